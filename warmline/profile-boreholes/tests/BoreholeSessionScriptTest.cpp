@@ -44,28 +44,12 @@ TEST_F(BoreholeSessionScript, ABoreholeIsSavedReadByEzdxfAndComesBackOnItsFrame)
                                                     " Глина:1.500000 Песок:2.000000 "
                                                     "Торф:3.000000"});
 
-    // The column as on the frame along the x axis: the ground 105.3333 at station 100, the
-    // sides 2.5 m either side reaching 0.5 m below the deepest layer.
+    // Turned back, the same column as on a frame along the x axis.
     const auto read = kest::testing::RunProgram(
         {"/usr/bin/python3", std::string(KEST_PROFILE_BOREHOLE_TESTS) + "/borehole_read.py",
          drawing, handle, "1000", "2000", "0.002", "0.02", "100", "30"});
     ASSERT_EQ(read.exitCode, 0) << read.errors;
-    EXPECT_EQ(read.output,
-              "code 142\n"
-              "ground Глина 1,500000\n"
-              "ground Песок 2,000000\n"
-              "ground Торф 3,000000\n"
-              "line 97.500000 105.300000 97.500000 101.833333\n"
-              "line 102.500000 105.366667 102.500000 101.833333\n"
-              "hatch ANSI31 97.500000 105.300000 102.500000 105.366667 102.500000 103.833333 "
-              "97.500000 103.833333 97.500000 105.300000\n"
-              "line 102.500000 103.833333 97.500000 103.833333\n"
-              "hatch AR-SAND 97.500000 103.833333 102.500000 103.833333 102.500000 103.333333 "
-              "97.500000 103.333333 97.500000 103.833333\n"
-              "line 102.500000 103.333333 97.500000 103.333333\n"
-              "hatch SOLID 97.500000 103.333333 102.500000 103.333333 102.500000 102.333333 "
-              "97.500000 102.333333 97.500000 103.333333\n"
-              "line 102.500000 102.333333 97.500000 102.333333\n");
+    EXPECT_EQ(read.output, boreholetest::kColumnAtStation100);
 }
 
 }  // namespace

@@ -63,4 +63,16 @@ inline std::vector<std::vector<std::string>> Listings(const std::string& output,
     return listings;
 }
 
+// The same, each line parsed into a row.
+template <class Parse>
+auto ParsedListings(const std::string& output, const std::string& command, const std::string& word,
+                    Parse parse) {
+    std::vector<std::vector<decltype(parse(std::string()))>> listings;
+    for (const auto& lines : Listings(output, command, word)) {
+        listings.emplace_back();
+        for (const std::string& line : lines) listings.back().push_back(parse(line));
+    }
+    return listings;
+}
+
 }  // namespace proftest

@@ -28,26 +28,21 @@ protected:
 
     // The objects of each listing in the output, listing by listing.
     static std::vector<std::vector<Listed>> Listings(const std::string& output) {
-        std::vector<std::vector<Listed>> listings;
-        for (const auto& lines : proftest::Listings(output, "PWLIST", "Object")) {
-            listings.emplace_back();
-            for (const std::string& line : lines) {
-                std::istringstream fields(line);
-                Listed object;
-                fields >> object.code >> object.handle;
-                // The frame lists its name where the others list their station.
-                if (object.code == 102) {
-                    std::string word;
-                    fields >> object.station >> word;
-                    object.station += " " + word;
-                } else {
-                    fields >> object.station >> object.frame;
-                }
-                std::getline(fields >> std::ws, object.hint);
-                listings.back().push_back(object);
+        return proftest::ParsedListings(output, "PWLIST", "Object", [](const std::string& line) {
+            std::istringstream fields(line);
+            Listed object;
+            fields >> object.code >> object.handle;
+            // The frame lists its name where the others list their station.
+            if (object.code == 102) {
+                std::string word;
+                fields >> object.station >> word;
+                object.station += " " + word;
+            } else {
+                fields >> object.station >> object.frame;
             }
-        }
-        return listings;
+            std::getline(fields >> std::ws, object.hint);
+            return object;
+        });
     }
 
     static const Listed* Find(const std::vector<Listed>& listing, int code) {

@@ -23,18 +23,13 @@ struct Trace {
 };
 
 std::vector<std::vector<Trace>> TraceListings(const std::string& output) {
-    std::vector<std::vector<Trace>> listings;
-    for (const auto& lines : proftest::Listings(output, "PWTRACES", "Trace")) {
-        listings.emplace_back();
-        for (const std::string& line : lines) {
-            std::istringstream fields(line);
-            Trace trace;
-            fields >> trace.handle >> trace.frame >> trace.laying >> trace.s0 >> trace.z0 >>
-                trace.s1 >> trace.z1 >> trace.up >> trace.down;
-            listings.back().push_back(trace);
-        }
-    }
-    return listings;
+    return proftest::ParsedListings(output, "PWTRACES", "Trace", [](const std::string& line) {
+        std::istringstream fields(line);
+        Trace trace;
+        fields >> trace.handle >> trace.frame >> trace.laying >> trace.s0 >> trace.z0 >> trace.s1 >>
+            trace.z1 >> trace.up >> trace.down;
+        return trace;
+    });
 }
 
 const Trace* Find(const std::vector<Trace>& listing, const std::string& handle) {
