@@ -35,6 +35,26 @@ inline wl::profile::BoreholeInfo Info(const wchar_t* mark,
     return info;
 }
 
+// The borehole "СКВ-1" of layers Торф 3.0, Глина 1.5 and Песок 2.0 above station 100 of the
+// sample frame, as borehole_read.py gives it: the ground 105.3333 there, the sides 2.5 m
+// either side reaching 0.5 m below the deepest layer, "Торф" without hatch settings.
+inline constexpr const char* kColumnAtStation100 =
+    "code 142\n"
+    "ground Глина 1,500000\n"
+    "ground Песок 2,000000\n"
+    "ground Торф 3,000000\n"
+    "line 97.500000 105.300000 97.500000 101.833333\n"
+    "line 102.500000 105.366667 102.500000 101.833333\n"
+    "hatch ANSI31 97.500000 105.300000 102.500000 105.366667 102.500000 103.833333 "
+    "97.500000 103.833333 97.500000 105.300000\n"
+    "line 102.500000 103.833333 97.500000 103.833333\n"
+    "hatch AR-SAND 97.500000 103.833333 102.500000 103.833333 102.500000 103.333333 "
+    "97.500000 103.333333 97.500000 103.833333\n"
+    "line 102.500000 103.333333 97.500000 103.333333\n"
+    "hatch SOLID 97.500000 103.333333 102.500000 103.333333 102.500000 102.333333 "
+    "97.500000 102.333333 97.500000 103.333333\n"
+    "line 102.500000 102.333333 97.500000 102.333333\n";
+
 inline CMTextOptItem NoteOptions() {
     CMTextOptItem note;
     note.layer = L"ВЛ_ПРОФИЛЬ_СКВАЖИНА";

@@ -58,22 +58,7 @@ TEST_F(ProfBoreholes, AnotherReaderFindsTheLayersTopDownUnderTheGroundLine) {
     EXPECT_DOUBLE_EQ(borehole->GetRightStation(), 102.5);
     EXPECT_NEAR(borehole->GetTopMark(), 105.333333, 1e-6);
     EXPECT_NEAR(borehole->GetBottomMark(), 101.833333, 1e-6);
-    EXPECT_EQ(Read(*borehole),
-              "code 142\n"
-              "ground Глина 1,500000\n"
-              "ground Песок 2,000000\n"
-              "ground Торф 3,000000\n"
-              "line 97.500000 105.300000 97.500000 101.833333\n"
-              "line 102.500000 105.366667 102.500000 101.833333\n"
-              "hatch ANSI31 97.500000 105.300000 102.500000 105.366667 102.500000 103.833333 "
-              "97.500000 103.833333 97.500000 105.300000\n"
-              "line 102.500000 103.833333 97.500000 103.833333\n"
-              "hatch AR-SAND 97.500000 103.833333 102.500000 103.833333 102.500000 103.333333 "
-              "97.500000 103.333333 97.500000 103.833333\n"
-              "line 102.500000 103.333333 97.500000 103.333333\n"
-              "hatch SOLID 97.500000 103.333333 102.500000 103.333333 102.500000 102.333333 "
-              "97.500000 102.333333 97.500000 103.333333\n"
-              "line 102.500000 102.333333 97.500000 102.333333\n");
+    EXPECT_EQ(Read(*borehole), boreholetest::kColumnAtStation100);
 }
 
 TEST_F(ProfBoreholes, TheNoteHangsBelowTheGroundPointWithItsShelfAbove) {

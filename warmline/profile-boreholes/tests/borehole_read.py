@@ -1,12 +1,14 @@
 #!/usr/bin/env python3
 """Reads a borehole from a saved drawing, as another program would.
 
-Usage: borehole_read.py DXF NOTE_HANDLE BX BY HOR VERT HORIZON
+Usage: borehole_read.py DXF NOTE_HANDLE BX BY HOR VERT HORIZON [TURN]
 
 Prints the note's object code, its stored layers ("ground" elements parsed by xml.etree,
 each as name and depth), then every hatch and polyline drawn after the note, with their
-vertices as profile positions (station and mark) of a frame along the x axis.
+vertices as profile positions (station and mark) of a frame turned by TURN degrees from the
+x axis (0 unless given).
 """
+import math
 import os
 import re
 import sys
@@ -18,12 +20,14 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../
 from plan_fixture import object_code, read_map  # noqa: E402
 
 
-def main(drawing, handle, bx, by, hor, vert, horizon):
+def main(drawing, handle, bx, by, hor, vert, horizon, turn="0"):
     bx, by, hor, vert, horizon = (float(v) for v in (bx, by, hor, vert, horizon))
+    angle = math.radians(float(turn))
 
     def position(x, y):
-        return "%.6f %.6f" % ((x - bx) / (hor * 1000.0) + 0.0,
-                              (y - by) / (vert * 1000.0) + horizon + 0.0)
+        along = (x - bx) * math.cos(angle) + (y - by) * math.sin(angle)
+        up = (y - by) * math.cos(angle) - (x - bx) * math.sin(angle)
+        return "%.6f %.6f" % (along / (hor * 1000.0) + 0.0, up / (vert * 1000.0) + horizon + 0.0)
 
     doc = ezdxf.readfile(drawing)
     if doc.audit().has_errors:

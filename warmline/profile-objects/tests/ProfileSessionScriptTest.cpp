@@ -4,36 +4,15 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <cstdio>
-#include <filesystem>
-#include <numbers>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "platform/testing/FileBytes.h"
 #include "platform/testing/RunProgram.h"
 #include "platform/testing/TempFolder.h"
+#include "warmline/profile-objects/tests/CheckModuleScript.h"
 
 namespace {
-
-// The frame of the check module: base point (1000, 2000), turned by 30°, 1:500 along, 1:50 up,
-// horizon 100.
-struct Frame {
-    double bx = 1000.0, by = 2000.0;
-    double turn = std::numbers::pi / 6;
-
-    // The drawing point of station s and mark z, as typed in a script.
-    std::string At(double station, double mark) const {
-        const double along = station * 0.002 * 1000.0, up = (mark - 100.0) * 0.02 * 1000.0;
-        char text[64];
-        std::snprintf(text, sizeof text, "%.9f,%.9f",
-                      bx + along * std::cos(turn) - up * std::sin(turn),
-                      by + along * std::sin(turn) + up * std::cos(turn));
-        return text;
-    }
-};
 
 struct Listed {
     int code;
@@ -44,23 +23,13 @@ class ProfileSessionScript : public ::testing::Test {
 protected:
     kest::testing::ProgramResult Run(const std::string& lines,
                                      const std::vector<std::string>& more) const {
-        kest::testing::WriteBytes(folder / "run.scr", lines);
-        std::vector<std::string> command = {KEST_CADHOST, "--load", KEST_PROFILE_CHECK_MODULE,
-                                            "--script", (folder / "run.scr").string()};
-        command.insert(command.end(), more.begin(), more.end());
-        auto run = kest::testing::RunProgram(command, std::chrono::seconds(120));
-        EXPECT_EQ(run.exitCode, 0) << run.output << run.errors;
-        return run;
+        return proftest::RunCheckScript(folder.Path(), lines, more);
     }
 
     // The objects of each listing in the output, listing by listing.
     static std::vector<std::vector<Listed>> Listings(const std::string& output) {
-        std::vector<std::vector<Listed>> listings;
-        std::istringstream lines(output);
-        for (std::string line; std::getline(lines, line);) {
-            if (line.rfind("Command: PWLIST", 0) == 0) listings.emplace_back();
-            if (line.rfind("Object ", 0) != 0 || listings.empty()) continue;
-            std::istringstream fields(line.substr(7));
+        return proftest::ParsedListings(output, "PWLIST", "Object", [](const std::string& line) {
+            std::istringstream fields(line);
             Listed object;
             fields >> object.code >> object.handle;
             // The frame lists its name where the others list their station.
@@ -72,9 +41,8 @@ protected:
                 fields >> object.station >> object.frame;
             }
             std::getline(fields >> std::ws, object.hint);
-            listings.back().push_back(object);
-        }
-        return listings;
+            return object;
+        });
     }
 
     static const Listed* Find(const std::vector<Listed>& listing, int code) {
@@ -92,7 +60,7 @@ protected:
     kest::testing::TempFolder folder;
     std::string drawn = (folder / "drawn.dxf").string();
     std::string edited = (folder / "edited.dxf").string();
-    Frame frame;
+    proftest::TurnedFrame frame;
 };
 
 bool operator==(const Listed& a, const Listed& b) {

@@ -1,10 +1,11 @@
 """Profile traces on a drawing that holds the sample frame (base point 1000, 2000, scales
-1:500 and 1:50, horizon 100), written and read with ezdxf.
+1:500 and 1:50, horizon 100, turned by TURN degrees, 0 unless given), written and read with
+ezdxf.
 
-write IN OUT: adds two traces to the drawing IN and saves OUT: a channel trace (laying 2,
+write IN OUT [TURN]: adds two traces to the drawing IN and saves OUT: a channel trace (laying 2,
 height 0.8) from station 10, mark 106 to station 60, mark 105, and one drawn from its higher
 station, from station 120, mark 104 back to station 70, mark 105.
-inspect DXF: one line per trace in model-space order, "trace LAYING S0 Z0 S1 Z1" with its
+inspect DXF [TURN]: one line per trace in model-space order, "trace LAYING S0 Z0 S1 Z1" with its
 vertices turned back into station and mark by numpy, then "up S0 Z0 S1 Z1" and
 "down S0 Z0 S1 Z1" for the channel lines it links.
 """
@@ -21,14 +22,22 @@ import plan_fixture  # noqa: E402
 BASE = np.array([1000.0, 2000.0])
 UNITS = np.array([0.002 * 1000.0, 0.02 * 1000.0])
 HORIZON = 100.0
+# The frame's base line and ordinate directions as columns; set by the frame's turn.
+AXES = np.identity(2)
+
+
+def turn_frame(degrees):
+    global AXES
+    angle = np.radians(degrees)
+    AXES = np.array([[np.cos(angle), -np.sin(angle)], [np.sin(angle), np.cos(angle)]])
 
 
 def drawing_point(station, mark):
-    return tuple(BASE + UNITS * np.array([station, mark - HORIZON]))
+    return tuple(BASE + AXES @ (UNITS * np.array([station, mark - HORIZON])))
 
 
 def profile_point(x, y):
-    station, height = (np.array([x, y]) - BASE) / UNITS
+    station, height = (AXES.T @ (np.array([x, y]) - BASE)) / UNITS
     return station, height + HORIZON
 
 
@@ -72,5 +81,7 @@ def inspect(path):
 
 
 if __name__ == "__main__":
-    {"write": lambda: write(sys.argv[2], sys.argv[3]),
-     "inspect": lambda: inspect(sys.argv[2])}[sys.argv[1]]()
+    command, paths = {"write": (write, 2), "inspect": (inspect, 1)}[sys.argv[1]]
+    arguments = sys.argv[2:]
+    turn_frame(float(arguments[paths]) if len(arguments) > paths else 0.0)
+    command(*arguments[:paths])

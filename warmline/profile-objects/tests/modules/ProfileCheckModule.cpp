@@ -6,6 +6,13 @@
 //           consumer building at 60 m and a trace from 10 to 40 m
 //   PWLIST  one line an object: code, handle, station (nine decimals), the frame's handle and
 //           the hint
+//   PWTRACES  one line a trace: handle, the frame's handle, laying, the stations and marks of
+//           its ends (nine decimals) and the handles of its upper and lower channel lines
+//   PWBORE  asks for the data folder that holds the grounds file, then draws the borehole
+//           "СКВ-1" (layers Торф 3.0, Глина 1.5, Песок 2.0) above station 100 of the first frame
+//           and prints its handle
+//   PWREAD  asks for a borehole's handle and prints the borehole read from its entity: handle,
+//           the frame's handle and the stored layers
 
 #include <cmath>
 #include <memory>
@@ -18,13 +25,17 @@
 #include "platform/ed/CommandStack.h"
 #include "platform/ed/DocManager.h"
 #include "platform/ed/EditorReactor.h"
+#include "platform/ed/Input.h"
 #include "platform/rx/DynamicLinker.h"
 #include "plinth/xdata/HandleText.h"
 #include "profile/tests/SampleProfile.h"
 #include "warmline/options/OptionVariables.h"
+#include "warmline/options/holders/GroundHatchHolder.h"
+#include "warmline/profile-boreholes/ProfBoreholeCollection.h"
 #include "warmline/profile-objects/ProfileCollections.h"
 #include "warmline/session/SessionHost.h"
 #include "warmline/session/WLDraft.h"
+#include "warmline/shell/Folders.h"
 
 namespace {
 
@@ -123,9 +134,17 @@ void DrawProfile() {
     acutPrintf(L"\nDrawn: placed=%d traced=%d", placed, traced);
 }
 
+CString HandleOf(const AcDbObjectId& id) {
+    return id.isNull() ? CString(L"-") : utlXData::handleToStr(id.handle());
+}
+
 CString HandleOf(const CKestObject* object) {
-    return object == nullptr ? CString(L"-")
-                             : utlXData::handleToStr(object->getObjectId().handle());
+    return object == nullptr ? CString(L"-") : HandleOf(object->getObjectId());
+}
+
+// A line erased since it was linked counts as none.
+CString LineOf(const AcDbObjectId& id) {
+    return id.isNull() || id.isErased() ? CString(L"-") : HandleOf(id);
 }
 
 // Without the sign of a value that rounds to zero.
@@ -161,20 +180,87 @@ void ListObjects() {
     });
 }
 
+void ListTraces() {
+    for (const auto& trace : Session().Draft().GetProfTraceCollection().GetObjects()) {
+        const wl::CHeatMainSegment& segment = *trace->GetSegment();
+        acutPrintf(L"\nTrace %s %s %d %.9f %.9f %.9f %.9f %s %s", HandleOf(trace.get()).GetString(),
+                   HandleOf(trace->GetProfile()).GetString(), int(segment.GetLaying()),
+                   Printed(segment.GetProfStart().x), Printed(segment.GetProfStart().y),
+                   Printed(segment.GetProfEnd().x), Printed(segment.GetProfEnd().y),
+                   LineOf(trace->GetUpLineId()).GetString(),
+                   LineOf(trace->GetDownLineId()).GetString());
+    }
+}
+
+// The grounds file is read from the folder given, as the plug-in reads it from its data root.
+bool UseDataFolder() {
+    ACHAR folder[1024];
+    if (acedGetString(0, L"\nData folder: ", folder) != RTNORM) return false;
+    wl::CDataFolder::Reset();
+    wl::CDataFolder::SetDefaultRoot(folder);
+    wl::CDataFolder::SetRegistryPath(wl::kRegistryDataPath);
+    wl::CGroundHatchHolder::Release();
+    return wl::CDataFolder::ReadRoot();
+}
+
+void DrawBorehole() {
+    if (!UseDataFolder()) return;
+    wl::CWLDraft& draft = Session().Draft();
+    const auto& frames = draft.GetProfObjectCollection().GetObjects();
+    if (frames.empty()) return;
+    wl::profile::BoreholeInfo info;
+    info.mark = L"СКВ-1";
+    for (const auto& [name, depth] : {std::pair{L"Торф", 3.0}, {L"Глина", 1.5}, {L"Песок", 2.0}})
+        info.grounds.insert({name, depth});
+    auto borehole = std::make_shared<wl::profile::CProfBorehole>(info);
+    wl::profile::CProfObject* frame = frames.front().get();
+    borehole->SetProfile(frame);
+    borehole->SetInsertPosition(frame->GetProfView()->GetProfInfo().GetProfilePoint(100.0, 110.0));
+    const bool created = draft.GetProfBoreholeCollection().CreateObject(borehole);
+    acutPrintf(L"\nBored: created=%d %s", created, HandleOf(borehole.get()).GetString());
+}
+
+// The session loads no boreholes, so the borehole is read from its entity on ask.
+void ReadBorehole() {
+    ACHAR handle[64];
+    if (acedGetString(0, L"\nHandle: ", handle) != RTNORM) return;
+    AcDbObjectId id;
+    if (acdbHostApplicationServices()->workingDatabase()->getAcDbObjectId(
+            id, false, utlXData::strToHandle(handle)) != Acad::eOk)
+        return;
+    wl::profile::CProfBorehole* read = nullptr;
+    if (!Session().Draft().GetProfBoreholeCollection().LoadObject(id, read)) return;
+    const std::unique_ptr<wl::profile::CProfBorehole> borehole(read);
+    CString layers;
+    for (const wl::profile::BoreGroundInfo& ground : borehole->GetGrounds())
+        layers.AppendFormat(L" %s:%.6f", ground.name.GetString(), ground.depth);
+    acutPrintf(L"\nBorehole %s %s%s", HandleOf(id).GetString(),
+               HandleOf(borehole->GetProfile()).GetString(), layers.GetString());
+}
+
 struct Command {
     const wchar_t* name;
     void (*run)();
 };
 
-constexpr Command kCommands[] = {{L"PWDRAW", &DrawProfile}, {L"PWLIST", &ListObjects}};
+constexpr Command kCommands[] = {{L"PWDRAW", &DrawProfile},
+                                 {L"PWLIST", &ListObjects},
+                                 {L"PWTRACES", &ListTraces},
+                                 {L"PWBORE", &DrawBorehole},
+                                 {L"PWREAD", &ReadBorehole}};
 
 // The options the plug-in's schema would give: the sample frame block, the horizon note 35
-// units off the base point, a building 1 m wide.
+// units off the base point, a building 1 m wide, a borehole 10 units wide.
 void SetOptions() {
     wl::GetProfOpt() = profiletest::FrameOptions();
     wl::OptionValue<double>(L"profile_opt", L"note-scale-offset") = 35.0;
     wl::OptionValue<double>(L"prof-house", L"house-width") = 1.0;
     wl::OptionValue<bool>(L"prof-char-pnt-opt", L"show-ordinate-text") = true;
+    for (const auto& [key, value] : {std::pair{L"borehole-width", 10.0},
+                                     {L"mark-down-offset", 5.0},
+                                     {L"mark-up-offset", 10.0},
+                                     {L"rect-line-offset", 10.0}})
+        wl::OptionValue<double>(L"prof-borehole-opt", key) = value;
 }
 
 }  // namespace
@@ -198,6 +284,8 @@ extern "C" __attribute__((visibility("default"))) AcRx::AppRetCode acrxEntryPoin
             acedEditor->removeReactor(&Session());
             Session().Close();
             wl::SetSessionHost(nullptr);
+            wl::CGroundHatchHolder::Release();
+            wl::CDataFolder::Reset();
             acrxUnloadModule(L"KestNotes.dbx");
             break;
         default:
