@@ -65,7 +65,16 @@ bool CTraceCutCollection::UpdateData(const AcDbObjectId& id) {
     return true;
 }
 
-bool CTraceCutCollection::AddData(const AcDbObjectId&) { return true; }
+bool CTraceCutCollection::AddData(const AcDbObjectId& id) {
+    if (Find(id)) return true;
+    // An undone erase brings back the frame with all it drew: the object is read from it, as
+    // at a load, or the section would stay in the drawing unknown to the session.
+    CTraceCutObj* loaded = nullptr;
+    if (!LoadObject(id, loaded)) return false;
+    m_objects.emplace_back(loaded);
+    plan::UpdateNavigatorItem(CTraceCutObj::GetCode(), loaded, false);
+    return true;
+}
 
 bool CTraceCutCollection::EraseData(const AcDbObjectId& id) {
     const auto found = std::ranges::find_if(

@@ -32,6 +32,7 @@ public:
     bool HasData(const AcDbObjectId& id) override;
     // The object drawn again at the place its frame was moved to.
     bool UpdateData(const AcDbObjectId& id) override;
+    // A frame that comes back (an erase undone) is read again as its object.
     bool AddData(const AcDbObjectId& id) override;
     bool EraseData(const AcDbObjectId& id) override;
     bool GetObjectHint(const AcDbObjectId& id, CString& hint) override;

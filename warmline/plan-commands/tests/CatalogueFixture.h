@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "bom/catalogue/Catalogue.h"
-#include "bom/construction/NewDeviceNotify.h"
 #include "bom/specification/SpecConfig.h"
 #include "bom/tracing/CalcParamHolder.h"
 #include "bom/tracing/TracingBinding.h"
@@ -20,6 +19,7 @@
 #include "platform/testing/FileBytes.h"
 #include "platform/testing/RunProgram.h"
 #include "platform/testing/TempFolder.h"
+#include "warmline/plan-commands/tests/MarkKeys.h"
 
 namespace cataloguetest {
 
@@ -98,24 +98,6 @@ private:
             .lexically_normal()
             .string();
     }
-};
-
-// Keys "<kind>;<ГОСТ>;<Марка>" while it lives.
-class MarkKeys : public INewDeviceNotify {
-public:
-    MarkKeys() { InitSpecDLL(this); }
-    ~MarkKeys() { UnInitSpecDll(); }
-    MarkKeys(const MarkKeys&) = delete;
-    MarkKeys& operator=(const MarkKeys&) = delete;
-
-    bool AddDevice(const CString&, IDevice*) override { return false; }
-    bool GetDevice(const CString&, IDevice*) override { return false; }
-    CString GetDeviceKey(const CString& name, const CString& gost, IDevice* device) override {
-        ParamMap values;
-        device->GetInfoMap(values);
-        return name + L";" + gost + L";" + values[L"Марка"];
-    }
-    CSpecConfigHolder* GetSpecConfigHolder() override { return nullptr; }
 };
 
 // Pipes read their outer diameter from "Dн" and their nominal one from "Ду" while it lives.

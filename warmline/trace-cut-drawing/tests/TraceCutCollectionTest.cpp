@@ -1,14 +1,12 @@
 // A cross-section drawn into a session's drawing as its object: the frame, the caption and
 // the drawn section, read back from the drawing alone after a save, redrawn where its frame
-// was moved to, and erased whole.
+// was moved to, erased whole, and brought back by an undo.
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "bom/construction/ConstructRecords.h"
-#include "bom/construction/DeviceDataKey.h"
 #include "platform/base/strings/Utf8.h"
 #include "platform/db/entities/Dimension.h"
 #include "platform/db/entities/MText.h"
@@ -18,65 +16,24 @@
 #include "platform/rx/DynamicLinker.h"
 #include "warmline/plan-commands/tests/CatalogueFixture.h"
 #include "warmline/session/WLDraftImpl.h"
+#include "warmline/session/tests/CommandEdits.h"
 #include "warmline/session/tests/DraftTestSupport.h"
 #include "warmline/session/tests/ScopedOption.h"
 #include "warmline/trace-cut-drawing/TraceCutCollection.h"
 #include "warmline/trace-cut-drawing/TraceCutDriver.h"
+#include "warmline/trace-cut-drawing/tests/SampleSection.h"
 #include "warmline/trace-cuts/TraceCutHolders.h"
 #include "warmline/trace-cuts/TraceCutNumbers.h"
 
 namespace {
 
-constexpr const wchar_t* kGost = L"ГОСТ 1";
-constexpr const wchar_t* kView = L"Разрез";
-
-// A dimension along the section's base to the end given.
-wl::CTraceCutDimension BaseDimension(const wchar_t* end) {
-    return {L"line",
-            {{L"startX", L"0"},
-             {L"startY", L"0"},
-             {L"startZ", L"0"},
-             {L"endX", end},
-             {L"endY", L"0"},
-             {L"endZ", L"0"},
-             {L"posX", L"0"},
-             {L"posY", L"-500"},
-             {L"posZ", L"0"},
-             {L"angule", L"0"}}};
-}
-
-CString DataFolderStyles() {
-    return platform::Utf8ToWide(
-               (std::filesystem::path(KEST_PLAN_DATA) / "Шаблоны" / "Трасса разрез.dwg").string())
-        .c_str();
-}
-
 class TraceCutDrawing : public drafttest::DraftDrawing {
 protected:
     TraceCutDrawing() {
         EXPECT_TRUE(acrxLoadModule(L"KestNotes.dbx", false));
-        cdView pipe;
-        pipe.product = wl::kPipePurpose;
-        pipe.gost = kGost;
-        pipe.name = kView;
-        pipe.instruction =
-            L"<instruction><object><entity type=\"circleCD\" name=\"body\">"
-            L"<center x=\"0\"/><diameter d=\"[D, мм]\"/></entity></object></instruction>";
-        constructions.SetDeviceInstructMap(
-            {{wl::kPipePurpose, {{wl::kPipePurpose, kGost, {pipe}}}}});
+        sectiontest::SetPipeView(constructions);
         host.constructions = &constructions;
-        wl::CTraceCutTemplate cutTemplate;
-        cutTemplate.name = L"Канал";
-        wl::CTraceCutTable table;
-        table.name = L"T";
-        table.main = true;
-        table.fields = {wl::CTraceCutTableField(L"B", L"600", true, L"")};
-        cutTemplate.tables = {table};
-        // Its end follows the table, so that a reload evaluates it again.
-        cutTemplate.dimensions = {BaseDimension(L"[B]")};
-        cutTemplate.netDevices = {
-            {wl::kPipePurpose, wl::kPipePurpose, kGost, kView, L"", L"0", L"0", L"0"}};
-        templates.Add(cutTemplate);
+        templates.Add(sectiontest::ChannelTemplate());
         host.traceCutTemplates = &templates;
         OpenNew();
         LoadDraft();
@@ -88,37 +45,6 @@ protected:
     }
 
     wl::CTraceCutCollection& Collection() { return draft->GetImpl().TraceCutCollection; }
-
-    static wl::TraceCutNetProp PipeNet(const wchar_t* marking, int number, double x) {
-        wl::TraceCutNetProp net;
-        net.SetMarking(marking);
-        net.SetNetNumber(number);
-        wl::TraceCutDevice pipe(wl::kPipePurpose, wl::kPipePurpose, kGost, kView, L"");
-        // Keeping its own data, the pipe needs no register of the drawing's devices.
-        pipe.parameters = {{L"D, мм", L"108"}, {L"s, мм", L"4"}, {GetFieldName(), L""}};
-        pipe.x = x;
-        net.AppendDevice(pipe);
-        return net;
-    }
-
-    static wl::CTraceCutProject Project() {
-        wl::CTraceCutProject project;
-        project.SetProjectNumber(L"12");
-        project.SetTemplateName(L"Канал");
-        project.SetPosition(AcGePoint3d(5000.0, 3000.0, 0.0));
-        wl::CTraceCutTable table;
-        table.name = L"T";
-        table.main = true;
-        table.fields = {wl::CTraceCutTableField(L"B", L"600", true, L"600")};
-        project.GetTables().push_back(table);
-        project.GetDimensions() = {BaseDimension(L"600")};
-        project.GetNets() = {PipeNet(L"Т1", 1, -300.0), PipeNet(L"Т2", 2, 300.0)};
-        wl::TraceCutNetProp support;
-        support.SetMarking(wl::kSupportMarking);
-        support.SetNetNumber(3);
-        project.GetNets().push_back(support);
-        return project;
-    }
 
     std::vector<AcDbObjectId> ModelSpace() const {
         std::vector<AcDbObjectId> ids;
@@ -143,13 +69,13 @@ protected:
     cataloguetest::MarkKeys keys;
     // The dimension style from the data folder the build writes.
     const wltest::ScopedOption<CString> styleFile{L"trace-cut-opt", L"cut-opt-file",
-                                                  DataFolderStyles()};
+                                                  sectiontest::DataFolderStyles(KEST_PLAN_DATA)};
     const wltest::ScopedOption<CString> styleName{L"trace-cut-opt", L"cut-dim-style-name",
-                                                  L"ВЛ_ТРАССА_РАЗРЕЗ_РАЗМЕРЫ"};
+                                                  sectiontest::kStyleName};
 };
 
 TEST_F(TraceCutDrawing, ACreatedSectionIsFramedCaptionedAndDrawn) {
-    ASSERT_TRUE(Collection().Create(Project()));
+    ASSERT_TRUE(Collection().Create(sectiontest::Project()));
     ASSERT_EQ(Collection().GetObjects().size(), 1U);
     const wl::CTraceCutObj& object = *Collection().GetObjects()[0];
     AcDbObjectPointer<AcDbPolyline> frame(object.getObjectId(), AcDb::kForRead);
@@ -172,7 +98,7 @@ TEST_F(TraceCutDrawing, ACreatedSectionIsFramedCaptionedAndDrawn) {
         ASSERT_EQ(style.openStatus(), Acad::eOk);
         const ACHAR* name = nullptr;
         style->getName(name);
-        EXPECT_EQ(std::wstring(name), L"ВЛ_ТРАССА_РАЗРЕЗ_РАЗМЕРЫ");
+        EXPECT_EQ(std::wstring(name), sectiontest::kStyleName);
     }
     // The project's own and the one between the two pipes.
     EXPECT_EQ(dimensions, 2);
@@ -185,7 +111,7 @@ TEST_F(TraceCutDrawing, ACreatedSectionIsFramedCaptionedAndDrawn) {
 }
 
 TEST_F(TraceCutDrawing, SavedAndReopenedTheSectionIsTheSameProject) {
-    ASSERT_TRUE(Collection().Create(Project()));
+    ASSERT_TRUE(Collection().Create(sectiontest::Project()));
     const std::filesystem::path file = folder.Path() / "cut.dwg";
     ASSERT_EQ(db->saveAs(platform::Utf8ToWide(file.string()).c_str()), Acad::eOk);
     DropDraft();
@@ -210,7 +136,7 @@ TEST_F(TraceCutDrawing, SavedAndReopenedTheSectionIsTheSameProject) {
 }
 
 TEST_F(TraceCutDrawing, AMovedFrameIsDrawnAgainThereAndAnErasedOneTakesEverything) {
-    ASSERT_TRUE(Collection().Create(Project()));
+    ASSERT_TRUE(Collection().Create(sectiontest::Project()));
     const std::size_t drawn = ModelSpace().size();
     const AcDbObjectId id = Collection().GetObjects()[0]->getObjectId();
     {
@@ -233,8 +159,41 @@ TEST_F(TraceCutDrawing, AMovedFrameIsDrawnAgainThereAndAnErasedOneTakesEverythin
     EXPECT_EQ(removals, (std::vector<bool>{false, false, true}));
 }
 
+// The user's MOVE, ERASE and U, taken in at each command's end inside its undo group.
+class TraceCutEdits : public TraceCutDrawing {
+protected:
+    drafttest::CommandEdits edits{draft};
+};
+
+TEST_F(TraceCutEdits, TheSectionFollowsAMoveAnEraseAndItsUndo) {
+    ASSERT_TRUE(Collection().Create(sectiontest::Project()));
+    const std::size_t drawn = ModelSpace().size();
+    const AcDbObjectId frame = Collection().GetObjects()[0]->getObjectId();
+    // Picked on the frame's left edge, high in the caption band.
+    edits.Run({L"MOVE", L"5000,2999", L"", L"0,0", L"100,50"});
+    ASSERT_EQ(Collection().GetObjects().size(), 1U);
+    EXPECT_NEAR(Collection().GetObjects()[0]->GetPosition().x, 5100.0, 1e-9);
+    EXPECT_NEAR(Collection().GetObjects()[0]->GetPosition().y, 3050.0, 1e-9);
+    EXPECT_EQ(ModelSpace().size(), drawn);
+    EXPECT_EQ(Captions(), (std::vector<std::wstring>{L"12 - 12"}));
+
+    edits.Run({L"ERASE", L"5100,3049", L""});
+    EXPECT_TRUE(Collection().GetObjects().empty());
+    EXPECT_TRUE(ModelSpace().empty());
+
+    edits.Run({L"U"});
+    ASSERT_EQ(Collection().GetObjects().size(), 1U);
+    const wl::CTraceCutObj& back = *Collection().GetObjects()[0];
+    EXPECT_EQ(back.getObjectId(), frame);
+    EXPECT_NEAR(back.GetPosition().x, 5100.0, 1e-9);
+    EXPECT_EQ(back.GetProject()->GetProjectNumber(), L"12");
+    EXPECT_EQ(back.GetProject()->GetNets().size(), 3U);
+    EXPECT_EQ(ModelSpace().size(), drawn);
+    EXPECT_EQ(Captions(), (std::vector<std::wstring>{L"12 - 12"}));
+}
+
 TEST_F(TraceCutDrawing, ASectionDrawnAgainWithFewerNetsReadsBackWithoutTheOldOnes) {
-    ASSERT_TRUE(Collection().Create(Project()));
+    ASSERT_TRUE(Collection().Create(sectiontest::Project()));
     wl::CTraceCutObj& object = *Collection().GetObjects()[0];
     std::vector<wl::TraceCutNetProp>& nets = object.GetProject()->GetNets();
     nets.erase(nets.begin() + 1, nets.end());
@@ -248,7 +207,7 @@ TEST_F(TraceCutDrawing, ASectionDrawnAgainWithFewerNetsReadsBackWithoutTheOldOne
 }
 
 TEST_F(TraceCutDrawing, AFailedDrawingKeepsTheOldOneAndLeavesNothingOfItsOwn) {
-    ASSERT_TRUE(Collection().Create(Project()));
+    ASSERT_TRUE(Collection().Create(sectiontest::Project()));
     const std::size_t drawn = ModelSpace().size();
     wl::CTraceCutObj& object = *Collection().GetObjects()[0];
     // A pipe whose view the constructions lack cannot be drawn.

@@ -22,6 +22,7 @@ using cuttest::Device;
 constexpr const wchar_t* kGost = L"ГОСТ 1";
 constexpr const wchar_t* kView = L"Разрез";
 constexpr const wchar_t* kPad = L"Подкладка";
+constexpr const wchar_t* kStand = L"Стойка";
 constexpr double kSupportWidth = 300.0;
 
 // Bare pipes by pressure, insulated ones by temperature: b is the clearance.
@@ -51,7 +52,8 @@ protected:
     Layout() {
         std::ofstream(folder / "Расстояние.xml", std::ios::binary) << kDistances;
         EXPECT_TRUE(distances.Load());
-        // The pipe a circle about its point; the pad a 200 x 50 box whose top is its anchor.
+        // The pipe a circle about its point; the pad a 200 x 50 box whose top is its anchor, the
+        // stand the same box 20 above its point.
         constructions.SetDeviceInstructMap(
             {{wl::kPipePurpose,
               {{wl::kPipePurpose,
@@ -66,21 +68,29 @@ protected:
                       L"<entity type=\"line\" name=\"box\"><start x=\"-100\" y=\"0\"/>"
                       L"<end x=\"100\" y=\"50\"/></entity>"
                       L"<command type=\"anchors\" name=\"top\"><anchor x=\"0\" y=\"50\" "
-                      L"z=\"0\"/><anchor x=\"0\" y=\"51\" z=\"0\"/></command>")}}}}});
-        cutTemplate.netDevices = {Slot(wl::kPipePurpose), Slot(kPad)};
+                      L"z=\"0\"/><anchor x=\"0\" y=\"51\" z=\"0\"/></command>")}}}},
+             {kStand,
+              {{kStand,
+                kGost,
+                {View(kStand,
+                      L"<entity type=\"line\" name=\"box\"><start x=\"-100\" y=\"20\"/>"
+                      L"<end x=\"100\" y=\"70\"/></entity>"
+                      L"<command type=\"anchors\" name=\"top\"><anchor x=\"0\" y=\"70\" "
+                      L"z=\"0\"/><anchor x=\"0\" y=\"71\" z=\"0\"/></command>")}}}}});
+        cutTemplate.netDevices = {Slot(wl::kPipePurpose), Slot(kPad), Slot(kStand)};
     }
 
     static wl::TraceCutNetProp PipeNet(const wchar_t* marking, const wchar_t* dn, const wchar_t* d,
-                                       const wchar_t* si, bool pad) {
+                                       const wchar_t* si, const wchar_t* under = nullptr) {
         wl::TraceCutNetProp net = cuttest::Net(marking);
         wl::TraceCutDevice pipe = Device(wl::kPipePurpose, {{L"DN, мм", dn}, {L"D, мм", d}});
         if (CString(si) != L"0") pipe.parameters[L"si, мм"] = si;
         pipe.gost = kGost;
         net.AppendDevice(pipe);
-        if (pad) {
-            wl::TraceCutDevice under = Device(kPad, {{L"B, мм", L"200"}});
-            under.gost = kGost;
-            net.AppendDevice(under);
+        if (under != nullptr) {
+            wl::TraceCutDevice base = Device(under, {{L"B, мм", L"200"}});
+            base.gost = kGost;
+            net.AppendDevice(base);
         }
         return net;
     }
@@ -102,15 +112,15 @@ protected:
     wl::CUpdatePrj update{constructions, distances, cutTemplate, project};
 };
 
-TEST_F(Layout, NetsStandWhereTheOracleSaysAndTheSupportIsLeftAlone) {
+TEST_F(Layout, NetsStandWhereTheOracleSaysOneAboveZeroStaysAndTheSupportIsLeftAlone) {
     project.SetSupportWidth(kSupportWidth);
     wl::TraceCutNetProp support = cuttest::Net(wl::kSupportMarking, 7.0, 9.0);
     support.AppendDevice(Device(L"Опора", {{L"Hs, мм", L"95"}}));
     support.GetDevices()[0].x = 3.0;
-    // Т2 is insulated; Т3 stands on nothing and reaches below 0.
-    project.GetNets() = {PipeNet(L"Т1", L"40", L"57", L"0", true),
-                         PipeNet(L"Т2", L"80", L"89", L"40", true), support,
-                         PipeNet(L"Т3", L"40", L"57", L"0", false)};
+    // Т2 is insulated; Т3 stands on nothing and reaches below 0; Т4's lowest point is at +20.
+    project.GetNets() = {
+        PipeNet(L"Т1", L"40", L"57", L"0", kPad), PipeNet(L"Т2", L"80", L"89", L"40", kPad),
+        support, PipeNet(L"Т3", L"40", L"57", L"0"), PipeNet(L"Т4", L"40", L"57", L"0", kStand)};
     for (std::size_t i = 0; i < project.GetNets().size(); ++i)
         project.GetNets()[i].SetNetNumber(static_cast<int>(i) + 1);
     ASSERT_TRUE(update.UpdateNets(-1, true));
@@ -127,8 +137,8 @@ TEST_F(Layout, NetsStandWhereTheOracleSaysAndTheSupportIsLeftAlone) {
         // The insulation the pipe brought has no slot in the template.
         EXPECT_EQ(net.FindDevice(wl::kInsulationPurpose, wl::kInsulationPurpose), nullptr);
     }
-    EXPECT_EQ(placed.str(),
-              Oracle({"Т1:40:57:0:1", "Т2:80:89:40:1", "Опора:0:0:0:0", "Т3:40:57:0:0"}));
+    EXPECT_EQ(placed.str(), Oracle({"Т1:40:57:0:0", "Т2:80:89:40:0", "Опора:0:0:0:-",
+                                    "Т3:40:57:0:-", "Т4:40:57:0:20"}));
     const wl::TraceCutNetProp& kept = project.GetNets()[2];
     EXPECT_EQ(kept.GetDevices()[0].x, 3.0);
     EXPECT_EQ(kept.GetLeft(), 7.0);

@@ -1,7 +1,9 @@
 """Where the nets of a cross-section stand, worked out on its own terms.
 
 Arguments: the distances file, the support width, then one net a word "marking:DN:D:si:pad"
-(the support is "Опора"; pad is 1 when the pipe stands on the 200 x 50 pad). Each net's
+(the support is "Опора"; pad is "-" when the pipe stands on nothing, else the level of the
+lower edge of the 200 x 50 box it stands on). A net whose lowest point is at 0 or below is
+lifted onto 0, one above it stays. Each net's
 outer side takes half its width, an inner side the distance of the file's table for the net
 (insulated nets by temperature 0, bare ones by pressure 0), the first diameter not below DN,
 column b. The nets are packed outwards from the support, which spans the support width about
@@ -13,6 +15,7 @@ import xml.etree.ElementTree as ElementTree
 
 PAD_WIDTH = 200.0
 PAD_HEIGHT = 50.0
+TOLERANCE = 1e-6
 
 
 def distance(tables, insulated, dn):
@@ -35,18 +38,19 @@ def main(path, support_width, words):
     for word in words:
         marking, dn, d, si, pad = word.split(":")
         nets.append({"marking": marking, "dn": float(dn), "d": float(d), "si": float(si),
-                     "pad": pad == "1"})
+                     "pad": None if pad == "-" else float(pad)})
     count = len(nets)
     for number, net in enumerate(nets, start=1):
-        width = max(PAD_WIDTH if net["pad"] else 0.0, net["d"])
+        pad = net["pad"]
+        width = max(0.0 if pad is None else PAD_WIDTH, net["d"])
         inner = distance(tables, net["si"] > 0.0, net["dn"])
         net["left"] = width / 2 if number == 1 else inner
         net["right"] = width / 2 if number == count else inner
-        centre = PAD_HEIGHT if net["pad"] else 0.0
-        low = min(0.0 if net["pad"] else centre, centre - net["d"] / 2)
-        lift = -low if low <= 0.0 else 0.0
+        centre = 0.0 if pad is None else pad + PAD_HEIGHT
+        low = centre - net["d"] / 2 if pad is None else min(pad, centre - net["d"] / 2)
+        lift = -low if low <= TOLERANCE else 0.0
         net["level"] = centre + lift
-        net["height"] = max(PAD_HEIGHT if net["pad"] else 0.0, centre + net["d"] / 2) - low
+        net["height"] = centre + net["d"] / 2 - low
     support = next(i for i, net in enumerate(nets) if net["marking"] == "Опора")
     edge = -support_width / 2
     for net in reversed(nets[:support]):

@@ -1,0 +1,137 @@
+// A module for the tests: a drawing session of its own on the current drawing, which takes
+// the user's edits in at each command's end as the plug-in's session does, and commands that
+// draw the sample cross-section and list the drawing's sections.
+//   CUTDRAW  draws the sample section "12" with its upper-left corner on (5000, 3000)
+//   CUTLIST  one line a section: its frame's handle, its number, its corner (three decimals),
+//            the markings of its nets and the count of the entities it owns
+
+#include <memory>
+
+#include "platform/ed/CommandFlags.h"
+#include "platform/ed/CommandLine.h"
+#include "platform/ed/CommandStack.h"
+#include "platform/ed/DocManager.h"
+#include "platform/ed/EditorReactor.h"
+#include "platform/rx/DynamicLinker.h"
+#include "plinth/xdata/HandleText.h"
+#include "warmline/options/OptionVariables.h"
+#include "warmline/plan-commands/tests/MarkKeys.h"
+#include "warmline/session/SessionHost.h"
+#include "warmline/session/WLDraft.h"
+#include "warmline/session/WLDraftImpl.h"
+#include "warmline/trace-cut-drawing/tests/SampleSection.h"
+
+namespace {
+
+constexpr const wchar_t* kGroup = L"KEST_TRACE_CUT_TEST";
+
+class CheckSession : public wl::ISessionHost, public AcEditorReactor {
+public:
+    CheckSession() {
+        sectiontest::SetPipeView(m_constructions);
+        m_templates.Add(sectiontest::ChannelTemplate());
+    }
+
+    void AddError(const CString&, const CString&, int) override {}
+    void AddError(const CString&, const CString&, const AcDbObjectId&, int) override {}
+    void AddError(const CString&, const CString&, const AcDbExtents&, int) override {}
+    bool UpdateNavigatorItem(int, wl::CObjPropBinder*, bool) override { return false; }
+    CString GetProjectConfigFile(const CString& path) override { return path; }
+    wl::BaseModel::CBaseModel* GetBaseModel() override { return nullptr; }
+    wl::CWLDraft* GetCurrentDraft() override { return m_draft.get(); }
+    const CDeviceConstructHolder* GetDeviceConstructHolder() override { return &m_constructions; }
+    const wl::CTraceCutProjectHolder* GetTraceCutTemplates() override { return &m_templates; }
+
+    // Made and loaded on the first call, over the current drawing.
+    wl::CTraceCutCollection& Sections() {
+        if (m_draft == nullptr) {
+            m_draft = std::make_unique<wl::CWLDraft>(curDoc()->fileName());
+            m_draft->Load();
+        }
+        return m_draft->GetImpl().TraceCutCollection;
+    }
+
+    void commandEnded(const ACHAR* name) override {
+        if (m_draft != nullptr) m_draft->Apply(name);
+    }
+
+    void Close() {
+        if (m_draft != nullptr) m_draft->Close();
+        m_draft.reset();
+    }
+
+private:
+    CDeviceConstructHolder m_constructions;
+    wl::CTraceCutProjectHolder m_templates;
+    std::unique_ptr<wl::CWLDraft> m_draft;
+};
+
+CheckSession& Session() {
+    static CheckSession session;
+    return session;
+}
+
+// The pipes are built by the specification module, which reaches the drawing's devices
+// through its sink.
+std::unique_ptr<cataloguetest::MarkKeys>& Sink() {
+    static std::unique_ptr<cataloguetest::MarkKeys> sink;
+    return sink;
+}
+
+void DrawSection() {
+    const bool drawn = Session().Sections().Create(sectiontest::Project());
+    acutPrintf(L"\nDrawn: %d", drawn);
+}
+
+void ListSections() {
+    for (const auto& object : Session().Sections().GetObjects()) {
+        const wl::CTraceCutProject& project = *object->GetProject();
+        CString nets;
+        for (const wl::TraceCutNetProp& net : project.GetNets()) nets += L" " + net.GetMarking();
+        acutPrintf(L"\nSection %s %s %.3f %.3f%s %d",
+                   utlXData::handleToStr(object->getObjectId().handle()).GetString(),
+                   project.GetProjectNumber().GetString(), project.GetPosition().x,
+                   project.GetPosition().y, nets.GetString(), object->getObjectIdArray().length());
+    }
+}
+
+struct Command {
+    const wchar_t* name;
+    void (*run)();
+};
+
+constexpr Command kCommands[] = {{L"CUTDRAW", &DrawSection}, {L"CUTLIST", &ListSections}};
+
+}  // namespace
+
+extern "C" __attribute__((visibility("default"))) AcRx::AppRetCode acrxEntryPoint(
+    AcRx::AppMsgCode msg, void* appId) {
+    switch (msg) {
+        case AcRx::kInitAppMsg:
+            acrxDynamicLinker->unlockApplication(appId);
+            // The notes' classes, as the main plug-in loads them.
+            acrxLoadModule(L"KestNotes.dbx", false);
+            Sink() = std::make_unique<cataloguetest::MarkKeys>();
+            wl::OptionValue<CString>(L"trace-cut-opt", L"cut-opt-file") =
+                sectiontest::DataFolderStyles(KEST_PLAN_DATA);
+            wl::OptionValue<CString>(L"trace-cut-opt", L"cut-dim-style-name") =
+                sectiontest::kStyleName;
+            wl::SetSessionHost(&Session());
+            acedEditor->addReactor(&Session());
+            for (const Command& command : kCommands)
+                acedRegCmds->addCommand(kGroup, command.name, command.name, ACRX_CMD_MODAL,
+                                        command.run);
+            break;
+        case AcRx::kUnloadAppMsg:
+            acedRegCmds->removeGroup(kGroup);
+            acedEditor->removeReactor(&Session());
+            Session().Close();
+            wl::SetSessionHost(nullptr);
+            Sink().reset();
+            acrxUnloadModule(L"KestNotes.dbx");
+            break;
+        default:
+            break;
+    }
+    return AcRx::kRetOK;
+}
