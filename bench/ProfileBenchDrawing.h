@@ -42,15 +42,24 @@ public:
     ProfileBenchDrawing(const ProfileBenchDrawing&) = delete;
     ProfileBenchDrawing& operator=(const ProfileBenchDrawing&) = delete;
 
+    // Loads a session of the drawing, hands it to `use` and closes it; whether the load went.
+    template <class Use>
+    bool InSession(Use use) {
+        wl::CWLDraft draft(m_path.c_str());
+        m_session.host.draft = &draft;
+        const bool loaded = draft.Load();
+        use(draft);
+        draft.Close();
+        m_session.host.draft = nullptr;
+        return loaded;
+    }
+
     // `fill(draft, index)` for each frame index, in a session of the drawing.
     template <class Fill>
     void FillFrames(int frames, Fill fill) {
-        wl::CWLDraft draft(m_path.c_str());
-        m_session.host.draft = &draft;
-        draft.Load();
-        for (int index = 0; index < frames; ++index) fill(draft, index);
-        draft.Close();
-        m_session.host.draft = nullptr;
+        InSession([&](wl::CWLDraft& draft) {
+            for (int index = 0; index < frames; ++index) fill(draft, index);
+        });
     }
 
     SessionBenchHost& Host() { return m_session.host; }

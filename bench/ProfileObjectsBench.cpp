@@ -167,15 +167,12 @@ void SessionOpen(benchmark::State& state) {
     Profiles& profiles = TheProfiles();
     std::size_t loaded = 0;
     for (auto _ : state) {
-        auto draft = std::make_unique<wl::CWLDraft>(kPath);
-        profiles.Host().draft = draft.get();
-        if (!draft->Load()) state.SkipWithError("the load failed");
-        // The close is no part of the open.
-        state.PauseTiming();
-        loaded = SessionObjects(*draft, profiles.Db()).size();
-        draft->Close();
-        draft.reset();
-        profiles.Host().draft = nullptr;
+        // Reading back and the close are no part of the open.
+        if (!profiles.InSession([&](wl::CWLDraft& draft) {
+                state.PauseTiming();
+                loaded = SessionObjects(draft, profiles.Db()).size();
+            }))
+            state.SkipWithError("the load failed");
         state.ResumeTiming();
     }
     state.counters["objects"] = static_cast<double>(loaded);
@@ -197,12 +194,9 @@ BENCHMARK(PlainWalk)->Unit(benchmark::kMillisecond)->Threads(1);
 // The same objects on the same frames on both sides, or the times mean nothing.
 bool SameObjects() {
     Profiles& profiles = TheProfiles();
-    wl::CWLDraft draft(kPath);
-    profiles.Host().draft = &draft;
-    const bool loaded = draft.Load();
-    const Found ours = SessionObjects(draft, profiles.Db());
-    draft.Close();
-    profiles.Host().draft = nullptr;
+    Found ours;
+    const bool loaded = profiles.InSession(
+        [&](wl::CWLDraft& draft) { ours = SessionObjects(draft, profiles.Db()); });
     const Found plain = PlainObjects(profiles.Db());
     if (!loaded || ours != plain) return false;
     if (ours.size() != static_cast<std::size_t>(kFrames * kObjectsPerFrame)) return false;

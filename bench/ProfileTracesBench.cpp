@@ -132,13 +132,12 @@ void SessionOpen(benchmark::State& state) {
     Traces& traces = TheTraces();
     std::size_t loaded = 0;
     for (auto _ : state) {
-        wl::CWLDraft draft(kPath);
-        traces.Host().draft = &draft;
-        if (!draft.Load()) state.SkipWithError("the load failed");
-        state.PauseTiming();
-        loaded = SessionTraces(draft, traces.Db()).size();
-        draft.Close();
-        traces.Host().draft = nullptr;
+        // Reading back and the close are no part of the open.
+        if (!traces.InSession([&](wl::CWLDraft& draft) {
+                state.PauseTiming();
+                loaded = SessionTraces(draft, traces.Db()).size();
+            }))
+            state.SkipWithError("the load failed");
         state.ResumeTiming();
     }
     state.counters["traces"] = static_cast<double>(loaded);
@@ -161,12 +160,9 @@ BENCHMARK(PlainWalk)->Unit(benchmark::kMillisecond)->Threads(1);
 // times mean nothing.
 bool SameTraces() {
     Traces& traces = TheTraces();
-    wl::CWLDraft draft(kPath);
-    traces.Host().draft = &draft;
-    const bool loaded = draft.Load();
-    const Found ours = SessionTraces(draft, traces.Db());
-    draft.Close();
-    traces.Host().draft = nullptr;
+    Found ours;
+    const bool loaded =
+        traces.InSession([&](wl::CWLDraft& draft) { ours = SessionTraces(draft, traces.Db()); });
     const Found plain = PlainTraces(traces.Db());
     if (!loaded || ours != plain) return false;
     if (ours.size() != static_cast<std::size_t>(kFrames * kTracesPerFrame)) return false;
