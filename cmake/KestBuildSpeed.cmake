@@ -61,7 +61,7 @@ set(KEST_PRECOMPILED_WARNINGS
     $<$<CXX_COMPILER_ID:GNU>:-Wno-array-bounds;-Wno-stringop-overflow;-Wno-stringop-overread>)
 
 # One precompiled header for all libraries and one for all test programs, each built by a
-# target of its own: one is some 180 MB, a per-target copy filled gigabytes of the build
+# target of its own: one is 70 to 115 MB, and a copy per target filled gigabytes of the build
 # folder. GCC takes one only where the position independence and the optimisation it was
 # built with match, which is why the libraries (-fPIC, the build type's) and the test
 # programs (-fPIE, -O0 unless KEST_OPTIMISE_TESTS) have one each.
