@@ -1,22 +1,23 @@
 #pragma once
 // The names under which a profile trace keeps its data in the drawing: the keys of its
 // parameter map and the applications through which its polyline links the entities drawn
-// with it. Drawings written with them must read back, so each is one constant. The "hm_"
-// keys are the plan's trace segment's own, which stores the same fields under the same names.
+// with it. Drawings written with them must read back, so each is one constant. The fields
+// a plan trace segment also stores keep its names.
 
+#include "warmline/plan-traces/trace/TraceSegmentKeys.h"
 #include "warmline/profile-objects/frame/ProfileLinks.h"
 
 namespace wl::profile::trace_keys {
 
-inline constexpr const wchar_t* kLaying = L"hm_layout";
-inline constexpr const wchar_t* kSection = L"hm_sec";
+inline constexpr const wchar_t* kLaying = plan::segment_keys::kLaying;
+inline constexpr const wchar_t* kSection = plan::segment_keys::kSection;
 // Integers 0/1, as the plan stores them.
-inline constexpr const wchar_t* kSectionDir = L"hm_sec-dir";
-inline constexpr const wchar_t* kDrainage = L"hm_isDrainage";
-inline constexpr const wchar_t* kDrainageSide = L"hm_drainageSide";
-inline constexpr const wchar_t* kWallSide = L"hm_wallSupsSide";
+inline constexpr const wchar_t* kSectionDir = plan::segment_keys::kSectionDir;
+inline constexpr const wchar_t* kDrainage = plan::segment_keys::kDrainage;
+inline constexpr const wchar_t* kDrainageSide = plan::segment_keys::kDrainageSide;
+inline constexpr const wchar_t* kWallSide = plan::segment_keys::kWallSide;
 inline constexpr const wchar_t* kChannelHeight = L"hm_ChanalDepth";
-inline constexpr const wchar_t* kProfileMarks = L"hm_profIdent";
+inline constexpr const wchar_t* kProfileMarks = plan::segment_keys::kProfileMarks;
 // Written for the readers of older drawings, never read.
 inline constexpr const wchar_t* kMark = L"mark";
 inline constexpr const wchar_t* kMarkText = L"Marking";

@@ -8,6 +8,7 @@
 #include "warmline/plan-commands/TraceDrainage.h"
 #include "warmline/plan-commands/TraceSLSupports.h"
 #include "warmline/plan-traces/trace/SectionManager.h"
+#include "warmline/plan-traces/trace/TraceSegmentKeys.h"
 #include "warmline/plan-traces/trace/TraceSegmentObject.h"
 
 namespace wl::plan {
@@ -48,8 +49,8 @@ bool CTraceDriver::Draw() {
 bool CTraceDriver::SerializeGraphicStore(AcDbEntity* entity, CoreMap& map) {
     AcDbLine* line = AcDbLine::cast(entity);
     AcGePoint2d start, end;
-    if (line == nullptr || !GetDataFromCoreMap(map, L"hm_pnt_start", start) ||
-        !GetDataFromCoreMap(map, L"hm_pnt_end", end))
+    if (line == nullptr || !GetDataFromCoreMap(map, segment_keys::kStart, start) ||
+        !GetDataFromCoreMap(map, segment_keys::kEnd, end))
         return false;
     if (line->setStartPoint(AcGePoint3d(start.x, start.y, 0)) != Acad::eOk ||
         line->setEndPoint(AcGePoint3d(end.x, end.y, 0)) != Acad::eOk)
@@ -63,8 +64,8 @@ bool CTraceDriver::SerializeGraphicLoad(AcDbEntity* entity, CoreMap& map) {
     if (line == nullptr) return false;
     const AcGePoint3d start = line->startPoint();
     const AcGePoint3d end = line->endPoint();
-    SetDataToCoreMap(map, L"hm_pnt_start", AcGePoint2d(start.x, start.y));
-    SetDataToCoreMap(map, L"hm_pnt_end", AcGePoint2d(end.x, end.y));
+    SetDataToCoreMap(map, segment_keys::kStart, AcGePoint2d(start.x, start.y));
+    SetDataToCoreMap(map, segment_keys::kEnd, AcGePoint2d(end.x, end.y));
     return true;
 }
 

@@ -11,6 +11,7 @@
 #include "warmline/options/OptionVariables.h"
 #include "warmline/plan-traces/pattern/PlanSession.h"
 #include "warmline/plan-traces/pattern/PropertyRows.h"
+#include "warmline/plan-traces/trace/TraceSegmentKeys.h"
 #include "warmline/session/WLDraft.h"
 #include "warmline/shell/PointHelpers.h"
 
@@ -164,12 +165,12 @@ void CTraceSegmentObject::Data2Map(CoreMap& map, DataType part) const {
         case eGrafix: {
             AcGePoint2d start, end;
             GetEnds(start, end);
-            SetDataToCoreMap(map, L"hm_pnt_start", start);
-            SetDataToCoreMap(map, L"hm_pnt_end", end);
+            SetDataToCoreMap(map, segment_keys::kStart, start);
+            SetDataToCoreMap(map, segment_keys::kEnd, end);
             break;
         }
         case eLabel:
-            SetDataToCoreMap(map, L"hm_sec", GetSectionNumber());
+            SetDataToCoreMap(map, segment_keys::kSection, GetSectionNumber());
             break;
         default:
             break;
@@ -177,16 +178,18 @@ void CTraceSegmentObject::Data2Map(CoreMap& map, DataType part) const {
 }
 
 void CTraceSegmentObject::DataToXData(CoreMap& map) const {
-    SetDataToCoreMap(map, L"hm_layout", static_cast<int>(m_segment.GetLaying()));
-    SetDataToCoreMap(map, L"hm_sec", GetSectionNumber());
-    SetDataToCoreMap(map, L"hm_sec-dir", m_segment.GetSectionDir());
-    SetDataToCoreMap(map, L"hm_confirm", m_showSection);
-    SetDataToCoreMap(map, L"hm_isDrainage", m_segment.GetIsDrainage());
-    SetDataToCoreMap(map, L"hm_drainageSide", static_cast<int>(m_segment.GetDrainageSide()));
-    SetDataToCoreMap(map, L"hm_supsOffset", m_supports.second);
-    SetDataToCoreMap(map, L"hm_supsStep", m_supports.first);
-    SetDataToCoreMap(map, L"hm_wallSupsSide", static_cast<int>(m_segment.GetWallSide()));
-    SetDataToCoreMap(map, L"hm_profIdent", ProfIdentMapToText(m_segment.GetProfIdentMap()));
+    SetDataToCoreMap(map, segment_keys::kLaying, static_cast<int>(m_segment.GetLaying()));
+    SetDataToCoreMap(map, segment_keys::kSection, GetSectionNumber());
+    SetDataToCoreMap(map, segment_keys::kSectionDir, m_segment.GetSectionDir());
+    SetDataToCoreMap(map, segment_keys::kShowSection, m_showSection);
+    SetDataToCoreMap(map, segment_keys::kDrainage, m_segment.GetIsDrainage());
+    SetDataToCoreMap(map, segment_keys::kDrainageSide,
+                     static_cast<int>(m_segment.GetDrainageSide()));
+    SetDataToCoreMap(map, segment_keys::kSupportsOffset, m_supports.second);
+    SetDataToCoreMap(map, segment_keys::kSupportsStep, m_supports.first);
+    SetDataToCoreMap(map, segment_keys::kWallSide, static_cast<int>(m_segment.GetWallSide()));
+    SetDataToCoreMap(map, segment_keys::kProfileMarks,
+                     ProfIdentMapToText(m_segment.GetProfIdentMap()));
 }
 
 bool CTraceSegmentObject::Map2Data(const CoreMap& map, DataType part) {
@@ -208,20 +211,21 @@ bool CTraceSegmentObject::XDataToData(const CoreMap& map) {
     SupportParams supports;
     CHeatMainSegment::ProfIdentMap marks;
     // A value the drawing cannot hold is refused, not kept.
-    if (!GetDataFromCoreMap(map, L"hm_layout", laying) || !IsLaying(laying) ||
-        !GetDataFromCoreMap(map, L"hm_sec", section) ||
-        !GetDataFromCoreMap(map, L"hm_confirm", showSection) ||
-        !GetDataFromCoreMap(map, L"hm_isDrainage", drainage) ||
-        !GetDataFromCoreMap(map, L"hm_drainageSide", drainageSide) || !IsSide(drainageSide) ||
-        !GetDataFromCoreMap(map, L"hm_supsOffset", supports.second) ||
-        !GetDataFromCoreMap(map, L"hm_supsStep", supports.first) ||
-        !GetDataFromCoreMap(map, L"hm_wallSupsSide", wallSide) || !IsSide(wallSide) ||
-        !GetDataFromCoreMap(map, L"hm_profIdent", marksText) ||
+    if (!GetDataFromCoreMap(map, segment_keys::kLaying, laying) || !IsLaying(laying) ||
+        !GetDataFromCoreMap(map, segment_keys::kSection, section) ||
+        !GetDataFromCoreMap(map, segment_keys::kShowSection, showSection) ||
+        !GetDataFromCoreMap(map, segment_keys::kDrainage, drainage) ||
+        !GetDataFromCoreMap(map, segment_keys::kDrainageSide, drainageSide) ||
+        !IsSide(drainageSide) ||
+        !GetDataFromCoreMap(map, segment_keys::kSupportsOffset, supports.second) ||
+        !GetDataFromCoreMap(map, segment_keys::kSupportsStep, supports.first) ||
+        !GetDataFromCoreMap(map, segment_keys::kWallSide, wallSide) || !IsSide(wallSide) ||
+        !GetDataFromCoreMap(map, segment_keys::kProfileMarks, marksText) ||
         !TextToProfIdentMap(marksText, marks))
         return false;
     // Older drawings have no direction: the section runs from the start.
     bool sectionDir = true;
-    GetDataFromCoreMap(map, L"hm_sec-dir", sectionDir);
+    GetDataFromCoreMap(map, segment_keys::kSectionDir, sectionDir);
 
     m_segment.SetLaying(laying);
     m_segment.SetSectionNumber(section.GetString());
@@ -237,8 +241,8 @@ bool CTraceSegmentObject::XDataToData(const CoreMap& map) {
 
 bool CTraceSegmentObject::GrafixToData(const CoreMap& map) {
     AcGePoint2d start, end;
-    if (!GetDataFromCoreMap(map, L"hm_pnt_start", start) ||
-        !GetDataFromCoreMap(map, L"hm_pnt_end", end))
+    if (!GetDataFromCoreMap(map, segment_keys::kStart, start) ||
+        !GetDataFromCoreMap(map, segment_keys::kEnd, end))
         return false;
     const double oldLength = GetLength();
     ToGeomPoint(start, m_segment.GetStart4M());
