@@ -47,7 +47,7 @@ protected:
     std::string drawn = (folder / "drawn.dxf").string();
 };
 
-TEST_F(TraceCutSessionScript, EzdxfReadsTheDrawnSectionWithItsMarks) {
+TEST_F(TraceCutSessionScript, EzdxfReadsTheDrawnSectionWithItsMarksAndNotes) {
     Draw();
     const auto read = kest::testing::RunProgram(
         {"/usr/bin/python3", std::string(KEST_TRACE_CUT_DRAWING_TESTS) + "/drawn_section.py",
@@ -73,7 +73,9 @@ TEST_F(TraceCutSessionScript, EzdxfReadsTheDrawnSectionWithItsMarks) {
                   "net1 INSERT\n"
                   "balkNum 3\n"
                   "addId 12\n"
-                  "CAPTION 12 - 12\n");
+                  "CAPTION 12 - 12\n"
+                  "NOTE Т1 %%C108,00 x4,00\n"
+                  "NOTE Т2 %%C108,00 x4,00\n");
 }
 
 TEST_F(TraceCutSessionScript, TheReopenedSectionFollowsAMoveAnEraseAndItsUndo) {
@@ -90,6 +92,8 @@ TEST_F(TraceCutSessionScript, TheReopenedSectionFollowsAMoveAnEraseAndItsUndo) {
     EXPECT_EQ(listings[1], std::vector<std::string>{"12 5100.000 3050.000 Т1 Т2 Опора 13"});
     EXPECT_TRUE(listings[2].empty());
     EXPECT_EQ(listings[3], listings[1]);
+    // Each redraw places the section's devices again, and each is taken.
+    EXPECT_EQ(run.output.find("Не удалось"), std::string::npos) << run.output;
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 First the drawn section as the drawer's oracle describes it (sorted), then each frame (a
 polyline of object code 140 in "KEST_WL"): its first corner, the project's map of
 "WL_TRACE_CUT" a line a key, what its "net%d" marks point at, its support's number, the count of
-its "addId%d" marks; then the captions.
+its "addId%d" marks; then the captions and the pipe notes' texts.
 """
 
 import html
@@ -54,6 +54,14 @@ def main(path):
                 print(line)
     for entity in doc.modelspace().query("MTEXT"):
         print(f"CAPTION {entity.text}")
+    for entity in doc.modelspace().query("KESTMASKTNOTE"):
+        print(f"NOTE {note_text(entity)}")
+
+
+def note_text(note):
+    """The note's multiline text as its text subclass keeps it: the chunks, then the rest."""
+    tags = note.xtags.get_subclass("AcDbMText")
+    return "".join(value for code, value in tags if code == 3) + tags.get_first_value(1, "")
 
 
 if __name__ == "__main__":

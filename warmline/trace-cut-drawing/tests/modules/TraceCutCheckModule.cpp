@@ -7,6 +7,8 @@
 
 #include <memory>
 
+#include "bom/construction/DeviceDwgNode.h"
+#include "bom/construction/DwgCatalog.h"
 #include "platform/ed/CommandFlags.h"
 #include "platform/ed/CommandLine.h"
 #include "platform/ed/CommandStack.h"
@@ -72,9 +74,26 @@ CheckSession& Session() {
 }
 
 // The pipes are built by the specification module, which reaches the drawing's devices
-// through its sink.
-std::unique_ptr<cataloguetest::MarkKeys>& Sink() {
-    static std::unique_ptr<cataloguetest::MarkKeys> sink;
+// through its sink. Like the plug-in's register, it keeps them in the drawing's catalogue, so
+// a section that U brings back finds the pipes its last redraw placed.
+class DrawingDeviceSink : public cataloguetest::MarkKeys {
+public:
+    bool AddDevice(const CString& key, IDevice* device) override {
+        wl::CWLDraft* const draft = Session().GetCurrentDraft();
+        if (draft == nullptr || key.IsEmpty()) return false;
+        ParamMap properties;
+        device->GetInfoMap(properties);
+        return draft->GetDwgCatalog().AddDevice(key, properties);
+    }
+    bool GetDevice(const CString& key, IDevice* device) override {
+        wl::CWLDraft* const draft = Session().GetCurrentDraft();
+        return draft != nullptr && draft->GetDwgCatalog().GetDevices().count(key) != 0 &&
+               draft->GetDwgCatalog().GetDevice(key, device);
+    }
+};
+
+std::unique_ptr<DrawingDeviceSink>& Sink() {
+    static std::unique_ptr<DrawingDeviceSink> sink;
     return sink;
 }
 
@@ -111,11 +130,18 @@ extern "C" __attribute__((visibility("default"))) AcRx::AppRetCode acrxEntryPoin
             acrxDynamicLinker->unlockApplication(appId);
             // The notes' classes, as the main plug-in loads them.
             acrxLoadModule(L"KestNotes.dbx", false);
-            Sink() = std::make_unique<cataloguetest::MarkKeys>();
+            // The drawing's device catalogue, as the specification module registers it.
+            CDeviceDwgNode::rxInit();
+            Sink() = std::make_unique<DrawingDeviceSink>();
             wl::OptionValue<CString>(L"trace-cut-opt", L"cut-opt-file") =
                 sectiontest::DataFolderStyles(KEST_PLAN_DATA);
             wl::OptionValue<CString>(L"trace-cut-opt", L"cut-dim-style-name") =
                 sectiontest::kStyleName;
+            // The pipe notes' texts the plug-in's schema gives.
+            wl::OptionValue<CString>(L"trace-cut-opt", L"cut-pipe-note-text") =
+                L"[строка] %%C[D, мм:2] x[s, мм:2]";
+            wl::OptionValue<CString>(L"trace-cut-opt", L"cut-isolation-note-text") =
+                L"%%Cизол [si, мм:2]";
             wl::SetSessionHost(&Session());
             acedEditor->addReactor(&Session());
             for (const Command& command : kCommands)
@@ -128,6 +154,7 @@ extern "C" __attribute__((visibility("default"))) AcRx::AppRetCode acrxEntryPoin
             Session().Close();
             wl::SetSessionHost(nullptr);
             Sink().reset();
+            if (AcRxClass* const node = CDeviceDwgNode::desc()) deleteAcRxClass(node);
             acrxUnloadModule(L"KestNotes.dbx");
             break;
         default:
