@@ -1,7 +1,9 @@
 #pragma once
-// The crossings of every pair among many profiles over one common line, found through one box
-// index over all of their segments: the time grows with the segments (n log n) and the pairs
-// of segments whose boxes meet, however many profiles lie over the same stretch.
+// The crossings of every pair among many profiles over one common line. A profile is cut into
+// runs along which its distances never go back, and each run into pieces of a few segments;
+// two profiles whose extents meet are walked forward together, piece by piece and then segment
+// by segment where pieces meet, so the time grows with the segments the walks pass and the
+// pairs of segments whose boxes meet, and no segment's pairs are sorted.
 
 #include <vector>
 
