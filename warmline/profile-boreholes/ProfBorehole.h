@@ -1,7 +1,8 @@
 #pragma once
 // A geological borehole on a profile: its marking, shown by a leader note, and its ground
 // layers, drawn as a column of hatched boxes standing on the profile's ground line. The note
-// is the object's entity and keeps the layers; the column's entities are recorded nowhere.
+// is the object's entity: it keeps the layers, and its text is the marking. The column's
+// entities are recorded nowhere.
 // The stations and marks are worked out when the borehole is drawn and never stored.
 
 #include "core/objects/KestObject.h"
@@ -33,6 +34,7 @@ public:
     CProfObject* GetProfile() const { return m_profile; }
     void SetProfile(CProfObject* profile) { m_profile = profile; }
     const CString& GetMark() const { return m_mark; }
+    void SetMark(const CString& mark) { m_mark = mark; }
     const BoreGrounds& GetGrounds() const { return m_grounds; }
 
     double GetLeftStation() const { return m_leftStation; }

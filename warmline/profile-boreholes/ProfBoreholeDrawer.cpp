@@ -156,6 +156,7 @@ bool CProfBoreholeDrawer::SerializeGraphicLoad(AcDbEntity* entity, CoreMap&) {
     CProfBorehole* borehole = Borehole();
     if (borehole == nullptr) return true;
     const auto* note = KestMaskTNote::cast(entity);
+    if (note != nullptr) borehole->SetMark(note->contentsConst());
     const CWLDraft* draft = plan::CurrentDraft();
     borehole->SetProfile(note != nullptr && draft != nullptr
                              ? draft->GetProfObjectCollection().FindByPoint(note->GetFirstPoint())

@@ -33,15 +33,15 @@ TEST_F(BoreholeSessionScript, ABoreholeIsSavedReadByEzdxfAndComesBackOnItsFrame)
     // "102 HANDLE ...": the frame is listed first.
     const std::string frameHandle = objects[0][0].substr(4, objects[0][0].find(' ', 4) - 4);
 
-    // Entered deepest first, stored by depth, and back on its frame; the marking is the note's
-    // text and not stored.
+    // Entered deepest first, stored by depth, and back on its frame with the marking its note
+    // shows.
     const auto reopened = proftest::Listings(
         proftest::RunCheckScript(folder.Path(), "PWREAD\n" + handle + "\n", {"--open", drawing})
             .output,
         "PWREAD", "Borehole");
     ASSERT_EQ(reopened.size(), 1u);
     EXPECT_EQ(reopened[0], std::vector<std::string>{handle + " " + frameHandle +
-                                                    " Глина:1.500000 Песок:2.000000 "
+                                                    " СКВ-1 Глина:1.500000 Песок:2.000000 "
                                                     "Торф:3.000000"});
 
     // Turned back, the same column as on a frame along the x axis.

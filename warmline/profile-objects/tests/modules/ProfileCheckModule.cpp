@@ -12,7 +12,7 @@
 //           "СКВ-1" (layers Торф 3.0, Глина 1.5, Песок 2.0) above station 100 of the first frame
 //           and prints its handle
 //   PWREAD  asks for a borehole's handle and prints the borehole read from its entity: handle,
-//           the frame's handle and the stored layers
+//           the frame's handle, the marking and the stored layers
 
 #include <cmath>
 #include <memory>
@@ -234,8 +234,9 @@ void ReadBorehole() {
     CString layers;
     for (const wl::profile::BoreGroundInfo& ground : borehole->GetGrounds())
         layers.AppendFormat(L" %s:%.6f", ground.name.GetString(), ground.depth);
-    acutPrintf(L"\nBorehole %s %s%s", HandleOf(id).GetString(),
-               HandleOf(borehole->GetProfile()).GetString(), layers.GetString());
+    acutPrintf(L"\nBorehole %s %s %s%s", HandleOf(id).GetString(),
+               HandleOf(borehole->GetProfile()).GetString(), borehole->GetMark().GetString(),
+               layers.GetString());
 }
 
 struct Command {
