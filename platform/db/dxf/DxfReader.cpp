@@ -25,6 +25,7 @@
 #include "platform/db/dxf/imp/DxfHeader.h"
 #include "platform/db/dxf/imp/DxfVersions.h"
 #include "platform/db/dxf/imp/DxfXData.h"
+#include "platform/db/dxf/imp/NamedArrowBlocks.h"
 #include "platform/db/entities/BlockReference.h"
 #include "platform/db/entities/Dimension.h"
 #include "platform/db/entities/ForeignObject.h"
@@ -862,13 +863,18 @@ private:
     // block, which later versions write in its own group.
     void takeArrowBlockByName(AcDbDimStyleTableRecord& style) {
         if (!style.dimblk().isNull()) return;
-        const DxfPairs& kept = style.keptGroups();
-        const auto named = std::find_if(kept.begin(), kept.end(),
-                                        [](const DxfPair& pair) { return pair.code == 5; });
-        if (named == kept.end() || named->text.empty()) return;
-        const AcDbObjectId block =
-            FindRecord(&m_database, TableKind::kBlock, DecodeDxfText(named->text));
-        if (block.isNull()) return;
+        const std::wstring name = ArrowBlockNamed(style);
+        if (name.empty()) return;
+        const AcDbObjectId block = FindRecord(&m_database, TableKind::kBlock, name);
+        if (block.isNull()) {
+            const ACHAR* styleName = L"";
+            style.getName(styleName);
+            m_unplacedNotes.push_back(L"the DIMSTYLE " + std::wstring(styleName) +
+                                      L" names the arrow block " + name +
+                                      L", which the drawing lacks; kept with its name, as an "
+                                      L"empty block of it in later versions");
+            return;
+        }
         ObjectAccess::open(style, AcDb::kForWrite, false);
         style.setDimblk(block);
         style.close();
