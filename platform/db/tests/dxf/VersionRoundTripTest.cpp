@@ -457,7 +457,7 @@ TEST(SaveVersion, AnArrowBlockR12NamesButTheDrawingLacksBecomesAnEmptyBlockInALa
 
     const auto resaved = folder / "resaved.dxf";
     const dbtest::ProgramResult ezdxf =
-        dbtest::RunScript("arrow_resave.py", {later.string(), resaved.string()});
+        dbtest::RunScript("ezdxf_resave.py", {later.string(), resaved.string()});
     ASSERT_EQ(ezdxf.exitCode, 0) << ezdxf.output;
     EXPECT_NE(ezdxf.output.find("ST\tСТРЕЛКА\n"), std::string::npos) << ezdxf.output;
     for (const auto& file : {later, resaved}) {

@@ -1,7 +1,7 @@
 """Reads a drawing with ezdxf, prints each dimension style's name and the name of its arrow
 block (one style a line, a tab between), audits it and saves it under another name.
 
-    arrow_resave.py SOURCE.dxf TARGET.dxf"""
+    ezdxf_resave.py SOURCE.dxf TARGET.dxf"""
 
 import sys
 
