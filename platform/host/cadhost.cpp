@@ -44,7 +44,7 @@
 #include "platform/base/strings/Utf8.h"
 #include "platform/db/database/Database.h"
 #include "platform/db/database/ProcessEnd.h"
-#include "platform/db/ids/RxObject.h"
+#include "platform/db/ids/ClassesOnDemand.h"
 #include "platform/ed/CommandLine.h"
 #include "platform/ed/CommandSession.h"
 #include "platform/ed/DocManager.h"

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/base/strings/CString.h"
+#include "platform/db/ids/ClassesOnDemand.h"
 
 namespace {
 

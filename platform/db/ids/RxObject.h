@@ -3,7 +3,6 @@
 // know their parents, DXF names and creators, and a registry finds them by name.
 
 #include <string>
-#include <vector>
 
 #include "platform/base/system/Types.h"
 #include "platform/ge/Adesk.h"
@@ -102,11 +101,6 @@ AcRxClass* acrxFindClass(const ACHAR* className);
 AcRxClass* acrxFindClassByDxfName(const ACHAR* dxfName);
 
 namespace platform::db {
-
-// The library (a file name the loader finds, or a path) whose loading registers the classes
-// of these DXF names: it is loaded when a look-up by one of the names first finds none, so
-// that a program loads it only for a drawing that holds one of its kinds.
-void LoadClassesOnDemand(const std::vector<std::wstring>& dxfNames, const std::string& library);
 
 // Registers a class of the drawing interface itself; called once per class.
 AcRxClass* RegisterBuiltInClass(const ACHAR* name, AcRxClass* parent, AcRxClass::Creator creator,
