@@ -175,12 +175,21 @@ TEST_F(ReadBackBodies, MoveInTheSessionWithTheirData) {
     }
 }
 
-TEST_F(ReadBackBodies, InTheBinaryStoreStayWhereTheyWere) {
+// The store keeps the bytes as read; the save moves them by the body's move.
+TEST_F(ReadBackBodies, InTheBinaryStoreMoveWithTheirData) {
     saveAndRead(AcDb::kDHL_1032);
-    AcDbObjectPointer<AcDb3dSolid> solid(solidId(), AcDb::kForWrite);
-    ASSERT_EQ(solid.openStatus(), Acad::eOk);
-    EXPECT_EQ(solid->transformBy(AcGeMatrix3d::translation(AcGeVector3d(0, 0, 50))),
-              Acad::eNotApplicable);
+    {
+        AcDbObjectPointer<AcDb3dSolid> solid(solidId(), AcDb::kForWrite);
+        ASSERT_EQ(solid.openStatus(), Acad::eOk);
+        ASSERT_EQ(solid->transformBy(AcGeMatrix3d::translation(AcGeVector3d(0, 0, 50))), Acad::eOk);
+    }
+    ASSERT_EQ(read.saveAs(dbtest::Wide(second).c_str()), Acad::eOk) << read.lastFileError();
+    const solidtest::Measure before = solidtest::MeasuresOf(first).at(solidHandle);
+    const solidtest::Measure after = solidtest::MeasuresOf(second).at(solidHandle);
+    EXPECT_TRUE(after.binary);
+    EXPECT_NEAR(after.volume, before.volume, 1e-3);
+    EXPECT_NEAR(after.low[2], before.low[2] + 50, 1e-6);
+    EXPECT_NEAR(after.high[0], before.high[0], 1e-6);
 }
 
 }  // namespace
