@@ -44,6 +44,7 @@
 #include "platform/base/strings/Utf8.h"
 #include "platform/db/database/Database.h"
 #include "platform/db/database/ProcessEnd.h"
+#include "platform/db/entities/ModelerEntity.h"
 #include "platform/db/ids/ClassesOnDemand.h"
 #include "platform/ed/CommandLine.h"
 #include "platform/ed/CommandSession.h"
@@ -62,7 +63,6 @@
 #include "platform/msxml/XmlDomServer.h"
 #include "platform/rx/DynamicLinker.h"
 #include "platform/rx/LispFunctions.h"
-#include "platform/solids/SolidClasses.h"
 #include "platform/ui/pictures/DialogPictures.h"
 
 namespace {
@@ -199,8 +199,8 @@ int main(int argc, char** argv) {
     // Drawings opened in the session hold their solids and surfaces as such; the modeler's
     // library (and the kernel it links) is loaded for the first drawing that holds one.
     platform::db::LoadClassesOnDemand(
-        std::vector<std::wstring>(std::begin(platform::solids::kSolidDxfNames),
-                                  std::end(platform::solids::kSolidDxfNames)),
+        std::vector<std::wstring>(std::begin(platform::db::kModelerDxfNames),
+                                  std::end(platform::db::kModelerDxfNames)),
         KEST_SOLIDS_LIBRARY);
     const int status = RunSession(*parsed.options);
     EndSession();

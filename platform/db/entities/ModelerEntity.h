@@ -14,6 +14,11 @@
 
 namespace platform::db {
 
+// The DXF names of the kinds the modeler's module (`platform/solids/`) makes, for a program
+// that loads that module only for a drawing that holds one of them.
+inline constexpr const wchar_t* kModelerDxfNames[] = {L"3DSOLID", L"SURFACE", L"EXTRUDEDSURFACE",
+                                                      L"REVOLVEDSURFACE"};
+
 class ModelerEntity : public AcDbEntity {
 public:
     // The binary data of a body made in the drawing, or of a faceted body read as text, made

@@ -3,12 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <numbers>
 
 #include "platform/db/entities/Circle.h"
 #include "platform/db/entities/Line.h"
+#include "platform/db/entities/ModelerEntity.h"
 #include "platform/db/entities/Region.h"
 #include "platform/db/objects/ObjectPointer.h"
 #include "platform/db/tables/BlockTable.h"
@@ -173,6 +175,17 @@ TEST_F(ReadBackBodies, MoveInTheSessionWithTheirData) {
         EXPECT_NEAR(after.at(handle).low[2], measure.low[2] + 50, 1e-6);
         EXPECT_NEAR(after.at(handle).high[1], measure.high[1], 1e-6);
     }
+}
+
+// A program that loads the module on demand names every kind it makes.
+TEST(ModelerKinds, AreAllNamedForLoadingOnDemand) {
+    for (AcRxClass* kind : {AcDb3dSolid::desc(), AcDbSurface::desc(), AcDbExtrudedSurface::desc(),
+                            AcDbRevolvedSurface::desc()})
+        EXPECT_NE(
+            std::find(std::begin(platform::db::kModelerDxfNames),
+                      std::end(platform::db::kModelerDxfNames), std::wstring(kind->dxfName())),
+            std::end(platform::db::kModelerDxfNames))
+            << platform::WideToUtf8(kind->dxfName());
 }
 
 // The store keeps the bytes as read; the save moves them by the body's move.
