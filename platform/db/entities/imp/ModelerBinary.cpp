@@ -7,31 +7,12 @@
 #include <utility>
 #include <vector>
 
+#include "platform/db/entities/imp/ModelerTags.h"
 #include "platform/db/entities/imp/ModelerTransform.h"
 
 namespace platform::db {
 
 namespace {
-
-// The tags of the binary form and the bytes of their values.
-enum Tag : std::uint8_t {
-    kTagInt = 0x04,
-    kTagDouble = 0x06,
-    kTagText = 0x07,
-    kTagSet = 0x0A,
-    kTagUnset = 0x0B,
-    kTagPointer = 0x0C,
-    kTagKind = 0x0D,
-    kTagKindPart = 0x0E,
-    kTagSubtypeStart = 0x0F,
-    kTagSubtypeEnd = 0x10,
-    kTagRecordEnd = 0x11,
-    kTagLiteral = 0x12,
-    kTagLocation = 0x13,
-    kTagDirection = 0x14,
-    kTagEnum = 0x15,
-    kTagDouble2 = 0x17,
-};
 
 constexpr std::string_view kSignatures[] = {"ACIS BinaryFile", "ASM BinaryFile4"};
 
