@@ -117,7 +117,7 @@ DataStorage::Groups RecordToWrite(const AcDbDatabase& database, const DataStorag
     const std::optional<AcGeMatrix3d> move =
         owner != nullptr ? StoredDataMoveOf(*owner) : std::nullopt;
     const std::optional<std::string> bytes =
-        move ? DatabaseAccess::dataStorage(database).bytesOf(entry.owner) : std::nullopt;
+        move ? StoredBytesOf(database, entry.owner) : std::nullopt;
     std::wstring why;
     const std::optional<std::string> moved =
         bytes ? MovedModelerBinary(*bytes, *move, why) : std::nullopt;

@@ -1,5 +1,6 @@
 #include "platform/db/entities/imp/StoredDataMove.h"
 
+#include <stdexcept>
 #include <string>
 
 #include "platform/db/database/Database.h"
@@ -9,11 +10,19 @@
 
 namespace platform::db {
 
+std::optional<std::string> StoredBytesOf(const AcDbDatabase& database, AcDbHandle owner) {
+    try {
+        return DatabaseAccess::dataStorage(database).bytesOf(owner);
+    } catch (const std::logic_error&) {
+        return std::string();
+    }
+}
+
 std::optional<Acad::ErrorStatus> MoveStoredData(const AcDbEntity& entity,
                                                 const AcGeMatrix3d& matrix, AcGeMatrix3d& moved) {
     if (entity.database() == nullptr) return std::nullopt;
     const std::optional<std::string> bytes =
-        DatabaseAccess::dataStorage(*entity.database()).bytesOf(entity.objectId().handle());
+        StoredBytesOf(*entity.database(), entity.objectId().handle());
     if (!bytes) return std::nullopt;
     if (!matrix.isUniScaledOrtho()) return Acad::eCannotScaleNonUniformly;
     const AcGeMatrix3d after = matrix * moved;

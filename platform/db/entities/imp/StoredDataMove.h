@@ -4,6 +4,7 @@
 // entity's move, as MOVE and the other edits left it.
 
 #include <optional>
+#include <string>
 
 #include "platform/db/entities/Entity.h"
 #include "platform/db/filing/Filer.h"
@@ -15,6 +16,9 @@ namespace platform::db {
 // refusal when the data cannot follow; none when the store holds nothing of the entity.
 std::optional<Acad::ErrorStatus> MoveStoredData(const AcDbEntity& entity,
                                                 const AcGeMatrix3d& matrix, AcGeMatrix3d& moved);
+// The bytes of the store's record of the owner's data; none when no record holds it, empty when
+// its digits are no hex digits.
+std::optional<std::string> StoredBytesOf(const AcDbDatabase& database, AcDbHandle owner);
 // The move of the object, when it is a region or body that has moved since it was read.
 std::optional<AcGeMatrix3d> StoredDataMoveOf(const AcDbObject& object);
 // The move, for copies and undo.

@@ -212,6 +212,24 @@ TEST_F(RegionBoundary, WithItsDataInTheDataStoreRefusesANonUniformScale) {
     EXPECT_TRUE(entity->storedDataMove().isEqualTo(AcGeMatrix3d::kIdentity));
 }
 
+// Digits of the store that are no hex digits are no data to move: refused, not taken apart.
+TEST_F(RegionBoundary, WithDataInTheStoreThatIsNoHexDigitsRefusesAMove) {
+    const AcDbObjectId region = addRegion();
+    dbtest::TempFolder folder;
+    const auto read = folder / "read.dxf";
+    ASSERT_EQ(db->saveAs(dbtest::Wide(read).c_str(), false, AcDb::kDHL_1032), Acad::eOk);
+    std::string text = kest::testing::ReadBytes(read);
+    const size_t code = text.find("310", text.find("ACDSRECORD"));
+    ASSERT_NE(code, std::string::npos);
+    text.replace(text.find('\n', code) + 1, 2, "ZZ");
+    kest::testing::WriteBytes(read, text);
+    AcDbDatabase back(false);
+    ASSERT_EQ(back.readDwgFile(dbtest::Wide(read).c_str()), Acad::eOk);
+    AcDbObjectPointer<AcDbRegion> entity(IdIn(back, region), AcDb::kForWrite);
+    EXPECT_EQ(entity->transformBy(AcGeMatrix3d::translation(AcGeVector3d(1, 0, 0))),
+              Acad::eNotApplicable);
+}
+
 INSTANTIATE_TEST_SUITE_P(Versions, RegionBoundary, ::testing::ValuesIn(kVersions),
                          [](const auto& info) { return std::string(info.param.name); });
 
