@@ -1,8 +1,10 @@
-// Opening and saving a drawing of 10^5 entities (lines, polylines with bulges, texts and
-// inserts with attributes on ten layers, written by ezdxf) against ezdxf's readfile and
-// saveas of the same file. Prints both times, the ratio, the same for the whole processes
-// (the host program opening and saving it, the peer's from its start to its end), the sizes
-// of the saved files and the peak memory of the host program and of the peer.
+// Opening and saving a drawing of 10^4 and of 10^5 entities (lines, polylines with bulges,
+// texts and inserts with attributes on ten layers, written by ezdxf) against ezdxf's readfile
+// and saveas of the same file. First the host program's saved file and the peer's are read
+// by ezdxf and compared entity by entity; then prints both times, the ratio, the same for the
+// whole processes (the host program opening and saving it, the peer's from its start to its
+// end), how the times grow with the size, the sizes of the saved files and the peak memory
+// of the host program and of the peer.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -26,7 +28,7 @@ extern char** environ;
 
 namespace {
 
-constexpr int kEntities = 100000;
+constexpr int kSizes[] = {10000, 100000};
 
 const std::filesystem::path& Folder() {
     static const std::filesystem::path folder = [] {
@@ -74,19 +76,18 @@ Child Run(const std::vector<std::string>& arguments) {
     return child;
 }
 
-const std::string& Source() {
-    static const std::string source = [] {
-        const std::string file = (Folder() / "source.dxf").string();
-        Run({"/usr/bin/python3", KEST_PEER, "make", file, std::to_string(kEntities)});
-        return file;
-    }();
-    return source;
+// The drawing of `entities` entities, made once.
+std::string Source(int entities) {
+    const std::string file = (Folder() / ("source" + std::to_string(entities) + ".dxf")).string();
+    if (!std::filesystem::exists(file))
+        Run({"/usr/bin/python3", KEST_PEER, "make", file, std::to_string(entities)});
+    return file;
 }
 
 // The peer's time ends with its save and leaves freeing the document to the end of its
 // process; ours ends there too, and the database is freed outside the time.
 void OpenSave(benchmark::State& state) {
-    const std::wstring in = platform::Utf8ToWide(Source());
+    const std::wstring in = platform::Utf8ToWide(Source(static_cast<int>(state.range(0))));
     const std::wstring out = platform::Utf8ToWide((Folder() / "ours.dxf").string());
     for (auto _ : state) {
         auto database = std::make_unique<AcDbDatabase>(false);
@@ -102,7 +103,8 @@ void OpenSave(benchmark::State& state) {
 void EzdxfOpenSave(benchmark::State& state) {
     const std::string out = (Folder() / "peer.dxf").string();
     for (auto _ : state) {
-        const Child peer = Run({"/usr/bin/python3", KEST_PEER, "opensave", Source(), out});
+        const Child peer = Run({"/usr/bin/python3", KEST_PEER, "opensave",
+                                Source(static_cast<int>(state.range(0))), out});
         double seconds = 0.0;
         long peak = 0;
         if (peer.exitCode != 0 ||
@@ -118,8 +120,13 @@ void EzdxfOpenSave(benchmark::State& state) {
 
 // The peer runs first, and the host's peak is measured before our side runs: a child spawned
 // later would count the memory this process holds by then.
-BENCHMARK(EzdxfOpenSave)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
-BENCHMARK(OpenSave)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(EzdxfOpenSave)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Arg(kSizes[0])
+    ->Arg(kSizes[1]);
+BENCHMARK(OpenSave)->Unit(benchmark::kMillisecond)->Iterations(3)->Arg(kSizes[0])->Arg(kSizes[1]);
 
 double Megabytes(const std::filesystem::path& file) {
     std::error_code error;
@@ -127,28 +134,65 @@ double Megabytes(const std::filesystem::path& file) {
     return error ? 0.0 : size / 1048576.0;
 }
 
+// The host program's run on the drawing, its saved file compared with the peer's.
+struct HostRun {
+    Child host;
+    bool same = false;
+};
+
+HostRun OpenSaveInHost(int entities, const std::string& script) {
+    const std::string source = Source(entities);
+    const std::string ours = (Folder() / "host.dxf").string();
+    const std::string peer = (Folder() / "peer-first.dxf").string();
+    HostRun run{Run({KEST_CADHOST, "--open", source, "--script", script, "--save", ours})};
+    const Child peerRun = Run({"/usr/bin/python3", KEST_PEER, "opensave", source, peer});
+    const Child compared = Run({"/usr/bin/python3", KEST_PEER, "compare", ours, peer});
+    run.same = run.host.exitCode == 0 && peerRun.exitCode == 0 && compared.exitCode == 0;
+    if (!run.same)
+        std::fprintf(stderr, "%d entities: the saved files differ\n%s", entities,
+                     compared.output.c_str());
+    return run;
+}
+
+std::string Named(const char* benchmark, int entities, const char* suffix) {
+    return std::string(benchmark) + "/" + std::to_string(entities) + suffix;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const std::string script = (Folder() / "save.scr").string();
     kest::testing::WriteBytes(script, "; open and save\n");
-    const Child host = Run({KEST_CADHOST, "--open", Source(), "--script", script, "--save",
-                            (Folder() / "host.dxf").string()});
+    std::vector<HostRun> hosts;
+    for (const int entities : kSizes) {
+        hosts.push_back(OpenSaveInHost(entities, script));
+        if (!hosts.back().same) return 1;
+    }
     kest::bench::TimesReporter reporter;
     if (!kest::bench::RunBenchmarks(argc, argv, reporter)) return 1;
+    const char* const peer = "/iterations:1/manual_time";
+    std::vector<kest::bench::RatioRow> rows;
+    for (size_t i = 0; i < std::size(kSizes); ++i) {
+        const std::string size = std::to_string(kSizes[i]);
+        rows.push_back({"open + save, " + size,
+                        reporter.Time(Named("OpenSave", kSizes[i], "/iterations:3")),
+                        reporter.Time(Named("EzdxfOpenSave", kSizes[i], peer))});
+        rows.push_back({"whole processes, " + size, hosts[i].host.milliseconds,
+                        reporter.Counter(Named("EzdxfOpenSave", kSizes[i], peer), "process_ms")});
+    }
+    kest::bench::PrintRatios("Open and save against ezdxf (saved files read back equal)", "ms",
+                             "ezdxf", rows);
+    kest::bench::PrintGrowth("growth 10^4 to 10^5, open + save", "ezdxf", kSizes[0], kSizes[1],
+                             rows[0], rows[2]);
+    kest::bench::PrintGrowth("growth 10^4 to 10^5, whole processes", "ezdxf", kSizes[0], kSizes[1],
+                             rows[1], rows[3]);
     kest::bench::PrintRatios(
-        "Open and save of 100000 entities against ezdxf", "ms", "ezdxf",
-        {{"open + save", reporter.Time("OpenSave/iterations:3"),
-          reporter.Time("EzdxfOpenSave/iterations:1/manual_time")},
-         {"whole processes (cadhost, python)", host.milliseconds,
-          reporter.Counter("EzdxfOpenSave/iterations:1/manual_time", "process_ms")}});
-    kest::bench::PrintRatios(
-        "Saved file and peak memory", "MB", "ezdxf",
+        "Saved file and peak memory, 100000 entities", "MB", "ezdxf",
         {{"size of the saved file", Megabytes(Folder() / "ours.dxf"),
           Megabytes(Folder() / "peer.dxf")},
-         {"peak memory", host.peakKilobytes / 1024.0,
-          reporter.Counter("EzdxfOpenSave/iterations:1/manual_time", "peak_MB")}});
-    std::printf("source file %.1f MB\n", Megabytes(Source()));
+         {"peak memory", hosts.back().host.peakKilobytes / 1024.0,
+          reporter.Counter(Named("EzdxfOpenSave", kSizes[1], peer), "peak_MB")}});
+    std::printf("source file %.1f MB\n", Megabytes(Source(kSizes[1])));
     benchmark::Shutdown();
     std::error_code ignored;
     std::filesystem::remove_all(Folder(), ignored);

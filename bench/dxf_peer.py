@@ -3,7 +3,10 @@
   make OUT N      writes a drawing of N entities: lines, polylines with bulges, texts and
                   inserts with attributes on ten layers
   opensave IN OUT reads IN with ezdxf and saves it as OUT; prints the seconds that took and
-                  the peak memory of the process in kilobytes"""
+                  the peak memory of the process in kilobytes
+  compare A B     reads both drawings with ezdxf and prints what differs in their model
+                  spaces (kind, layer, points, texts and attributes of each entity in order);
+                  exits 1 when anything does"""
 
 import resource
 import sys
@@ -45,8 +48,39 @@ def opensave(source, out):
     print(elapsed, resource.getrusage(resource.RUSAGE_SELF).ru_maxrss)
 
 
+def described(entity):
+    """What the drawing holds of one entity, its numbers rounded to the file's precision."""
+    kind = entity.dxftype()
+    dxf = entity.dxf
+    if kind == "LINE":
+        shape = [dxf.start, dxf.end]
+    elif kind == "LWPOLYLINE":
+        shape = [tuple(point) for point in entity.get_points("xyb")]
+    elif kind == "TEXT":
+        shape = [dxf.insert, dxf.text, dxf.height]
+    elif kind == "INSERT":
+        shape = [dxf.name, dxf.insert,
+                 [(a.dxf.tag, a.dxf.text, a.dxf.insert) for a in entity.attribs]]
+    else:
+        shape = []
+    return kind, dxf.layer, repr(shape)
+
+
+def compare(first, second):
+    a = [described(e) for e in ezdxf.readfile(first).modelspace()]
+    b = [described(e) for e in ezdxf.readfile(second).modelspace()]
+    differences = [f"{x} != {y}" for x, y in zip(a, b) if x != y]
+    if len(a) != len(b):
+        differences.append(f"{len(a)} entities != {len(b)}")
+    for difference in differences[:10]:
+        print(difference)
+    sys.exit(1 if differences else 0)
+
+
 if __name__ == "__main__":
     if sys.argv[1] == "make":
         make(sys.argv[2], int(sys.argv[3]))
+    elif sys.argv[1] == "compare":
+        compare(sys.argv[2], sys.argv[3])
     else:
         opensave(sys.argv[2], sys.argv[3])

@@ -44,6 +44,8 @@
 #include "platform/base/strings/Utf8.h"
 #include "platform/db/database/Database.h"
 #include "platform/db/database/ProcessEnd.h"
+#include "platform/db/entities/ModelerEntity.h"
+#include "platform/db/ids/ClassesOnDemand.h"
 #include "platform/ed/CommandLine.h"
 #include "platform/ed/CommandSession.h"
 #include "platform/ed/DocManager.h"
@@ -61,7 +63,6 @@
 #include "platform/msxml/XmlDomServer.h"
 #include "platform/rx/DynamicLinker.h"
 #include "platform/rx/LispFunctions.h"
-#include "platform/solids/SolidClasses.h"
 #include "platform/ui/pictures/DialogPictures.h"
 
 namespace {
@@ -195,8 +196,12 @@ int main(int argc, char** argv) {
     }
     EchoInteraction(parsed.options->echo);
     platform::msxml::EnsureXmlDomServer();
-    // Drawings opened in the session hold their solids and surfaces as such.
-    platform::solids::RegisterSolidClasses();
+    // Drawings opened in the session hold their solids and surfaces as such; the modeler's
+    // library (and the kernel it links) is loaded for the first drawing that holds one.
+    platform::db::LoadClassesOnDemand(
+        std::vector<std::wstring>(std::begin(platform::db::kModelerDxfNames),
+                                  std::end(platform::db::kModelerDxfNames)),
+        KEST_SOLIDS_LIBRARY);
     const int status = RunSession(*parsed.options);
     EndSession();
     return status;

@@ -48,12 +48,24 @@ bool DxfPairReader::start() {
     return m_error.empty();
 }
 
+namespace {
+
+// Where the next line end lies from `from`; npos when none. Lines are a few characters long,
+// shorter than a library search takes to start.
+size_t LineEnd(std::string_view text, size_t from) {
+    const char* const end = text.data() + text.size();
+    const char* const found = std::find(text.data() + from, end, '\n');
+    return found == end ? std::string_view::npos : static_cast<size_t>(found - text.data());
+}
+
+}  // namespace
+
 bool DxfPairReader::nextLine(std::string_view& line, bool value) {
-    size_t end = m_text.find('\n', m_position);
+    size_t end = LineEnd(m_text, m_position);
     while (end == std::string_view::npos) {
         const size_t searched = m_text.size() - m_position;
         if (!readMore()) break;
-        end = m_text.find('\n', m_position + searched);
+        end = LineEnd(m_text, m_position + searched);
     }
     if (end == std::string_view::npos) {
         if (m_position >= m_text.size()) return false;

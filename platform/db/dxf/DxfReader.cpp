@@ -25,6 +25,7 @@
 #include "platform/db/dxf/imp/DxfHeader.h"
 #include "platform/db/dxf/imp/DxfVersions.h"
 #include "platform/db/dxf/imp/DxfXData.h"
+#include "platform/db/dxf/imp/NamedArrowBlocks.h"
 #include "platform/db/entities/BlockReference.h"
 #include "platform/db/entities/Dimension.h"
 #include "platform/db/entities/ForeignObject.h"
@@ -360,6 +361,7 @@ private:
         if (auto* style = AcDbTextStyleTableRecord::cast(object)) style->takeFontXData();
         if (!owner.isNull()) ObjectAccess::setOwner(*object, owner);
         if (entity) attachEntity(*static_cast<AcDbEntity*>(object), span);
+        if (!entity && m_layoutKind.of(*object, IsLayout)) m_layoutsRead.push_back(id);
         return id;
     }
 
@@ -790,16 +792,17 @@ private:
         AcDbDictionary* layouts = nullptr;
         if (acdbOpenObject(layouts, m_database.layoutDictionaryId(), AcDb::kForWrite) != Acad::eOk)
             return;
-        PerType<bool> layoutKind;
-        const auto isLayout = [](const AcDbObject& object) {
-            return AcDbLayout::cast(&object) != nullptr;
-        };
-        for (const auto& [handle, stub] : DatabaseAccess::stubs(m_database)) {
-            if (!stub->hasObject() || !layoutKind.of(*stub->object(), isLayout)) continue;
+        // In the order of their handles, as a walk over the drawing would meet them.
+        std::sort(
+            m_layoutsRead.begin(), m_layoutsRead.end(),
+            [](const AcDbObjectId& a, const AcDbObjectId& b) { return a.handle() < b.handle(); });
+        for (const AcDbObjectId& read : m_layoutsRead) {
+            AcDbStub* stub = read.stub();
+            if (!stub->hasObject() || AcDbLayout::cast(stub->object()) == nullptr) continue;
             auto* layout = static_cast<AcDbLayout*>(stub->object());
-            const ACHAR* read = nullptr;
-            if (layout->ownerId().isValid() || layout->getLayoutName(read) != Acad::eOk) continue;
-            std::wstring name = read != nullptr ? read : L"";
+            const ACHAR* named = nullptr;
+            if (layout->ownerId().isValid() || layout->getLayoutName(named) != Acad::eOk) continue;
+            std::wstring name = named != nullptr ? named : L"";
             if (layouts->has(name.c_str())) continue;
             if (name.empty()) {
                 name = FreeLayoutName(*layouts);
@@ -862,13 +865,18 @@ private:
     // block, which later versions write in its own group.
     void takeArrowBlockByName(AcDbDimStyleTableRecord& style) {
         if (!style.dimblk().isNull()) return;
-        const DxfPairs& kept = style.keptGroups();
-        const auto named = std::find_if(kept.begin(), kept.end(),
-                                        [](const DxfPair& pair) { return pair.code == 5; });
-        if (named == kept.end() || named->text.empty()) return;
-        const AcDbObjectId block =
-            FindRecord(&m_database, TableKind::kBlock, DecodeDxfText(named->text));
-        if (block.isNull()) return;
+        const std::wstring name = ArrowBlockNamed(style);
+        if (name.empty()) return;
+        const AcDbObjectId block = FindRecord(&m_database, TableKind::kBlock, name);
+        if (block.isNull()) {
+            const ACHAR* styleName = L"";
+            style.getName(styleName);
+            m_unplacedNotes.push_back(L"the DIMSTYLE " + std::wstring(styleName) +
+                                      L" names the arrow block " + name +
+                                      L", which the drawing lacks; kept with its name, as an "
+                                      L"empty block of it in later versions");
+            return;
+        }
         ObjectAccess::open(style, AcDb::kForWrite, false);
         style.setDimblk(block);
         style.close();
@@ -958,6 +966,10 @@ private:
         int repeats;
     };
     std::map<std::wstring, Noted> m_notes;
+    // The layouts read, which finishing places in the layout dictionary when nothing owns them.
+    std::vector<AcDbObjectId> m_layoutsRead;
+    PerType<bool> m_layoutKind;
+    static bool IsLayout(const AcDbObject& object) { return AcDbLayout::cast(&object) != nullptr; }
     // What the reader notes of the drawing as a whole, after its lines have been read.
     std::vector<std::wstring> m_unplacedNotes;
 };

@@ -25,6 +25,7 @@
 #include "platform/db/dxf/imp/FlatHatch.h"
 #include "platform/db/dxf/imp/FlatPolyline.h"
 #include "platform/db/dxf/imp/FlatText.h"
+#include "platform/db/dxf/imp/NamedArrowBlocks.h"
 #include "platform/db/dxf/imp/VersionLimits.h"
 #include "platform/db/entities/BlockReference.h"
 #include "platform/db/entities/ForeignObject.h"
@@ -102,6 +103,7 @@ public:
         m_filer.setVersion(m_version);
         m_filer.setLineEnd(DatabaseAccess::header(m_database).lineEnd);
         if (TextsInCodePage(m_version)) m_codePage = DatabaseAccess::header(m_database).codePage;
+        if (!HasFlatForms(m_version)) MakeNamedArrowBlocks(m_database);
         frameNewBlocks();
         survey();
         section("HEADER");

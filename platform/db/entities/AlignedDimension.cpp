@@ -94,7 +94,11 @@ AcDbAlignedDimension::AcDbAlignedDimension(const AcGePoint3d& xLine1Point,
                                            AcDbObjectId dimStyle)
     : AcDbAlignedDimension() {
     setLinearPoints(xLine1Point, xLine2Point, dimLinePoint, dimText, dimStyle);
-    m_fields.measurement = xLine1Point.distanceTo(xLine2Point);
+    remeasure();
+}
+
+void AcDbAlignedDimension::remeasure() {
+    m_fields.measurement = m_fields.point13.distanceTo(m_fields.point14);
 }
 
 AcDbRotatedDimension::AcDbRotatedDimension(double rotation, const AcGePoint3d& xLine1Point,
@@ -114,8 +118,12 @@ AcDb3PointAngularDimension::AcDb3PointAngularDimension(const AcGePoint3d& center
     : AcDb3PointAngularDimension() {
     setLinearPoints(xLine1Point, xLine2Point, arcPoint, dimText, dimStyle);
     m_fields.point15 = centerPoint;
-    const AcGeVector3d first = xLine1Point - centerPoint;
-    const AcGeVector3d second = xLine2Point - centerPoint;
+    remeasure();
+}
+
+void AcDb3PointAngularDimension::remeasure() {
+    const AcGeVector3d first = m_fields.point13 - m_fields.point15;
+    const AcGeVector3d second = m_fields.point14 - m_fields.point15;
     m_fields.measurement =
         first.isZeroLength() || second.isZeroLength() ? 0.0 : first.angleTo(second);
 }
@@ -127,8 +135,12 @@ AcGeVector3d AcDbRotatedDimension::direction() const {
 Acad::ErrorStatus AcDbRotatedDimension::setRotation(double rotation) {
     if (const Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
     m_fields.rotation = rotation;
-    m_fields.measurement = std::abs((m_fields.point14 - m_fields.point13).dotProduct(direction()));
+    remeasure();
     return Acad::eOk;
+}
+
+void AcDbRotatedDimension::remeasure() {
+    m_fields.measurement = std::abs((m_fields.point14 - m_fields.point13).dotProduct(direction()));
 }
 
 Acad::ErrorStatus AcDbRotatedDimension::recomputeDimensionBlock() {

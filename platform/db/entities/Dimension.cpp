@@ -146,6 +146,14 @@ bool TransformPicture(AcDbDatabase* database, const std::wstring& name, const Ac
     return true;
 }
 
+// The anonymous picture block a picture drawn anew replaces.
+void ErasePicture(AcDbDatabase* database, const std::wstring& name) {
+    if (database == nullptr || name.empty()) return;
+    AcDbObjectPointer<AcDbBlockTableRecord> block(
+        platform::db::FindRecord(database, platform::db::TableKind::kBlock, name), AcDb::kForWrite);
+    if (block.openStatus() == Acad::eOk && block->isAnonymous()) block->erase();
+}
+
 // A copy of the anonymous picture block in the same drawing; its name, or the given one when
 // there is nothing to copy.
 std::wstring CopyPicture(AcDbDatabase* database, const std::wstring& name) {
@@ -195,9 +203,9 @@ Acad::ErrorStatus AcDbDimension::subTransformBy(const AcGeMatrix3d& matrix) {
     const AcGeVector3d moved = platform::db::MovedNormal(normal, matrix);
     if (moved.isZeroLength()) return Acad::eCannotScaleNonUniformly;
     F& f = m_fields;
+    const F before = f;
     const bool clone = f.cloneInsertion != AcGePoint3d::kOrigin;
-    if (!clone && !TransformPicture(database(), f.block, matrix, normal, moved))
-        return Acad::eCannotScaleNonUniformly;
+    const bool followed = clone || TransformPicture(database(), f.block, matrix, normal, moved);
     auto ocsPoint = [&](AcGePoint3d& point) {
         point = platform::db::MovedInOcs(point, normal, matrix, moved);
     };
@@ -218,6 +226,12 @@ Acad::ErrorStatus AcDbDimension::subTransformBy(const AcGeMatrix3d& matrix) {
     for (AcGePoint3d* point : {&f.definitionPoint, &f.point13, &f.point14, &f.point15})
         point->transformBy(matrix);
     f.normal = moved;
+    if (followed) return Acad::eOk;
+    if (drawAgain() != Acad::eOk) {
+        m_fields = before;
+        return Acad::eCannotScaleNonUniformly;
+    }
+    ErasePicture(database(), before.block);
     return Acad::eOk;
 }
 

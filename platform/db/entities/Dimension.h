@@ -120,9 +120,13 @@ protected:
 
     // The definition points follow any transform that keeps the plane; the dimension's own
     // block moves with it unless the dimension is a clone placed by its insertion point.
-    // eCannotScaleNonUniformly, nothing changed, where a stretched picture holds a part that
-    // cannot be stretched (an arc).
+    // Where a stretched picture holds a part that cannot be stretched (an arc), the kinds that
+    // draw their picture measure and draw it again; the others refuse with
+    // eCannotScaleNonUniformly, nothing changed.
     Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& matrix) override;
+    // Measures the definition points again and draws the picture anew; eNotImplementedYet for
+    // a kind that does not draw its picture.
+    virtual Acad::ErrorStatus drawAgain();
     std::span<const platform::db::DxfSubclass<platform::db::DimensionFields>> dxfSubclasses()
         const override;
 
@@ -169,6 +173,12 @@ public:
     using AcDbDimension::xLine2Point;
     // The picture measures along the extension-line points.
     Acad::ErrorStatus recomputeDimensionBlock();
+
+protected:
+    Acad::ErrorStatus drawAgain() override;
+
+private:
+    void remeasure();
 };
 
 // Measures the angle at its centre between its two extension-line points, with its arc
@@ -192,6 +202,12 @@ public:
     // The picture: the arc from one extension line to the other through the arc point, and
     // the angle in degrees at the text position.
     Acad::ErrorStatus recomputeDimensionBlock();
+
+protected:
+    Acad::ErrorStatus drawAgain() override;
+
+private:
+    void remeasure();
 };
 
 // Measures the distance of its two extension-line points along its rotation.
@@ -215,7 +231,11 @@ public:
     // The picture measures along the rotation.
     Acad::ErrorStatus recomputeDimensionBlock();
 
+protected:
+    Acad::ErrorStatus drawAgain() override;
+
 private:
+    void remeasure();
     AcGeVector3d direction() const;
 };
 

@@ -54,6 +54,23 @@ Acad::ErrorStatus AcDbAlignedDimension::recomputeDimensionBlock() {
     return drawLinearPicture(m_fields.point14 - m_fields.point13);
 }
 
+Acad::ErrorStatus AcDbDimension::drawAgain() { return Acad::eNotImplementedYet; }
+
+Acad::ErrorStatus AcDbAlignedDimension::drawAgain() {
+    remeasure();
+    return recomputeDimensionBlock();
+}
+
+Acad::ErrorStatus AcDbRotatedDimension::drawAgain() {
+    remeasure();
+    return recomputeDimensionBlock();
+}
+
+Acad::ErrorStatus AcDb3PointAngularDimension::drawAgain() {
+    remeasure();
+    return recomputeDimensionBlock();
+}
+
 Acad::ErrorStatus AcDbDimension::drawPicture(
     const std::function<void(AcDbBlockTableRecord&)>& draw) {
     if (const Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;

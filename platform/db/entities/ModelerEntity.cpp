@@ -3,6 +3,7 @@
 #include "platform/db/database/Database.h"
 #include "platform/db/entities/imp/FacetedBodySat.h"
 #include "platform/db/entities/imp/ModelerData.h"
+#include "platform/db/entities/imp/StoredDataMove.h"
 #include "platform/db/filing/imp/DxfFields.h"
 #include "platform/db/filing/imp/DxfSubclasses.h"
 
@@ -26,10 +27,9 @@ std::optional<FacetedBody> ModelerEntity::readFacets() const {
 
 Acad::ErrorStatus ModelerEntity::subTransformBy(const AcGeMatrix3d& matrix) {
     if (!keepsReadData()) return transformMadeBody(matrix);
-    // Data in the file's binary store stays where it was; the layer cannot move it.
-    if (database() != nullptr &&
-        DatabaseAccess::dataStorage(*database()).holdsDataOf(objectId().handle()))
-        return Acad::eNotApplicable;
+    if (const std::optional<Acad::ErrorStatus> stored =
+            MoveStoredData(*this, matrix, m_storedDataMove))
+        return *stored;
     DxfPairs data = m_modelerData;
     std::wstring why;
     if (!matrix.isUniScaledOrtho()) return Acad::eCannotScaleNonUniformly;
@@ -41,6 +41,7 @@ Acad::ErrorStatus ModelerEntity::subTransformBy(const AcGeMatrix3d& matrix) {
 Acad::ErrorStatus ModelerEntity::dwgOutFields(AcDbDwgFiler* filer) const {
     AcDbEntity::dwgOutFields(filer);
     WritePairs(filer, m_modelerData);
+    WriteStoredDataMove(filer, m_storedDataMove);
     if (!keepsReadData()) writeMadeBody(filer);
     return filer->filerStatus();
 }
@@ -48,6 +49,7 @@ Acad::ErrorStatus ModelerEntity::dwgOutFields(AcDbDwgFiler* filer) const {
 Acad::ErrorStatus ModelerEntity::dwgInFields(AcDbDwgFiler* filer) {
     AcDbEntity::dwgInFields(filer);
     ReadPairs(filer, m_modelerData);
+    ReadStoredDataMove(filer, m_storedDataMove);
     if (!keepsReadData()) readMadeBody(filer);
     return filer->filerStatus();
 }
@@ -55,6 +57,7 @@ Acad::ErrorStatus ModelerEntity::dwgInFields(AcDbDwgFiler* filer) {
 Acad::ErrorStatus ModelerEntity::dxfInFields(AcDbDxfFiler* filer) {
     const Acad::ErrorStatus es = AcDbEntity::dxfInFields(filer);
     m_modelerData.clear();
+    m_storedDataMove.setToIdentity();
     KeepRemaining(filer, m_modelerData);
     return es == Acad::eOk ? filer->filerStatus() : es;
 }

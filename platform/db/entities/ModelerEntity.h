@@ -1,9 +1,9 @@
 #pragma once
 // An entity whose shape is a body of the modeler: a solid or a surface. One read from a file
 // keeps the modeler data as read (the SAT text of R2000 to R2010 files) and moves it with
-// itself; R2013 and later files hold that data in their binary store, which cannot be moved,
-// so moving such a body is refused. A body made in the drawing is written as its faceted
-// form, as SAT text in the entity or in the binary store, as the version holds it.
+// itself; R2013 and later files hold that data in their binary store, which keeps it as read:
+// the body notes its moves, and the save moves the data. A body made in the drawing is written as
+// its faceted form, as SAT text in the entity or in the binary store, as the version holds it.
 
 #include <optional>
 #include <string>
@@ -13,6 +13,11 @@
 #include "platform/db/filing/DxfPair.h"
 
 namespace platform::db {
+
+// The DXF names of the kinds the modeler's module (`platform/solids/`) makes, for a program
+// that loads that module only for a drawing that holds one of them.
+inline constexpr const wchar_t* kModelerDxfNames[] = {L"3DSOLID", L"SURFACE", L"EXTRUDEDSURFACE",
+                                                      L"REVOLVEDSURFACE"};
 
 class ModelerEntity : public AcDbEntity {
 public:
@@ -26,6 +31,8 @@ public:
     // The body of the data read as plane polygons, when it is a faceted body (as this layer
     // and others write them) held in the entity; none otherwise.
     std::optional<FacetedBody> readFacets() const;
+    // The moves since the body was read, which its data in the file's store takes when saved.
+    const AcGeMatrix3d& storedDataMove() const { return m_storedDataMove; }
 
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
@@ -49,6 +56,7 @@ protected:
 private:
     // The groups after the entity's own, from the modeler's subclass on.
     DxfPairs m_modelerData;
+    AcGeMatrix3d m_storedDataMove;
 };
 
 }  // namespace platform::db

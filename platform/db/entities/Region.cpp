@@ -15,6 +15,7 @@
 #include "platform/db/entities/imp/ModelerRecords.h"
 #include "platform/db/entities/imp/PlanShadow.h"
 #include "platform/db/entities/imp/RegionSat.h"
+#include "platform/db/entities/imp/StoredDataMove.h"
 #include "platform/db/filing/imp/DxfSubclasses.h"
 
 using platform::db::PlanSegment;
@@ -222,10 +223,9 @@ Acad::ErrorStatus AcDbRegion::subGetGeomExtents(AcDbExtents& extents) const {
 
 Acad::ErrorStatus AcDbRegion::subTransformBy(const AcGeMatrix3d& matrix) {
     if (!matrix.isUniScaledOrtho()) return Acad::eCannotScaleNonUniformly;
-    // Data in the file's binary store stays where it was; the layer cannot move it.
-    if (database() != nullptr &&
-        platform::db::DatabaseAccess::dataStorage(*database()).holdsDataOf(objectId().handle()))
-        return Acad::eNotApplicable;
+    if (const std::optional<Acad::ErrorStatus> stored =
+            platform::db::MoveStoredData(*this, matrix, m_storedDataMove))
+        return *stored;
     platform::db::DxfPairs data = m_modelerData;
     std::wstring why;
     if (!platform::db::TransformModelerData(data, matrix, why)) return Acad::eNotApplicable;
@@ -272,6 +272,7 @@ Acad::ErrorStatus AcDbRegion::dwgOutFields(AcDbDwgFiler* filer) const {
         filer->writeDouble(bulge);
     }
     platform::db::WritePairs(filer, m_modelerData);
+    platform::db::WriteStoredDataMove(filer, m_storedDataMove);
     return filer->filerStatus();
 }
 
@@ -291,12 +292,14 @@ Acad::ErrorStatus AcDbRegion::dwgInFields(AcDbDwgFiler* filer) {
         m_outline.emplace_back(from, to, bulge);
     }
     platform::db::ReadPairs(filer, m_modelerData);
+    platform::db::ReadStoredDataMove(filer, m_storedDataMove);
     return filer->filerStatus();
 }
 
 Acad::ErrorStatus AcDbRegion::dxfInFields(AcDbDxfFiler* filer) {
     const Acad::ErrorStatus es = AcDbEntity::dxfInFields(filer);
     m_modelerData.clear();
+    m_storedDataMove.setToIdentity();
     platform::db::KeepRemaining(filer, m_modelerData);
     std::optional<platform::db::ModelerOutline> read =
         platform::db::OutlineOfModelerData(m_modelerData);

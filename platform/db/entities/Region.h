@@ -3,9 +3,9 @@
 // the outline's own plane (a normal and an elevation, as a lightweight polyline has them).
 // A region read from a file keeps the boundary data of its modeler as it was read (the ACIS
 // text) and writes it back, and takes its outline from it where it is one plane face. R2013 and
-// later files hold that data in their binary store instead, which the region cannot move:
-// transforming such a region is refused. A region made in the drawing makes its data from the
-// outline, in the form the version holds.
+// later files hold that data in their binary store instead, which keeps it as read: the
+// region notes its moves, and the save moves the data. A region made in the drawing makes its data
+// from the outline, in the form the version holds.
 
 #include <memory>
 #include <string>
@@ -37,6 +37,8 @@ public:
     // made at `date` ("Sun Dec 20 06:44:02 2026"), of a region made in the drawing or read as
     // text whose outline or plane polygons were understood; empty for other data read.
     std::string madeModelerBinary(const std::string& date) const;
+    // The moves since the region was read, which its data in the file's store takes when saved.
+    const AcGeMatrix3d& storedDataMove() const { return m_storedDataMove; }
     // The data was read as SAT text that has no binary form here: R2013 and later readers
     // would not find it.
     bool keepsTextOnly() const;
@@ -61,4 +63,5 @@ private:
     double m_elevation = 0.0;
     // The groups after the entity's own, from the modeler's subclass on.
     platform::db::DxfPairs m_modelerData;
+    AcGeMatrix3d m_storedDataMove;
 };

@@ -1,11 +1,14 @@
 #include "platform/db/ids/RxObject.h"
 
+#include <dlfcn.h>
+
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/base/strings/CString.h"
+#include "platform/db/ids/ClassesOnDemand.h"
 
 namespace {
 
@@ -14,6 +17,9 @@ struct ClassRegistry {
     std::vector<std::unique_ptr<AcRxClass>> all;
     std::map<std::wstring, AcRxClass*> byName;
     std::map<std::wstring, AcRxClass*> byDxfName;
+    // The libraries whose classes a look-up of their DXF names loads, by those names; a
+    // library is loaded once and its names forgotten.
+    std::map<std::wstring, std::string> loadedOnDemand;
 
     AcRxClass* add(std::unique_ptr<AcRxClass> cls) {
         AcRxClass* added = cls.get();
@@ -121,12 +127,26 @@ AcRxClass* acrxFindClass(const ACHAR* className) {
 }
 
 AcRxClass* acrxFindClassByDxfName(const ACHAR* dxfName) {
-    const auto& byDxfName = Registry().byDxfName;
-    auto found = byDxfName.find(KestUpper(dxfName));
-    return found != byDxfName.end() ? found->second : nullptr;
+    ClassRegistry& registry = Registry();
+    const std::wstring name = KestUpper(dxfName);
+    if (auto found = registry.byDxfName.find(name); found != registry.byDxfName.end())
+        return found->second;
+    const auto demanded = registry.loadedOnDemand.find(name);
+    if (demanded == registry.loadedOnDemand.end()) return nullptr;
+    const std::string library = demanded->second;
+    std::erase_if(registry.loadedOnDemand,
+                  [&](const auto& entry) { return entry.second == library; });
+    // Loading the library registers its classes; it stays for the process.
+    if (dlopen(library.c_str(), RTLD_NOW | RTLD_GLOBAL) == nullptr) return nullptr;
+    const auto found = registry.byDxfName.find(name);
+    return found != registry.byDxfName.end() ? found->second : nullptr;
 }
 
 namespace platform::db {
+
+void LoadClassesOnDemand(const std::vector<std::wstring>& dxfNames, const std::string& library) {
+    for (const std::wstring& name : dxfNames) Registry().loadedOnDemand[KestUpper(name)] = library;
+}
 
 AcRxClass* RegisterBuiltInClass(const ACHAR* name, AcRxClass* parent, AcRxClass::Creator creator,
                                 const ACHAR* dxfName) {

@@ -1,6 +1,7 @@
 #include "platform/db/setup/DefaultDrawing.h"
 
 #include "platform/db/database/Database.h"
+#include "platform/db/objects/PerType.h"
 #include "platform/db/objects/Stub.h"
 #include "platform/db/objects/imp/ObjectAccess.h"
 #include "platform/db/tables/BlockTable.h"
@@ -146,10 +147,14 @@ void MendBlockRecords(AcDbDatabase& database) {
 void ForgetBlocksOutsideTheTable(AcDbDatabase& database) {
     const AcDbObjectId tableId = database.blockTableId();
     const auto* table = AcDbSymbolTable::cast(tableId.stub()->object());
+    PerType<bool> layoutKind;
+    const auto isLayout = [](const AcDbObject& object) {
+        return AcDbLayout::cast(&object) != nullptr;
+    };
     for (const auto& [handle, stub] : DatabaseAccess::stubs(database)) {
-        const auto* layout = stub->hasObject() ? AcDbLayout::cast(stub->object()) : nullptr;
-        if (layout == nullptr || layout->getBlockTableRecordId().isNull() ||
-            table->has(layout->getBlockTableRecordId()))
+        if (!stub->hasObject() || !layoutKind.of(*stub->object(), isLayout)) continue;
+        const auto* layout = static_cast<const AcDbLayout*>(stub->object());
+        if (layout->getBlockTableRecordId().isNull() || table->has(layout->getBlockTableRecordId()))
             continue;
         AcDbLayout* opened = nullptr;
         if (acdbOpenObject(opened, layout->objectId(), AcDb::kForWrite) == Acad::eOk) {

@@ -9,7 +9,7 @@ import ezdxf
 from ezdxf.acis import api as acis
 from ezdxf.acis.sab import parse_sab
 from ezdxf.acis.sat import parse_sat
-from ezdxf.math import OCS, UCS, Vec3
+from ezdxf.math import OCS, UCS, Matrix44, Vec3
 
 
 def caret_decoded(text):
@@ -97,19 +97,24 @@ class Checker:
     def regions(self, items):
         # The boundary data as the modeler reads it: the faces and, along the first face's
         # first loop, each edge's ends in the loop's direction and whether it is straight; the
-        # circles of the records, which ezdxf does not model, by their centre, normal and radius.
+        # circles of the records, which ezdxf does not model, by their centre, normal and radius;
+        # all of them where the body's transform (of no scale) puts them.
         for item in items:
             region = self.doc.entitydb.get(item["handle"])
-            faces = [face for body in acis.load_dxf(region) for lump in body.lumps()
+            bodies = acis.load_dxf(region)
+            faces = [face for body in bodies for lump in body.lumps()
                      for shell in lump.shells() for face in shell.faces()]
             self.expect(f"{item['handle']} faces", len(faces), item["faces"])
             if not faces:
                 continue
-            self.expect(f"{item['handle']} normal", faces[0].surface.normal, item["normal"])
+            moved = Matrix44() if bodies[0].transform.is_none else bodies[0].transform.matrix
+            self.expect(f"{item['handle']} normal",
+                        moved.transform_direction(faces[0].surface.normal), item["normal"])
             loop = []
             for coedge in faces[0].loops()[0].coedges():
                 edge = coedge.edge
-                ends = [edge.start_vertex.point.location, edge.end_vertex.point.location]
+                ends = [moved.transform(edge.start_vertex.point.location),
+                        moved.transform(edge.end_vertex.point.location)]
                 if coedge.sense:
                     ends.reverse()
                 loop.append([edge.curve.type == "straight-curve", list(ends[0]), list(ends[1])])
@@ -117,7 +122,9 @@ class Checker:
             circles = []
             for numbers in self.ellipse_curves(region):
                 radius = Vec3(numbers[6:9]).magnitude
-                circles.append([numbers[0:3], numbers[3:6], radius, numbers[9]])
+                circles.append([list(moved.transform(numbers[0:3])),
+                                list(moved.transform_direction(numbers[3:6])), radius,
+                                numbers[9]])
             self.expect(f"{item['handle']} circles", circles, item["circles"])
 
     @staticmethod

@@ -3,12 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <numbers>
 
 #include "platform/db/entities/Circle.h"
 #include "platform/db/entities/Line.h"
+#include "platform/db/entities/ModelerEntity.h"
 #include "platform/db/entities/Region.h"
 #include "platform/db/objects/ObjectPointer.h"
 #include "platform/db/tables/BlockTable.h"
@@ -175,12 +177,32 @@ TEST_F(ReadBackBodies, MoveInTheSessionWithTheirData) {
     }
 }
 
-TEST_F(ReadBackBodies, InTheBinaryStoreStayWhereTheyWere) {
+// A program that loads the module on demand names every kind it makes.
+TEST(ModelerKinds, AreAllNamedForLoadingOnDemand) {
+    for (AcRxClass* kind : {AcDb3dSolid::desc(), AcDbSurface::desc(), AcDbExtrudedSurface::desc(),
+                            AcDbRevolvedSurface::desc()})
+        EXPECT_NE(
+            std::find(std::begin(platform::db::kModelerDxfNames),
+                      std::end(platform::db::kModelerDxfNames), std::wstring(kind->dxfName())),
+            std::end(platform::db::kModelerDxfNames))
+            << platform::WideToUtf8(kind->dxfName());
+}
+
+// The store keeps the bytes as read; the save moves them by the body's move.
+TEST_F(ReadBackBodies, InTheBinaryStoreMoveWithTheirData) {
     saveAndRead(AcDb::kDHL_1032);
-    AcDbObjectPointer<AcDb3dSolid> solid(solidId(), AcDb::kForWrite);
-    ASSERT_EQ(solid.openStatus(), Acad::eOk);
-    EXPECT_EQ(solid->transformBy(AcGeMatrix3d::translation(AcGeVector3d(0, 0, 50))),
-              Acad::eNotApplicable);
+    {
+        AcDbObjectPointer<AcDb3dSolid> solid(solidId(), AcDb::kForWrite);
+        ASSERT_EQ(solid.openStatus(), Acad::eOk);
+        ASSERT_EQ(solid->transformBy(AcGeMatrix3d::translation(AcGeVector3d(0, 0, 50))), Acad::eOk);
+    }
+    ASSERT_EQ(read.saveAs(dbtest::Wide(second).c_str()), Acad::eOk) << read.lastFileError();
+    const solidtest::Measure before = solidtest::MeasuresOf(first).at(solidHandle);
+    const solidtest::Measure after = solidtest::MeasuresOf(second).at(solidHandle);
+    EXPECT_TRUE(after.binary);
+    EXPECT_NEAR(after.volume, before.volume, 1e-3);
+    EXPECT_NEAR(after.low[2], before.low[2] + 50, 1e-6);
+    EXPECT_NEAR(after.high[0], before.high[0], 1e-6);
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 #pragma once
 // The binary data store of R2013 and later files (their ACDSDATA section), where the modeler
-// data of regions and solids lives. The layer does not read the data; it keeps the section
-// as read and writes back the records of the objects that are still in the drawing.
+// data of regions and solids lives. The layer keeps the section as read and writes back the
+// records of the objects that are still in the drawing, the data of those moved since moved.
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,11 +27,18 @@ struct DataStorage {
     std::vector<Entry> entries;
 
     bool empty() const { return head.empty() && entries.empty(); }
-    // Whether a record holds data of the object.
-    bool holdsDataOf(AcDbHandle owner) const {
-        for (const Entry& entry : entries)
-            if (!owner.isNull() && entry.owner == owner) return true;
-        return false;
+    // The bytes of the record that holds the owner's data, from its groups 310 of hex digits;
+    // none when no record holds it.
+    std::optional<std::string> bytesOf(AcDbHandle owner) const {
+        for (const Entry& entry : entries) {
+            if (owner.isNull() || entry.owner != owner) continue;
+            std::string bytes;
+            for (const auto& [code, hex] : entry.groups)
+                for (size_t i = 0; code == 310 && i + 1 < hex.size(); i += 2)
+                    bytes += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
+            return bytes;
+        }
+        return std::nullopt;
     }
 };
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/db/entities/imp/ModelerBinary.h"
+#include "platform/db/entities/imp/StoredDataMove.h"
 #include "platform/db/filing/DxfPairFiler.h"
 #include "platform/db/objects/Stub.h"
 
@@ -10,6 +12,8 @@ namespace platform::db {
 namespace {
 
 constexpr int kOwnerCode = 320;
+constexpr int kSizeCode = 94;
+constexpr int kBinaryCode = 310;
 constexpr const char* kModelerSchema = "AcDb3DSolid_ASM_Data";
 // The binary data goes in groups 310 of this many bytes each, written as hex digits.
 constexpr size_t kChunkBytes = 127;
@@ -52,6 +56,22 @@ DataStorage::Groups ModelerSchemas(int first) {
     return groups;
 }
 
+// The size of the bytes and the bytes as hex digits.
+DataStorage::Groups BinaryGroups(const std::string& bytes) {
+    DataStorage::Groups groups = {{kSizeCode, std::to_string(bytes.size())}};
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    for (size_t at = 0; at < bytes.size(); at += kChunkBytes) {
+        std::string hex;
+        for (size_t i = at; i < std::min(bytes.size(), at + kChunkBytes); ++i) {
+            const auto byte = static_cast<unsigned char>(bytes[i]);
+            hex += kDigits[byte >> 4];
+            hex += kDigits[byte & 0x0F];
+        }
+        groups.emplace_back(kBinaryCode, std::move(hex));
+    }
+    return groups;
+}
+
 DataStorage::Groups ModelerRecord(const MadeModelerData& made, const std::string& schema) {
     DataStorage::Groups groups = {{0, "ACDSRECORD"},
                                   {90, schema},
@@ -59,18 +79,9 @@ DataStorage::Groups ModelerRecord(const MadeModelerData& made, const std::string
                                   {280, "10"},
                                   {kOwnerCode, DxfHandleText(made.owner)},
                                   {2, "ASM_Data"},
-                                  {280, "15"},
-                                  {94, std::to_string(made.bytes.size())}};
-    static constexpr char kDigits[] = "0123456789ABCDEF";
-    for (size_t at = 0; at < made.bytes.size(); at += kChunkBytes) {
-        std::string hex;
-        for (size_t i = at; i < std::min(made.bytes.size(), at + kChunkBytes); ++i) {
-            const auto byte = static_cast<unsigned char>(made.bytes[i]);
-            hex += kDigits[byte >> 4];
-            hex += kDigits[byte & 0x0F];
-        }
-        groups.emplace_back(310, std::move(hex));
-    }
+                                  {280, "15"}};
+    const DataStorage::Groups data = BinaryGroups(made.bytes);
+    groups.insert(groups.end(), data.begin(), data.end());
     return groups;
 }
 
@@ -98,6 +109,29 @@ const AcDbObject* LiveObject(const AcDbDatabase& database, AcDbHandle handle) {
     if (found == stubs.end() || !found->second->hasObject() || found->second->isErased())
         return nullptr;
     return found->second->object();
+}
+
+// The groups of a record read, its data moved as its object has moved since.
+DataStorage::Groups RecordToWrite(const AcDbDatabase& database, const DataStorage::Entry& entry) {
+    const AcDbObject* owner = entry.owner.isNull() ? nullptr : LiveObject(database, entry.owner);
+    const std::optional<AcGeMatrix3d> move =
+        owner != nullptr ? StoredDataMoveOf(*owner) : std::nullopt;
+    const std::optional<std::string> bytes =
+        move ? StoredBytesOf(database, entry.owner) : std::nullopt;
+    std::wstring why;
+    const std::optional<std::string> moved =
+        bytes ? MovedModelerBinary(*bytes, *move, why) : std::nullopt;
+    if (!moved) return entry.groups;
+    const auto isData = [](const auto& group) {
+        return group.first == kSizeCode || group.first == kBinaryCode;
+    };
+    const auto first = std::find_if(entry.groups.begin(), entry.groups.end(), isData);
+    const auto last = std::find_if(entry.groups.rbegin(), entry.groups.rend(), isData).base();
+    DataStorage::Groups groups(entry.groups.begin(), first);
+    const DataStorage::Groups data = BinaryGroups(*moved);
+    groups.insert(groups.end(), data.begin(), data.end());
+    groups.insert(groups.end(), last, entry.groups.end());
+    return groups;
 }
 
 }  // namespace
@@ -141,8 +175,10 @@ DataStorage::Groups DataStorageGroups(const AcDbDatabase& database,
         const DataStorage::Groups added = ModelerSchemas(schemas);
         groups.insert(groups.end(), added.begin(), added.end());
     }
-    for (; records != live.end(); ++records)
-        groups.insert(groups.end(), (*records)->groups.begin(), (*records)->groups.end());
+    for (; records != live.end(); ++records) {
+        const DataStorage::Groups record = RecordToWrite(database, **records);
+        groups.insert(groups.end(), record.begin(), record.end());
+    }
     for (const MadeModelerData& data : made) {
         const DataStorage::Groups record = ModelerRecord(data, schema);
         groups.insert(groups.end(), record.begin(), record.end());

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/db/entities/Ocs.h"
+#include "platform/db/entities/imp/ModelerTransform.h"
 #include "platform/db/ids/AcDb.h"
 #include "platform/ge/Vector3d.h"
 
@@ -152,69 +153,19 @@ private:
     std::string m_appended;
 };
 
-std::optional<double> ReadNumber(std::string_view word) {
-    double value = 0.0;
-    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-    if (error != std::errc() || end != word.data() + word.size()) return std::nullopt;
-    return value;
-}
-
-// A transform of the modeler: rows of a rotation (or reflection), a translation row and a
-// scale, taking a point p to p * rows * scale + translation.
-struct SatTransform {
-    AcGeMatrix3d linear;  // the rows as the columns of a matrix that takes column vectors
-    AcGeVector3d translation;
-    double scale = 1.0;
-};
-
-// The transform record's numbers after its common part: nine of the rows, three of the
-// translation, the scale.
-std::optional<SatTransform> ReadTransform(const SatText& sat, const Record& record) {
-    const std::vector<Token>& tokens = record.tokens;
+// The transform record's words after its common part.
+std::optional<ModelerTransform> ReadTransform(const SatText& sat, const Record& record) {
     const size_t first = sat.withIds() ? 3 : 2;
-    if (tokens.size() < first + 13) return std::nullopt;
-    double numbers[13];
-    for (size_t i = 0; i < 13; ++i) {
-        const std::optional<double> number = ReadNumber(sat.word(tokens[first + i]));
-        if (!number) return std::nullopt;
-        numbers[i] = *number;
-    }
-    SatTransform transform;
-    for (unsigned row = 0; row < 3; ++row)
-        for (unsigned column = 0; column < 3; ++column)
-            transform.linear(column, row) = numbers[row * 3 + column];
-    transform.translation.set(numbers[9], numbers[10], numbers[11]);
-    transform.scale = numbers[12];
-    return transform;
+    std::vector<std::string_view> words;
+    for (size_t i = first; i < record.tokens.size(); ++i)
+        words.push_back(sat.word(record.tokens[i]));
+    return TransformOfWords(words);
 }
 
-// The record of a transform after `matrix`, with the common part the body's records have.
-std::string TransformRecord(const SatTransform& transform, bool withIds) {
-    std::string record = withIds ? "transform $-1 -1" : "transform $-1";
-    for (unsigned row = 0; row < 3; ++row)
-        for (unsigned column = 0; column < 3; ++column)
-            record += " " + SatNumber(transform.linear(column, row));
-    for (const double value : {transform.translation.x, transform.translation.y,
-                               transform.translation.z, transform.scale})
-        record += " " + SatNumber(value);
-    const bool rotated = !transform.linear.isEqualTo(AcGeMatrix3d::kIdentity);
-    record += rotated ? " rotate" : " no_rotate";
-    record += LinearDeterminant(transform.linear) < 0 ? " reflect" : " no_reflect";
-    return record + " no_shear #";
-}
-
-SatTransform Followed(const SatTransform& before, const AcGeMatrix3d& matrix) {
-    const double scale = matrix.scale();
-    AcGeMatrix3d linear = matrix;
-    linear.setTranslation(AcGeVector3d(0, 0, 0));
-    AcGeMatrix3d rotation = linear;
-    for (unsigned row = 0; row < 3; ++row)
-        for (unsigned column = 0; column < 3; ++column) rotation(row, column) /= scale;
-    SatTransform after;
-    after.linear = rotation * before.linear;
-    after.translation = linear * before.translation + matrix.translation();
-    after.scale = before.scale * scale;
-    return after;
+// The record of a transform, with the common part the body's records have.
+std::string TransformRecord(const ModelerTransform& transform, bool withIds) {
+    return std::string(withIds ? "transform $-1 -1 " : "transform $-1 ") +
+           TransformWords(transform) + " #";
 }
 
 std::vector<std::string> SplitLines(const std::string& text) {
@@ -238,7 +189,7 @@ std::vector<std::string_view> Fields(const SatText& sat, const Record& record) {
 // The index of the record a pointer field names; none for "$-1" or another field.
 std::optional<size_t> Target(std::string_view field, size_t records) {
     if (!field.starts_with('$')) return std::nullopt;
-    const std::optional<double> index = ReadNumber(field.substr(1));
+    const std::optional<double> index = ReadModelerNumber(field.substr(1));
     if (!index || *index < 0 || *index >= static_cast<double>(records)) return std::nullopt;
     return static_cast<size_t>(*index);
 }
@@ -280,7 +231,7 @@ protected:
         if (all.size() < skip + count) return std::nullopt;
         std::vector<double> values;
         for (size_t i = skip; i < skip + count; ++i) {
-            const std::optional<double> value = ReadNumber(all[i]);
+            const std::optional<double> value = ReadModelerNumber(all[i]);
             if (!value) return std::nullopt;
             values.push_back(*value);
         }
@@ -316,7 +267,7 @@ protected:
     const SatText& m_sat;
 
 private:
-    std::optional<SatTransform> m_transform;
+    std::optional<ModelerTransform> m_transform;
 };
 
 // Reads the plane faces of the body's shells as polygons; false at the first face that is
@@ -637,19 +588,19 @@ bool TransformModelerData(DxfPairs& groups, const AcGeMatrix3d& matrix, std::wst
         for (const Token& token : record.tokens)
             if (sat.word(token).starts_with('$')) pointer = token;
         const std::optional<double> target =
-            pointer.size > 1 ? ReadNumber(sat.word(pointer).substr(1)) : std::nullopt;
+            pointer.size > 1 ? ReadModelerNumber(sat.word(pointer).substr(1)) : std::nullopt;
         if (!target) {
             why = L"a body of its boundary data has no place for a transform";
             return false;
         }
         if (*target < 0) {
-            sat.append(TransformRecord(Followed(SatTransform{}, matrix), sat.withIds()));
+            sat.append(TransformRecord(Followed(ModelerTransform{}, matrix), sat.withIds()));
             sat.replace(pointer, "$" + std::to_string(added++));
             continue;
         }
         const auto index = static_cast<size_t>(*target);
         if (moved.contains(index)) continue;
-        const std::optional<SatTransform> before =
+        const std::optional<ModelerTransform> before =
             index < records.size() && sat.kind(records[index]) == "transform"
                 ? ReadTransform(sat, records[index])
                 : std::nullopt;

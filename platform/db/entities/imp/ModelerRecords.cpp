@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/db/entities/imp/ModelerData.h"
+#include "platform/db/entities/imp/ModelerTags.h"
 
 namespace platform::db {
 
@@ -14,21 +15,6 @@ ModelerValue Make(ModelerValue::Kind kind, double number, const AcGeVector3d& ve
                   std::string text = {}, bool set = false) {
     return {kind, number, vector, std::move(text), set};
 }
-
-// The tags of the binary form.
-enum Tag : std::uint8_t {
-    kTagInt = 0x04,
-    kTagDouble = 0x06,
-    kTagText = 0x07,
-    kTagSet = 0x0A,
-    kTagUnset = 0x0B,
-    kTagPointer = 0x0C,
-    kTagKind = 0x0D,
-    kTagKindPart = 0x0E,
-    kTagRecordEnd = 0x11,
-    kTagLocation = 0x13,
-    kTagDirection = 0x14,
-};
 
 // The binary store is little-endian, whatever the machine.
 class BinaryWriter {
@@ -42,7 +28,7 @@ public:
         auto bits = std::bit_cast<std::uint64_t>(value);
         for (int i = 0; i < 8; ++i, bits >>= 8) byte(static_cast<std::uint8_t>(bits & 0xFF));
     }
-    void text(Tag tag, const std::string& value) {
+    void text(ModelerTag tag, const std::string& value) {
         byte(tag);
         byte(static_cast<std::uint8_t>(value.size()));
         m_bytes += value;

@@ -74,6 +74,7 @@ TEST_P(StoredModelerData, IsRefusedByAVersionThatKeepsItInTheObjects) {
     EXPECT_FALSE(std::filesystem::exists(saved));
 }
 
+// Bytes that are no modeler data the layer can read cannot follow a move.
 TEST_P(StoredModelerData, KeepsItsRegionWhereItWas) {
     AcDbObjectPointer<AcDbRegion> region(entityOf(AcDbRegion::desc()), AcDb::kForWrite);
     ASSERT_EQ(region.openStatus(), Acad::eOk);

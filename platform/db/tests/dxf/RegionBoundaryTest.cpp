@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <numbers>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "platform/db/entities/Polyline.h"
 #include "platform/db/entities/Region.h"
 #include "platform/db/filing/DxfPair.h"
+#include "platform/db/objects/ObjectPointer.h"
 #include "platform/db/testing/Json.h"
 #include "platform/db/tests/SampleDrawing.h"
 #include "platform/testing/FileBytes.h"
@@ -56,17 +58,23 @@ protected:
 // What an independent reader finds in the region addRegion makes. The face runs
 // counter-clockwise about its normal, the outline's turn reversed; the arc, now
 // counter-clockwise about the normal, lies on the circle through its ends.
-std::string RegionChecks(const AcDbObjectId& region) {
+// The same of a region moved since by a matrix of no scale.
+std::string RegionChecks(const AcDbObjectId& region,
+                         const AcGeMatrix3d& moved = AcGeMatrix3d::kIdentity) {
+    const auto at = [&](double x, double y, double z) {
+        return Point(AcGePoint3d(x, y, z).transformBy(moved));
+    };
+    const std::string normal = Vector(AcGeVector3d(AcGeVector3d::kZAxis).transformBy(moved));
     const std::string loop = Array({
-        Array({"true", Point({0, 0, 2}), Point({4, 0, 2})}),
-        Array({"false", Point({4, 0, 2}), Point({4, 3, 2})}),
-        Array({"true", Point({4, 3, 2}), Point({0, 3, 2})}),
-        Array({"true", Point({0, 3, 2}), Point({0, 0, 2})}),
+        Array({"true", at(0, 0, 2), at(4, 0, 2)}),
+        Array({"false", at(4, 0, 2), at(4, 3, 2)}),
+        Array({"true", at(4, 3, 2), at(0, 3, 2)}),
+        Array({"true", at(0, 3, 2), at(0, 0, 2)}),
     });
-    const std::string circles = Array({Array({Point({4, 1.5, 2}), Point({0, 0, 1}), "1.5", "1"})});
+    const std::string circles = Array({Array({at(4, 1.5, 2), normal, "1.5", "1"})});
     return Object({{"handle", Text(platform::db::HandleText(region.handle()))},
                    {"faces", "1"},
-                   {"normal", Point({0, 0, 1})},
+                   {"normal", normal},
                    {"loop", loop},
                    {"circles", circles}});
 }
@@ -143,6 +151,83 @@ TEST_F(RegionBoundary, JoinsTheDataStoreTheDrawingRead) {
     const dbtest::ProgramResult result =
         dbtest::RunScript("dxf_oracle.py", {second.string(), (folder / "checks.json").string()});
     EXPECT_EQ(result.exitCode, 0) << result.output;
+}
+
+// The object of the same handle in another drawing.
+AcDbObjectId IdIn(AcDbDatabase& database, const AcDbObjectId& id) {
+    AcDbObjectId found;
+    EXPECT_EQ(database.getAcDbObjectId(found, false, id.handle()), Acad::eOk);
+    return found;
+}
+
+// A region whose data the file's store holds moves with it: the save gives the data the body's
+// transform, or composes the one it has, and the data comes back moved from a second save.
+TEST_F(RegionBoundary, MovesWithItsDataInTheDataStore) {
+    const AcDbObjectId region = addRegion();
+    dbtest::TempFolder folder;
+    const auto read = folder / "read.dxf";
+    ASSERT_EQ(db->saveAs(dbtest::Wide(read).c_str(), false, AcDb::kDHL_1032), Acad::eOk);
+    const AcGeMatrix3d turned =
+        AcGeMatrix3d::translation(AcGeVector3d(10, 0, 0)) *
+        AcGeMatrix3d::rotation(std::numbers::pi / 2, AcGeVector3d::kZAxis, AcGePoint3d::kOrigin);
+    const AcGeMatrix3d lifted = AcGeMatrix3d::translation(AcGeVector3d(0, 0, 1));
+    AcGeMatrix3d moved;
+    auto file = read;
+    for (const AcGeMatrix3d& move : {turned, lifted, lifted}) {
+        AcDbDatabase back(false);
+        ASSERT_EQ(back.readDwgFile(dbtest::Wide(file).c_str()), Acad::eOk);
+        {
+            AcDbObjectPointer<AcDbRegion> entity(IdIn(back, region), AcDb::kForWrite);
+            ASSERT_EQ(entity.openStatus(), Acad::eOk);
+            ASSERT_EQ(entity->transformBy(move), Acad::eOk);
+        }
+        moved = move * moved;
+        file = folder / ("moved" + std::to_string(&move - &turned) + ".dxf");
+        ASSERT_EQ(back.saveAs(dbtest::Wide(file).c_str()), Acad::eOk);
+        kest::testing::WriteBytes(folder / "checks.json",
+                                  Object({{"regions", Array({RegionChecks(region, moved)})}}));
+        const dbtest::ProgramResult result =
+            dbtest::RunScript("dxf_oracle.py", {file.string(), (folder / "checks.json").string()});
+        EXPECT_EQ(result.exitCode, 0) << result.output;
+    }
+    AcDbDatabase back(false);
+    ASSERT_EQ(back.readDwgFile(dbtest::Wide(file).c_str()), Acad::eOk);
+    const auto again = folder / "again.dxf";
+    ASSERT_EQ(back.saveAs(dbtest::Wide(again).c_str()), Acad::eOk);
+    EXPECT_EQ(BoundaryGroups(again), BoundaryGroups(file));
+}
+
+// A non-uniform scale has no form in the modeler's transform: refused, the data as it was.
+TEST_F(RegionBoundary, WithItsDataInTheDataStoreRefusesANonUniformScale) {
+    const AcDbObjectId region = addRegion();
+    dbtest::TempFolder folder;
+    const auto read = folder / "read.dxf";
+    ASSERT_EQ(db->saveAs(dbtest::Wide(read).c_str(), false, AcDb::kDHL_1032), Acad::eOk);
+    AcDbDatabase back(false);
+    ASSERT_EQ(back.readDwgFile(dbtest::Wide(read).c_str()), Acad::eOk);
+    AcDbObjectPointer<AcDbRegion> entity(IdIn(back, region), AcDb::kForWrite);
+    AcGeMatrix3d stretched;
+    stretched(0, 0) = 2.0;
+    EXPECT_EQ(entity->transformBy(stretched), Acad::eCannotScaleNonUniformly);
+    EXPECT_TRUE(entity->storedDataMove().isEqualTo(AcGeMatrix3d::kIdentity));
+}
+
+// Digits of the store that are no hex digits are no data to move: refused, not taken apart.
+TEST_F(RegionBoundary, WithDataInTheStoreThatIsNoHexDigitsRefusesAMove) {
+    const AcDbObjectId region = addRegion();
+    dbtest::TempFolder folder;
+    const auto read = folder / "read.dxf";
+    ASSERT_EQ(db->saveAs(dbtest::Wide(read).c_str(), false, AcDb::kDHL_1032), Acad::eOk);
+    std::string text = kest::testing::ReadBytes(read);
+    const size_t code = text.find("310", text.find("ACDSRECORD"));
+    ASSERT_NE(code, std::string::npos);
+    text.replace(text.find('\n', code) + 1, 2, "ZZ");
+    kest::testing::WriteBytes(read, text);
+    AcDbDatabase back(false);
+    ASSERT_EQ(back.readDwgFile(dbtest::Wide(read).c_str()), Acad::eOk);
+    AcDbObjectPointer<AcDbRegion> entity(IdIn(back, region), AcDb::kForWrite);
+    EXPECT_EQ(entity->transformBy(AcGeMatrix3d::translation(AcGeVector3d(1, 0, 0))),
+              Acad::eNotApplicable);
 }
 
 INSTANTIATE_TEST_SUITE_P(Versions, RegionBoundary, ::testing::ValuesIn(kVersions),

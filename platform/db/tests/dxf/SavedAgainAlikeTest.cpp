@@ -1112,7 +1112,9 @@ const Case kCases[] = {
      TableOf("DIMSTYLE",
              {{0, "DIMSTYLE"}, {2, "ST"}, {70, "0"}, {5, "ARCHTICK"}, {105, "2A"}, {40, "1"}}),
      {{0, "DIMSTYLE"}, {105, "2A"}},
-     "AC1009"},
+     "AC1009",
+     L"the DIMSTYLE ST names the arrow block ARCHTICK, which the drawing lacks; kept with its "
+     L"name"},
     {"DimensionWithFlagsUnderASubclassAfterItsOwn",
      "ENTITIES",
      Entity("DIMENSION", "AcDbDimension",

@@ -13,13 +13,18 @@
 #include <vector>
 
 #include "platform/base/strings/Utf8.h"
+#include "platform/db/entities/Circle.h"
 #include "platform/db/entities/Dimension.h"
 #include "platform/db/entities/ForeignObject.h"
 #include "platform/db/entities/Line.h"
 #include "platform/db/entities/MText.h"
 #include "platform/db/filing/DxfPair.h"
+#include "platform/db/objects/Stub.h"
+#include "platform/db/tables/BlockTable.h"
 #include "platform/db/testing/DbTestSupport.h"
+#include "platform/db/testing/HandSeed.h"
 #include "platform/ge/Scale.h"
+#include "platform/testing/FileBytes.h"
 
 namespace {
 
@@ -145,29 +150,40 @@ void ExpectPoints(const std::vector<AcGePoint3d>& found, const std::vector<AcGeP
 }
 
 // A dimension under a scaling that differs by direction: the lines of its picture stretch, its
-// texts and arrowheads move without changing size, and one whose picture holds an arc is
-// refused and left as it was. (The other program refuses them all.)
-TEST(StretchedDimensions, LinesStretchTextsMoveAndPicturesWithArcsAreRefused) {
+// texts and arrowheads move without changing size; one whose picture holds an arc is measured
+// and drawn again where its kind draws its picture, and refused and left as it was where it
+// does not. (The other program refuses them all.)
+TEST(StretchedDimensions, LinesStretchTextsMoveAndPicturesWithArcsAreDrawnAgainOrRefused) {
     dbtest::TempFolder folder;
     AcDbDatabase db(false);
     const std::vector<AcDbObjectId> ids = ReadMadeDrawing((folder / "source.dxf").string(), db);
     const AcGeMatrix3d stretch =
         AcGeMatrix3d::scaling(AcGeScale3d(2.5, 0.5, 1), AcGePoint3d(1, 2, 0));
     std::map<Acad::ErrorStatus, int> outcomes;
+    int drawnAgain = 0;
     for (const AcDbObjectId& id : ids) {
         AcDbObjectPointer<AcDbDimension> dimension(id, AcDb::kForWrite);
         if (dimension.openStatus() != Acad::eOk) continue;
         const Picture before = PictureOf(db, *dimension);
         const AcGePoint3d text = dimension->textPosition();
+        const std::wstring block = dimension->dimBlockName();
         const Acad::ErrorStatus es = dimension->transformBy(stretch);
         ++outcomes[es];
         const Picture after = PictureOf(db, *dimension);
-        SCOPED_TRACE(platform::WideToUtf8(dimension->dimBlockName()));
+        SCOPED_TRACE(platform::WideToUtf8(block));
         if (es != Acad::eOk) {
             EXPECT_EQ(es, Acad::eCannotScaleNonUniformly);
+            EXPECT_EQ(dimension->dimBlockName(), block);
             ExpectPoints(after.lineEnds, before.lineEnds);
             ExpectPoints(after.textPlaces, before.textPlaces);
             EXPECT_TRUE(dimension->textPosition().isEqualTo(text));
+            continue;
+        }
+        EXPECT_TRUE(dimension->textPosition().isEqualTo(stretch * text));
+        if (dimension->dimBlockName() != block) {
+            ++drawnAgain;
+            EXPECT_TRUE(
+                platform::db::FindRecord(&db, platform::db::TableKind::kBlock, block).isNull());
             continue;
         }
         std::vector<AcGePoint3d> lineEnds = before.lineEnds;
@@ -177,11 +193,64 @@ TEST(StretchedDimensions, LinesStretchTextsMoveAndPicturesWithArcsAreRefused) {
         ExpectPoints(after.lineEnds, lineEnds);
         ExpectPoints(after.textPlaces, textPlaces);
         EXPECT_EQ(after.textHeights, before.textHeights);
-        EXPECT_TRUE(dimension->textPosition().isEqualTo(stretch * text));
     }
     acdbHostApplicationServices()->setWorkingDatabase(nullptr);
-    EXPECT_GE(outcomes[Acad::eOk], 3);
+    EXPECT_GE(outcomes[Acad::eOk], 4);
+    EXPECT_EQ(drawnAgain, 1);
     EXPECT_GE(outcomes[Acad::eCannotScaleNonUniformly], 1);
+}
+
+// The angle the three-point dimension measures after the stretch is the one between its
+// stretched points, and its picture drawn again is an arc about the stretched centre through
+// the stretched arc point; the drawing goes through the other program and back alike.
+TEST(StretchedDimensions, AnAngleDrawnAgainMeasuresTheStretchedPoints) {
+    dbtest::TempFolder folder;
+    AcDbDatabase db(false);
+    const std::vector<AcDbObjectId> ids = ReadMadeDrawing((folder / "source.dxf").string(), db);
+    const AcGeMatrix3d stretch =
+        AcGeMatrix3d::scaling(AcGeScale3d(2.5, 0.5, 1), AcGePoint3d(1, 2, 0));
+    const auto angular = std::find_if(ids.begin(), ids.end(), [](const AcDbObjectId& id) {
+        return id.objectClass() == AcDb3PointAngularDimension::desc();
+    });
+    ASSERT_NE(angular, ids.end());
+    {
+        AcDbObjectPointer<AcDb3PointAngularDimension> dimension(*angular, AcDb::kForWrite);
+        const AcGePoint3d center = stretch * dimension->centerPoint();
+        const AcGePoint3d first = stretch * dimension->xLine1Point();
+        const AcGePoint3d second = stretch * dimension->xLine2Point();
+        const AcGePoint3d arc = stretch * dimension->arcPoint();
+        ASSERT_EQ(dimension->transformBy(stretch), Acad::eOk);
+        EXPECT_TRUE(dimension->centerPoint().isEqualTo(center));
+        EXPECT_NEAR(dimension->measurement(), (first - center).angleTo(second - center), 1e-12);
+        AcDbObjectPointer<AcDbBlockTableRecord> block(
+            platform::db::FindRecord(&db, platform::db::TableKind::kBlock,
+                                     dimension->dimBlockName()),
+            AcDb::kForRead);
+        ASSERT_EQ(block.openStatus(), Acad::eOk);
+        std::vector<const AcDbArc*> arcs;
+        for (const AcDbObjectId& id : block->entityIds())
+            if (const auto* part = AcDbArc::cast(id.stub()->object())) arcs.push_back(part);
+        ASSERT_EQ(arcs.size(), 1u);
+        EXPECT_TRUE(arcs[0]->center().isEqualTo(center));
+        EXPECT_NEAR(arcs[0]->radius(), arc.distanceTo(center), 1e-9);
+    }
+    const auto saved = folder / "saved.dxf";
+    ASSERT_EQ(db.saveAs(dbtest::Wide(saved).c_str()), Acad::eOk);
+    acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+    const auto resaved = folder / "resaved.dxf";
+    const dbtest::ProgramResult ezdxf =
+        dbtest::RunScript("ezdxf_resave.py", {saved.string(), resaved.string()});
+    EXPECT_EQ(ezdxf.exitCode, 0) << ezdxf.output;
+    for (const auto& file : {saved, resaved}) {
+        AcDbDatabase back(false);
+        ASSERT_EQ(back.readDwgFile(dbtest::Wide(file).c_str()), Acad::eOk) << back.lastFileError();
+    }
+    AcDbDatabase back(false);
+    ASSERT_EQ(back.readDwgFile(dbtest::Wide(saved).c_str()), Acad::eOk);
+    const auto again = folder / "again.dxf";
+    ASSERT_EQ(back.saveAs(dbtest::Wide(again).c_str()), Acad::eOk);
+    EXPECT_EQ(dbtest::WithoutHandSeed(kest::testing::ReadBytes(again)),
+              dbtest::WithoutHandSeed(kest::testing::ReadBytes(saved)));
 }
 
 }  // namespace

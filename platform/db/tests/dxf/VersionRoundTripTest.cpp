@@ -27,6 +27,7 @@
 #include "platform/db/objects/ObjectPointer.h"
 #include "platform/db/tables/BlockTable.h"
 #include "platform/db/tables/Dictionary.h"
+#include "platform/db/tables/DimStyleTable.h"
 #include "platform/db/tables/Xrecord.h"
 #include "platform/db/testing/DbTestSupport.h"
 #include "platform/db/testing/HandSeed.h"
@@ -418,6 +419,66 @@ TEST(SaveVersion, AnArrowBlockR12NamesInGroup5IsSavedInALaterVersionAsItsBlocksH
     EXPECT_EQ(GroupOf(style, 342), block);
     EXPECT_EQ(GroupOf(style, 5), "");
     EXPECT_EQ(GroupOf(FirstObject(kest::testing::ReadBytes(older), "DIMSTYLE"), 5), "ARCHTICK");
+}
+
+// A name that finds no block is kept as read, and a later version, which holds the arrow only
+// as a block's handle, holds it as an empty block of the name.
+TEST(SaveVersion, AnArrowBlockR12NamesButTheDrawingLacksBecomesAnEmptyBlockInALaterVersion) {
+    const std::string r12 =
+        "0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1009\n9\n$DWGCODEPAGE\n3\nANSI_1251\n"
+        "0\nENDSEC\n0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nDIMSTYLE\n70\n1\n"
+        "0\nDIMSTYLE\n2\nST\n70\n0\n5\n\xD1\xD2\xD0\xC5\xCB\xCA\xC0\n105\n2A\n40\n1\n"
+        "0\nENDTAB\n0\nENDSEC\n0\nEOF\n";
+    dbtest::TempFolder folder;
+    AcDbDatabase database(false);
+    ASSERT_EQ(platform::db::ReadDxfText(database, r12), Acad::eOk) << database.lastFileError();
+    const std::vector<std::wstring> told = database.readWarnings();
+    EXPECT_NE(std::find(told.begin(), told.end(),
+                        L"the DIMSTYLE ST names the arrow block СТРЕЛКА, which the drawing lacks; "
+                        L"kept with its name, as an empty block of it in later versions"),
+              told.end());
+    acdbHostApplicationServices()->setWorkingDatabase(&database);
+    const auto older = folder / "older.dxf";
+    const auto later = folder / "later.dxf";
+    ASSERT_EQ(database.saveAs(dbtest::Wide(older).c_str(), false, AcDb::kDHL_1009), Acad::eOk);
+    ASSERT_EQ(database.saveAs(dbtest::Wide(later).c_str(), false, AcDb::kDHL_1032), Acad::eOk);
+    acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+    // Saved in its own version first, the drawing gains no block.
+    const std::string oldName = "\xD1\xD2\xD0\xC5\xCB\xCA\xC0";
+    const std::string olderText = kest::testing::ReadBytes(older);
+    EXPECT_EQ(GroupOf(FirstObject(olderText, "DIMSTYLE"), 5), oldName);
+    EXPECT_EQ(olderText.find(oldName), olderText.rfind(oldName));
+    const AcDbObjectId block =
+        platform::db::FindRecord(&database, platform::db::TableKind::kBlock, L"СТРЕЛКА");
+    ASSERT_FALSE(block.isNull());
+    const platform::db::DxfPairs style = FirstObject(kest::testing::ReadBytes(later), "DIMSTYLE");
+    EXPECT_EQ(GroupOf(style, 342), platform::WideToUtf8(HandleOf(block)));
+    EXPECT_EQ(GroupOf(style, 5), "");
+
+    const auto resaved = folder / "resaved.dxf";
+    const dbtest::ProgramResult ezdxf =
+        dbtest::RunScript("ezdxf_resave.py", {later.string(), resaved.string()});
+    ASSERT_EQ(ezdxf.exitCode, 0) << ezdxf.output;
+    EXPECT_NE(ezdxf.output.find("ST\tСТРЕЛКА\n"), std::string::npos) << ezdxf.output;
+    for (const auto& file : {later, resaved}) {
+        AcDbDatabase back(false);
+        ASSERT_EQ(back.readDwgFile(dbtest::Wide(file).c_str()), Acad::eOk) << back.lastFileError();
+        AcDbObjectPointer<AcDbDimStyleTableRecord> read(
+            platform::db::FindRecord(&back, platform::db::TableKind::kDimStyle, L"ST"),
+            AcDb::kForRead);
+        ASSERT_EQ(read.openStatus(), Acad::eOk);
+        AcDbObjectPointer<AcDbBlockTableRecord> arrow(read->dimblk(), AcDb::kForRead);
+        ASSERT_EQ(arrow.openStatus(), Acad::eOk);
+        const ACHAR* name = L"";
+        arrow->getName(name);
+        EXPECT_STREQ(name, L"СТРЕЛКА");
+    }
+    AcDbDatabase back(false);
+    ASSERT_EQ(back.readDwgFile(dbtest::Wide(later).c_str()), Acad::eOk);
+    const auto again = folder / "again.dxf";
+    ASSERT_EQ(back.saveAs(dbtest::Wide(again).c_str()), Acad::eOk);
+    EXPECT_EQ(dbtest::WithoutHandSeed(kest::testing::ReadBytes(again)),
+              dbtest::WithoutHandSeed(kest::testing::ReadBytes(later)));
 }
 
 }  // namespace
