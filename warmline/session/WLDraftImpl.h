@@ -16,7 +16,7 @@
 #include "warmline/session/DraftCollections.h"
 #include "warmline/session/ObjectCache.h"
 #include "warmline/session/XRefInfo.h"
-#include "warmline/session/standins/DraftBinder.h"
+#include "warmline/navigator/draft/DraftBinders.h"
 
 class CWnd;
 
