@@ -69,6 +69,8 @@ CDraftTree* CDraftPalette::GetTree() const { return &m_parts->tree; }
 
 CMFCPropertyGridCtrl* CDraftPalette::GetGrid() const { return &m_parts->grid; }
 
+const CToolTipCtrl& CDraftPalette::GetToolTips() const { return m_parts->tips; }
+
 int CDraftPalette::Create(CAdUiPaletteSet* paletteSet) {
     if (CAdUiPalette::Create(paletteSet) == 0) return 0;
     CreateButtons();

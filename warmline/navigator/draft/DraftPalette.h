@@ -8,6 +8,7 @@
 #include "platform/ui/acad/AdUiPalette.h"
 
 class CMFCPropertyGridCtrl;
+class CToolTipCtrl;
 
 namespace wl {
 
@@ -38,6 +39,7 @@ public:
     void SetHolder(CDraftPaletteHolder* holder) { m_holder = holder; }
     CDraftTree* GetTree() const;
     CMFCPropertyGridCtrl* GetGrid() const;
+    const CToolTipCtrl& GetToolTips() const;
 
 protected:
     afx_msg void OnSize(UINT type, int cx, int cy);

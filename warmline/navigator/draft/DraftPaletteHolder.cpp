@@ -134,6 +134,14 @@ void CDraftPaletteHolder::ShowObject() {
     acedUpdateDisplay();
 }
 
+void CDraftPaletteHolder::DraftClosing(const CWLDraft* draft) {
+    if (draft == m_shown) Clear();
+}
+
+void CDraftPaletteHolder::DraftActivated(const CWLDraft* draft) {
+    if (draft != m_shown) Clear();
+}
+
 void CDraftPaletteHolder::Clear() {
     m_shown = nullptr;
     if (CDraftTree* tree = Tree()) tree->DeleteAllItems();

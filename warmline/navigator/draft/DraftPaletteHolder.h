@@ -42,7 +42,10 @@ public:
 
     // The drawing the tree was built from, while it shows one.
     const CWLDraft* GetShownDraft() const { return m_shown; }
-    // Empties the tree: its drawing is closing, or another became current.
+    // No item may outlive its object: the tree is emptied when its drawing closes or another
+    // becomes current.
+    void DraftClosing(const CWLDraft* draft);
+    void DraftActivated(const CWLDraft* draft);
     void Clear();
 
 private:

@@ -63,9 +63,8 @@ bool CPlanBinder::UpdateSegment(CTreeCtrl* tree, CObjPropBinder* segment) {
         item = InsertObjectItem(tree, planItem, segment);
     }
     // Each object is placed again over all segments, so none is shown twice.
-    ForEachPlanObject(*m_draft, [&](CObjPropBinder& object) {
-        RemoveObjectItems(tree, root, &object);
-    });
+    ForEachPlanObject(*m_draft,
+                      [&](CObjPropBinder& object) { RemoveObjectItems(tree, root, &object); });
     PlaceObjects(tree, GetLostObjectsItem(tree, true), TracesOfTree(tree));
     tree->SelectItem(root);
     tree->SelectItem(item);

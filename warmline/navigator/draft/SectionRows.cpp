@@ -26,6 +26,8 @@ void PlanRows(CWLDraft& draft, CMFCPropertyGridCtrl* grid) {
                  L"команду \"Координатная сетка\"");
 }
 
-void GeneralRows(CWLDraft&, CMFCPropertyGridCtrl* grid) { plan::CPropertyRows(grid).Group(L"Общие"); }
+void GeneralRows(CWLDraft&, CMFCPropertyGridCtrl* grid) {
+    plan::CPropertyRows(grid).Group(L"Общие");
+}
 
 }  // namespace wl
