@@ -11,6 +11,7 @@ class CTreeCtrl;
 
 namespace wl {
 
+class CTraceCutProject;
 class CWLDraft;
 
 // A section's or the root's fixed kind and caption.
@@ -80,6 +81,10 @@ public:
     CProfBinder();
     bool FillTree(CTreeCtrl* tree, HTREEITEM item, HTREEITEM lostItem) override;
 };
+
+// Under a cross-section's item: its nets but the support with their devices, then its building
+// devices; a device without parameters stands for nothing drawn.
+void PlaceTraceCutProject(CTreeCtrl* tree, HTREEITEM item, CTraceCutProject& project);
 
 class CTraceCutBinder : public CSectionBinder {
 public:

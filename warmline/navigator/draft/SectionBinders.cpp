@@ -37,13 +37,14 @@ CTraceCutBinder::CTraceCutBinder() : CSectionBinder(kTraceCutsKind, kTraceCutsIt
 
 namespace {
 
-// Devices without parameters stand for nothing drawn.
 void PlaceDevices(CTreeCtrl* tree, HTREEITEM parent, std::vector<TraceCutDevice>& devices) {
     for (TraceCutDevice& device : devices)
         if (!device.parameters.empty()) InsertObjectItem(tree, parent, &device);
 }
 
-void PlaceProject(CTreeCtrl* tree, HTREEITEM item, CTraceCutProject& project) {
+}  // namespace
+
+void PlaceTraceCutProject(CTreeCtrl* tree, HTREEITEM item, CTraceCutProject& project) {
     for (TraceCutNetProp& net : project.GetNets()) {
         if (!net.IsNotSupport()) continue;
         if (const HTREEITEM netItem = InsertObjectItem(tree, item, &net))
@@ -51,8 +52,6 @@ void PlaceProject(CTreeCtrl* tree, HTREEITEM item, CTraceCutProject& project) {
     }
     PlaceDevices(tree, item, project.GetBuildingDevices());
 }
-
-}  // namespace
 
 bool CTraceCutBinder::FillTree(CTreeCtrl* tree, HTREEITEM item, HTREEITEM lostItem) {
     if (m_draft == nullptr) return false;
@@ -64,7 +63,7 @@ bool CTraceCutBinder::FillTree(CTreeCtrl* tree, HTREEITEM item, HTREEITEM lostIt
         bool placed = false;
         for (const auto& [cutItem, held] : cuts)
             if (held == &cut) {
-                PlaceProject(tree, cutItem, *cut.GetProject());
+                PlaceTraceCutProject(tree, cutItem, *cut.GetProject());
                 placed = true;
             }
         if (!placed && lostItem != nullptr) InsertObjectItem(tree, lostItem, &cut);

@@ -144,8 +144,13 @@ TEST_F(DraftTree, ADoubleClickAsksToShowTheObject) {
     EXPECT_EQ(palette.heard, std::vector<UINT>{wl::kTreeDoubleClickMessage});
 }
 
-TEST_F(DraftTree, AKindWithoutAnIconHasNoImage) {
-    EXPECT_EQ(tree.GetKindImage(L"Насосная станция"), -1);
+TEST_F(DraftTree, EachKindHasAnImageOfItsOwnInLoadingOrder) {
+    ASSERT_NE(tree.GetImageList(TVSIL_NORMAL), nullptr);
+    EXPECT_EQ(tree.GetImageList(TVSIL_NORMAL)->GetImageCount(), 38);
+    const auto kinds = wl::IconKinds();
+    for (std::size_t i = 0; i < kinds.size(); ++i)
+        EXPECT_EQ(tree.GetKindImage(kinds[i].text), static_cast<int>(i)) << i;
+    EXPECT_EQ(tree.GetKindImage(L"Насосная станция"), -1) << "a kind without an icon";
 }
 
 }  // namespace
