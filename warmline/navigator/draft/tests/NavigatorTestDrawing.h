@@ -1,8 +1,7 @@
 #pragma once
 // The navigator tests' drawing (navigator_plan.py) in an open session, shown by a navigator
 // palette in a palette set, with a host that hands the collections' reports to the holder as
-// the application does; and the tree as text, one item a line: its caption and kind, indented
-// by its depth.
+// the application does.
 
 #include <sstream>
 #include <string>
@@ -16,6 +15,7 @@
 #include "warmline/navigator/draft/DraftPalette.h"
 #include "warmline/navigator/draft/DraftPaletteHolder.h"
 #include "warmline/navigator/draft/TreeItems.h"
+#include "warmline/navigator/draft/tests/TreeText.h"
 #include "warmline/session/tests/DraftTestSupport.h"
 
 namespace navigatortest {
@@ -86,13 +86,7 @@ protected:
     }
     void ShowNavigator() { set.SetActivePalette(&palette); }
 
-    std::string Shown() {
-        std::ostringstream out;
-        for (HTREEITEM item = Tree().GetRootItem(); item != nullptr;
-             item = Tree().GetNextSiblingItem(item))
-            Dump(item, 0, out);
-        return out.str();
-    }
+    std::string Shown() { return TreeText(Tree(), TVI_ROOT); }
 
     // The first item that shows the object.
     HTREEITEM ItemOf(Object object) {
@@ -104,20 +98,6 @@ protected:
     CAdUiPaletteSet set;
     wl::CDraftPalette palette;
     CAdUiPalette other;
-
-private:
-    void Dump(HTREEITEM item, int depth, std::ostringstream& out) {
-        wl::CObjPropBinder* binder = wl::ItemBinder(&Tree(), item);
-        out << std::string(2 * depth, ' ')
-            << platform::WideToUtf8(Tree().GetItemText(item).GetString()) << " ("
-            << (binder != nullptr
-                    ? platform::WideToUtf8(binder->GetTreeFiller()->GetTypeName().GetString())
-                    : std::string("-"))
-            << ")\n";
-        for (HTREEITEM child = Tree().GetChildItem(item); child != nullptr;
-             child = Tree().GetNextSiblingItem(child))
-            Dump(child, depth + 1, out);
-    }
 };
 
 }  // namespace navigatortest

@@ -9,6 +9,7 @@
 #include "platform/ui/controls/TreeCtrl.h"
 #include "platform/ui/windows/WindowStyles.h"
 #include "warmline/navigator/draft/DraftBinders.h"
+#include "warmline/navigator/draft/tests/TreeText.h"
 #include "warmline/trace-cut-drawing/tests/SampleSection.h"
 
 namespace {
@@ -17,18 +18,6 @@ wl::TraceCutDevice Device(const wchar_t* purpose, bool withParameters) {
     wl::TraceCutDevice device(purpose, purpose, L"", L"", L"");
     if (withParameters) device.parameters = {{L"D, мм", L"108"}};
     return device;
-}
-
-std::string Dump(CTreeCtrl& tree, HTREEITEM parent, int depth) {
-    std::string text;
-    for (HTREEITEM item = tree.GetChildItem(parent); item != nullptr;
-         item = tree.GetNextSiblingItem(item)) {
-        auto* binder = reinterpret_cast<wl::CObjPropBinder*>(tree.GetItemData(item));
-        text += std::string(2 * depth, ' ') +
-                platform::WideToUtf8(binder->GetTreeFiller()->GetTypeName().GetString()) + "\n";
-        text += Dump(tree, item, depth + 1);
-    }
-    return text;
 }
 
 TEST(TraceCutItems, LeaveOutTheSupportAndTheDevicesWithoutParameters) {
@@ -48,7 +37,11 @@ TEST(TraceCutItems, LeaveOutTheSupportAndTheDevicesWithoutParameters) {
     ASSERT_TRUE(tree.Create(WS_CHILD, CRect(0, 0, 200, 200), &parent, 1));
     const HTREEITEM item = tree.InsertItem(L"12 - 12");
     wl::PlaceTraceCutProject(&tree, item, project);
-    EXPECT_EQ(Dump(tree, item, 0), "Сеть\n  Изделие\nСеть\nИзделие\n") << Dump(tree, item, 0);
+    EXPECT_EQ(navigatortest::TreeText(tree, item),
+              "Т1 (Сеть)\n"
+              "  Труба (Изделие)\n"
+              "Т2 (Сеть)\n"
+              "Стенка (Изделие)\n");
     tree.DestroyWindow();
     parent.DestroyWindow();
 }
