@@ -156,10 +156,10 @@ int main(int argc, char** argv) {
     }
     kest::bench::TimesReporter collector;
     if (!kest::bench::RunBenchmarks(argc, argv, collector)) return 1;
-    kest::bench::PrintRatios(
-        "the tree of 5 000 segments and 20 000 marks (aim: within 3x)", "ms",
-        "plain closest-point loop",
-        {{"Refresh", collector.Time("RefreshTheTree"), collector.Time("PlainClosestPoints")}});
+    kest::bench::PrintRatios("the tree of 5 000 segments and 20 000 marks (aim: within 3x)", "ms",
+                             "plain closest-point loop",
+                             {{"Refresh", collector.Time("RefreshTheTree/iterations:1"),
+                               collector.Time("PlainClosestPoints/iterations:1")}});
     benchmark::Shutdown();
     return 0;
 }
