@@ -6,6 +6,7 @@
 // objects.
 
 #include "warmline/navigator/draft/TreeItems.h"
+#include "warmline/plan-traces/pattern/KindTreeFiller.h"
 
 class CTreeCtrl;
 
@@ -13,19 +14,6 @@ namespace wl {
 
 class CTraceCutProject;
 class CWLDraft;
-
-// A section's or the root's fixed kind and caption.
-class CSectionTreeFiller : public ITreeFiller {
-public:
-    CSectionTreeFiller(const wchar_t* kind, const wchar_t* caption)
-        : m_kind(kind), m_caption(caption) {}
-    const CString& GetTypeName() override { return m_kind; }
-    const CString& GetItemName() override { return m_caption; }
-
-private:
-    const CString m_kind;
-    const CString m_caption;
-};
 
 // The read-only rows of the root or a section; the item stands for no entity.
 class CSectionPropFiller : public IPropFiller {
@@ -53,7 +41,8 @@ public:
     }
 
 protected:
-    CSectionTreeFiller m_treeFiller;
+    // A fixed kind and caption.
+    plan::CKindTreeFiller m_treeFiller;
     CSectionPropFiller m_propFiller;
     CWLDraft* m_draft = nullptr;
 };
