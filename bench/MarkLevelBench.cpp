@@ -13,16 +13,12 @@
 #include <random>
 #include <vector>
 
+#include "ElevationMarks.h"
 #include "RatioReport.h"
-#include "core/params/CoreMapAccess.h"
-#include "core/xdata/ParamXData.h"
 #include "platform/db/database/Database.h"
 #include "platform/db/entities/BlockReference.h"
-#include "platform/db/entities/Circle.h"
 #include "platform/db/objects/ObjectPointer.h"
-#include "platform/db/tables/BlockTable.h"
 #include "platform/ed/DocManager.h"
-#include "plinth/xdata/AppXdata.h"
 #include "warmline/plan-traces/mark/MarkPointCollection.h"
 #include "warmline/session/ObjectCache.h"
 
@@ -64,7 +60,7 @@ public:
         AcApDocument* document = acDocManager->addDocument(std::move(owned), L"c:\\marks.dwg");
         acDocManager->setCurDocument(document);
         acDocManager->lockDocument(document);
-        const AcDbObjectId block = MarkBlock();
+        const AcDbObjectId block = bench::AddMarkBlock(m_db);
         std::mt19937 random(20261229);
         std::uniform_real_distribution<double> level(90.0, 130.0);
         AcDbObjectPointer<AcDbBlockTableRecord> space(m_db->modelSpaceId(), AcDb::kForWrite);
@@ -80,7 +76,7 @@ public:
                 entity.acquire(made);
                 AcDbObjectId id;
                 if (space->appendAcDbEntity(id, entity.object()) != Acad::eOk) return;
-                Stamp(entity.object(), kGroups[m % 2]);
+                bench::StampMark(entity.object(), m_db, kGroups[m % 2]);
                 m_cache.Add(wl::plan::CMarkPoint::GetCode(), id);
             }
         }
@@ -104,31 +100,6 @@ public:
     const std::vector<Request>& Requests() const { return m_requests; }
 
 private:
-    AcDbObjectId MarkBlock() {
-        AcDbObjectPointer<AcDbBlockTable> table(m_db->blockTableId(), AcDb::kForWrite);
-        AcDbObjectPointer<AcDbBlockTableRecord> record;
-        record.create();
-        record->setName(L"ВЛ_ОТМЕТКА_КРАСНАЯ");
-        AcDbObjectId id;
-        table->add(id, record.object());
-        // Something in it, or its references would have no extents.
-        AcDbObjectPointer<AcDbEntity> circle;
-        AcDbEntity* made = new AcDbCircle(AcGePoint3d::kOrigin, AcGeVector3d::kZAxis, 1.0);
-        circle.acquire(made);
-        record->appendAcDbEntity(circle.object());
-        return id;
-    }
-
-    void Stamp(AcDbEntity* entity, const wchar_t* group) {
-        ArxDbgAppXdata code(L"KEST_WL", m_db);
-        code.setInteger(7500, wl::plan::CMarkPoint::GetCode());
-        code.setXdata(entity);
-        CoreMap map;
-        SetDataToCoreMap(map, L"group", group);
-        SetDataToCoreMap(map, L"type", static_cast<int>(dtm::CGroundMark::Project));
-        kest::core::text::StoreParamXData(entity, L"WL_MARK", 7000, map);
-    }
-
     AcDbDatabase* m_db = nullptr;
     wl::CObjectCache m_cache;
     std::unique_ptr<wl::plan::CMarkPointCollection> m_marks;

@@ -10,6 +10,8 @@
 #include "project/ui/explorer/ExplorerPalette.h"
 #include "warmline/module/AppImpl.h"
 #include "warmline/module/ModuleInstance.h"
+#include "warmline/navigator/draft/DraftPalette.h"
+#include "warmline/objects/ObjectEditors.h"
 #include "warmline/options/OptionVariables.h"
 #include "warmline/project/BaseModelFile.h"
 #include "warmline/project/ProjectEntry.h"
@@ -106,7 +108,17 @@ bool CApp::CreatePalettes(bool show, bool autoRollup) {
     const CAcModuleResourceOverride resources(WarmlineInstance());
     kest::project::CProjPaletteSet* set = m_impl->paletteSet.get();
     if (set == nullptr) return false;
-    FillPalettes(*set, m_impl->errorHandler);
+    // The navigator is made with the set's tabs only, and knows its holder before its tree is
+    // first filled.
+    CDraftPalette* navigator = nullptr;
+    if (set->GetPaletteCount() == 0) {
+        navigator = new CDraftPalette;
+        navigator->SetHolder(&m_impl->navigator);
+        m_impl->navigator.SetPalette(navigator);
+        m_impl->navigator.SetEntityEditors(
+            {&EditPolylineObject, &EditBlockRefObject, &EditLineObject});
+    }
+    FillPalettes(*set, m_impl->errorHandler, navigator);
     if (show) set->Show();
     set->SetAutoRollup(autoRollup ? TRUE : FALSE);
     return true;
@@ -121,7 +133,7 @@ void CApp::DestroyPalettes() {
         ProjectOption<CString>(L"AcadTemplatePath") = notebook->GetSettings().drawingTemplatePath;
     // Nothing may reach the notebook once its window is gone.
     impl.projects.SetPalette(nullptr);
-    impl.navigator.palette = nullptr;
+    impl.navigator.SetPalette(nullptr);
     impl.paletteSet->DestroyWindow();
     impl.paletteSet.reset();
 }

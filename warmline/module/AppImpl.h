@@ -20,7 +20,7 @@
 #include "warmline/module/AppConfig.h"
 #include "warmline/module/ProjectEvent.h"
 #include "warmline/module/ReactEditor.h"
-#include "warmline/project/DraftPaletteHolder.h"
+#include "warmline/navigator/draft/DraftPaletteHolder.h"
 #include "warmline/project/ProjectList.h"
 #include "warmline/session/standins/PlanModel.h"
 

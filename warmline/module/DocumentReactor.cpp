@@ -1,7 +1,8 @@
 // The application object as the document manager's reactor: a new document gets the
 // plug-in's menu when it went missing, an activated one its project, base model and session,
-// a destroyed one loses its session; a partial regeneration that let go of its lock posts the
-// apply of the changes it caused, to run as a command of its own.
+// a destroyed one loses its session (and the navigator its tree of it); a partial
+// regeneration that let go of its lock posts the apply of the changes it caused, to run as a
+// command of its own.
 
 #include <cwchar>
 
@@ -25,7 +26,9 @@ void CAppImpl::documentCreated(AcApDocument*) { RestorePartialMenu(); }
 
 void CAppImpl::documentToBeDestroyed(AcApDocument* document) {
     pendingRemoval = document != nullptr ? documentDrafts.find(document) : documentDrafts.end();
-    if (pendingRemoval != documentDrafts.end()) pendingRemoval->second->Close();
+    if (pendingRemoval == documentDrafts.end()) return;
+    navigator.DraftClosing(pendingRemoval->second.get());
+    pendingRemoval->second->Close();
 }
 
 void CAppImpl::documentDestroyed(const ACHAR*) {
@@ -51,6 +54,7 @@ void CAppImpl::documentActivated(AcApDocument* document) {
     projects.SelectDrawingProject(document->fileName());
     owner.LoadBaseModel();
     if (document->database() != nullptr) DocumentDraft(document)->ResetTraceGraph();
+    navigator.DraftActivated(RecordedDraft(document));
     if (paletteSet != nullptr && paletteSet->GetPalette(kNavigatorPalette) != nullptr &&
         paletteSet->IsPaletteVisible() && paletteSet->GetActivePaletteTabIndex() == kNavigatorTab)
         navigator.Refresh();

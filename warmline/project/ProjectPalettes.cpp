@@ -28,14 +28,14 @@ kest::project::ProjectSettings ExplorerSettings() {
     return settings;
 }
 
-void FillPalettes(kest::project::CProjPaletteSet& set, Mishap::CErrorHandlerI& handler) {
+void FillPalettes(kest::project::CProjPaletteSet& set, Mishap::CErrorHandlerI& handler,
+                  CAdUiPalette* navigator) {
     if (set.GetPaletteCount() != 0) return;
     const CString data = g_dataRoot.GetPath();
     auto* notebook = new kest::project::CExplorerPalette(handler, data + L"Проекты.xml");
     notebook->SetSettings(ExplorerSettings());
     set.AddPalette(kNotebookPalette, notebook);
-    // The navigator of the drawing's objects is not built yet: its tab stands empty.
-    set.AddPalette(kNavigatorPalette, new CAdUiPalette);
+    set.AddPalette(kNavigatorPalette, navigator != nullptr ? navigator : new CAdUiPalette);
     set.AddErrorPalette(kErrorPalette);
     set.AddPalette(kCommandPalette,
                    new kest::project::CCommandPalette(handler, data + L"Команды.xml"));

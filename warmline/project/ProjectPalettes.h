@@ -8,6 +8,7 @@
 #include "warmline/options/OptionVariables.h"
 
 class AcDbObjectId;
+class CAdUiPalette;
 
 namespace Mishap {
 class CErrorHandlerI;
@@ -36,8 +37,10 @@ T& ProjectOption(const wchar_t* key) {
 // From the project options; the help files keep their defaults.
 kest::project::ProjectSettings ExplorerSettings();
 // An empty set gets its tabs, over "Проекты.xml" and "Команды.xml" of the data folder, and
-// the stored tab is made active; a set that holds palettes is left as it is.
-void FillPalettes(kest::project::CProjPaletteSet& set, Mishap::CErrorHandlerI& handler);
+// the stored tab is made active; a set that holds palettes is left as it is. The navigator's
+// tab stands empty without its palette.
+void FillPalettes(kest::project::CProjPaletteSet& set, Mishap::CErrorHandlerI& handler,
+                  CAdUiPalette* navigator = nullptr);
 kest::project::CExplorerPalette* FindNotebook(const kest::project::CProjPaletteSet& set);
 // Visibility, roll-up and the active tab into the options.
 void StorePaletteState(const kest::project::CProjPaletteSet& set);

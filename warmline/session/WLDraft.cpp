@@ -37,7 +37,7 @@ const dtm::CDtm& CWLDraft::GetDtm() const { return m_impl->dtm; }
 CTraceModel& CWLDraft::GetTraceModel() { return m_impl->traceModel; }
 
 CDraftBinder& CWLDraft::GetDraftBinder() {
-    m_impl->binder.Bind(this);
+    m_impl->binder.SetDraft(this);
     return m_impl->binder;
 }
 

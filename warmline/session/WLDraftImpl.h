@@ -12,11 +12,11 @@
 #include "platform/db/objects/DatabaseReactor.h"
 #include "terrain/model/Dtm.h"
 #include "warmline/coords/CoordSystem.h"
+#include "warmline/navigator/draft/DraftBinders.h"
 #include "warmline/session/CollisionRuleSet.h"
 #include "warmline/session/DraftCollections.h"
 #include "warmline/session/ObjectCache.h"
 #include "warmline/session/XRefInfo.h"
-#include "warmline/session/standins/DraftBinder.h"
 
 class CWnd;
 
