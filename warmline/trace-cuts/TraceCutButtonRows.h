@@ -7,7 +7,8 @@
 
 namespace wl {
 
-class CTraceCutEditorDlg;
+// The editor as the net grid's rows see it.
+class INetGridOwner;
 class CProjectDevicesDlg;
 
 inline constexpr const wchar_t* kNetPropertiesKind = L"Свойста сети";
@@ -31,7 +32,7 @@ private:
     CString m_kind;
 };
 
-class CTraceCutEditorDlgPropGirdItem : public CKindButtonRow<CTraceCutEditorDlg> {
+class CTraceCutEditorDlgPropGirdItem : public CKindButtonRow<INetGridOwner> {
 public:
     using CKindButtonRow::CKindButtonRow;
 };

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "platform/base/interaction/Interaction.h"
 #include "platform/base/interaction/MessageBox.h"
 #include "warmline/trace-cuts/CreateOrChangeBox.h"
@@ -18,14 +20,10 @@ protected:
 };
 
 TEST_F(CreateOrChangeBox, TheButtonsReadCreateAndChange) {
-    const struct {
-        const wchar_t* button;
-        int result;
-    } cases[] = {{L"Создать", IDOK}, {L"Изменить", IDCANCEL}};
-    for (const auto& c : cases) {
-        service().QueueDialogAnswer({c.button, {}});
-        EXPECT_EQ(Ask(), c.result) << c.button;
-    }
+    service().QueueDialogAnswer({L"Изменить", {}});
+    service().QueueDialogAnswer({L"Создать", {}});
+    const int first = Ask();
+    EXPECT_EQ(std::pair(first, Ask()), std::pair(IDCANCEL, IDOK));
     EXPECT_TRUE(service().TakeAnswerFaults().empty());
 }
 
