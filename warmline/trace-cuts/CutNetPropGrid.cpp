@@ -24,13 +24,6 @@ CTraceCutEditorDlgPropGirdItem* AsDeviceRow(CMFCPropertyGridProperty* row) {
     return dynamic_cast<CTraceCutEditorDlgPropGirdItem*>(row);
 }
 
-void DeleteSubRows(CMFCPropertyGridProperty* row) {
-    while (row->GetSubItemsCount() > 0) {
-        CMFCPropertyGridProperty* sub = row->GetSubItem(0);
-        row->RemoveSubItem(sub);
-    }
-}
-
 void SetText(CMFCPropertyGridProperty* row, const CString& value, const wchar_t* description) {
     row->SetValue(COleVariant(value));
     row->SetOriginalValue(COleVariant(value));
@@ -38,8 +31,6 @@ void SetText(CMFCPropertyGridProperty* row, const CString& value, const wchar_t*
 }
 
 }  // namespace
-
-CCutNetPropGid::~CCutNetPropGid() { RemoveEveryRow(); }
 
 BOOL CCutNetPropGid::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) {
     if (m_hWnd != nullptr) return TRUE;
@@ -121,7 +112,7 @@ bool CCutNetPropGid::ShowDeviceRow(const wchar_t* purpose) {
     const TraceCutDevice* device = m_net->FindDevice(purpose, purpose);
     if (row == nullptr || device == nullptr) return false;
     row->RemoveAllOptions();
-    AddDeviceColumns(row, *device);
+    AddDeviceColumns(m_owner->Catalogue(), row, *device);
     row->AllowEdit(FALSE);
     return true;
 }
@@ -156,25 +147,10 @@ int CCutNetPropGid::ShowNet(TraceCutNetProp* net) {
             row->RemoveAllOptions();
         else
             row = AddDeviceGroup(device.name, device.purpose, true);
-        AddDeviceColumns(row, device);
+        AddDeviceColumns(m_owner->Catalogue(), row, device);
     }
     ExpandAll();
     return 1;
-}
-
-void CCutNetPropGid::AddDeviceColumns(CMFCPropertyGridProperty* row, const TraceCutDevice& device) {
-    std::vector<CString> columns;
-    m_owner->Catalogue().GetColunsToShow(device.name, device.gost, columns);
-    if (columns.empty())
-        for (const auto& [key, value] : device.parameters) columns.push_back(key);
-    for (const CString& column : columns) {
-        const auto found = device.parameters.find(column);
-        if (found == device.parameters.end()) continue;
-        CMFCPropertyGridProperty* sub = TextRow(column, found->second);
-        sub->AllowEdit(device.readOnly == 0 ? TRUE : FALSE);
-        row->AddSubItem(sub);
-    }
-    AdjustLayout();
 }
 
 bool CCutNetPropGid::ClearDeviceRow(CMFCPropertyGridProperty* row) {

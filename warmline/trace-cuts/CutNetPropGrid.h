@@ -37,21 +37,13 @@ inline constexpr const wchar_t* kPressureRow = L"Давление, МПа";
 inline constexpr const wchar_t* kLeftRow = L"Минимальное расстояние слева, мм";
 inline constexpr const wchar_t* kRightRow = L"Минимальное расстояние справа, мм";
 inline constexpr const wchar_t* kSupportDescription = L"Стенка раделяющая эстакаду.";
-inline constexpr const wchar_t* kGostKey = L"ГОСТ";
 inline constexpr const wchar_t* kOwnInsulationKey = L"si, мм";
-inline constexpr const wchar_t* kPickCaption = L"Указать";
-inline constexpr const wchar_t* kClearCaption = L"Х";
-inline constexpr int kPickButton = 1;
-inline constexpr int kPickWidth = 50;
-inline constexpr int kClearButton = 2;
-inline constexpr int kClearWidth = 15;
 
 class CCutNetPropGid : public CProjectGrid {
 public:
     // The markings offered are those of the base model's net templates.
     CCutNetPropGid(INetGridOwner& owner, std::vector<CString> markings)
         : m_owner(&owner), m_markings(std::move(markings)) {}
-    ~CCutNetPropGid() override;
 
     BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
     void Init() override;
@@ -63,7 +55,6 @@ public:
     TraceCutNetProp* GetNet() const { return m_net; }
     bool Reset();
     bool ClearAll();
-    void AddDeviceColumns(CMFCPropertyGridProperty* row, const TraceCutDevice& device);
     // The device of the row loses its parameters and the row its sub-rows.
     bool ClearDeviceRow(CMFCPropertyGridProperty* row);
 

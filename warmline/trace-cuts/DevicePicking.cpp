@@ -1,6 +1,9 @@
 #include "warmline/trace-cuts/DevicePicking.h"
 
+#include <string>
+
 #include "bom/catalogue/Catalogue.h"
+#include "platform/base/files/PathParts.h"
 #include "platform/base/interaction/FileDialog.h"
 
 namespace wl {
@@ -9,8 +12,8 @@ bool ChooseCatalogueDevice(CCatalogue& catalogue, const CString& kind,
                            std::map<CString, CString>& parameters) {
     CString folder;
     if (const spec::Docs& documents = catalogue.GetDocs(kind); !documents.empty()) {
-        const CString& first = documents.begin()->first;
-        folder = first.Left(first.ReverseFind(L'\\') + 1);
+        const std::wstring first = documents.begin()->first.GetString();
+        folder = std::wstring(platform::SplitPath(first).folder).c_str();
     }
     CString path;
     if (!AskExcelFile(folder, path)) return false;

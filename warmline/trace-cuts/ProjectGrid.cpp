@@ -1,5 +1,9 @@
 #include "warmline/trace-cuts/ProjectGrid.h"
 
+#include <vector>
+
+#include "bom/catalogue/Catalogue.h"
+
 namespace wl {
 
 CProjectGrid::~CProjectGrid() { RemoveEveryRow(); }
@@ -39,6 +43,28 @@ CMFCPropertyGridProperty* CProjectGrid::FindSubRow(const CString& name,
     for (int index = 0; index < group->GetSubItemsCount(); ++index)
         if (name == group->GetSubItem(index)->GetName()) return group->GetSubItem(index);
     return nullptr;
+}
+
+void CProjectGrid::AddDeviceColumns(const CCatalogue& catalogue, CMFCPropertyGridProperty* row,
+                                    const TraceCutDevice& device) {
+    std::vector<CString> columns;
+    catalogue.GetColunsToShow(device.name, device.gost, columns);
+    if (columns.empty())
+        for (const auto& [key, value] : device.parameters) columns.push_back(key);
+    for (const CString& column : columns) {
+        const auto found = device.parameters.find(column);
+        if (found == device.parameters.end()) continue;
+        auto* sub = new CMFCPropertyGridProperty(column, COleVariant(found->second));
+        sub->AllowEdit(device.readOnly == 0 ? TRUE : FALSE);
+        row->AddSubItem(sub);
+    }
+}
+
+void CProjectGrid::DeleteSubRows(CMFCPropertyGridProperty* row) {
+    while (row->GetSubItemsCount() > 0) {
+        CMFCPropertyGridProperty* sub = row->GetSubItem(0);
+        row->RemoveSubItem(sub);
+    }
 }
 
 }  // namespace wl

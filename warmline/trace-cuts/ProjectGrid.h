@@ -3,6 +3,9 @@
 // anew, and an edited row's value is written back into the model the grid shows.
 
 #include "platform/ui/controls/PropertyGrid.h"
+#include "warmline/trace-cuts/TraceCutDevice.h"
+
+class CCatalogue;
 
 namespace wl {
 
@@ -22,6 +25,11 @@ public:
     CMFCPropertyGridProperty* FindRow(const CString& name) const;
     static CMFCPropertyGridProperty* FindSubRow(const CString& name,
                                                 const CMFCPropertyGridProperty* group);
+    // The device's parameters as sub-rows of its row: the columns the catalogue shows for its
+    // name and GOST, else every parameter; editable unless the device is read only.
+    static void AddDeviceColumns(const CCatalogue& catalogue, CMFCPropertyGridProperty* row,
+                                 const TraceCutDevice& device);
+    static void DeleteSubRows(CMFCPropertyGridProperty* row);
 };
 
 }  // namespace wl

@@ -9,9 +9,18 @@ namespace wl {
 
 // The editor as the net grid's rows see it.
 class INetGridOwner;
-class CProjectDevicesDlg;
+// The building-device page as its rows see it.
+class IDevicePageOwner;
 
 inline constexpr const wchar_t* kNetPropertiesKind = L"Свойста сети";
+// The parameter of a catalogue device that holds its GOST.
+inline constexpr const wchar_t* kGostKey = L"ГОСТ";
+inline constexpr const wchar_t* kPickCaption = L"Указать";
+inline constexpr const wchar_t* kClearCaption = L"Х";
+inline constexpr int kPickButton = 1;
+inline constexpr int kPickWidth = 50;
+inline constexpr int kClearButton = 2;
+inline constexpr int kClearWidth = 15;
 
 template <class TOwner>
 class CKindButtonRow : public kest::controls::CButtonPropertyGridProperty<TOwner> {
@@ -37,7 +46,7 @@ public:
     using CKindButtonRow::CKindButtonRow;
 };
 
-class CProjectDevicesDlgItem : public CKindButtonRow<CProjectDevicesDlg> {
+class CProjectDevicesDlgItem : public CKindButtonRow<IDevicePageOwner> {
 public:
     using CKindButtonRow::CKindButtonRow;
 };

@@ -13,12 +13,12 @@
 namespace {
 
 constexpr int kGrid = 9;
-constexpr int kPick = 1;
-constexpr int kClear = 2;
-constexpr int kPickWidth = 50;
-constexpr int kClearWidth = 15;
-constexpr const wchar_t* kPickCaption = L"Указать";
-constexpr const wchar_t* kClearCaption = L"Х";
+constexpr int kPick = wl::kPickButton;
+constexpr int kClear = wl::kClearButton;
+using wl::kClearCaption;
+using wl::kClearWidth;
+using wl::kPickCaption;
+using wl::kPickWidth;
 
 class ButtonRowDialog;
 using Row = kest::controls::CButtonPropertyGridProperty<ButtonRowDialog>;
