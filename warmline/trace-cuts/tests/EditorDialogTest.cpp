@@ -1,0 +1,123 @@
+// The cross-section editor shown and answered in the test program: the project it starts
+// with, the combos it fills, the net list's buttons, the rename it refuses and OK's checks.
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "bom/catalogue/Catalogue.h"
+#include "bom/construction/ConstructRecords.h"
+#include "platform/base/interaction/Interaction.h"
+#include "platform/db/testing/DbTestSupport.h"
+#include "warmline/options/holders/DistConfigHolder.h"
+#include "warmline/trace-cuts/ProjectChanger.h"
+#include "warmline/trace-cuts/TraceCutEditorDlg.h"
+#include "warmline/trace-cuts/tests/TraceCutBuild.h"
+
+namespace {
+
+using cuttest::Slot;
+using platform::DialogAnswer;
+
+wl::CTraceCutTemplate Laying(const wchar_t* name) {
+    wl::CTraceCutTable main;
+    main.name = L"Основная";
+    main.main = true;
+    main.fields.emplace_back(wl::kSupportWidthField, L"300", false, L"300");
+    main.fields.emplace_back(L"Высота", L"250", true, L"250");
+    wl::CTraceCutTemplate cutTemplate;
+    cutTemplate.name = name;
+    cutTemplate.tables = {main};
+    cutTemplate.netDevices = {Slot(wl::kPipePurpose, L"Труба вид")};
+    cutTemplate.dimensions = {{L"Горизонтальный", {{L"L", L"[Высота]*2"}}}};
+    return cutTemplate;
+}
+
+class Editor : public ::testing::Test {
+protected:
+    Editor() {
+        templates.Add(Laying(L"Эстакада"));
+        templates.Add(Laying(L"Канал"));
+        platform::Interaction::instance().ClearShownMessages();
+    }
+
+    // The dialog run through the answers; its result.
+    INT_PTR Run(const std::vector<DialogAnswer>& answers) {
+        for (const DialogAnswer& answer : answers)
+            platform::Interaction::instance().QueueDialogAnswer(answer);
+        wl::CTraceCutEditorDlg dialog({&scales,
+                                       &catalogue,
+                                       &constructions,
+                                       &distances,
+                                       &templates,
+                                       &projects,
+                                       {L"T1", L"T2"}});
+        const INT_PTR result = dialog.DoModal();
+        EXPECT_EQ(platform::Interaction::instance().TakeAnswerFaults(),
+                  std::vector<std::wstring>{});
+        EXPECT_EQ(platform::Interaction::instance().TakeUnusedDialogAnswers().size(), 0u);
+        return result;
+    }
+
+    std::vector<std::wstring> Names() const {
+        std::vector<std::wstring> names;
+        for (const wl::CTraceCutProject& project : projects.GetProjects())
+            names.push_back(std::wstring(project.GetTemplateName()) + L"/" +
+                            project.GetName().GetString());
+        return names;
+    }
+
+    std::vector<std::wstring> Boxes() const {
+        std::vector<std::wstring> texts;
+        for (const auto& shown : platform::Interaction::instance().ShownMessages())
+            texts.push_back(shown.caption + L": " + shown.text);
+        return texts;
+    }
+
+    const std::vector<double> scales{0.05, 1.0, 0.1, 0.02};
+    CCatalogue catalogue;
+    CDeviceConstructHolder constructions;
+    const dbtest::TempFolder folder;
+    wl::CDistConfigHolder distances{folder.Wide("Расстояние.xml").c_str()};
+    wl::CTraceCutProjectHolder templates;
+    wl::CTraceCutProjectList projects;
+};
+
+TEST_F(Editor, ALayingWithoutProjectsGetsItsFirstNewProjectAtOnceAndCancelKeepsIt) {
+    EXPECT_EQ(Run({{L"Отмена", {{L"?216", L"Канал"}, {L"?224", L"Новый_1"}, {L"?217", L"20"}}}}),
+              IDCANCEL);
+    EXPECT_EQ(Names(), (std::vector<std::wstring>{L"Канал/Новый_1"}));
+}
+
+TEST_F(Editor, OkIsRefusedUntilEveryNetIsMarked) {
+    EXPECT_EQ(Run({{L"OK", {}}, {L"OK", {}}, {L"Отмена", {}}}), IDCANCEL);
+    EXPECT_EQ(
+        Boxes(),
+        (std::vector<std::wstring>{L"Конструктор сечений: Не указано маркировки для сети № 1"}));
+}
+
+std::vector<std::wstring> Markings(const wl::CTraceCutProject& project) {
+    std::vector<std::wstring> markings;
+    for (const wl::TraceCutNetProp& net : project.GetNets())
+        markings.push_back(std::to_wstring(net.GetNetNumber()) + L" " +
+                           net.GetMarking().GetString());
+    return markings;
+}
+
+TEST_F(Editor, TheSupportCannotBeDeletedWhileAnAddedNetCanAndMovesStopAtTheEnds) {
+    // The box of the refused delete takes the second answer.
+    Run({{L"Отмена", {{L"220", L"#2"}, {L"134", L""}, {L"131", L""}, {L"133", L""}, {L"138", L""}}},
+         {L"OK", {}}});
+    EXPECT_EQ(Boxes(),
+              (std::vector<std::wstring>{L"Конструктор сечений: Невозможно удалить балку!"}));
+    ASSERT_EQ(projects.GetProjects().size(), 1u);
+    EXPECT_EQ(Markings(projects.GetProjects()[0]),
+              (std::vector<std::wstring>{L"1 ", L"2 Опора", L"3 "}));
+}
+
+TEST_F(Editor, ANewProjectTakesTheNextFreeNumber) {
+    Run({{L"Отмена", {{L"139", L""}, {L"?224", L"Новый_2"}}}});
+    EXPECT_EQ(Names(), (std::vector<std::wstring>{L"Канал/Новый_1", L"Канал/Новый_2"}));
+}
+
+}  // namespace
