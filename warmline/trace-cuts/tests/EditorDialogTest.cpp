@@ -74,7 +74,7 @@ protected:
         return texts;
     }
 
-    const std::vector<double> scales{0.05, 1.0, 0.1, 0.02};
+    const std::vector<double> scales{0.05, 1.0, 0.1, 0.02, 0.01};
     CCatalogue catalogue;
     CDeviceConstructHolder constructions;
     const dbtest::TempFolder folder;
@@ -121,3 +121,24 @@ TEST_F(Editor, ANewProjectTakesTheNextFreeNumber) {
 }
 
 }  // namespace
+
+TEST_F(Editor, OkIsRefusedWhileAMarkedNetsPipeLacksItsGostAndTheGridsEditsAreSaved) {
+    Run({{L"OK",
+          {{L"220", L"#1"},
+           {L"223:Свойста сети/Маркировка", L"T1"},
+           {L"223:Свойста сети/Минимальное расстояние слева, мм", L"12,5"}}},
+         {L"OK", {}},
+         {L"Отмена", {}}});
+    EXPECT_EQ(Boxes(), (std::vector<std::wstring>{
+                           L"Конструктор сечений: Не указано изделие Труба, для сети № 1"}));
+    ASSERT_EQ(projects.GetProjects().size(), 1u);
+    const wl::TraceCutNetProp& net = projects.GetProjects()[0].GetNets()[0];
+    EXPECT_EQ(net.GetMarking(), L"T1");
+    EXPECT_DOUBLE_EQ(net.GetLeft(), 12.5);
+}
+
+TEST_F(Editor, ATypedNameRenamesTheStoredProjectAndTheScaleIsSavedFromItsItem) {
+    Run({{L"Отмена", {{L"224", L"Эстакада у дома"}, {L"217", L"100"}, {L"138", L""}}}});
+    ASSERT_EQ(Names(), (std::vector<std::wstring>{L"Канал/Эстакада у дома"}));
+    EXPECT_DOUBLE_EQ(projects.GetProjects()[0].GetScale(), 0.01);
+}
