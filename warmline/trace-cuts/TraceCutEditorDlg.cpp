@@ -141,6 +141,7 @@ void CTraceCutEditorDlg::RefreshAll() {
     FillProjectCombo(m_project.GetName());
     FillScaleCombo();
     FillNetList(0);
+    BuildPages();
     UpdateData(TRUE);
     if (!m_project.GetProjectNumber().IsEmpty())
         m_number.SetValue(cmnCommonFuncs::string2double(m_project.GetProjectNumber()));
@@ -247,6 +248,7 @@ bool CTraceCutEditorDlg::SaveProject() {
     m_project.SetScale(ScaleOfItemText(SelectedText(IDC_CUT_SCALE)));
     const CTraceCutTemplate* cutTemplate = EditedTemplate();
     if (!cutTemplate) return false;
+    CopyPagesBack();
     const CTraceCutTable* main = m_project.GetMainTable();
     if (!main) return false;
     m_project.SetSupportWidth(
@@ -327,6 +329,7 @@ void CTraceCutEditorDlg::OnDeleteNet() {
 void CTraceCutEditorDlg::OnUpdateAll() {
     UpdateProject(-1, true);
     FillNetList(0);
+    RefreshMainTablePage();
 }
 
 void CTraceCutEditorDlg::OnNetSelected(NMHDR* header, LRESULT* result) {
@@ -343,15 +346,64 @@ void CTraceCutEditorDlg::AfterNetChange(const CString& rowName) {
     const TraceCutNetProp* net = m_netGrid.GetNet();
     if (!net) return;
     const int row = net->GetNetNumber() - 1;
-    if (rowName == kMarkingRow || UpdateProject(net->GetNetNumber(), false)) FillNetList(row);
+    if (rowName == kMarkingRow) {
+        FillNetList(row);
+    } else if (UpdateProject(net->GetNetNumber(), false)) {
+        FillNetList(row);
+        RefreshMainTablePage();
+    }
+}
+
+void CTraceCutEditorDlg::RefreshMainTablePage() {
+    if (const CTraceCutTable* main = m_project.GetMainTable()) RefreshTablePage(*main);
 }
 
 LRESULT CTraceCutEditorDlg::OnCopyNeighbour(WPARAM wParam, LPARAM) {
     if (HIWORD(wParam) != kCopyNeighbourCode) return 0;
     const int row = SelectedNetRow();
     if (row < 0 || !CopyNeighbourNet(m_project, static_cast<std::size_t>(row))) return 0;
-    if (UpdateProject(m_project.GetNets()[row].GetNetNumber(), true)) FillNetList(row);
+    if (UpdateProject(m_project.GetNets()[row].GetNetNumber(), true)) {
+        FillNetList(row);
+        RefreshMainTablePage();
+    }
     return 0;
+}
+
+void CTraceCutEditorDlg::BuildPages() {
+    m_tabs.RemoveAllTabs();
+    m_pages.clear();
+    for (const CTraceCutTable& table : m_project.GetTables()) {
+        Page& page = m_pages.emplace_back();
+        page.table = std::make_unique<CProjectTableDlg>(table, &m_tabs);
+        page.title = table.name;
+        m_tabs.AddTab(static_cast<int>(m_pages.size()) - 1, page.title, IDD_TRACE_CUT_PAGE,
+                      page.table.get());
+    }
+    if (m_project.GetBuildingDevices().empty()) return;
+    Page& page = m_pages.emplace_back();
+    page.devices = std::make_unique<CProjectDevicesDlg>(*m_sources.catalogue,
+                                                        m_project.GetBuildingDevices(), &m_tabs);
+    page.title = kDevicesPageTitle;
+    m_tabs.AddTab(static_cast<int>(m_pages.size()) - 1, page.title, IDD_TRACE_CUT_PAGE,
+                  page.devices.get());
+}
+
+CProjectTableDlg* CTraceCutEditorDlg::FindTablePage(const CString& title) const {
+    const auto found = std::ranges::find_if(
+        m_pages, [&](const Page& page) { return page.table && page.title == title; });
+    return found == m_pages.end() ? nullptr : found->table.get();
+}
+
+void CTraceCutEditorDlg::CopyPagesBack() {
+    for (CTraceCutTable& table : m_project.GetTables())
+        if (const CProjectTableDlg* page = FindTablePage(table.name)) table = page->GetTable();
+    const auto devices = std::ranges::find_if(
+        m_pages, [](const Page& page) { return page.devices && page.title == kDevicesPageTitle; });
+    if (devices != m_pages.end()) m_project.GetBuildingDevices() = devices->devices->GetDevices();
+}
+
+void CTraceCutEditorDlg::RefreshTablePage(const CTraceCutTable& table) {
+    if (CProjectTableDlg* page = FindTablePage(table.name)) page->ShowTable(table);
 }
 
 void CTraceCutEditorDlg::Warn(const CString& text) {

@@ -4,6 +4,7 @@
 // the library changes only when a project is made, renamed, chosen, saved or deleted.
 
 #include <array>
+#include <memory>
 #include <vector>
 
 #include "controls/NumberEdit.h"
@@ -13,6 +14,7 @@
 #include "platform/ui/controls/ComboBox.h"
 #include "warmline/trace-cuts/CutNetPropGrid.h"
 #include "warmline/trace-cuts/NetListControl.h"
+#include "warmline/trace-cuts/ProjectPages.h"
 #include "warmline/trace-cuts/TraceCutHolders.h"
 
 class CDeviceConstructHolder;
@@ -46,8 +48,7 @@ public:
     const CTraceCutProject* FindResultProject() const;
 
     bool UpdateProject(int netNumber, bool clearances) override;
-    // The table pages are not built yet: the tabs stay empty.
-    void RefreshTablePage(const CTraceCutTable&) override {}
+    void RefreshTablePage(const CTraceCutTable& table) override;
     void FillNetList(int select) override;
     int SelectedNetRow() const override;
     void AfterNetChange(const CString& rowName) override;
@@ -90,6 +91,17 @@ private:
     void MoveSelectedNet(int direction);
     bool SaveProject();
     void Warn(const CString& text);
+    void BuildPages();
+    void RefreshMainTablePage();
+    void CopyPagesBack();
+    CProjectTableDlg* FindTablePage(const CString& title) const;
+
+    // One tab's page: a table's (titled by the table) or the building devices'.
+    struct Page {
+        std::unique_ptr<CProjectTableDlg> table;
+        std::unique_ptr<CProjectDevicesDlg> devices;
+        CString title;
+    };
 
     TraceCutEditorSources m_sources;
     CComboBox m_laying;
@@ -101,6 +113,7 @@ private:
     CAcUiSelectButton m_view;
     CNetsListCtrl m_nets;
     CCutNetPropGid m_netGrid;
+    std::vector<Page> m_pages;
     CTraceCutProject m_project;
     bool m_busy = false;
     bool m_projectGiven = false;

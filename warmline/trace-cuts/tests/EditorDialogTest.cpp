@@ -24,7 +24,8 @@ wl::CTraceCutTemplate Laying(const wchar_t* name) {
     main.name = L"Основная";
     main.main = true;
     main.fields.emplace_back(wl::kSupportWidthField, L"300", false, L"300");
-    main.fields.emplace_back(L"Высота", L"250", true, L"250");
+    main.fields.emplace_back(L"Высота", L"250", false, L"250");
+    main.fields.emplace_back(L"Двойная высота", L"[Высота]*2", true, L"[Высота]*2");
     wl::CTraceCutTemplate cutTemplate;
     cutTemplate.name = name;
     cutTemplate.tables = {main};
@@ -141,4 +142,12 @@ TEST_F(Editor, ATypedNameRenamesTheStoredProjectAndTheScaleIsSavedFromItsItem) {
     Run({{L"Отмена", {{L"224", L"Эстакада у дома"}, {L"217", L"100"}, {L"138", L""}}}});
     ASSERT_EQ(Names(), (std::vector<std::wstring>{L"Канал/Эстакада у дома"}));
     EXPECT_DOUBLE_EQ(projects.GetProjects()[0].GetScale(), 0.01);
+}
+
+TEST_F(Editor, ATableValueTypedOnItsPageMakesTheComputedOnesFollowAndIsSaved) {
+    Run({{L"Отмена", {{L"page", L"Основная"}, {L"228:Основная/Высота", L"5"}, {L"138", L""}}}});
+    ASSERT_EQ(projects.GetProjects().size(), 1u);
+    const wl::CTraceCutTable& table = projects.GetProjects()[0].GetTables()[0];
+    EXPECT_EQ(table.GetFieldValue(L"Высота"), L"5");
+    EXPECT_EQ(table.GetFieldValue(L"Двойная высота"), L"10");
 }
