@@ -151,3 +151,12 @@ TEST_F(Editor, ATableValueTypedOnItsPageMakesTheComputedOnesFollowAndIsSaved) {
     EXPECT_EQ(table.GetFieldValue(L"Высота"), L"5");
     EXPECT_EQ(table.GetFieldValue(L"Двойная высота"), L"10");
 }
+
+TEST_F(Editor, AnotherLayingGetsItsOwnFirstProjectAndADeletedProjectIsMadeAgain) {
+    // The delete question takes the second answer.
+    Run({{L"Отмена", {{L"216", L"Эстакада"}, {L"?224", L"Новый_1"}, {L"137", L""}}},
+         {L"Yes", {}}});
+    EXPECT_EQ(Boxes(),
+              (std::vector<std::wstring>{L"Конструктор сечений: Удалить проект: Новый_1?"}));
+    EXPECT_EQ(Names(), (std::vector<std::wstring>{L"Канал/Новый_1", L"Эстакада/Новый_1"}));
+}
