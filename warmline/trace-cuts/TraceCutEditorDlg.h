@@ -13,6 +13,7 @@
 #include "platform/ui/acad/AdUiButtons.h"
 #include "platform/ui/controls/ComboBox.h"
 #include "warmline/trace-cuts/CutNetPropGrid.h"
+#include "warmline/trace-cuts/EditComboBox.h"
 #include "warmline/trace-cuts/NetListControl.h"
 #include "warmline/trace-cuts/ProjectPages.h"
 #include "warmline/trace-cuts/TraceCutHolders.h"
@@ -105,7 +106,7 @@ private:
 
     TraceCutEditorSources m_sources;
     CComboBox m_laying;
-    CComboBox m_projectCombo;
+    CEditComboBox m_projectCombo;
     CComboBox m_scale;
     kest::controls::CNumberEdit m_number;
     CAdUiTab m_tabs;

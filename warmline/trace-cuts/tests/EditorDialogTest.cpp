@@ -12,6 +12,7 @@
 #include "warmline/options/holders/DistConfigHolder.h"
 #include "warmline/trace-cuts/ProjectChanger.h"
 #include "warmline/trace-cuts/TraceCutEditorDlg.h"
+#include "warmline/trace-cuts/TraceCutEditorIds.h"
 #include "warmline/trace-cuts/tests/TraceCutBuild.h"
 
 namespace {
@@ -154,9 +155,23 @@ TEST_F(Editor, ATableValueTypedOnItsPageMakesTheComputedOnesFollowAndIsSaved) {
 
 TEST_F(Editor, AnotherLayingGetsItsOwnFirstProjectAndADeletedProjectIsMadeAgain) {
     // The delete question takes the second answer.
-    Run({{L"Отмена", {{L"216", L"Эстакада"}, {L"?224", L"Новый_1"}, {L"137", L""}}},
-         {L"Yes", {}}});
+    Run({{L"Отмена", {{L"216", L"Эстакада"}, {L"?224", L"Новый_1"}, {L"137", L""}}}, {L"Yes", {}}});
     EXPECT_EQ(Boxes(),
               (std::vector<std::wstring>{L"Конструктор сечений: Удалить проект: Новый_1?"}));
     EXPECT_EQ(Names(), (std::vector<std::wstring>{L"Канал/Новый_1", L"Эстакада/Новый_1"}));
+}
+
+TEST_F(Editor, EnterInTheProjectComboRenamesAndEscapeIsSwallowed) {
+    wl::CTraceCutEditorDlg dialog(
+        {&scales, &catalogue, &constructions, &distances, &templates, &projects, {}});
+    ASSERT_TRUE(dialog.Create(IDD_TRACE_CUT_EDITOR));
+    CWnd* combo = dialog.GetDlgItem(IDC_CUT_PROJECT);
+    combo->SetWindowText(L"Канал 2");
+    MSG key{combo->m_hWnd, WM_KEYDOWN, VK_RETURN, 0};
+    EXPECT_TRUE(combo->PreTranslateMessage(&key));
+    EXPECT_EQ(Names(), (std::vector<std::wstring>{L"Канал/Канал 2"}));
+    key.wParam = VK_ESCAPE;
+    EXPECT_TRUE(combo->PreTranslateMessage(&key));
+    EXPECT_TRUE(dialog.IsWindowVisible());
+    dialog.DestroyWindow();
 }
