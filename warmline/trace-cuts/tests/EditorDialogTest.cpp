@@ -175,3 +175,23 @@ TEST_F(Editor, EnterInTheProjectComboRenamesAndEscapeIsSwallowed) {
     EXPECT_TRUE(dialog.IsWindowVisible());
     dialog.DestroyWindow();
 }
+
+TEST_F(Editor, ARenameOntoAnotherProjectsNameIsRefusedAndTheComboShowsTheNameBack) {
+    for (const wchar_t* name : {L"Новый_1", L"Другой"}) {
+        wl::CTraceCutProject project;
+        project.SetTemplateName(L"Канал");
+        project.SetName(name);
+        projects.GetProjects().push_back(project);
+    }
+    wl::CTraceCutEditorDlg dialog({&scales, &catalogue, &constructions, &distances, &templates,
+                                   &projects, {}});
+    ASSERT_TRUE(dialog.Create(IDD_TRACE_CUT_EDITOR));
+    CWnd* combo = dialog.GetDlgItem(IDC_CUT_PROJECT);
+    combo->SetWindowText(L"Другой");
+    dialog.RenameProject();
+    CString shown;
+    combo->GetWindowText(shown);
+    EXPECT_EQ(shown, L"Новый_1");
+    EXPECT_EQ(Names(), (std::vector<std::wstring>{L"Канал/Новый_1", L"Канал/Другой"}));
+    dialog.DestroyWindow();
+}
