@@ -183,8 +183,8 @@ TEST_F(Editor, ARenameOntoAnotherProjectsNameIsRefusedAndTheComboShowsTheNameBac
         project.SetName(name);
         projects.GetProjects().push_back(project);
     }
-    wl::CTraceCutEditorDlg dialog({&scales, &catalogue, &constructions, &distances, &templates,
-                                   &projects, {}});
+    wl::CTraceCutEditorDlg dialog(
+        {&scales, &catalogue, &constructions, &distances, &templates, &projects, {}});
     ASSERT_TRUE(dialog.Create(IDD_TRACE_CUT_EDITOR));
     CWnd* combo = dialog.GetDlgItem(IDC_CUT_PROJECT);
     combo->SetWindowText(L"Другой");
@@ -193,5 +193,30 @@ TEST_F(Editor, ARenameOntoAnotherProjectsNameIsRefusedAndTheComboShowsTheNameBac
     combo->GetWindowText(shown);
     EXPECT_EQ(shown, L"Новый_1");
     EXPECT_EQ(Names(), (std::vector<std::wstring>{L"Канал/Новый_1", L"Канал/Другой"}));
+    dialog.DestroyWindow();
+}
+
+TEST_F(Editor, TheNeighbourMessageCopiesTheNearestPipedNetIntoTheSelectedOne) {
+    wl::CTraceCutProject project;
+    project.SetTemplateName(L"Канал");
+    project.SetName(L"Две сети");
+    wl::TraceCutNetProp piped = cuttest::PipeNet(L"T1", L"57");
+    piped.SetNetNumber(1);
+    wl::TraceCutNetProp bare = cuttest::Net(L"T2");
+    bare.SetNetNumber(2);
+    project.GetNets() = {piped, bare};
+    wl::CTraceCutEditorDlg dialog(
+        {&scales, &catalogue, &constructions, &distances, &templates, &projects, {}});
+    dialog.SetProject(project);
+    ASSERT_TRUE(dialog.Create(IDD_TRACE_CUT_EDITOR));
+    auto* list = static_cast<CListCtrl*>(dialog.GetDlgItem(IDC_CUT_NETS));
+    list->SetItemState(1, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+    dialog.SendMessage(wl::kCopyNeighbourMessage, MAKEWPARAM(0, 7));
+    EXPECT_EQ(dialog.EditedProject().GetNets()[1].GetMarking(), L"T2") << "another code";
+    dialog.SendMessage(wl::kCopyNeighbourMessage, MAKEWPARAM(0, wl::kCopyNeighbourCode));
+    const wl::TraceCutNetProp& copied = dialog.EditedProject().GetNets()[1];
+    EXPECT_EQ(copied.GetMarking(), L"T1");
+    EXPECT_EQ(copied.GetNetNumber(), 2);
+    EXPECT_EQ(dialog.EditedProject().GetNets()[0].GetMarking(), L"T1");
     dialog.DestroyWindow();
 }
