@@ -200,7 +200,8 @@ TEST_F(Editor, TheNeighbourMessageCopiesTheNearestPipedNetIntoTheSelectedOne) {
     wl::CTraceCutProject project;
     project.SetTemplateName(L"Канал");
     project.SetName(L"Две сети");
-    wl::TraceCutNetProp piped = cuttest::PipeNet(L"T1", L"57");
+    wl::TraceCutNetProp piped = cuttest::Net(L"T1");
+    piped.AppendDevice(cuttest::Device(wl::kPipePurpose, {{L"DN, мм", L"50"}, {L"D, мм", L"57"}}));
     piped.SetNetNumber(1);
     wl::TraceCutNetProp bare = cuttest::Net(L"T2");
     bare.SetNetNumber(2);
@@ -210,6 +211,7 @@ TEST_F(Editor, TheNeighbourMessageCopiesTheNearestPipedNetIntoTheSelectedOne) {
     dialog.SetProject(project);
     ASSERT_TRUE(dialog.Create(IDD_TRACE_CUT_EDITOR));
     auto* list = static_cast<CListCtrl*>(dialog.GetDlgItem(IDC_CUT_NETS));
+    list->SetItemState(0, 0, LVIS_SELECTED | LVIS_FOCUSED);
     list->SetItemState(1, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
     dialog.SendMessage(wl::kCopyNeighbourMessage, MAKEWPARAM(0, 7));
     EXPECT_EQ(dialog.EditedProject().GetNets()[1].GetMarking(), L"T2") << "another code";
