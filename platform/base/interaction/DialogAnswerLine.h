@@ -23,7 +23,9 @@
 // the group box, "Поверочный/Учет утечек из трубопроводов"=1, or written as the id; an id
 // that a page shown in the dialog has names the page's control. A grid row is named by its
 // path through its groups, 1001:"ВЛ_ГРУНТЫ/Цвет слоя"=5 (by its name alone when no other
-// row shares it), and "1001:"Имя файла/..."=" presses its own button. An empty name is
+// row shares it), "1001:"Имя файла/..."=" presses its own button and "1001:"Труба/..."=Указать"
+// the button of that caption among several; a grid made over a placeholder static goes by
+// the static's id. An empty name is
 // refused; a hidden or disabled control refuses every answer; page=Краны shows the tab of
 // a dialog's tab control, as it shows a property sheet's page. Values by kind: check
 // boxes and radios 0 or 1; combos and lists an item's exact text; list views a row's text

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <utility>
 
+#include "platform/base/interaction/BoxRelabelling.h"
 #include "platform/base/interaction/FieldAnswer.h"
 #include "platform/base/interaction/MessageBox.h"
 #include "platform/base/strings/CString.h"
@@ -121,6 +122,7 @@ int Interaction::answerFromDialogLine(const DialogAnswer& answer, const std::wst
 
 int Interaction::ShowMessageBox(const std::wstring& text, const std::wstring& caption, UINT type) {
     ShownMessage shown{text, caption, type, 0};
+    const RelabelledButtons relabelled = RelabelBox(text, caption, type);
     std::optional<int> queued;
     std::function<void(const ShownMessage&)> showing;
     {
@@ -138,14 +140,22 @@ int Interaction::ShowMessageBox(const std::wstring& text, const std::wstring& ca
     if (queued) {
         shown.answer = *queued;
     } else if (const std::optional<DialogAnswer> answer = takeDialogAnswer(caption)) {
-        shown.answer = answerFromDialogLine(*answer, text, type);
+        const auto named = std::find_if(relabelled.begin(), relabelled.end(), [&](const auto& b) {
+            return SameCaption(answer->button, b.second.c_str());
+        });
+        shown.answer = named != relabelled.end() && answer->controls.empty()
+                           ? named->first
+                           : answerFromDialogLine(*answer, text, type);
     } else if (Stopped()) {
         shown.answer = BackingOutButton(type);
     } else {
         if (Strict()) ReportAnswerFault(L"the message box \"" + text + L"\" was not answered");
         shown.answer = DefaultButton(type);
     }
-    echo(L"[" + caption + L"] " + text + L": " + ButtonCaption(shown.answer));
+    std::wstring pressed = ButtonCaption(shown.answer);
+    for (const auto& [button, label] : relabelled)
+        if (button == shown.answer) pressed = L"[" + label + L"]";
+    echo(L"[" + caption + L"] " + text + L": " + pressed);
     std::function<void(const ShownMessage&)> observer;
     {
         std::lock_guard lock(m_mutex);

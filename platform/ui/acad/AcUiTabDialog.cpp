@@ -23,6 +23,12 @@ BOOL CAdUiTab::SetActiveTab(int index) {
     return TRUE;
 }
 
+void CAdUiTab::RemoveAllTabs() {
+    DeleteAllItems();
+    m_pages.clear();
+    m_shown = -1;
+}
+
 CAdUiTabChildDialog* CAdUiTab::GetDialogPtr(int index) const {
     return index >= 0 && index < GetTabCount() ? m_pages[static_cast<std::size_t>(index)].dialog
                                                : nullptr;

@@ -23,6 +23,8 @@ public:
     int GetActiveTab() const { return GetCurSel(); }
     // Shows the tab's page; the page shown before is told first. Nobody may refuse.
     BOOL SetActiveTab(int index);
+    // Every tab goes; the pages stay their owner's, who destroys them.
+    void RemoveAllTabs();
     CAdUiTabChildDialog* GetDialogPtr(int index) const;
     int GetTabCount() const { return static_cast<int>(m_pages.size()); }
     void SetMainDialog(CAdUiTabMainDialog* dialog) { m_mainDialog = dialog; }

@@ -144,6 +144,30 @@ std::wstring ExpectText(HWND parent, const std::wstring& name, const std::wstrin
     return L"the control " + name + L" shows \"" + shown + L"\", not \"" + expected + L"\"";
 }
 
+CMFCPropertyGridCtrl* AsGrid(HWND window) {
+    return dynamic_cast<CMFCPropertyGridCtrl*>(CWnd::FromHandlePermanent(window));
+}
+
+// A grid made without an id of its own over a placeholder static goes by the static's id:
+// the grid beside the static that covers the static's middle.
+CMFCPropertyGridCtrl* GridOverPlaceholder(HWND parent, const std::wstring& name) {
+    if (!IsId(name)) return nullptr;
+    for (HWND placeholder : WithId(parent, OrdinalOf(name))) {
+        RECT place{};
+        ::GetWindowRect(placeholder, &place);
+        const POINT middle{(place.left + place.right) / 2, (place.top + place.bottom) / 2};
+        for (HWND sibling = ::GetWindow(::GetParent(placeholder), GW_CHILD); sibling != nullptr;
+             sibling = ::GetWindow(sibling, GW_HWNDNEXT)) {
+            RECT covers{};
+            ::GetWindowRect(sibling, &covers);
+            if (CMFCPropertyGridCtrl* grid = AsGrid(sibling);
+                grid != nullptr && ::PtInRect(&covers, middle))
+                return grid;
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 HWND FindAnswerControl(HWND parent, const std::wstring& name) {
@@ -162,9 +186,10 @@ std::wstring SetNamedControl(HWND parent, const std::wstring& name, const std::w
     if (const size_t colon = name.find(L':'); colon != std::wstring::npos) {
         const std::wstring gridName = name.substr(0, colon);
         const AnswerControl found = LocateAnswerControl(parent, gridName);
-        auto* grid = dynamic_cast<CMFCPropertyGridCtrl*>(CWnd::FromHandlePermanent(found.control));
+        CMFCPropertyGridCtrl* grid = AsGrid(found.control);
+        if (grid == nullptr) grid = GridOverPlaceholder(parent, gridName);
         if (grid != nullptr) {
-            if (!::IsWindowEnabled(found.control))
+            if (!::IsWindowEnabled(grid->m_hWnd))
                 return L"the property grid " + gridName + L" is disabled";
             return AnswerGridRow(*grid, gridName, name.substr(colon + 1), value);
         }

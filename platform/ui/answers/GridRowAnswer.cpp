@@ -9,6 +9,7 @@
 #include "platform/base/interaction/Interaction.h"
 #include "platform/ui/answers/ControlAnswer.h"
 #include "platform/ui/controls/PropertyGrid.h"
+#include "platform/ui/windows/Gdi.h"
 #include "platform/ui/windows/Keyboard.h"
 
 namespace platform::ui {
@@ -73,12 +74,35 @@ std::optional<double> ReadNumber(std::wstring text) {
     return number;
 }
 
+POINT Middle(const CRect& rect) {
+    return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+}
+
+// Where the row shows the caption inside its button area, as a user finds it: the row is
+// drawn and the caption's text looked up; empty when it is not shown there.
+CRect CaptionPlace(CMFCPropertyGridCtrl& grid, CMFCPropertyGridProperty& row,
+                   const std::wstring& caption) {
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    grid.OnDrawProperty(&dc, &row);
+    const CRect area = row.GetButtonRect();
+    for (const DrawnItem& item : dc.Drawn())
+        if (item.kind == DrawnItem::Text && item.text == caption &&
+            area.PtInRect(Middle(item.rect)))
+            return item.rect;
+    return {};
+}
+
+// The row's one button, or with a caption the button of that caption among several.
 std::wstring PressRowButton(CMFCPropertyGridCtrl& grid, CMFCPropertyGridProperty& row,
-                            const std::wstring& value) {
-    if (!value.empty()) return L"a row's button takes no value: write it as row/...= to press it";
-    const CRect button = row.GetButtonRect();
+                            const std::wstring& caption) {
+    CRect button = row.GetButtonRect();
     if (button.IsRectEmpty()) return L"the row has no button shown";
-    Click(grid.m_hWnd, POINT{(button.left + button.right) / 2, (button.top + button.bottom) / 2});
+    if (!caption.empty()) {
+        button = CaptionPlace(grid, row, caption);
+        if (button.IsRectEmpty()) return L"the row shows no button \"" + caption + L"\"";
+    }
+    Click(grid.m_hWnd, Middle(button));
     return {};
 }
 
@@ -101,7 +125,10 @@ std::wstring RowRefusal(CMFCPropertyGridProperty& row, const std::wstring& value
 std::wstring TypeIntoRow(CMFCPropertyGridCtrl& grid, CMFCPropertyGridProperty& row,
                          const std::wstring& value) {
     if (std::wstring refused = RowRefusal(row, value); !refused.empty()) return refused;
-    if (!grid.EditItem(&row) || row.GetInPlaceWnd() == nullptr) return L"the row is read-only";
+    // A row that takes no typing and offers no items shows its value only.
+    const bool readOnly = !row.IsAllowEdit() && row.GetOptionCount() == 0;
+    if (readOnly || !grid.EditItem(&row) || row.GetInPlaceWnd() == nullptr)
+        return L"the row is read-only";
     const HWND edit = row.GetInPlaceWnd()->m_hWnd;
     if (std::wstring refused = EditRefusal(edit, value); !refused.empty()) {
         grid.EndEditItem(FALSE);

@@ -5,7 +5,8 @@
 // refused, naming their paths. The value is typed into the row's in-place edit and Enter
 // pressed; a choice row takes only one of its items, a number row only a number, and a
 // value the row does not keep is refused, unless the dialog answered it with a message
-// box of its own. "1001:"Имя файла/..."=" presses the row's own button.
+// box of its own. "1001:"Имя файла/..."=" presses the row's own button, and
+// "1001:"Труба/..."=Указать" the button of that caption among the row's buttons.
 
 #include <string>
 

@@ -34,6 +34,10 @@ public:
                 m_texts.erase(m_texts.begin() + index);
                 m_selected = std::min(m_selected, static_cast<int>(m_texts.size()) - 1);
                 return TRUE;
+            case TCM_DELETEALLITEMS:
+                m_texts.clear();
+                m_selected = -1;
+                return TRUE;
             case TCM_SETITEMW:
                 if (!valid || item == nullptr) return FALSE;
                 if ((item->mask & TCIF_TEXT) != 0)
@@ -126,6 +130,8 @@ bool SelectTabAsUser(HWND tab, int index) {
 }
 
 }  // namespace platform::ui
+
+BOOL CTabCtrl::DeleteAllItems() { return static_cast<BOOL>(SendMessage(TCM_DELETEALLITEMS)); }
 
 int CTabCtrl::GetItemCount() const { return static_cast<int>(SendMessage(TCM_GETITEMCOUNT)); }
 

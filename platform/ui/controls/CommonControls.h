@@ -38,6 +38,7 @@ inline constexpr UINT TCM_GETITEMW = TCM_FIRST + 60;
 inline constexpr UINT TCM_SETITEMW = TCM_FIRST + 61;
 inline constexpr UINT TCM_INSERTITEMW = TCM_FIRST + 62;
 inline constexpr UINT TCM_DELETEITEM = TCM_FIRST + 8;
+inline constexpr UINT TCM_DELETEALLITEMS = TCM_FIRST + 9;
 inline constexpr UINT TCM_GETCURSEL = TCM_FIRST + 11;
 inline constexpr UINT TCM_SETCURSEL = TCM_FIRST + 12;
 inline constexpr UINT TCM_GETITEMRECT = TCM_FIRST + 10;
@@ -62,6 +63,7 @@ class CTabCtrl : public CWnd {
 public:
     int GetItemCount() const;
     LONG InsertItem(int index, LPCWSTR text);
+    BOOL DeleteAllItems();
     BOOL SetItem(int index, TCITEMW* item);
     BOOL GetItem(int index, TCITEMW* item) const;
     CString GetItemText(int index) const;

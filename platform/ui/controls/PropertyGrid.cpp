@@ -28,6 +28,7 @@ const std::map<UINT, const wchar_t*>& frameworkStrings() {
 void AppendRows(const std::vector<CMFCPropertyGridProperty*>& rows, bool shownOnly,
                 std::vector<CMFCPropertyGridProperty*>& out) {
     for (CMFCPropertyGridProperty* row : rows) {
+        if (shownOnly && !row->IsVisible()) continue;
         out.push_back(row);
         if (shownOnly && !row->IsExpanded()) continue;
         std::vector<CMFCPropertyGridProperty*> children;
@@ -41,6 +42,20 @@ bool IsPlainGroup(const CMFCPropertyGridProperty* row) {
 }
 
 bool IsPlainRow(const CMFCPropertyGridProperty* row) { return !IsPlainGroup(row); }
+
+// Neither the row nor a row above it is hidden.
+bool IsShown(const CMFCPropertyGridProperty* row) {
+    for (; row != nullptr; row = row->GetParent())
+        if (!row->IsVisible()) return false;
+    return true;
+}
+
+// Whether `row` is `within` or one of its sub-rows at any depth.
+bool IsWithin(const CMFCPropertyGridProperty* row, const CMFCPropertyGridProperty* within) {
+    for (; row != nullptr; row = row->GetParent())
+        if (row == within) return true;
+    return false;
+}
 
 COLORREF OrSystem(COLORREF color, int systemIndex) {
     return color == static_cast<COLORREF>(-1) ? GetSysColor(systemIndex) : color;
@@ -123,6 +138,33 @@ BOOL CMFCPropertyGridProperty::AddSubItem(CMFCPropertyGridProperty* row) {
 CMFCPropertyGridProperty* CMFCPropertyGridProperty::GetSubItem(int index) const {
     return index >= 0 && index < GetSubItemsCount() ? m_lstSubItems[static_cast<std::size_t>(index)]
                                                     : nullptr;
+}
+
+BOOL CMFCPropertyGridProperty::RemoveSubItem(CMFCPropertyGridProperty*& row, BOOL destroy) {
+    const auto at = std::find(m_lstSubItems.begin(), m_lstSubItems.end(), row);
+    if (at == m_lstSubItems.end()) {
+        for (CMFCPropertyGridProperty* child : m_lstSubItems)
+            if (child->RemoveSubItem(row, destroy)) return TRUE;
+        return FALSE;
+    }
+    if (m_pWndList != nullptr) m_pWndList->ForgetRow(row);
+    m_lstSubItems.erase(at);
+    row->m_pParent = nullptr;
+    row->SetOwnerList(nullptr);
+    if (destroy) {
+        delete row;
+        row = nullptr;
+    }
+    return TRUE;
+}
+
+void CMFCPropertyGridProperty::Show(BOOL show, BOOL adjustLayout) {
+    if (m_bIsVisible == show) return;
+    m_bIsVisible = show;
+    if (m_pWndList == nullptr) return;
+    // The selection does not stay on a row no one sees.
+    if (!show) m_pWndList->ForgetRow(this);
+    if (adjustLayout) m_pWndList->AdjustLayout();
 }
 
 void CMFCPropertyGridProperty::SetOwnerList(CMFCPropertyGridCtrl* grid) {
@@ -314,12 +356,14 @@ BOOL CMFCPropertyGridProperty::HasButton() const { return m_lstOptions.empty() ?
 
 void CMFCPropertyGridProperty::OnClickButton(CPoint) {}
 
-CRect CMFCPropertyGridProperty::GetButtonRect() const {
-    if (!HasButton()) return CRect();
-    CRect button = GetValueRect();
-    button.left = button.right - m_Rect.Height();
-    return button;
+void CMFCPropertyGridProperty::AdjustButtonRect() {
+    m_rectButton = GetValueRect();
+    m_rectButton.left = m_rectButton.right - m_Rect.Height();
 }
+
+void CMFCPropertyGridProperty::OnSetSelection(CMFCPropertyGridProperty*) {}
+
+void CMFCPropertyGridProperty::OnKillSelection(CMFCPropertyGridProperty*) {}
 
 BEGIN_MESSAGE_MAP(CMFCPropertyGridCtrl, CWnd)
 ON_WM_LBUTTONDOWN()
@@ -335,9 +379,11 @@ CMFCPropertyGridCtrl::~CMFCPropertyGridCtrl() { RemoveAll(); }
 BOOL CMFCPropertyGridCtrl::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) {
     if (!CWnd::Create(AfxRegisterWndClass(CS_DBLCLKS), nullptr, style, rect, parent, id))
         return FALSE;
-    AdjustLayout();
+    Init();
     return TRUE;
 }
+
+void CMFCPropertyGridCtrl::Init() { AdjustLayout(); }
 
 int CMFCPropertyGridCtrl::AddProperty(CMFCPropertyGridProperty* row, BOOL, BOOL adjustLayout) {
     if (row == nullptr) return -1;
@@ -357,6 +403,30 @@ void CMFCPropertyGridCtrl::RemoveAll() {
     m_pSel = nullptr;
     for (CMFCPropertyGridProperty* row : m_lstProps) delete row;
     m_lstProps.clear();
+}
+
+BOOL CMFCPropertyGridCtrl::DeleteProperty(CMFCPropertyGridProperty*& row, BOOL, BOOL adjustLayout) {
+    if (row == nullptr) return FALSE;
+    const auto at = std::find(m_lstProps.begin(), m_lstProps.end(), row);
+    if (at != m_lstProps.end()) {
+        ForgetRow(row);
+        m_lstProps.erase(at);
+        delete row;
+        row = nullptr;
+    } else if (std::none_of(m_lstProps.begin(), m_lstProps.end(),
+                            [&row](CMFCPropertyGridProperty* top) {
+                                return top->RemoveSubItem(row, TRUE);
+                            })) {
+        return FALSE;
+    }
+    if (adjustLayout) AdjustLayout();
+    return TRUE;
+}
+
+void CMFCPropertyGridCtrl::ForgetRow(const CMFCPropertyGridProperty* row) {
+    if (m_pSel == nullptr || !IsWithin(m_pSel, row)) return;
+    EndEditItem(FALSE);
+    m_pSel = nullptr;
 }
 
 void CMFCPropertyGridCtrl::OnPropertyChanged(CMFCPropertyGridProperty* row) const {
@@ -382,7 +452,8 @@ std::vector<CMFCPropertyGridProperty*> CMFCPropertyGridCtrl::VisibleRows() const
     std::vector<CMFCPropertyGridProperty*> all;
     AppendRows(m_lstProps, false, all);
     for (CMFCPropertyGridProperty* row : all)
-        if (IsPlainRow(row) && (row->GetParent() == nullptr || IsPlainGroup(row->GetParent())))
+        if (IsPlainRow(row) && IsShown(row) &&
+            (row->GetParent() == nullptr || IsPlainGroup(row->GetParent())))
             rows.push_back(row);
     std::stable_sort(rows.begin(), rows.end(), [](const auto* a, const auto* b) {
         return CString(a->GetName()).CompareNoCase(b->GetName()) < 0;
@@ -460,7 +531,7 @@ void CMFCPropertyGridCtrl::AdjustLayout() {
     m_nDescrHeight = m_bDescriptionArea ? (1 + m_nDescrRows) * m_nRowHeight : 0;
     std::vector<CMFCPropertyGridProperty*> all;
     AppendRows(m_lstProps, false, all);
-    for (CMFCPropertyGridProperty* row : all) row->m_Rect = CRect();
+    for (CMFCPropertyGridProperty* row : all) row->m_Rect = row->m_rectButton = CRect();
     int top = m_bHeaderCtrl ? m_nRowHeight : 0;
     const int bottom = std::max(top, static_cast<int>(client.Height()) - m_nDescrHeight);
     m_nListAreaHeight = bottom - top;
@@ -471,6 +542,7 @@ void CMFCPropertyGridCtrl::AdjustLayout() {
     const int width = m_rectVertScroll.IsRectEmpty() ? client.Width() : m_rectVertScroll.left;
     for (CMFCPropertyGridProperty* row : VisibleRows()) {
         row->m_Rect = CRect(0, top, width, top + m_nRowHeight);
+        if (row->HasButton()) row->AdjustButtonRect();
         top += m_nRowHeight;
     }
 }
@@ -527,18 +599,25 @@ int CMFCPropertyGridCtrl::OnDrawProperty(CDC* dc, CMFCPropertyGridProperty* row)
         const COLORREF before = dc->SetTextColor(OrSystem(m_clrGroupText, COLOR_WINDOWTEXT));
         row->OnDrawName(dc, row->m_Rect);
         dc->SetTextColor(before);
+        DrawValueAndButton(dc, row, true);
         return 1;
     }
     row->OnDrawName(dc, row->IsGroup() ? row->m_Rect : name);
-    CRect value = row->GetValueRect();
-    if (row->HasButton()) {
-        CRect button = value;
-        button.left = button.right - row->m_Rect.Height();
-        value.right = button.left;
-        row->OnDrawButton(dc, button);
-    }
-    row->OnDrawValue(dc, value);
+    DrawValueAndButton(dc, row, false);
     return 1;
+}
+
+void CMFCPropertyGridCtrl::DrawValueAndButton(CDC* dc, CMFCPropertyGridProperty* row,
+                                              bool buttonOnly) {
+    CRect value = row->GetValueRect();
+    if (!row->HasButton()) {
+        if (!buttonOnly) row->OnDrawValue(dc, value);
+        return;
+    }
+    // The value's drawing may lay the button out anew; the button is drawn where it then is.
+    value.right = row->m_rectButton.left;
+    if (!buttonOnly) row->OnDrawValue(dc, value);
+    row->OnDrawButton(dc, row->m_rectButton);
 }
 
 void CMFCPropertyGridCtrl::OnDrawHeader(CDC* dc, const CRect& client) const {
@@ -570,7 +649,9 @@ void CMFCPropertyGridCtrl::OnDrawDescription(CDC* dc, const CRect& area) const {
 void CMFCPropertyGridCtrl::SetCurSel(CMFCPropertyGridProperty* row) {
     if (row == m_pSel) return;
     EndEditItem(TRUE);
-    m_pSel = row;
+    CMFCPropertyGridProperty* old = std::exchange(m_pSel, row);
+    if (old != nullptr) old->OnKillSelection(row);
+    if (row != nullptr) row->OnSetSelection(old);
 }
 
 BOOL CMFCPropertyGridCtrl::EditItem(CMFCPropertyGridProperty* row, LPPOINT click) {
@@ -589,6 +670,12 @@ BOOL CMFCPropertyGridCtrl::EndEditItem(BOOL update) {
 
 void CMFCPropertyGridCtrl::OnLButtonDown(UINT, CPoint point) {
     CMFCPropertyGridProperty* row = RowAt(point);
+    // A group row may carry buttons too; they take the click whatever the row is.
+    if (row != nullptr && row->IsEnabled() && row->GetButtonRect().PtInRect(point)) {
+        EditItem(row, &point);
+        row->OnClickButton(point);
+        return;
+    }
     if (row == nullptr || point.x < m_nLeftColumnWidth || (row->IsGroup() && !row->IsValueList()) ||
         !row->IsEnabled()) {
         if (row != nullptr)
@@ -599,10 +686,6 @@ void CMFCPropertyGridCtrl::OnLButtonDown(UINT, CPoint point) {
         return;
     }
     EditItem(row, &point);
-    if (row->GetButtonRect().PtInRect(point)) {
-        row->OnClickButton(point);
-        return;
-    }
     row->OnClickValue(WM_LBUTTONDOWN, point);
 }
 

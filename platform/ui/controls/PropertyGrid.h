@@ -89,7 +89,18 @@ public:
     // The user clicked the button at the right of the value (a row that HasButton).
     virtual void OnClickButton(CPoint point);
     // Where the button is drawn; empty for a row without one.
-    CRect GetButtonRect() const;
+    CRect GetButtonRect() const { return m_rectButton; }
+    // Lays the button out at the right of the value; the grid calls it on every layout.
+    virtual void AdjustButtonRect();
+    // The grid's selection moves onto the row from `old`, or off it onto `next`.
+    virtual void OnSetSelection(CMFCPropertyGridProperty* old);
+    virtual void OnKillSelection(CMFCPropertyGridProperty* next);
+    // Takes the sub-row (at any depth) out, deleting it with `destroy`; false when it is none
+    // of this row's. With `destroy` the pointer is cleared.
+    BOOL RemoveSubItem(CMFCPropertyGridProperty*& row, BOOL destroy = TRUE);
+    // A hidden row and its sub-rows take no place in the grid.
+    void Show(BOOL show = TRUE, BOOL adjustLayout = TRUE);
+    BOOL IsVisible() const { return m_bIsVisible; }
     // Reads the edited text as a value of the row's type and sets it.
     virtual BOOL TextToVar(const CString& text);
 
@@ -111,7 +122,9 @@ protected:
     BOOL m_bAllowEdit = TRUE;
     BOOL m_bInPlaceEdit = FALSE;
     BOOL m_bValueIsTruncated = FALSE;
+    BOOL m_bIsVisible = TRUE;
     CRect m_Rect;
+    CRect m_rectButton;
 
 private:
     void SetOwnerList(CMFCPropertyGridCtrl* grid);
@@ -124,12 +137,19 @@ public:
     CMFCPropertyGridCtrl();
     ~CMFCPropertyGridCtrl() override;
 
+    // Creates the window and runs Init.
     BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
+    // Sets the grid up once its window exists.
+    virtual void Init();
     // The grid takes ownership of the row.
     int AddProperty(CMFCPropertyGridProperty* row, BOOL redraw = TRUE, BOOL adjustLayout = TRUE);
     int GetPropertyCount() const { return static_cast<int>(m_lstProps.size()); }
     CMFCPropertyGridProperty* GetProperty(int index) const;
     void RemoveAll();
+    // Deletes a top-level row or a sub-row of one and clears the pointer; false when the
+    // row is not the grid's.
+    BOOL DeleteProperty(CMFCPropertyGridProperty*& row, BOOL redraw = TRUE,
+                        BOOL adjustLayout = TRUE);
 
     // Tells the owner (else the parent) that a row changed.
     virtual void OnPropertyChanged(CMFCPropertyGridProperty* row) const;
@@ -143,9 +163,9 @@ public:
 
     void SetCurSel(CMFCPropertyGridProperty* row);
     CMFCPropertyGridProperty* GetCurSel() const { return m_pSel; }
-    BOOL EditItem(CMFCPropertyGridProperty* row, LPPOINT click = nullptr);
+    virtual BOOL EditItem(CMFCPropertyGridProperty* row, LPPOINT click = nullptr);
     // With `update`, the row takes the edited text first.
-    BOOL EndEditItem(BOOL update = TRUE);
+    virtual BOOL EndEditItem(BOOL update = TRUE);
     void AdjustLayout();
     int GetLeftColumnWidth() const { return m_nLeftColumnWidth; }
     int GetRowHeight() const { return m_nRowHeight; }
@@ -207,6 +227,10 @@ private:
     template <class Grid>
     static auto CustomColorSlots(Grid& grid);
     CMFCPropertyGridProperty* RowAt(CPoint point) const;
+    // The selection leaves the row or the row it stands in, ending its edit unsaved.
+    void ForgetRow(const CMFCPropertyGridProperty* row);
+    // A plain group shows only its button, if it has one.
+    static void DrawValueAndButton(CDC* dc, CMFCPropertyGridProperty* row, bool buttonOnly);
     void OnDrawHeader(CDC* dc, const CRect& client) const;
     void OnDrawDescription(CDC* dc, const CRect& area) const;
 
@@ -227,11 +251,20 @@ private:
     BOOL m_bAlphabeticMode = FALSE;
 };
 
+class CMFCToolBarButton;
+
 class CMFCVisualManager {
 public:
+    enum AFX_BUTTON_STATE { ButtonsIsRegular, ButtonsIsPressed, ButtonsIsHighlighted };
+
     static CMFCVisualManager* GetInstance();
     virtual ~CMFCVisualManager() = default;
     virtual void OnDrawCheckBox(CDC* dc, CRect rect, BOOL highlighted, int state, BOOL enabled);
+    // A toolbar button's background and frame in the state it is drawn in.
+    virtual void OnFillButtonInterior(CDC* dc, CMFCToolBarButton* button, CRect rect,
+                                      AFX_BUTTON_STATE state);
+    virtual void OnDrawButtonBorder(CDC* dc, CMFCToolBarButton* button, CRect rect,
+                                    AFX_BUTTON_STATE state);
 };
 
 // MFC's resource text `id` with "%1" and "%2" replaced.

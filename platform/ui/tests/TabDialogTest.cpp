@@ -97,6 +97,17 @@ TEST_F(TabDialogTest, PagesAreMadeWhenFirstShownAndToldOfEveryChange) {
     EXPECT_GT(page.top, tab.top) << "the page lies below the tab headers";
 }
 
+TEST_F(TabDialogTest, TabsRemovedLeaveThePagesAndNewTabsShowTheirFirstAtOnce) {
+    dialog.tab.RemoveAllTabs();
+    EXPECT_EQ(dialog.tab.GetTabCount(), 0);
+    EXPECT_EQ(dialog.tab.GetItemCount(), 0);
+    EXPECT_EQ(dialog.tab.GetDialogPtr(0), nullptr);
+    dialog.first.DestroyWindow();
+    ASSERT_TRUE(dialog.tab.AddTab(0, L"Second", IDD_TABS_PAGE, &dialog.second));
+    EXPECT_TRUE(dialog.second.IsWindowVisible());
+    EXPECT_EQ(dialog.tab.GetDialogPtr(0), &dialog.second);
+}
+
 TEST_F(TabDialogTest, APageMayKeepItsTab) {
     dialog.first.keepTab = true;
     ClickTab(1);

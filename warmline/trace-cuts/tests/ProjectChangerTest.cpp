@@ -8,17 +8,8 @@ namespace {
 
 using cuttest::Device;
 using cuttest::Net;
+using cuttest::Slot;
 using wl::CTraceCutTemplateDevice;
-
-CTraceCutTemplateDevice Slot(const wchar_t* purpose, const wchar_t* view) {
-    CTraceCutTemplateDevice slot;
-    slot.purpose = purpose;
-    slot.name = purpose;
-    slot.gost = L"ГОСТ слота";
-    slot.view2d = view;
-    slot.view3d = CString(view) + L" 3D";
-    return slot;
-}
 
 std::vector<CString> Purposes(const std::vector<wl::TraceCutDevice>& devices) {
     std::vector<CString> purposes;

@@ -32,4 +32,14 @@ inline wl::TraceCutNetProp PipeNet(const wchar_t* marking, const wchar_t* diamet
     return net;
 }
 
+inline wl::CTraceCutTemplateDevice Slot(const wchar_t* purpose, const wchar_t* view) {
+    wl::CTraceCutTemplateDevice slot;
+    slot.purpose = purpose;
+    slot.name = purpose;
+    slot.gost = L"ГОСТ слота";
+    slot.view2d = view;
+    slot.view3d = CString(view) + L" 3D";
+    return slot;
+}
+
 }  // namespace cuttest

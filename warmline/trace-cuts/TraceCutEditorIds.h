@@ -1,0 +1,28 @@
+#pragma once
+// Resource ids of the cross-section editor and its table page (TraceCutEditor.rc).
+
+#define IDD_TRACE_CUT_EDITOR 175
+#define IDD_TRACE_CUT_PAGE 177
+
+#define IDC_CUT_HYDRO 130
+#define IDC_CUT_DETERMINE 129
+#define IDC_CUT_NET_ADD 131
+#define IDC_CUT_NET_UP 132
+#define IDC_CUT_NET_DOWN 133
+#define IDC_CUT_NET_DELETE 134
+#define IDC_CUT_NUMBER_PICK 135
+#define IDC_CUT_UPDATE_ALL 136
+#define IDC_CUT_PROJECT_DELETE 137
+#define IDC_CUT_PROJECT_SAVE 138
+#define IDC_CUT_PROJECT_NEW 139
+#define IDC_CUT_NETS_COPY 140
+#define IDC_CUT_LAYING 216
+#define IDC_CUT_SCALE 217
+#define IDC_CUT_VIEW 218
+#define IDC_CUT_NUMBER 219
+#define IDC_CUT_NETS 220
+#define IDC_CUT_TABS 221
+#define IDC_CUT_PREVIEW 222
+#define IDC_CUT_NET_GRID 223
+#define IDC_CUT_PROJECT 224
+#define IDC_CUT_PAGE_GRID 228
