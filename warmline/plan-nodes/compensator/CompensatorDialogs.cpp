@@ -10,7 +10,7 @@
 #include "warmline/plan-traces/pattern/DrawingView.h"
 #include "warmline/plan-traces/pattern/PlanDialog.h"
 #include "warmline/plan-traces/pattern/PlanSession.h"
-#include "warmline/session/standins/PlanModel.h"
+#include "warmline/plan-model/PlanModel.h"
 
 namespace wl::plan {
 

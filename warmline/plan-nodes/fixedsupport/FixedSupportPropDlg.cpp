@@ -7,7 +7,7 @@
 #include "warmline/plan-nodes/fixedsupport/FixedSupportSelector.h"
 #include "warmline/plan-traces/pattern/PlanDialog.h"
 #include "warmline/plan-traces/pattern/PlanSession.h"
-#include "warmline/session/standins/PlanModel.h"
+#include "warmline/plan-model/PlanModel.h"
 
 namespace wl::plan {
 
