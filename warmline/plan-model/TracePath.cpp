@@ -43,6 +43,7 @@ bool GetPathEdges(const CTraceGraph& graph, const std::vector<std::size_t>& vert
     edges.clear();
     points.setLogicalLength(0);
     if (vertices.size() < 2) return false;
+    std::size_t end = CTraceGraph::kNone;
     for (std::size_t i = 1; i < vertices.size(); ++i) {
         // Where two joined paths meet, their shared vertex stands twice and has no edge.
         const std::size_t edge = graph.FindEdge(vertices[i - 1], vertices[i]);
@@ -53,9 +54,10 @@ bool GetPathEdges(const CTraceGraph& graph, const std::vector<std::size_t>& vert
         }
         edges.push_back(edge);
         points.append(kest::cad::ToAcGe(graph.GetVertex(vertices[i - 1])->GetPos()));
-        if (i + 1 == vertices.size())
-            points.append(kest::cad::ToAcGe(graph.GetVertex(vertices[i])->GetPos()));
+        end = vertices[i];
     }
+    // The path ends where its last edge does, also when a repeated vertex follows it.
+    if (end != CTraceGraph::kNone) points.append(kest::cad::ToAcGe(graph.GetVertex(end)->GetPos()));
     return true;
 }
 

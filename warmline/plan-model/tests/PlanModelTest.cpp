@@ -8,6 +8,8 @@
 #include "warmline/plan-model/PlanModel.h"
 #include "warmline/plan-model/PlanPaths.h"
 #include "warmline/session/tests/DraftTestSupport.h"
+#include "warmline/trace-cut-drawing/tests/SampleSection.h"
+#include "warmline/trace-cuts/TraceCutProject.h"
 
 namespace {
 
@@ -144,6 +146,8 @@ protected:
         return points;
     }
 
+    const auto& LoadedTraces() { return draft->GetTraceCollection().GetObjects(); }
+
     CPlanModel model;
 };
 
@@ -228,6 +232,33 @@ TEST_F(ProfilePaths, StoredMarksAndContoursGiveThePipeAlongAnEdge) {
     // A vertex without a mark has no path points.
     built.GetVertexMarks().erase(c);
     EXPECT_FALSE(built.GetPathPoints({a, b, c}, points));
+}
+
+TEST_F(ProfilePaths, ThePipesAtAPointAreThoseOfItsSectionsCrossSection) {
+    CPlanModel& built = Model({{0, 0, 10, 0, {}}, {10, 0, 20, 0, {}}});
+    for (const auto& object : LoadedTraces())
+        if (object->GetSegment().GetStart().x == 0) object->GetSegment().SetSectionNumber(L"12");
+    wl::CTraceCutProject section = sectiontest::Project();
+    built.GetTraceCuts().push_back(&section);
+    std::map<CString, tracing::PipeInfo> pipes;
+    // Only a model with trace cuts answers.
+    EXPECT_FALSE(built.GetNetPipesAt(AcGePoint2d(5, 0), pipes));
+    built.SetState(CPlanModel::kTraceCuts);
+    double height = -1.0;
+    ASSERT_TRUE(built.GetNetPipesAt(AcGePoint2d(5, 0), pipes, &height));
+    // "Опора" has no pipe and gives none.
+    ASSERT_EQ(pipes.size(), 2u);
+    EXPECT_EQ(pipes.begin()->first, CString(L"Т1"));
+    EXPECT_GE(height, 0.0);
+    // A segment without a section number, or a point off the traces, has no cross-section.
+    EXPECT_FALSE(built.GetNetPipesAt(AcGePoint2d(15, 0), pipes));
+    EXPECT_TRUE(pipes.empty());
+    EXPECT_FALSE(built.GetNetPipesAt(AcGePoint2d(5, 5), pipes));
+    EXPECT_EQ(built.FindTraceCut(L"12"), &section);
+    EXPECT_EQ(built.FindTraceCut(L""), nullptr);
+    // A net whose pipe is missing fails the query.
+    section.GetNets().front().GetDevices().clear();
+    EXPECT_FALSE(built.GetNetPipesAt(AcGePoint2d(5, 0), pipes));
 }
 
 }  // namespace

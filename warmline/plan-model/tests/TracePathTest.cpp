@@ -39,9 +39,20 @@ protected:
         return *LoadDraft().GetTraceGraph();
     }
 
-    static void Type(const std::vector<std::wstring>& answers) {
-        for (const std::wstring& answer : answers)
+    struct Picked {
+        bool result = false;
+        std::vector<std::size_t> edges;
+        AcArray<AcGePoint2d> points;
+    };
+
+    // Types the answers and picks a path of the ladder.
+    Picked Pick(const std::vector<std::wstring>& typed) {
+        const wl::CTraceGraph& graph = Ladder();
+        for (const std::wstring& answer : typed)
             platform::Interaction::instance().QueuePromptAnswer(answer);
+        Picked picked;
+        picked.result = wl::PickTracePath(graph, picked.edges, picked.points);
+        return picked;
     }
 
     // networkx's shortest paths through the picks, one "x,y" per point.
@@ -101,13 +112,11 @@ struct PickCase {
 class TracePathPicks : public TracePathPick, public testing::WithParamInterface<PickCase> {};
 
 TEST_P(TracePathPicks, TheEdgesFollowNetworkxsShortestPathsPickByPick) {
-    const wl::CTraceGraph& graph = Ladder();
     std::vector<std::wstring> typed = GetParam().typed;
     typed.push_back(L"");
-    Type(typed);
-    std::vector<std::size_t> edges;
-    AcArray<AcGePoint2d> points;
-    ASSERT_TRUE(wl::PickTracePath(graph, edges, points));
+    const auto [result, edges, points] = Pick(typed);
+    ASSERT_TRUE(result);
+    const wl::CTraceGraph& graph = *draft->GetTraceGraph();
     EXPECT_EQ(Texts(points), Oracle(GetParam().picks));
     EXPECT_EQ(static_cast<int>(edges.size()), points.length() - 1);
     for (std::size_t i = 0; i < edges.size(); ++i)
@@ -125,61 +134,59 @@ INSTANTIATE_TEST_SUITE_P(Picks, TracePathPicks,
                                          PickCase{{L"0,0", L"25,0", L"25,0"}, "0,0;25,0"}));
 
 TEST_F(TracePathPick, GoingBackOverAnEdgeSaysSoOnceAndKeepsThePathBefore) {
-    const wl::CTraceGraph& graph = Ladder();
-    Type({L"0,0", L"10,0", L"0,0", L""});
-    std::vector<std::size_t> edges;
-    AcArray<AcGePoint2d> points;
-    ASSERT_TRUE(wl::PickTracePath(graph, edges, points));
+    const auto [result, edges, points] = Pick({L"0,0", L"10,0", L"0,0", L""});
+    ASSERT_TRUE(result);
     EXPECT_EQ(Occurrences(L"\nУказанная точка уже принадлежит контуру профиля!"), 1);
     EXPECT_EQ(Texts(points), (std::vector<std::string>{"0,0", "10,0"}));
     EXPECT_EQ(edges.size(), 1u);
 }
 
 TEST_F(TracePathPick, TheSameFirstVertexTwiceCannotMakeAPath) {
-    const wl::CTraceGraph& graph = Ladder();
-    Type({L"0,0", L"0,0", L""});
-    std::vector<std::size_t> edges;
-    AcArray<AcGePoint2d> points;
-    EXPECT_FALSE(wl::PickTracePath(graph, edges, points));
+    const auto [result, edges, points] = Pick({L"0,0", L"0,0", L""});
+    EXPECT_FALSE(result);
     EXPECT_EQ(Occurrences(L"\nОшибка при определении пути между указанными вершинами!"), 1);
     EXPECT_TRUE(edges.empty());
 }
 
 TEST_F(TracePathPick, EnterAfterOneVertexGivesNothing) {
-    const wl::CTraceGraph& graph = Ladder();
-    Type({L"0,0", L""});
-    std::vector<std::size_t> edges;
-    AcArray<AcGePoint2d> points;
-    EXPECT_FALSE(wl::PickTracePath(graph, edges, points));
+    const auto [result, edges, points] = Pick({L"0,0", L""});
+    EXPECT_FALSE(result);
     EXPECT_EQ(points.length(), 0);
 }
 
 TEST_F(TracePathPick, APointOffTheVerticesIsAskedAgain) {
-    const wl::CTraceGraph& graph = Ladder();
-    Type({L"0,0", L"5,0", L"10,0", L""});
-    std::vector<std::size_t> edges;
-    AcArray<AcGePoint2d> points;
-    ASSERT_TRUE(wl::PickTracePath(graph, edges, points));
+    const auto [result, edges, points] = Pick({L"0,0", L"5,0", L"10,0", L""});
+    ASSERT_TRUE(result);
     EXPECT_EQ(Occurrences(L"\nУказанная точка не является вершиной трассы!"), 1);
     EXPECT_EQ(Texts(points), (std::vector<std::string>{"0,0", "10,0"}));
 }
 
 TEST_F(TracePathPick, ACancelAfterAPathEmptiesTheEdgesButKeepsItsPoints) {
-    const wl::CTraceGraph& graph = Ladder();
-    Type({L"0,0", L"25,0", L"\x1b"});
     resbuf snaps{};
     snaps.restype = RTSHORT;
     snaps.resval.rint = 33;
     ASSERT_EQ(acedSetVar(L"OSMODE", &snaps), RTNORM);
-    std::vector<std::size_t> edges;
-    AcArray<AcGePoint2d> points;
-    EXPECT_FALSE(wl::PickTracePath(graph, edges, points));
+    const auto [result, edges, points] = Pick({L"0,0", L"25,0", L"\x1b"});
+    EXPECT_FALSE(result);
     EXPECT_TRUE(edges.empty());
     EXPECT_EQ(Texts(points), (std::vector<std::string>{"0,0", "10,0", "25,0"}));
     EXPECT_EQ(Polylines(), 0);
     resbuf restored{};
     ASSERT_EQ(acedGetVar(L"OSMODE", &restored), RTNORM);
     EXPECT_EQ(restored.resval.rint, 33);
+}
+
+TEST_F(TracePathPick, AVertexRepeatedAtTheEndKeepsTheLastEdgesEnd) {
+    const wl::CTraceGraph& graph = Ladder();
+    const std::size_t a = graph.FindVertex({0, 0});
+    const std::size_t b = graph.FindVertex({10, 0});
+    std::vector<std::size_t> edges;
+    AcArray<AcGePoint2d> points;
+    ASSERT_TRUE(wl::GetPathEdges(graph, {a, b, b}, edges, points));
+    EXPECT_EQ(edges, std::vector<std::size_t>{graph.FindEdge(a, b)});
+    EXPECT_EQ(Texts(points), (std::vector<std::string>{"0,0", "10,0"}));
+    EXPECT_FALSE(wl::GetPathEdges(graph, {a}, edges, points));
+    EXPECT_EQ(points.length(), 0);
 }
 
 TEST_F(TracePathPick, ARedrawnPreviewStaysOnePolylineTwoAndAHalfWide) {
