@@ -3,9 +3,11 @@
 #include <vector>
 
 #include "model/network/graph/TraceGraph.h"
+#include "plinth/xdata/HandleText.h"
 #include "warmline/climate/ClimatXml.h"
 #include "warmline/climate/ProjectData.h"
 #include "warmline/plan-model/PlanModelBuilder.h"
+#include "warmline/profile-objects/tests/ProfileDrawing.h"
 #include "warmline/session/tests/DraftTestSupport.h"
 
 namespace {
@@ -165,6 +167,43 @@ TEST(PlanModelBuilder, AHandleRecordedTwiceUnderOnePathIsKeptOnce) {
     EXPECT_EQ(builder.GetProfileSources().size(), 2u);
     builder.Clear();
     EXPECT_TRUE(builder.GetProfileSources().empty());
+}
+
+class ProfileGathering : public proftest::ProfileDrawing {
+protected:
+    ~ProfileGathering() override { wl::SetSessionHost(&host); }
+
+    void Serve() {
+        project.currentDraft = draft.get();
+        project.drafts = {draft.get()};
+        project.drawings = {draft->GetPath()};
+        wl::SetSessionHost(&project);
+    }
+
+    ProjectHost project;
+};
+
+TEST_F(ProfileGathering, AProfileWithoutTracesIsRecordedOnceUnderItsDrawing) {
+    const wl::profile::CProfObject* frame = Draw();
+    ASSERT_NE(frame, nullptr);
+    Serve();
+    CPlanModelBuilder builder;
+    ASSERT_TRUE(builder.GatherObjects());
+    const wl::ProfileKey key{draft->GetPath(),
+                             utlXData::handleToStr(frame->getObjectId().handle())};
+    EXPECT_EQ(builder.GetProfiles(), std::vector<wl::ProfileKey>{key});
+    EXPECT_EQ(builder.GetProfileSources().at(key.first), std::vector<CString>{key.second});
+    // Its lists are there and empty; without buildings it has neither consumers nor sources.
+    ASSERT_EQ(builder.GetProfileSegments().count(key), 1u);
+    EXPECT_TRUE(builder.GetProfileSegments().at(key).empty());
+    EXPECT_EQ(builder.GetProfileCharPoints().count(key), 1u);
+    EXPECT_EQ(builder.GetProfileConsumers().count(key), 0u);
+    EXPECT_EQ(builder.GetProfileSourcePoints().count(key), 0u);
+    // A drawing without traces is no plan.
+    EXPECT_EQ(builder.GetPlanDraft(), nullptr);
+    // Gathering again starts afresh.
+    ASSERT_TRUE(builder.GatherObjects());
+    EXPECT_EQ(builder.GetProfiles().size(), 1u);
 }
 
 }  // namespace
