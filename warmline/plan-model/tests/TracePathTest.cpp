@@ -91,15 +91,10 @@ protected:
     int Polylines() const {
         int count = 0;
         AcDbObjectPointer<AcDbBlockTableRecord> space(db->modelSpaceId(), AcDb::kForRead);
-        AcDbBlockTableRecordIterator* walk = nullptr;
-        space->newIterator(walk);
-        for (; !walk->done(); walk->step()) {
-            AcDbEntity* entity = nullptr;
-            walk->getEntity(entity, AcDb::kForRead);
-            count += AcDbPolyline::cast(entity) != nullptr ? 1 : 0;
-            entity->close();
+        for (const AcDbObjectId& id : space->entityIds()) {
+            AcDbObjectPointer<AcDbPolyline> polyline(id, AcDb::kForRead);
+            count += polyline.openStatus() == Acad::eOk ? 1 : 0;
         }
-        delete walk;
         return count;
     }
 };
