@@ -124,7 +124,7 @@ TEST_P(TracePathPicks, TheEdgesFollowNetworkxsShortestPathsPickByPick) {
 INSTANTIATE_TEST_SUITE_P(Picks, TracePathPicks,
                          testing::Values(PickCase{{L"0,0", L"40,13"}, "0,0;40,13"},
                                          PickCase{{L"0,7", L"40,0", L"40,13"}, "0,7;40,0;40,13"},
-                                         PickCase{{L"10,9", L"25,0", L"0,0"}, "10,9;25,0;0,0"},
+                                         PickCase{{L"10,9", L"25,0", L"40,13"}, "10,9;25,0;40,13"},
                                          // The same vertex twice in a row adds nothing.
                                          PickCase{{L"0,0", L"25,0", L"25,0"}, "0,0;25,0"}));
 
