@@ -27,6 +27,7 @@
 #include "platform/base/strings/CString.h"
 #include "platform/ge/Array.h"
 #include "platform/ge/Point2d.h"
+#include "plinth/geometry2d/Polyline2d.h"
 #include "warmline/climate/ClimatData.h"
 
 namespace wl {
@@ -126,6 +127,16 @@ public:
     // Appends the model's pump stations lying on the segment.
     void GetPumpPlantsOnSegment(const AcGePoint2d& start, const AcGePoint2d& end,
                                 std::vector<const PumpPlantInfo*>& plants) const;
+
+    // Appends a connection for every edge at the vertex that is neither on the path nor
+    // taken yet, and takes it; a vertex off the path line gives none.
+    bool GetBranchConnections(const std::vector<std::size_t>& pathEdges,
+                              const geometry::polyline2d& path, std::size_t vertex,
+                              std::vector<ConnectInfo>& connects,
+                              std::vector<std::size_t>& taken) const;
+    // The pipe elevation of the edge at one of its ends: the model's marks, else the first
+    // profile whose trace covers the point.
+    bool GetEdgeEndMark(std::size_t edge, const AcGePoint2d& point, double& mark) const;
 
     // The profile's vertices through the trace graph from its start.
     bool GetProfilePath(const CString& handle, std::vector<std::size_t>& vertices) const;

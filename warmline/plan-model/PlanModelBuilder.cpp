@@ -176,13 +176,4 @@ bool CPlanModelBuilder::BuildWithTraceCuts(CPlanModel& model) {
     return true;
 }
 
-// The profile model along a picked path is not built yet: profile creation goes its failure
-// way.
-bool CPlanModelBuilder::BuildProfileModel(const CPlanModel& /*complete*/,
-                                          const std::vector<std::size_t>& /*pathEdges*/,
-                                          const AcGePoint2dArray& /*pathPoints*/,
-                                          CPlanModel& /*profile*/, CProfInfo& /*info*/) {
-    return false;
-}
-
 }  // namespace wl

@@ -37,6 +37,10 @@ void SetSupportHeightOnSegment(std::vector<SLSupportInfo>& supports,
 void ExtendMarkRange(const GroundLines& groups, double& low, double& high);
 // From 20000 and −20000, widened by both; unchanged without marks.
 void GetMarkRange(const GroundLines& natural, const GroundLines& design, double& low, double& high);
+// The existing and the design ground lines along the path, each group two marks and some
+// length at least; says why not.
+bool GetProfileMarks(CWLDraft& draft, const AcGePoint2dArray& path, GroundLines& natural,
+                     GroundLines& design);
 // Every group has two marks at least and some length; an empty map passes.
 bool CheckMarkGroups(const GroundLines& groups);
 

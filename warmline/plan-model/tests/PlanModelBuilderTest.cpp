@@ -7,6 +7,7 @@
 #include "warmline/climate/ClimatXml.h"
 #include "warmline/climate/ProjectData.h"
 #include "warmline/plan-model/PlanModelBuilder.h"
+#include "warmline/plan-model/tests/ProjectHost.h"
 #include "warmline/profile-objects/tests/ProfileDrawing.h"
 #include "warmline/session/tests/DraftTestSupport.h"
 
@@ -15,28 +16,7 @@ namespace {
 using wl::CPlanModel;
 using wl::CPlanModelBuilder;
 
-// A host whose project lists drawings that it has sessions for; a path without one cannot be
-// read.
-struct ProjectHost : drafttest::RecordingHost {
-    bool GetModelProject(CString& additionalData, std::vector<CString>& paths) override {
-        if (!hasProject) return false;
-        additionalData = projectData;
-        paths = drawings;
-        return true;
-    }
-    wl::CWLDraft* LoadProjectDraft(const CString& path) override {
-        loaded.push_back(path);
-        for (wl::CWLDraft* draft : drafts)
-            if (draft->GetPath() == path) return draft;
-        return nullptr;
-    }
-
-    bool hasProject = true;
-    CString projectData;
-    std::vector<CString> drawings;
-    std::vector<wl::CWLDraft*> drafts;
-    std::vector<CString> loaded;
-};
+using planmodeltest::ProjectHost;
 
 class PlanGathering : public drafttest::DraftDrawing {
 protected:
@@ -174,9 +154,7 @@ protected:
     ~ProfileGathering() override { wl::SetSessionHost(&host); }
 
     void Serve() {
-        project.currentDraft = draft.get();
-        project.drafts = {draft.get()};
-        project.drawings = {draft->GetPath()};
+        project.ServeOnly(*draft);
         wl::SetSessionHost(&project);
     }
 
