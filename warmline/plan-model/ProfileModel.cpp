@@ -76,16 +76,9 @@ bool PlaceOnPath(const Collection* collection, CWLDraft& draft, const AcGePoint2
     for (Record& record : records) {
         const AcGePoint2d position = ToAcGe(record.GetPos());
         AcGePoint2d station;
-        if constexpr (requires { record.GetMark(); }) {
-            // An intersection stands at its own mark, whatever the ground there.
-            double ground = 0.0;
-            if (!GroundMark(draft, position, ground) ||
-                !GetPathStation(draft, position, station, path))
-                return false;
-            station.y = std::is_same_v<Record, IntersectInfo> ? record.GetMark() : ground;
-        } else if (!GetPathStationAndMark(draft, path, position, station)) {
-            return false;
-        }
+        if (!GetPathStationAndMark(draft, path, position, station)) return false;
+        // An intersection stands at its own mark, whatever the ground there.
+        if constexpr (std::is_same_v<Record, IntersectInfo>) station.y = record.GetMark();
         record.SetProfPos(ToKest(station));
     }
     return true;

@@ -14,6 +14,7 @@
 #include "profile/info/ProfInfo.h"
 #include "warmline/plan-model/PlanModelBuilder.h"
 #include "warmline/plan-model/tests/ProjectHost.h"
+#include "warmline/plan-traces/tests/IntersectTesting.h"
 #include "warmline/plan-traces/tests/MarkTesting.h"
 
 namespace {
@@ -182,6 +183,37 @@ TEST_F(PathProfile, WithoutMarksThereIsNoProfileModel) {
     EXPECT_EQ(profile.GetState(), CPlanModel::kEmpty);
     EXPECT_NE(CommandLine().find(L"\nНе достаточно отметок для построения профиля!"),
               std::wstring::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// An intersection's block template beside the marks'.
+class PathWithIntersection : public PathProfile {
+protected:
+    PathWithIntersection() { pointtest::WriteTemplate(templatePath, {kBlock}); }
+
+    static constexpr const wchar_t* kBlock = L"ВЛ_ПЕРЕСЕЧЕНИЕ";
+    std::wstring templatePath = folder.Wide("Пересечение.dwg");
+    wltest::ScopedOption<CString> intersectTemplate{L"intersect-opt", L"IntersectonTemplatePath",
+                                                    CString(templatePath.c_str())};
+    wltest::ScopedOption<CString> intersectBlock{L"intersect-opt", L"IntersectonBlockName",
+                                                 CString(kBlock)};
+};
+
+TEST_F(PathWithIntersection, AnIntersectionStandsAtItsOwnMarkNotTheGround) {
+    wl::IntersectInfo crossing = intersecttest::Record(L"Г1", 40, 0);
+    crossing.SetMark(95.25);
+    ASSERT_TRUE(draft->GetIntersectCollection().CreateIntersect(crossing));
+    Draw({"Crossed", {{0, 0}, {100, 0}}, {{0, 0, 100, 0}}, {100.0, 102.0}, {}});
+    CPlanModel profile;
+    CProfInfo info;
+    ASSERT_TRUE(CPlanModelBuilder().BuildProfileModel(complete, edges, points, profile, info));
+    ASSERT_EQ(profile.GetIntersects().size(), 1u);
+    // 40 drawing units at 1:500; the ground there would be 100.8.
+    EXPECT_NEAR(profile.GetIntersects()[0].GetProfPos().x, 20.0, 1e-9);
+    EXPECT_DOUBLE_EQ(profile.GetIntersects()[0].GetProfPos().y, 95.25);
 }
 
 }  // namespace
