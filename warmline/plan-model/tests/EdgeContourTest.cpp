@@ -1,16 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <numbers>
 #include <random>
 #include <string>
 #include <vector>
 
-#include "platform/testing/RunProgram.h"
-#include "platform/testing/TempFolder.h"
 #include "warmline/plan-model/PlanModelBuilder.h"
+#include "warmline/plan-model/tests/RunOracle.h"
 
 namespace {
 
@@ -129,15 +126,7 @@ std::string Printed(const std::vector<CPoint3d>& contour) {
 }
 
 std::string Oracle(const std::vector<ContourCase>& cases) {
-    const kest::testing::TempFolder folder;
-    const auto input = folder / "cases.json";
-    std::ofstream(input, std::ios::binary) << Json(cases);
-    const auto script = std::filesystem::path(KEST_PLAN_FIXTURE).parent_path().parent_path() /
-                        "plan-model/tests/contour_oracle.py";
-    const auto run = kest::testing::RunProgram(
-        {"/usr/bin/python3", script.string(), input.string()}, std::chrono::seconds(60));
-    EXPECT_EQ(run.exitCode, 0) << run.errors;
-    return run.output;
+    return planmodeltest::RunOracle("contour_oracle.py", Json(cases));
 }
 
 std::string Built(const ContourCase& c, bool withCompensators) {

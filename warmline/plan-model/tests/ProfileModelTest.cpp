@@ -1,19 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "model/network/graph/TraceGraph.h"
 #include "platform/base/strings/Utf8.h"
-#include "platform/testing/RunProgram.h"
 #include "profile/info/ProfInfo.h"
 #include "warmline/plan-model/PlanModelBuilder.h"
 #include "warmline/plan-model/tests/ProjectHost.h"
+#include "warmline/plan-model/tests/RunOracle.h"
 #include "warmline/plan-traces/tests/IntersectTesting.h"
 #include "warmline/plan-traces/tests/MarkTesting.h"
 
@@ -76,15 +73,7 @@ std::string Json(const PathCase& c) {
 }
 
 std::string Oracle(const PathCase& c) {
-    const kest::testing::TempFolder folder;
-    const auto input = folder / "cases.json";
-    std::ofstream(input, std::ios::binary) << Json(c);
-    const auto script = std::filesystem::path(KEST_PLAN_FIXTURE).parent_path().parent_path() /
-                        "plan-model/tests/profile_model_oracle.py";
-    const auto run = kest::testing::RunProgram(
-        {"/usr/bin/python3", script.string(), input.string()}, std::chrono::seconds(60));
-    EXPECT_EQ(run.exitCode, 0) << run.errors;
-    return run.output;
+    return planmodeltest::RunOracle("profile_model_oracle.py", Json(c));
 }
 
 std::string Printed(const CPlanModel& profile, const CProfInfo& info) {
