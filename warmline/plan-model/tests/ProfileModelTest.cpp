@@ -161,6 +161,28 @@ TEST_P(ProfileModel, StationsAndTurnsFollowShapelyAndAtan2) {
     }
 }
 
+TEST_F(PathProfile, AVertexOffThePathLineGetsNoBranchesAndTheCallGoesOn) {
+    const PathCase& c = kCases[0];
+    Draw(c);
+    const wl::CTraceGraph* graph = draft->GetTraceGraph();
+    const std::size_t shared = graph->FindVertex(kest::geometry::CPoint2d(100, 0));
+    std::vector<wl::ConnectInfo> connects;
+    std::vector<std::size_t> taken;
+    AcGePoint2dArray elsewhere;
+    elsewhere.append(AcGePoint2d(0, 10));
+    elsewhere.append(AcGePoint2d(100, 10));
+    EXPECT_TRUE(complete.GetBranchConnections(edges, geometry::polyline2d(elsewhere), shared,
+                                              connects, taken));
+    EXPECT_TRUE(connects.empty());
+    EXPECT_TRUE(taken.empty());
+    // On the line the branch is found, and once taken it is not found again.
+    const geometry::polyline2d path(points);
+    EXPECT_TRUE(complete.GetBranchConnections(edges, path, shared, connects, taken));
+    EXPECT_TRUE(complete.GetBranchConnections(edges, path, shared, connects, taken));
+    EXPECT_EQ(connects.size(), 1u);
+    EXPECT_EQ(taken.size(), 1u);
+}
+
 INSTANTIATE_TEST_SUITE_P(Paths, ProfileModel, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
