@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <type_traits>
 
-#include "geometry/core/Tol.h"
 #include "model/network/graph/TraceGraph.h"
 #include "platform/ed/CommandLine.h"
 #include "plinth/module/GeConversions.h"
@@ -33,7 +32,7 @@ bool GroundMark(CWLDraft& draft, const AcGePoint2d& point, double& mark) {
 }
 
 // The segment with its profile stations in the path's direction.
-bool StationSegment(CWLDraft& draft, const geometry::polyline2d& path,
+bool StationSegment(const CWLDraft& draft, const geometry::polyline2d& path,
                     const CHeatMainSegment& segment, CHeatMainSegment& copy) {
     copy = segment;
     double start = 0.0;
@@ -41,10 +40,8 @@ bool StationSegment(CWLDraft& draft, const geometry::polyline2d& path,
     if (!path.GetDistAtPoint(ToAcGe(segment.GetStart()), start) ||
         !path.GetDistAtPoint(ToAcGe(segment.GetEnd()), end))
         return false;
-    AcGePoint2d atStart;
-    AcGePoint2d atEnd;
-    GetPathStation(draft, ToAcGe(segment.GetStart()), atStart, path);
-    GetPathStation(draft, ToAcGe(segment.GetEnd()), atEnd, path);
+    AcGePoint2d atStart(draft.DrawingToMeters(start), 0.0);
+    AcGePoint2d atEnd(draft.DrawingToMeters(end), 0.0);
     if (end <= start) std::swap(atStart, atEnd);
     copy.GetProfStart4M() = ToKest(atStart);
     copy.GetProfEnd4M() = ToKest(atEnd);
