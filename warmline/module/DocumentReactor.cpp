@@ -28,6 +28,7 @@ void CAppImpl::documentToBeDestroyed(AcApDocument* document) {
     pendingRemoval = document != nullptr ? documentDrafts.find(document) : documentDrafts.end();
     if (pendingRemoval == documentDrafts.end()) return;
     navigator.DraftClosing(pendingRemoval->second.get());
+    ForgetModelsOf(pendingRemoval->second.get());
     pendingRemoval->second->Close();
 }
 
