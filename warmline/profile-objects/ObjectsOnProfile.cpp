@@ -12,6 +12,7 @@ bool EraseObjectsOnProfile(CKestObject* frame) {
     draft->GetProfCharPntCollection().EraseProfileObjects(frame);
     draft->GetProfConnectCollection().EraseProfileObjects(frame);
     draft->GetProfAbonentCollection().EraseProfileObjects(frame);
+    draft->GetProfSupportCollection().EraseProfileObjects(frame);
     draft->GetProfTraceCollection().EraseProfileObjects(frame);
     return true;
 }

@@ -1,6 +1,7 @@
 #include "warmline/profile-trace/TraceCollection.h"
 
 #include "dezudi/cellar/Dezudi.h"
+#include "platform/db/objects/ObjectPointer.h"
 #include "plinth/database/DocLocker.h"
 #include "warmline/options/OptionVariables.h"
 #include "warmline/plan-traces/pattern/PlanSession.h"
@@ -24,6 +25,18 @@ void UpdateCellar(CKestObject* profile) {
 
 bool CanTouch(const CKestObject* profile) {
     return profile != nullptr && plan::CurrentDraft() != nullptr;
+}
+
+// Opened for write and closed again, each entity reports itself modified to its collection,
+// which fits it to the pipe at the next apply; one that cannot be opened is passed over.
+template <class Collection>
+void TouchProfileObjects(CKestObject* profile, const Collection& collection) {
+    std::vector<typename Collection::Pointer> objects;
+    collection.GetProfileObjects(profile, nullptr, &objects);
+    for (const auto& object : objects) {
+        AcDbObjectPointer<AcDbEntity> entity(object->getObjectId(), AcDb::kForWrite);
+        if (entity.openStatus() == Acad::eOk) entity->assertWriteEnabled();
+    }
 }
 
 }  // namespace
@@ -105,9 +118,14 @@ bool FindProfileSegment(CKestObject* profile, CHeatMainSegment& segment, double 
                             station);
 }
 
-// The supports and compensators on the pipe have no collections of their own yet: there is
-// nothing of theirs to mark.
-bool TouchProfileSupports(CKestObject* profile) { return CanTouch(profile); }
+bool TouchProfileSupports(CKestObject* profile) {
+    if (!CanTouch(profile)) return false;
+    TouchProfileObjects(profile, plan::CurrentDraft()->GetProfSupportCollection());
+    return true;
+}
+
+// The compensators on the pipe have no collection of their own yet: there is nothing of
+// theirs to mark.
 bool TouchProfileCompensators(CKestObject* profile) { return CanTouch(profile); }
 
 }  // namespace wl::profile

@@ -37,4 +37,8 @@ inline constexpr ProfKind kProfConnectKind{
 inline constexpr ProfKind kProfAbonentKind{kinds::kProfAbonent,      kXDataAndGraphics, 2000,
                                            "CProfAbonentCollection", L"ХТ на профиле",  L"Абонент"};
 
+// Both the sliding and the fixed supports report the one class name.
+inline constexpr ProfKind kProfSupportKind{kinds::kProfSupport,      kXDataAndGraphics, 2000,
+                                           "CProfSupportCollection", L"Опора",          L"Опора"};
+
 }  // namespace wl::profile

@@ -31,12 +31,6 @@ public:
     using CStandInCollection::CStandInCollection;
 };
 
-using CProfSupport = CStandInObject<kinds::kProfSupport>;
-class CProfSupportCollection : public CStandInCollection<CProfSupport> {
-public:
-    using CStandInCollection::CStandInCollection;
-};
-
 using CProfFixedSupport = CStandInObject<kinds::kProfFixedSupport>;
 class CProfFixedSupportCollection : public CStandInCollection<CProfFixedSupport> {
 public:
