@@ -13,6 +13,7 @@ bool EraseObjectsOnProfile(CKestObject* frame) {
     draft->GetProfConnectCollection().EraseProfileObjects(frame);
     draft->GetProfAbonentCollection().EraseProfileObjects(frame);
     draft->GetProfSupportCollection().EraseProfileObjects(frame);
+    draft->GetProfFixedSupportCollection().EraseProfileObjects(frame);
     draft->GetProfTraceCollection().EraseProfileObjects(frame);
     return true;
 }

@@ -41,4 +41,8 @@ inline constexpr ProfKind kProfAbonentKind{kinds::kProfAbonent,      kXDataAndGr
 inline constexpr ProfKind kProfSupportKind{kinds::kProfSupport,      kXDataAndGraphics, 2000,
                                            "CProfSupportCollection", L"Опора",          L"Опора"};
 
+inline constexpr ProfKind kProfFixedSupportKind{
+    kinds::kProfFixedSupport, kXDataAndGraphics, 2000,
+    "CProfSupportCollection", L"Опора",          L"Неподвижная опора"};
+
 }  // namespace wl::profile

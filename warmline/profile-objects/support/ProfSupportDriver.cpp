@@ -7,16 +7,13 @@
 #include "plinth/blocks/DynBlocks.h"
 #include "plinth/common/EcsTransforms.h"
 #include "plinth/database/Erasing.h"
-#include "profile/driver/ProfDriver.h"
 #include "warmline/options/OptionVariables.h"
 #include "warmline/plan-traces/pattern/PlanSession.h"
-#include "warmline/profile-objects/frame/ProfObject.h"
-#include "warmline/profile-objects/frame/ProfileLinks.h"
 #include "warmline/profile-objects/notes/ProfBuilder.h"
 #include "warmline/profile-objects/notes/ProfileTraces.h"
 #include "warmline/profile-objects/support/ProfSupportCollection.h"
+#include "warmline/profile-objects/support/SupportPlacement.h"
 #include "warmline/profile-trace/TraceStations.h"
-#include "warmline/session/WLDraft.h"
 
 namespace wl::profile {
 
@@ -26,14 +23,6 @@ constexpr const wchar_t* kOptions = L"prof-support-opt";
 constexpr double kSameStation = 1e-6;
 
 CString Option(const wchar_t* key) { return OptionValue<CString>(kOptions, key); }
-
-// Said on the command line when the frame has no ground line at the station.
-bool GroundPoint(const CProfView& view, double station, AcGePoint2d& ground) {
-    if (view.GetProfInfo().GetProfEarthPoint(station, ground)) return true;
-    acutPrintf(L"\nНе удалось вставить опору, поскольку отсутствует линия земли в ординате %.2fм",
-               station);
-    return false;
-}
 
 // The device height in metres, the option's default for a record without one.
 double DeviceHeight(const SLSupportInfo& info) {
@@ -88,17 +77,10 @@ void GetTraceMarksAtStation(CKestObject* profile, const kest::geometry::CPoint2d
 
 bool CProfSupportDriver::Draw() {
     CProfSupport* support = Support();
-    CProfView* view = support == nullptr ? nullptr : FrameView(support->GetProfile());
-    if (view == nullptr) return false;
-    const double station = support->GetStation();
-    AcGePoint2d ground;
-    if (!GroundPoint(*view, station, ground)) return false;
-    AcDbObjectId id;
-    if (!view->CreateBlockRef(support->GetTemplatePath(), support->BlockName(), station,
-                              view->GetProfInfo().GetProfMark(ground), id))
+    if (support == nullptr ||
+        !InsertOnGround(*support, support->GetProfile(), support->GetStation()))
         return false;
-    support->setObjectId(id);
-    support->SetInsertPosition(ground);
+    const AcDbObjectId id = support->getObjectId();
     {
         AcDbObjectPointer<AcDbBlockReference> reference(id, AcDb::kForWrite);
         if (reference.openStatus() == Acad::eOk &&
@@ -121,13 +103,9 @@ bool CProfSupportDriver::Erase() {
 
 bool CProfSupportDriver::DrawOrdinate(CKestObject* profile) {
     CProfSupport* support = Support();
-    if (support == nullptr) return false;
-    AcDbObjectId textId;
-    return CProfBuilder(profile).DrawOrdinate(
-        support->GetInfo().GetProfPos(), CString(),
-        OptionValue<CPolyOptItem>(kOptions, L"ordinate-line-opt"),
-        OptionValue<CMTextOptItem>(kOptions, L"ordinate-text-opt"), support->getObjectId(),
-        support->GetOrdinateId(), textId);
+    return support != nullptr &&
+           DrawSupportOrdinate(profile, support->GetInfo().GetProfPos(), CString(), kOptions,
+                               support->getObjectId(), support->GetOrdinateId());
 }
 
 bool CProfSupportDriver::PlaceGraphics() {
@@ -140,7 +118,7 @@ bool CProfSupportDriver::PlaceGraphics() {
     {
         AcDbObjectPointer<AcDbBlockReference> reference(support->getObjectId(), AcDb::kForWrite);
         if (reference.openStatus() != Acad::eOk) return false;
-        if (!GroundPoint(*view, station, ground)) return false;
+        if (!SupportGround(*view, station, ground)) return false;
         support->SetInsertPosition(ground);
         reference->setPosition(AcGePoint3d(ground.x, ground.y, 0.0));
     }
@@ -162,22 +140,11 @@ bool CProfSupportDriver::SerializeGraphicLoad(AcDbEntity* entity, CoreMap&) {
     CProfSupport* support = Support();
     const AcDbBlockReference* reference = AcDbBlockReference::cast(entity);
     if (support == nullptr || reference == nullptr) return false;
-    const AcGePoint2d point(reference->position().x, reference->position().y);
-    support->SetInsertPosition(point);
-    CWLDraft* draft = plan::CurrentDraft();
-    if (draft == nullptr) return false;
-    CProfObject* frame = draft->GetProfObjectCollection().FindByPoint(point);
-    support->SetProfile(frame);
-    if (frame == nullptr) return true;
-    const CProfInfo& profile = frame->GetProfView()->GetProfInfo();
-    SLSupportInfo& info = support->GetInfo();
-    info.SetProfPos(kest::geometry::CPoint2d(profile.GetProfOrdinate(point),
-                                             profile.GetProfMark(point)));
-    info.SetPos(kest::geometry::CPoint2d(point.x, point.y));
-    GetLinkedOrdinateId(support->getObjectId(), support->GetOrdinateId());
+    if (!ReadSupportBlock(*support, *reference)) return false;
+    if (support->GetProfile() == nullptr) return true;
     double height = 0.0;
     if (cmnDynBlockFuncs::GetValue(support->getObjectId(), L"ВЫСОТА_1", height))
-        info.SetHeight(height);
+        support->GetInfo().SetHeight(height);
     return true;
 }
 

@@ -1,12 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/params/CoreMapAccess.h"
-#include "platform/base/strings/Utf8.h"
 #include "platform/db/entities/BlockReference.h"
 #include "platform/db/objects/ObjectPointer.h"
 #include "platform/ed/CommandLine.h"
@@ -14,9 +12,8 @@
 #include "plinth/xdata/EntityMarks.h"
 #include "warmline/profile-objects/frame/ProfileLinks.h"
 #include "warmline/profile-objects/support/ProfSupportCollection.h"
-#include "warmline/profile-trace/tests/TraceDrawing.h"
+#include "warmline/profile-objects/tests/SupportDrawing.h"
 #include "warmline/session/tests/CommandEdits.h"
-#include "warmline/session/tests/ScopedOption.h"
 
 namespace {
 
@@ -33,10 +30,8 @@ wl::SLSupportInfo Record(double station, double deviceHeight = 0.0) {
     return info;
 }
 
-class SupportsOnProfile : public tracetest::TraceDrawing {
+class SupportsOnProfile : public supporttest::SupportDrawing {
 protected:
-    SupportsOnProfile() : frame(Draw()) {}
-
     wl::profile::CProfSupportCollection& Supports() { return draft->GetProfSupportCollection(); }
 
     CProfSupport* Create(double station, double deviceHeight = 0.0) {
@@ -45,47 +40,21 @@ protected:
         if (!Supports().CreateObject(support)) return nullptr;
         return support.get();
     }
-
-    // A level pipe over the station, from a start of its own so that the traces keep the
-    // order they are made in.
-    void Pipe(double mark, double from = 0.0) {
-        Create(frame, CPoint2d(from, mark), CPoint2d(from + 200.0, mark));
-    }
+    using SupportDrawing::Create;
 
     static double Height(const CProfSupport* support, int traverse) {
         double value = -1.0;
-        EXPECT_TRUE(cmnDynBlockFuncs::GetValue(support->getObjectId(),
-                                               CString(L"ВЫСОТА_") + std::to_wstring(traverse).c_str(),
-                                               value));
+        EXPECT_TRUE(cmnDynBlockFuncs::GetValue(
+            support->getObjectId(), CString(L"ВЫСОТА_") + std::to_wstring(traverse).c_str(),
+            value));
         return value;
     }
     static CString Count(const CProfSupport* support) {
         CString value;
-        EXPECT_TRUE(cmnDynBlockFuncs::GetValue(support->getObjectId(), L"КОЛИЧЕСТВО_ТРАВЕРС", value));
+        EXPECT_TRUE(
+            cmnDynBlockFuncs::GetValue(support->getObjectId(), L"КОЛИЧЕСТВО_ТРАВЕРС", value));
         return value;
     }
-    double Vertical(double metres) { return Info(frame).GetVertDistancePnt(metres); }
-    double GroundAt(double station) {
-        AcGePoint2d ground;
-        EXPECT_TRUE(Info(frame).GetProfEarthPoint(station, ground));
-        return Info(frame).GetProfMark(ground);
-    }
-
-    std::wstring templatePath = platform::Utf8ToWide(
-        (std::filesystem::path(KEST_PLAN_DATA) / platform::WideToUtf8(L"Шаблоны/Профиль-опоры.dwg"))
-            .string());
-    wltest::ScopedOption<CString> templateOption{L"prof-support-opt", L"support-template-name",
-                                                 CString(templatePath.c_str())};
-    // The schema's defaults, which the test program does not build.
-    wltest::ScopedOption<CString> block{L"prof-support-opt", L"support-block-name", L"ВЛ_ОПОРА"};
-    wltest::ScopedOption<CString> count{L"prof-support-opt", L"block-rail-count-name",
-                                        L"КОЛИЧЕСТВО_ТРАВЕРС"};
-    wltest::ScopedOption<CString> rail{L"prof-support-opt", L"block-rail-name", L"траверс-"};
-    wltest::ScopedOption<CString> height{L"prof-support-opt", L"block-rail-height-name",
-                                         L"ВЫСОТА_"};
-    wltest::ScopedOption<double> deviceDefault{L"slsupport-opt", L"def-support-height", 100.0};
-
-    wl::profile::CProfObject* frame;
 };
 
 // The marks low, high, high: the low pipe passes under the device and gets no traverse.

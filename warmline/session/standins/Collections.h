@@ -31,12 +31,6 @@ public:
     using CStandInCollection::CStandInCollection;
 };
 
-using CProfFixedSupport = CStandInObject<kinds::kProfFixedSupport>;
-class CProfFixedSupportCollection : public CStandInCollection<CProfFixedSupport> {
-public:
-    using CStandInCollection::CStandInCollection;
-};
-
 using CProfPumpPlant = CStandInObject<kinds::kProfPumpPlant>;
 class CProfPumpPlantCollection : public CStandInCollection<CProfPumpPlant> {
 public:
