@@ -7,7 +7,8 @@ Usage: profile_kinds.py house DXF HANDLE BX BY ANGLE HOR VERT HORIZON
        profile_kinds.py nearest frame BX BY ANGLE HOR VERT LENGTH HORIZON TOP ... point X Y LIMIT ...
 
 `shapes` prints, for each handle, a polyline's vertices or an ellipse's centre as profile
-positions, with the ellipse's semi-axes in drawing units. `house` prints the object code of the outline, its vertices as profile positions (station
+positions, with the ellipse's semi-axes in drawing units, or a block reference's block, its
+insertion point as a profile position and whether it links an ordinate. `house` prints the object code of the outline, its vertices as profile positions (station
 and mark) computed from the frame's base point, base-line angle in degrees, scales and
 horizon, the hatch it links under "HATCH" and its stored map key by key. `drawing` prints the
 frame's code and whether it keeps its data under "KEST_PROFILE", how far the end of its
@@ -82,6 +83,10 @@ def shape(entity, position):
         major = np.hypot(entity.dxf.major_axis.x, entity.dxf.major_axis.y)
         print("ellipse %.6f %.6f" % position(centre.x, centre.y) +
               f" {major:.6f} {major * entity.dxf.ratio:.6f}")
+    elif entity.dxftype() == "INSERT":
+        at = entity.dxf.insert
+        print(f"insert {entity.dxf.name} " + "%.6f %.6f" % position(at.x, at.y) +
+              f" ordinate {link(entity, 'ORDINATE') is not None}")
 
 
 def read_drawing(drawing):
@@ -100,6 +105,7 @@ def shapes(args):
 
 # Where each kind keeps its map: application and first item.
 KIND_MAPS = {103: ("WL_ProfCharPnt", 2000), 104: ("WL_PROFILE_CONNECTION", 7000),
+             106: ("WL_PROF_SUPPORT", 2000), 107: ("WL_PROF_FIXED_SUPPORT", 2000),
              108: ("WL_ProfTrace", 2000), 120: ("WL_ProfHouse", 2000)}
 
 

@@ -13,6 +13,12 @@
 //           and prints its handle
 //   PWREAD  asks for a borehole's handle and prints the borehole read from its entity: handle,
 //           the frame's handle and the stored layers
+//   PWPIPE  asks for the supports' template drawing, then lays an overhead trace from 45 to
+//           95 m at mark 111 on the first frame with the sliding support "ОП-1" at 70 m and
+//           the fixed support "НО-1" at 80 m on it
+//   PWSUPPORTS  one line a support: code, handle, the frame's handle, the block's station and
+//           mark (six decimals), and for a sliding support its first traverse height and
+//           traverse count
 
 #include <cmath>
 #include <memory>
@@ -27,6 +33,7 @@
 #include "platform/ed/EditorReactor.h"
 #include "platform/ed/Input.h"
 #include "platform/rx/DynamicLinker.h"
+#include "plinth/blocks/DynBlocks.h"
 #include "plinth/xdata/HandleText.h"
 #include "profile/tests/SampleProfile.h"
 #include "warmline/options/OptionVariables.h"
@@ -175,6 +182,8 @@ void ListObjects() {
     PrintObjects(draft.GetProfCharPntCollection(), station);
     PrintObjects(draft.GetProfConnectCollection(), station);
     PrintObjects(draft.GetProfAbonentCollection(), station);
+    PrintObjects(draft.GetProfSupportCollection(), station);
+    PrintObjects(draft.GetProfFixedSupportCollection(), station);
     PrintObjects(draft.GetProfTraceCollection(), [](const wl::profile::CProfTrace& trace) {
         return trace.GetSegment()->GetProfStart().x;
     });
@@ -238,6 +247,80 @@ void ReadBorehole() {
                HandleOf(borehole->GetProfile()).GetString(), layers.GetString());
 }
 
+// The options the supports' template needs, which the schema would give.
+void UseSupportTemplate(const CString& path) {
+    for (const auto& [key, value] : {std::pair{L"support-template-name", path},
+                                     {L"support-block-name", CString(L"ВЛ_ОПОРА")},
+                                     {L"block-rail-count-name", CString(L"КОЛИЧЕСТВО_ТРАВЕРС")},
+                                     {L"block-rail-name", CString(L"траверс-")},
+                                     {L"block-rail-height-name", CString(L"ВЫСОТА_")}})
+        wl::OptionValue<CString>(L"prof-support-opt", key) = value;
+    wl::OptionValue<CString>(L"prof-fix-support-opt", L"template-name") = path;
+    wl::OptionValue<CString>(L"prof-fix-support-opt", L"block-name") = L"WL_PROF_FIXED_SUPPORT";
+    wl::OptionValue<double>(L"slsupport-opt", L"def-support-height") = 100.0;
+}
+
+void DrawPipeWithSupports() {
+    ACHAR path[1024];
+    if (acedGetString(0, L"\nTemplate: ", path) != RTNORM) return;
+    UseSupportTemplate(path);
+    wl::CWLDraft& draft = Session().Draft();
+    const auto& frames = draft.GetProfObjectCollection().GetObjects();
+    if (frames.empty()) return;
+    wl::profile::CProfObject* frame = frames.front().get();
+    wl::CHeatMainSegment segment(wl::HeatingMainType::kHighSupports, {0, 0}, {1, 0});
+    segment.GetProfStart4M() = kest::geometry::CPoint2d(45.0, 111.0);
+    segment.GetProfEnd4M() = kest::geometry::CPoint2d(95.0, 111.0);
+    segment.SetSectionNumber(L"2");
+    auto trace = std::make_shared<wl::profile::CProfTrace>(segment, true);
+    trace->SetProfile(frame);
+    const bool traced = draft.GetProfTraceCollection().CreateObject(trace);
+    wl::SLSupportInfo sliding;
+    sliding.SetName(L"ОП-1");
+    sliding.SetProfPos(kest::geometry::CPoint2d(70.0, 0.0));
+    wl::FixedSupportInfo fixed;
+    fixed.SetName(L"НО-1");
+    fixed.SetProfPos(kest::geometry::CPoint2d(80.0, 0.0));
+    const bool supported =
+        Place<wl::profile::CProfSupport>(draft.GetProfSupportCollection(), sliding, frame);
+    const bool held =
+        Place<wl::profile::CProfFixedSupport>(draft.GetProfFixedSupportCollection(), fixed, frame);
+    acutPrintf(L"\nPiped: traced=%d supported=%d fixed=%d", traced, supported, held);
+}
+
+template <class Collection, class Extra>
+void PrintSupports(Collection& collection, Extra extra) {
+    for (const auto& support : collection.GetObjects()) {
+        AcDbObjectPointer<AcDbBlockReference> block(support->getObjectId(), AcDb::kForRead);
+        if (block.openStatus() != Acad::eOk) continue;
+        const AcGePoint2d at(block->position().x, block->position().y);
+        block.close();
+        const auto* frame = static_cast<wl::profile::CProfObject*>(support->GetProfile());
+        const CProfInfo* info = frame == nullptr ? nullptr : &frame->GetProfView()->GetProfInfo();
+        acutPrintf(L"\nSupport %d %s %s %.6f %.6f%s", support->GetObjectCode(),
+                   HandleOf(support.get()).GetString(), HandleOf(frame).GetString(),
+                   info == nullptr ? 0.0 : Printed(info->GetProfOrdinate(at)),
+                   info == nullptr ? 0.0 : Printed(info->GetProfMark(at)),
+                   extra(support->getObjectId()).GetString());
+    }
+}
+
+void ListSupports() {
+    wl::CWLDraft& draft = Session().Draft();
+    PrintSupports(draft.GetProfSupportCollection(), [](const AcDbObjectId& id) {
+        double height = 0.0;
+        CString count;
+        cmnDynBlockFuncs::GetValue(id, L"ВЫСОТА_1", height);
+        cmnDynBlockFuncs::GetValue(id, L"КОЛИЧЕСТВО_ТРАВЕРС", count);
+        CString text;
+        text.Format(L" %.6f %s", height, count.GetString());
+        return text;
+    });
+    PrintSupports(draft.GetProfFixedSupportCollection(), [](const AcDbObjectId&) {
+        return CString();
+    });
+}
+
 struct Command {
     const wchar_t* name;
     void (*run)();
@@ -247,7 +330,9 @@ constexpr Command kCommands[] = {{L"PWDRAW", &DrawProfile},
                                  {L"PWLIST", &ListObjects},
                                  {L"PWTRACES", &ListTraces},
                                  {L"PWBORE", &DrawBorehole},
-                                 {L"PWREAD", &ReadBorehole}};
+                                 {L"PWREAD", &ReadBorehole},
+                                 {L"PWPIPE", &DrawPipeWithSupports},
+                                 {L"PWSUPPORTS", &ListSupports}};
 
 // The options the plug-in's schema would give: the sample frame block, the horizon note 35
 // units off the base point, a building 1 m wide, a borehole 10 units wide.
