@@ -134,6 +134,17 @@ const std::vector<TemplateDrawing>& TemplateDrawings() {
            {LineShape{{0.0, 0.0}, {100.0, 0.0}}},
            {{L"ШИРИНА", 100.0}, {L"ВЫСОТА", 50.0}, {L"МАСШТ_ОТСТУП", 0.0}},
            {L"НАЗВАНИЕ", L"ГОРИЗОНТАЛЬНЫЙ_МАСШТАБ", L"ВЕРТИКАЛЬНЫЙ_МАСШТАБ"}}}},
+        // The compensators on a profile: each loop shows its back and reach, the bellows is
+        // dynamic through its one property.
+        {L"Шаблоны/Профиль-компенсаторы.dwg",
+         {Loop(L"ВЛ_ПРОФ_ПКОМПЕНСАТОР_ВЛЕВО", 1.0, true),
+          Loop(L"ВЛ_ПРОФ_ПКОМПЕНСАТОР_ВВЕРХ", 2.0, true),
+          Loop(L"ВЛ_ПРОФ_ПКОМПЕНСАТОР_ВПРАВО", -1.0, true),
+          Loop(L"ВЛ_ПРОФ_ПКОМПЕНСАТОР_ВНИЗ", -2.0, true),
+          {L"ВЛ_ПРОФ_СКОМПЕНСАТОР",
+           {LineShape{{-1.0, -0.5}, {1.0, -0.5}}, LineShape{{1.0, -0.5}, {1.0, 0.5}},
+            LineShape{{1.0, 0.5}, {-1.0, 0.5}}, LineShape{{-1.0, 0.5}, {-1.0, -0.5}}},
+           {{L"bugFix", 1.0, {}, {0.0, 0.0}}}}}},
         // The supports on a profile: the sliding one stands on the ground and carries the
         // pipes, the fixed one sits on its pipe.
         {L"Шаблоны/Профиль-опоры.dwg",

@@ -14,6 +14,7 @@ bool EraseObjectsOnProfile(CKestObject* frame) {
     draft->GetProfAbonentCollection().EraseProfileObjects(frame);
     draft->GetProfSupportCollection().EraseProfileObjects(frame);
     draft->GetProfFixedSupportCollection().EraseProfileObjects(frame);
+    draft->GetProfCompensatorCollection().EraseProfileObjects(frame);
     draft->GetProfTraceCollection().EraseProfileObjects(frame);
     return true;
 }

@@ -124,8 +124,10 @@ bool TouchProfileSupports(CKestObject* profile) {
     return true;
 }
 
-// The compensators on the pipe have no collection of their own yet: there is nothing of
-// theirs to mark.
-bool TouchProfileCompensators(CKestObject* profile) { return CanTouch(profile); }
+bool TouchProfileCompensators(CKestObject* profile) {
+    if (!CanTouch(profile)) return false;
+    TouchProfileObjects(profile, plan::CurrentDraft()->GetProfCompensatorCollection());
+    return true;
+}
 
 }  // namespace wl::profile

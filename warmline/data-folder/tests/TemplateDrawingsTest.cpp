@@ -103,28 +103,36 @@ TEST(TemplateDrawings, TheThermalUnitBlocksAreOneDrawingUnitAcross) {
                                                 L"ВЛ_ПАВИЛЬОН"}));
 }
 
-// The loops show their sizes through dynamic properties; the bellows is dynamic too.
+// The loops show their sizes through dynamic properties; the bellows is dynamic too. On a
+// profile every loop shows both sizes.
 TEST(TemplateDrawings, TheCompensatorBlocksComeBackDynamicWithTheirSizes) {
+    const std::vector<std::wstring> both = {L"Ширина", L"Высота"};
     const struct {
+        const wchar_t* file;
         const wchar_t* block;
         std::vector<std::wstring> properties;
     } blocks[] = {
-        {L"ВЛ_ПКОМПЕНСАТОР_ВЛЕВО", {L"Ширина", L"Высота"}},
-        {L"ВЛ_ПКОМПЕНСАТОР_ВПРАВО", {L"Ширина", L"Высота"}},
-        {L"ВЛ_ПКОМПЕНСАТОР_ВВЕРХ", {L"Ширина"}},
-        {L"ВЛ_ПКОМПЕНСАТОР_ВНИЗ", {L"Ширина"}},
-        {L"ВЛ_СКОМПЕНСАТОР", {L"bugFix"}},
+        {L"Шаблоны/Компенсаторы.dwg", L"ВЛ_ПКОМПЕНСАТОР_ВЛЕВО", both},
+        {L"Шаблоны/Компенсаторы.dwg", L"ВЛ_ПКОМПЕНСАТОР_ВПРАВО", both},
+        {L"Шаблоны/Компенсаторы.dwg", L"ВЛ_ПКОМПЕНСАТОР_ВВЕРХ", {L"Ширина"}},
+        {L"Шаблоны/Компенсаторы.dwg", L"ВЛ_ПКОМПЕНСАТОР_ВНИЗ", {L"Ширина"}},
+        {L"Шаблоны/Компенсаторы.dwg", L"ВЛ_СКОМПЕНСАТОР", {L"bugFix"}},
+        {L"Шаблоны/Профиль-компенсаторы.dwg", L"ВЛ_ПРОФ_ПКОМПЕНСАТОР_ВЛЕВО", both},
+        {L"Шаблоны/Профиль-компенсаторы.dwg", L"ВЛ_ПРОФ_ПКОМПЕНСАТОР_ВВЕРХ", both},
+        {L"Шаблоны/Профиль-компенсаторы.dwg", L"ВЛ_ПРОФ_ПКОМПЕНСАТОР_ВПРАВО", both},
+        {L"Шаблоны/Профиль-компенсаторы.dwg", L"ВЛ_ПРОФ_ПКОМПЕНСАТОР_ВНИЗ", both},
+        {L"Шаблоны/Профиль-компенсаторы.dwg", L"ВЛ_ПРОФ_СКОМПЕНСАТОР", {L"bugFix"}},
     };
-    AcDbDatabase database(false, true);
-    ASSERT_EQ(database.readDwgFile(
-                  platform::Utf8ToWide((std::filesystem::path(KEST_PLAN_DATA) /
-                                        platform::WideToUtf8(L"Шаблоны/Компенсаторы.dwg"))
-                                           .string())
-                      .c_str()),
-              Acad::eOk);
-    AcDbObjectPointer<AcDbBlockTable> table(database.blockTableId(), AcDb::kForRead);
     for (const auto& block : blocks) {
         SCOPED_TRACE(platform::WideToUtf8(block.block));
+        AcDbDatabase database(false, true);
+        ASSERT_EQ(database.readDwgFile(
+                      platform::Utf8ToWide((std::filesystem::path(KEST_PLAN_DATA) /
+                                            platform::WideToUtf8(block.file))
+                                               .string())
+                          .c_str()),
+                  Acad::eOk);
+        AcDbObjectPointer<AcDbBlockTable> table(database.blockTableId(), AcDb::kForRead);
         AcDbObjectId id;
         ASSERT_EQ(table->getAt(block.block, id), Acad::eOk);
         AcDbObjectPointer<AcDbBlockTableRecord> record(id, AcDb::kForRead);

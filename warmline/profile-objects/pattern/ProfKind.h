@@ -45,4 +45,9 @@ inline constexpr ProfKind kProfFixedSupportKind{
     kinds::kProfFixedSupport, kXDataAndGraphics, 2000,
     "CProfSupportCollection", L"Опора",          L"Неподвижная опора"};
 
+// Named in hints as the characteristic points are.
+inline constexpr ProfKind kProfCompensatorKind{
+    kinds::kProfCompensator, kXDataAndGraphics | CKestObject::eParam, 2000,
+    "CProfJackCollection",   L"ХТ на профиле",                        L"Компенсаторы"};
+
 }  // namespace wl::profile

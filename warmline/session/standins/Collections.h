@@ -13,12 +13,6 @@
 
 namespace wl::profile {
 
-using CProfCompensator = CStandInObject<kinds::kProfCompensator>;
-class CProfCompensatorCollection : public CStandInCollection<CProfCompensator> {
-public:
-    using CStandInCollection::CStandInCollection;
-};
-
 using CProfIntersect = CStandInObject<kinds::kProfIntersect>;
 class CProfIntersectCollection : public CStandInCollection<CProfIntersect> {
 public:

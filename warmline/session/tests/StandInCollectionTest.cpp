@@ -65,14 +65,6 @@ TEST_F(StandIns, AnObjectLoadsFromAnEntityOfItsKindsClassWithItsKindsData) {
          [this] { return blockReference(L"WL_SCH_COMPENSATOR"); }, true},
         {"scheme compensator, circle", &LoadsAs<scheme::CSchCompensatorCollection, 146>,
          [this] { return circle(L"WL_SCH_COMPENSATOR"); }, false},
-        {"profile compensator, polyline", &LoadsAs<profile::CProfCompensatorCollection, 121>,
-         [this] { return polyline(L"WL_ProfJack"); }, true},
-        {"profile compensator, block reference", &LoadsAs<profile::CProfCompensatorCollection, 121>,
-         [this] { return blockReference(L"WL_PROFJACK"); }, true},
-        // The two keys differ in letter case alone, which application names do not tell
-        // apart: the entity class decides.
-        {"profile compensator, circle", &LoadsAs<profile::CProfCompensatorCollection, 121>,
-         [this] { return circle(L"WL_PROFJACK"); }, false},
         {"profile intersection, ellipse", &LoadsAs<profile::CProfIntersectCollection, 105>,
          [this] { return ellipse(L"WL_PROFILE_INTERSECTION"); }, true},
         {"scheme characteristic point, circle", &LoadsAs<scheme::CSchCharPointCollection, 145>,
