@@ -1,6 +1,6 @@
-// Supports laid on an overhead trace by the check module's session in the headless session,
+// Supports and a compensator laid on an overhead trace by the check module's session in the headless session,
 // saved, read by ezdxf and opened again; then the trace moved up a metre, which the supports
-// follow, and an erased support brought back by U.
+// and the compensator follow, and an erased support brought back by U.
 
 #include <gtest/gtest.h>
 
@@ -48,9 +48,10 @@ protected:
     }
 
     std::string Drawn() const {
-        const std::string script = "PWDRAW\nPWPIPE\n" + templatePath + "\nPWSUPPORTS\n";
+        const std::string script = "PWDRAW\nPWPIPE\n" + templates + "\nPWSUPPORTS\n";
         const auto run = Run(script, {"--save", drawn});
-        EXPECT_NE(run.output.find("Piped: traced=1 supported=1 fixed=1"), std::string::npos)
+        EXPECT_NE(run.output.find("Piped: traced=1 supported=1 fixed=1 compensated=1"),
+                  std::string::npos)
             << run.output;
         return run.output;
     }
@@ -58,17 +59,17 @@ protected:
     kest::testing::TempFolder folder;
     std::string drawn = (folder / "drawn.dxf").string();
     std::string edited = (folder / "edited.dxf").string();
-    std::string templatePath =
-        (std::filesystem::path(KEST_PLAN_DATA) / "Шаблоны" / "Профиль-опоры.dwg").string();
+    std::string templates = (std::filesystem::path(KEST_PLAN_DATA) / "Шаблоны").string();
     proftest::TurnedFrame frame;
 };
 
 // The sliding support stands on the ground at 70 m (108.5) with a traverse 111 - 108.5 - 0.1
-// metres up, 48 units at 1:50; the fixed one sits on the pipe at 80 m.
+// metres up, 48 units at 1:50; the fixed one sits on the pipe at 80 m, the compensator at
+// 60 m.
 TEST_F(ProfileSupportScript, SupportsAreSavedReadByEzdxfAndComeBackOnTheirFrame) {
     const auto made = Supports(Drawn());
     ASSERT_EQ(made.size(), 1u);
-    ASSERT_EQ(made[0].size(), 2u);
+    ASSERT_EQ(made[0].size(), 3u);
     const Support& sliding = made[0].at(106);
     EXPECT_NEAR(sliding.station, 70.0, 1e-6);
     EXPECT_NEAR(sliding.mark, 108.5, 1e-6);
@@ -78,17 +79,21 @@ TEST_F(ProfileSupportScript, SupportsAreSavedReadByEzdxfAndComeBackOnTheirFrame)
     EXPECT_NEAR(fixed.station, 80.0, 1e-6);
     EXPECT_NEAR(fixed.mark, 111.0, 1e-6);
     EXPECT_EQ(fixed.frame, sliding.frame);
+    const Support& jack = made[0].at(121);
+    EXPECT_NEAR(jack.station, 60.0, 1e-6);
+    EXPECT_NEAR(jack.mark, 111.0, 1e-6);
 
     const auto reopened = Supports(Run("PWSUPPORTS\n", {"--open", drawn}).output);
     ASSERT_EQ(reopened.size(), 1u);
     EXPECT_EQ(reopened[0].at(106).handle, sliding.handle);
     EXPECT_NEAR(reopened[0].at(106).height, 48.0, 1e-6);
     EXPECT_EQ(reopened[0].at(107).handle, fixed.handle);
+    EXPECT_EQ(reopened[0].at(121).handle, jack.handle);
 
     const auto read = kest::testing::RunProgram(
         {"/usr/bin/python3", std::string(KEST_PROFILE_OBJECT_TESTS) + "/profile_kinds.py",
          "shapes", drawn, "1000", "2000", "30", "0.002", "0.02", "100", sliding.handle,
-         fixed.handle});
+         fixed.handle, jack.handle});
     ASSERT_EQ(read.exitCode, 0) << read.errors;
     // The sliding support's block shows its traverses through an anonymous copy.
     const std::string& output = read.output;
@@ -96,6 +101,7 @@ TEST_F(ProfileSupportScript, SupportsAreSavedReadByEzdxfAndComeBackOnTheirFrame)
     EXPECT_NE(output.find("insert WL_PROF_FIXED_SUPPORT 80.000000 111.000000 ordinate True\n"),
               std::string::npos)
         << output;
+    EXPECT_NE(output.find(" 60.000000 111.000000 ordinate False\n"), std::string::npos) << output;
 }
 
 TEST_F(ProfileSupportScript, SupportsFollowAMovedTraceAndAnErasedOneComesBackWithU) {
@@ -113,14 +119,23 @@ TEST_F(ProfileSupportScript, SupportsFollowAMovedTraceAndAnErasedOneComesBackWit
                          {"--open", drawn, "--save", edited});
     const auto listings = Supports(run.output);
     ASSERT_EQ(listings.size(), 3u) << run.output;
-    ASSERT_EQ(listings[0].size(), 2u);
+    ASSERT_EQ(listings[0].size(), 3u);
     EXPECT_NEAR(listings[0].at(106).height, 68.0, 1e-6);
+    EXPECT_NEAR(listings[0].at(121).mark, 112.0, 1e-6);
     // The fixed support is not fitted to a moved trace: it waits for the profile's re-layout.
     EXPECT_NEAR(listings[0].at(107).mark, 111.0, 1e-6);
     EXPECT_EQ(listings[1].count(106), 0u);
     ASSERT_EQ(listings[2].count(106), 1u);
     EXPECT_EQ(listings[2].at(106).handle, made[0].at(106).handle);
     EXPECT_NEAR(listings[2].at(106).height, 68.0, 1e-6);
+
+    // Fitted to the moved pipe, the compensator went on top of the draw order again, over
+    // the supports made after it.
+    const auto order = kest::testing::RunProgram(
+        {"/usr/bin/python3", std::string(KEST_PROFILE_OBJECT_TESTS) + "/profile_kinds.py",
+         "order", edited});
+    ASSERT_EQ(order.exitCode, 0) << order.errors;
+    EXPECT_EQ(order.output, made[0].at(121).handle + "\n");
 }
 
 }  // namespace

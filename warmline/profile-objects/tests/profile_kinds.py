@@ -4,6 +4,7 @@
 Usage: profile_kinds.py house DXF HANDLE BX BY ANGLE HOR VERT HORIZON
        profile_kinds.py shapes DXF BX BY ANGLE HOR VERT HORIZON HANDLE...
        profile_kinds.py drawing DXF BX BY ANGLE HOR VERT HORIZON FRAME HANDLE...
+       profile_kinds.py order DXF
        profile_kinds.py nearest frame BX BY ANGLE HOR VERT LENGTH HORIZON TOP ... point X Y LIMIT ...
 
 `shapes` prints, for each handle, a polyline's vertices or an ellipse's centre as profile
@@ -14,7 +15,8 @@ horizon, the hatch it links under "HATCH" and its stored map key by key. `drawin
 frame's code and whether it keeps its data under "KEST_PROFILE", how far the end of its
 horizon note's leader lies from the base point moved back 35 units along the base line and the
 note's text, then for each object its code, its shape as `shapes` gives it and its map key by
-key. `nearest` prints,
+key. `order` prints the handle of the entity drawn last in model space by its sort-entities table.
+`nearest` prints,
 for each point, the index of the frame shapely finds for it: the first whose outline (from the
 base point up to the top mark and along the length) holds it or lies within 1e-6, else the
 one whose outline is nearest and nearer than the limit; -1 for none.
@@ -132,6 +134,12 @@ def drawing(args):
             print(f"map {key} {shown(value)}")
 
 
+def order(args):
+    from ezdxf import reorder
+    msp = read_drawing(args[0]).modelspace()
+    print(list(reorder.ascending(msp, msp.get_redraw_order()))[-1].dxf.handle)
+
+
 def outline(bx, by, angle, hor, vert, length, horizon, top):
     turn = np.radians(angle)
     base = np.array([np.cos(turn), np.sin(turn)])
@@ -164,4 +172,5 @@ def nearest(args):
 
 
 if __name__ == "__main__":
-    {"house": house, "shapes": shapes, "drawing": drawing, "nearest": nearest}[sys.argv[1]](sys.argv[2:])
+    {"house": house, "shapes": shapes, "drawing": drawing, "order": order,
+     "nearest": nearest}[sys.argv[1]](sys.argv[2:])

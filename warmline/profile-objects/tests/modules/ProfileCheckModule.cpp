@@ -13,12 +13,13 @@
 //           and prints its handle
 //   PWREAD  asks for a borehole's handle and prints the borehole read from its entity: handle,
 //           the frame's handle and the stored layers
-//   PWPIPE  asks for the supports' template drawing, then lays an overhead trace from 45 to
-//           95 m at mark 111 on the first frame with the sliding support "ОП-1" at 70 m and
-//           the fixed support "НО-1" at 80 m on it
-//   PWSUPPORTS  one line a support: code, handle, the frame's handle, the block's station and
-//           mark (six decimals), and for a sliding support its first traverse height and
-//           traverse count
+//   PWPIPE  asks for the templates folder, then lays an overhead trace from 45 to 95 m at mark
+//           111 on the first frame with the sliding support "ОП-1" at 70 m, the fixed support
+//           "НО-1" at 80 m and the U-shaped compensator "К-1", 4 m wide and pointing up, at
+//           60 m on it
+//   PWSUPPORTS  one line a support or compensator: code, handle, the frame's handle, the
+//           block's station and mark (six decimals), and for a sliding support its first
+//           traverse height and traverse count
 
 #include <cmath>
 #include <memory>
@@ -184,6 +185,7 @@ void ListObjects() {
     PrintObjects(draft.GetProfAbonentCollection(), station);
     PrintObjects(draft.GetProfSupportCollection(), station);
     PrintObjects(draft.GetProfFixedSupportCollection(), station);
+    PrintObjects(draft.GetProfCompensatorCollection(), station);
     PrintObjects(draft.GetProfTraceCollection(), [](const wl::profile::CProfTrace& trace) {
         return trace.GetSegment()->GetProfStart().x;
     });
@@ -247,8 +249,9 @@ void ReadBorehole() {
                HandleOf(borehole->GetProfile()).GetString(), layers.GetString());
 }
 
-// The options the supports' template needs, which the schema would give.
-void UseSupportTemplate(const CString& path) {
+// The options the supports' and compensators' templates need, which the schema would give.
+void UseTemplates(const CString& folder) {
+    const CString path = folder + L"/Профиль-опоры.dwg";
     for (const auto& [key, value] : {std::pair{L"support-template-name", path},
                                      {L"support-block-name", CString(L"ВЛ_ОПОРА")},
                                      {L"block-rail-count-name", CString(L"КОЛИЧЕСТВО_ТРАВЕРС")},
@@ -258,12 +261,17 @@ void UseSupportTemplate(const CString& path) {
     wl::OptionValue<CString>(L"prof-fix-support-opt", L"template-name") = path;
     wl::OptionValue<CString>(L"prof-fix-support-opt", L"block-name") = L"WL_PROF_FIXED_SUPPORT";
     wl::OptionValue<double>(L"slsupport-opt", L"def-support-height") = 100.0;
+    for (const auto& [key, value] :
+         {std::pair{L"jack-template-name", folder + L"/Профиль-компенсаторы.dwg"},
+          {L"jack-up-block-name", CString(L"ВЛ_ПРОФ_ПКОМПЕНСАТОР_ВВЕРХ")},
+          {L"jack-silf-block-name", CString(L"ВЛ_ПРОФ_СКОМПЕНСАТОР")}})
+        wl::OptionValue<CString>(L"prof-jack-opt", key) = value;
 }
 
 void DrawPipeWithSupports() {
-    ACHAR path[1024];
-    if (acedGetString(0, L"\nTemplate: ", path) != RTNORM) return;
-    UseSupportTemplate(path);
+    ACHAR folder[1024];
+    if (acedGetString(0, L"\nTemplates: ", folder) != RTNORM) return;
+    UseTemplates(folder);
     wl::CWLDraft& draft = Session().Draft();
     const auto& frames = draft.GetProfObjectCollection().GetObjects();
     if (frames.empty()) return;
@@ -275,6 +283,16 @@ void DrawPipeWithSupports() {
     auto trace = std::make_shared<wl::profile::CProfTrace>(segment, true);
     trace->SetProfile(frame);
     const bool traced = draft.GetProfTraceCollection().CreateObject(trace);
+    // Made before the supports, and drawn over them.
+    wl::CompensatorInfo jack;
+    jack.SetName(L"К-1");
+    jack.SetType(wl::CompensatorInfoType::kUShaped);
+    jack.SetSide(wl::CompensatorInfoType::kUp);
+    jack.SetWidth(4.0);
+    jack.SetHeight(1.0);
+    jack.SetProfPos(kest::geometry::CPoint2d(60.0, 0.0));
+    const bool compensated = Place<wl::profile::CProfCompensator>(
+        draft.GetProfCompensatorCollection(), jack, frame);
     wl::SLSupportInfo sliding;
     sliding.SetName(L"ОП-1");
     sliding.SetProfPos(kest::geometry::CPoint2d(70.0, 0.0));
@@ -285,7 +303,8 @@ void DrawPipeWithSupports() {
         Place<wl::profile::CProfSupport>(draft.GetProfSupportCollection(), sliding, frame);
     const bool held =
         Place<wl::profile::CProfFixedSupport>(draft.GetProfFixedSupportCollection(), fixed, frame);
-    acutPrintf(L"\nPiped: traced=%d supported=%d fixed=%d", traced, supported, held);
+    acutPrintf(L"\nPiped: traced=%d supported=%d fixed=%d compensated=%d", traced, supported,
+               held, compensated);
 }
 
 template <class Collection, class Extra>
@@ -316,9 +335,9 @@ void ListSupports() {
         text.Format(L" %.6f %s", height, count.GetString());
         return text;
     });
-    PrintSupports(draft.GetProfFixedSupportCollection(), [](const AcDbObjectId&) {
-        return CString();
-    });
+    const auto nothing = [](const AcDbObjectId&) { return CString(); };
+    PrintSupports(draft.GetProfFixedSupportCollection(), nothing);
+    PrintSupports(draft.GetProfCompensatorCollection(), nothing);
 }
 
 struct Command {
