@@ -34,13 +34,13 @@ TemplateBlock ProfileSupport() {
     static const wchar_t* const heights[] = {L"ВЫСОТА_1", L"ВЫСОТА_2", L"ВЫСОТА_3", L"ВЫСОТА_4",
                                              L"ВЫСОТА_5"};
     for (const wchar_t* height : heights) {
-        support.sizes.push_back({height, 0.0, {static_cast<int>(support.shapes.size())},
-                                 {0.0, 1.0}});
+        support.sizes.push_back(
+            {height, 0.0, {static_cast<int>(support.shapes.size())}, {0.0, 1.0}});
         support.shapes.push_back(LineShape{{-1.0, 0.0}, {1.0, 0.0}});
     }
-    support.choices.push_back({L"КОЛИЧЕСТВО_ТРАВЕРС",
-                               {L"траверс-1", L"траверс-2", L"траверс-3", L"траверс-4",
-                                L"траверс-5"}});
+    support.choices.push_back(
+        {L"КОЛИЧЕСТВО_ТРАВЕРС",
+         {L"траверс-1", L"траверс-2", L"траверс-3", L"траверс-4", L"траверс-5"}});
     return support;
 }
 

@@ -44,8 +44,7 @@ Acad::ErrorStatus SetProperties(AcDbBlockTableRecord& record, const TemplateBloc
     for (const DynamicChoice& choice : block.choices) {
         platform::db::DynamicPropertyDefinition property{choice.name,
                                                          AcDbEvalVariant(choice.values.front())};
-        for (const wchar_t* value : choice.values)
-            property.allowedValues.emplace_back(value);
+        for (const wchar_t* value : choice.values) property.allowedValues.emplace_back(value);
         properties.push_back(std::move(property));
     }
     return platform::db::SetDynamicProperties(record, properties);

@@ -125,7 +125,8 @@ const platform::db::DxfObjectKind<AcDbSortentsTable>& AcDbSortentsTable::dxfKind
                          table.m_sorted.emplace_back(platform::db::NameToId(item.resval.rlname),
                                                      AcDbHandle());
                      }}},
-        {5, Custom{nullptr, +[](AcDbDxfFiler*, const resbuf& item, T& table) {
+        {5, Custom{nullptr,
+                   +[](AcDbDxfFiler*, const resbuf& item, T& table) {
                        if (!table.m_sorted.empty() && item.resval.rstring != nullptr)
                            table.m_sorted.back().second = AcDbHandle(item.resval.rstring);
                    }}},

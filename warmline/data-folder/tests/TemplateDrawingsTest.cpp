@@ -126,11 +126,10 @@ TEST(TemplateDrawings, TheCompensatorBlocksComeBackDynamicWithTheirSizes) {
     for (const auto& block : blocks) {
         SCOPED_TRACE(platform::WideToUtf8(block.block));
         AcDbDatabase database(false, true);
-        ASSERT_EQ(database.readDwgFile(
-                      platform::Utf8ToWide((std::filesystem::path(KEST_PLAN_DATA) /
-                                            platform::WideToUtf8(block.file))
-                                               .string())
-                          .c_str()),
+        ASSERT_EQ(database.readDwgFile(platform::Utf8ToWide((std::filesystem::path(KEST_PLAN_DATA) /
+                                                             platform::WideToUtf8(block.file))
+                                                                .string())
+                                           .c_str()),
                   Acad::eOk);
         AcDbObjectPointer<AcDbBlockTable> table(database.blockTableId(), AcDb::kForRead);
         AcDbObjectId id;

@@ -83,9 +83,8 @@ bool CProfCompensator::Map2Data(const CoreMap& map, DataType part) {
     if (!GetDataFromCoreMap(map, kWidth, width)) return false;
     info.SetWidth(profile->GetHorDistanceMeter(width));
     if (ShowsReach())
-        info.SetHeight(GetDataFromCoreMap(map, kReach, reach)
-                           ? profile->GetVertDistanceMeter(reach)
-                           : 0.0);
+        info.SetHeight(GetDataFromCoreMap(map, kReach, reach) ? profile->GetVertDistanceMeter(reach)
+                                                              : 0.0);
     return true;
 }
 

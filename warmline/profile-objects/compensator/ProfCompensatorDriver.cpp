@@ -63,8 +63,7 @@ bool TurnAndDress(const CProfCompensator& jack, double rotation) {
 bool CProfCompensatorDriver::Draw() {
     CProfCompensator* jack = Jack();
     Span span;
-    if (jack == nullptr || !SpanOnPipe(*jack, jack->GetInfo().GetWidth() / 2.0, span))
-        return false;
+    if (jack == nullptr || !SpanOnPipe(*jack, jack->GetInfo().GetWidth() / 2.0, span)) return false;
     jack->GetInfo().SetProfPos(kest::geometry::CPoint2d(jack->GetStation(), span.mark));
     if (!plan::InsertBlock(*jack, span.middle)) return false;
     if (!TurnAndDress(*jack, span.rotation)) {
@@ -85,8 +84,8 @@ bool CProfCompensatorDriver::PrepareToUpdate() {
 bool CProfCompensatorDriver::PlaceGraphics() {
     CProfCompensator* jack = Jack();
     Span span;
-    const double half = jack != nullptr && jack->IsUShaped() ? jack->GetInfo().GetWidth() / 2.0
-                                                             : kBellowsHalfSpan;
+    const double half =
+        jack != nullptr && jack->IsUShaped() ? jack->GetInfo().GetWidth() / 2.0 : kBellowsHalfSpan;
     if (jack == nullptr || !SpanOnPipe(*jack, half, span)) return false;
     {
         AcDbObjectPointer<AcDbBlockReference> reference(jack->getObjectId(), AcDb::kForWrite);

@@ -46,8 +46,11 @@ inline constexpr ProfKind kProfFixedSupportKind{
     "CProfSupportCollection", L"Опора",          L"Неподвижная опора"};
 
 // Named in hints as the characteristic points are.
-inline constexpr ProfKind kProfCompensatorKind{
-    kinds::kProfCompensator, kXDataAndGraphics | CKestObject::eParam, 2000,
-    "CProfJackCollection",   L"ХТ на профиле",                        L"Компенсаторы"};
+inline constexpr ProfKind kProfCompensatorKind{kinds::kProfCompensator,
+                                               kXDataAndGraphics | CKestObject::eParam,
+                                               2000,
+                                               "CProfJackCollection",
+                                               L"ХТ на профиле",
+                                               L"Компенсаторы"};
 
 }  // namespace wl::profile

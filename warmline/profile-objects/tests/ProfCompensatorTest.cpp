@@ -53,10 +53,10 @@ protected:
         return reference.object();
     }
 
-    std::wstring templatePath = platform::Utf8ToWide(
-        (std::filesystem::path(KEST_PLAN_DATA) /
-         platform::WideToUtf8(L"Шаблоны/Профиль-компенсаторы.dwg"))
-            .string());
+    std::wstring templatePath =
+        platform::Utf8ToWide((std::filesystem::path(KEST_PLAN_DATA) /
+                              platform::WideToUtf8(L"Шаблоны/Профиль-компенсаторы.dwg"))
+                                 .string());
     // The schema's defaults, which the test program does not build.
     wltest::ScopedOption<CString> templateOption{L"prof-jack-opt", L"jack-template-name",
                                                  CString(templatePath.c_str())};
@@ -112,8 +112,7 @@ TEST_F(CompensatorsOnProfile, TurnedFromUpToLeftItTakesTheLeftBlockWithoutItsRea
     EXPECT_EQ(CString(jack->BlockName()), CString(L"ВЛ_ПРОФ_ПКОМПЕНСАТОР_ВВЕРХ"));
     jack->GetInfo().SetSide(Jack::kLeft);
     ASSERT_TRUE(Jacks().UpdateObject(jack));
-    const AcDbObjectId shown =
-        AcDbDynBlockReference(jack->getObjectId()).dynamicBlockTableRecord();
+    const AcDbObjectId shown = AcDbDynBlockReference(jack->getObjectId()).dynamicBlockTableRecord();
     CString name;
     ASSERT_TRUE(cmnAcadDB::getBlockRecordName(shown, name));
     EXPECT_EQ(name, CString(L"ВЛ_ПРОФ_ПКОМПЕНСАТОР_ВЛЕВО"));

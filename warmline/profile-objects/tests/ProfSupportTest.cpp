@@ -185,7 +185,8 @@ TEST_F(SupportsOnProfile, ASupportReadBackFindsItsProfileOrdinateAndFirstHeight)
 TEST_F(SupportsOnProfile, TheMapNeedsTheOrdinateWhichNamesTheSupport) {
     CProfSupport support(Record(10.0, 300.0));
     CoreMap map;
-    support.Data2Map(map, CKestObject::eXData | CKestObject::eGrafix);
+    support.Data2Map(
+        map, static_cast<CKestObject::DataType>(CKestObject::eXData | CKestObject::eGrafix));
     int placeholder = 0;
     EXPECT_TRUE(GetDataFromCoreMap(map, L"nafig", placeholder));
     EXPECT_EQ(placeholder, 1);
@@ -244,8 +245,8 @@ TEST_F(SupportCommandEdits, ASupportFollowsItsPipeWhenTheTraceMoves) {
     EXPECT_NEAR(Height(support, 1), Vertical(1.9), 1e-9);
     // Picked away from the ordinate, a metre up.
     const AcGePoint2d picked = Info(frame).GetProfilePoint(30.0, mark);
-    edits.Run({L"MOVE", std::to_wstring(picked.x) + L"," + std::to_wstring(picked.y), L"",
-               L"0,0", L"0," + std::to_wstring(Vertical(1.0))});
+    edits.Run({L"MOVE", std::to_wstring(picked.x) + L"," + std::to_wstring(picked.y), L"", L"0,0",
+               L"0," + std::to_wstring(Vertical(1.0))});
     ASSERT_EQ(Supports().GetObjects().size(), 1u);
     EXPECT_NEAR(Height(Supports().GetObjects()[0].get(), 1), Vertical(2.9), 1e-6);
 }

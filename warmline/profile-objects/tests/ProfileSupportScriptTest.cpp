@@ -1,6 +1,6 @@
-// Supports and a compensator laid on an overhead trace by the check module's session in the headless session,
-// saved, read by ezdxf and opened again; then the trace moved up a metre, which the supports
-// and the compensator follow, and an erased support brought back by U.
+// Supports and a compensator laid on an overhead trace by the check module's session in the
+// headless session, saved, read by ezdxf and opened again; then the trace moved up a metre, which
+// the supports and the compensator follow, and an erased support brought back by U.
 
 #include <gtest/gtest.h>
 
@@ -91,9 +91,9 @@ TEST_F(ProfileSupportScript, SupportsAreSavedReadByEzdxfAndComeBackOnTheirFrame)
     EXPECT_EQ(reopened[0].at(121).handle, jack.handle);
 
     const auto read = kest::testing::RunProgram(
-        {"/usr/bin/python3", std::string(KEST_PROFILE_OBJECT_TESTS) + "/profile_kinds.py",
-         "shapes", drawn, "1000", "2000", "30", "0.002", "0.02", "100", sliding.handle,
-         fixed.handle, jack.handle});
+        {"/usr/bin/python3", std::string(KEST_PROFILE_OBJECT_TESTS) + "/profile_kinds.py", "shapes",
+         drawn, "1000", "2000", "30", "0.002", "0.02", "100", sliding.handle, fixed.handle,
+         jack.handle});
     ASSERT_EQ(read.exitCode, 0) << read.errors;
     // The sliding support's block shows its traverses through an anonymous copy.
     const std::string& output = read.output;
@@ -111,9 +111,11 @@ TEST_F(ProfileSupportScript, SupportsFollowAMovedTraceAndAnErasedOneComesBackWit
     const std::string up = frame.At(60.0, 112.0);
     // On the first traverse, 68 units above the block's insertion point and beside its post.
     const double along = 70.0 * 2.0, rise = 8.5 * 20.0;
-    const std::string sliding =
-        std::to_string(frame.bx + along * std::cos(frame.turn) - rise * std::sin(frame.turn) + 0.5) +
-        "," + std::to_string(frame.by + along * std::sin(frame.turn) + rise * std::cos(frame.turn) + 68.0);
+    const std::string sliding = std::to_string(frame.bx + along * std::cos(frame.turn) -
+                                               rise * std::sin(frame.turn) + 0.5) +
+                                "," +
+                                std::to_string(frame.by + along * std::sin(frame.turn) +
+                                               rise * std::cos(frame.turn) + 68.0);
     const auto run = Run("MOVE\n" + trace + "\n\n" + trace + "\n" + up + "\nPWSUPPORTS\n" +
                              "ERASE\n" + sliding + "\n\nPWSUPPORTS\nU\nPWSUPPORTS\n",
                          {"--open", drawn, "--save", edited});
@@ -132,8 +134,8 @@ TEST_F(ProfileSupportScript, SupportsFollowAMovedTraceAndAnErasedOneComesBackWit
     // Fitted to the moved pipe, the compensator went on top of the draw order again, over
     // the supports made after it.
     const auto order = kest::testing::RunProgram(
-        {"/usr/bin/python3", std::string(KEST_PROFILE_OBJECT_TESTS) + "/profile_kinds.py",
-         "order", edited});
+        {"/usr/bin/python3", std::string(KEST_PROFILE_OBJECT_TESTS) + "/profile_kinds.py", "order",
+         edited});
     ASSERT_EQ(order.exitCode, 0) << order.errors;
     EXPECT_EQ(order.output, made[0].at(121).handle + "\n");
 }

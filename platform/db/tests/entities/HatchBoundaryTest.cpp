@@ -59,7 +59,8 @@ TEST_F(HatchBoundaries, ALoopFromEntitiesKeepsTheirShapesAndHandlesThroughAFile)
         dbtest::RunScript("hatch_boundary_oracle.py", {file.string()});
     ASSERT_EQ(read.exitCode, 0) << read.errors;
     EXPECT_EQ(read.output, "HATCH 1 | 1 edges: ellipse 10,5 4,0 0.5 0 360 | sources " +
-                               Handle(ellipse) + " | 0 edges: line 0,0 4,0 ; arc 2,0 2 0 180 | sources " +
+                               Handle(ellipse) +
+                               " | 0 edges: line 0,0 4,0 ; arc 2,0 2 0 180 | sources " +
                                Handle(line) + " " + Handle(arc) + "\n");
 
     AcDbDatabase reread(false, true);

@@ -291,8 +291,8 @@ void DrawPipeWithSupports() {
     jack.SetWidth(4.0);
     jack.SetHeight(1.0);
     jack.SetProfPos(kest::geometry::CPoint2d(60.0, 0.0));
-    const bool compensated = Place<wl::profile::CProfCompensator>(
-        draft.GetProfCompensatorCollection(), jack, frame);
+    const bool compensated =
+        Place<wl::profile::CProfCompensator>(draft.GetProfCompensatorCollection(), jack, frame);
     wl::SLSupportInfo sliding;
     sliding.SetName(L"ОП-1");
     sliding.SetProfPos(kest::geometry::CPoint2d(70.0, 0.0));
@@ -303,8 +303,8 @@ void DrawPipeWithSupports() {
         Place<wl::profile::CProfSupport>(draft.GetProfSupportCollection(), sliding, frame);
     const bool held =
         Place<wl::profile::CProfFixedSupport>(draft.GetProfFixedSupportCollection(), fixed, frame);
-    acutPrintf(L"\nPiped: traced=%d supported=%d fixed=%d compensated=%d", traced, supported,
-               held, compensated);
+    acutPrintf(L"\nPiped: traced=%d supported=%d fixed=%d compensated=%d", traced, supported, held,
+               compensated);
 }
 
 template <class Collection, class Extra>
@@ -345,12 +345,9 @@ struct Command {
     void (*run)();
 };
 
-constexpr Command kCommands[] = {{L"PWDRAW", &DrawProfile},
-                                 {L"PWLIST", &ListObjects},
-                                 {L"PWTRACES", &ListTraces},
-                                 {L"PWBORE", &DrawBorehole},
-                                 {L"PWREAD", &ReadBorehole},
-                                 {L"PWPIPE", &DrawPipeWithSupports},
+constexpr Command kCommands[] = {{L"PWDRAW", &DrawProfile},     {L"PWLIST", &ListObjects},
+                                 {L"PWTRACES", &ListTraces},    {L"PWBORE", &DrawBorehole},
+                                 {L"PWREAD", &ReadBorehole},    {L"PWPIPE", &DrawPipeWithSupports},
                                  {L"PWSUPPORTS", &ListSupports}};
 
 // The options the plug-in's schema would give: the sample frame block, the horizon note 35
