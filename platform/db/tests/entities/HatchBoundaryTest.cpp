@@ -63,8 +63,22 @@ TEST_F(HatchBoundaries, ALoopFromEntitiesKeepsTheirShapesAndHandlesThroughAFile)
                                " | 0 edges: line 0,0 4,0 ; arc 2,0 2 0 180 | sources " +
                                Handle(line) + " " + Handle(arc) + "\n");
 
+    // The layer reads the loops back with their sources.
     AcDbDatabase reread(false, true);
-    ASSERT_EQ(reread.readDxfFile(dbtest::Wide(file).c_str()), Acad::eOk);
+    ASSERT_EQ(reread.readDwgFile(dbtest::Wide(file).c_str()), Acad::eOk);
+    AcDbObjectPointer<AcDbBlockTableRecord> space(reread.modelSpaceId(), AcDb::kForRead);
+    bool found = false;
+    for (const AcDbObjectId& id : space->entityIds()) {
+        AcDbObjectPointer<AcDbHatch> read(id, AcDb::kForRead);
+        if (read.openStatus() != Acad::eOk) continue;
+        EXPECT_TRUE(read->associative());
+        ASSERT_EQ(read->numLoops(), 2);
+        ASSERT_EQ(read->loopAt(0).sources.size(), 1u);
+        EXPECT_EQ(Handle(read->loopAt(0).sources[0]), Handle(ellipse));
+        EXPECT_EQ(read->loopAt(1).edges.size(), 2u);
+        found = true;
+    }
+    EXPECT_TRUE(found);
 }
 
 TEST_F(HatchBoundaries, ALoopIsRemovedByItsIndex) {
