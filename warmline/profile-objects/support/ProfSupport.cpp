@@ -4,7 +4,7 @@
 #include "plinth/module/GeConversions.h"
 #include "warmline/options/OptionVariables.h"
 #include "warmline/plan-traces/pattern/PlanSession.h"
-#include "warmline/plan-traces/pattern/PropertyRows.h"
+#include "warmline/profile-objects/support/SupportPlacement.h"
 
 namespace wl::profile {
 
@@ -58,13 +58,7 @@ const CEntOptItem& CProfSupport::GetDefOptions() const {
 
 void CProfSupportPropFiller::FillProperties(CMFCPropertyGridCtrl* grid) {
     if (grid == nullptr || m_object == nullptr) return;
-    const SLSupportInfo& info = m_object->GetInfo();
-    plan::CPropertyRows(grid)
-        .Group(L"Общие")
-        .Text(L"Маркировка", info.GetOrdinateText(), L"")
-        .Group(L"Положение")
-        .Real(L"Ордината", info.GetProfPos().x, 2, L"")
-        .Real(L"Отметка", info.GetProfPos().y, 2, L"");
+    FillSupportRows(grid, m_object->GetInfo().GetOrdinateText(), m_object->GetInfo().GetProfPos());
 }
 
 AcDbObjectId CProfSupportPropFiller::GetObjectId() {

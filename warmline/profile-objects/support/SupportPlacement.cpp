@@ -5,6 +5,7 @@
 #include "platform/ed/CommandLine.h"
 #include "warmline/options/OptionVariables.h"
 #include "warmline/plan-traces/pattern/PlanSession.h"
+#include "warmline/plan-traces/pattern/PropertyRows.h"
 #include "warmline/profile-objects/frame/ProfObject.h"
 #include "warmline/profile-objects/notes/ProfBuilder.h"
 #include "warmline/session/WLDraft.h"
@@ -39,6 +40,16 @@ bool DrawSupportOrdinate(CKestObject* profile, const kest::geometry::CPoint2d& p
         position, text, OptionValue<CPolyOptItem>(optionGroup, L"ordinate-line-opt"),
         OptionValue<CMTextOptItem>(optionGroup, L"ordinate-text-opt"), supportId, ordinateId,
         textId);
+}
+
+void FillSupportRows(CMFCPropertyGridCtrl* grid, const CString& marking,
+                     const kest::geometry::CPoint2d& position) {
+    plan::CPropertyRows(grid)
+        .Group(L"Общие")
+        .Text(L"Маркировка", marking, L"")
+        .Group(L"Положение")
+        .Real(L"Ордината", position.x, 2, L"")
+        .Real(L"Отметка", position.y, 2, L"");
 }
 
 bool FindSupportPlace(CKestObject& support, const AcDbBlockReference& reference,

@@ -11,6 +11,7 @@
 #include "warmline/profile-objects/frame/ProfileLinks.h"
 
 class AcDbBlockReference;
+class CMFCPropertyGridCtrl;
 class CProfView;
 
 namespace wl::profile {
@@ -33,6 +34,10 @@ bool DrawSupportOrdinate(CKestObject* profile, const kest::geometry::CPoint2d& p
 bool FindSupportPlace(CKestObject& support, const AcDbBlockReference& reference,
                       CProfObject*& frame, kest::geometry::CPoint2d& profilePosition,
                       kest::geometry::CPoint2d& place);
+
+// The navigator's rows of a support, all for reading: its marking, its station and mark.
+void FillSupportRows(CMFCPropertyGridCtrl* grid, const CString& marking,
+                     const kest::geometry::CPoint2d& position);
 
 // The frame holding the block, and on it the profile position, the drawing position and the
 // ordinate from its link; a block in no frame gives a support on no profile.

@@ -6,6 +6,7 @@
 #include "core/params/CoreMapAccess.h"
 #include "platform/db/entities/BlockReference.h"
 #include "platform/db/objects/ObjectPointer.h"
+#include "platform/ui/controls/PropertyGrid.h"
 #include "plinth/xdata/EntityMarks.h"
 #include "warmline/profile-objects/support/ProfFixedSupportCollection.h"
 #include "warmline/profile-objects/tests/SupportDrawing.h"
@@ -162,6 +163,25 @@ TEST_F(FixedSupportsOnProfile, TheMapNeedsTheOrdinate) {
     EXPECT_FALSE(kept.Map2Data(map, CKestObject::eXData));
     EXPECT_EQ(CString(kept.GetInfo().GetName()), CString(L"прежнее"));
     EXPECT_TRUE(kept.GetInfo().GetSupportMap().empty());
+}
+
+// Both kinds of support show their marking and profile position, all for reading.
+TEST_F(FixedSupportsOnProfile, TheRowsShowTheMarkingAndTheProfilePosition) {
+    CProfFixedSupport support(Record(12.5));
+    support.GetInfo().SetProfPos(CPoint2d(12.5, 104.25));
+    CMFCPropertyGridCtrl grid;
+    support.GetPropFiller()->FillProperties(&grid);
+    ASSERT_EQ(grid.GetPropertyCount(), 2);
+    EXPECT_STREQ(grid.GetProperty(0)->GetName(), L"Общие");
+    EXPECT_STREQ(grid.GetProperty(0)->GetSubItem(0)->GetName(), L"Маркировка");
+    const CMFCPropertyGridProperty* place = grid.GetProperty(1);
+    EXPECT_STREQ(place->GetName(), L"Положение");
+    ASSERT_EQ(place->GetSubItemsCount(), 2);
+    EXPECT_STREQ(place->GetSubItem(0)->GetName(), L"Ордината");
+    EXPECT_DOUBLE_EQ(place->GetSubItem(0)->GetValue().dblVal, 12.5);
+    EXPECT_STREQ(place->GetSubItem(1)->GetName(), L"Отметка");
+    EXPECT_DOUBLE_EQ(place->GetSubItem(1)->GetValue().dblVal, 104.25);
+    EXPECT_FALSE(place->GetSubItem(1)->IsAllowEdit());
 }
 
 }  // namespace
