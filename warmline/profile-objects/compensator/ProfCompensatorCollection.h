@@ -20,6 +20,8 @@ public:
 protected:
     // The block the record names, when the reference shows another.
     bool PrepareToUpdate() override;
+    // The frame under the block, whose scales the block's sizes are read at.
+    bool PrepareToLoad() override;
     // Back on the pipe: a U-shaped compensator over its width, a bellows by the slope at its
     // station; then on top of the draw order.
     bool PlaceGraphics() override;

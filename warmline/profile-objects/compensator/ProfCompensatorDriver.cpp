@@ -81,6 +81,18 @@ bool CProfCompensatorDriver::PrepareToUpdate() {
     return jack != nullptr && plan::SwapBlock(*jack);
 }
 
+bool CProfCompensatorDriver::PrepareToLoad() {
+    CProfCompensator* jack = Jack();
+    CWLDraft* draft = plan::CurrentDraft();
+    if (jack == nullptr || draft == nullptr) return false;
+    AcDbObjectPointer<AcDbBlockReference> reference(jack->getObjectId(), AcDb::kForRead);
+    if (reference.openStatus() != Acad::eOk) return false;
+    const AcGePoint3d position = reference->position();
+    jack->SetProfile(
+        draft->GetProfObjectCollection().FindByPoint(AcGePoint2d(position.x, position.y)));
+    return true;
+}
+
 bool CProfCompensatorDriver::PlaceGraphics() {
     CProfCompensator* jack = Jack();
     Span span;
