@@ -180,13 +180,16 @@ Acad::ErrorStatus acedDrawOrderInherit(AcDbObjectId parent, const AcDbObjectIdAr
         if (!owner.isNull() && entity->ownerId() != owner) return Acad::eInvalidInput;
         owner = entity->ownerId();
     }
-    AcDbObjectPointer<AcDbBlockTableRecord> block(owner, AcDb::kForWrite);
-    if (block.openStatus() != Acad::eOk) return block.openStatus();
     AcDbSortentsTable* table = nullptr;
-    if (const Acad::ErrorStatus es =
-            GetSortentsTable(*block.object(), table, AcDb::kForWrite, true);
-        es != Acad::eOk)
-        return es;
+    {
+        // Closed again before the move, which reads the block's entities.
+        AcDbObjectPointer<AcDbBlockTableRecord> block(owner, AcDb::kForWrite);
+        if (block.openStatus() != Acad::eOk) return block.openStatus();
+        if (const Acad::ErrorStatus es =
+                GetSortentsTable(*block.object(), table, AcDb::kForWrite, true);
+            es != Acad::eOk)
+            return es;
+    }
     const Acad::ErrorStatus es =
         cmd == AcGe::kDrawOrderTop ? table->moveToTop(ids) : table->moveToBottom(ids);
     table->close();

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "core/params/CoreMapAccess.h"
 #include "platform/db/entities/BlockReference.h"
 #include "platform/db/objects/ObjectPointer.h"
 #include "platform/db/tables/SortentsTable.h"
