@@ -28,14 +28,20 @@ bool CanTouch(const CKestObject* profile) {
 }
 
 // Opened for write and closed again, each entity reports itself modified to its collection,
-// which fits it to the pipe at the next apply; one that cannot be opened is passed over.
+// which then reads it again and fits it to the pipe; one that cannot be opened is passed
+// over. The read is not left to the next apply: a collection applied before the traces would
+// take the report only a command later.
 template <class Collection>
-void TouchProfileObjects(CKestObject* profile, const Collection& collection) {
+void TouchProfileObjects(CKestObject* profile, Collection& collection) {
     std::vector<typename Collection::Pointer> objects;
     collection.GetProfileObjects(profile, nullptr, &objects);
     for (const auto& object : objects) {
-        AcDbObjectPointer<AcDbEntity> entity(object->getObjectId(), AcDb::kForWrite);
-        if (entity.openStatus() == Acad::eOk) entity->assertWriteEnabled();
+        {
+            AcDbObjectPointer<AcDbEntity> entity(object->getObjectId(), AcDb::kForWrite);
+            if (entity.openStatus() != Acad::eOk) continue;
+            entity->assertWriteEnabled();
+        }
+        collection.UpdateData(object->getObjectId());
     }
 }
 

@@ -44,7 +44,9 @@ bool CProfFixedSupportDriver::PlaceGraphics() {
     std::vector<double> marks;
     GetTraceMarksAtStation(support->GetProfile(), support->GetInfo().GetProfPos(), marks);
     if (marks.empty()) return false;
-    // Over several pipes it sits on the first.
+    // Over several pipes it sits on the first, and its mark is that pipe's, as a read of the
+    // block gives it back.
+    support->GetInfo().SetProfPos(kest::geometry::CPoint2d(support->GetStation(), marks[0]));
     const AcGePoint2d point = view->GetProfInfo().GetProfilePoint(support->GetStation(), marks[0]);
     {
         AcDbObjectPointer<AcDbBlockReference> reference(support->getObjectId(), AcDb::kForWrite);

@@ -123,6 +123,8 @@ bool CProfSupportDriver::PlaceGraphics() {
         reference->setPosition(AcGePoint3d(ground.x, ground.y, 0.0));
     }
     const double groundMark = profile.GetProfMark(ground);
+    // As a read of the block gives it back; the ordinate stands on it.
+    support->GetInfo().SetProfPos(kest::geometry::CPoint2d(station, groundMark));
     std::vector<double> marks;
     GetTraceMarksAtStation(support->GetProfile(), support->GetInfo().GetProfPos(), marks);
     if (marks.size() > kMaxTraverses) return false;

@@ -6,9 +6,11 @@
 
 #include "core/params/CoreMapAccess.h"
 #include "platform/base/strings/Utf8.h"
+#include "platform/db/dynblocks/DynBlockReference.h"
 #include "platform/db/entities/BlockReference.h"
 #include "platform/db/objects/ObjectPointer.h"
 #include "platform/testing/RunProgram.h"
+#include "plinth/blocks/Blocks.h"
 #include "plinth/blocks/DynBlocks.h"
 #include "warmline/profile-objects/compensator/ProfCompensatorCollection.h"
 #include "warmline/profile-trace/tests/TraceDrawing.h"
@@ -153,7 +155,7 @@ TEST_F(CompensatorsOnProfile, WithoutAPipeUnderAnEndNothingIsLeft) {
 // A grip moved on the block's back reaches the record at the profile's horizontal scale.
 TEST_F(CompensatorsOnProfile, ReadBackTheBlocksSizesGiveTheRecordsInMetres) {
     ASSERT_NE(frame, nullptr);
-    Create(frame, CPoint2d(90.0, 10.0), CPoint2d(110.0, 10.0));
+    Create(frame, CPoint2d(90.0, 104.0), CPoint2d(110.0, 104.0));
     CProfCompensator* jack = Place(Record(100.0, Jack::kUShaped, Jack::kDown));
     ASSERT_NE(jack, nullptr);
     ASSERT_TRUE(cmnDynBlockFuncs::SetValue(jack->getObjectId(), L"Ширина",
@@ -173,7 +175,7 @@ TEST_F(CompensatorsOnProfile, ARelayGivesTheRecordsOfTheFramesCompensators) {
     std::vector<CompensatorInfo> records(1);
     EXPECT_FALSE(Jacks().RelayProfileObjects(frame, records));
     EXPECT_TRUE(records.empty());
-    Create(frame, CPoint2d(90.0, 10.0), CPoint2d(110.0, 10.0));
+    Create(frame, CPoint2d(90.0, 104.0), CPoint2d(110.0, 104.0));
     ASSERT_NE(Place(Record(95.0, Jack::kUShaped, Jack::kUp)), nullptr);
     ASSERT_NE(Place(Record(105.0, Jack::kBellows, Jack::kUp)), nullptr);
     ASSERT_TRUE(Jacks().RelayProfileObjects(frame, records));

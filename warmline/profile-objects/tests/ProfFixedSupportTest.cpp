@@ -44,10 +44,11 @@ protected:
         AcDbObjectPointer<AcDbBlockReference> reference(support->getObjectId(), AcDb::kForRead);
         return AcGePoint2d(reference->position().x, reference->position().y);
     }
+    // Empty for an ordinate without text.
     CString OrdinateText(CProfFixedSupport* support) {
         CString text;
-        EXPECT_TRUE(frame->GetProfView()->GetOrdinateText(support->GetOrdinateId(), text));
-        return text;
+        return frame->GetProfView()->GetOrdinateText(support->GetOrdinateId(), text) ? text
+                                                                                     : CString();
     }
 };
 

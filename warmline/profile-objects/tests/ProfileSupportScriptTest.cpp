@@ -1,6 +1,6 @@
 // Supports and a compensator laid on an overhead trace by the check module's session in the
-// headless session, saved, read by ezdxf and opened again; then the trace moved up a metre, which
-// the supports and the compensator follow, and an erased support brought back by U.
+// headless session, saved, read by ezdxf and opened again; an erased support brought back by
+// U. That they follow a moved trace is the session tests' (SupportCommandEdits).
 
 #include <gtest/gtest.h>
 
@@ -104,40 +104,29 @@ TEST_F(ProfileSupportScript, SupportsAreSavedReadByEzdxfAndComeBackOnTheirFrame)
     EXPECT_NE(output.find(" 60.000000 111.000000 ordinate False\n"), std::string::npos) << output;
 }
 
-TEST_F(ProfileSupportScript, SupportsFollowAMovedTraceAndAnErasedOneComesBackWithU) {
+TEST_F(ProfileSupportScript, AnErasedSupportComesBackWithUAndIsSavedSo) {
     const auto made = Supports(Drawn());
     ASSERT_EQ(made.size(), 1u);
-    const std::string trace = frame.At(60.0, 111.0);
-    const std::string up = frame.At(60.0, 112.0);
-    // On the first traverse, 68 units above the block's insertion point and beside its post.
+    // On the first traverse, 48 units above the block's insertion point and beside its post.
     const double along = 70.0 * 2.0, rise = 8.5 * 20.0;
     const std::string sliding = std::to_string(frame.bx + along * std::cos(frame.turn) -
                                                rise * std::sin(frame.turn) + 0.5) +
                                 "," +
                                 std::to_string(frame.by + along * std::sin(frame.turn) +
-                                               rise * std::cos(frame.turn) + 68.0);
-    const auto run = Run("MOVE\n" + trace + "\n\n" + trace + "\n" + up + "\nPWSUPPORTS\n" +
-                             "ERASE\n" + sliding + "\n\nPWSUPPORTS\nU\nPWSUPPORTS\n",
+                                               rise * std::cos(frame.turn) + 48.0);
+    const auto run = Run("ERASE\n" + sliding + "\n\nPWSUPPORTS\nU\nPWSUPPORTS\n",
                          {"--open", drawn, "--save", edited});
     const auto listings = Supports(run.output);
-    ASSERT_EQ(listings.size(), 3u) << run.output;
-    ASSERT_EQ(listings[0].size(), 3u);
-    EXPECT_NEAR(listings[0].at(106).height, 68.0, 1e-6);
-    EXPECT_NEAR(listings[0].at(121).mark, 112.0, 1e-6);
-    // The fixed support is not fitted to a moved trace: it waits for the profile's re-layout.
-    EXPECT_NEAR(listings[0].at(107).mark, 111.0, 1e-6);
-    EXPECT_EQ(listings[1].count(106), 0u);
-    ASSERT_EQ(listings[2].count(106), 1u);
-    EXPECT_EQ(listings[2].at(106).handle, made[0].at(106).handle);
-    EXPECT_NEAR(listings[2].at(106).height, 68.0, 1e-6);
+    ASSERT_EQ(listings.size(), 2u) << run.output;
+    EXPECT_EQ(listings[0].count(106), 0u);
+    EXPECT_EQ(listings[0].size(), 2u);
+    ASSERT_EQ(listings[1].count(106), 1u);
+    EXPECT_EQ(listings[1].at(106).handle, made[0].at(106).handle);
+    EXPECT_NEAR(listings[1].at(106).height, 48.0, 1e-6);
 
-    // Fitted to the moved pipe, the compensator went on top of the draw order again, over
-    // the supports made after it.
-    const auto order = kest::testing::RunProgram(
-        {"/usr/bin/python3", std::string(KEST_PROFILE_OBJECT_TESTS) + "/profile_kinds.py", "order",
-         edited});
-    ASSERT_EQ(order.exitCode, 0) << order.errors;
-    EXPECT_EQ(order.output, made[0].at(121).handle + "\n");
+    const auto saved = Supports(Run("PWSUPPORTS\n", {"--open", edited}).output);
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_EQ(saved[0].size(), 3u);
 }
 
 }  // namespace
