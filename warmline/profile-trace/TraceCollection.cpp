@@ -126,7 +126,9 @@ bool FindProfileSegment(CKestObject* profile, CHeatMainSegment& segment, double 
 
 bool TouchProfileSupports(CKestObject* profile) {
     if (!CanTouch(profile)) return false;
+    // Both kinds of support stand on the pipe.
     TouchProfileObjects(profile, plan::CurrentDraft()->GetProfSupportCollection());
+    TouchProfileObjects(profile, plan::CurrentDraft()->GetProfFixedSupportCollection());
     return true;
 }
 

@@ -1,6 +1,7 @@
 // Supports and a compensator laid on an overhead trace by the check module's session in the
 // headless session, saved, read by ezdxf and opened again; an erased support brought back by
-// U. That they follow a moved trace is the session tests' (SupportCommandEdits).
+// U; a trace moved a metre up in the drawing opened again takes its supports and compensator
+// with it.
 
 #include <gtest/gtest.h>
 
@@ -127,6 +128,41 @@ TEST_F(ProfileSupportScript, AnErasedSupportComesBackWithUAndIsSavedSo) {
     const auto saved = Supports(Run("PWSUPPORTS\n", {"--open", edited}).output);
     ASSERT_EQ(saved.size(), 1u);
     EXPECT_EQ(saved[0].size(), 3u);
+}
+
+// A metre up is 20 units along the frame's ordinate. The sliding support stays on the ground
+// with a traverse 20 units longer; the fixed support and the compensator ride on the pipe.
+TEST_F(ProfileSupportScript, SupportsAndTheCompensatorFollowAMovedTrace) {
+    const auto made = Supports(Drawn());
+    ASSERT_EQ(made.size(), 1u);
+    const std::string up = std::to_string(-20.0 * std::sin(frame.turn)) + "," +
+                           std::to_string(20.0 * std::cos(frame.turn));
+    const auto run = Run("PWTEMPLATES\n" + templates + "\nMOVE\n" + frame.At(50.0, 111.0) +
+                             "\n\n0,0\n" + up + "\nPWSUPPORTS\n",
+                         {"--open", drawn, "--save", edited});
+    const auto moved = Supports(run.output);
+    ASSERT_EQ(moved.size(), 1u) << run.output;
+    ASSERT_EQ(moved[0].size(), 3u) << run.output;
+    EXPECT_NEAR(moved[0].at(106).mark, 108.5, 1e-6);
+    EXPECT_NEAR(moved[0].at(106).height, 68.0, 1e-6);
+    EXPECT_NEAR(moved[0].at(107).mark, 112.0, 1e-6);
+    EXPECT_NEAR(moved[0].at(121).mark, 112.0, 1e-6);
+
+    const auto saved = Supports(Run("PWSUPPORTS\n", {"--open", edited}).output);
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_NEAR(saved[0].at(106).height, 68.0, 1e-6);
+
+    const auto read = kest::testing::RunProgram(
+        {"/usr/bin/python3", std::string(KEST_PROFILE_OBJECT_TESTS) + "/profile_kinds.py", "shapes",
+         edited, "1000", "2000", "30", "0.002", "0.02", "100", made[0].at(106).handle,
+         made[0].at(107).handle, made[0].at(121).handle});
+    ASSERT_EQ(read.exitCode, 0) << read.errors;
+    const std::string& output = read.output;
+    EXPECT_NE(output.find(" 70.000000 108.500000 ordinate True\n"), std::string::npos) << output;
+    EXPECT_NE(output.find("insert WL_PROF_FIXED_SUPPORT 80.000000 112.000000 ordinate True\n"),
+              std::string::npos)
+        << output;
+    EXPECT_NE(output.find(" 60.000000 112.000000 ordinate False\n"), std::string::npos) << output;
 }
 
 }  // namespace

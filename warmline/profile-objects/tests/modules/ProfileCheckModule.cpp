@@ -17,6 +17,8 @@
 //           111 on the first frame with the sliding support "ОП-1" at 70 m, the fixed support
 //           "НО-1" at 80 m and the U-shaped compensator "К-1", 4 m wide and pointing up, at
 //           60 m on it
+//   PWTEMPLATES  asks for the templates folder the supports and compensators are drawn from
+//           and takes the drawing into the session
 //   PWSUPPORTS  one line a support or compensator: code, handle, the frame's handle, the
 //           block's station and mark (six decimals), and for a sliding support its first
 //           traverse height and traverse count
@@ -268,10 +270,22 @@ void UseTemplates(const CString& folder) {
         wl::OptionValue<CString>(L"prof-jack-opt", key) = value;
 }
 
-void DrawPipeWithSupports() {
+// The options live in the session, not the drawing: a drawing opened again needs them given
+// once more before its supports can be drawn again.
+bool AskTemplates() {
     ACHAR folder[1024];
-    if (acedGetString(0, L"\nTemplates: ", folder) != RTNORM) return;
+    if (acedGetString(0, L"\nTemplates: ", folder) != RTNORM) return false;
     UseTemplates(folder);
+    return true;
+}
+
+// The session takes the drawing in here too: it watches only from its first command on.
+void GiveTemplates() {
+    if (AskTemplates()) Session().Draft();
+}
+
+void DrawPipeWithSupports() {
+    if (!AskTemplates()) return;
     wl::CWLDraft& draft = Session().Draft();
     const auto& frames = draft.GetProfObjectCollection().GetObjects();
     if (frames.empty()) return;
@@ -345,10 +359,10 @@ struct Command {
     void (*run)();
 };
 
-constexpr Command kCommands[] = {{L"PWDRAW", &DrawProfile},     {L"PWLIST", &ListObjects},
-                                 {L"PWTRACES", &ListTraces},    {L"PWBORE", &DrawBorehole},
-                                 {L"PWREAD", &ReadBorehole},    {L"PWPIPE", &DrawPipeWithSupports},
-                                 {L"PWSUPPORTS", &ListSupports}};
+constexpr Command kCommands[] = {{L"PWDRAW", &DrawProfile},      {L"PWLIST", &ListObjects},
+                                 {L"PWTRACES", &ListTraces},     {L"PWBORE", &DrawBorehole},
+                                 {L"PWREAD", &ReadBorehole},     {L"PWPIPE", &DrawPipeWithSupports},
+                                 {L"PWSUPPORTS", &ListSupports}, {L"PWTEMPLATES", &GiveTemplates}};
 
 // The options the plug-in's schema would give: the sample frame block, the horizon note 35
 // units off the base point, a building 1 m wide, a borehole 10 units wide.
