@@ -27,6 +27,23 @@ TemplateBlock Loop(const wchar_t* name, double reach, bool showsReach) {
     return loop;
 }
 
+// The support on the profile's ground line: a post with five traverses on it, each raised by
+// its height, and the count of traverses the support shows.
+TemplateBlock ProfileSupport() {
+    TemplateBlock support{L"ВЛ_ОПОРА", {LineShape{{0.0, 0.0}, {0.0, 1.0}}}};
+    static const wchar_t* const heights[] = {L"ВЫСОТА_1", L"ВЫСОТА_2", L"ВЫСОТА_3", L"ВЫСОТА_4",
+                                             L"ВЫСОТА_5"};
+    for (const wchar_t* height : heights) {
+        support.sizes.push_back(
+            {height, 0.0, {static_cast<int>(support.shapes.size())}, {0.0, 1.0}});
+        support.shapes.push_back(LineShape{{-1.0, 0.0}, {1.0, 0.0}});
+    }
+    support.choices.push_back(
+        {L"КОЛИЧЕСТВО_ТРАВЕРС",
+         {L"траверс-1", L"траверс-2", L"траверс-3", L"траверс-4", L"траверс-5"}});
+    return support;
+}
+
 }  // namespace
 
 const std::vector<TemplateDrawing>& TemplateDrawings() {
@@ -117,6 +134,25 @@ const std::vector<TemplateDrawing>& TemplateDrawings() {
            {LineShape{{0.0, 0.0}, {100.0, 0.0}}},
            {{L"ШИРИНА", 100.0}, {L"ВЫСОТА", 50.0}, {L"МАСШТ_ОТСТУП", 0.0}},
            {L"НАЗВАНИЕ", L"ГОРИЗОНТАЛЬНЫЙ_МАСШТАБ", L"ВЕРТИКАЛЬНЫЙ_МАСШТАБ"}}}},
+        // The compensators on a profile: each loop shows its back and reach, the bellows is
+        // dynamic through its one property.
+        {L"Шаблоны/Профиль-компенсаторы.dwg",
+         {Loop(L"ВЛ_ПРОФ_ПКОМПЕНСАТОР_ВЛЕВО", 1.0, true),
+          Loop(L"ВЛ_ПРОФ_ПКОМПЕНСАТОР_ВВЕРХ", 2.0, true),
+          Loop(L"ВЛ_ПРОФ_ПКОМПЕНСАТОР_ВПРАВО", -1.0, true),
+          Loop(L"ВЛ_ПРОФ_ПКОМПЕНСАТОР_ВНИЗ", -2.0, true),
+          {L"ВЛ_ПРОФ_СКОМПЕНСАТОР",
+           {LineShape{{-1.0, -0.5}, {1.0, -0.5}}, LineShape{{1.0, -0.5}, {1.0, 0.5}},
+            LineShape{{1.0, 0.5}, {-1.0, 0.5}}, LineShape{{-1.0, 0.5}, {-1.0, -0.5}}},
+           {{L"bugFix", 1.0, {}, {0.0, 0.0}}}}}},
+        // The supports on a profile: the sliding one stands on the ground and carries the
+        // pipes, the fixed one sits on its pipe.
+        {L"Шаблоны/Профиль-опоры.dwg",
+         {ProfileSupport(),
+          {L"WL_PROF_FIXED_SUPPORT",
+           {LineShape{{-1.0, -1.0}, {1.0, -1.0}}, LineShape{{1.0, -1.0}, {1.0, 1.0}},
+            LineShape{{1.0, 1.0}, {-1.0, 1.0}}, LineShape{{-1.0, 1.0}, {-1.0, -1.0}},
+            LineShape{{-1.0, -1.0}, {1.0, 1.0}}}}}},
         // The cross-sections' dimensions take their style from here.
         {L"Шаблоны/Трасса разрез.dwg", {}, {{L"ВЛ_ТРАССА_РАЗРЕЗ_РАЗМЕРЫ", 2.5, 0}}},
     };

@@ -33,6 +33,12 @@ struct DynamicSize {
     AcGeVector2d direction = {};
 };
 
+// A text property that takes one of its values, the first by default; it moves nothing.
+struct DynamicChoice {
+    const wchar_t* name;
+    std::vector<const wchar_t*> values;
+};
+
 struct TemplateBlock {
     const wchar_t* name;
     std::vector<Shape> shapes;
@@ -40,6 +46,8 @@ struct TemplateBlock {
     std::vector<DynamicSize> sizes = {};
     // Attribute definitions by tag, one above the other over the insertion point.
     std::vector<const wchar_t*> attributes = {};
+    // After the sizes among the block's properties.
+    std::vector<DynamicChoice> choices = {};
 };
 
 // A dimension style the drawing brings, with its text's height and decimals.

@@ -30,15 +30,21 @@ std::unique_ptr<AcDbEntity> EntityOf(const Shape& shape) {
                                         circle.radius);
 }
 
-Acad::ErrorStatus SetSizes(AcDbBlockTableRecord& record, const std::vector<DynamicSize>& sizes,
-                           const std::vector<AcDbObjectId>& shapes) {
+Acad::ErrorStatus SetProperties(AcDbBlockTableRecord& record, const TemplateBlock& block,
+                                const std::vector<AcDbObjectId>& shapes) {
     std::vector<platform::db::DynamicPropertyDefinition> properties;
-    for (const DynamicSize& size : sizes) {
+    for (const DynamicSize& size : block.sizes) {
         platform::db::DynamicPropertyDefinition property{size.name,
                                                          AcDbEvalVariant(size.defaultValue)};
         for (const int index : size.movedShapes)
             property.movedEntities.push_back(shapes.at(static_cast<std::size_t>(index)));
         property.direction = AcGeVector3d(size.direction.x, size.direction.y, 0.0);
+        properties.push_back(std::move(property));
+    }
+    for (const DynamicChoice& choice : block.choices) {
+        platform::db::DynamicPropertyDefinition property{choice.name,
+                                                         AcDbEvalVariant(choice.values.front())};
+        for (const wchar_t* value : choice.values) property.allowedValues.emplace_back(value);
         properties.push_back(std::move(property));
     }
     return platform::db::SetDynamicProperties(record, properties);
@@ -74,8 +80,8 @@ Acad::ErrorStatus AddBlock(AcDbDatabase& database, const TemplateBlock& block) {
             es != Acad::eOk)
             return es;
     }
-    if (!block.sizes.empty())
-        if (const Acad::ErrorStatus es = SetSizes(*record, block.sizes, shapes); es != Acad::eOk)
+    if (!block.sizes.empty() || !block.choices.empty())
+        if (const Acad::ErrorStatus es = SetProperties(*record, block, shapes); es != Acad::eOk)
             return es;
     AcArray<Adesk::UInt8> icon;
     for (const std::uint8_t byte : PreviewIcon(block.shapes)) icon.append(byte);

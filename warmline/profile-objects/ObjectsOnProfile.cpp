@@ -12,6 +12,9 @@ bool EraseObjectsOnProfile(CKestObject* frame) {
     draft->GetProfCharPntCollection().EraseProfileObjects(frame);
     draft->GetProfConnectCollection().EraseProfileObjects(frame);
     draft->GetProfAbonentCollection().EraseProfileObjects(frame);
+    draft->GetProfSupportCollection().EraseProfileObjects(frame);
+    draft->GetProfFixedSupportCollection().EraseProfileObjects(frame);
+    draft->GetProfCompensatorCollection().EraseProfileObjects(frame);
     draft->GetProfTraceCollection().EraseProfileObjects(frame);
     return true;
 }

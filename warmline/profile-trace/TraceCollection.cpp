@@ -1,6 +1,7 @@
 #include "warmline/profile-trace/TraceCollection.h"
 
 #include "dezudi/cellar/Dezudi.h"
+#include "platform/db/objects/ObjectPointer.h"
 #include "plinth/database/DocLocker.h"
 #include "warmline/options/OptionVariables.h"
 #include "warmline/plan-traces/pattern/PlanSession.h"
@@ -24,6 +25,24 @@ void UpdateCellar(CKestObject* profile) {
 
 bool CanTouch(const CKestObject* profile) {
     return profile != nullptr && plan::CurrentDraft() != nullptr;
+}
+
+// Opened for write and closed again, each entity reports itself modified to its collection,
+// which then reads it again and fits it to the pipe; one that cannot be opened is passed
+// over. The read is not left to the next apply: a collection applied before the traces would
+// take the report only a command later.
+template <class Collection>
+void TouchProfileObjects(CKestObject* profile, Collection& collection) {
+    std::vector<typename Collection::Pointer> objects;
+    collection.GetProfileObjects(profile, nullptr, &objects);
+    for (const auto& object : objects) {
+        {
+            AcDbObjectPointer<AcDbEntity> entity(object->getObjectId(), AcDb::kForWrite);
+            if (entity.openStatus() != Acad::eOk) continue;
+            entity->assertWriteEnabled();
+        }
+        collection.UpdateData(object->getObjectId());
+    }
 }
 
 }  // namespace
@@ -105,9 +124,18 @@ bool FindProfileSegment(CKestObject* profile, CHeatMainSegment& segment, double 
                             station);
 }
 
-// The supports and compensators on the pipe have no collections of their own yet: there is
-// nothing of theirs to mark.
-bool TouchProfileSupports(CKestObject* profile) { return CanTouch(profile); }
-bool TouchProfileCompensators(CKestObject* profile) { return CanTouch(profile); }
+bool TouchProfileSupports(CKestObject* profile) {
+    if (!CanTouch(profile)) return false;
+    // Both kinds of support stand on the pipe.
+    TouchProfileObjects(profile, plan::CurrentDraft()->GetProfSupportCollection());
+    TouchProfileObjects(profile, plan::CurrentDraft()->GetProfFixedSupportCollection());
+    return true;
+}
+
+bool TouchProfileCompensators(CKestObject* profile) {
+    if (!CanTouch(profile)) return false;
+    TouchProfileObjects(profile, plan::CurrentDraft()->GetProfCompensatorCollection());
+    return true;
+}
 
 }  // namespace wl::profile

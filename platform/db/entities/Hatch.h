@@ -121,6 +121,16 @@ public:
     // does not match or a value that is not finite.
     Acad::ErrorStatus appendLoop(Adesk::Int32 loopType, const AcGePoint2dArray& vertices,
                                  const AcGeDoubleArray& bulges);
+    // A loop round boundary entities of the hatch's database, which the loop keeps as its
+    // sources: one polyline gives a polyline loop; lines, arcs, circles and ellipses give a
+    // loop of edges, an ellipse an elliptical arc. The boundary must lie in a plane of the
+    // hatch's normal Z. eInvalidInput for no ids, another kind of entity, a polyline among
+    // others or another normal; an entity that cannot be opened gives its status.
+    Acad::ErrorStatus appendLoop(Adesk::Int32 loopType, const AcDbObjectIdArray& boundaryIds);
+    // eInvalidIndex for no such loop.
+    Acad::ErrorStatus removeLoopAt(int loopIndex);
+    bool associative() const { return m_fields.associative != 0; }
+    Acad::ErrorStatus setAssociative(bool associative);
     // Lays the pattern's lines from its definition at the hatch's angle and scale when it
     // has none yet: a user-defined pattern is one family of lines a unit apart (crossed when
     // doubled), a predefined one comes from "acad.pat" and a custom one from "<name>.pat"

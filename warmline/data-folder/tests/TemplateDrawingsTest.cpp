@@ -103,28 +103,35 @@ TEST(TemplateDrawings, TheThermalUnitBlocksAreOneDrawingUnitAcross) {
                                                 L"ВЛ_ПАВИЛЬОН"}));
 }
 
-// The loops show their sizes through dynamic properties; the bellows is dynamic too.
+// The loops show their sizes through dynamic properties; the bellows is dynamic too. On a
+// profile every loop shows both sizes.
 TEST(TemplateDrawings, TheCompensatorBlocksComeBackDynamicWithTheirSizes) {
+    const std::vector<std::wstring> both = {L"Ширина", L"Высота"};
     const struct {
+        const wchar_t* file;
         const wchar_t* block;
         std::vector<std::wstring> properties;
     } blocks[] = {
-        {L"ВЛ_ПКОМПЕНСАТОР_ВЛЕВО", {L"Ширина", L"Высота"}},
-        {L"ВЛ_ПКОМПЕНСАТОР_ВПРАВО", {L"Ширина", L"Высота"}},
-        {L"ВЛ_ПКОМПЕНСАТОР_ВВЕРХ", {L"Ширина"}},
-        {L"ВЛ_ПКОМПЕНСАТОР_ВНИЗ", {L"Ширина"}},
-        {L"ВЛ_СКОМПЕНСАТОР", {L"bugFix"}},
+        {L"Шаблоны/Компенсаторы.dwg", L"ВЛ_ПКОМПЕНСАТОР_ВЛЕВО", both},
+        {L"Шаблоны/Компенсаторы.dwg", L"ВЛ_ПКОМПЕНСАТОР_ВПРАВО", both},
+        {L"Шаблоны/Компенсаторы.dwg", L"ВЛ_ПКОМПЕНСАТОР_ВВЕРХ", {L"Ширина"}},
+        {L"Шаблоны/Компенсаторы.dwg", L"ВЛ_ПКОМПЕНСАТОР_ВНИЗ", {L"Ширина"}},
+        {L"Шаблоны/Компенсаторы.dwg", L"ВЛ_СКОМПЕНСАТОР", {L"bugFix"}},
+        {L"Шаблоны/Профиль-компенсаторы.dwg", L"ВЛ_ПРОФ_ПКОМПЕНСАТОР_ВЛЕВО", both},
+        {L"Шаблоны/Профиль-компенсаторы.dwg", L"ВЛ_ПРОФ_ПКОМПЕНСАТОР_ВВЕРХ", both},
+        {L"Шаблоны/Профиль-компенсаторы.dwg", L"ВЛ_ПРОФ_ПКОМПЕНСАТОР_ВПРАВО", both},
+        {L"Шаблоны/Профиль-компенсаторы.dwg", L"ВЛ_ПРОФ_ПКОМПЕНСАТОР_ВНИЗ", both},
+        {L"Шаблоны/Профиль-компенсаторы.dwg", L"ВЛ_ПРОФ_СКОМПЕНСАТОР", {L"bugFix"}},
     };
-    AcDbDatabase database(false, true);
-    ASSERT_EQ(database.readDwgFile(
-                  platform::Utf8ToWide((std::filesystem::path(KEST_PLAN_DATA) /
-                                        platform::WideToUtf8(L"Шаблоны/Компенсаторы.dwg"))
-                                           .string())
-                      .c_str()),
-              Acad::eOk);
-    AcDbObjectPointer<AcDbBlockTable> table(database.blockTableId(), AcDb::kForRead);
     for (const auto& block : blocks) {
         SCOPED_TRACE(platform::WideToUtf8(block.block));
+        AcDbDatabase database(false, true);
+        ASSERT_EQ(database.readDwgFile(platform::Utf8ToWide((std::filesystem::path(KEST_PLAN_DATA) /
+                                                             platform::WideToUtf8(block.file))
+                                                                .string())
+                                           .c_str()),
+                  Acad::eOk);
+        AcDbObjectPointer<AcDbBlockTable> table(database.blockTableId(), AcDb::kForRead);
         AcDbObjectId id;
         ASSERT_EQ(table->getAt(block.block, id), Acad::eOk);
         AcDbObjectPointer<AcDbBlockTableRecord> record(id, AcDb::kForRead);
@@ -135,6 +142,34 @@ TEST(TemplateDrawings, TheCompensatorBlocksComeBackDynamicWithTheirSizes) {
         }
         EXPECT_EQ(names, block.properties);
     }
+}
+
+// Five traverse heights and the traverse count, whose values are the only ones it takes.
+TEST(TemplateDrawings, TheProfileSupportComesBackWithItsTraverses) {
+    AcDbDatabase database(false, true);
+    ASSERT_EQ(database.readDwgFile(
+                  platform::Utf8ToWide((std::filesystem::path(KEST_PLAN_DATA) /
+                                        platform::WideToUtf8(L"Шаблоны/Профиль-опоры.dwg"))
+                                           .string())
+                      .c_str()),
+              Acad::eOk);
+    AcDbObjectPointer<AcDbBlockTable> table(database.blockTableId(), AcDb::kForRead);
+    AcDbObjectId id;
+    ASSERT_EQ(table->getAt(L"ВЛ_ОПОРА", id), Acad::eOk);
+    AcDbObjectId fixed;
+    EXPECT_EQ(table->getAt(L"WL_PROF_FIXED_SUPPORT", fixed), Acad::eOk);
+    AcDbObjectPointer<AcDbBlockTableRecord> record(id, AcDb::kForRead);
+    const auto properties = platform::db::GetDynamicProperties(*record.object());
+    ASSERT_EQ(properties.size(), 6u);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(properties[i].name, L"ВЫСОТА_" + std::to_wstring(i + 1));
+        EXPECT_EQ(properties[i].defaultValue.restype, RTREAL);
+    }
+    const auto& count = properties[5];
+    EXPECT_EQ(count.name, L"КОЛИЧЕСТВО_ТРАВЕРС");
+    ASSERT_EQ(count.allowedValues.size(), 5u);
+    EXPECT_EQ(std::wstring(count.allowedValues[1].resval.rstring), L"траверс-2");
+    EXPECT_EQ(std::wstring(count.defaultValue.resval.rstring), L"траверс-1");
 }
 
 TEST(TemplateDrawings, ThePlatformReadsEachBlockBackWithItsShapesAndPreview) {
@@ -154,8 +189,8 @@ TEST(TemplateDrawings, ThePlatformReadsEachBlockBackWithItsShapesAndPreview) {
             EXPECT_EQ(record->entityIds().size(), block.shapes.size() + block.attributes.size());
             const std::vector<platform::db::DynamicPropertyDefinition> properties =
                 platform::db::GetDynamicProperties(*record);
-            ASSERT_EQ(properties.size(), block.sizes.size());
-            for (std::size_t i = 0; i < properties.size(); ++i) {
+            ASSERT_EQ(properties.size(), block.sizes.size() + block.choices.size());
+            for (std::size_t i = 0; i < block.sizes.size(); ++i) {
                 EXPECT_EQ(properties[i].name, block.sizes[i].name);
                 EXPECT_DOUBLE_EQ(properties[i].defaultValue.resval.rreal,
                                  block.sizes[i].defaultValue);

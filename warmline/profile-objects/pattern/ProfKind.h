@@ -37,4 +37,20 @@ inline constexpr ProfKind kProfConnectKind{
 inline constexpr ProfKind kProfAbonentKind{kinds::kProfAbonent,      kXDataAndGraphics, 2000,
                                            "CProfAbonentCollection", L"ХТ на профиле",  L"Абонент"};
 
+// Both the sliding and the fixed supports report the one class name.
+inline constexpr ProfKind kProfSupportKind{kinds::kProfSupport,      kXDataAndGraphics, 2000,
+                                           "CProfSupportCollection", L"Опора",          L"Опора"};
+
+inline constexpr ProfKind kProfFixedSupportKind{
+    kinds::kProfFixedSupport, kXDataAndGraphics, 2000,
+    "CProfSupportCollection", L"Опора",          L"Неподвижная опора"};
+
+// Named in hints as the characteristic points are.
+inline constexpr ProfKind kProfCompensatorKind{kinds::kProfCompensator,
+                                               kXDataAndGraphics | CKestObject::eParam,
+                                               2000,
+                                               "CProfJackCollection",
+                                               L"ХТ на профиле",
+                                               L"Компенсаторы"};
+
 }  // namespace wl::profile

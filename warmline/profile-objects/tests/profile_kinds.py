@@ -4,16 +4,19 @@
 Usage: profile_kinds.py house DXF HANDLE BX BY ANGLE HOR VERT HORIZON
        profile_kinds.py shapes DXF BX BY ANGLE HOR VERT HORIZON HANDLE...
        profile_kinds.py drawing DXF BX BY ANGLE HOR VERT HORIZON FRAME HANDLE...
+       profile_kinds.py order DXF
        profile_kinds.py nearest frame BX BY ANGLE HOR VERT LENGTH HORIZON TOP ... point X Y LIMIT ...
 
 `shapes` prints, for each handle, a polyline's vertices or an ellipse's centre as profile
-positions, with the ellipse's semi-axes in drawing units. `house` prints the object code of the outline, its vertices as profile positions (station
+positions, with the ellipse's semi-axes in drawing units, or a block reference's block, its
+insertion point as a profile position and whether it links an ordinate. `house` prints the object code of the outline, its vertices as profile positions (station
 and mark) computed from the frame's base point, base-line angle in degrees, scales and
 horizon, the hatch it links under "HATCH" and its stored map key by key. `drawing` prints the
 frame's code and whether it keeps its data under "KEST_PROFILE", how far the end of its
 horizon note's leader lies from the base point moved back 35 units along the base line and the
 note's text, then for each object its code, its shape as `shapes` gives it and its map key by
-key. `nearest` prints,
+key. `order` prints the handle of the entity drawn last in model space by its sort-entities table.
+`nearest` prints,
 for each point, the index of the frame shapely finds for it: the first whose outline (from the
 base point up to the top mark and along the length) holds it or lies within 1e-6, else the
 one whose outline is nearest and nearer than the limit; -1 for none.
@@ -82,6 +85,10 @@ def shape(entity, position):
         major = np.hypot(entity.dxf.major_axis.x, entity.dxf.major_axis.y)
         print("ellipse %.6f %.6f" % position(centre.x, centre.y) +
               f" {major:.6f} {major * entity.dxf.ratio:.6f}")
+    elif entity.dxftype() == "INSERT":
+        at = entity.dxf.insert
+        print(f"insert {entity.dxf.name} " + "%.6f %.6f" % position(at.x, at.y) +
+              f" ordinate {link(entity, 'ORDINATE') is not None}")
 
 
 def read_drawing(drawing):
@@ -100,6 +107,7 @@ def shapes(args):
 
 # Where each kind keeps its map: application and first item.
 KIND_MAPS = {103: ("WL_ProfCharPnt", 2000), 104: ("WL_PROFILE_CONNECTION", 7000),
+             106: ("WL_PROF_SUPPORT", 2000), 107: ("WL_PROF_FIXED_SUPPORT", 2000),
              108: ("WL_ProfTrace", 2000), 120: ("WL_ProfHouse", 2000)}
 
 
@@ -124,6 +132,12 @@ def drawing(args):
         shape(entity, position)
         for key, value in sorted(read_map(entity, *KIND_MAPS[code]).items()):
             print(f"map {key} {shown(value)}")
+
+
+def order(args):
+    from ezdxf import reorder
+    msp = read_drawing(args[0]).modelspace()
+    print(list(reorder.ascending(msp, msp.get_redraw_order()))[-1].dxf.handle)
 
 
 def outline(bx, by, angle, hor, vert, length, horizon, top):
@@ -158,4 +172,5 @@ def nearest(args):
 
 
 if __name__ == "__main__":
-    {"house": house, "shapes": shapes, "drawing": drawing, "nearest": nearest}[sys.argv[1]](sys.argv[2:])
+    {"house": house, "shapes": shapes, "drawing": drawing, "order": order,
+     "nearest": nearest}[sys.argv[1]](sys.argv[2:])

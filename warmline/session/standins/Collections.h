@@ -13,12 +13,6 @@
 
 namespace wl::profile {
 
-using CProfCompensator = CStandInObject<kinds::kProfCompensator>;
-class CProfCompensatorCollection : public CStandInCollection<CProfCompensator> {
-public:
-    using CStandInCollection::CStandInCollection;
-};
-
 using CProfIntersect = CStandInObject<kinds::kProfIntersect>;
 class CProfIntersectCollection : public CStandInCollection<CProfIntersect> {
 public:
@@ -27,18 +21,6 @@ public:
 
 using CProfCamera = CStandInObject<kinds::kProfCamera>;
 class CProfCameraCollection : public CStandInCollection<CProfCamera> {
-public:
-    using CStandInCollection::CStandInCollection;
-};
-
-using CProfSupport = CStandInObject<kinds::kProfSupport>;
-class CProfSupportCollection : public CStandInCollection<CProfSupport> {
-public:
-    using CStandInCollection::CStandInCollection;
-};
-
-using CProfFixedSupport = CStandInObject<kinds::kProfFixedSupport>;
-class CProfFixedSupportCollection : public CStandInCollection<CProfFixedSupport> {
 public:
     using CStandInCollection::CStandInCollection;
 };

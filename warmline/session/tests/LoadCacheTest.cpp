@@ -2,7 +2,9 @@
 
 #include <fstream>
 #include <string>
+#include <vector>
 
+#include "platform/base/strings/Utf8.h"
 #include "platform/db/ids/Handle.h"
 #include "platform/db/objects/ObjectPointer.h"
 #include "platform/db/tables/Dictionary.h"
@@ -64,11 +66,17 @@ TEST_F(LoadedDrawing, OneErrorEntryForTheCharacteristicPointWithoutItsData) {
     info = true;
     LoadDraft();
     info = false;
-    // The profile frames' entities of the drawing are polylines, no frames, and its
-    // cross-section a polyline without the section's data: they fail as well.
-    ASSERT_EQ(host.errors.size(), 3u);
-    EXPECT_NE(host.errors[1].text.Find(L"<<профили>>"), -1);
-    EXPECT_NE(host.errors[2].text.Find(L"<<разрез_трассы>>"), -1);
+    // The profile frames' entities of the drawing are polylines, no frames, the profile
+    // compensators' and supports' blocks carry no record, and its cross-section is a
+    // polyline without the section's data: they fail as well.
+    std::vector<std::wstring> failed;
+    for (const auto& error : host.errors) failed.emplace_back(error.text.GetString());
+    ASSERT_EQ(host.errors.size(), 6u);
+    const wchar_t* const kinds[] = {L"<<профили>>", L"<<проф_компенсаторы>>", L"<<проф_опоры>>",
+                                    L"<<проф_неподвиж_опоры>>", L"<<разрез_трассы>>"};
+    for (std::size_t i = 0; i < std::size(kinds); ++i)
+        EXPECT_NE(host.errors[i + 1].text.Find(kinds[i]), -1)
+            << platform::WideToUtf8(failed[i + 1]);
     EXPECT_EQ(host.errors[0].title, CString(L"Не корректные объекты на чертеже"));
     EXPECT_EQ(host.errors[0].kind, -1);
     EXPECT_EQ(host.errors[0].text,

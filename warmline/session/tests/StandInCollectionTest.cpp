@@ -61,18 +61,10 @@ TEST_F(StandIns, AnObjectLoadsFromAnEntityOfItsKindsClassWithItsKindsData) {
              return line({0, 0}, {1, 0}, L"WL_TRACE");
          },
          false},
-        {"profile support, block reference", &LoadsAs<profile::CProfSupportCollection, 106>,
-         [this] { return blockReference(L"WL_PROF_SUPPORT"); }, true},
-        {"profile support, circle", &LoadsAs<profile::CProfSupportCollection, 106>,
-         [this] { return circle(L"WL_PROF_SUPPORT"); }, false},
-        {"profile compensator, polyline", &LoadsAs<profile::CProfCompensatorCollection, 121>,
-         [this] { return polyline(L"WL_ProfJack"); }, true},
-        {"profile compensator, block reference", &LoadsAs<profile::CProfCompensatorCollection, 121>,
-         [this] { return blockReference(L"WL_PROFJACK"); }, true},
-        // The two keys differ in letter case alone, which application names do not tell
-        // apart: the entity class decides.
-        {"profile compensator, circle", &LoadsAs<profile::CProfCompensatorCollection, 121>,
-         [this] { return circle(L"WL_PROFJACK"); }, false},
+        {"scheme compensator, block reference", &LoadsAs<scheme::CSchCompensatorCollection, 146>,
+         [this] { return blockReference(L"WL_SCH_COMPENSATOR"); }, true},
+        {"scheme compensator, circle", &LoadsAs<scheme::CSchCompensatorCollection, 146>,
+         [this] { return circle(L"WL_SCH_COMPENSATOR"); }, false},
         {"profile intersection, ellipse", &LoadsAs<profile::CProfIntersectCollection, 105>,
          [this] { return ellipse(L"WL_PROFILE_INTERSECTION"); }, true},
         {"scheme characteristic point, circle", &LoadsAs<scheme::CSchCharPointCollection, 145>,
@@ -96,11 +88,11 @@ TEST_F(StandIns, AnObjectLoadsFromAnEntityOfItsKindsClassWithItsKindsData) {
 }
 
 TEST_F(StandIns, ALoadThatMeetsAWrongEntityKeepsTheOthers) {
-    const AcDbObjectId first = blockReference(L"WL_PROF_SUPPORT");
-    const AcDbObjectId wrong = circle(L"WL_PROF_SUPPORT");
-    const AcDbObjectId last = blockReference(L"WL_PROF_SUPPORT");
-    for (const AcDbObjectId& id : {first, wrong, last}) cache.Add(106, id);
-    wl::profile::CProfSupportCollection supports(cache);
+    const AcDbObjectId first = blockReference(L"WL_SCH_COMPENSATOR");
+    const AcDbObjectId wrong = circle(L"WL_SCH_COMPENSATOR");
+    const AcDbObjectId last = blockReference(L"WL_SCH_COMPENSATOR");
+    for (const AcDbObjectId& id : {first, wrong, last}) cache.Add(146, id);
+    wl::scheme::CSchCompensatorCollection supports(cache);
     EXPECT_FALSE(supports.Load());
     AcDbObjectIdArray ids;
     supports.GetObjectIds(ids);
@@ -171,19 +163,19 @@ TEST_F(StandIns, NothingIsWrittenToTheDrawing) {
 }
 
 TEST_F(StandIns, TheReactorStepsAddRefreshAndTakeOut) {
-    const AcDbObjectId held = blockReference(L"WL_PROF_SUPPORT");
-    cache.Add(106, held);
-    wl::profile::CProfSupportCollection points(cache);
+    const AcDbObjectId held = blockReference(L"WL_SCH_COMPENSATOR");
+    cache.Add(146, held);
+    wl::scheme::CSchCompensatorCollection points(cache);
     ASSERT_TRUE(points.Load());
     const int before = entitiesInModelSpace();
 
-    const AcDbObjectId fresh = blockReference(L"WL_PROF_SUPPORT");
+    const AcDbObjectId fresh = blockReference(L"WL_SCH_COMPENSATOR");
     EXPECT_TRUE(points.AddData(fresh));
     EXPECT_EQ(points.GetCount(), 2u);
     EXPECT_EQ(entitiesInModelSpace(), before + 1);  // only the one made here
     EXPECT_TRUE(points.AddData(held));              // refreshed, not doubled
     EXPECT_EQ(points.GetCount(), 2u);
-    EXPECT_FALSE(points.AddData(circle(L"WL_PROF_SUPPORT")));
+    EXPECT_FALSE(points.AddData(circle(L"WL_SCH_COMPENSATOR")));
     EXPECT_EQ(points.GetCount(), 2u);
 
     EXPECT_FALSE(points.HasData(held));
@@ -192,7 +184,7 @@ TEST_F(StandIns, TheReactorStepsAddRefreshAndTakeOut) {
     EXPECT_TRUE(points.HasData(held));
     points.GetCurrent()->SetAction(CKestObject::eNone);
 
-    const AcDbObjectId stranger = blockReference(L"WL_PROF_SUPPORT");
+    const AcDbObjectId stranger = blockReference(L"WL_SCH_COMPENSATOR");
     EXPECT_FALSE(points.UpdateData(stranger));
     EXPECT_FALSE(points.EraseData(stranger));
     EXPECT_FALSE(points.HasData(stranger));
@@ -209,9 +201,9 @@ TEST_F(StandIns, ClassNamesAndHintsAreTheKinds) {
         const wchar_t* className;
         const wchar_t* hint;
     } cases[] = {
-        {[this] { return std::make_unique<profile::CProfSupportCollection>(cache); },
-         [this] { return blockReference(L"WL_PROF_SUPPORT"); }, L"CProfSupportCollection",
-         L"проф_опоры"},
+        {[this] { return std::make_unique<scheme::CSchCompensatorCollection>(cache); },
+         [this] { return blockReference(L"WL_SCH_COMPENSATOR"); }, L"CSchCompensatorCollection",
+         L"схема_компенсатор"},
         {[this] { return std::make_unique<profile::CProfPLineTraceCollection>(cache); },
          [this] { return circle(L"WL_TRACE_PLANLINE"); }, L"CProfPLineTraceCollection",
          L"трасса на развернутом плане"},

@@ -13,6 +13,15 @@
 //           and prints its handle
 //   PWREAD  asks for a borehole's handle and prints the borehole read from its entity: handle,
 //           the frame's handle, the marking and the stored layers
+//   PWPIPE  asks for the templates folder, then lays an overhead trace from 45 to 95 m at mark
+//           111 on the first frame with the sliding support "ОП-1" at 70 m, the fixed support
+//           "НО-1" at 80 m and the U-shaped compensator "К-1", 4 m wide and pointing up, at
+//           60 m on it
+//   PWTEMPLATES  asks for the templates folder the supports and compensators are drawn from
+//           and takes the drawing into the session
+//   PWSUPPORTS  one line a support or compensator: code, handle, the frame's handle, the
+//           block's station and mark (six decimals), and for a sliding support its first
+//           traverse height and traverse count
 
 #include <cmath>
 #include <memory>
@@ -27,6 +36,7 @@
 #include "platform/ed/EditorReactor.h"
 #include "platform/ed/Input.h"
 #include "platform/rx/DynamicLinker.h"
+#include "plinth/blocks/DynBlocks.h"
 #include "plinth/xdata/HandleText.h"
 #include "profile/tests/SampleProfile.h"
 #include "warmline/options/OptionVariables.h"
@@ -175,6 +185,9 @@ void ListObjects() {
     PrintObjects(draft.GetProfCharPntCollection(), station);
     PrintObjects(draft.GetProfConnectCollection(), station);
     PrintObjects(draft.GetProfAbonentCollection(), station);
+    PrintObjects(draft.GetProfSupportCollection(), station);
+    PrintObjects(draft.GetProfFixedSupportCollection(), station);
+    PrintObjects(draft.GetProfCompensatorCollection(), station);
     PrintObjects(draft.GetProfTraceCollection(), [](const wl::profile::CProfTrace& trace) {
         return trace.GetSegment()->GetProfStart().x;
     });
@@ -239,16 +252,118 @@ void ReadBorehole() {
                layers.GetString());
 }
 
+// The options the supports' and compensators' templates need, which the schema would give.
+void UseTemplates(const CString& folder) {
+    const CString path = folder + L"/Профиль-опоры.dwg";
+    for (const auto& [key, value] : {std::pair{L"support-template-name", path},
+                                     {L"support-block-name", CString(L"ВЛ_ОПОРА")},
+                                     {L"block-rail-count-name", CString(L"КОЛИЧЕСТВО_ТРАВЕРС")},
+                                     {L"block-rail-name", CString(L"траверс-")},
+                                     {L"block-rail-height-name", CString(L"ВЫСОТА_")}})
+        wl::OptionValue<CString>(L"prof-support-opt", key) = value;
+    wl::OptionValue<CString>(L"prof-fix-support-opt", L"template-name") = path;
+    wl::OptionValue<CString>(L"prof-fix-support-opt", L"block-name") = L"WL_PROF_FIXED_SUPPORT";
+    wl::OptionValue<double>(L"slsupport-opt", L"def-support-height") = 100.0;
+    for (const auto& [key, value] :
+         {std::pair{L"jack-template-name", folder + L"/Профиль-компенсаторы.dwg"},
+          {L"jack-up-block-name", CString(L"ВЛ_ПРОФ_ПКОМПЕНСАТОР_ВВЕРХ")},
+          {L"jack-silf-block-name", CString(L"ВЛ_ПРОФ_СКОМПЕНСАТОР")}})
+        wl::OptionValue<CString>(L"prof-jack-opt", key) = value;
+}
+
+// The options live in the session, not the drawing: a drawing opened again needs them given
+// once more before its supports can be drawn again.
+bool AskTemplates() {
+    ACHAR folder[1024];
+    if (acedGetString(0, L"\nTemplates: ", folder) != RTNORM) return false;
+    UseTemplates(folder);
+    return true;
+}
+
+// The session takes the drawing in here too: it watches only from its first command on.
+void GiveTemplates() {
+    if (AskTemplates()) Session().Draft();
+}
+
+void DrawPipeWithSupports() {
+    if (!AskTemplates()) return;
+    wl::CWLDraft& draft = Session().Draft();
+    const auto& frames = draft.GetProfObjectCollection().GetObjects();
+    if (frames.empty()) return;
+    wl::profile::CProfObject* frame = frames.front().get();
+    wl::CHeatMainSegment segment(wl::HeatingMainType::kHighSupports, {0, 0}, {1, 0});
+    segment.GetProfStart4M() = kest::geometry::CPoint2d(45.0, 111.0);
+    segment.GetProfEnd4M() = kest::geometry::CPoint2d(95.0, 111.0);
+    segment.SetSectionNumber(L"2");
+    auto trace = std::make_shared<wl::profile::CProfTrace>(segment, true);
+    trace->SetProfile(frame);
+    const bool traced = draft.GetProfTraceCollection().CreateObject(trace);
+    // Made before the supports, and drawn over them.
+    wl::CompensatorInfo jack;
+    jack.SetName(L"К-1");
+    jack.SetType(wl::CompensatorInfoType::kUShaped);
+    jack.SetSide(wl::CompensatorInfoType::kUp);
+    jack.SetWidth(4.0);
+    jack.SetHeight(1.0);
+    jack.SetProfPos(kest::geometry::CPoint2d(60.0, 0.0));
+    const bool compensated =
+        Place<wl::profile::CProfCompensator>(draft.GetProfCompensatorCollection(), jack, frame);
+    wl::SLSupportInfo sliding;
+    sliding.SetName(L"ОП-1");
+    sliding.SetProfPos(kest::geometry::CPoint2d(70.0, 0.0));
+    wl::FixedSupportInfo fixed;
+    fixed.SetName(L"НО-1");
+    fixed.SetProfPos(kest::geometry::CPoint2d(80.0, 0.0));
+    const bool supported =
+        Place<wl::profile::CProfSupport>(draft.GetProfSupportCollection(), sliding, frame);
+    const bool held =
+        Place<wl::profile::CProfFixedSupport>(draft.GetProfFixedSupportCollection(), fixed, frame);
+    acutPrintf(L"\nPiped: traced=%d supported=%d fixed=%d compensated=%d", traced, supported, held,
+               compensated);
+}
+
+template <class Collection, class Extra>
+void PrintSupports(Collection& collection, Extra extra) {
+    for (const auto& support : collection.GetObjects()) {
+        AcDbObjectPointer<AcDbBlockReference> block(support->getObjectId(), AcDb::kForRead);
+        if (block.openStatus() != Acad::eOk) continue;
+        const AcGePoint2d at(block->position().x, block->position().y);
+        block.close();
+        const auto* frame = static_cast<wl::profile::CProfObject*>(support->GetProfile());
+        const CProfInfo* info = frame == nullptr ? nullptr : &frame->GetProfView()->GetProfInfo();
+        acutPrintf(L"\nSupport %d %s %s %.6f %.6f%s", support->GetObjectCode(),
+                   HandleOf(support.get()).GetString(), HandleOf(frame).GetString(),
+                   info == nullptr ? 0.0 : Printed(info->GetProfOrdinate(at)),
+                   info == nullptr ? 0.0 : Printed(info->GetProfMark(at)),
+                   extra(support->getObjectId()).GetString());
+    }
+}
+
+void ListSupports() {
+    wl::CWLDraft& draft = Session().Draft();
+    PrintSupports(draft.GetProfSupportCollection(), [](const AcDbObjectId& id) {
+        double height = 0.0;
+        CString count;
+        cmnDynBlockFuncs::GetValue(id, L"ВЫСОТА_1", height);
+        cmnDynBlockFuncs::GetValue(id, L"КОЛИЧЕСТВО_ТРАВЕРС", count);
+        CString text;
+        text.Format(L" %.6f %s", height, count.GetString());
+        return text;
+    });
+    const auto nothing = [](const AcDbObjectId&) { return CString(); };
+    PrintSupports(draft.GetProfFixedSupportCollection(), nothing);
+    PrintSupports(draft.GetProfCompensatorCollection(), nothing);
+}
+
 struct Command {
     const wchar_t* name;
     void (*run)();
 };
 
-constexpr Command kCommands[] = {{L"PWDRAW", &DrawProfile},
-                                 {L"PWLIST", &ListObjects},
-                                 {L"PWTRACES", &ListTraces},
-                                 {L"PWBORE", &DrawBorehole},
-                                 {L"PWREAD", &ReadBorehole}};
+constexpr Command kCommands[] = {{L"PWDRAW", &DrawProfile},      {L"PWLIST", &ListObjects},
+                                 {L"PWTRACES", &ListTraces},     {L"PWBORE", &DrawBorehole},
+                                 {L"PWREAD", &ReadBorehole},     {L"PWPIPE", &DrawPipeWithSupports},
+                                 {L"PWSUPPORTS", &ListSupports}, {L"PWTEMPLATES", &GiveTemplates}};
 
 // The options the plug-in's schema would give: the sample frame block, the horizon note 35
 // units off the base point, a building 1 m wide, a borehole 10 units wide.

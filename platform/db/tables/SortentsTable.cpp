@@ -1,0 +1,197 @@
+#include "platform/db/tables/SortentsTable.h"
+
+#include <algorithm>
+
+#include "platform/db/filing/DxfGroupReader.h"
+#include "platform/db/filing/imp/DxfSubclasses.h"
+#include "platform/db/filing/imp/GroupValue.h"
+#include "platform/db/objects/ObjectPointer.h"
+#include "platform/db/objects/Open.h"
+#include "platform/db/objects/Stub.h"
+#include "platform/db/tables/BlockTable.h"
+#include "platform/db/tables/Dictionary.h"
+
+ACDB_DEFINE_CLASS(AcDbSortentsTable, AcDbObject, L"SORTENTSTABLE")
+
+namespace {
+
+constexpr const ACHAR* kSortentsKey = L"ACAD_SORTENTS";
+
+bool Standing(const AcDbObjectId& id) { return id.isValid() && !id.isErased(); }
+
+}  // namespace
+
+AcDbHandle AcDbSortentsTable::sortHandleOf(const AcDbObjectId& id) const {
+    for (const auto& [entity, sort] : m_sorted)
+        if (entity == id) return sort;
+    return id.handle();
+}
+
+Acad::ErrorStatus AcDbSortentsTable::getFullDrawOrder(AcDbObjectIdArray& ids) const {
+    ids.removeAll();
+    AcDbObjectPointer<AcDbBlockTableRecord> block(m_block, AcDb::kForRead);
+    if (block.openStatus() != Acad::eOk) return block.openStatus();
+    std::vector<std::pair<Adesk::UInt64, AcDbObjectId>> order;
+    for (const AcDbObjectId& id : block->entityIds())
+        if (Standing(id)) order.emplace_back(Adesk::UInt64(sortHandleOf(id)), id);
+    std::sort(order.begin(), order.end());
+    for (const auto& [sort, id] : order) ids.append(id);
+    return Acad::eOk;
+}
+
+// The moved entities go to one end in their present order; then the block's own handles,
+// in ascending order, are handed out along the new order.
+Acad::ErrorStatus AcDbSortentsTable::move(const AcDbObjectIdArray& ids, bool toTop) {
+    if (const Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
+    AcDbObjectIdArray order;
+    if (const Acad::ErrorStatus es = getFullDrawOrder(order); es != Acad::eOk) return es;
+    std::vector<AcDbObjectId> moved, kept;
+    for (const AcDbObjectId& id : ids)
+        if (!order.contains(id)) return Acad::eInvalidInput;
+    for (const AcDbObjectId& id : order) (ids.contains(id) ? moved : kept).push_back(id);
+    std::vector<AcDbObjectId> now = toTop ? kept : moved;
+    const std::vector<AcDbObjectId>& after = toTop ? moved : kept;
+    now.insert(now.end(), after.begin(), after.end());
+    std::vector<Adesk::UInt64> handles;
+    for (const AcDbObjectId& id : now) handles.push_back(Adesk::UInt64(id.handle()));
+    std::sort(handles.begin(), handles.end());
+    m_sorted.clear();
+    for (std::size_t i = 0; i < now.size(); ++i)
+        if (Adesk::UInt64(now[i].handle()) != handles[i])
+            m_sorted.emplace_back(now[i], AcDbHandle(handles[i]));
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbSortentsTable::moveToTop(const AcDbObjectIdArray& ids) {
+    return move(ids, true);
+}
+
+Acad::ErrorStatus AcDbSortentsTable::moveToBottom(const AcDbObjectIdArray& ids) {
+    return move(ids, false);
+}
+
+Acad::ErrorStatus AcDbSortentsTable::dwgOutFields(AcDbDwgFiler* filer) const {
+    AcDbObject::dwgOutFields(filer);
+    filer->writeSoftPointerId(m_block);
+    filer->writeUInt32(static_cast<Adesk::UInt32>(m_sorted.size()));
+    for (const auto& [entity, sort] : m_sorted) {
+        filer->writeSoftPointerId(entity);
+        filer->writeUInt64(Adesk::UInt64(sort));
+    }
+    platform::db::WritePairs(filer, m_kept);
+    return filer->filerStatus();
+}
+
+Acad::ErrorStatus AcDbSortentsTable::dwgInFields(AcDbDwgFiler* filer) {
+    AcDbObject::dwgInFields(filer);
+    AcDbSoftPointerId block;
+    filer->readSoftPointerId(&block);
+    m_block = block;
+    Adesk::UInt32 count = 0;
+    filer->readUInt32(&count);
+    m_sorted.clear();
+    for (Adesk::UInt32 i = 0; i < count && filer->filerStatus() == Acad::eOk; ++i) {
+        AcDbSoftPointerId entity;
+        Adesk::UInt64 sort = 0;
+        filer->readSoftPointerId(&entity);
+        filer->readUInt64(&sort);
+        m_sorted.emplace_back(entity, AcDbHandle(sort));
+    }
+    platform::db::ReadPairs(filer, m_kept);
+    return filer->filerStatus();
+}
+
+// An entity gone from the drawing is left out; a sort handle comes after its entity.
+const platform::db::DxfObjectKind<AcDbSortentsTable>& AcDbSortentsTable::dxfKind() {
+    using T = AcDbSortentsTable;
+    using Custom = platform::db::DxfField<T>::Custom;
+    static constexpr platform::db::DxfField<T> kFields[] = {
+        {330, Custom{+[](AcDbDxfFiler* filer, const T& table, AcDb::DxfCode code) {
+                         filer->writeObjectId(code, table.m_block);
+                     },
+                     +[](AcDbDxfFiler*, const resbuf& item, T& table) {
+                         table.m_block = platform::db::NameToId(item.resval.rlname);
+                     }}},
+        {331, Custom{+[](AcDbDxfFiler* filer, const T& table, AcDb::DxfCode code) {
+                         for (const auto& [entity, sort] : table.m_sorted) {
+                             if (!Standing(entity)) continue;
+                             filer->writeObjectId(code, entity);
+                             ACHAR text[32];
+                             sort.getIntoAsciiBuffer(text, 32);
+                             filer->writeString(AcDb::kDxfHandle, text);
+                         }
+                     },
+                     +[](AcDbDxfFiler*, const resbuf& item, T& table) {
+                         table.m_sorted.emplace_back(platform::db::NameToId(item.resval.rlname),
+                                                     AcDbHandle());
+                     }}},
+        {5, Custom{nullptr,
+                   +[](AcDbDxfFiler*, const resbuf& item, T& table) {
+                       if (!table.m_sorted.empty() && item.resval.rstring != nullptr)
+                           table.m_sorted.back().second = AcDbHandle(item.resval.rstring);
+                   }}},
+    };
+    static const platform::db::DxfObjectKind<T> kKind{L"AcDbSortentsTable", kFields,
+                                                      [](T& table) { table.m_sorted.clear(); }};
+    return kKind;
+}
+
+Acad::ErrorStatus GetSortentsTable(AcDbBlockTableRecord& block, AcDbSortentsTable*& table,
+                                   AcDb::OpenMode mode, bool createIfNecessary) {
+    table = nullptr;
+    AcDbObjectId dictionaryId = block.extensionDictionary();
+    if (dictionaryId.isNull()) {
+        if (!createIfNecessary) return Acad::eKeyNotFound;
+        if (const Acad::ErrorStatus es = block.createExtensionDictionary(); es != Acad::eOk)
+            return es;
+        dictionaryId = block.extensionDictionary();
+    }
+    AcDbObjectPointer<AcDbDictionary> dictionary(
+        dictionaryId, createIfNecessary ? AcDb::kForWrite : AcDb::kForRead);
+    if (dictionary.openStatus() != Acad::eOk) return dictionary.openStatus();
+    AcDbObjectId tableId;
+    if (dictionary->getAt(kSortentsKey, tableId) == Acad::eOk)
+        return acdbOpenObject(table, tableId, mode);
+    if (!createIfNecessary) return Acad::eKeyNotFound;
+    auto* made = new AcDbSortentsTable;
+    made->m_block = block.objectId();
+    if (const Acad::ErrorStatus es = dictionary->setAt(kSortentsKey, made, tableId);
+        es != Acad::eOk) {
+        delete made;
+        return es;
+    }
+    if (mode == AcDb::kForWrite) {
+        table = made;
+        return Acad::eOk;
+    }
+    made->close();
+    return acdbOpenObject(table, tableId, mode);
+}
+
+Acad::ErrorStatus acedDrawOrderInherit(AcDbObjectId parent, const AcDbObjectIdArray& ids,
+                                       AcGe::DrawOrderCmd cmd) {
+    if (!parent.isNull() || (cmd != AcGe::kDrawOrderTop && cmd != AcGe::kDrawOrderBottom))
+        return Acad::eNotImplementedYet;
+    if (ids.isEmpty()) return Acad::eInvalidInput;
+    AcDbObjectId owner;
+    for (const AcDbObjectId& id : ids) {
+        AcDbObjectPointer<AcDbEntity> entity(id, AcDb::kForRead);
+        if (entity.openStatus() != Acad::eOk) return entity.openStatus();
+        if (!owner.isNull() && entity->ownerId() != owner) return Acad::eInvalidInput;
+        owner = entity->ownerId();
+    }
+    AcDbSortentsTable* table = nullptr;
+    {
+        // Closed again before the move, which reads the block's entities.
+        AcDbObjectPointer<AcDbBlockTableRecord> block(owner, AcDb::kForWrite);
+        if (block.openStatus() != Acad::eOk) return block.openStatus();
+        if (const Acad::ErrorStatus es =
+                GetSortentsTable(*block.object(), table, AcDb::kForWrite, true);
+            es != Acad::eOk)
+            return es;
+    }
+    const Acad::ErrorStatus es =
+        cmd == AcGe::kDrawOrderTop ? table->moveToTop(ids) : table->moveToBottom(ids);
+    table->close();
+    return es;
+}

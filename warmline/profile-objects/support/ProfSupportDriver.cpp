@@ -1,0 +1,153 @@
+#include <cmath>
+
+#include "core/drivers/ActionScope.h"
+#include "platform/db/entities/BlockReference.h"
+#include "platform/db/objects/ObjectPointer.h"
+#include "platform/ed/CommandLine.h"
+#include "plinth/blocks/DynBlocks.h"
+#include "plinth/common/EcsTransforms.h"
+#include "plinth/database/Erasing.h"
+#include "warmline/options/OptionVariables.h"
+#include "warmline/plan-traces/pattern/PlanSession.h"
+#include "warmline/profile-objects/notes/ProfBuilder.h"
+#include "warmline/profile-objects/notes/ProfileTraces.h"
+#include "warmline/profile-objects/support/ProfSupportCollection.h"
+#include "warmline/profile-objects/support/SupportPlacement.h"
+#include "warmline/profile-trace/TraceStations.h"
+
+namespace wl::profile {
+
+namespace {
+
+constexpr const wchar_t* kOptions = L"prof-support-opt";
+constexpr double kSameStation = 1e-6;
+
+CString Option(const wchar_t* key) { return OptionValue<CString>(kOptions, key); }
+
+// The device height in metres, the option's default for a record without one.
+double DeviceHeight(const SLSupportInfo& info) {
+    const double millimetres = info.GetDeviceHeight() > 1e-6
+                                   ? info.GetDeviceHeight()
+                                   : OptionValue<double>(L"slsupport-opt", L"def-support-height");
+    return millimetres / 1000.0;
+}
+
+CString Numbered(const CString& prefix, int number) {
+    CString text;
+    text.Format(L"%s%d", prefix.GetString(), number);
+    return text;
+}
+
+// One traverse for each mark at least the device height above the ground, numbered from 1
+// in the marks' order; the record keeps the last one's height. How many were set, or -1
+// when a property could not be set.
+int SetTraverses(CProfSupport& support, const CProfInfo& profile, double ground,
+                 const std::vector<double>& marks) {
+    const double device = DeviceHeight(support.GetInfo());
+    const CString prefix = Option(L"block-rail-height-name");
+    int count = 0;
+    for (const double mark : marks) {
+        if (device > mark - ground) continue;
+        ++count;
+        const double height = profile.GetVertDistancePnt(mark - ground - device);
+        support.GetInfo().SetHeight(height);
+        if (!cmnDynBlockFuncs::SetValue(support.getObjectId(), Numbered(prefix, count), height))
+            return -1;
+    }
+    return count;
+}
+
+}  // namespace
+
+void GetTraceMarksAtStation(CKestObject* profile, const kest::geometry::CPoint2d& position,
+                            std::vector<double>& marks) {
+    if (plan::CurrentDraft() == nullptr) return;
+    std::vector<CHeatMainSegment> segments;
+    GetProfileTraceSegments(profile, segments);
+    const double station = position.x;
+    for (CHeatMainSegment& segment : segments) {
+        const kest::geometry::CPoint2d start = segment.GetProfStart4M();
+        const kest::geometry::CPoint2d end = segment.GetProfEnd4M();
+        if (start.x - station > kSameStation || station - end.x > kSameStation ||
+            std::abs(end.x - start.x) < kSameStation)
+            continue;
+        marks.push_back(InterpolateY(start, end, position));
+    }
+}
+
+bool CProfSupportDriver::Draw() {
+    CProfSupport* support = Support();
+    if (support == nullptr ||
+        !InsertOnGround(*support, support->GetProfile(), support->GetStation()))
+        return false;
+    const AcDbObjectId id = support->getObjectId();
+    {
+        AcDbObjectPointer<AcDbBlockReference> reference(id, AcDb::kForWrite);
+        if (reference.openStatus() == Acad::eOk &&
+            reference->setRotation(cmnTransformFuncs::getHorizRotation()) == Acad::eOk)
+            return true;
+    }
+    // The caller's collection erases nothing after a failed draw.
+    cmnAcadDB::EraseEntityES(id);
+    support->setObjectId(AcDbObjectId::kNull);
+    return false;
+}
+
+bool CProfSupportDriver::Erase() {
+    CProfSupport* support = Support();
+    if (support == nullptr) return false;
+    DeleteOrdinate(support->GetOrdinateId());
+    CKestDriver::Erase();
+    return true;
+}
+
+bool CProfSupportDriver::DrawOrdinate(CKestObject* profile) {
+    CProfSupport* support = Support();
+    return support != nullptr &&
+           DrawSupportOrdinate(profile, support->GetInfo().GetProfPos(), CString(), kOptions,
+                               support->getObjectId(), support->GetOrdinateId());
+}
+
+bool CProfSupportDriver::PlaceGraphics() {
+    CProfSupport* support = Support();
+    CProfView* view = support == nullptr ? nullptr : FrameView(support->GetProfile());
+    if (view == nullptr) return false;
+    const CProfInfo& profile = view->GetProfInfo();
+    const double station = support->GetStation();
+    AcGePoint2d ground;
+    {
+        AcDbObjectPointer<AcDbBlockReference> reference(support->getObjectId(), AcDb::kForWrite);
+        if (reference.openStatus() != Acad::eOk) return false;
+        if (!SupportGround(*view, station, ground)) return false;
+        support->SetInsertPosition(ground);
+        reference->setPosition(AcGePoint3d(ground.x, ground.y, 0.0));
+    }
+    const double groundMark = profile.GetProfMark(ground);
+    // As a read of the block gives it back; the ordinate stands on it.
+    support->GetInfo().SetProfPos(kest::geometry::CPoint2d(station, groundMark));
+    std::vector<double> marks;
+    GetTraceMarksAtStation(support->GetProfile(), support->GetInfo().GetProfPos(), marks);
+    if (marks.size() > kMaxTraverses) return false;
+    const int traverses = SetTraverses(*support, profile, groundMark, marks);
+    if (traverses < 0) return false;
+    if (traverses == 0)
+        acutPrintf(L"\nНе удалось установить высоту опоры в ординате %.2fм", station);
+    else if (!cmnDynBlockFuncs::SetValue(support->getObjectId(), Option(L"block-rail-count-name"),
+                                         Numbered(Option(L"block-rail-name"), traverses)))
+        return false;
+    return DrawOrdinate(support->GetProfile());
+}
+
+bool CProfSupportDriver::SerializeGraphicLoad(AcDbEntity* entity, CoreMap&) {
+    CProfSupport* support = Support();
+    const AcDbBlockReference* reference = AcDbBlockReference::cast(entity);
+    if (support == nullptr || reference == nullptr) return false;
+    if (!ReadSupportBlock(*support, *reference)) return false;
+    if (support->GetProfile() == nullptr) return true;
+    double height = 0.0;
+    if (cmnDynBlockFuncs::GetValue(support->getObjectId(), L"ВЫСОТА_1", height))
+        support->GetInfo().SetHeight(height);
+    return true;
+}
+
+}  // namespace wl::profile
