@@ -1,0 +1,94 @@
+// Any bytes as the cellar's templates with their data rows: as the data folder's template
+// file, read, saved over itself, read again and saved again to the same bytes; and, after a
+// first byte of 1, as the fields in which a drawing files its own copy of the templates,
+// read into a holder, stored in the drawing, read again and stored again to the same text.
+
+#include <cstdlib>
+#include <string>
+
+#include "dezudi/templates/DwgSerialize.h"
+#include "fuzz/FuzzCheck.h"
+#include "fuzz/FuzzInput.h"
+#include "fuzz/WidePath.h"
+#include "platform/db/database/Database.h"
+#include "platform/db/filing/MemoryDwgFiler.h"
+#include "platform/db/objects/ObjectPointer.h"
+#include "platform/ed/CommandLine.h"
+#include "plinth/database/NamedObjectDictionary.h"
+
+namespace {
+
+using dezudi::CDezudiDwgNode;
+using dezudi::CDezudiDwgSerialize;
+using dezudi::CDezudiTemplateHolder;
+using kest::fuzz::Require;
+
+constexpr uint8_t kDrawingCopy = 1;
+
+void ReadTemplateFile(const uint8_t* data, size_t size) {
+    const CString file = kest::fuzz::WidePath(kest::fuzz::WriteInput(data, size, "cellar.xml"));
+    CDezudiTemplateHolder read;
+    if (!read.Load(file) || !read.Save()) return;
+    const std::string saved = kest::fuzz::ReadOutput(kest::fuzz::InputFile("cellar.xml"));
+    CDezudiTemplateHolder reread;
+    Require(reread.Load(file), "a saved template file does not read");
+    Require(reread.Save(), "a read template file does not save");
+    Require(kest::fuzz::ReadOutput(kest::fuzz::InputFile("cellar.xml")) == saved,
+            "a template file saves again differently");
+}
+
+AcDbDatabase& Drawing() {
+    static AcDbDatabase* const drawing = [] {
+        CDezudiDwgNode::rxInit();
+        return new AcDbDatabase();
+    }();
+    return *drawing;
+}
+
+// The drawing's node, open for `mode`.
+AcDbObjectPointer<AcDbObject> OpenNode(AcDb::OpenMode mode) {
+    AcDbObjectPointer<AcDbObject> node;
+    if (cmnAcadDB::getObjectFromNOD(dezudi::DezudiDataDictionaryKey, dezudi::DezudiTemplatesKey,
+                                    node, mode, &Drawing()) != Acad::eOk ||
+        CDezudiDwgNode::cast(node.object()) == nullptr)
+        std::abort();
+    return node;
+}
+
+CString StoredText() { return CDezudiDwgNode::cast(OpenNode(AcDb::kForRead).object())->GetText(); }
+
+// The node's own fields are read from the bytes, as a drawing's reader reads them.
+void FileNode(const uint8_t* data, size_t size) {
+    AcDbObjectPointer<AcDbObject> node = OpenNode(AcDb::kForWrite);
+    platform::db::MemoryDwgFiler filer(AcDb::kFileFiler, &Drawing());
+    node->AcDbObject::dwgOutFields(&filer);
+    filer.writeBytes(data, size);
+    filer.seek(0, 0);
+    node->dwgInFields(&filer);
+}
+
+void ReadDrawingCopy(const uint8_t* data, size_t size) {
+    CDezudiTemplateHolder none;
+    if (!CDezudiDwgSerialize::Save(none, &Drawing())) std::abort();
+    FileNode(data, size);
+    CDezudiTemplateHolder read;
+    if (!CDezudiDwgSerialize::Load(read, &Drawing())) return;
+    Require(CDezudiDwgSerialize::Save(read, &Drawing()), "read templates are not stored");
+    const CString stored = StoredText();
+    CDezudiTemplateHolder reread;
+    Require(CDezudiDwgSerialize::Load(reread, &Drawing()), "stored templates do not read");
+    Require(CDezudiDwgSerialize::Save(reread, &Drawing()), "templates read again are not stored");
+    Require(StoredText() == stored, "the drawing's templates are stored again differently");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size > 0 && data[0] == kDrawingCopy) {
+        ReadDrawingCopy(data + 1, size - 1);
+    } else {
+        ReadTemplateFile(data, size);
+    }
+    platform::ed::clearCommandLine();
+    return 0;
+}
