@@ -7,11 +7,12 @@
 #include <string>
 
 #include "dezudi/templates/DwgSerialize.h"
+#include "fuzz/FiledNode.h"
 #include "fuzz/FuzzCheck.h"
 #include "fuzz/FuzzInput.h"
+#include "fuzz/FuzzRoundTrip.h"
 #include "fuzz/WidePath.h"
 #include "platform/db/database/Database.h"
-#include "platform/db/filing/MemoryDwgFiler.h"
 #include "platform/db/objects/ObjectPointer.h"
 #include "platform/ed/CommandLine.h"
 #include "plinth/database/NamedObjectDictionary.h"
@@ -26,15 +27,11 @@ using kest::fuzz::Require;
 constexpr uint8_t kDrawingCopy = 1;
 
 void ReadTemplateFile(const uint8_t* data, size_t size) {
-    const CString file = kest::fuzz::WidePath(kest::fuzz::WriteInput(data, size, "cellar.xml"));
-    CDezudiTemplateHolder read;
-    if (!read.Load(file) || !read.Save()) return;
-    const std::string saved = kest::fuzz::ReadOutput(kest::fuzz::InputFile("cellar.xml"));
-    CDezudiTemplateHolder reread;
-    Require(reread.Load(file), "a saved template file does not read");
-    Require(reread.Save(), "a read template file does not save");
-    Require(kest::fuzz::ReadOutput(kest::fuzz::InputFile("cellar.xml")) == saved,
-            "a template file saves again differently");
+    const std::filesystem::path file = kest::fuzz::WriteInput(data, size, "cellar.xml");
+    kest::fuzz::CheckRewrite<CDezudiTemplateHolder>(
+        file,
+        [&](CDezudiTemplateHolder& holder) { return holder.Load(kest::fuzz::WidePath(file)); },
+        [](const CDezudiTemplateHolder& holder) { return holder.Save(); });
 }
 
 AcDbDatabase& Drawing() {
@@ -57,20 +54,10 @@ AcDbObjectPointer<AcDbObject> OpenNode(AcDb::OpenMode mode) {
 
 CString StoredText() { return CDezudiDwgNode::cast(OpenNode(AcDb::kForRead).object())->GetText(); }
 
-// The node's own fields are read from the bytes, as a drawing's reader reads them.
-void FileNode(const uint8_t* data, size_t size) {
-    AcDbObjectPointer<AcDbObject> node = OpenNode(AcDb::kForWrite);
-    platform::db::MemoryDwgFiler filer(AcDb::kFileFiler, &Drawing());
-    node->AcDbObject::dwgOutFields(&filer);
-    filer.writeBytes(data, size);
-    filer.seek(0, 0);
-    node->dwgInFields(&filer);
-}
-
 void ReadDrawingCopy(const uint8_t* data, size_t size) {
     CDezudiTemplateHolder none;
     if (!CDezudiDwgSerialize::Save(none, &Drawing())) std::abort();
-    FileNode(data, size);
+    kest::fuzz::FileInFields(*OpenNode(AcDb::kForWrite).object(), data, size);
     CDezudiTemplateHolder read;
     if (!CDezudiDwgSerialize::Load(read, &Drawing())) return;
     Require(CDezudiDwgSerialize::Save(read, &Drawing()), "read templates are not stored");

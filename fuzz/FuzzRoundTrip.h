@@ -26,3 +26,20 @@ void CheckRoundTrip(const std::filesystem::path& input, const char* saved, Load 
 }
 
 }  // namespace kest::fuzz
+
+namespace kest::fuzz {
+
+// The same for a holder that writes back over the file it read: `load(value)` reads the
+// file, `save(value)` writes it.
+template <class Value, class Load, class Save>
+void CheckRewrite(const std::filesystem::path& file, Load load, Save save) {
+    Value read{};
+    if (!load(read) || !save(read)) return;
+    const std::string saved = ReadOutput(file);
+    Value reread{};
+    Require(load(reread), "a saved file does not read");
+    Require(save(reread), "a read file does not save");
+    Require(ReadOutput(file) == saved, "a file saves again differently");
+}
+
+}  // namespace kest::fuzz

@@ -23,7 +23,6 @@
 namespace {
 
 using kest::fuzz::CheckRoundTrip;
-using kest::fuzz::Require;
 using kest::fuzz::WidePath;
 using Path = std::filesystem::path;
 
@@ -82,13 +81,11 @@ void ReadGroundHatches(const Path& file) {
     if (!rooted) std::abort();
     const Path grounds = file.parent_path() / "Грунты.xml";
     std::filesystem::copy_file(file, grounds, std::filesystem::copy_options::overwrite_existing);
-    if (!wl::CGroundHatchHolder::Instance()->IsLoaded()) return;
-    if (!wl::CGroundHatchHolder::Instance()->Save()) return;
-    const std::string saved = kest::fuzz::ReadOutput(grounds);
-    wl::CGroundHatchHolder* reread = wl::CGroundHatchHolder::Instance();
-    Require(reread->IsLoaded(), "a saved grounds file does not read");
-    Require(reread->Save(), "a read grounds file does not save");
-    Require(kest::fuzz::ReadOutput(grounds) == saved, "a grounds file saves again differently");
+    // The holder is one, read again on every request.
+    struct Grounds {};
+    kest::fuzz::CheckRewrite<Grounds>(
+        grounds, [](Grounds&) { return wl::CGroundHatchHolder::Instance()->IsLoaded(); },
+        [](Grounds&) { return wl::CGroundHatchHolder::Instance()->Save(); });
 }
 
 }  // namespace
