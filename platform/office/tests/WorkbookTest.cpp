@@ -206,6 +206,17 @@ TEST(WorkbookTest, UnreadableFilesAreRefused) {
     EXPECT_FALSE(workbook.Load(folder.Path()));
 }
 
+// Damaged sheets that libfreexl would read without a word while losing memory over them: the
+// last sheet zeroed from within, so that it ends before its EOF; a record's bytes overwritten,
+// so that zero bytes stand for a second dimensions record of the oldest format.
+TEST(WorkbookTest, DamagedXlsSheetsAreRefused) {
+    for (const char* name : {"sheet-without-its-end.xls", "second-dimensions-record.xls"}) {
+        Workbook workbook;
+        EXPECT_FALSE(workbook.Load(kData + "/" + name)) << name;
+        EXPECT_EQ(workbook.SheetCount(), 0) << name;
+    }
+}
+
 TEST(WorkbookTest, ALoadReplacesWhatWasReadBefore) {
     Workbook workbook;
     ASSERT_TRUE(workbook.Load(kData + "/catalogue.xls"));
