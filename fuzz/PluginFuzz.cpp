@@ -1,7 +1,7 @@
-// Any bytes as one of the main plug-in's own data files (the climate file, the cross-section
-// templates and saved projects, the clearances at crossings, the pipe and minimum distances,
-// the ground hatches), read by the reader whose root element the bytes name; a file whose
-// reader has a writer is saved, read again and saved again to the same bytes.
+// Any bytes as one of the main plug-in's own data files (the laying rules, the climate file,
+// the cross-section templates and saved projects, the clearances at crossings, the pipe and minimum
+// distances, the ground hatches), read by the reader whose root element the bytes name; a file
+// whose reader has a writer is saved, read again and saved again to the same bytes.
 
 #include <array>
 #include <cstdlib>
@@ -17,6 +17,7 @@
 #include "warmline/options/holders/GroundHatchHolder.h"
 #include "warmline/options/holders/IntersectOptXML.h"
 #include "warmline/options/holders/MinDistHolder.h"
+#include "warmline/profile-trace/LayingRules.h"
 #include "warmline/shell/Folders.h"
 #include "warmline/trace-cuts/TraceCutFiles.h"
 
@@ -61,6 +62,11 @@ void ReadCrossSections(const Path& file) {
         });
 }
 
+void ReadLayingRules(const Path& file) {
+    wl::CLayingRules rules;
+    wl::LoadLayingRules(rules, WidePath(file));
+}
+
 void ReadClearances(const Path& file) { wl::CIntersectOptXML(WidePath(file)).Load(); }
 
 // The pipe distances and the minimum distances share their root.
@@ -92,7 +98,8 @@ void ReadGroundHatches(const Path& file) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using Kind = kest::fuzz::RootKind<Path>;
-    static const std::array<Kind, 5> kinds{{
+    static const std::array<Kind, 6> kinds{{
+        {"layout-rules", ReadLayingRules},
         {"root", ReadClimate},
         {"projects", ReadCrossSections},
         {"types", ReadClearances},
