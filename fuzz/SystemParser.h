@@ -14,7 +14,9 @@ namespace kest::fuzz {
 
 inline void RegisterSystemParser() {
     static const bool registered = [] {
-        setenv("KEST_REGISTRY_DIR", InputFile("registry").c_str(), 1);
+        const std::filesystem::path registry = InputFile("registry");
+        std::filesystem::create_directories(registry);
+        setenv("KEST_REGISTRY_DIR", registry.c_str(), 1);
         return platform::RegisterInprocServer(MSXML2::CLSID_DOMDocument,
                                               platform::Utf8ToWide(KEST_FUZZ_XML_PARSER));
     }();
