@@ -42,22 +42,21 @@ AcDbDatabase& Drawing() {
     return *drawing;
 }
 
-// The drawing's node, open for `mode`.
-AcDbObjectPointer<AcDbObject> OpenNode(AcDb::OpenMode mode) {
-    AcDbObjectPointer<AcDbObject> node;
-    if (cmnAcadDB::getObjectFromNOD(dezudi::DezudiDataDictionaryKey, dezudi::DezudiTemplatesKey,
-                                    node, mode, &Drawing()) != Acad::eOk ||
-        CDezudiDwgNode::cast(node.object()) == nullptr)
+AcDbObjectId NodeId() {
+    AcDbObjectId id;
+    if (cmnAcadDB::getObjectIdFromNOD(dezudi::DezudiDataDictionaryKey, dezudi::DezudiTemplatesKey,
+                                      id, &Drawing()) != Acad::eOk)
         std::abort();
-    return node;
+    return id;
 }
 
-CString StoredText() { return CDezudiDwgNode::cast(OpenNode(AcDb::kForRead).object())->GetText(); }
+CString StoredText() { return AcDbObjectPointer<CDezudiDwgNode>(NodeId())->GetText(); }
 
 void ReadDrawingCopy(const uint8_t* data, size_t size) {
     CDezudiTemplateHolder none;
     if (!CDezudiDwgSerialize::Save(none, &Drawing())) std::abort();
-    kest::fuzz::FileInFields(*OpenNode(AcDb::kForWrite).object(), data, size);
+    kest::fuzz::FileInFields(*AcDbObjectPointer<CDezudiDwgNode>(NodeId(), AcDb::kForWrite).object(),
+                             data, size);
     CDezudiTemplateHolder read;
     if (!CDezudiDwgSerialize::Load(read, &Drawing())) return;
     Require(CDezudiDwgSerialize::Save(read, &Drawing()), "read templates are not stored");

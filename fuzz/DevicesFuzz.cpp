@@ -77,26 +77,26 @@ void UseDrawing() {
     (void)drawing;
 }
 
-AcDbObjectPointer<CDeviceDwgNode> OpenNode() {
-    AcDbObjectPointer<AcDbObject> object;
-    if (cmnAcadDB::getObjectFromNOD(L"KEST_DATA", L"DEVICES", object, AcDb::kForWrite) != Acad::eOk)
-        std::abort();
-    AcDbObjectId id = object->objectId();
-    object.close();
-    return AcDbObjectPointer<CDeviceDwgNode>(id, AcDb::kForWrite);
+AcDbObjectId NodeId() {
+    AcDbObjectId id;
+    if (cmnAcadDB::getObjectIdFromNOD(L"KEST_DATA", L"DEVICES", id) != Acad::eOk) std::abort();
+    return id;
 }
 
-CString StoredText() { return OpenNode()->GetXml(); }
+CString StoredText() { return AcDbObjectPointer<CDeviceDwgNode>(NodeId())->GetXml(); }
 
 void ReadDrawingCatalogue(const uint8_t* data, size_t size) {
     UseDrawing();
     // A drawing without a copy gets an empty one; a count out of range keeps the text.
-    if (CDwgCatalog().Load() == false) std::abort();
-    OpenNode()->SetXml(CString());
-    kest::fuzz::FileInFields(*OpenNode().object(), data, size);
+    if (!CDwgCatalog().Load()) std::abort();
+    {
+        AcDbObjectPointer<CDeviceDwgNode> node(NodeId(), AcDb::kForWrite);
+        node->SetXml(CString());
+        kest::fuzz::FileInFields(*node.object(), data, size);
+    }
     CDwgCatalog read;
     if (!read.Load() || read.GetDevices().empty()) return;
-    const auto& [key, properties] = *read.GetDevices().begin();
+    const auto [key, properties] = *read.GetDevices().begin();
     Require(read.AddDevice(key, properties), "a read catalogue is not written back");
     const CString stored = StoredText();
     CDwgCatalog reread;
