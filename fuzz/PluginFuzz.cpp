@@ -42,7 +42,7 @@ void ReadClimate(const Path& file) {
 const wl::CTraceCutProjectHolder& SampleTemplates() {
     static const wl::CTraceCutProjectHolder templates = [] {
         wl::CTraceCutProjectHolder read;
-        if (!read.Load(KEST_FUZZ_CROSS_SECTION_TEMPLATES)) std::abort();
+        if (!read.Load(WidePath(KEST_FUZZ_CROSS_SECTION_TEMPLATES))) std::abort();
         return read;
     }();
     return templates;

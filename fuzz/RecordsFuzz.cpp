@@ -86,12 +86,11 @@ void Put(Items& items, ArxDbgAppXdata& record, Kind kind, int tag) {
     }
 }
 
-AcDbObjectPointer<AcDbDictionary> DocumentDictionary(AcDb::OpenMode mode) {
+void OpenDocumentDictionary(AcDb::OpenMode mode, AcDbObjectPointer<AcDbDictionary>& dictionary) {
     AcDbDictionary* opened = nullptr;
-    if (cmnAcadDB::getNODNoPrompt(kDictionary, opened, mode) != Acad::eOk) std::abort();
-    AcDbObjectPointer<AcDbDictionary> dictionary;
-    dictionary.acquire(opened);
-    return dictionary;
+    if (cmnAcadDB::getNODNoPrompt(kDictionary, opened, mode) != Acad::eOk ||
+        dictionary.acquire(opened) != Acad::eOk)
+        std::abort();
 }
 
 void Store(const uint8_t* data, size_t size, AcDbDatabase& drawing) {
@@ -105,7 +104,8 @@ void Store(const uint8_t* data, size_t size, AcDbDatabase& drawing) {
             static_cast<Kind>(selector / kRecords.size() % kKinds), tag);
     }
     // A record without items takes the one stored before away.
-    AcDbObjectPointer<AcDbDictionary> dictionary = DocumentDictionary(AcDb::kForWrite);
+    AcDbObjectPointer<AcDbDictionary> dictionary;
+    OpenDocumentDictionary(AcDb::kForWrite, dictionary);
     for (const auto& record : records) record->setXdata(dictionary.object());
 }
 
@@ -123,7 +123,9 @@ std::wstring Value(const resbuf& item) {
 
 // Every item of the dictionary's extended data, as text.
 std::wstring Stored() {
-    resbuf* chain = DocumentDictionary(AcDb::kForRead)->xData();
+    AcDbObjectPointer<AcDbDictionary> dictionary;
+    OpenDocumentDictionary(AcDb::kForRead, dictionary);
+    resbuf* chain = dictionary->xData();
     std::wstring text;
     for (const resbuf* item = chain; item != nullptr; item = item->rbnext)
         text += std::to_wstring(item->restype) + L"=" + Value(*item) + L"\n";

@@ -13,7 +13,6 @@
 namespace {
 
 using kest::fuzz::Require;
-using zuluRunner::CStringRecord;
 
 template <class Conditions>
 void ReadConditions(const CStringRecord& system) {
