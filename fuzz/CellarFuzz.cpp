@@ -34,37 +34,36 @@ void ReadTemplateFile(const uint8_t* data, size_t size) {
         [](const CDezudiTemplateHolder& holder) { return holder.Save(); });
 }
 
-AcDbDatabase& Drawing() {
-    static AcDbDatabase* const drawing = [] {
-        CDezudiDwgNode::rxInit();
-        return new AcDbDatabase();
-    }();
-    return *drawing;
-}
-
-AcDbObjectId NodeId() {
+AcDbObjectId NodeId(AcDbDatabase& drawing) {
     AcDbObjectId id;
     if (cmnAcadDB::getObjectIdFromNOD(dezudi::DezudiDataDictionaryKey, dezudi::DezudiTemplatesKey,
-                                      id, &Drawing()) != Acad::eOk)
+                                      id, &drawing) != Acad::eOk)
         std::abort();
     return id;
 }
 
-CString StoredText() { return AcDbObjectPointer<CDezudiDwgNode>(NodeId())->GetText(); }
+CString StoredText(AcDbDatabase& drawing) {
+    return AcDbObjectPointer<CDezudiDwgNode>(NodeId(drawing))->GetText();
+}
 
+// A drawing of its own for each input: a stored node replaces the one before, which a drawing
+// keeps erased.
 void ReadDrawingCopy(const uint8_t* data, size_t size) {
+    static const bool registered = (CDezudiDwgNode::rxInit(), true);
+    (void)registered;
+    AcDbDatabase drawing;
     CDezudiTemplateHolder none;
-    if (!CDezudiDwgSerialize::Save(none, &Drawing())) std::abort();
-    kest::fuzz::FileInFields(*AcDbObjectPointer<CDezudiDwgNode>(NodeId(), AcDb::kForWrite).object(),
-                             data, size);
+    if (!CDezudiDwgSerialize::Save(none, &drawing)) std::abort();
+    kest::fuzz::FileInFields(
+        *AcDbObjectPointer<CDezudiDwgNode>(NodeId(drawing), AcDb::kForWrite).object(), data, size);
     CDezudiTemplateHolder read;
-    if (!CDezudiDwgSerialize::Load(read, &Drawing())) return;
-    Require(CDezudiDwgSerialize::Save(read, &Drawing()), "read templates are not stored");
-    const CString stored = StoredText();
+    if (!CDezudiDwgSerialize::Load(read, &drawing)) return;
+    Require(CDezudiDwgSerialize::Save(read, &drawing), "read templates are not stored");
+    const CString stored = StoredText(drawing);
     CDezudiTemplateHolder reread;
-    Require(CDezudiDwgSerialize::Load(reread, &Drawing()), "stored templates do not read");
-    Require(CDezudiDwgSerialize::Save(reread, &Drawing()), "templates read again are not stored");
-    Require(StoredText() == stored, "the drawing's templates are stored again differently");
+    Require(CDezudiDwgSerialize::Load(reread, &drawing), "stored templates do not read");
+    Require(CDezudiDwgSerialize::Save(reread, &drawing), "templates read again are not stored");
+    Require(StoredText(drawing) == stored, "the drawing's templates are stored again differently");
 }
 
 }  // namespace

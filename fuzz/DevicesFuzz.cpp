@@ -66,16 +66,22 @@ void ReadCatalogueCache(const Path& file) {
         });
 }
 
-// The drawing the catalogue is kept in, the working one.
-void UseDrawing() {
-    static AcDbDatabase* const drawing = [] {
-        CDeviceDwgNode::rxInit();
-        auto* made = new AcDbDatabase();
-        acdbHostApplicationServices()->setWorkingDatabase(made);
-        return made;
-    }();
-    (void)drawing;
-}
+// The working drawing for one input, a fresh one: what the input left in the node stays out
+// of the next.
+class WorkingDrawing {
+public:
+    WorkingDrawing() {
+        static const bool registered = (CDeviceDwgNode::rxInit(), true);
+        (void)registered;
+        acdbHostApplicationServices()->setWorkingDatabase(&m_drawing);
+    }
+    ~WorkingDrawing() { acdbHostApplicationServices()->setWorkingDatabase(nullptr); }
+    WorkingDrawing(const WorkingDrawing&) = delete;
+    WorkingDrawing& operator=(const WorkingDrawing&) = delete;
+
+private:
+    AcDbDatabase m_drawing;
+};
 
 AcDbObjectId NodeId() {
     AcDbObjectId id;
@@ -86,14 +92,11 @@ AcDbObjectId NodeId() {
 CString StoredText() { return AcDbObjectPointer<CDeviceDwgNode>(NodeId())->GetXml(); }
 
 void ReadDrawingCatalogue(const uint8_t* data, size_t size) {
-    UseDrawing();
-    // A drawing without a copy gets an empty one; a count out of range keeps the text.
+    const WorkingDrawing drawing;
+    // A drawing without a copy gets an empty one.
     if (!CDwgCatalog().Load()) std::abort();
-    {
-        AcDbObjectPointer<CDeviceDwgNode> node(NodeId(), AcDb::kForWrite);
-        node->SetXml(CString());
-        kest::fuzz::FileInFields(*node.object(), data, size);
-    }
+    kest::fuzz::FileInFields(*AcDbObjectPointer<CDeviceDwgNode>(NodeId(), AcDb::kForWrite).object(),
+                             data, size);
     CDwgCatalog read;
     if (!read.Load() || read.GetDevices().empty()) return;
     const auto [key, properties] = *read.GetDevices().begin();
