@@ -217,6 +217,16 @@ TEST(WorkbookTest, DamagedXlsSheetsAreRefused) {
     }
 }
 
+TEST(WorkbookTest, ASheetListsTheCellsItStoresByRowAndColumn) {
+    platform::office::Worksheet sheet(L"Лист");
+    sheet.Put(2, 1, {CellType::Text, 0, 0.0, L"б"});
+    sheet.Put(0, 3, {CellType::Integer, 7, 0.0, L""});
+    std::vector<std::pair<int, int>> places;
+    for (const auto& [place, cell] : sheet.Cells()) places.push_back(place);
+    EXPECT_EQ(places, (std::vector<std::pair<int, int>>{{0, 3}, {2, 1}}));
+    EXPECT_EQ(sheet.Cells().at({2, 1}).text, L"б");
+}
+
 TEST(WorkbookTest, ALoadReplacesWhatWasReadBefore) {
     Workbook workbook;
     ASSERT_TRUE(workbook.Load(kData + "/catalogue.xls"));
