@@ -71,6 +71,12 @@ bool FindValue(CMarkup& document, const CString& tag, CString& value) {
     return true;
 }
 
+// A code of neither supplier is the customer's, as a row without one is.
+CRecord::Supplier SupplierOf(int code) {
+    return code == CRecord::SupplierContractor ? CRecord::SupplierContractor
+                                               : CRecord::SupplierCustomer;
+}
+
 }  // namespace
 
 bool CLoadSaveSpecDevicesFromXML::Save(const CString& path, const CSpecDevicesHolder& holder) {
@@ -136,7 +142,7 @@ bool CLoadSaveSpecDevicesFromXML::Load(const CString& path, CSpecDevicesHolder& 
                 if (FindValue(document, field.tag, value)) (record.*field.set)(value);
             if (FindValue(document, s_Work, value)) record.SetWork(LeadingInteger(value) != 0);
             if (FindValue(document, s_Supplier, value))
-                record.SetSupplier(static_cast<CRecord::Supplier>(LeadingInteger(value)));
+                record.SetSupplier(SupplierOf(LeadingInteger(value)));
             if (document.FindElem(s_Device)) {
                 const CString name = document.GetAttrib(s_Name);
                 document.IntoElem();

@@ -34,6 +34,8 @@ public:
     // Null outside the format's sheet; an undefined cell where nothing was stored.
     const Cell* CellAt(int row, int column) const;
     void Put(int row, int column, Cell cell);
+    // The stored cells by row and column.
+    const std::map<std::pair<int, int>, Cell>& Cells() const { return m_cells; }
 
 private:
     std::wstring m_name;

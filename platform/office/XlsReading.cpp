@@ -91,6 +91,9 @@ bool ReadSheet(const void* handle, unsigned short index, const StoredCells& stor
 }  // namespace
 
 bool ReadXls(const std::filesystem::path& path, Workbook& workbook) {
+    // Our own reading of the records first: it refuses what libfreexl would mishandle.
+    const std::optional<std::vector<StoredCells>> stored = ReadStoredCells(path);
+    if (!stored) return false;
     const void* raw = nullptr;
     if (freexl_open(path.c_str(), &raw) != FREEXL_OK) {
         if (raw != nullptr) freexl_close(raw);
@@ -99,8 +102,7 @@ bool ReadXls(const std::filesystem::path& path, Workbook& workbook) {
     const XlsHandle handle(raw);
     unsigned int count = 0;
     if (freexl_get_info(raw, FREEXL_BIFF_SHEET_COUNT, &count) != FREEXL_OK) return false;
-    const std::optional<std::vector<StoredCells>> stored = ReadStoredCells(path);
-    if (!stored || stored->size() != count) return false;
+    if (stored->size() != count) return false;
     for (unsigned int index = 0; index < count; ++index)
         if (!ReadSheet(raw, static_cast<unsigned short>(index), (*stored)[index], workbook))
             return false;

@@ -28,6 +28,9 @@ constexpr std::uint16_t kNumber = 0x0203;
 constexpr std::uint16_t kRk = 0x027E;
 constexpr std::uint16_t kMulRk = 0x00BD;
 constexpr std::uint16_t kBoolErr = 0x0205;
+constexpr std::uint16_t kDimensions = 0x0200;
+// The dimensions record of the oldest format, which libfreexl takes in every stream.
+constexpr std::uint16_t kOldDimensions = 0x0000;
 
 std::uint16_t U16(const Bytes& bytes, std::size_t at) {
     return at + 2 <= bytes.size() ? static_cast<std::uint16_t>(bytes[at] | bytes[at + 1] << 8) : 0;
@@ -198,10 +201,13 @@ double RkValue(std::uint32_t rk) {
 }
 
 // The cell records of the sheet whose BOF is at `offset`; those of a chart or another
-// substream inside it aside.
-StoredCells SheetCells(const Bytes& stream, std::size_t offset) {
+// substream inside it aside. None for a damaged sheet, which libfreexl reads without a word
+// while losing memory over it: one cut off before its EOF, or with a second dimensions record
+// (a run of zero bytes is one of the old format's).
+std::optional<StoredCells> SheetCells(const Bytes& stream, std::size_t offset) {
     StoredCells cells;
     int depth = 0;
+    int dimensions = 0;
     for (std::size_t at = offset; at + 4 <= stream.size();) {
         const std::uint16_t type = U16(stream, at);
         const std::size_t length = U16(stream, at + 2);
@@ -209,8 +215,10 @@ StoredCells SheetCells(const Bytes& stream, std::size_t offset) {
         at = data + length;
         if (at > stream.size()) break;
         if (type == kBof) ++depth;
-        if (type == kEof && --depth <= 0) break;
+        if (type == kEof && --depth <= 0) return depth == 0 ? std::optional(cells) : std::nullopt;
         if (depth != 1) continue;
+        if ((type == kDimensions || type == kOldDimensions) && ++dimensions > 1)
+            return std::nullopt;
         const unsigned row = U16(stream, data);
         const unsigned column = U16(stream, data + 2);
         if (type == kNumber && length >= 14) {
@@ -228,7 +236,7 @@ StoredCells SheetCells(const Bytes& stream, std::size_t offset) {
                     StoredCell::Number, RkValue(U32(stream, data + 4 + 6 * i + 2)), {}};
         }
     }
-    return cells;
+    return std::nullopt;
 }
 
 std::optional<Bytes> FileBytes(const std::filesystem::path& path) {
@@ -251,11 +259,15 @@ std::optional<std::vector<StoredCells>> ReadStoredCells(const std::filesystem::p
     for (std::size_t at = 0; at + 4 <= stream->size();) {
         const std::uint16_t type = U16(*stream, at);
         const std::size_t length = U16(*stream, at + 2);
-        if (type == kBoundSheet) sheets.push_back(SheetCells(*stream, U32(*stream, at + 4)));
-        if (type == kEof) break;
+        if (type == kBoundSheet) {
+            std::optional<StoredCells> cells = SheetCells(*stream, U32(*stream, at + 4));
+            if (!cells) return std::nullopt;
+            sheets.push_back(std::move(*cells));
+        }
+        if (type == kEof) return sheets;
         at += 4 + length;
     }
-    return sheets;
+    return std::nullopt;
 }
 
 }  // namespace platform::office

@@ -24,7 +24,8 @@ struct StoredCell {
 using StoredCells = std::map<std::pair<unsigned, unsigned>, StoredCell>;
 
 // The cells of each sheet, in the order the workbook lists its sheets; none when the file
-// holds no workbook stream that can be read.
+// holds no workbook stream that can be read, or the stream or one of its sheets is cut off
+// before its EOF record.
 std::optional<std::vector<StoredCells>> ReadStoredCells(const std::filesystem::path& path);
 
 }  // namespace platform::office

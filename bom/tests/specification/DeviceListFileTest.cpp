@@ -130,6 +130,24 @@ TEST_F(DeviceListFileTest, ARowLackingARequiredElementIsDroppedAlone) {
     EXPECT_EQ(rows[1].GetName(), CString(L"50"));
 }
 
+TEST_F(DeviceListFileTest, ASupplierOfAnUnknownCodeIsTheCustomer) {
+    std::string list = kest::testing::ReadBytes(kGolden + "valves-list.xml");
+    const std::string contractor = "<supplier val=\"1\"/>";
+    ASSERT_NE(list.find(contractor), std::string::npos);
+    for (const char* code : {"7", "-1", "1x"}) {
+        std::string changed = list;
+        changed.replace(changed.find(contractor), contractor.size(),
+                        std::string("<supplier val=\"") + code + "\"/>");
+        kest::testing::WriteBytes(folder.Path() / "list.xml", changed);
+        CSpecDevicesHolder read;
+        ASSERT_TRUE(file.Load(Path("list.xml"), read)) << code;
+        ASSERT_EQ(read.GetNetDevices(kNet).size(), 1u) << code;
+        const CRecord::Supplier expected =
+            std::string(code) == "1x" ? CRecord::SupplierContractor : CRecord::SupplierCustomer;
+        EXPECT_EQ(read.GetNetDevices(kNet)[0].GetSupplier(), expected) << code;
+    }
+}
+
 TEST_F(DeviceListFileTest, AMissingFileOrRootIsRefused) {
     EXPECT_FALSE(file.Load(Path("missing.xml"), holder));
     kest::testing::WriteBytes(folder.Path() / "other.xml",

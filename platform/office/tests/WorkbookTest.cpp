@@ -206,6 +206,27 @@ TEST(WorkbookTest, UnreadableFilesAreRefused) {
     EXPECT_FALSE(workbook.Load(folder.Path()));
 }
 
+// Damaged sheets that libfreexl would read without a word while losing memory over them: the
+// last sheet zeroed from within, so that it ends before its EOF; a record's bytes overwritten,
+// so that zero bytes stand for a second dimensions record of the oldest format.
+TEST(WorkbookTest, DamagedXlsSheetsAreRefused) {
+    for (const char* name : {"sheet-without-its-end.xls", "second-dimensions-record.xls"}) {
+        Workbook workbook;
+        EXPECT_FALSE(workbook.Load(kData + "/" + name)) << name;
+        EXPECT_EQ(workbook.SheetCount(), 0) << name;
+    }
+}
+
+TEST(WorkbookTest, ASheetListsTheCellsItStoresByRowAndColumn) {
+    platform::office::Worksheet sheet(L"Лист");
+    sheet.Put(2, 1, {CellType::Text, 0, 0.0, L"б"});
+    sheet.Put(0, 3, {CellType::Integer, 7, 0.0, L""});
+    std::vector<std::pair<int, int>> places;
+    for (const auto& [place, cell] : sheet.Cells()) places.push_back(place);
+    EXPECT_EQ(places, (std::vector<std::pair<int, int>>{{0, 3}, {2, 1}}));
+    EXPECT_EQ(sheet.Cells().at({2, 1}).text, L"б");
+}
+
 TEST(WorkbookTest, ALoadReplacesWhatWasReadBefore) {
     Workbook workbook;
     ASSERT_TRUE(workbook.Load(kData + "/catalogue.xls"));
