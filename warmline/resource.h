@@ -21,3 +21,4 @@
 #include "warmline/settings/OptionFrameIds.h"
 #include "warmline/settings/PlanPageIds.h"
 #include "warmline/settings/ProfilePageIds.h"
+#include "warmline/project/climate-ui/ClimatIds.h"
