@@ -22,3 +22,4 @@
 #include "warmline/settings/PlanPageIds.h"
 #include "warmline/settings/ProfilePageIds.h"
 #include "warmline/project/climate-ui/ClimatIds.h"
+#include "warmline/project/properties/ProjPropIds.h"

@@ -33,6 +33,7 @@
 #include "warmline/plan-traces/intersect/IntersectEditor.h"
 #include "warmline/plan-traces/mark/MarkEditor.h"
 #include "warmline/project/properties/ClimatCommand.h"
+#include "warmline/project/properties/ProjPropCommand.h"
 #include "warmline/shell/CommandRunner.h"
 
 namespace wl {
@@ -67,7 +68,8 @@ constexpr Command kCommands[] = {
     {L"WL_PROP_OBJ", L"ВЛ_СВОЙСТВА_ОБЪЕКТА", ACRX_CMD_USEPICKSET, kClear, &EditObjectProperties},
     {L"WL_REACT_APPLY", L"ВЛ_РЕАКТ_ПРИМЕНИТЬ", ACRX_CMD_NOHISTORY | ACRX_CMD_USEPICKSET, kBare,
      &ApplyReactorChanges},
-    {L"WL_PROJ_PROP", L"ВЛ_СВОЙСТВА_ПРОЕКТА", ACRX_CMD_MODAL, kClear | kRunner | kShow, nullptr},
+    {L"WL_PROJ_PROP", L"ВЛ_СВОЙСТВА_ПРОЕКТА", ACRX_CMD_MODAL, kClear | kRunner | kShow,
+     &ProjectPropertiesCommand},
     {L"WL", L"ВЛ", ACRX_CMD_MODAL, kClear, &ShowAboutBox},
     {L"WL_HELP", L"ВЛ_СПРАВКА", ACRX_CMD_MODAL, kClear, &OpenHelp},
     {L"WL_PROJECT", L"ВЛ_ПРОЕКТ", ACRX_CMD_MODAL, kRunner, &ShowProjectPalettes},

@@ -24,8 +24,9 @@ const std::string kDefaultDocument =
     Place("Караганда") + "</region></country></n-doc>";
 
 // A drawing of a project of the data folder's solution, whose additional data has a soil and
-// an older climate, and one outside every project.
-class ProjectClimateScript : public warmlinetest::PluginSession {
+// an older climate, and one outside every project; the climate file has the data folder's
+// document and a second one, the default.
+class ProjectDataScript : public warmlinetest::PluginSession {
 protected:
     void SetUp() override {
         PluginSession::SetUp();
@@ -35,18 +36,9 @@ protected:
                 Run(KEST_WARMLINE, {"--save", drawing.string()});
             ASSERT_EQ(made.exitCode, 0) << made.output << made.errors;
         }
-        kest::testing::WriteBytes(
-            projectFile,
-            "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<project>\n"
-            "<info><description/><timeshtamp/></info>\n"
-            "<stamp><develop/><zav-group/><glav-spec/><nach-otdela/><n-control/><gip/><code/>"
-            "<project1/><project2/><desc1/><desc2/><name1/><name2/><stadia/><list/><listov/>"
-            "<company1/><company2/></stamp>\n"
-            "<files><file name=\"план.dxf\" path=\"" +
-                listed.string() +
-                "\" desc=\"\"/></files>\n<add-data><soil><freeze-depth>1.800</freeze-depth>"
-                "<water-depth>2.500</water-depth></soil><climate><city name=\"Прежний\"/>"
-                "</climate></add-data>\n</project>\n");
+        WriteProject(
+            "<soil><freeze-depth>1.800</freeze-depth><water-depth>2.500</water-depth></soil>"
+            "<climate><city name=\"Прежний\"/></climate>");
         kest::testing::WriteBytes(data() / "Проекты.xml",
                                   "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<solution>\r\n"
                                   "<project name=\"Сеть\">\r\n<path>" +
@@ -63,10 +55,33 @@ protected:
         kest::testing::WriteBytes(data() / "Климатические условия.xml", climate);
     }
 
+    void WriteProject(const std::string& additionalData) const {
+        kest::testing::WriteBytes(
+            projectFile,
+            "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<project>\n"
+            "<info><description/><timeshtamp/></info>\n"
+            "<stamp><develop/><zav-group/><glav-spec/><nach-otdela/><n-control/><gip/><code/>"
+            "<project1/><project2/><desc1/><desc2/><name1/><name2/><stadia/><list/><listov/>"
+            "<company1/><company2/></stamp>\n"
+            "<files><file name=\"план.dxf\" path=\"" +
+                listed.string() + "\" desc=\"\"/></files>\n<add-data>" + additionalData +
+                "</add-data>\n</project>\n");
+    }
+
+    // Every prompt and dialog echoed with its answer.
+    kest::testing::ProgramResult Command(const std::string& command,
+                                         const std::filesystem::path& drawing,
+                                         const std::string& answers) {
+        Script(command + "\n" + answers);
+        return Run(KEST_WARMLINE, {"--open", drawing.string(), "--echo"});
+    }
     kest::testing::ProgramResult Climat(const std::filesystem::path& drawing,
                                         const std::string& answers) {
-        Script("ВЛ_КЛИМАТ\n" + answers);
-        return Run(KEST_WARMLINE, {"--open", drawing.string()});
+        return Command("ВЛ_КЛИМАТ", drawing, answers);
+    }
+    kest::testing::ProgramResult Properties(const std::filesystem::path& drawing,
+                                            const std::string& answers) {
+        return Command("ВЛ_СВОЙСТВА_ПРОЕКТА", drawing, answers);
     }
 
     std::string Kept() const {
@@ -83,7 +98,7 @@ protected:
     std::filesystem::path other = folder / "другой.dxf";
 };
 
-TEST_F(ProjectClimateScript, AFilteredPlaceBecomesTheProjectsClimateBesideItsSoil) {
+TEST_F(ProjectDataScript, AFilteredPlaceBecomesTheProjectsClimateBesideItsSoil) {
     // "СК" finds both regions whatever the letter case; the place list then holds the region's.
     const kest::testing::ProgramResult result =
         Climat(listed, "[OK] 193=Россия 118=СК 194=\"Омская область\" 119=ск 195=Омск ?119=Омск\n");
@@ -91,14 +106,14 @@ TEST_F(ProjectClimateScript, AFilteredPlaceBecomesTheProjectsClimateBesideItsSoi
     EXPECT_EQ(Kept(), "stamp \nsoil 1.800 2.500\ncity Омск\nmid-t 0,000\n");
 }
 
-TEST_F(ProjectClimateScript, AFilterLeavesOutTheNamesWithoutIt) {
+TEST_F(ProjectDataScript, AFilterLeavesOutTheNamesWithoutIt) {
     const kest::testing::ProgramResult result =
         Climat(listed, "[OK] 193=Россия 118=моск 194=\"Омская область\"\n");
     EXPECT_NE(result.exitCode, 0) << result.output;
     EXPECT_EQ(Kept(), "stamp \nsoil 1.800 2.500\ncity Прежний\n");
 }
 
-TEST_F(ProjectClimateScript, AnotherDocumentSwitchesTheListsAndShowsItsPlacesClimate) {
+TEST_F(ProjectDataScript, AnotherDocumentSwitchesTheListsAndShowsItsPlacesClimate) {
     // The country edit keeps its text, the country list shows the new document's countries.
     const kest::testing::ProgramResult result =
         Climat(listed,
@@ -109,7 +124,7 @@ TEST_F(ProjectClimateScript, AnotherDocumentSwitchesTheListsAndShowsItsPlacesCli
     EXPECT_EQ(Kept(), "stamp \nsoil 1.800 2.500\ncity Москва\nmid-t 5,400\n");
 }
 
-TEST_F(ProjectClimateScript, NoPlaceOrACancelKeepsTheClimateAndSaysTheAbort) {
+TEST_F(ProjectDataScript, NoPlaceOrACancelKeepsTheClimateAndSaysTheAbort) {
     for (const char* answer : {"[OK] 193=Россия\n", "[Cancel]\n"}) {
         const std::string before = kest::testing::ReadBytes(projectFile);
         const kest::testing::ProgramResult result = Climat(listed, answer);
@@ -119,12 +134,62 @@ TEST_F(ProjectClimateScript, NoPlaceOrACancelKeepsTheClimateAndSaysTheAbort) {
     }
 }
 
-TEST_F(ProjectClimateScript, ADrawingOutsideTheProjectsIsTold) {
+TEST_F(ProjectDataScript, ADrawingOutsideTheProjectsIsTold) {
     const kest::testing::ProgramResult result = Climat(other, "");
     ASSERT_EQ(result.exitCode, 0) << result.output << result.errors;
     EXPECT_NE(result.output.find("Нет активного проекта! Создайте или выберите проект."),
               std::string::npos)
         << result.output;
+}
+
+TEST_F(ProjectDataScript, TheTitleBlockGeologyAndClimateAreSavedFromTheirPages) {
+    const kest::testing::ProgramResult result = Properties(
+        listed,
+        "[OK] 352:\"Обозначение документа\"=ТС-1 352:\"Наименование проекта строка 1\"=Сеть "
+        "352:\"Наименование проекта строка 2\"=Квартал 353:Разраб.=Иванов "
+        "\"353:Зав. гр.\"=Петров \"353:Гл. спец.\"=Сидоров \"353:Нач. отд.\"=Орлов "
+        "\"353:Н. контр.\"=Козлов 353:ГИП=Волков page=Геология ?355=1.80 355=2,25 356=4 "
+        "page=Климат ?357=Прежний 358= ?357=Омск\n"
+        "[OK@169] 193=Россия 194=\"Омская область\" 195=Омск\n");
+    ASSERT_EQ(result.exitCode, 0) << result.output << result.errors;
+    EXPECT_EQ(Kept(),
+              "stamp develop=Иванов zav-group=Петров glav-spec=Сидоров nach-otdela=Орлов "
+              "n-control=Козлов gip=Волков code=ТС-1 project1=Сеть project2=Квартал\n"
+              "soil 2.250 4.000\ncity Омск\nmid-t 0,000\n");
+}
+
+TEST_F(ProjectDataScript, DepthsWrittenWithACommaAreReadAndWrittenWithThreeDecimals) {
+    WriteProject("<soil><freeze-depth>1,8</freeze-depth><water-depth>x</water-depth></soil>");
+    const kest::testing::ProgramResult result = Properties(listed, "[OK]\n");
+    ASSERT_EQ(result.exitCode, 0) << result.output << result.errors;
+    EXPECT_EQ(Kept(), "stamp \nsoil 1.800 0.000\ncity \nmid-t 0,000\n");
+}
+
+TEST_F(ProjectDataScript, EmptyAdditionalDataGetsZeroDepthsAndANamelessPlace) {
+    WriteProject("");
+    const kest::testing::ProgramResult result = Properties(listed, "[OK]\n");
+    ASSERT_EQ(result.exitCode, 0) << result.output << result.errors;
+    EXPECT_EQ(Kept(), "stamp \nsoil 0.000 0.000\ncity \nmid-t 0,000\n");
+}
+
+TEST_F(ProjectDataScript, CancelledPropertiesSaveNothing) {
+    const std::string before = kest::testing::ReadBytes(projectFile);
+    const kest::testing::ProgramResult result =
+        Properties(listed, "[Cancel] page=Геология 355=7\n");
+    ASSERT_EQ(result.exitCode, 0) << result.output << result.errors;
+    EXPECT_NE(result.output.find("Команда прервана пользователем."), std::string::npos);
+    EXPECT_EQ(kest::testing::ReadBytes(projectFile), before);
+}
+
+TEST_F(ProjectDataScript, OutsideTheProjectsTheProjectFileIsAskedFor) {
+    const kest::testing::ProgramResult result =
+        Properties(other, "[OK] path=" + projectFile.string() + "\n[OK] page=Геология 356=1\n");
+    ASSERT_EQ(result.exitCode, 0) << result.output << result.errors;
+    EXPECT_NE(result.output.find("Выбор файла проекта"), std::string::npos) << result.output;
+    EXPECT_EQ(Kept(), "stamp \nsoil 1.800 1.000\ncity Прежний\nmid-t 0,000\n");
+    const kest::testing::ProgramResult cancelled = Properties(other, "[Cancel]\n");
+    ASSERT_EQ(cancelled.exitCode, 0) << cancelled.output << cancelled.errors;
+    EXPECT_NE(cancelled.output.find("Команда прервана пользователем."), std::string::npos);
 }
 
 }  // namespace
