@@ -142,6 +142,55 @@ TEST_F(ProjectDataScript, ADrawingOutsideTheProjectsIsTold) {
         << result.output;
 }
 
+TEST_F(ProjectDataScript, SavingFromTheEditorWithoutARegionSaysSoAndStoresNothing) {
+    const std::string before = kest::testing::ReadBytes(data() / "Климатические условия.xml");
+    const kest::testing::ProgramResult result =
+        Climat(listed,
+               "[Cancel] sysmenu=Редактировать...\n"
+               "[Cancel@170] 198=\"Новый документ\" 200=Россия 129=\n[Yes]\n[OK]\n");
+    ASSERT_EQ(result.exitCode, 0) << result.output << result.errors;
+    EXPECT_NE(result.output.find("Укажите регион!"), std::string::npos) << result.output;
+    EXPECT_EQ(kest::testing::ReadBytes(data() / "Климатические условия.xml"), before);
+}
+
+TEST_F(ProjectDataScript, TheEditorShowsAPlaceOfTheListAndOkWithoutARegionSavesItUnchanged) {
+    // The data folder's file alone, which the independent writer's expectation holds.
+    std::filesystem::copy_file(std::filesystem::path(KEST_PLAN_DATA) / "Климатические условия.xml",
+                               data() / "Климатические условия.xml",
+                               std::filesystem::copy_options::overwrite_existing);
+    const kest::testing::ProgramResult result =
+        Climat(listed,
+               "[Cancel] sysmenu=Редактировать...\n"
+               "[OK@170] 198=\"СНиП 23-01-99\" 200=Россия 202=\"Московская область\" 204=Москва "
+               "200=Россия ?106=-42.0 ?210=Север ?207=Юг 202=\"\" 206=3\n[Yes]\n");
+    ASSERT_EQ(result.exitCode, 0) << result.output << result.errors;
+    EXPECT_EQ(result.output.find("Укажите"), std::string::npos) << result.output;
+    const kest::testing::ProgramResult same = kest::testing::RunProgram(
+        {"/usr/bin/python3", std::string(KEST_CLIMATE_TESTS) + "/climate_expected.py",
+         (data() / "Климатические условия.xml").string()});
+    EXPECT_EQ(same.exitCode, 0) << same.output << same.errors;
+}
+
+TEST_F(ProjectDataScript, ANewDocumentTypedInTheEditorGoesLastInTheFile) {
+    const kest::testing::ProgramResult result =
+        Climat(listed,
+               "[Cancel] sysmenu=Редактировать...\n"
+               "[OK@170] 198=\"Новый документ\" 200=Россия 202=Омская 204=Омск 106=-40 206=-3,5 "
+               "163=12\n[Yes]\n");
+    ASSERT_EQ(result.exitCode, 0) << result.output << result.errors;
+    const kest::testing::ProgramResult read = kest::testing::RunProgram(
+        {"/usr/bin/python3", "-c",
+         "import sys, xml.etree.ElementTree as ET\n"
+         "last = ET.parse(sys.argv[1]).getroot().findall('n-doc')[-1]\n"
+         "city = last.find('country/region/city')\n"
+         "print(last.get('name'), city.get('name'), city.findtext('climat/min-t'),\n"
+         "      [m.findtext('t') for m in city.findall('climat/mouth-climat/month')][1],\n"
+         "      [m.findtext('p') for m in city.findall('climat/mouth-climat/month')][6])\n",
+         (data() / "Климатические условия.xml").string()});
+    ASSERT_EQ(read.exitCode, 0) << read.errors;
+    EXPECT_EQ(read.output, "Новый документ Омск -40,000 -3,500 12,000\n");
+}
+
 TEST_F(ProjectDataScript, TheTitleBlockGeologyAndClimateAreSavedFromTheirPages) {
     const kest::testing::ProgramResult result = Properties(
         listed,

@@ -6,6 +6,7 @@
 #include "warmline/module/ModuleInstance.h"
 #include "warmline/options/OptionVariables.h"
 #include "warmline/project/climate-ui/ClimatDialog.h"
+#include "warmline/shell/Folders.h"
 
 namespace wl {
 
@@ -13,7 +14,7 @@ bool ChooseClimat(CClimatInfo& info) {
     std::vector<CClimatDocument>& list = GetApp()->GetConfig().GetClimateList();
     const CAcModuleResourceOverride resources(WarmlineInstance());
     CClimatDialog dialog(list, OptionValue<CString>(L"project-opt", L"def-climat-doc"),
-                         acedGetAcadFrame());
+                         g_dataRoot.GetPath() + L"Климатические условия.xml", acedGetAcadFrame());
     return dialog.DoModal() == IDOK && dialog.GetChosenClimat(info);
 }
 

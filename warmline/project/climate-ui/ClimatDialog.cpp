@@ -1,10 +1,12 @@
 #include "warmline/project/climate-ui/ClimatDialog.h"
 
 #include "common/text/NumberText.h"
-#include "platform/ed/DocManager.h"
+#include "platform/ed/CommandLine.h"
 #include "platform/ui/controls/ListCtrl.h"
 #include "platform/ui/dialogs/DataExchange.h"
 #include "platform/ui/windows/MessageMap.h"
+#include "warmline/climate/ClimatFile.h"
+#include "warmline/project/climate-ui/ClimatEditorDialog.h"
 #include "warmline/project/climate-ui/ClimatIds.h"
 #include "warmline/project/climate-ui/ClimatSelectDialog.h"
 
@@ -54,10 +56,11 @@ ON_CONTROL(LBN_SELCHANGE, IDC_CLIMAT_PLACES, OnPlaceSelChange)
 END_MESSAGE_MAP()
 
 CClimatDialog::CClimatDialog(std::vector<CClimatDocument>& climatList, const CString& docName,
-                             CWnd* parent)
+                             const CString& climatFile, CWnd* parent)
     : CDialogEx(IDD_CLIMAT, parent),
       m_climatList(climatList),
       m_docName(docName),
+      m_climatFile(climatFile),
       m_cold(IDD_CLIMAT_COLD, kColdPageFields),
       m_hot(IDD_CLIMAT_HOT, kHotPageFields) {}
 
@@ -80,6 +83,7 @@ BOOL CClimatDialog::OnInitDialog() {
     if (CMenu* menu = GetSystemMenu(FALSE)) {
         menu->AppendMenu(MF_SEPARATOR);
         menu->AppendMenu(MF_STRING, IDM_CLIMAT_DOCUMENT, L"Документ...");
+        menu->AppendMenu(MF_STRING, IDM_CLIMAT_EDIT, L"Редактировать...");
     }
     FillNameList(m_countries, GetCountryNames(), CString());
     m_months.SetExtendedStyle(m_months.GetExtendedStyle() | LVS_EX_FULLROWSELECT |
@@ -110,6 +114,8 @@ void CClimatDialog::OnOK() {
 void CClimatDialog::OnSysCommand(UINT id, LPARAM lParam) {
     if ((id & 0xFFF0) == IDM_CLIMAT_DOCUMENT)
         SelectDocument();
+    else if ((id & 0xFFF0) == IDM_CLIMAT_EDIT)
+        EditClimat();
     else
         CDialogEx::OnSysCommand(id, lParam);
 }
@@ -229,6 +235,14 @@ void CClimatDialog::SelectDocument() {
     if (select.DoModal() != IDOK) return;
     m_docName = select.GetChosenName();
     RefillCountries();
+}
+
+// The lists are not refilled: new names appear at the next filter or choice.
+void CClimatDialog::EditClimat() {
+    CClimatEditorDialog editor(m_climatList, this);
+    if (editor.DoModal() != IDOK) return;
+    if (!SaveClimatFile(m_climatList, m_climatFile))
+        acutPrintf(L"\nНе удалось сохранить изменения в файле %s", m_climatFile.GetString());
 }
 
 void CClimatDialog::RefillCountries() {

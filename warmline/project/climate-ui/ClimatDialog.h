@@ -1,7 +1,8 @@
 #pragma once
 // The choice of a place's building climatology: a normative document (changed from the
 // system menu), a country, a region and a place, each filtered by what its edit holds; the
-// place's climate is shown as it is chosen. The climate list is not owned.
+// place's climate is shown as it is chosen; the editor, from the system menu too, changes the
+// climate list in place and has it saved to the climate file. The list is not owned.
 
 #include <vector>
 
@@ -15,7 +16,7 @@ namespace wl {
 class CClimatDialog : public CDialogEx {
 public:
     CClimatDialog(std::vector<CClimatDocument>& climatList, const CString& docName,
-                  CWnd* parent = nullptr);
+                  const CString& climatFile, CWnd* parent = nullptr);
 
     // The place chosen at OK into the record; a name the list lacks leaves it unchanged.
     // False when nothing was copied.
@@ -47,11 +48,13 @@ private:
     void RefillCountries();
     void ShowPlaceClimat();
     void SelectDocument();
+    void EditClimat();
     void ClearPages();
     CString Text(const CEdit& edit) const;
 
     std::vector<CClimatDocument>& m_climatList;
     CString m_docName;
+    CString m_climatFile;
     CString m_countryName;
     CString m_regionName;
     CString m_placeName;

@@ -110,4 +110,43 @@ double ReadClimatValue(const CClimatData& data, const ClimatValue& value) {
     return 0;
 }
 
+void WriteClimatValue(CClimatData& data, const ClimatValue& value, double number) {
+    switch (value.part) {
+        case Part::Plain:
+            data.*value.plain = number;
+            return;
+        case Part::Provision:
+            (data.*value.list).push_back({value.prov, number});
+            return;
+        case Part::PeriodDays:
+            data.coldTemp[value.key].duration = static_cast<int>(number);
+            return;
+        case Part::PeriodT:
+            data.coldTemp[value.key].midT = number;
+            return;
+        case Part::MonthT:
+            data.mouthClimat[value.key].t = number;
+            return;
+        case Part::MonthP:
+            data.mouthClimat[value.key].p = number;
+            return;
+    }
+}
+
+std::vector<ClimatNumberField> ClimatYearFields() {
+    std::vector<ClimatNumberField> fields = {
+        {IDC_CLIMAT_EDIT_MID_T, Kind::Temperature, Plain(&CClimatData::midT)},
+        {IDC_CLIMAT_EDIT_MID_P, Kind::Decimal, Plain(&CClimatData::midP)},
+    };
+    constexpr UINT kTemperatures[] = {205, 206, 147, 148, 149, 150, 151, 152, 153, 154, 155, 156};
+    for (int month = 0; month < 12; ++month) {
+        fields.push_back(
+            {kTemperatures[month], Kind::Temperature, {Part::MonthT, nullptr, nullptr, 0, month}});
+        fields.push_back({static_cast<UINT>(157 + month),
+                          Kind::Decimal,
+                          {Part::MonthP, nullptr, nullptr, 0, month}});
+    }
+    return fields;
+}
+
 }  // namespace wl

@@ -3,6 +3,7 @@
 // (length, range, decimals) and where its value lies in the record.
 
 #include <span>
+#include <vector>
 
 #include "controls/NumberEdit.h"
 #include "warmline/climate/ClimatData.h"
@@ -27,6 +28,9 @@ struct ClimatValue {
 
 // 0 for an absent provision, period or month.
 double ReadClimatValue(const CClimatData& data, const ClimatValue& value);
+// A provision is appended to its list, a duration truncated to whole days; an absent period
+// or month is made.
+void WriteClimatValue(CClimatData& data, const ClimatValue& value, double number);
 
 struct ClimatNumberField {
     UINT control;
@@ -43,6 +47,10 @@ struct ClimatPageFields {
 
 extern const ClimatPageFields kColdPageFields;
 extern const ClimatPageFields kHotPageFields;
+
+// The editor's fields beside the pages': the annual values and the twelve months'
+// temperatures and vapour pressures.
+std::vector<ClimatNumberField> ClimatYearFields();
 
 // The wind direction list's items, by code.
 extern const std::span<const wchar_t* const> kClimatWindNames;

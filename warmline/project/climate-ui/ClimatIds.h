@@ -3,6 +3,7 @@
 // and the two read-only pages of the cold and the warm period.
 
 #define IDD_CLIMAT 169
+#define IDD_CLIMAT_EDITOR 170
 #define IDD_CLIMAT_SELECT 171
 #define IDD_CLIMAT_COLD 173
 #define IDD_CLIMAT_HOT 207
@@ -21,6 +22,16 @@
 // Its system menu's items.
 #define IDM_CLIMAT_DOCUMENT 0x20
 #define IDM_CLIMAT_EDIT 0x30
+
+// The editor's names of the place and its button that stores without closing; its number
+// fields are the pages' and these.
+#define IDC_CLIMAT_EDIT_DOCUMENT 198
+#define IDC_CLIMAT_EDIT_COUNTRY 200
+#define IDC_CLIMAT_EDIT_REGION 202
+#define IDC_CLIMAT_EDIT_PLACE 204
+#define IDC_CLIMAT_EDIT_MID_T 201
+#define IDC_CLIMAT_EDIT_MID_P 203
+#define IDC_CLIMAT_EDIT_SAVE 129
 
 // The document choice.
 #define IDC_CLIMAT_DOCUMENTS 197
