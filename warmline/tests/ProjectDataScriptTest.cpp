@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/testing/FileBytes.h"
-#include "warmline/tests/PluginSession.h"
+#include "warmline/tests/ProjectSession.h"
 
 namespace {
 
@@ -26,27 +26,13 @@ const std::string kDefaultDocument =
 // A drawing of a project of the data folder's solution, whose additional data has a soil and
 // an older climate, and one outside every project; the climate file has the data folder's
 // document and a second one, the default.
-class ProjectDataScript : public warmlinetest::PluginSession {
+class ProjectDataScript : public warmlinetest::ProjectSession {
 protected:
     void SetUp() override {
-        PluginSession::SetUp();
-        std::filesystem::create_directories(project);
-        for (const std::filesystem::path& drawing : {listed, other}) {
-            const kest::testing::ProgramResult made =
-                Run(KEST_WARMLINE, {"--save", drawing.string()});
-            ASSERT_EQ(made.exitCode, 0) << made.output << made.errors;
-        }
+        ProjectSession::SetUp();
         WriteProject(
             "<soil><freeze-depth>1.800</freeze-depth><water-depth>2.500</water-depth></soil>"
             "<climate><city name=\"Прежний\"/></climate>");
-        kest::testing::WriteBytes(data() / "Проекты.xml",
-                                  "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<solution>\r\n"
-                                  "<project name=\"Сеть\">\r\n<path>" +
-                                      projectFile.string() +
-                                      "</path>\r\n</project>\r\n</solution>\r\n");
-        // The configuration loads no further without a specification settings file.
-        kest::testing::WriteBytes(data() / "Спецификация.xml",
-                                  "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<products/>\n");
         std::string climate = kest::testing::ReadBytes(std::filesystem::path(KEST_PLAN_DATA) /
                                                        "Климатические условия.xml");
         const std::size_t end = climate.rfind("</root>");
@@ -55,26 +41,6 @@ protected:
         kest::testing::WriteBytes(data() / "Климатические условия.xml", climate);
     }
 
-    void WriteProject(const std::string& additionalData) const {
-        kest::testing::WriteBytes(
-            projectFile,
-            "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<project>\n"
-            "<info><description/><timeshtamp/></info>\n"
-            "<stamp><develop/><zav-group/><glav-spec/><nach-otdela/><n-control/><gip/><code/>"
-            "<project1/><project2/><desc1/><desc2/><name1/><name2/><stadia/><list/><listov/>"
-            "<company1/><company2/></stamp>\n"
-            "<files><file name=\"план.dxf\" path=\"" +
-                listed.string() + "\" desc=\"\"/></files>\n<add-data>" + additionalData +
-                "</add-data>\n</project>\n");
-    }
-
-    // Every prompt and dialog echoed with its answer.
-    kest::testing::ProgramResult Command(const std::string& command,
-                                         const std::filesystem::path& drawing,
-                                         const std::string& answers) {
-        Script(command + "\n" + answers);
-        return Run(KEST_WARMLINE, {"--open", drawing.string(), "--echo"});
-    }
     kest::testing::ProgramResult Climat(const std::filesystem::path& drawing,
                                         const std::string& answers) {
         return Command("ВЛ_КЛИМАТ", drawing, answers);
@@ -91,11 +57,6 @@ protected:
         EXPECT_EQ(read.exitCode, 0) << read.errors;
         return read.output;
     }
-
-    std::filesystem::path project = folder / "Проект";
-    std::filesystem::path projectFile = project / "Сеть.prj";
-    std::filesystem::path listed = project / "план.dxf";
-    std::filesystem::path other = folder / "другой.dxf";
 };
 
 TEST_F(ProjectDataScript, AFilteredPlaceBecomesTheProjectsClimateBesideItsSoil) {
