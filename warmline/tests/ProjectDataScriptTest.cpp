@@ -168,6 +168,13 @@ TEST_F(ProjectDataScript, TheTitleBlockGeologyAndClimateAreSavedFromTheirPages) 
               "soil 2.250 4.000\ncity Омск\nmid-t 0,000\n");
 }
 
+TEST_F(ProjectDataScript, ACancelledClimateChoiceKeepsThePagesClimate) {
+    const kest::testing::ProgramResult result =
+        Properties(listed, "[OK] page=Климат 358= ?357=Прежний\n[Cancel@169] 193=Россия\n");
+    ASSERT_EQ(result.exitCode, 0) << result.output << result.errors;
+    EXPECT_EQ(Kept(), "stamp \nsoil 1.800 2.500\ncity Прежний\nmid-t 0,000\n");
+}
+
 TEST_F(ProjectDataScript, DepthsWrittenWithACommaAreReadAndWrittenWithThreeDecimals) {
     WriteProject("<soil><freeze-depth>1,8</freeze-depth><water-depth>x</water-depth></soil>");
     const kest::testing::ProgramResult result = Properties(listed, "[OK]\n");

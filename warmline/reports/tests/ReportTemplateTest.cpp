@@ -5,20 +5,17 @@
 
 #include "platform/base/files/FileApi.h"
 #include "platform/base/files/FileAttributes.h"
-#include "platform/base/interaction/Interaction.h"
 #include "platform/base/system/ButtonIds.h"
 #include "platform/ed/CommandLine.h"
 #include "platform/testing/FileBytes.h"
-#include "platform/testing/TempFolder.h"
-#include "platform/testing/WideText.h"
-#include "warmline/project/ProjectEntry.h"
 #include "warmline/reports/ReportTemplate.h"
-#include "warmline/shell/Folders.h"
+#include "warmline/reports/tests/ReportFolders.h"
 
 namespace {
 
 using kest::testing::ReadBytes;
 using kest::testing::WriteBytes;
+using ReportTemplateCopy = reporttest::ReportFolders;
 
 TEST(ReportParentPath, IsTheFolderOfAFileThatHasOne) {
     struct Case {
@@ -35,42 +32,6 @@ TEST(ReportParentPath, IsTheFolderOfAFileThatHasOne) {
         EXPECT_EQ(folder, c.found ? CString(c.folder) : CString(L"прежняя")) << c.path;
     }
 }
-
-// A data folder whose reports location holds a template, and a project beside it.
-class ReportTemplateCopy : public testing::Test {
-protected:
-    void SetUp() override {
-        platform::Interaction::instance().Reset();
-        platform::ed::clearCommandLine();
-        wl::CDataFolder::Reset();
-        wl::CDataFolder::SetDefaultRoot(CString(kest::testing::WidePath(data)) + L"\\");
-        wl::CDataFolder::SetRegistryPath(L"SOFTWARE\\KestTest\\NoDataFolder");
-        ASSERT_TRUE(wl::CDataFolder::ReadRoot());
-        std::filesystem::create_directories(data / "Отчеты");
-        std::filesystem::create_directories(folder.Path() / "Проект");
-        WriteBytes(data / "Отчеты" / "Сети.xls", "шаблон");
-        project.projectPath =
-            CString(kest::testing::WidePath(folder.Path() / "Проект")) + L"\\Сеть.prj";
-    }
-    void TearDown() override {
-        wl::CDataFolder::Reset();
-        platform::Interaction::instance().Reset();
-    }
-
-    bool Copy(CString& report) {
-        return wl::CopyReportTemplate(project, L"Сети.xls", report, true);
-    }
-    std::string Printed() const {
-        return kest::testing::Narrow(CString(platform::ed::commandLineText().c_str()));
-    }
-    std::filesystem::path Target() const {
-        return folder.Path() / "Проект" / "Прилагаемое" / "Сети.xls";
-    }
-
-    kest::testing::TempFolder folder;
-    std::filesystem::path data = folder.Path() / "Данные";
-    wl::ProjectEntry project;
-};
 
 TEST_F(ReportTemplateCopy, TheFirstCopyMakesTheAttachmentsFolder) {
     CString report;
