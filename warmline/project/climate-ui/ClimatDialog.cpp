@@ -1,5 +1,7 @@
 #include "warmline/project/climate-ui/ClimatDialog.h"
 
+#include <utility>
+
 #include "common/text/NumberText.h"
 #include "platform/ed/CommandLine.h"
 #include "platform/ui/controls/ListCtrl.h"
@@ -16,13 +18,6 @@ namespace {
 
 constexpr const wchar_t* kMonthColumns[] = {L"I",   L"II",   L"III", L"IV", L"V",  L"VI",
                                             L"VII", L"VIII", L"IX",  L"X",  L"XI", L"XII"};
-
-template <class Map>
-std::vector<CString> Keys(const Map& map) {
-    std::vector<CString> names;
-    for (const auto& [name, value] : map) names.push_back(name);
-    return names;
-}
 
 template <class Map>
 const typename Map::mapped_type* Find(const Map* map, const CString& name) {
@@ -127,14 +122,12 @@ CString CClimatDialog::Text(const CEdit& edit) const {
 }
 
 const CClimatDocument* CClimatDialog::FindDocument() const {
-    for (const CClimatDocument& document : m_climatList)
-        if (document.name.Compare(m_docName) == 0) return &document;
-    return nullptr;
+    return FindClimatDocument(std::as_const(m_climatList), m_docName);
 }
 
 std::vector<CString> CClimatDialog::GetCountryNames() const {
     const CClimatDocument* document = FindDocument();
-    return document != nullptr ? Keys(document->countries) : std::vector<CString>{};
+    return document != nullptr ? ClimatNames(document->countries) : std::vector<CString>{};
 }
 
 const CClimatRegions* CClimatDialog::FindCountry(const CString& country) const {
@@ -149,12 +142,12 @@ const CClimatData* CClimatDialog::FindPlace(const CString& country, const CStrin
 
 std::vector<CString> CClimatDialog::GetRegionNames() const {
     const CClimatRegions* regions = FindCountry(Text(m_country));
-    return regions != nullptr ? Keys(*regions) : std::vector<CString>{};
+    return regions != nullptr ? ClimatNames(*regions) : std::vector<CString>{};
 }
 
 std::vector<CString> CClimatDialog::GetPlaceNames() const {
     const CClimatPlaces* places = Find(FindCountry(Text(m_country)), Text(m_region));
-    return places != nullptr ? Keys(*places) : std::vector<CString>{};
+    return places != nullptr ? ClimatNames(*places) : std::vector<CString>{};
 }
 
 void CClimatDialog::ClearPages() {

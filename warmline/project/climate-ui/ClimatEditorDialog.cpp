@@ -1,5 +1,7 @@
 #include "warmline/project/climate-ui/ClimatEditorDialog.h"
 
+#include <utility>
+
 #include "platform/base/system/MessageBoxStyles.h"
 #include "platform/ui/dialogs/DataExchange.h"
 #include "platform/ui/windows/MessageMap.h"
@@ -37,13 +39,6 @@ CString BoxText(const CComboBox& box) {
 // and selected.
 void SelectOrAdd(CComboBox& box, const CString& name) {
     if (box.SelectString(-1, name) == CB_ERR) box.SetCurSel(box.AddString(name));
-}
-
-template <class Map>
-std::vector<CString> Keys(const Map& map) {
-    std::vector<CString> names;
-    for (const auto& [name, value] : map) names.push_back(name);
-    return names;
 }
 
 }  // namespace
@@ -109,12 +104,7 @@ void CClimatEditorDialog::RefreshPlace() {
     if (m_climatList.empty())
         for (const wchar_t* name : kDefaultDocuments) m_names[0].AddString(name);
     SelectOrAdd(m_names[0], names[0]);
-    const CClimatDocument* document = nullptr;
-    for (const CClimatDocument& each : m_climatList)
-        if (each.name.Compare(names[0]) == 0) {
-            document = &each;
-            break;
-        }
+    const CClimatDocument* document = FindClimatDocument(std::as_const(m_climatList), names[0]);
     // From the first level the list lacks, the names typed are only offered in their boxes.
     const auto offerRest = [&](std::size_t from) {
         for (std::size_t i = from; i < names.size(); ++i) SelectOrAdd(m_names[i], names[i]);
@@ -125,17 +115,17 @@ void CClimatEditorDialog::RefreshPlace() {
         offerRest(1);
         return;
     }
-    for (const CString& name : Keys(document->countries)) m_names[1].AddString(name);
+    for (const CString& name : ClimatNames(document->countries)) m_names[1].AddString(name);
     if (names[1].IsEmpty()) return;
     const auto country = document->countries.find(names[1]);
     if (country == document->countries.end()) return offerRest(1);
     m_names[1].SelectString(-1, names[1]);
-    for (const CString& name : Keys(country->second)) m_names[2].AddString(name);
+    for (const CString& name : ClimatNames(country->second)) m_names[2].AddString(name);
     if (names[2].IsEmpty()) return;
     const auto region = country->second.find(names[2]);
     if (region == country->second.end()) return offerRest(2);
     m_names[2].SelectString(-1, names[2]);
-    for (const CString& name : Keys(region->second)) m_names[3].AddString(name);
+    for (const CString& name : ClimatNames(region->second)) m_names[3].AddString(name);
     if (names[3].IsEmpty()) return InitFields();
     const auto place = region->second.find(names[3]);
     if (place == region->second.end()) return offerRest(3);
@@ -161,12 +151,7 @@ bool CClimatEditorDialog::StoreValues(bool verbose) {
         }
         return false;
     }
-    CClimatDocument* document = nullptr;
-    for (CClimatDocument& each : m_climatList)
-        if (each.name.Compare(names[0]) == 0) {
-            document = &each;
-            break;
-        }
+    CClimatDocument* document = FindClimatDocument(m_climatList, names[0]);
     if (document == nullptr) document = &m_climatList.emplace_back(CClimatDocument{names[0], {}});
     CClimatData& data =
         document->countries[names[1]][names[2]].try_emplace(names[3], CClimatData()).first->second;

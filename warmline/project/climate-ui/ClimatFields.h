@@ -52,6 +52,22 @@ extern const ClimatPageFields kHotPageFields;
 // temperatures and vapour pressures.
 std::vector<ClimatNumberField> ClimatYearFields();
 
+// The first document of the name, compared exactly; null for none.
+template <class List>
+auto FindClimatDocument(List& list, const CString& name) -> decltype(&list.front()) {
+    for (auto& document : list)
+        if (document.name.Compare(name) == 0) return &document;
+    return nullptr;
+}
+
+// The names of a level of the climate list (countries, regions, places), in key order.
+template <class Map>
+std::vector<CString> ClimatNames(const Map& map) {
+    std::vector<CString> names;
+    for (const auto& [name, value] : map) names.push_back(name);
+    return names;
+}
+
 // The wind direction list's items, by code.
 extern const std::span<const wchar_t* const> kClimatWindNames;
 

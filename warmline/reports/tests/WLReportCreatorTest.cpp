@@ -16,11 +16,12 @@ namespace {
 
 const std::filesystem::path kWorkbookScripts = KEST_WORKBOOK_SCRIPTS;
 
-// A report of one row from a workbook template, each step able to fail.
+// A report of one row from the workbook layer's template (its heading above row 4), each
+// step able to fail.
 class SampleReport : public wl::CWLReportCreator {
 public:
     explicit SampleReport(const wl::ProjectEntry& project)
-        : CWLReportCreator(2), m_project(project) {}
+        : CWLReportCreator(4), m_project(project) {}
 
     bool collects = true;
     bool throws = false;
@@ -30,7 +31,7 @@ public:
 protected:
     bool CopyTemplate() override {
         ++steps;
-        return wl::CopyReportTemplate(m_project, L"Отчет.xls", m_reportPath, true);
+        return wl::CopyReportTemplate(m_project, L"Отчет.xlsx", m_reportPath, true);
     }
     bool CollectData() override {
         ++steps;
@@ -56,12 +57,12 @@ protected:
         ASSERT_TRUE(platform::excel::EnsureExcelServer());
         const auto made = kest::testing::RunProgram(
             {"/usr/bin/python3", (kWorkbookScripts / "make_xlsx_template.py").string(),
-             (data / "Отчеты" / "Отчет.xls").string()});
+             (data / "Отчеты" / "Отчет.xlsx").string()});
         ASSERT_TRUE(made.ran && made.exitCode == 0) << made.errors;
     }
 
     std::filesystem::path Report() const {
-        return folder.Path() / "Проект" / "Прилагаемое" / "Отчет.xls";
+        return folder.Path() / "Проект" / "Прилагаемое" / "Отчет.xlsx";
     }
     std::string Cell(const std::string& reference) const {
         auto cells = kest::testing::DumpSheet(kWorkbookScripts / "dump_xlsx.py", Report());
@@ -77,9 +78,12 @@ TEST_F(ReportRun, TheCopyIsFilledFromTheStartRowAndShown) {
         SampleReport report(project);
         EXPECT_TRUE(report.CreateReport());
         EXPECT_EQ(report.steps, 3);
+        EXPECT_TRUE(platform::Interaction::instance().ShownMessages().empty());
     }
-    EXPECT_EQ(Cell("A2"), "1");
-    EXPECT_EQ(Cell("B2"), "Труба");
+    // The template's heading above the start row stays.
+    EXPECT_EQ(Cell("B2"), "Наименование");
+    EXPECT_EQ(Cell("A4"), "1");
+    EXPECT_EQ(Cell("B4"), "Труба");
 }
 
 TEST_F(ReportRun, AFailingOrThrowingStepEndsTheRunThere) {
@@ -102,7 +106,7 @@ TEST_F(ReportRun, AFailingOrThrowingStepEndsTheRunThere) {
 }
 
 TEST_F(ReportRun, ACopyThatFailsCollectsNothing) {
-    std::filesystem::remove(data / "Отчеты" / "Отчет.xls");
+    std::filesystem::remove(data / "Отчеты" / "Отчет.xlsx");
     SampleReport report(project);
     EXPECT_FALSE(report.CreateReport());
     EXPECT_EQ(report.steps, 1);
