@@ -75,12 +75,13 @@ TEST_F(ProjectDataScript, AFilterLeavesOutTheNamesWithoutIt) {
 }
 
 TEST_F(ProjectDataScript, AnotherDocumentSwitchesTheListsAndShowsItsPlacesClimate) {
-    // The country edit keeps its text, the country list shows the new document's countries.
-    const kest::testing::ProgramResult result =
-        Climat(listed,
-               "[OK] 117=Каз sysmenu=Документ... ?117=Каз 193=Россия 194=\"Московская область\" "
-               "195=Москва ?145=5,4 ?146=7,9\n"
-               "[OK@171] 197=\"СНиП 23-01-99\"\n");
+    // The country edit keeps its text, the country list shows the new document's countries;
+    // the cold period's page shows in the tab control, whose controls are named through it.
+    const kest::testing::ProgramResult result = Climat(
+        listed,
+        "[OK] 117=Каз sysmenu=Документ... ?117=Каз 193=Россия 194=\"Московская область\" "
+        "195=Москва ?145=5,4 ?146=7,9 ?192/211=-35.0 ?192/105=-14.0 ?192/207=Юг ?192/208=145\n"
+        "[OK@171] 197=\"СНиП 23-01-99\"\n");
     ASSERT_EQ(result.exitCode, 0) << result.output << result.errors;
     EXPECT_EQ(Kept(), "stamp \nsoil 1.800 2.500\ncity Москва\nmid-t 5,400\n");
 }
