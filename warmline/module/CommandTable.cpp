@@ -34,6 +34,7 @@
 #include "warmline/plan-traces/mark/MarkEditor.h"
 #include "warmline/project/properties/ClimatCommand.h"
 #include "warmline/project/properties/ProjPropCommand.h"
+#include "warmline/reports/commands/ReportCommand.h"
 #include "warmline/reports/commands/SpecModelCommand.h"
 #include "warmline/shell/CommandRunner.h"
 
@@ -161,7 +162,7 @@ constexpr Command kCommands[] = {
     {L"WL_HEAT_FLOW", L"ВЛ_ТЕПЛОВЫЕ_ПОТОКИ", ACRX_CMD_SESSION, kClear | kRunner | kShow, nullptr},
     {L"WL_SPEC_MODEL", L"ВЛ_СПЕЦ_МОДЕЛЬ", ACRX_CMD_SESSION, kClear | kRunner | kShow,
      &SpecModelCommand},
-    {L"WL_REPORT", L"ВЛ_ОТЧЕТ", ACRX_CMD_SESSION, kClear | kRunner | kShow, nullptr},
+    {L"WL_REPORT", L"ВЛ_ОТЧЕТ", ACRX_CMD_SESSION, kClear | kRunner | kShow, &ReportCommand},
     {L"WL_TRACE_CUT", L"ВЛ_ТРАССА_РАЗРЕЗ", ACRX_CMD_MODAL, kClear | kRunner | kShow, nullptr},
     {L"WL_LOAD_TRACE_CUT", L"ВЛ_ЗАГРУЗИТЬ_РАЗРЕЗ", ACRX_CMD_MODAL, kClear | kRunner | kShow,
      nullptr},
