@@ -9,7 +9,8 @@ namespace wl {
 namespace {
 
 const PlanReportKind<CharPointInfo> kCharPoints{
-    L"Характерные точки.xls", L"\nНе удалось скопировать файл шаблона отчета по характерным точкам!",
+    L"Характерные точки.xls",
+    L"\nНе удалось скопировать файл шаблона отчета по характерным точкам!",
     &CPlanModel::GetCharPoints, true, &CharPointRow};
 const PlanReportKind<IntersectInfo> kIntersects{
     L"Пересечения.xls", L"\nНе удалось скопировать файл шаблона отчета по пересечениях!",

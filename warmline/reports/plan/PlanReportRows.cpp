@@ -139,8 +139,7 @@ std::optional<ExcelRow> CameraRow(const CameraInfo& camera, int number, const CP
     if (camera.GetForma() == CameraType::kRound) {
         row.cells.insert({{8, Real(2.0 * camera.GetRadius())}, {9, L""}, {10, L""}});
     } else if (camera.GetForma() == CameraType::kRect) {
-        row.cells.insert(
-            {{8, L""}, {9, Real(camera.GetWidth())}, {10, Real(camera.GetLength())}});
+        row.cells.insert({{8, L""}, {9, Real(camera.GetWidth())}, {10, Real(camera.GetLength())}});
     }
     return row;
 }

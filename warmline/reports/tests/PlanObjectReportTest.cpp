@@ -118,8 +118,8 @@ TEST_F(PlanObjectReport, CompensatorsNeedNoModelForMarks) {
 }
 
 TEST_F(PlanObjectReport, AModelThatCannotBeBuiltFailsTheReport) {
-    const std::unique_ptr<wl::CWLReportCreator> creator = wl::CreateReportCreator(
-        L"Хт", &project, [](wl::CPlanModel&) { return false; });
+    const std::unique_ptr<wl::CWLReportCreator> creator =
+        wl::CreateReportCreator(L"Хт", &project, [](wl::CPlanModel&) { return false; });
     ASSERT_NE(creator, nullptr);
     EXPECT_FALSE(creator->CreateReport());
     EXPECT_NE(Printed().find("Не удалось собрать полную модель плана!"), std::string::npos);
@@ -130,8 +130,9 @@ TEST_F(PlanObjectReport, ATemplateThatCannotBeCopiedIsToldByItsKind) {
         L"кАмерыипавильйоны", &project, [](wl::CPlanModel&) { return true; });
     ASSERT_NE(creator, nullptr);
     EXPECT_FALSE(creator->CreateReport());
-    EXPECT_NE(Printed().find("Не удалось скопировать файл шаблона отчета по камерах и павильйонах!"),
-              std::string::npos);
+    EXPECT_NE(
+        Printed().find("Не удалось скопировать файл шаблона отчета по камерах и павильйонах!"),
+        std::string::npos);
 }
 
 TEST_F(PlanObjectReport, OnlyFullKeywordsMakeACreator) {
