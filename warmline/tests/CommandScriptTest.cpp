@@ -42,7 +42,8 @@ const std::vector<std::pair<std::string, std::string>> kAnswers = {
     {"WL_INTERSECTION", "\x1b"},
     {"WL_SLSUPPORT_ARRANGE", ""},
     {"WL_TRACE", "\x1b"},
-    {"WL_PROJ_PROP", "[Cancel]"}};
+    {"WL_PROJ_PROP", "[Cancel]"},
+    {"WL_REPORT", "\x1b"}};
 
 TEST_F(CommandScript, EveryLocalNameRunsLogsExactlyTheRunnersCommandsAndChangesNothing) {
     std::string script;
@@ -95,7 +96,8 @@ TEST_F(CommandScript, EveryLocalNameRunsLogsExactlyTheRunnersCommandsAndChangesN
                               "WL_TRACE",
                               "WL_PROJ_PROP",
                               "WL_CLIMAT",
-                              "WL_SPEC_MODEL"})
+                              "WL_SPEC_MODEL",
+                              "WL_REPORT"})
         EXPECT_EQ(result.output.find(std::string("Команда ") + built + " ещё не реализована."),
                   std::string::npos)
             << built;

@@ -15,23 +15,24 @@ protected:
     }
 };
 
-TEST_F(ReportScript, ItAsksForTheKindWithTheWholeList) {
-    const std::string output = Report("\n");
-    EXPECT_NE(output.find("Отчет по: [Тепловыепотоки/Участкитрассы/Хт/Пересечения/Компенсаторы/"
-                          "Неподвижныеопоры/Скользящиеопоры/скОльзящиеопоры2/сЕти/"
-                          "кАмерыипавильйоны]"),
-              std::string::npos)
-        << output;
-    // The prompt names no default: Enter cancels.
-    EXPECT_NE(output.find("Команда прервана пользователем."), std::string::npos) << output;
+TEST_F(ReportScript, ItAsksForTheKindWithTheWholeListAndNoDefault) {
+    for (const char* answer : {"", "\x1b"}) {
+        const std::string output = Report(std::string(answer) + "\n");
+        EXPECT_NE(output.find("Отчет по: "), std::string::npos) << output;
+        EXPECT_NE(output.find("[Тепловыепотоки/Участкитрассы/Хт/Пересечения/Компенсаторы/"
+                              "Неподвижныеопоры/Скользящиеопоры/скОльзящиеопоры2/сЕти/"
+                              "кАмерыипавильйоны]"),
+                  std::string::npos)
+            << output;
+        EXPECT_NE(output.find("Команда прервана пользователем."), std::string::npos) << output;
+    }
 }
 
-TEST_F(ReportScript, AnAbbreviationNamesNoReport) {
-    for (const char* answer : {"О", "Х"}) {
-        const std::string output = Report(std::string(answer) + "\n");
-        EXPECT_NE(output.find("Нулевой создатель отчета!"), std::string::npos) << output;
-        EXPECT_EQ(output.find("Команда прервана"), std::string::npos) << output;
-    }
+// Free input stands as a keyword, which names no report.
+TEST_F(ReportScript, AWordOfNoKindHasNoCreator) {
+    const std::string output = Report("Сети\n");
+    EXPECT_NE(output.find("Нулевой создатель отчета!"), std::string::npos) << output;
+    EXPECT_EQ(output.find("Команда прервана"), std::string::npos) << output;
 }
 
 }  // namespace
