@@ -11,7 +11,6 @@
 
 #include "platform/ed/CommandLine.h"
 #include "warmline/plan-model/PlanModel.h"
-#include "warmline/project/ProjectEntry.h"
 #include "warmline/reports/ReportTemplate.h"
 #include "warmline/reports/WLReportCreator.h"
 
