@@ -2,30 +2,65 @@
 
 #include <functional>
 
+#include "model/network/graph/TraceGraph.h"
 #include "warmline/reports/plan/PlanReportRows.h"
 
 namespace wl {
 
 namespace {
 
+// The segments of the model's trace graph by edge.
+bool TraceSegments(const CPlanModel& model, std::vector<CHeatMainSegment>& segments) {
+    const CTraceGraph* graph = model.GetTraceGraph();
+    if (graph == nullptr) {
+        acutPrintf(L"\nНе удалось получить граф трасс!");
+        return false;
+    }
+    for (const auto& [id, edge] : graph->GetEdgeMap()) segments.push_back(edge.GetSegment());
+    return true;
+}
+
+const PlanReportKind<CHeatMainSegment> kSegments{
+    L"Участки трассы.xls", L"\nНе удалось скопировать файл шаблона отчета по участках трассы!",
+    &TraceSegments, true, &SegmentRow};
 const PlanReportKind<CharPointInfo> kCharPoints{
     L"Характерные точки.xls",
     L"\nНе удалось скопировать файл шаблона отчета по характерным точкам!",
-    &CPlanModel::GetCharPoints, true, &CharPointRow};
+    [](const CPlanModel& model, auto& records) {
+        records = model.GetCharPoints();
+        return true;
+    },
+    true, &CharPointRow};
 const PlanReportKind<IntersectInfo> kIntersects{
     L"Пересечения.xls", L"\nНе удалось скопировать файл шаблона отчета по пересечениях!",
-    &CPlanModel::GetIntersects, true, &IntersectRow};
+    [](const CPlanModel& model, auto& records) {
+        records = model.GetIntersects();
+        return true;
+    },
+    true, &IntersectRow};
 const PlanReportKind<CompensatorInfo> kCompensators{
     L"Компенсаторы.xls", L"\nНе удалось скопировать файл шаблона отчета по компенсаторах!",
-    &CPlanModel::GetCompensators, false, &CompensatorRow};
+    [](const CPlanModel& model, auto& records) {
+        records = model.GetCompensators();
+        return true;
+    },
+    false, &CompensatorRow};
 const PlanReportKind<FixedSupportInfo> kFixedSupports{
     L"Неподвижные опоры.xls",
     L"\nНе удалось скопировать файл шаблона отчета по неподвижных опорах!",
-    &CPlanModel::GetFixedSupports, true, &FixedSupportRow};
+    [](const CPlanModel& model, auto& records) {
+        records = model.GetFixedSupports();
+        return true;
+    },
+    true, &FixedSupportRow};
 const PlanReportKind<CameraInfo> kCameras{
     L"Камеры и павильйоны.xls",
     L"\nНе удалось скопировать файл шаблона отчета по камерах и павильйонах!",
-    &CPlanModel::GetCameras, true, &CameraRow};
+    [](const CPlanModel& model, auto& records) {
+        records = model.GetCameras();
+        return true;
+    },
+    true, &CameraRow};
 
 template <class Record>
 std::function<std::unique_ptr<CWLReportCreator>(const ProjectEntry*, const PlanModelSource&)>
@@ -42,11 +77,9 @@ struct ReportKind {
 };
 
 const ReportKind kKinds[] = {
-    {L"Хт", PlanReport(kCharPoints)},
-    {L"Пересечения", PlanReport(kIntersects)},
-    {L"Компенсаторы", PlanReport(kCompensators)},
-    {L"Неподвижныеопоры", PlanReport(kFixedSupports)},
-    {L"кАмерыипавильйоны", PlanReport(kCameras)},
+    {L"Участкитрассы", PlanReport(kSegments)},         {L"Хт", PlanReport(kCharPoints)},
+    {L"Пересечения", PlanReport(kIntersects)},         {L"Компенсаторы", PlanReport(kCompensators)},
+    {L"Неподвижныеопоры", PlanReport(kFixedSupports)}, {L"кАмерыипавильйоны", PlanReport(kCameras)},
 };
 
 }  // namespace

@@ -23,7 +23,8 @@ template <class Record>
 struct PlanReportKind {
     const wchar_t* templateName;
     const wchar_t* copyFailure;
-    const std::vector<Record>& (CPlanModel::*records)() const;
+    // The records of a built model; false, said on the command line, when it has none to give.
+    bool (*records)(const CPlanModel&, std::vector<Record>&);
     // Whether the rows read marks from a model of their own.
     bool readsMarks;
     std::optional<ExcelRow> (*row)(const Record&, int number, const CPlanModel& marks);
@@ -51,8 +52,7 @@ protected:
     bool CollectData() override {
         CPlanModel model;
         if (!Build(model)) return false;
-        m_records = (model.*m_kind.records)();
-        return true;
+        return m_kind.records(model, m_records);
     }
 
     bool FillReport(ReportGroups& groups) override {

@@ -1,6 +1,7 @@
 #include "warmline/reports/plan/PlanReportRows.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/text/NumberText.h"
@@ -8,6 +9,8 @@
 #include "platform/ge/Point2d.h"
 #include "warmline/plan-model/PlanModel.h"
 #include "warmline/plan-nodes/fixedsupport/FixedSupportHeight.h"
+#include "warmline/plan-traces/trace/TraceCollection.h"
+#include "warmline/session/WLDraft.h"
 
 namespace wl {
 
@@ -45,7 +48,37 @@ std::vector<CString> DeviceParts(const std::wstring& description) {
     return cmnCommonFuncs::TokenString(CString(description.c_str()), L";");
 }
 
+// Overhead layings stand on supports.
+std::wstring SupportSpacing(const CHeatMainSegment& segment, const CPlanModel& marks) {
+    const HeatingMainType::LAYING laying = segment.GetLaying();
+    if (laying < HeatingMainType::kLowSupports || laying > HeatingMainType::kTrestle ||
+        marks.GetDraft() == nullptr)
+        return L"";
+    const plan::CTraceSegmentObject* trace =
+        std::as_const(*marks.GetDraft()).GetTraceCollection().FindBySegment(segment);
+    return trace != nullptr ? Real(trace->GetSupportParams().first) : L"";
+}
+
 }  // namespace
+
+std::optional<ExcelRow> SegmentRow(const CHeatMainSegment& segment, int number,
+                                   const CPlanModel& marks) {
+    ExcelRow row;
+    row.cells = {{1, Number(number)},
+                 {2, segment.GetSectionNumber()},
+                 {3, segment.GetLayingStr()},
+                 {4, Real(segment.GetLengthMeter())},
+                 {5, Real(segment.GetStart().x)},
+                 {6, Real(segment.GetStart().y)},
+                 {7, Real(segment.GetEnd().x)},
+                 {8, Real(segment.GetEnd().y)},
+                 {9, SupportSpacing(segment, marks)},
+                 {10, MarkText(SurfaceMark(marks, segment.GetStart(), kDesignSurface))},
+                 {11, MarkText(TraceMark(marks, segment.GetStart()))},
+                 {12, MarkText(SurfaceMark(marks, segment.GetEnd(), kDesignSurface))},
+                 {13, MarkText(TraceMark(marks, segment.GetEnd()))}};
+    return row;
+}
 
 std::optional<ExcelRow> CharPointRow(const CharPointInfo& point, int number,
                                      const CPlanModel& marks) {

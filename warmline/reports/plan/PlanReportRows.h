@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "bom/specification/ReportCreator.h"
+#include "model/network/HeatMainSegment.h"
 #include "model/network/records/CameraInfo.h"
 #include "model/network/records/CharPointInfo.h"
 #include "model/network/records/CompensatorInfo.h"
@@ -16,6 +17,9 @@ namespace wl {
 class CPlanModel;
 
 // `number` is the record's running number; no row means the record is left out.
+// An overhead segment gives the support spacing of its trace object in the marks' drawing.
+std::optional<ExcelRow> SegmentRow(const CHeatMainSegment& segment, int number,
+                                   const CPlanModel& marks);
 std::optional<ExcelRow> CharPointRow(const CharPointInfo& point, int number,
                                      const CPlanModel& marks);
 // Red when the clear distance is below the least allowed.

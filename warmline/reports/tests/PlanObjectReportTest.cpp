@@ -125,6 +125,12 @@ TEST_F(PlanObjectReport, AModelThatCannotBeBuiltFailsTheReport) {
     EXPECT_NE(Printed().find("Не удалось собрать полную модель плана!"), std::string::npos);
 }
 
+TEST_F(PlanObjectReport, SegmentsNeedTheModelsTraceGraph) {
+    reporttest::WriteBytes(data / "Отчеты" / "Участки трассы.xls", "шаблон");
+    EXPECT_FALSE(Run(L"Участкитрассы"));
+    EXPECT_NE(Printed().find("Не удалось получить граф трасс!"), std::string::npos) << Printed();
+}
+
 TEST_F(PlanObjectReport, ATemplateThatCannotBeCopiedIsToldByItsKind) {
     const std::unique_ptr<wl::CWLReportCreator> creator = wl::CreateReportCreator(
         L"кАмерыипавильйоны", &project, [](wl::CPlanModel&) { return true; });
@@ -136,10 +142,10 @@ TEST_F(PlanObjectReport, ATemplateThatCannotBeCopiedIsToldByItsKind) {
 }
 
 TEST_F(PlanObjectReport, OnlyFullKeywordsMakeACreator) {
-    for (const wchar_t* keyword : {L"Х", L"П", L"К", L"Н", L"А", L"хт", L""})
+    for (const wchar_t* keyword : {L"У", L"Х", L"П", L"К", L"Н", L"А", L"хт", L""})
         EXPECT_EQ(wl::CreateReportCreator(keyword, &project, {}), nullptr);
-    for (const wchar_t* keyword :
-         {L"Хт", L"Пересечения", L"Компенсаторы", L"Неподвижныеопоры", L"кАмерыипавильйоны"})
+    for (const wchar_t* keyword : {L"Участкитрассы", L"Хт", L"Пересечения", L"Компенсаторы",
+                                   L"Неподвижныеопоры", L"кАмерыипавильйоны"})
         EXPECT_NE(wl::CreateReportCreator(keyword, &project, {}), nullptr);
 }
 

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "common/text/NumberText.h"
 #include "warmline/plan-model/PlanModel.h"
 #include "warmline/reports/plan/PlanReportRows.h"
 
@@ -13,6 +14,29 @@ using Cells = std::map<int, std::wstring>;
 
 // A model without a drawing delivers no marks: those cells are empty.
 const wl::CPlanModel kNoMarks;
+
+TEST(PlanReportRows, ASegmentWithoutItsTraceObjectHasNoSupportSpacing) {
+    wl::CHeatMainSegment segment(wl::HeatingMainType::kAlongWall, {0.0, 0.0}, {3.0, 4.0});
+    segment.SetSectionNumber(L"1-2");
+    const std::optional<ExcelRow> row = wl::SegmentRow(segment, 3, kNoMarks);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(
+        row->cells,
+        (Cells{{1, L"3"},
+               {2, L"1-2"},
+               {3, segment.GetLayingStr()},
+               {4, cmnCommonFuncs::double2string(segment.GetLengthMeter(), 4, 0.0, false, false)
+                       .GetString()},
+               {5, L"0.0000"},
+               {6, L"0.0000"},
+               {7, L"3.0000"},
+               {8, L"4.0000"},
+               {9, L""},
+               {10, L""},
+               {11, L""},
+               {12, L""},
+               {13, L""}}));
+}
 
 TEST(PlanReportRows, ACharacteristicPointReadsItsNameOrdinateAndPosition) {
     wl::CharPointInfo point;
