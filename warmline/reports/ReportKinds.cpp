@@ -20,47 +20,34 @@ bool TraceSegments(const CPlanModel& model, std::vector<CHeatMainSegment>& segme
     return true;
 }
 
+// One of the lists the model keeps, in its order.
+template <class Record, const std::vector<Record>& (CPlanModel::*List)() const>
+bool ListOf(const CPlanModel& model, std::vector<Record>& records) {
+    records = (model.*List)();
+    return true;
+}
+
 const PlanReportKind<CHeatMainSegment> kSegments{
     L"Участки трассы.xls", L"\nНе удалось скопировать файл шаблона отчета по участках трассы!",
     &TraceSegments, true, &SegmentRow};
 const PlanReportKind<CharPointInfo> kCharPoints{
     L"Характерные точки.xls",
     L"\nНе удалось скопировать файл шаблона отчета по характерным точкам!",
-    [](const CPlanModel& model, auto& records) {
-        records = model.GetCharPoints();
-        return true;
-    },
-    true, &CharPointRow};
+    &ListOf<CharPointInfo, &CPlanModel::GetCharPoints>, true, &CharPointRow};
 const PlanReportKind<IntersectInfo> kIntersects{
     L"Пересечения.xls", L"\nНе удалось скопировать файл шаблона отчета по пересечениях!",
-    [](const CPlanModel& model, auto& records) {
-        records = model.GetIntersects();
-        return true;
-    },
-    true, &IntersectRow};
+    &ListOf<IntersectInfo, &CPlanModel::GetIntersects>, true, &IntersectRow};
 const PlanReportKind<CompensatorInfo> kCompensators{
     L"Компенсаторы.xls", L"\nНе удалось скопировать файл шаблона отчета по компенсаторах!",
-    [](const CPlanModel& model, auto& records) {
-        records = model.GetCompensators();
-        return true;
-    },
-    false, &CompensatorRow};
+    &ListOf<CompensatorInfo, &CPlanModel::GetCompensators>, false, &CompensatorRow};
 const PlanReportKind<FixedSupportInfo> kFixedSupports{
     L"Неподвижные опоры.xls",
     L"\nНе удалось скопировать файл шаблона отчета по неподвижных опорах!",
-    [](const CPlanModel& model, auto& records) {
-        records = model.GetFixedSupports();
-        return true;
-    },
-    true, &FixedSupportRow};
+    &ListOf<FixedSupportInfo, &CPlanModel::GetFixedSupports>, true, &FixedSupportRow};
 const PlanReportKind<CameraInfo> kCameras{
     L"Камеры и павильйоны.xls",
     L"\nНе удалось скопировать файл шаблона отчета по камерах и павильйонах!",
-    [](const CPlanModel& model, auto& records) {
-        records = model.GetCameras();
-        return true;
-    },
-    true, &CameraRow};
+    &ListOf<CameraInfo, &CPlanModel::GetCameras>, true, &CameraRow};
 
 template <class Record>
 std::function<std::unique_ptr<CWLReportCreator>(const ProjectEntry*, const PlanModelSource&)>
