@@ -18,6 +18,8 @@
 #include "warmline/plan-traces/trace/TraceDlgIds.h"
 #include "warmline/profile-boreholes/BoreholeIds.h"
 #include "warmline/profile-boreholes/GroundHatchIds.h"
+#include "warmline/project/climate-ui/ClimatIds.h"
+#include "warmline/project/properties/ProjPropIds.h"
 #include "warmline/settings/OptionFrameIds.h"
 #include "warmline/settings/PlanPageIds.h"
 #include "warmline/settings/ProfilePageIds.h"

@@ -32,6 +32,10 @@
 #include "warmline/plan-traces/editor/TraceEditor.h"
 #include "warmline/plan-traces/intersect/IntersectEditor.h"
 #include "warmline/plan-traces/mark/MarkEditor.h"
+#include "warmline/project/properties/ClimatCommand.h"
+#include "warmline/project/properties/ProjPropCommand.h"
+#include "warmline/reports/commands/ReportCommand.h"
+#include "warmline/reports/commands/SpecModelCommand.h"
 #include "warmline/shell/CommandRunner.h"
 
 namespace wl {
@@ -66,7 +70,8 @@ constexpr Command kCommands[] = {
     {L"WL_PROP_OBJ", L"ВЛ_СВОЙСТВА_ОБЪЕКТА", ACRX_CMD_USEPICKSET, kClear, &EditObjectProperties},
     {L"WL_REACT_APPLY", L"ВЛ_РЕАКТ_ПРИМЕНИТЬ", ACRX_CMD_NOHISTORY | ACRX_CMD_USEPICKSET, kBare,
      &ApplyReactorChanges},
-    {L"WL_PROJ_PROP", L"ВЛ_СВОЙСТВА_ПРОЕКТА", ACRX_CMD_MODAL, kClear | kRunner | kShow, nullptr},
+    {L"WL_PROJ_PROP", L"ВЛ_СВОЙСТВА_ПРОЕКТА", ACRX_CMD_MODAL, kClear | kRunner | kShow,
+     &ProjectPropertiesCommand},
     {L"WL", L"ВЛ", ACRX_CMD_MODAL, kClear, &ShowAboutBox},
     {L"WL_HELP", L"ВЛ_СПРАВКА", ACRX_CMD_MODAL, kClear, &OpenHelp},
     {L"WL_PROJECT", L"ВЛ_ПРОЕКТ", ACRX_CMD_MODAL, kRunner, &ShowProjectPalettes},
@@ -155,13 +160,14 @@ constexpr Command kCommands[] = {
      nullptr},
     {L"WL_DEZUDI_EDIT", L"ВЛ_ПОДВАЛ_ИЗМЕНИТЬ", ACRX_CMD_SESSION, kClear | kRunner | kShow, nullptr},
     {L"WL_HEAT_FLOW", L"ВЛ_ТЕПЛОВЫЕ_ПОТОКИ", ACRX_CMD_SESSION, kClear | kRunner | kShow, nullptr},
-    {L"WL_SPEC_MODEL", L"ВЛ_СПЕЦ_МОДЕЛЬ", ACRX_CMD_SESSION, kClear | kRunner | kShow, nullptr},
-    {L"WL_REPORT", L"ВЛ_ОТЧЕТ", ACRX_CMD_SESSION, kClear | kRunner | kShow, nullptr},
+    {L"WL_SPEC_MODEL", L"ВЛ_СПЕЦ_МОДЕЛЬ", ACRX_CMD_SESSION, kClear | kRunner | kShow,
+     &SpecModelCommand},
+    {L"WL_REPORT", L"ВЛ_ОТЧЕТ", ACRX_CMD_SESSION, kClear | kRunner | kShow, &ReportCommand},
     {L"WL_TRACE_CUT", L"ВЛ_ТРАССА_РАЗРЕЗ", ACRX_CMD_MODAL, kClear | kRunner | kShow, nullptr},
     {L"WL_LOAD_TRACE_CUT", L"ВЛ_ЗАГРУЗИТЬ_РАЗРЕЗ", ACRX_CMD_MODAL, kClear | kRunner | kShow,
      nullptr},
     {L"WL_TEST_GRAPH", L"ВЛ_ТЕСТ_ГРАФ", ACRX_CMD_MODAL, kClear | kShow, &TestTraceGraph},
-    {L"WL_CLIMAT", L"ВЛ_КЛИМАТ", ACRX_CMD_MODAL, kClear | kRunner | kShow, nullptr},
+    {L"WL_CLIMAT", L"ВЛ_КЛИМАТ", ACRX_CMD_MODAL, kClear | kRunner | kShow, &ProjectClimatCommand},
     {L"WL_SYNC", L"ВЛ_СИНХ", ACRX_CMD_SESSION, kClear | kRunner | kShow, nullptr},
     {L"WL_EXCEL_DB", L"ВЛ_ЕКСЕЛЬ_БД", ACRX_CMD_SESSION, kClear, &ConvertCatalogueToDatabase},
     {L"WL_3D_TRACE", L"ВЛ_3Д_ТРАССА", ACRX_CMD_SESSION, kClear | kShow, nullptr},

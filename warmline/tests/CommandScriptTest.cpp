@@ -29,7 +29,7 @@ std::vector<std::string> CommandEntries(const std::vector<std::string>& log) {
 
 // The commands that ask first, with answers that change nothing: a dialog closed as it
 // opens, a walk from a vertex the drawing lacks, a test's letter that runs no test, a pick
-// given up, a start vertex not given, a keyword prompt escaped.
+// given up, a start vertex not given, a keyword prompt escaped, a project file not chosen.
 const std::vector<std::pair<std::string, std::string>> kAnswers = {
     {"WL_LAYER_OPT", "[Cancel]"},
     {"WL_OPT_FULL", "[Cancel]"},
@@ -41,7 +41,9 @@ const std::vector<std::pair<std::string, std::string>> kAnswers = {
     {"WL_DEVICE", "\x1b"},
     {"WL_INTERSECTION", "\x1b"},
     {"WL_SLSUPPORT_ARRANGE", ""},
-    {"WL_TRACE", "\x1b"}};
+    {"WL_TRACE", "\x1b"},
+    {"WL_PROJ_PROP", "[Cancel]"},
+    {"WL_REPORT", "\x1b"}};
 
 TEST_F(CommandScript, EveryLocalNameRunsLogsExactlyTheRunnersCommandsAndChangesNothing) {
     std::string script;
@@ -91,7 +93,11 @@ TEST_F(CommandScript, EveryLocalNameRunsLogsExactlyTheRunnersCommandsAndChangesN
                               "WL_RELOAD_XREF",
                               "WL_INTERSECTION",
                               "WL_AUTO_CHECK",
-                              "WL_TRACE"})
+                              "WL_TRACE",
+                              "WL_PROJ_PROP",
+                              "WL_CLIMAT",
+                              "WL_SPEC_MODEL",
+                              "WL_REPORT"})
         EXPECT_EQ(result.output.find(std::string("Команда ") + built + " ещё не реализована."),
                   std::string::npos)
             << built;

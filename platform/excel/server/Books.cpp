@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/base/files/DiskPath.h"
 #include "platform/base/files/PathParts.h"
 #include "platform/base/strings/Utf8.h"
 #include "platform/com/ComError.h"
@@ -27,11 +28,11 @@ private:
         std::wstring path;
         if (!TextArgument(arguments, 0, path)) return DISP_E_PARAMNOTFOUND;
         auto book = std::make_shared<Book>();
-        if (!book->data.Load(std::filesystem::path(WideToUtf8(path))) ||
-            book->data.SheetCount() == 0)
-            return E_FAIL;
+        // A path as the product writes it, with backslashes.
+        const std::filesystem::path file(DiskPath(path));
+        if (!book->data.Load(file) || book->data.SheetCount() == 0) return E_FAIL;
         book->name = std::wstring(SplitPath(path).name);
-        book->path = std::filesystem::path(WideToUtf8(path));
+        book->path = file;
         m_program->books.push_back(book);
         return ReturnObject(result, MakeWorkbook(m_program, book));
     }

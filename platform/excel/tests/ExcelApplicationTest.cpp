@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -78,6 +79,15 @@ TEST_F(ExcelApplicationTest, AnOpenedWorkbookShowsItsSheetsAndCells) {
     EXPECT_EQ(Get(DispatchOf(columns), L"Count").lVal, 256);
     const COleVariant caption = Get(application, L"Caption");
     EXPECT_EQ(std::wstring(caption.bstrVal), L"Microsoft Excel - catalogue.xls");
+}
+
+TEST_F(ExcelApplicationTest, AWorkbookIsOpenedByAPathWithBackslashes) {
+    std::wstring path = Catalogue();
+    std::replace(path.begin(), path.end(), L'/', L'\\');
+    const COleVariant workbooks = Get(application, L"Workbooks");
+    const COleVariant book =
+        DispatchCall(DispatchOf(workbooks), DISPATCH_METHOD, L"Open", {COleVariant(path.c_str())});
+    EXPECT_EQ(Get(DispatchOf(Get(DispatchOf(book), L"Sheets")), L"Count").lVal, 2);
 }
 
 TEST_F(ExcelApplicationTest, TheWindowShowsUntilTheUserClosesIt) {

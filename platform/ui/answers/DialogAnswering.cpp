@@ -10,6 +10,7 @@
 #include "platform/ui/answers/GridRowAnswer.h"
 #include "platform/ui/controls/CommonControls.h"
 #include "platform/ui/controls/PropertyGrid.h"
+#include "platform/ui/menus/SystemMenu.h"
 #include "platform/ui/windows/Keyboard.h"
 #include "platform/ui/windows/Mouse.h"
 #include "platform/ui/windows/WindowStyles.h"
@@ -110,6 +111,21 @@ std::wstring ShowPage(HWND dialog, const std::wstring& value) {
     return refused.empty() ? refused : L"there is no page " + value + L": " + refused;
 }
 
+// "sysmenu=Документ...": the item of the dialog's system menu picked, as a click on it does.
+std::wstring PickSystemMenuItem(HWND dialog, const std::wstring& caption) {
+    HMENU menu = ::GetSystemMenu(dialog, FALSE);
+    for (int position = 0; position < ::GetMenuItemCount(menu); ++position) {
+        const KestMenuItem& item = menu->items[static_cast<size_t>(position)];
+        if ((item.flags & (MF_SEPARATOR | MF_POPUP)) != 0 || !CaptionNames(caption, item.text))
+            continue;
+        if ((item.flags & (MF_GRAYED | MF_DISABLED)) != 0)
+            return L"the system menu's item " + caption + L" is disabled";
+        ::SendMessageW(dialog, WM_SYSCOMMAND, item.id, 0);
+        return {};
+    }
+    return L"the system menu has no item " + caption;
+}
+
 }  // namespace
 
 AnswerControl LocateAnswerControl(HWND parent, const std::wstring& name) {
@@ -198,6 +214,7 @@ std::wstring SetNamedControl(HWND parent, const std::wstring& name, const std::w
                                             : L"there is no property grid " + gridName;
     }
     if (name == L"page") return ShowPage(parent, value);
+    if (name == L"sysmenu") return PickSystemMenuItem(parent, value);
     const AnswerControl found = LocateAnswerControl(parent, name);
     if (found.control == nullptr) return found.refusal;
     // A user cannot click a greyed control, so an answer cannot either.

@@ -10,6 +10,7 @@
 //   inside another     1017/New=: a control of the control named first
 //   as a grid row      1001:"Группа/Высота текста"=5 (GridRowAnswer.h)
 //   page=Краны         the tab of the dialog's one tab control, whatever its id
+//   sysmenu=Документ... the item of the dialog's system menu of that text, picked
 //   wait=<ms>          lets the dialog's timers run that long before the button is pressed
 //   ?name=text         sets nothing: the control must show that text (its window text, as a
 //                      user reads it), else the answer is refused, naming what it shows

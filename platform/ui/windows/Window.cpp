@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 
+#include "platform/ui/menus/Menu.h"
 #include "platform/ui/windows/IconResource.h"
 #include "platform/ui/windows/WindowRecord.h"
 #include "platform/ui/windows/Wnd.h"
@@ -48,6 +49,7 @@ void DestroyTree(HWND window) {
     for (HWND child : children)
         if (Live(child)) DestroyTree(child);
     SendMessageW(window, WM_NCDESTROY, 0, 0);
+    if (window->systemMenu != nullptr) DestroyMenu(window->systemMenu);
     platform::ui::ForgetWindowInput(window);
     if (HWND parent = Live(window->parent)) std::erase(parent->children, window);
     registry().live.erase(window);

@@ -33,6 +33,8 @@ struct KestWindow {
     std::vector<platform::ui::DrawnItem> painted;  // what the last WM_PAINT drew
     std::vector<platform::ui::DrawnItem> drawnOutsidePaint;
     bool destroying = false;
+    // Made by the first GetSystemMenu, destroyed with the window.
+    HMENU systemMenu = nullptr;
 };
 
 namespace platform::ui {

@@ -1,10 +1,12 @@
-// Writes the template drawings of the plug-in's data folder into the folder given.
+// Writes the template drawings and report workbooks of the plug-in's data folder into the
+// folder given.
 //
 //     kest-data-folder DATA_FOLDER
 
 #include <cstdio>
 
 #include "platform/base/strings/Utf8.h"
+#include "warmline/data-folder/ReportTemplates.h"
 #include "warmline/data-folder/TemplateDrawings.h"
 #include "warmline/data-folder/TemplateWriter.h"
 
@@ -19,6 +21,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "kest-data-folder: %s not written: %s\n",
                      platform::WideToUtf8(drawing.file).c_str(),
                      platform::WideToUtf8(acadErrorStatusText(es)).c_str());
+        return 1;
+    }
+    for (const wl::datafolder::ReportTemplate& report : wl::datafolder::ReportTemplates()) {
+        if (wl::datafolder::WriteReportTemplate(report, argv[1])) continue;
+        std::fprintf(stderr, "kest-data-folder: %s not written\n",
+                     platform::WideToUtf8(report.file).c_str());
         return 1;
     }
     return 0;

@@ -1,0 +1,82 @@
+#include "warmline/reports/ReportKinds.h"
+
+#include <functional>
+
+#include "model/network/graph/TraceGraph.h"
+#include "warmline/reports/plan/PlanReportRows.h"
+
+namespace wl {
+
+namespace {
+
+// The segments of the model's trace graph by edge.
+bool TraceSegments(const CPlanModel& model, std::vector<CHeatMainSegment>& segments) {
+    const CTraceGraph* graph = model.GetTraceGraph();
+    if (graph == nullptr) {
+        acutPrintf(L"\nНе удалось получить граф трасс!");
+        return false;
+    }
+    for (const auto& [id, edge] : graph->GetEdgeMap()) segments.push_back(edge.GetSegment());
+    return true;
+}
+
+// One of the lists the model keeps, in its order.
+template <class Record, const std::vector<Record>& (CPlanModel::*List)() const>
+bool ListOf(const CPlanModel& model, std::vector<Record>& records) {
+    records = (model.*List)();
+    return true;
+}
+
+const PlanReportKind<CHeatMainSegment> kSegments{
+    L"Участки трассы.xls", L"\nНе удалось скопировать файл шаблона отчета по участках трассы!",
+    &TraceSegments, true, &SegmentRow};
+const PlanReportKind<CharPointInfo> kCharPoints{
+    L"Характерные точки.xls",
+    L"\nНе удалось скопировать файл шаблона отчета по характерным точкам!",
+    &ListOf<CharPointInfo, &CPlanModel::GetCharPoints>, true, &CharPointRow};
+const PlanReportKind<IntersectInfo> kIntersects{
+    L"Пересечения.xls", L"\nНе удалось скопировать файл шаблона отчета по пересечениях!",
+    &ListOf<IntersectInfo, &CPlanModel::GetIntersects>, true, &IntersectRow};
+const PlanReportKind<CompensatorInfo> kCompensators{
+    L"Компенсаторы.xls", L"\nНе удалось скопировать файл шаблона отчета по компенсаторах!",
+    &ListOf<CompensatorInfo, &CPlanModel::GetCompensators>, false, &CompensatorRow};
+const PlanReportKind<FixedSupportInfo> kFixedSupports{
+    L"Неподвижные опоры.xls",
+    L"\nНе удалось скопировать файл шаблона отчета по неподвижных опорах!",
+    &ListOf<FixedSupportInfo, &CPlanModel::GetFixedSupports>, true, &FixedSupportRow};
+const PlanReportKind<CameraInfo> kCameras{
+    L"Камеры и павильйоны.xls",
+    L"\nНе удалось скопировать файл шаблона отчета по камерах и павильйонах!",
+    &ListOf<CameraInfo, &CPlanModel::GetCameras>, true, &CameraRow};
+
+template <class Record>
+std::function<std::unique_ptr<CWLReportCreator>(const ProjectEntry*, const PlanModelSource&)>
+PlanReport(const PlanReportKind<Record>& kind) {
+    return [&kind](const ProjectEntry* project, const PlanModelSource& source) {
+        return std::make_unique<CPlanObjectReportCreator<Record>>(kind, project, source);
+    };
+}
+
+struct ReportKind {
+    const wchar_t* keyword;
+    std::function<std::unique_ptr<CWLReportCreator>(const ProjectEntry*, const PlanModelSource&)>
+        make;
+};
+
+const ReportKind kKinds[] = {
+    {L"Участкитрассы", PlanReport(kSegments)},         {L"Хт", PlanReport(kCharPoints)},
+    {L"Пересечения", PlanReport(kIntersects)},         {L"Компенсаторы", PlanReport(kCompensators)},
+    {L"Неподвижныеопоры", PlanReport(kFixedSupports)}, {L"кАмерыипавильйоны", PlanReport(kCameras)},
+};
+
+}  // namespace
+
+std::unique_ptr<CWLReportCreator> CreateReportCreator(const CString& keyword,
+                                                      const ProjectEntry* project,
+                                                      const PlanModelSource& source) {
+    for (const ReportKind& kind : kKinds)
+        if (keyword == kind.keyword) return kind.make(project, source);
+    return nullptr;
+}
+
+}  // namespace wl

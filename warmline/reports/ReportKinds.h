@@ -1,0 +1,24 @@
+#pragma once
+// The report kinds WL_REPORT offers, by keyword: each full keyword followed in the list by
+// its abbreviation (its capitals), which names no kind of its own.
+
+#include <memory>
+
+#include "warmline/reports/plan/PlanObjectReport.h"
+
+namespace wl {
+
+inline constexpr const wchar_t* kReportKeywords =
+    L"Тепловыепотоки Т Участкитрассы У Хт Х Пересечения П Компенсаторы К Неподвижныеопоры Н "
+    L"Скользящиеопоры С скОльзящиеопоры2 О сЕти Е кАмерыипавильйоны А";
+inline constexpr const wchar_t* kReportPrompt =
+    L"[Тепловыепотоки/Участкитрассы/Хт/Пересечения/Компенсаторы/Неподвижныеопоры/"
+    L"Скользящиеопоры/скОльзящиеопоры2/сЕти/кАмерыипавильйоны]";
+
+// Null for a keyword of no kind built (exact comparison). The project may be null: such a
+// report copies nothing.
+std::unique_ptr<CWLReportCreator> CreateReportCreator(const CString& keyword,
+                                                      const ProjectEntry* project,
+                                                      const PlanModelSource& source);
+
+}  // namespace wl
