@@ -4,6 +4,7 @@
 
 #include "platform/base/strings/CString.h"
 #include "warmline/plan-commands/KeywordChoice.h"
+#include "warmline/plan-commands/numbering/CharPointNumbering.h"
 #include "warmline/plan-commands/placing/Placement.h"
 
 namespace wl::plan {
@@ -37,6 +38,8 @@ void Choose(const Entry& entry) {
 
 constexpr Branch kCharPointBranches[] = {
     {L"Создать", &PlaceCharPoints},
+    {L"Расставить", &ArrangeCharPointsCommand},
+    {L"Нумеровать", &NumberCharPointsCommand},
 };
 
 constexpr Branch kFixedSupportBranches[] = {
