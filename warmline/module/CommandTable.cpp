@@ -25,6 +25,8 @@
 #include "warmline/plan-commands/intersections/IntersectionCommands.h"
 #include "warmline/plan-commands/marks/InsertMarks.h"
 #include "warmline/plan-commands/marks/TerrainCommands.h"
+#include "warmline/plan-commands/numbering/NetworkNumbering.h"
+#include "warmline/plan-commands/numbering/SectionNumbering.h"
 #include "warmline/plan-commands/placing/KindEntries.h"
 #include "warmline/plan-commands/placing/Placement.h"
 #include "warmline/plan-commands/traces/TraceCommand.h"
@@ -143,12 +145,13 @@ constexpr Command kCommands[] = {
      &plan::ShowConsumerPointEditor},
     {L"WL_THERMAL_UNIT_EDITOR", L"ВЛ_ТЕПЛОВОЙ_УЗЕЛ_РЕДАКТОР", ACRX_CMD_MODAL,
      kClear | kRunner | kShow, &plan::ShowCameraEditor},
-    {L"WL_SECTIONS", L"ВЛ_СЕЧЕНИЕ", ACRX_CMD_MODAL, kClear | kRunner | kShow, nullptr},
+    {L"WL_SECTIONS", L"ВЛ_СЕЧЕНИЕ", ACRX_CMD_MODAL, kClear | kRunner | kShow, &plan::SectionsCmd},
     {L"WL_THERMAL_UNIT_NUM", L"ВЛ_ТЕПЛОВОЙ_УЗЕЛ_НУМ", ACRX_CMD_MODAL, kClear | kRunner | kShow,
-     nullptr},
-    {L"WL_COMP_NUM", L"ВЛ_КОМПЕНСАТОР_НУМ", ACRX_CMD_MODAL, kClear | kRunner | kShow, nullptr},
+     &plan::ThermalUnitNumCmd},
+    {L"WL_COMP_NUM", L"ВЛ_КОМПЕНСАТОР_НУМ", ACRX_CMD_MODAL, kClear | kRunner | kShow,
+     &plan::CompNumCmd},
     {L"WL_FIXSUP_NUM", L"ВЛ_НЕПОДВИЖНАЯ_ОПОРА_НУМ", ACRX_CMD_MODAL, kClear | kRunner | kShow,
-     nullptr},
+     &plan::FixSupNumCmd},
     {L"WL_PROFILE", L"ВЛ_ПРОФИЛЬ", ACRX_CMD_SESSION, kClear | kRunner | kShow, nullptr},
     {L"WL_PROF_BOREHOLE", L"ВЛ_ПРОФ_СКВАЖИНА", ACRX_CMD_SESSION, kClear | kRunner | kShow, nullptr},
     {L"WL_GROUND_HATCH_CFG", L"ВЛ_ГРУНТЫ_ШТРИХОВКИ", ACRX_CMD_SESSION, kClear | kRunner | kShow,
