@@ -46,8 +46,8 @@ struct KindRow {
 
 const KindRow kKinds[] = {
     {"WL_CHAR_POINT", "\n", "Укажите положение ХТ на трассе:", "[OK]", 101, "ВЛ_ХТ"},
-    {"WL_FIXEDSUPPORT", "Создать\n", "Укажите положение неподвижной опоры на трассе:", "[OK]",
-     111, "ВЛ_НЕПОДВИЖНАЯ_ОПОРА"},
+    {"WL_FIXEDSUPPORT", "Создать\n", "Укажите положение неподвижной опоры на трассе:", "[OK]", 111,
+     "ВЛ_НЕПОДВИЖНАЯ_ОПОРА"},
     {"WL_PCOMPENSATOR", "", "Укажите положение компенсатора на трассе:", "[OK]", 113, ""},
     {"WL_SCOMPENSATOR", "", "Укажите положение компенсатора на трассе:", "[OK]", 113, ""},
     {"WL_THERMAL_UNIT", "", "Укажите положение теплового узла на трассе:", "[OK]", 114, ""},
@@ -61,9 +61,9 @@ TEST_F(PlanPlacingScript, EveryKindIsPlacedAtThePointAlongTheFirstSegmentUnderIt
     for (const KindRow& kind : kKinds) {
         SCOPED_TRACE(kind.command);
         // Off the traces, on one segment, at the shared end.
-        const auto [output, inspected] = RunScript(std::string(kind.command) + "\n" +
-                                                   kind.choice + "50,50\n50,0\n" + kind.answer +
-                                                   "\n100,0\n" + kind.answer + "\n\x1b");
+        const auto [output, inspected] =
+            RunScript(std::string(kind.command) + "\n" + kind.choice + "50,50\n50,0\n" +
+                      kind.answer + "\n100,0\n" + kind.answer + "\n\x1b");
         EXPECT_NE(output.find("Указанная точка не принадлежит трассе!"), std::string::npos)
             << output;
         EXPECT_NE(output.find(kind.prompt), std::string::npos) << output;
