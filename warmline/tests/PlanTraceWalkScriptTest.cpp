@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "platform/testing/FileBytes.h"
@@ -22,10 +23,15 @@ protected:
         Run();
     }
 
-    // The command output and the saved drawing as the script reads it.
+    // The command output and the saved drawing as the script reads it; without a plan the
+    // drawing the last run saved.
     std::pair<std::string, std::string> RunOn(const std::string& plan,
                                               const std::string& lines) const {
-        EXPECT_EQ(Plan(plan, written).exitCode, 0);
+        if (plan.empty())
+            std::filesystem::copy_file(saved, written,
+                                       std::filesystem::copy_options::overwrite_existing);
+        else
+            EXPECT_EQ(Plan(plan, written).exitCode, 0);
         Script(lines);
         const kest::testing::ProgramResult run =
             Run(KEST_WARMLINE, {"--open", written.string(), "--save", saved.string()});
@@ -52,6 +58,59 @@ TEST_F(PlanTraceWalkScript, SectionsAlongTheWalkShareANumberThroughPlainVertices
         EXPECT_EQ(inspected,
                   std::string(R"({"segments": )") + row.segments + R"(, "points": []})" + "\n");
     }
+}
+
+const std::string kTurns = R"([[30.0, 0.0, 1, "УП-1"], [60.0, 0.0, 1, "УП-2"]])";
+
+std::string Points(const std::string& points, int segments = 3) {
+    std::string none;
+    for (int i = 0; i < segments; ++i) none += std::string(i == 0 ? "" : ", ") + R"(["", 1, 0])";
+    return R"({"segments": [)" + none + R"(], "points": )" + points + "}\n";
+}
+
+TEST_F(PlanTraceWalkScript, TheTurnsOfAStraightRunGetPointsOnceAndTheEndsWhenAsked) {
+    const auto [output, inspected] =
+        RunOn("run", "WL_CHAR_POINT\nРасставить\n0,0\nWL_CHAR_POINT\nРасставить\n0,0");
+    EXPECT_NE(output.find("Расставлено 2 характерных точек."), std::string::npos) << output;
+    EXPECT_NE(output.find("Расставлено 0 характерных точек."), std::string::npos) << output;
+    EXPECT_EQ(inspected, Points(kTurns));
+    SetOptions({"char-point-opt/miss-end-point=false"});
+    EXPECT_EQ(RunOn("run", "WL_CHAR_POINT\nРасставить\n0,0").second,
+              Points(R"([[0.0, 0.0, 0, "1"], [30.0, 0.0, 1, "УП-1"], [60.0, 0.0, 1, "УП-2"], )"
+                     R"([90.0, 0.0, 0, "2"]])"));
+}
+
+TEST_F(PlanTraceWalkScript, NumberingSkipsFreeVerticesAndByHandAGraphEndIsAnEndPoint) {
+    // A point made by hand at the far end, then the turns.
+    RunOn("run", "WL_CHAR_POINT\n\n90,0\n[OK]\n\x1b\nWL_CHAR_POINT\nРасставить\n0,0");
+    SetOptions({"char-point-opt/miss-end-point=false"});
+    const auto [output, inspected] = RunOn("", "WL_CHAR_POINT\nНумеровать\n\n0,0");
+    EXPECT_NE(output.find("Пронумеровано 3 характерных точек."), std::string::npos) << output;
+    EXPECT_EQ(inspected, Points(R"([[90.0, 0.0, 0, "1"], [30.0, 0.0, 1, "УП-1"], )"
+                                R"([60.0, 0.0, 1, "УП-2"]])"));
+    SetOptions({"char-point-opt/miss-end-point=true"});
+    EXPECT_EQ(RunOn("", "WL_CHAR_POINT\nНумеровать\nВручную\n[OK] 233=5\n60,0\n90,0\n\x1b").second,
+              Points(R"([[90.0, 0.0, 0, "5"], [30.0, 0.0, 1, "УП-1"], [60.0, 0.0, 1, "УП-1"]])"));
+}
+
+TEST_F(PlanTraceWalkScript, AWalkTheOptionsDoNotNameSaysSoTwice) {
+    SetOptions({"char-point-opt/arr-mode=2"});
+    const auto [output, inspected] = RunOn("run", "WL_CHAR_POINT\nРасставить\n0,0");
+    EXPECT_NE(output.find("Ошибка в настройках команды!"), std::string::npos) << output;
+    EXPECT_NE(output.find("При расстановке ХТ возникли ошибки!"), std::string::npos) << output;
+    EXPECT_EQ(inspected, Points("[]"));
+}
+
+TEST_F(PlanTraceWalkScript, TheNumberingDialogSetsTheOptionsAndRefusesAFirstNumberOutOfRange) {
+    SetOptions({"char-point-opt/show-num-dlg=true", "char-point-opt/miss-end-point=false"});
+    // A first number of 0 is refused with a box; the end points' box cleared, a new prefix.
+    const auto [output, inspected] = RunOn("run",
+                                           "WL_CHAR_POINT\nРасставить\n0,0\n[OK] 121=0\n[OK]\n"
+                                           "[OK@185] ?229=1 229=0 120=ПП- 124=3");
+    EXPECT_EQ(inspected, Points(R"([[30.0, 0.0, 1, "ПП-1"], [60.0, 0.0, 1, "ПП-2"]])"));
+    const std::string options = kest::testing::ReadBytes(data() / "Настройки.xml");
+    EXPECT_NE(options.find(">ПП-</turn-prefix>"), std::string::npos) << options;
+    EXPECT_NE(options.find(">true</miss-end-point>"), std::string::npos);
 }
 
 }  // namespace
