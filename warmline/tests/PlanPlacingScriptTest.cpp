@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "warmline/tests/PlanScriptSession.h"
@@ -37,27 +39,83 @@ struct KindRow {
     const char* command;
     // Typed before the first point: a keyword entry's choice.
     const char* choice;
-    const char* prompt;
     // The dialog's answer for each object.
     const char* answer;
     int code;
-    const char* block;
+    // The second object's block, where it is a copy of its own.
+    std::pair<const char*, const char*> blocks;
+    std::pair<const char*, const char*> labels;
+    // Against the flow of the trace, in degrees.
+    const char* turn = "0.0";
 };
+
+// The two objects, at (50, 0) and at the shared end (100, 0), as placing_plan.py reads them.
+std::string Placed(const KindRow& kind) {
+    std::string placed = "[";
+    const std::pair<const char*, const char*> xs{"50.0", "100.0"};
+    for (const auto& [block, label, x] :
+         {std::tuple{kind.blocks.first, kind.labels.first, xs.first},
+          std::tuple{kind.blocks.second, kind.labels.second, xs.second}}) {
+        if (placed.size() > 1) placed += ", ";
+        placed += std::string(R"({"block": ")") + block + R"(", "code": )" +
+                  std::to_string(kind.code) + R"(, "label": )" +
+                  (label == nullptr ? std::string("null") : std::string("\"") + label + "\"") +
+                  R"(, "turn": )" + kind.turn + R"(, "x": )" + x + R"(, "y": 0.0})";
+    }
+    return placed + "]\n";
+}
 
 const KindRow kKinds[] = {
-    {"WL_CHAR_POINT", "\n", "Укажите положение ХТ на трассе:", "[OK]", 101, "ВЛ_ХТ"},
-    {"WL_FIXEDSUPPORT", "Создать\n", "Укажите положение неподвижной опоры на трассе:", "[OK]", 111,
-     "ВЛ_НЕПОДВИЖНАЯ_ОПОРА"},
-    {"WL_PCOMPENSATOR", "", "Укажите положение компенсатора на трассе:", "[OK]", 113, ""},
-    {"WL_SCOMPENSATOR", "", "Укажите положение компенсатора на трассе:", "[OK]", 113, ""},
-    {"WL_THERMAL_UNIT", "", "Укажите положение теплового узла на трассе:", "[OK]", 114, ""},
-    {"WL_SLSUPPORT", "", "Укажите положение опоры на трассе:", "[OK]", 115, ""},
-    {"WL_PUMP_PLANT", "", "Укажите положение насосной станции на трассе:", "[OK]", 117, ""},
-    {"WL_OVERFALL", "", "Укажите положение перепада на трассе:", "[OK] 190=1", 119, ""},
-    {"WL_MARK", "", "Укажите положение отметки на трассе:", "[OK] 173=12.5", 110, ""},
+    {"WL_CHAR_POINT", "\n", "[OK] 117=ХТ-1 144=ВЛ_ХТ", 101, {"ВЛ_ХТ", "ВЛ_ХТ"}, {"ХТ-1", "ХТ-1"}},
+    {"WL_FIXEDSUPPORT",
+     "Создать\n",
+     "[OK]",
+     111,
+     {"ВЛ_НЕПОДВИЖНАЯ_ОПОРА", "ВЛ_НЕПОДВИЖНАЯ_ОПОРА"},
+     {"Н-1", "Н-2"}},
+    {"WL_PCOMPENSATOR", "", "[OK] 145=2.5 146=4", 113, {"*U1", "*U2"}, {"К-1", "К-2"}},
+    {"WL_SCOMPENSATOR", "", "[OK]", 113, {"*U1", "*U2"}, {"К-1", "К-2"}},
+    {"WL_THERMAL_UNIT",
+     "",
+     "[OK] 117=ТК-1",
+     114,
+     {"ВЛ_КАМЕРА_КРУГЛАЯ", "ВЛ_КАМЕРА_КРУГЛАЯ"},
+     {"ТК-1", "ТК-1"}},
+    {"WL_SLSUPPORT",
+     "",
+     "[OK] 144=ВЛ_НИЗКАЯ_ОПОРА",
+     115,
+     {"ВЛ_НИЗКАЯ_ОПОРА", "ВЛ_НИЗКАЯ_ОПОРА"},
+     {nullptr, nullptr}},
+    {"WL_PUMP_PLANT",
+     "",
+     "[OK] 118=НС-1",
+     117,
+     {"ВЛ_НАСОСНАЯ_СТАНЦИЯ", "ВЛ_НАСОСНАЯ_СТАНЦИЯ"},
+     {nullptr, nullptr}},
+    // A drop going up follows the trace, one going down is turned against it.
+    {"WL_OVERFALL",
+     "",
+     "[OK] 140=1.5 190=1",
+     119,
+     {"ВЛ_ПЕРЕПАД", "ВЛ_ПЕРЕПАД"},
+     {nullptr, nullptr}},
+    {"WL_OVERFALL",
+     "",
+     "[OK] 140=1.5 191=1",
+     119,
+     {"ВЛ_ПЕРЕПАД", "ВЛ_ПЕРЕПАД"},
+     {nullptr, nullptr},
+     "180.0"},
+    {"WL_MARK",
+     "",
+     "[OK] 173=12.5",
+     110,
+     {"ВЛ_ОТМЕТКА_КРАСНАЯ", "ВЛ_ОТМЕТКА_КРАСНАЯ"},
+     {nullptr, nullptr}},
 };
 
-TEST_F(PlanPlacingScript, EveryKindIsPlacedAtThePointAlongTheFirstSegmentUnderIt) {
+TEST_F(PlanPlacingScript, EveryKindIsPlacedAtThePointAlongTheFlowOfTheFirstSegmentUnderIt) {
     for (const KindRow& kind : kKinds) {
         SCOPED_TRACE(kind.command);
         // Off the traces, on one segment, at the shared end.
@@ -66,8 +124,7 @@ TEST_F(PlanPlacingScript, EveryKindIsPlacedAtThePointAlongTheFirstSegmentUnderIt
                       kind.answer + "\n100,0\n" + kind.answer + "\n\x1b");
         EXPECT_NE(output.find("Указанная точка не принадлежит трассе!"), std::string::npos)
             << output;
-        EXPECT_NE(output.find(kind.prompt), std::string::npos) << output;
-        EXPECT_EQ(inspected, "") << inspected;
+        EXPECT_EQ(inspected, Placed(kind));
     }
 }
 

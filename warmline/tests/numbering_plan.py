@@ -168,7 +168,7 @@ def inspect(path):
         for entity in plan.objects(msp, code):
             labels = plan.labels_of(msp, LABEL_KEYS[code], entity.dxf.handle)
             if labels:
-                names[entity.dxf.handle] = labels[0].plain_text()
+                names[entity.dxf.handle] = plan.label_text(labels[0])
     print(json.dumps(names, ensure_ascii=False, sort_keys=True))
 
 

@@ -7,13 +7,18 @@
         a 1:500 plan without traces
     placing_plan.py inspect DRAWING.dxf
         as JSON, the plan objects other than trace segments in drawing order: code, block,
-        insertion point, rotation in degrees against the first trace segment under the point
-        (atan2 of its stored direction) and the texts of the labels linked to it
+        insertion point, rotation in degrees against the trace segment under the point that the
+        session's graph holds first (it numbers the segments from the last one of model space
+        on) in the direction of flow (atan2 of the drawn direction, turned where the end is
+        nearer the first segment's start, the network's source without source connections;
+        networkx for the distances) and the text of the label linked to it
 """
 
 import json
 import math
 import sys
+
+import networkx
 
 import plan_fixture as plan
 
@@ -28,11 +33,17 @@ def write(out, segments=(((100, 0), (100, 50)), ((0, 0), (100, 0)))):
 
 
 def trace_angle(segments, x, y):
-    """The angle in degrees of the first segment whose line holds the point, else None."""
-    for (ax, ay), (bx, by) in segments:
+    """The flow's angle in degrees on the last segment whose line holds the point, else
+    None."""
+    graph = networkx.Graph()
+    for a, b in segments:
+        graph.add_edge(a, b, weight=math.dist(a, b))
+    distance = networkx.single_source_dijkstra_path_length(graph, segments[0][0])
+    for (ax, ay), (bx, by) in reversed(segments):
         along = math.dist((ax, ay), (x, y)) + math.dist((bx, by), (x, y))
         if abs(along - math.dist((ax, ay), (bx, by))) < 1e-6:
-            return math.degrees(math.atan2(by - ay, bx - ax))
+            turned = distance[(bx, by)] < distance[(ax, ay)]
+            return math.degrees(math.atan2(by - ay, bx - ax)) + (180.0 if turned else 0.0)
     return None
 
 
@@ -55,7 +66,7 @@ def inspect(path):
             "code": code, "block": entity.dxf.name, "x": x, "y": y,
             "turn": None if along is None else
             round(plan.angle_difference(entity.dxf.rotation, along), 6),
-            "label": None if label is None else label.plain_text(),
+            "label": None if label is None else plan.label_text(label),
         })
     print(json.dumps(found, ensure_ascii=False, sort_keys=True))
 

@@ -47,7 +47,7 @@ def inspect(path):
         mapping = plan.read_map(point, "WL_CPNT", 7000)
         notes = plan.labels_of(msp, "WL_CPNT_NOTE", point.dxf.handle)
         points.append([round(point.dxf.insert.x, 6), round(point.dxf.insert.y, 6),
-                       mapping["ins-type"], notes[0].plain_text() if notes else None])
+                       mapping["ins-type"], plan.label_text(notes[0]) if notes else None])
     print(json.dumps({"segments": segments, "points": points}, ensure_ascii=False))
 
 

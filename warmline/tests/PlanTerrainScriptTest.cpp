@@ -1,0 +1,72 @@
+// Elevation marks through the plug-in in cadhost on an ezdxf plan (dtm_plan.py): collected
+// from surfaces of 3D faces along picked trace segments, a shared end's mark once, the old
+// marks gone only when new ones come; computed where an entered 3D segment crosses a trace.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "warmline/tests/PlanScriptSession.h"
+
+namespace {
+
+class PlanTerrainScript : public warmlinetest::PlanScriptSession {
+protected:
+    PlanTerrainScript() : PlanScriptSession("dtm_plan.py", "dtm.dxf") {}
+
+    void SetUp() override {
+        PluginSession::SetUp();
+        // The first run writes the options file the next ones are set in.
+        Run();
+    }
+
+    std::pair<std::string, std::string> RunOn(const std::string& plan,
+                                              const std::string& lines) const {
+        EXPECT_EQ(Plan(plan, written).exitCode, 0);
+        Script(lines);
+        const kest::testing::ProgramResult run =
+            Run(KEST_WARMLINE, {"--open", written.string(), "--save", saved.string()});
+        EXPECT_EQ(run.exitCode, 0) << run.output << run.errors;
+        const kest::testing::ProgramResult inspected = Plan("inspect", saved);
+        EXPECT_EQ(inspected.exitCode, 0) << inspected.errors;
+        return {run.output, inspected.output};
+    }
+};
+
+TEST_F(PlanTerrainScript, CollectedMarksReplaceTheOldOnesAndAShareEndIsMarkedOnce) {
+    const auto [output, inspected] = RunOn("write", "WL_DTM_COLLECT\n30,10\n50,30\n");
+    EXPECT_EQ(inspected, "") << output;
+}
+
+TEST_F(PlanTerrainScript, AnEmptySurfaceLeavesTheOldMarks) {
+    const auto [output, inspected] = RunOn("empty", "WL_DTM_COLLECT\n30,10\n50,30\n");
+    EXPECT_NE(output.find("Не удалось определить отметки!"), std::string::npos) << output;
+    EXPECT_EQ(inspected, R"({"marks": [[30.0, 10.0, 77.0, 1]], "repeated": 1, "lines": []})"
+                         "\n");
+}
+
+TEST_F(PlanTerrainScript, ASegmentEnteredIn3DMarksItsCrossingWithThePickedTrace) {
+    // The first level kept by Enter, the second typed.
+    const auto [output, inspected] =
+        RunOn("empty", "WL_INS_MARK\n\n30,10\n\n\n20,0,5\n\n40,20,7\n9\n\x1b");
+    EXPECT_NE(output.find("Отметка точки: <5.00>"), std::string::npos) << output;
+    EXPECT_NE(output.find("x=20.00, y=0.00, z=5.00"), std::string::npos) << output;
+    EXPECT_EQ(inspected, R"({"marks": [[30.0, 10.0, 7.0, 1], [30.0, 10.0, 77.0, 1]], )"
+                         R"("repeated": 1, "lines": []})"
+                         "\n");
+}
+
+TEST_F(PlanTerrainScript, ATriangleOfTwoCornersOnOnePointIsAskedAgain) {
+    const auto [output, inspected] =
+        RunOn("empty", "WL_INS_MARK\nпоТреугольнику\n30,10\n\n\n0,0\n\n0,0\n\n20,20\n\n\x1b");
+    EXPECT_NE(output.find("Данные точки не формируют треугольник!"), std::string::npos) << output;
+    EXPECT_NE(output.find("Первая точка:"), std::string::npos) << output;
+}
+
+TEST_F(PlanTerrainScript, TheSurfacePointCommandEndsOnEscape) {
+    const auto [output, inspected] = RunOn("write", "WL_DTM_Z\n\n~30,30\n\x1b");
+    EXPECT_NE(output.find("Выберите тип отметок [Красные/Черные]: <Красные> "), std::string::npos)
+        << output;
+}
+
+}  // namespace
