@@ -128,4 +128,45 @@ TEST_F(PlanPlacingScript, EveryKindIsPlacedAtThePointAlongTheFlowOfTheFirstSegme
     }
 }
 
+TEST_F(PlanPlacingScript, WithoutTracesEveryPointIsRefusedUntilTheUserStops) {
+    ASSERT_EQ(Plan("bare", written).exitCode, 0);
+    Script("OSMODE\n37\nWL_THERMAL_UNIT\n10,0\n20,0\n\x1b\nOSMODE\n\n");
+    const kest::testing::ProgramResult run =
+        Run(KEST_WARMLINE, {"--open", written.string(), "--save", saved.string(), "--echo"});
+    ASSERT_EQ(run.exitCode, 0) << run.output << run.errors;
+    std::size_t refused = 0;
+    for (std::size_t at = run.output.find("Указанная точка не принадлежит трассе!");
+         at != std::string::npos;
+         at = run.output.find("Указанная точка не принадлежит трассе!", at + 1))
+        ++refused;
+    EXPECT_EQ(refused, 2U) << run.output;
+    // The user's snaps are back after the Escape.
+    EXPECT_NE(run.output.find("Enter new value for OSMODE <37>"), std::string::npos) << run.output;
+}
+
+TEST_F(PlanPlacingScript, TheNextSupportsNameFollowsTheGreatestNumberAndCancelKeepsWhatWasMade) {
+    // Н-1, Н-2, then Н-7 and Н-1 typed; the fifth is offered Н-8 and cancelled.
+    const auto [output, inspected] = RunScript(
+        "WL_FIXEDSUPPORT\n\n10,0\n[OK]\n20,0\n[OK]\n30,0\n[OK] 117=Н-7\n40,0\n[OK] "
+        "117=Н-1\n60,0\n[Cancel] ?117=Н-8");
+    EXPECT_NE(output.find("Команда прервана пользователем."), std::string::npos) << output;
+    std::string labels;
+    for (const char* label : {"Н-1", "Н-2", "Н-7", "Н-1"})
+        labels += std::string(R"("label": ")") + label + "\"";
+    std::string found;
+    for (std::size_t at = inspected.find(R"("label": )"); at != std::string::npos;
+         at = inspected.find(R"("label": )", at + 1))
+        found += inspected.substr(at, inspected.find(',', at) - at);
+    EXPECT_EQ(found, labels) << inspected;
+}
+
+TEST_F(PlanPlacingScript, ConnectionsWithoutAProjectAndArrangedSupportsMakeNothing) {
+    const auto [output, inspected] =
+        RunScript("WL_CONSUMER_POINT\n50,0\nWL_SOURCE_POINT\n50,0\nWL_FIXEDSUPPORT\nРасставить");
+    EXPECT_NE(output.find("Нет активного проекта! Создайте или выберите проект."),
+              std::string::npos)
+        << output;
+    EXPECT_EQ(inspected, "[]\n");
+}
+
 }  // namespace
