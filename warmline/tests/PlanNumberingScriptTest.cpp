@@ -69,4 +69,34 @@ TEST_F(PlanNumberingScript, AlongBothWalksTheKindsTakeTheOraclesNumbers) {
     }
 }
 
+// The single segment's objects: fixed supports at x 30 and 10, compensators at 40, 5, 20.
+std::string Single(const char* support30, const char* support10, const char* compensator40,
+                   const char* compensator5, const char* compensator20) {
+    return std::string("111 30.0 ") + support30 + "\n111 10.0 " + support10 + "\n113 40.0 " +
+           compensator40 + "\n113 5.0 " + compensator5 + "\n113 20.0 " + compensator20 + "\n";
+}
+
+TEST_F(PlanNumberingScript, OnOneEdgeSupportsAreNumberedFromTheNearEndCompensatorsInOrder) {
+    SetOptions({"p-compensator-opt/graph-mode=0", "p-compensator-opt/def-prefix=Х-",
+                "fixed-support-opt/fixed-support-prefix=ОП-"});
+    ASSERT_EQ(Oracle({"single", written.string()}), "");
+    const std::string output = RunOn("WL_COMP_NUM\n\n5\n0,0\nWL_FIXSUP_NUM\n\n0,0");
+    EXPECT_NE(output.find("Пронумеровано 3 компенсаторов."), std::string::npos) << output;
+    EXPECT_NE(output.find("Пронумеровано 2 неподвижных опор."), std::string::npos) << output;
+    EXPECT_EQ(Oracle({"places", saved.string()}), Single("ОП-2", "ОП-1", "К-5", "К-6", "К-7"));
+}
+
+TEST_F(PlanNumberingScript, AnUnknownWalkAndAnEmptyHandNumberingSayOnlyWhatTheyMust) {
+    SetOptions({"thermal-unit-opt/graph-mode=3"});
+    ASSERT_EQ(Oracle({"single", written.string()}), "");
+    const std::string output =
+        RunOn("WL_THERMAL_UNIT_NUM\n\n0,0\nWL_THERMAL_UNIT_NUM\nВручную\n\n");
+    EXPECT_NE(output.find("Ошибка в настройках команды\nПри нумерации тепловых узлов возникли "
+                          "ошибки!"),
+              std::string::npos)
+        << output;
+    EXPECT_NE(output.find("Нумерация тепловых узлов: \nКоманда прервана пользователем."), std::string::npos) << output;
+    EXPECT_EQ(output.find("Пронумеровано"), std::string::npos) << output;
+}
+
 }  // namespace

@@ -12,6 +12,8 @@ plan fixture, and the numbers a walk of the trace graph gives them (networkx for
         when the kinds are numbered along the walk ("dfs" or "wfs") from it
     numbering_plan.py inspect DRAWING.dxf
         as JSON, handle to the text of each numbered object's label
+    numbering_plan.py places DRAWING.dxf
+        per object in drawing order its code, x and the text of its label, one a line
 
 The walks: depth-first follows the longest edge not yet walked from the current vertex and
 goes back along the way it came when there is none; breadth-first takes the vertices in the
@@ -172,5 +174,14 @@ def inspect(path):
     print(json.dumps(names, ensure_ascii=False, sort_keys=True))
 
 
+def places(path):
+    msp = plan.ezdxf.readfile(path).modelspace()
+    for entity in msp:
+        code = plan.object_code(entity)
+        if code in NUMBERED:
+            labels = plan.labels_of(msp, LABEL_KEYS[code], entity.dxf.handle)
+            print(code, round(entity.dxf.insert.x, 6), plan.label_text(labels[0]) if labels else "")
+
+
 if __name__ == "__main__":
-    {"write": write, "single": single, "expect": expect, "inspect": inspect}[sys.argv[1]](*sys.argv[2:])
+    {"write": write, "single": single, "expect": expect, "inspect": inspect, "places": places}[sys.argv[1]](*sys.argv[2:])
