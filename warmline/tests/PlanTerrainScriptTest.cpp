@@ -25,7 +25,7 @@ protected:
         EXPECT_EQ(Plan(plan, written).exitCode, 0);
         Script(lines);
         const kest::testing::ProgramResult run =
-            Run(KEST_WARMLINE, {"--open", written.string(), "--save", saved.string()});
+            Run(KEST_WARMLINE, {"--open", written.string(), "--save", saved.string(), "--echo"});
         EXPECT_EQ(run.exitCode, 0) << run.output << run.errors;
         const kest::testing::ProgramResult inspected = Plan("inspect", saved);
         EXPECT_EQ(inspected.exitCode, 0) << inspected.errors;
@@ -34,12 +34,18 @@ protected:
 };
 
 TEST_F(PlanTerrainScript, CollectedMarksReplaceTheOldOnesAndAShareEndIsMarkedOnce) {
-    const auto [output, inspected] = RunOn("write", "WL_DTM_COLLECT\n30,10\n50,30\n");
-    EXPECT_EQ(inspected, "") << output;
+    const auto [output, inspected] = RunOn("write", "WL_DTM_COLLECT\n20,10\n50,30\n");
+    // Each surface's marks at the segments' ends, red on the design surface (type 1); the old
+    // mark on the first segment is gone.
+    EXPECT_EQ(inspected, R"({"marks": [[10.0, 10.0, 91.0, 0], [10.0, 10.0, 101.0, 1], )"
+                         R"([50.0, 10.0, 91.0, 0], [50.0, 10.0, 105.0, 1], [50.0, 50.0, 95.0, 0], )"
+                         R"([50.0, 50.0, 105.0, 1]], "repeated": 1, "lines": []})"
+                         "\n")
+        << output;
 }
 
 TEST_F(PlanTerrainScript, AnEmptySurfaceLeavesTheOldMarks) {
-    const auto [output, inspected] = RunOn("empty", "WL_DTM_COLLECT\n30,10\n50,30\n");
+    const auto [output, inspected] = RunOn("empty", "WL_DTM_COLLECT\n20,10\n50,30\n");
     EXPECT_NE(output.find("Не удалось определить отметки!"), std::string::npos) << output;
     EXPECT_EQ(inspected, R"({"marks": [[30.0, 10.0, 77.0, 1]], "repeated": 1, "lines": []})"
                          "\n");
@@ -48,7 +54,7 @@ TEST_F(PlanTerrainScript, AnEmptySurfaceLeavesTheOldMarks) {
 TEST_F(PlanTerrainScript, ASegmentEnteredIn3DMarksItsCrossingWithThePickedTrace) {
     // The first level kept by Enter, the second typed.
     const auto [output, inspected] =
-        RunOn("empty", "WL_INS_MARK\n\n30,10\n\n\n20,0,5\n\n40,20,7\n9\n\x1b");
+        RunOn("empty", "WL_INS_MARK\n\n20,10\n\n\n20,0,5\n\n40,20,7\n9\n\x1b");
     EXPECT_NE(output.find("Отметка точки: <5.00>"), std::string::npos) << output;
     EXPECT_NE(output.find("x=20.00, y=0.00, z=5.00"), std::string::npos) << output;
     EXPECT_EQ(inspected, R"({"marks": [[30.0, 10.0, 7.0, 1], [30.0, 10.0, 77.0, 1]], )"
@@ -58,15 +64,17 @@ TEST_F(PlanTerrainScript, ASegmentEnteredIn3DMarksItsCrossingWithThePickedTrace)
 
 TEST_F(PlanTerrainScript, ATriangleOfTwoCornersOnOnePointIsAskedAgain) {
     const auto [output, inspected] =
-        RunOn("empty", "WL_INS_MARK\nпоТреугольнику\n30,10\n\n\n0,0\n\n0,0\n\n20,20\n\n\x1b");
+        RunOn("empty", "WL_INS_MARK\nпоТреугольнику\n20,10\n\n\n0,0\n\n0,0\n\n20,20\n\n\x1b");
     EXPECT_NE(output.find("Данные точки не формируют треугольник!"), std::string::npos) << output;
     EXPECT_NE(output.find("Первая точка:"), std::string::npos) << output;
 }
 
 TEST_F(PlanTerrainScript, TheSurfacePointCommandEndsOnEscape) {
-    const auto [output, inspected] = RunOn("write", "WL_DTM_Z\n\n~30,30\n\x1b");
+    const auto [output, inspected] = RunOn("write", "WL_DTM_Z\n\n~30,30\n^C");
     EXPECT_NE(output.find("Выберите тип отметок [Красные/Черные]: <Красные> "), std::string::npos)
         << output;
+    // The design surface under the cursor: 100 + x / 10.
+    EXPECT_NE(output.find("Отметка: 103.00м"), std::string::npos) << output;
 }
 
 }  // namespace

@@ -39,12 +39,13 @@ def write(out, faces=True):
                                      (1070, 20201), (1000, EXISTING)])
     for layer in (DESIGN, EXISTING):
         doc.layers.add(layer)
-    plan.trace_segment(msp, (10, 10), (50, 10))
-    plan.trace_segment(msp, (50, 10), (50, 50))
-    plan.elevation_mark(msp, (30, 10), 77.0)
+    # The faces under the traces, so that a pick finds a trace.
     if faces:
         surface(msp, DESIGN, lambda x, y: 100 + x / 10)
         surface(msp, EXISTING, lambda x, y: 90 + y / 10)
+    plan.trace_segment(msp, (10, 10), (50, 10))
+    plan.trace_segment(msp, (50, 10), (50, 50))
+    plan.elevation_mark(msp, (30, 10), 77.0)
     doc.saveas(out)
 
 
