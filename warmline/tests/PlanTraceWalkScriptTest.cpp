@@ -60,6 +60,24 @@ TEST_F(PlanTraceWalkScript, SectionsAlongTheWalkShareANumberThroughPlainVertices
     }
 }
 
+TEST_F(PlanTraceWalkScript, ByHandTheSelectedSegmentsTakeTheNumberInOrderEachItsOwn) {
+    // Two segments selected and 7, then the selection asked again and left empty.
+    const auto [output, inspected] = RunOn("run", "WL_SECTIONS\nВручную\n15,0\n75,0\n\n7\n\n");
+    EXPECT_EQ(inspected, R"({"segments": [["7", 1, 1], ["", 1, 0], ["7", 1, 1]], "points": []})"
+                         "\n");
+    SetOptions({"trace-section/arrange-mode=0"});
+    EXPECT_EQ(RunOn("run", "WL_SECTIONS\n\n0,0").second,
+              R"({"segments": [["1", 1, 1], ["2", 1, 1], ["3", 1, 1]], "points": []})"
+              "\n");
+}
+
+TEST_F(PlanTraceWalkScript, AShortSegmentGetsNoMarkAndOneAgainstTheFlowIsTurned) {
+    // The second segment runs from (50, 0) towards the network's source at (0, 0).
+    EXPECT_EQ(RunOn("short", "WL_SECTIONS\n\n0,0").second,
+              R"({"segments": [["1", 1, 0], ["1", 0, 1]], "points": []})"
+              "\n");
+}
+
 const std::string kTurns = R"([[30.0, 0.0, 1, "УП-1"], [60.0, 0.0, 1, "УП-2"]])";
 
 std::string Points(const std::string& points, int segments = 3) {
@@ -82,15 +100,19 @@ TEST_F(PlanTraceWalkScript, TheTurnsOfAStraightRunGetPointsOnceAndTheEndsWhenAsk
 
 TEST_F(PlanTraceWalkScript, NumberingSkipsFreeVerticesAndByHandAGraphEndIsAnEndPoint) {
     // A point made by hand at the far end, then the turns.
-    RunOn("run", "WL_CHAR_POINT\n\n90,0\n[OK]\n\x1b\nWL_CHAR_POINT\nРасставить\n0,0");
+    RunOn("run",
+          "WL_CHAR_POINT\n\n90,0\n[OK] 117=ХТ 144=ВЛ_ХТ\n\x1b\nWL_CHAR_POINT\nРасставить\n0,0");
     SetOptions({"char-point-opt/miss-end-point=false"});
     const auto [output, inspected] = RunOn("", "WL_CHAR_POINT\nНумеровать\n\n0,0");
     EXPECT_NE(output.find("Пронумеровано 3 характерных точек."), std::string::npos) << output;
     EXPECT_EQ(inspected, Points(R"([[90.0, 0.0, 0, "1"], [30.0, 0.0, 1, "УП-1"], )"
                                 R"([60.0, 0.0, 1, "УП-2"]])"));
     SetOptions({"char-point-opt/miss-end-point=true"});
-    EXPECT_EQ(RunOn("", "WL_CHAR_POINT\nНумеровать\nВручную\n[OK] 233=5\n60,0\n90,0\n\x1b").second,
-              Points(R"([[90.0, 0.0, 0, "5"], [30.0, 0.0, 1, "УП-1"], [60.0, 0.0, 1, "УП-1"]])"));
+    const auto [byHand, numbered] =
+        RunOn("", "WL_CHAR_POINT\nНумеровать\nВручную\n[OK] 233=5\n59.7,-0.3\n89.7,-0.3\n\x1b");
+    EXPECT_EQ(numbered,
+              Points(R"([[90.0, 0.0, 0, "5"], [30.0, 0.0, 1, "УП-1"], [60.0, 0.0, 1, "УП-1"]])"))
+        << byHand;
 }
 
 TEST_F(PlanTraceWalkScript, AWalkTheOptionsDoNotNameSaysSoTwice) {
@@ -106,7 +128,7 @@ TEST_F(PlanTraceWalkScript, TheNumberingDialogSetsTheOptionsAndRefusesAFirstNumb
     // A first number of 0 is refused with a box; the end points' box cleared, a new prefix.
     const auto [output, inspected] = RunOn("run",
                                            "WL_CHAR_POINT\nРасставить\n0,0\n[OK] 121=0\n[OK]\n"
-                                           "[OK@185] ?229=1 229=0 120=ПП- 124=3");
+                                           "[OK@185] 121=1 229=0 120=ПП- 124=3");
     EXPECT_EQ(inspected, Points(R"([[30.0, 0.0, 1, "ПП-1"], [60.0, 0.0, 1, "ПП-2"]])"));
     const std::string options = kest::testing::ReadBytes(data() / "Настройки.xml");
     EXPECT_NE(options.find(">ПП-</turn-prefix>"), std::string::npos) << options;

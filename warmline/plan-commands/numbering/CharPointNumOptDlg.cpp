@@ -6,6 +6,7 @@
 #include "warmline/plan-commands/numbering/CharPointNumIds.h"
 #include "warmline/plan-traces/pattern/DrawingView.h"
 #include "warmline/plan-traces/pattern/PlanDialog.h"
+#include "warmline/plan-traces/pattern/PlanSession.h"
 
 namespace wl::plan {
 
@@ -84,6 +85,8 @@ void CCharPointNumOptDlg::OnOK() {
         KindOrdinate(row.kind) = m_ordinates[row.kind];
     }
     m_counters.next = m_starts;
+    // The plug-in reads its options file again when it unloads.
+    SaveOptions();
     EndDialog(IDOK);
 }
 
