@@ -95,7 +95,9 @@ TEST_F(PlanNumberingScript, AnUnknownWalkAndAnEmptyHandNumberingSayOnlyWhatTheyM
                           "ошибки!"),
               std::string::npos)
         << output;
-    EXPECT_NE(output.find("Нумерация тепловых узлов: \nКоманда прервана пользователем."), std::string::npos) << output;
+    EXPECT_NE(output.find("Нумерация тепловых узлов: \nКоманда прервана пользователем."),
+              std::string::npos)
+        << output;
     EXPECT_EQ(output.find("Пронумеровано"), std::string::npos) << output;
 }
 

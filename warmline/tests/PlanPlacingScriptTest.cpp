@@ -22,17 +22,6 @@ protected:
         PluginSession::SetUp();
         ASSERT_EQ(Plan("write", written).exitCode, 0);
     }
-
-    // The command's output and the saved drawing as the script inspects it.
-    std::pair<std::string, std::string> RunScript(const std::string& lines) const {
-        Script(lines);
-        const kest::testing::ProgramResult run =
-            Run(KEST_WARMLINE, {"--open", written.string(), "--save", saved.string()});
-        EXPECT_EQ(run.exitCode, 0) << run.output << run.errors;
-        const kest::testing::ProgramResult inspected = Plan("inspect", saved);
-        EXPECT_EQ(inspected.exitCode, 0) << inspected.errors;
-        return {run.output, inspected.output};
-    }
 };
 
 struct KindRow {
@@ -120,8 +109,8 @@ TEST_F(PlanPlacingScript, EveryKindIsPlacedAtThePointAlongTheFlowOfTheFirstSegme
         SCOPED_TRACE(kind.command);
         // Off the traces, on one segment, at the shared end.
         const auto [output, inspected] =
-            RunScript(std::string(kind.command) + "\n" + kind.choice + "50,50\n50,0\n" +
-                      kind.answer + "\n100,0\n" + kind.answer + "\n\x1b");
+            RunAndRead(std::string(kind.command) + "\n" + kind.choice + "50,50\n50,0\n" +
+                       kind.answer + "\n100,0\n" + kind.answer + "\n\x1b");
         EXPECT_NE(output.find("Указанная точка не принадлежит трассе!"), std::string::npos)
             << output;
         EXPECT_EQ(inspected, Placed(kind));
@@ -146,7 +135,7 @@ TEST_F(PlanPlacingScript, WithoutTracesEveryPointIsRefusedUntilTheUserStops) {
 
 TEST_F(PlanPlacingScript, TheNextSupportsNameFollowsTheGreatestNumberAndCancelKeepsWhatWasMade) {
     // Н-1, Н-2, then Н-7 and Н-1 typed; the fifth is offered Н-8 and cancelled.
-    const auto [output, inspected] = RunScript(
+    const auto [output, inspected] = RunAndRead(
         "WL_FIXEDSUPPORT\n\n10,0\n[OK]\n20,0\n[OK]\n30,0\n[OK] 117=Н-7\n40,0\n[OK] "
         "117=Н-1\n60,0\n[Cancel] ?117=Н-8");
     EXPECT_NE(output.find("Команда прервана пользователем."), std::string::npos) << output;
@@ -162,7 +151,7 @@ TEST_F(PlanPlacingScript, TheNextSupportsNameFollowsTheGreatestNumberAndCancelKe
 
 TEST_F(PlanPlacingScript, ConnectionsWithoutAProjectAndArrangedSupportsMakeNothing) {
     const auto [output, inspected] =
-        RunScript("WL_CONSUMER_POINT\n50,0\nWL_SOURCE_POINT\n50,0\nWL_FIXEDSUPPORT\nРасставить");
+        RunAndRead("WL_CONSUMER_POINT\n50,0\nWL_SOURCE_POINT\n50,0\nWL_FIXEDSUPPORT\nРасставить");
     EXPECT_NE(output.find("Нет активного проекта! Создайте или выберите проект."),
               std::string::npos)
         << output;

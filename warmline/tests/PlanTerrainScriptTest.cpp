@@ -23,13 +23,7 @@ protected:
     std::pair<std::string, std::string> RunOn(const std::string& plan,
                                               const std::string& lines) const {
         EXPECT_EQ(Plan(plan, written).exitCode, 0);
-        Script(lines);
-        const kest::testing::ProgramResult run =
-            Run(KEST_WARMLINE, {"--open", written.string(), "--save", saved.string(), "--echo"});
-        EXPECT_EQ(run.exitCode, 0) << run.output << run.errors;
-        const kest::testing::ProgramResult inspected = Plan("inspect", saved);
-        EXPECT_EQ(inspected.exitCode, 0) << inspected.errors;
-        return {run.output, inspected.output};
+        return RunAndRead(lines, {"--echo"});
     }
 };
 

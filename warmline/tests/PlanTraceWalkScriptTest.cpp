@@ -32,13 +32,7 @@ protected:
                                        std::filesystem::copy_options::overwrite_existing);
         else
             EXPECT_EQ(Plan(plan, written).exitCode, 0);
-        Script(lines);
-        const kest::testing::ProgramResult run =
-            Run(KEST_WARMLINE, {"--open", written.string(), "--save", saved.string()});
-        EXPECT_EQ(run.exitCode, 0) << run.output << run.errors;
-        const kest::testing::ProgramResult inspected = Plan("inspect", saved);
-        EXPECT_EQ(inspected.exitCode, 0) << inspected.errors;
-        return {run.output, inspected.output};
+        return RunAndRead(lines);
     }
 };
 

@@ -50,6 +50,15 @@ CString Numbered(const wchar_t* prefix, int number) {
     return text;
 }
 
+// By distance along the line, one object a distance.
+template <class Collection>
+void ObjectsAlongPath(const Collection& objects, const AcGePoint2dArray& line,
+                      std::vector<typename Collection::Pointer>& found) {
+    std::vector<typename Collection::Pointer> along;
+    objects.GetObjectsOnPath(line, along);
+    found.insert(found.end(), along.begin(), along.end());
+}
+
 const NumberedKind<CCameraCollection> kThermalUnits{
     &CWLDraft::GetCameraCollection,
     L"thermal-unit-opt",
@@ -72,11 +81,7 @@ const NumberedKind<CCompensatorCollection> kCompensators{
     L"p-compensator-opt",
     // The numbering's prefix is its own, whatever the placement's option says.
     [](int number) { return Numbered(L"К-", number); },
-    [](const CCompensatorCollection& compensators, const AcGePoint2dArray& line, auto& found) {
-        std::vector<CCompensatorCollection::Pointer> along;
-        compensators.GetObjectsOnPath(line, along);
-        found.insert(found.end(), along.begin(), along.end());
-    },
+    &ObjectsAlongPath<CCompensatorCollection>,
     L"\nОшибка при нумерации компенсаторов!",
     L"\nНе удалось задать номер компенсатора!",
     L"\nПронумеровано %d компенсаторов.",
@@ -94,11 +99,7 @@ const NumberedKind<CFixedSupportCollection> kFixedSupports{
         return Numbered(OptionValue<CString>(L"fixed-support-opt", L"fixed-support-prefix"),
                         number);
     },
-    [](const CFixedSupportCollection& supports, const AcGePoint2dArray& line, auto& found) {
-        std::vector<CFixedSupportCollection::Pointer> along;
-        supports.GetObjectsOnPath(line, along);
-        found.insert(found.end(), along.begin(), along.end());
-    },
+    &ObjectsAlongPath<CFixedSupportCollection>,
     L"\nОшибка при нумерации опор!",
     L"\nНе удалось задать номер опоры!",
     L"\nПронумеровано %d неподвижных опор.",

@@ -22,15 +22,14 @@ struct RecordKind {
     Collection& (CWLDraft::*collection)();
     // What the record takes from the collection before the dialog; may be empty.
     std::function<void(const Collection&, Info&)> preset;
-    // The collection's creation, which prints its own failure.
-    bool (*create)(Collection&, Info&);
     // Printed after the collection's own message when the creation fails; may be null.
     const wchar_t* failure = nullptr;
     // Added to the trace's angle after the dialog; may be null.
     double (*turn)(const Info&) = nullptr;
 };
 
-template <class Collection, class Info>
+// `Create` is the collection's creation, which prints its own failure.
+template <auto Create, class Collection, class Info>
 void Place(const RecordKind<Collection, Info>& kind) {
     PlaceOnTraces(kind.prompt,
                   [&kind](CWLDraft& draft, const kest::geometry::CPoint2d& point, double angle) {
@@ -44,7 +43,7 @@ void Place(const RecordKind<Collection, Info>& kind) {
                           return false;
                       }
                       if (kind.turn != nullptr) info.SetAngle(angle + kind.turn(info));
-                      if (kind.create(points, info)) return true;
+                      if ((points.*Create)(info)) return true;
                       if (kind.failure != nullptr) acutPrintf(L"%s", kind.failure);
                       return false;
                   });
@@ -62,94 +61,76 @@ constexpr const wchar_t* kConnectionFailure = L"\nНе удалось созда
 }  // namespace
 
 void PlaceCharPoints() {
-    Place(RecordKind<CCharPointCollection, CharPointInfo>{
+    Place<&CCharPointCollection::CreateCharPoint>(RecordKind<CCharPointCollection, CharPointInfo>{
         {L"\nУкажите положение ХТ на трассе:", L"char-point-opt", L"OsMode"},
         &CWLDraft::GetCharPointCollection,
-        {},
-        [](CCharPointCollection& points, CharPointInfo& info) {
-            return points.CreateCharPoint(info);
-        }});
+        {}});
 }
 
 void PlaceFixedSupports() {
-    Place(RecordKind<CFixedSupportCollection, FixedSupportInfo>{
-        {L"\nУкажите положение неподвижной опоры на трассе:", L"fixed-support-opt", L"OsMode"},
-        &CWLDraft::GetFixedSupportCollection,
-        &PresetNextName<CFixedSupportCollection, FixedSupportInfo>,
-        [](CFixedSupportCollection& points, FixedSupportInfo& info) {
-            return points.CreateSupport(info);
-        }});
+    Place<&CFixedSupportCollection::CreateSupport>(
+        RecordKind<CFixedSupportCollection, FixedSupportInfo>{
+            {L"\nУкажите положение неподвижной опоры на трассе:", L"fixed-support-opt", L"OsMode"},
+            &CWLDraft::GetFixedSupportCollection,
+            &PresetNextName<CFixedSupportCollection, FixedSupportInfo>});
 }
 
 void PlaceCompensators(int type) {
-    Place(RecordKind<CCompensatorCollection, CompensatorInfo>{
-        {L"\nУкажите положение компенсатора на трассе:", L"p-compensator-opt", L"OsMode"},
-        &CWLDraft::GetCompensatorCollection,
-        [type](const CCompensatorCollection& points, CompensatorInfo& info) {
-            PresetNextName(points, info);
-            info.SetType(static_cast<CompensatorInfoType::Type>(type));
-        },
-        [](CCompensatorCollection& points, CompensatorInfo& info) {
-            return points.CreateCompensator(info);
-        }});
+    Place<&CCompensatorCollection::CreateCompensator>(
+        RecordKind<CCompensatorCollection, CompensatorInfo>{
+            {L"\nУкажите положение компенсатора на трассе:", L"p-compensator-opt", L"OsMode"},
+            &CWLDraft::GetCompensatorCollection,
+            [type](const CCompensatorCollection& points, CompensatorInfo& info) {
+                PresetNextName(points, info);
+                info.SetType(static_cast<CompensatorInfoType::Type>(type));
+            }});
 }
 
 void PlaceThermalUnits() {
-    Place(RecordKind<CCameraCollection, CameraInfo>{
+    Place<&CCameraCollection::CreateCamera>(RecordKind<CCameraCollection, CameraInfo>{
         {L"\nУкажите положение теплового узла на трассе:", L"thermal-unit-opt", L"OsMode"},
         &CWLDraft::GetCameraCollection,
-        {},
-        [](CCameraCollection& points, CameraInfo& info) { return points.CreateCamera(info); }});
+        {}});
 }
 
 void PlaceSLSupports() {
-    Place(RecordKind<CSLSupportCollection, SLSupportInfo>{
+    Place<&CSLSupportCollection::CreateSupport>(RecordKind<CSLSupportCollection, SLSupportInfo>{
         {L"\nУкажите положение опоры на трассе:", L"slsupport-opt", L"OsMode"},
         &CWLDraft::GetSLSupportCollection,
-        {},
-        [](CSLSupportCollection& points, SLSupportInfo& info) {
-            return points.CreateSupport(info);
-        }});
+        {}});
 }
 
 void PlacePumpPlants() {
-    Place(RecordKind<CPumpPlantCollection, PumpPlantInfo>{
+    Place<&CPumpPlantCollection::CreatePumpPlant>(RecordKind<CPumpPlantCollection, PumpPlantInfo>{
         {L"\nУкажите положение насосной станции на трассе:", L"pumpplant-opt", L"OsMode"},
         &CWLDraft::GetPumpPlantCollection,
-        {},
-        [](CPumpPlantCollection& points, PumpPlantInfo& info) {
-            return points.CreatePumpPlant(info);
-        }});
+        {}});
 }
 
 void PlaceConsumerPoints() {
-    Place(RecordKind<CConsumerPointCollection, AbonentInfo>{
-        {L"\nУкажите положение подключения потребителя на трассе:", L"consumer-pnt-opt", L"OsMode"},
-        &CWLDraft::GetConsumerPointCollection,
-        {},
-        [](CConsumerPointCollection& points, AbonentInfo& info) {
-            return points.CreateConsumerPoint(info);
-        },
-        kConnectionFailure});
+    Place<&CConsumerPointCollection::CreateConsumerPoint>(
+        RecordKind<CConsumerPointCollection, AbonentInfo>{
+            {L"\nУкажите положение подключения потребителя на трассе:", L"consumer-pnt-opt",
+             L"OsMode"},
+            &CWLDraft::GetConsumerPointCollection,
+            {},
+            kConnectionFailure});
 }
 
 void PlaceSourcePoints() {
-    Place(RecordKind<CSourcePointCollection, AbonentInfo>{
-        {L"\nУкажите положение подключения источника на трассе:", L"source-pnt-opt", L"OsMode"},
-        &CWLDraft::GetSourcePointCollection,
-        {},
-        [](CSourcePointCollection& points, AbonentInfo& info) {
-            return points.CreateSourcePoint(info);
-        },
-        kConnectionFailure});
+    Place<&CSourcePointCollection::CreateSourcePoint>(
+        RecordKind<CSourcePointCollection, AbonentInfo>{
+            {L"\nУкажите положение подключения источника на трассе:", L"source-pnt-opt", L"OsMode"},
+            &CWLDraft::GetSourcePointCollection,
+            {},
+            kConnectionFailure});
 }
 
 void PlaceOverfalls() {
-    Place(RecordKind<COverfallCollection, OverfallInfo>{
+    Place<&COverfallCollection::CreateOverfall>(RecordKind<COverfallCollection, OverfallInfo>{
         {L"\nУкажите положение перепада на трассе:", L"overfall-opt", L"OsMode"},
         &CWLDraft::GetOverfallCollection,
         {},
-        [](COverfallCollection& points, OverfallInfo& info) { return points.CreateOverfall(info); },
         nullptr,
         // A drop that goes down points against the trace.
         [](const OverfallInfo& info) { return info.GetDirection() ? 0.0 : std::numbers::pi; }});

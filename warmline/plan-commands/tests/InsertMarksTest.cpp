@@ -10,24 +10,15 @@
 #include <vector>
 
 #include "platform/testing/FileBytes.h"
-#include "platform/testing/RunProgram.h"
 #include "platform/testing/TempFolder.h"
 #include "warmline/plan-commands/marks/CollectedMarks.h"
 #include "warmline/plan-commands/marks/InsertMarks.h"
+#include "warmline/plan-commands/tests/FolderScripts.h"
 
 namespace {
 
 std::string Oracle(const std::vector<std::string>& arguments) {
-    std::vector<std::string> command{"/usr/bin/python3",
-                                     (std::filesystem::path(KEST_TEST_DATA) /
-                                      "../../../plan-commands/tests/mark_crossings_oracle.py")
-                                         .lexically_normal()
-                                         .string()};
-    command.insert(command.end(), arguments.begin(), arguments.end());
-    const kest::testing::ProgramResult result =
-        kest::testing::RunProgram(command, std::chrono::seconds(60));
-    EXPECT_EQ(result.exitCode, 0) << result.errors;
-    return result.output;
+    return plancommandstest::RunFolderScript("mark_crossings_oracle.py", arguments);
 }
 
 // A case line's marks as the oracle reads them: their count, then x y z of each.
