@@ -71,4 +71,18 @@ TEST_F(PlanTerrainScript, TheSurfacePointCommandEndsOnEscape) {
     EXPECT_NE(output.find("Отметка: 103.00м"), std::string::npos) << output;
 }
 
+TEST_F(PlanTerrainScript, TheConfigurationSaysWhetherTheLayersWereKept) {
+    const struct {
+        const char* answer;
+        const char* said;
+    } rows[] = {{"[OK]", "Конфигурация поверхностей успешно сохранена."},
+                {"[Cancel]", "Конфигурация поверхностей не выполнена!"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.answer);
+        const auto [output, inspected] =
+            RunOn("write", std::string("WL_DTM_CONFIG\n") + row.answer);
+        EXPECT_NE(output.find(row.said), std::string::npos) << output;
+    }
+}
+
 }  // namespace
