@@ -80,9 +80,12 @@ def expected(line):
 
 def check(cases_path, results_path):
     with open(cases_path, encoding="utf-8") as f:
-        case_lines = f.read().split("\n")
+        case_lines = f.read().splitlines()
     with open(results_path, encoding="utf-8") as f:
-        result_lines = f.read().split("\n")
+        result_lines = f.read().splitlines()
+    if len(case_lines) != len(result_lines):
+        print(f"{len(result_lines)} results for {len(case_lines)} cases")
+        return
     for number, (case, result) in enumerate(zip(case_lines, result_lines)):
         values = [float(w) for w in result.split()[1:]]
         got = sorted(tuple(values[i:i + 3]) for i in range(0, len(values), 3))
