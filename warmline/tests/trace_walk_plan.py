@@ -5,6 +5,8 @@ characteristic points), written and read with the plan fixture.
     trace_walk_plan.py drained OUT.dxf  the same, the middle segment with drainage
     trace_walk_plan.py node OUT.dxf     (0, 0)-(30, 0), (30, 0)-(60, 0), (30, 0)-(30, 40)
     trace_walk_plan.py short OUT.dxf    (0, 0)-(20, 0) and (50, 0)-(20, 0)
+    trace_walk_plan.py taken OUT.dxf    the run, a fixed support at (30, 0) and a thermal unit
+                                        at (60, 0)
     trace_walk_plan.py inspect DRAWING.dxf
         as JSON: per trace segment in drawing order its section number and direction and the
         number of section marks linked to it; per characteristic point its place, insertion
@@ -22,6 +24,7 @@ RUNS = {
     "node": [((0, 0), (30, 0), 0), ((30, 0), (60, 0), 0), ((30, 0), (30, 40), 0)],
     "short": [((0, 0), (20, 0), 0), ((50, 0), (20, 0), 0)],
 }
+RUNS["taken"] = RUNS["run"]
 
 
 def write(kind, out):
@@ -32,6 +35,9 @@ def write(kind, out):
     plan.set_scale(doc, 500)
     for start, end, drainage in RUNS[kind]:
         plan.trace_segment(msp, start, end, drainage=drainage)
+    if kind == "taken":
+        plan.fixed_support(msp, (30, 0))
+        plan.thermal_unit(msp, (60, 0))
     doc.saveas(out)
 
 
