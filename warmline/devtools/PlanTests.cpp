@@ -17,8 +17,9 @@
 #include "plinth/interact/ValuePrompts.h"
 #include "warmline/devtools/TestCommands.h"
 #include "warmline/module/App.h"
+#include "warmline/plan-model/PlanModel.h"
 #include "warmline/session/WLDraft.h"
-#include "warmline/session/standins/PlanModel.h"
+#include "warmline/session/standins/TracingModel.h"
 
 namespace wl {
 
@@ -60,7 +61,7 @@ void TestTraceNetworks(CPlanModel& model) {
     }
     AcGePoint2d point;
     if (!PickOnTrace(L"\nУкажите точку на трассе:", point)) return;
-    std::map<CString, std::vector<AcDbObjectId>> pipes;
+    std::map<CString, tracing::PipeInfo> pipes;
     if (!model.GetNetPipesAt(point, pipes)) acutPrintf(L"\nНе удалось получить сети с трассы!");
 }
 
@@ -79,9 +80,7 @@ void TestUserMarks(CPlanModel& model) {
         graph != nullptr ? graph->FindEdge(kest::geometry::CPoint2d(first.x, first.y)) : 0;
     double startMark = 0.0;
     double endMark = 0.0;
-    std::vector<AcDbObjectId> between;
-    if (graph == nullptr ||
-        !model.GetMarksBetween(edge, first, second, startMark, endMark, between))
+    if (graph == nullptr || !model.GetEdgeMarks(edge, first, second, startMark, endMark))
         acutPrintf(L"\nОшибка при поиске отметок по двум точкмам!");
     acutPrintf(L"\nStartMark: %.6f", startMark);
     acutPrintf(L"\nEndMark: %.6f", endMark);

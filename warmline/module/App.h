@@ -137,6 +137,9 @@ public:
     bool BuildFullPlanModel(CPlanModel& model);
     // Objects and trace cuts without the graph; false without a trace cut.
     bool CollectPlanModel(CPlanModel& model) override;
+    // The working drawing's project, else the current one.
+    bool GetModelProject(CString& additionalData, std::vector<CString>& drawings) override;
+    CWLDraft* LoadProjectDraft(const CString& path) override;
     bool BuildProfileModel(const CPlanModel& complete, const std::vector<std::size_t>& pathEdges,
                            const AcArray<AcGePoint2d>& pathPoints, CPlanModel& profile,
                            CProfInfo& info);

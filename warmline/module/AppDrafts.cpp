@@ -175,7 +175,11 @@ bool CApp::LoadSideDraft(const CString& path) {
     return added;
 }
 
-void CApp::ReleaseSideDrafts() { m_impl->sideDrafts.clear(); }
+void CApp::ReleaseSideDrafts() {
+    for (const std::shared_ptr<CWLDraft>& draft : m_impl->sideDrafts)
+        m_impl->ForgetModelsOf(draft.get());
+    m_impl->sideDrafts.clear();
+}
 
 void CApp::DisableDocumentActivation() { acDocManager->disableDocumentActivation(); }
 

@@ -20,9 +20,10 @@
 #include "warmline/module/AppConfig.h"
 #include "warmline/module/ProjectEvent.h"
 #include "warmline/module/ReactEditor.h"
+#include "warmline/plan-model/PlanModel.h"
 #include "warmline/project/DraftPaletteHolder.h"
 #include "warmline/project/ProjectList.h"
-#include "warmline/session/standins/PlanModel.h"
+#include "warmline/session/standins/TracingModel.h"
 
 class AcApDocument;
 class AcDbDatabase;
@@ -63,6 +64,8 @@ public:
     // Makes the drawing the active document: an AutoCAD status, 364 when no other drawing
     // may be opened or the user declines a read-only one.
     Acad::ErrorStatus OpenDocument(const CString& path);
+    // A kept model that refers to the ending session's graph or trace cuts goes with it.
+    void ForgetModelsOf(const CWLDraft* draft);
 
     CApp& owner;
 

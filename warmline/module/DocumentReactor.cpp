@@ -25,7 +25,9 @@ void CAppImpl::documentCreated(AcApDocument*) { RestorePartialMenu(); }
 
 void CAppImpl::documentToBeDestroyed(AcApDocument* document) {
     pendingRemoval = document != nullptr ? documentDrafts.find(document) : documentDrafts.end();
-    if (pendingRemoval != documentDrafts.end()) pendingRemoval->second->Close();
+    if (pendingRemoval == documentDrafts.end()) return;
+    ForgetModelsOf(pendingRemoval->second.get());
+    pendingRemoval->second->Close();
 }
 
 void CAppImpl::documentDestroyed(const ACHAR*) {

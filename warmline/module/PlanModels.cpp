@@ -2,8 +2,11 @@
 // request, and the context of the last profile built, which the profile commands keep here.
 
 #include "platform/ed/CommandLine.h"
+#include "project/model/ProjectHolder.h"
 #include "warmline/module/App.h"
 #include "warmline/module/AppImpl.h"
+#include "warmline/plan-model/PlanModelBuilder.h"
+#include "warmline/project/ProjectList.h"
 
 namespace wl {
 
@@ -38,12 +41,12 @@ bool CApp::CollectPlanObjects(CPlanModel& model) {
     return CPlanModelBuilder().CollectObjects(model);
 }
 
-bool CApp::BuildPlanModel(CPlanModel& model, const CString* profileName) {
-    return CPlanModelBuilder().BuildGraph(model, profileName);
+bool CApp::BuildPlanModel(CPlanModel& model, const CString* /*profileName*/) {
+    return CPlanModelBuilder().BuildGraph(model);
 }
 
 bool CApp::BuildFullPlanModel(CPlanModel& model) {
-    return CPlanModelBuilder().BuildFullModel(model, nullptr);
+    return CPlanModelBuilder().BuildFullModel(model);
 }
 
 bool CApp::CollectPlanModel(CPlanModel& model) {
@@ -57,7 +60,7 @@ bool CApp::BuildProfileModel(const CPlanModel& complete, const std::vector<std::
 }
 
 bool CApp::TracePlanModel(CPlanModel& model, CTracingModel& tracing) {
-    if (!CPlanModelBuilder().BuildFullModel(model, nullptr)) {
+    if (!CPlanModelBuilder().BuildFullModel(model)) {
         acutPrintf(L"\nНе удалось собрать полную модель проекта!");
         return false;
     }
@@ -70,6 +73,25 @@ bool CApp::TracePlanModel(CPlanModel& model, CTracingModel& tracing) {
         return false;
     }
     return true;
+}
+
+bool CApp::GetModelProject(CString& additionalData, std::vector<CString>& drawings) {
+    const ProjectEntry* entry = GetCurrProject();
+    if (entry == nullptr) entry = GetProjectList().GetCurrent();
+    if (entry == nullptr) return false;
+    kest::project::CProjectHolder project;
+    if (!project.Load(entry->projectPath)) return false;
+    additionalData = project.GetAddData();
+    drawings = entry->GetDrawings();
+    return true;
+}
+
+CWLDraft* CApp::LoadProjectDraft(const CString& path) {
+    return LoadSideDraft(path) ? FindDraft(path) : nullptr;
+}
+
+void CAppImpl::ForgetModelsOf(const CWLDraft* draft) {
+    if (lastPlanModel.Borrows(draft)) owner.ResetLastProfile();
 }
 
 bool CApp::TraceProjectModel(CTracingModel& tracing) {

@@ -5,6 +5,8 @@
 // application object answers; without a host errors go nowhere, the navigator is hidden, and
 // there is neither a base model nor a current session.
 
+#include <vector>
+
 #include "options/layers/LayerOptConfig.h"
 #include "platform/base/strings/CString.h"
 #include "platform/base/system/Types.h"
@@ -70,6 +72,15 @@ public:
     // The current drawing's objects and trace cuts, without the graph; false without a
     // trace cut.
     virtual bool CollectPlanModel(CPlanModel& /*model*/) { return false; }
+    // The project a plan model is gathered from (the working drawing's, else the current
+    // one): its additional data and its drawings in its order. False without a project or
+    // when its file cannot be read.
+    virtual bool GetModelProject(CString& /*additionalData*/, std::vector<CString>& /*drawings*/) {
+        return false;
+    }
+    // The session of a project drawing, read into a side draft unless a document shows it;
+    // null when it cannot be read (the palette says why).
+    virtual CWLDraft* LoadProjectDraft(const CString& /*path*/) { return nullptr; }
     // The module the plan dialogs' templates come from; null keeps the current resources.
     virtual HINSTANCE GetResourceModule() { return nullptr; }
     // The layer configurations of the options, which the option editors offer; null without.

@@ -5,12 +5,12 @@
 #include "common/text/NumberText.h"
 #include "platform/ui/dialogs/DataExchange.h"
 #include "plinth/module/GeConversions.h"
+#include "warmline/plan-model/PlanModel.h"
 #include "warmline/plan-nodes/compensator/CompensatorIds.h"
 #include "warmline/plan-nodes/compensator/SCompensatorSelector.h"
 #include "warmline/plan-traces/pattern/DrawingView.h"
 #include "warmline/plan-traces/pattern/PlanDialog.h"
 #include "warmline/plan-traces/pattern/PlanSession.h"
-#include "warmline/session/standins/PlanModel.h"
 
 namespace wl::plan {
 

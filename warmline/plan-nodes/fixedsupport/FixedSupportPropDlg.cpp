@@ -3,11 +3,11 @@
 #include "bom/devices/commands/DeviceCommands.h"
 #include "model/network/graph/TraceGraph.h"
 #include "plinth/module/GeConversions.h"
+#include "warmline/plan-model/PlanModel.h"
 #include "warmline/plan-nodes/fixedsupport/FixedSupportIds.h"
 #include "warmline/plan-nodes/fixedsupport/FixedSupportSelector.h"
 #include "warmline/plan-traces/pattern/PlanDialog.h"
 #include "warmline/plan-traces/pattern/PlanSession.h"
-#include "warmline/session/standins/PlanModel.h"
 
 namespace wl::plan {
 

@@ -1,0 +1,264 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <numbers>
+#include <vector>
+
+#include "model/network/graph/TraceGraph.h"
+#include "warmline/plan-model/PlanModel.h"
+#include "warmline/plan-model/PlanPaths.h"
+#include "warmline/session/tests/DraftTestSupport.h"
+#include "warmline/trace-cut-drawing/tests/SampleSection.h"
+#include "warmline/trace-cuts/TraceCutProject.h"
+
+namespace {
+
+using wl::CPlanModel;
+
+TEST(PlanModel, AnEmptyModelAnswersItsNothings) {
+    const CPlanModel model;
+    EXPECT_EQ(model.GetState(), CPlanModel::kEmpty);
+    EXPECT_EQ(model.GetVertexMark(3), -20000.0);
+    EXPECT_EQ(model.GetScale(), 0);
+    EXPECT_EQ(model.GetTraceGraph(), nullptr);
+    EXPECT_TRUE(model.GetDrawingPath().IsEmpty());
+    EXPECT_EQ(model.GetCityName(), nullptr);
+    EXPECT_EQ(model.FindTraceCut(L""), nullptr);
+    AcGePoint2dArray path;
+    path.append(AcGePoint2d(0, 0));
+    path.append(AcGePoint2d(100, 0));
+    AcGePoint2d point;
+    // Without a drawing there is no scale to divide by.
+    EXPECT_FALSE(model.GetPointAtStation(path, 1.0, point));
+    std::map<CString, tracing::PipeInfo> pipes;
+    EXPECT_FALSE(model.GetNetPipesAt(AcGePoint2d(0, 0), pipes));
+}
+
+TEST(PlanModel, AProfileHandleIsRecordedOncePerDrawing) {
+    CPlanModel model;
+    model.AddProfileSource(L"c:\\b.dwg", L"2A");
+    model.AddProfileSource(L"c:\\a.dwg", L"1F");
+    model.AddProfileSource(L"c:\\b.dwg", L"2A");
+    model.AddProfileSource(L"c:\\b.dwg", L"2B");
+    std::vector<CString> handles;
+    model.GetProfileHandles(handles);
+    EXPECT_EQ(handles, (std::vector<CString>{L"1F", L"2A", L"2B"}));
+    EXPECT_TRUE(model.GetDrawingProfiles(L"c:\\b.dwg", handles));
+    EXPECT_EQ(handles, (std::vector<CString>{L"2A", L"2B"}));
+    EXPECT_FALSE(model.GetDrawingProfiles(L"C:\\B.DWG", handles));
+    CString path;
+    ASSERT_TRUE(model.FindProfileDrawing(L"2B", path));
+    EXPECT_EQ(path, CString(L"c:\\b.dwg"));
+    EXPECT_FALSE(model.FindProfileDrawing(L"2b", path));
+}
+
+class PlanModelCopies : public testing::TestWithParam<bool> {};
+
+TEST_P(PlanModelCopies, TwoCopiesWithAClimateGoInEitherOrder) {
+    auto first = std::make_unique<CPlanModel>();
+    wl::CClimatData data;
+    data.minT = -31.5;
+    first->SetClimate(L"Вологда", data);
+    first->GetVertexMarks()[4] = 12.5;
+    auto second = std::make_unique<CPlanModel>();
+    *second = *first;
+    ASSERT_NE(second->GetCityName(), first->GetCityName());
+    EXPECT_EQ(*second->GetCityName(), CString(L"Вологда"));
+    EXPECT_EQ(second->GetClimatData()->minT, -31.5);
+    EXPECT_EQ(second->GetVertexMark(4), 12.5);
+    if (GetParam()) std::swap(first, second);
+    first.reset();
+    EXPECT_EQ(*second->GetCityName(), CString(L"Вологда"));
+    second.reset();
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, PlanModelCopies, testing::Bool());
+
+TEST(PlanPaths, TurnsAreSignedLeftPositive) {
+    EXPECT_NEAR(wl::GetSignedAngleZ(AcGeVector3d(1, 0, 0), AcGeVector3d(0, 1, 0)),
+                std::numbers::pi / 2, 1e-12);
+    EXPECT_NEAR(wl::GetSignedAngleZ(AcGeVector3d(1, 0, 0), AcGeVector3d(0, -1, 0)),
+                -std::numbers::pi / 2, 1e-12);
+    const AcGePoint2d moved =
+        wl::OffsetPointAlong(AcGePoint2d(1, 1), AcGeVector2d(0, 3), 5.0, 3.0, 500);
+    EXPECT_NEAR(moved.x, 1.0, 1e-12);
+    EXPECT_NEAR(moved.y, 5.0, 1e-12);
+}
+
+TEST(PlanPaths, MarkRangesStartWideOpenAndGroupsNeedTwoMarksAndALength) {
+    wl::GroundLines natural;
+    wl::GroundLines design;
+    double low = 0.0;
+    double high = 0.0;
+    wl::GetMarkRange(natural, design, low, high);
+    EXPECT_EQ(low, 20000.0);
+    EXPECT_EQ(high, -20000.0);
+    EXPECT_TRUE(wl::CheckMarkGroups(natural));
+    natural[L"Земля"].AddVertex(AcGePoint2d(0, 101.5), 0.0);
+    EXPECT_FALSE(wl::CheckMarkGroups(natural));
+    natural[L"Земля"].AddVertex(AcGePoint2d(0, 101.5), 0.0);
+    // Two equal marks at one station have no length.
+    EXPECT_FALSE(wl::CheckMarkGroups(natural));
+    design[L"Проект"].AddVertex(AcGePoint2d(0, 98.0), 0.0);
+    design[L"Проект"].AddVertex(AcGePoint2d(10, 103.0), 0.0);
+    EXPECT_TRUE(wl::CheckMarkGroups(design));
+    wl::GetMarkRange(natural, design, low, high);
+    EXPECT_EQ(low, 98.0);
+    EXPECT_EQ(high, 103.0);
+    natural[L"Земля"].AddVertex(AcGePoint2d(5, 97.0), 0.0);
+    EXPECT_TRUE(wl::CheckMarkGroups(natural));
+    wl::GetMarkRange(natural, design, low, high);
+    EXPECT_EQ(low, 97.0);
+}
+
+// A session's graph with segments carrying profiles.
+class ProfilePaths : public drafttest::DraftDrawing {
+protected:
+    using Ident = wl::HeatingMainType::StartProfIdent;
+    struct Marked {
+        double x1, y1, x2, y2;
+        std::vector<std::pair<const wchar_t*, Ident>> profiles;
+    };
+
+    CPlanModel& Model(const std::vector<Marked>& segments) {
+        OpenNew();
+        for (const Marked& s : segments) AddTrace(s.x1, s.y1, s.x2, s.y2);
+        wl::CWLDraft& loaded = LoadDraft();
+        for (const auto& object : loaded.GetTraceCollection().GetObjects())
+            for (const Marked& s : segments) {
+                const auto start = object->GetSegment().GetStart();
+                const auto end = object->GetSegment().GetEnd();
+                if (start.x != s.x1 || start.y != s.y1 || end.x != s.x2 || end.y != s.y2) continue;
+                for (const auto& [name, how] : s.profiles)
+                    object->GetSegment().AddProfIdent(name, how);
+            }
+        model.SetDraft(&loaded);
+        model.SetState(CPlanModel::kObjects);
+        return model;
+    }
+
+    std::vector<std::pair<double, double>> Points(const std::vector<std::size_t>& path) {
+        std::vector<std::pair<double, double>> points;
+        for (const std::size_t id : path) {
+            const auto& p = model.GetTraceGraph()->GetVertex(id)->GetPos();
+            points.emplace_back(p.x, p.y);
+        }
+        return points;
+    }
+
+    const auto& LoadedTraces() { return draft->GetTraceCollection().GetObjects(); }
+
+    CPlanModel model;
+};
+
+TEST_F(ProfilePaths, AProfileStartingAtASegmentsEndRunsFromThere) {
+    CPlanModel& built = Model({{0, 0, 10, 0, {{L"П", Ident::kContinues}}},
+                               {20, 0, 10, 0, {{L"П", Ident::kBeginsAtEnd}}},
+                               {20, 0, 30, 5, {}}});
+    std::vector<std::size_t> path;
+    ASSERT_TRUE(built.GetProfilePath(L"П", path));
+    EXPECT_EQ(Points(path), (std::vector<std::pair<double, double>>{{10, 0}, {20, 0}}));
+    EXPECT_TRUE(platform::ed::commandLineText().empty());
+}
+
+TEST_F(ProfilePaths, AStartAtTheSegmentStartWalksOnAndAForkTakesTheFirstEdge) {
+    CPlanModel& built = Model({{0, 0, 10, 0, {{L"П", Ident::kBeginsAtStart}}},
+                               {10, 0, 20, 0, {{L"П", Ident::kContinues}}},
+                               {10, 0, 10, 10, {{L"П", Ident::kContinues}}}});
+    std::vector<std::size_t> path;
+    ASSERT_TRUE(built.GetProfilePath(L"П", path));
+    // The session puts the segments into the graph from the last, so the branch comes first.
+    EXPECT_EQ(Points(path), (std::vector<std::pair<double, double>>{{0, 0}, {10, 0}, {10, 10}}));
+    AcGePoint2dArray points;
+    ASSERT_TRUE(built.GetProfilePoints(L"П", points));
+    EXPECT_EQ(points.length(), 3);
+}
+
+TEST_F(ProfilePaths, ARingOfFourIsACyclicProfile) {
+    CPlanModel& built = Model({{0, 0, 10, 0, {{L"П", Ident::kBeginsAtStart}}},
+                               {10, 0, 10, 10, {{L"П", Ident::kContinues}}},
+                               {10, 10, 0, 10, {{L"П", Ident::kContinues}}},
+                               {0, 10, 0, 0, {{L"П", Ident::kContinues}}}});
+    std::vector<std::size_t> path;
+    EXPECT_FALSE(built.GetProfilePath(L"П", path));
+    EXPECT_EQ(platform::ed::commandLineText(), L"\nОбнаружен циклический профиль!");
+}
+
+TEST_F(ProfilePaths, AnUnknownHandleOrAnEmptyModelHasNoPath) {
+    CPlanModel& built = Model({{0, 0, 10, 0, {{L"П", Ident::kBeginsAtStart}}}});
+    std::vector<std::size_t> path;
+    EXPECT_FALSE(built.GetProfilePath(L"Р", path));
+    EXPECT_TRUE(path.empty());
+    built.SetState(CPlanModel::kProfile);
+    EXPECT_FALSE(built.GetProfilePath(L"П", path));
+    EXPECT_FALSE(CPlanModel().GetProfilePath(L"П", path));
+}
+
+TEST_F(ProfilePaths, StoredMarksAndContoursGiveThePipeAlongAnEdge) {
+    CPlanModel& built = Model({{0, 0, 10, 0, {}}, {10, 0, 20, 0, {}}});
+    const wl::CTraceGraph& graph = *built.GetTraceGraph();
+    const std::size_t a = graph.FindVertex({0, 0});
+    const std::size_t b = graph.FindVertex({10, 0});
+    const std::size_t c = graph.FindVertex({20, 0});
+    built.GetVertexMarks() = {{a, 100.0}, {b, 101.0}, {c, 103.0}};
+    // A step at the middle vertex: the second edge starts 1 m lower, stored from its far end.
+    built.GetEdgeContours()[graph.FindEdge(b, c)] = {{10, 0, 100.0}};
+    built.SetState(CPlanModel::kGraph);
+    std::vector<kest::geometry::CPoint3d> points;
+    ASSERT_TRUE(built.GetPathPoints({a, b, c}, points));
+    ASSERT_EQ(points.size(), 4u);
+    EXPECT_EQ(points[2].z, 100.0);
+    double mark = 0.0;
+    ASSERT_TRUE(built.GetMarkAt(AcGePoint2d(5, 0), mark));
+    EXPECT_NEAR(mark, 100.5, 1e-9);
+    ASSERT_TRUE(built.GetMarkAt(AcGePoint2d(15, 0), mark));
+    EXPECT_NEAR(mark, 101.5, 1e-9);
+    double before = 0.0;
+    double after = 0.0;
+    ASSERT_TRUE(built.GetDropMarks(AcGePoint2d(10, 0), before, after));
+    EXPECT_EQ(before, 101.0);
+    EXPECT_EQ(after, 100.0);
+    double first = 0.0;
+    double second = 0.0;
+    ASSERT_TRUE(built.GetEdgeMarks(graph.FindEdge(b, c), AcGePoint2d(12, 0), AcGePoint2d(20, 0),
+                                   first, second));
+    EXPECT_NEAR(first, 100.6, 1e-9);
+    EXPECT_EQ(second, 103.0);
+    // The same point twice gives the two sides of the step.
+    ASSERT_TRUE(built.GetEdgeMarks(graph.FindEdge(b, c), AcGePoint2d(10, 0), AcGePoint2d(10, 0),
+                                   first, second));
+    EXPECT_EQ(first, 101.0);
+    EXPECT_EQ(second, 100.0);
+    // A vertex without a mark has no path points.
+    built.GetVertexMarks().erase(c);
+    EXPECT_FALSE(built.GetPathPoints({a, b, c}, points));
+}
+
+TEST_F(ProfilePaths, ThePipesAtAPointAreThoseOfItsSectionsCrossSection) {
+    CPlanModel& built = Model({{0, 0, 10, 0, {}}, {10, 0, 20, 0, {}}});
+    for (const auto& object : LoadedTraces())
+        if (object->GetSegment().GetStart().x == 0) object->GetSegment().SetSectionNumber(L"12");
+    wl::CTraceCutProject section = sectiontest::Project();
+    built.GetTraceCuts().push_back(&section);
+    std::map<CString, tracing::PipeInfo> pipes;
+    // Only a model with trace cuts answers.
+    EXPECT_FALSE(built.GetNetPipesAt(AcGePoint2d(5, 0), pipes));
+    built.SetState(CPlanModel::kTraceCuts);
+    double height = -1.0;
+    ASSERT_TRUE(built.GetNetPipesAt(AcGePoint2d(5, 0), pipes, &height));
+    // "Опора" has no pipe and gives none.
+    ASSERT_EQ(pipes.size(), 2u);
+    EXPECT_EQ(pipes.begin()->first, CString(L"Т1"));
+    EXPECT_GE(height, 0.0);
+    // A segment without a section number, or a point off the traces, has no cross-section.
+    EXPECT_FALSE(built.GetNetPipesAt(AcGePoint2d(15, 0), pipes));
+    EXPECT_TRUE(pipes.empty());
+    EXPECT_FALSE(built.GetNetPipesAt(AcGePoint2d(5, 5), pipes));
+    EXPECT_EQ(built.FindTraceCut(L"12"), &section);
+    EXPECT_EQ(built.FindTraceCut(L""), nullptr);
+    // A net whose pipe is missing fails the query.
+    section.GetNets().front().GetDevices().clear();
+    EXPECT_FALSE(built.GetNetPipesAt(AcGePoint2d(5, 0), pipes));
+}
+
+}  // namespace
