@@ -1,7 +1,7 @@
 // Thermal units, compensators and fixed supports of seeded plans (numbering_plan.py) numbered
 // through the plug-in in cadhost along the depth-first and the breadth-first walk, against
 // the numbers a Python oracle gives them along the same walks (networkx for the near ends);
-// the other modes on one segment.
+// the other modes on one segment; by contour along a path of typed vertices.
 
 #include <gtest/gtest.h>
 
@@ -67,6 +67,22 @@ TEST_F(PlanNumberingScript, AlongBothWalksTheKindsTakeTheOraclesNumbers) {
             EXPECT_NE(output.find("Пронумеровано"), std::string::npos) << output;
         }
     }
+}
+
+TEST_F(PlanNumberingScript, ByContourOverTypedVerticesThermalUnitsTakeTheOraclesNumbers) {
+    for (const char* seed : {"1", "2", "3"}) {
+        SCOPED_TRACE(std::string("seed ") + seed);
+        ASSERT_EQ(Oracle({"write", written.string(), seed}), "");
+        const std::string picks = Oracle({"picks", written.string(), seed});
+        const std::string output = RunOn("WL_THERMAL_UNIT_NUM\nпоКонтуру\n" + picks + "\n");
+        EXPECT_EQ(Names(), Oracle({"along", written.string(), seed}));
+        EXPECT_NE(output.find("Пронумеровано"), std::string::npos) << output;
+    }
+    // Escape at the path's first vertex numbers nothing.
+    const std::string output = RunOn("WL_THERMAL_UNIT_NUM\nпоКонтуру\n\x1b");
+    EXPECT_NE(output.find("Команда прервана пользователем."), std::string::npos) << output;
+    EXPECT_EQ(output.find("Пронумеровано"), std::string::npos) << output;
+    EXPECT_EQ(Names(), "{}\n");
 }
 
 // The single segment's objects: fixed supports at x 30 and 10, compensators at 40, 5, 20.

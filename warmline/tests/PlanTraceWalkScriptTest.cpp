@@ -65,6 +65,32 @@ TEST_F(PlanTraceWalkScript, ByHandTheSelectedSegmentsTakeTheNumberInOrderEachIts
               "\n");
 }
 
+TEST_F(PlanTraceWalkScript, ByContourThePathsSegmentsAreNumberedFromTheNumberGiven) {
+    const struct {
+        const char* plan;
+        const char* lines;
+        const char* segments;
+    } rows[] = {
+        // A first number of 0 is refused and asked again.
+        {"run", "90,0\n30,0\n\n0\n3", R"([["", 1, 0], ["3", 1, 1], ["3", 1, 1]])"},
+        {"drained", "0,0\n90,0\n\n3", R"([["3", 1, 1], ["4", 1, 1], ["5", 1, 1]])"},
+        // Through the node: a new number after it, the third branch untouched.
+        {"node", "60,0\n30,40\n\n3", R"([["", 1, 0], ["3", 1, 1], ["4", 1, 1]])"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.plan);
+        const auto [output, inspected] =
+            RunOn(row.plan, std::string("WL_SECTIONS\nпоКонтуру\n") + row.lines);
+        EXPECT_EQ(inspected,
+                  std::string(R"({"segments": )") + row.segments + R"(, "points": []})" + "\n")
+            << output;
+    }
+    const auto [output, inspected] = RunOn("run", "WL_SECTIONS\nпоКонтуру\n0,0\n90,0\n\n\x1b");
+    EXPECT_NE(output.find("Команда прервана пользователем."), std::string::npos) << output;
+    EXPECT_EQ(inspected, R"({"segments": [["", 1, 0], ["", 1, 0], ["", 1, 0]], "points": []})"
+                         "\n");
+}
+
 TEST_F(PlanTraceWalkScript, AShortSegmentGetsNoMarkAndOneAgainstTheFlowIsTurned) {
     // The second segment runs from (50, 0) towards the network's source at (0, 0).
     EXPECT_EQ(RunOn("short", "WL_SECTIONS\n\n0,0").second,

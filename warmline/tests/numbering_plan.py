@@ -10,6 +10,12 @@ plan fixture, and the numbers a walk of the trace graph gives them (networkx for
     numbering_plan.py expect DRAWING.dxf X Y WALK
         as JSON, handle to the name each object of the part holding the vertex (X, Y) gets
         when the kinds are numbered along the walk ("dfs" or "wfs") from it
+    numbering_plan.py picks DRAWING.dxf SEED
+        three vertices of the part holding (0, 0), one "x,y" a line: the ends of its longest
+        path between leaves and a vertex inside it (the seed chooses among equals and inside)
+    numbering_plan.py along DRAWING.dxf SEED
+        as JSON, handle to the number each thermal unit gets along that path from its first
+        vertex
     numbering_plan.py inspect DRAWING.dxf
         as JSON, handle to the text of each numbered object's label
     numbering_plan.py places DRAWING.dxf
@@ -140,14 +146,11 @@ def breadth_first(segments, edges_at, start):
     return walk
 
 
-def expect(path, x, y, walk_name):
-    msp = plan.ezdxf.readfile(path).modelspace()
-    segments, edges_at, graph = network(msp)
-    start = min(edges_at, key=lambda v: math.dist(v, (float(x), float(y))))
-    walk = (depth_first if walk_name == "dfs" else breadth_first)(segments, edges_at, start)
+def number_along(msp, segments, graph, walk, start, kinds):
+    """Handle to name of each object of the kinds on the walk's edges, numbered from the near
+    end of each edge, an object at its first place."""
     names = {}
-    for code, form in ((plan.THERMAL_UNIT, "{}"), (plan.COMPENSATOR, "К-{}"),
-                       (plan.FIXED_SUPPORT, "Н-{}")):
+    for code, form in kinds:
         objects = [(e.dxf.handle, tuple(e.dxf.insert)[:2]) for e in plan.objects(msp, code)]
         order = []
         for edge in walk:
@@ -160,6 +163,45 @@ def expect(path, x, y, walk_name):
                 if handle not in order:
                     order.append(handle)
         names.update({handle: form.format(n) for n, handle in enumerate(order, 1)})
+    return names
+
+
+def expect(path, x, y, walk_name):
+    msp = plan.ezdxf.readfile(path).modelspace()
+    segments, edges_at, graph = network(msp)
+    start = min(edges_at, key=lambda v: math.dist(v, (float(x), float(y))))
+    walk = (depth_first if walk_name == "dfs" else breadth_first)(segments, edges_at, start)
+    kinds = ((plan.THERMAL_UNIT, "{}"), (plan.COMPENSATOR, "К-{}"), (plan.FIXED_SUPPORT, "Н-{}"))
+    names = number_along(msp, segments, graph, walk, start, kinds)
+    print(json.dumps(names, ensure_ascii=False, sort_keys=True))
+
+
+def contour_picks(graph, seed):
+    """Three vertices of the part holding (0, 0): the ends of the longest path between two of
+    its leaves and a vertex inside it, so that the joined path walks no edge twice."""
+    part = graph.subgraph(networkx.node_connected_component(graph, (0.0, 0.0)))
+    leaves = sorted(v for v in part if part.degree(v) == 1)
+    rng = random.Random(int(seed))
+    a, c = max(((a, c) for a in leaves for c in leaves if a < c),
+               key=lambda pair: (len(networkx.shortest_path(part, *pair, weight="weight")),
+                                 rng.random()))
+    way = networkx.shortest_path(part, a, c, weight="weight")
+    return [a, rng.choice(way[1:-1]), c], way
+
+
+def picks(path, seed):
+    graph = network(plan.ezdxf.readfile(path).modelspace())[2]
+    for x, y in contour_picks(graph, seed)[0]:
+        print(f"{x!r},{y!r}")
+
+
+def along(path, seed):
+    msp = plan.ezdxf.readfile(path).modelspace()
+    segments, _, graph = network(msp)
+    way = contour_picks(graph, seed)[1]
+    walk = [next(i for i, s in enumerate(segments) if set(s) == {u, v})
+            for u, v in zip(way, way[1:])]
+    names = number_along(msp, segments, graph, walk, way[0], ((plan.THERMAL_UNIT, "{}"),))
     print(json.dumps(names, ensure_ascii=False, sort_keys=True))
 
 
@@ -184,4 +226,5 @@ def places(path):
 
 
 if __name__ == "__main__":
-    {"write": write, "single": single, "expect": expect, "inspect": inspect, "places": places}[sys.argv[1]](*sys.argv[2:])
+    {"write": write, "single": single, "expect": expect, "picks": picks, "along": along,
+     "inspect": inspect, "places": places}[sys.argv[1]](*sys.argv[2:])

@@ -12,6 +12,7 @@
 #include "warmline/options/OptionVariables.h"
 #include "warmline/plan-commands/KeywordChoice.h"
 #include "warmline/plan-commands/StartVertex.h"
+#include "warmline/plan-model/TracePath.h"
 #include "warmline/plan-nodes/PlanNodeCollections.h"
 #include "warmline/plan-traces/pattern/PlanSession.h"
 #include "warmline/session/WLDraft.h"
@@ -231,6 +232,25 @@ void NumberFromStartVertex(const NumberedKind<Collection>& kind) {
     Report(kind, NumberAutomatically(kind, start, first));
 }
 
+// Along a path of vertices the user picks, from its first vertex.
+void NumberThermalUnitsByContour() {
+    const CTraceGraph* graph = SessionGraph();
+    if (graph == nullptr) return;
+    std::vector<std::size_t> edges;
+    AcArray<AcGePoint2d> points;
+    if (!PickTracePath(*graph, edges, points)) {
+        cmnAcadDB::PrintUserAbort();
+        return;
+    }
+    const std::size_t start =
+        points.isEmpty() ? CTraceGraph::kNone : graph->FindVertex(kest::cad::ToKest(points[0]));
+    if (start == CTraceGraph::kNone) {
+        acutPrintf(L"%s", kThermalUnits.failure);
+        return;
+    }
+    Report(kThermalUnits, NumberAlongEdges(kThermalUnits, *graph, edges, start, 1));
+}
+
 template <class Collection>
 void NumberByHand(const NumberedKind<Collection>& kind) {
     CWLDraft* draft = CurrentDraft();
@@ -294,6 +314,7 @@ void ThermalUnitNumCmd() {
     Choose(L"\nНумерация тепловых узлов: ", L"Автоматически А поКонтуру К Вручную В",
            L"[Автоматически/поКонтуру/Вручную]: <Автоматически> ",
            {{L"Автоматически", [] { NumberFromStartVertex(kThermalUnits); }},
+            {L"поКонтуру", &NumberThermalUnitsByContour},
             {L"Вручную", [] { NumberByHand(kThermalUnits); }}});
 }
 

@@ -9,6 +9,7 @@
 #include "warmline/options/OptionVariables.h"
 #include "warmline/plan-commands/KeywordChoice.h"
 #include "warmline/plan-commands/StartVertex.h"
+#include "warmline/plan-model/TracePath.h"
 #include "warmline/plan-traces/editor/EntityView.h"
 #include "warmline/plan-traces/pattern/PlanSession.h"
 #include "warmline/plan-traces/trace/TraceCollection.h"
@@ -46,6 +47,13 @@ bool NumberAlongEdges(const CTraceGraph& graph, const std::vector<std::size_t>& 
     return ApplySectionNumbers(graph, walk, sections, traces);
 }
 
+// The session's graph, or why there is none.
+const CTraceGraph* SessionGraph(CWLDraft& draft) {
+    const CTraceGraph* graph = draft.GetTraceGraph();
+    if (graph == nullptr) acutPrintf(L"\nНе удалось получить граф");
+    return graph;
+}
+
 void NumberSectionsInOrder(CTraceCollection& traces) {
     int number = 1;
     // A copy, as the updates go through the collection.
@@ -56,11 +64,8 @@ void NumberSectionsInOrder(CTraceCollection& traces) {
 void NumberSectionsByWalk(std::size_t start, bool depthFirst) {
     CWLDraft* draft = CurrentDraft();
     if (draft == nullptr) return;
-    const CTraceGraph* graph = draft->GetTraceGraph();
-    if (graph == nullptr) {
-        acutPrintf(L"\nНе удалось получить граф");
-        return;
-    }
+    const CTraceGraph* graph = SessionGraph(*draft);
+    if (graph == nullptr) return;
     std::vector<std::size_t> walk;
     if (!(depthFirst ? graph->GetDFSEdgePath(start, walk) : graph->GetWFSEdgePath(start, walk))) {
         acutPrintf(L"\nОшибка при нумерации разрезов трассы!");
@@ -90,6 +95,23 @@ void NumberSections(std::size_t start) {
 void NumberSectionsAutomatically() {
     std::size_t start = 0;
     if (PickStartVertex(start)) NumberSections(start);
+}
+
+// Along a path of vertices the user picks, from the number asked after it.
+void NumberSectionsByContour() {
+    CWLDraft* draft = CurrentDraft();
+    if (draft == nullptr) return;
+    const CTraceGraph* graph = SessionGraph(*draft);
+    if (graph == nullptr) return;
+    std::vector<std::size_t> edges;
+    AcArray<AcGePoint2d> points;
+    int first = 1;
+    if (!PickTracePath(*graph, edges, points) ||
+        !cmnAcadDB::InputInteger(L"\nУкажите начальный номер: ", first, 1, true)) {
+        cmnAcadDB::PrintUserAbort();
+        return;
+    }
+    NumberAlongEdges(*graph, edges, first, draft->GetTraceCollection());
 }
 
 void NumberSectionsByHand() {
@@ -175,6 +197,8 @@ void SectionsCmd() {
         return;
     if (chosen == L"Автоматически")
         NumberSectionsAutomatically();
+    else if (chosen == L"поКонтуру")
+        NumberSectionsByContour();
     else if (chosen == L"Вручную")
         NumberSectionsByHand();
 }
