@@ -14,10 +14,11 @@
 #include <string>
 #include <vector>
 
+#include "BlockTemplate.h"
 #include "RatioReport.h"
 #include "TraceSegments.h"
 #include "model/network/graph/TraceGraph.h"
-#include "platform/db/entities/Line.h"
+#include "platform/rx/DynamicLinker.h"
 #include "platform/testing/TempFolder.h"
 #include "plinth/module/GeConversions.h"
 #include "warmline/options/OptionVariables.h"
@@ -38,34 +39,16 @@ std::vector<bench::TraceLine> Zigzag() {
     return lines;
 }
 
-// A template drawing with the support block, a short line.
-void WriteTemplate(const std::wstring& path) {
-    AcDbDatabase drawing;
-    AcDbObjectPointer<AcDbBlockTable> table(drawing.blockTableId(), AcDb::kForWrite);
-    AcDbObjectPointer<AcDbBlockTableRecord> record;
-    record.create();
-    record->setName(kBlock);
-    AcDbObjectId id;
-    table->add(id, record.object());
-    AcDbObjectPointer<AcDbEntity> line;
-    AcDbEntity* made = new AcDbLine(AcGePoint3d(-1, 0, 0), AcGePoint3d(1, 0, 0));
-    line.acquire(made);
-    record->appendAcDbEntity(line.object());
-    line.close();
-    record.close();
-    table.close();
-    drawing.saveAs(path.c_str());
-}
-
 // The route with a support in the middle of two segments of every five, unnamed.
 class SupportedRoute {
 public:
     SupportedRoute() : m_route(Zigzag()) {
         const std::wstring path = m_folder.Wide("Опоры неподвижные.dwg");
-        WriteTemplate(path);
+        bench::WriteBlockTemplate(path, kBlock);
         wl::OptionValue<CString>(L"fixed-support-opt", L"FixedSupportTemplatePath") = path.c_str();
         wl::OptionValue<CString>(L"fixed-support-opt", L"FixedSupportBlockName") = kBlock;
         wl::OptionValue<CString>(L"fixed-support-opt", L"fixed-support-prefix") = L"Н-";
+        m_route.Draft().SetScale(500);
         for (int i = 0; i < kSegments && Supports().GetCount() < kSupports; ++i) {
             if (i % 5 != 0 && i % 5 != 2) continue;
             const AcGePoint3d a = Vertex(i);
@@ -186,6 +169,8 @@ BENCHMARK(WithOneTree)->Unit(benchmark::kMillisecond)->Iterations(2);
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The supports' labels are masked notes.
+    acrxLoadModule(L"KestNotes.dbx", false);
     kest::bench::TimesReporter collector;
     if (!kest::bench::RunBenchmarks(argc, argv, collector)) return 1;
     if (numberedAlongPaths.empty() || numberedAlongPaths != numberedWithOneTree) {
