@@ -1,5 +1,5 @@
 #pragma once
-// The Python scripts of this folder, run with Debian's interpreter.
+// The Python scripts of the plug-in's test folders, run with Debian's interpreter.
 
 #include <gtest/gtest.h>
 
@@ -12,12 +12,13 @@
 
 namespace plancommandstest {
 
-// The script's output; a failing run fails the test.
-inline std::string RunFolderScript(const char* script, const std::vector<std::string>& arguments) {
-    std::vector<std::string> command{"/usr/bin/python3", (std::filesystem::path(KEST_TEST_DATA) /
-                                                          "../../../plan-commands/tests" / script)
-                                                             .lexically_normal()
-                                                             .string()};
+// The output of the script in `folder`'s tests (a folder of the plug-in, such as
+// "plan-commands"); a failing run fails the test.
+inline std::string RunFolderScript(const char* folder, const char* script,
+                                   const std::vector<std::string>& arguments) {
+    const std::filesystem::path path =
+        std::filesystem::path(KEST_TEST_DATA) / "../../.." / folder / "tests" / script;
+    std::vector<std::string> command{"/usr/bin/python3", path.lexically_normal().string()};
     command.insert(command.end(), arguments.begin(), arguments.end());
     const kest::testing::ProgramResult result =
         kest::testing::RunProgram(command, std::chrono::seconds(60));

@@ -18,7 +18,8 @@
 namespace {
 
 std::string Oracle(const std::vector<std::string>& arguments) {
-    return plancommandstest::RunFolderScript("mark_crossings_oracle.py", arguments);
+    return plancommandstest::RunFolderScript("plan-commands", "mark_crossings_oracle.py",
+                                             arguments);
 }
 
 // A case line's marks as the oracle reads them: their count, then x y z of each.

@@ -66,7 +66,7 @@ protected:
 
 // One of this folder's Python scripts, run with Debian's interpreter; its output.
 inline std::string RunOracle(const std::vector<std::string>& arguments) {
-    return plancommandstest::RunFolderScript("slsupport_oracle.py", arguments);
+    return plancommandstest::RunFolderScript("plan-commands", "slsupport_oracle.py", arguments);
 }
 
 }  // namespace slsuptest
