@@ -1,6 +1,7 @@
 // Elevation marks through the plug-in in cadhost on an ezdxf plan (dtm_plan.py): collected
 // from surfaces of 3D faces along picked trace segments, a shared end's mark once, the old
-// marks gone only when new ones come; computed where an entered 3D segment crosses a trace.
+// marks gone only when new ones come, the result drawn as profiles; computed where an entered
+// 3D segment crosses a trace; surfaces built from marks.
 
 #include <gtest/gtest.h>
 
@@ -36,6 +37,47 @@ TEST_F(PlanTerrainScript, CollectedMarksReplaceTheOldOnesAndAShareEndIsMarkedOnc
                          R"([50.0, 50.0, 105.0, 1]], "repeated": 1, "lines": []})"
                          "\n")
         << output;
+}
+
+// The settings dialog asked to show the result: the collected marks (a shared end's twice)
+// drawn from the picked base point, the design surface's z above its first mark, the
+// existing one's shifted onto that datum; one surface alone draws no second line.
+TEST_F(PlanTerrainScript, TheShownResultDrawsTheProfilesOfBothSurfacesFromTheBasePoint) {
+    SetOptions({"mark-opt/show-opt-dlg=true"});
+    const char* red = R"(["КРАСНАЯ_ПОВЕРХНОСТЬ_РЕЗУЛЬТАТ", 1, )"
+                      R"([[100.0, 200.0], [140.0, 204.0], [140.0, 204.0], [180.0, 204.0]]])";
+    const char* black = R"(["ЧЕРНАЯ_ПОВЕРХНОСТЬ_РЕЗУЛЬТАТ", 256, )"
+                        R"([[100.0, 190.0], [140.0, 190.0], [140.0, 190.0], [180.0, 194.0]]])";
+    const struct {
+        const char* plan;
+        std::string lines;
+    } rows[] = {{"write", std::string(red) + ", " + black}, {"design", red}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.plan);
+        const auto [output, inspected] =
+            RunOn(row.plan,
+                  "WL_DTM_COLLECT\n[OK@1006] \"Показать результат\"=1\n20,10\n50,30\n\n"
+                  "100,200\n");
+        EXPECT_NE(inspected.find("\"lines\": [" + row.lines + "]}"), std::string::npos)
+            << inspected << output;
+    }
+}
+
+// The triangles of a surface built from a file of marks take the existing surface's entity
+// options.
+TEST_F(PlanTerrainScript, CreatedSurfacesTakeTheEntityOptions) {
+    kest::testing::WriteBytes(folder / "marks.csv", "X;Y;Z\r\n0;0;1\r\n10;0;2\r\n0;10;4\r\n");
+    const auto [output, inspected] =
+        RunOn("empty", "WL_DTM_CREATE\nФайл\n[OK] path=" + (folder / "marks.csv").string() +
+                           "\n[OK@1014] Разделитель=\"Точка с запятой\"\n[OK@1001]\n");
+    const auto faces = kest::testing::RunProgram(
+        {"/usr/bin/python3", "-c",
+         "import sys, ezdxf; print(sorted((f.dxf.layer, f.dxf.color, sorted(round(v.z, 6) "
+         "for v in f.wcs_vertices())) for f in ezdxf.readfile(sys.argv[1]).modelspace()"
+         ".query('3DFACE')))",
+         saved.string()});
+    EXPECT_EQ(faces.output, "[('ВЛ_ЦМР_ЧЕРНАЯ', 256, [1.0, 2.0, 4.0])]\n")
+        << faces.errors << output;
 }
 
 TEST_F(PlanTerrainScript, AnEmptySurfaceLeavesTheOldMarks) {

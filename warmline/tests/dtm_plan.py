@@ -8,6 +8,8 @@ tests, written and read with the plan fixture.
         square (0, 0)-(60, 60), the session's surface layers naming them
     dtm_plan.py empty OUT.dxf
         the same without the faces
+    dtm_plan.py design OUT.dxf
+        the same with the design surface's faces only
     dtm_plan.py inspect DRAWING.dxf
         as JSON: the marks (x, y, z rounded to 6 decimals, type), how many stand at one 3D
         point at most, and the result polylines (layer, colour, vertices)
@@ -29,7 +31,7 @@ def surface(msp, layer, level):
         msp.add_3dface([*face, face[2]], dxfattribs={"layer": layer})
 
 
-def write(out, faces=True):
+def write(out, faces=(DESIGN, EXISTING)):
     doc = plan.new_plan()
     msp = doc.modelspace()
     plan.set_scale(doc, 500)
@@ -40,9 +42,9 @@ def write(out, faces=True):
     for layer in (DESIGN, EXISTING):
         doc.layers.add(layer)
     # The faces under the traces, so that a pick finds a trace.
-    if faces:
-        surface(msp, DESIGN, lambda x, y: 100 + x / 10)
-        surface(msp, EXISTING, lambda x, y: 90 + y / 10)
+    levels = {DESIGN: lambda x, y: 100 + x / 10, EXISTING: lambda x, y: 90 + y / 10}
+    for layer in faces:
+        surface(msp, layer, levels[layer])
     plan.trace_segment(msp, (10, 10), (50, 10))
     plan.trace_segment(msp, (50, 10), (50, 50))
     plan.elevation_mark(msp, (30, 10), 77.0)
@@ -64,5 +66,6 @@ def inspect(path):
 
 
 if __name__ == "__main__":
-    {"write": write, "empty": lambda out: write(out, False), "inspect": inspect}[sys.argv[1]](
+    {"write": write, "empty": lambda out: write(out, ()),
+     "design": lambda out: write(out, (DESIGN,)), "inspect": inspect}[sys.argv[1]](
         sys.argv[2])
