@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "BlockTemplate.h"
 #include "RatioReport.h"
 #include "SessionBenchHost.h"
 #include "TraceSegments.h"
@@ -40,31 +41,12 @@ constexpr const wchar_t* kBlock = L"ВЛ_НИЗКАЯ_ОПОРА";
 // The zigzag's vertex i.
 AcGePoint3d Vertex(int i) { return AcGePoint3d(i * 36.0, (i % 2) * 27.0, 0.0); }
 
-// A template drawing with the support block, a short line.
-void WriteTemplate(const std::wstring& path) {
-    AcDbDatabase drawing;
-    AcDbObjectPointer<AcDbBlockTable> table(drawing.blockTableId(), AcDb::kForWrite);
-    AcDbObjectPointer<AcDbBlockTableRecord> record;
-    record.create();
-    record->setName(kBlock);
-    AcDbObjectId id;
-    table->add(id, record.object());
-    AcDbObjectPointer<AcDbEntity> line;
-    AcDbEntity* made = new AcDbLine(AcGePoint3d(-1, 0, 0), AcGePoint3d(1, 0, 0));
-    line.acquire(made);
-    record->appendAcDbEntity(line.object());
-    line.close();
-    record.close();
-    table.close();
-    drawing.saveAs(path.c_str());
-}
-
 // A drawing of the route as the plug-in stores it, open as the current document, with its
 // session loaded and the supports' options set.
 class Route {
 public:
     Route() {
-        WriteTemplate(m_session.folder.Wide("Опоры.dwg"));
+        bench::WriteBlockTemplate(m_session.folder.Wide("Опоры.dwg"), kBlock);
         wl::OptionValue<CString>(L"slsupport-opt", L"SLSupportTemplatePath") =
             m_session.folder.Wide("Опоры.dwg").c_str();
         wl::OptionValue<CString>(L"slsupport-opt", L"SLSupportLowBlockName") = kBlock;

@@ -203,6 +203,8 @@ bool CApp::LoadBaseModel() {
 
 bool CApp::SaveBaseModel() { return WriteBaseModel(GetCurrProject(), m_impl->baseModel.get()); }
 
+bool CApp::SaveOptions() { return m_impl->config.SaveOptions(); }
+
 BaseModel::BaseModelConfig* CApp::GetBaseModelConfig() {
     return &m_impl->config.GetBaseModelConfig();
 }

@@ -84,6 +84,7 @@ public:
     // a damaged one none and false.
     bool LoadBaseModel();
     bool SaveBaseModel() override;
+    bool SaveOptions() override;
     BaseModel::BaseModelConfig* GetBaseModelConfig() override;
     bool GetCurrProjectTitle(CString& title) override;
     bool GetCurrProjectFile(CString& path) override;

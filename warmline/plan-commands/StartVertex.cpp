@@ -12,12 +12,16 @@
 
 namespace wl::plan {
 
-bool PickStartVertex(std::size_t& vertex) {
-    int snaps = OptionValue<int>(L"trace-section", L"osnap-mode");
+bool PickStartVertex(std::size_t& vertex, const wchar_t* snapGroup, const wchar_t* snapKey) {
+    int snaps = OptionValue<int>(snapGroup, snapKey);
     const CUtlSysVarOverrider snapping(L"OSMODE", snaps, CUtlSysVarOverrider::kReplace);
     CWLDraft* draft = CurrentDraft();
-    const CTraceGraph* graph = draft != nullptr ? draft->GetTraceGraph() : nullptr;
-    if (graph == nullptr) return false;
+    if (draft == nullptr) return false;
+    const CTraceGraph* graph = draft->GetTraceGraph();
+    if (graph == nullptr) {
+        acutPrintf(L"\nНе удалось получить граф");
+        return false;
+    }
     for (;;) {
         AcGePoint2d point;
         if (cmnAcadDB::InputPoint(point, L"\nУкажите начальную конточку, поворот или узел трассы:",

@@ -49,6 +49,8 @@ public:
     virtual BaseModel::CBaseModel* GetBaseModel() = 0;
     // Writes the base model into the current project; the command line tells why it could not.
     virtual bool SaveBaseModel() { return false; }
+    // Writes the options file from the options as they stand; false when it could not.
+    virtual bool SaveOptions() { return false; }
     // The configuration the base model is made over; null without.
     virtual BaseModel::BaseModelConfig* GetBaseModelConfig() { return nullptr; }
     // The title of the current project's entry; false outside any project.

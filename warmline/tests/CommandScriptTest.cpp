@@ -43,7 +43,27 @@ const std::vector<std::pair<std::string, std::string>> kAnswers = {
     {"WL_SLSUPPORT_ARRANGE", ""},
     {"WL_TRACE", "\x1b"},
     {"WL_PROJ_PROP", "[Cancel]"},
-    {"WL_REPORT", "\x1b"}};
+    {"WL_REPORT", "\x1b"},
+    {"WL_DTM_CREATE", "\x1b"},
+    {"WL_DTM_CONFIG", "[Cancel]"},
+    {"WL_DTM_COLLECT", "[Cancel]"},
+    {"WL_DTM_Z", "[Cancel]"},
+    {"WL_MARK", "\x1b"},
+    {"WL_INS_MARK", "\x1b"},
+    {"WL_CHAR_POINT", "\x1b"},
+    {"WL_FIXEDSUPPORT", "\x1b"},
+    {"WL_PCOMPENSATOR", "\x1b"},
+    {"WL_SCOMPENSATOR", "\x1b"},
+    {"WL_THERMAL_UNIT", "\x1b"},
+    {"WL_SLSUPPORT", "\x1b"},
+    {"WL_CONSUMER_POINT", "\x1b"},
+    {"WL_SOURCE_POINT", "\x1b"},
+    {"WL_PUMP_PLANT", "\x1b"},
+    {"WL_OVERFALL", "\x1b"},
+    {"WL_SECTIONS", "\x1b"},
+    {"WL_THERMAL_UNIT_NUM", "\x1b"},
+    {"WL_COMP_NUM", "\x1b"},
+    {"WL_FIXSUP_NUM", "\x1b"}};
 
 TEST_F(CommandScript, EveryLocalNameRunsLogsExactlyTheRunnersCommandsAndChangesNothing) {
     std::string script;
@@ -97,7 +117,27 @@ TEST_F(CommandScript, EveryLocalNameRunsLogsExactlyTheRunnersCommandsAndChangesN
                               "WL_PROJ_PROP",
                               "WL_CLIMAT",
                               "WL_SPEC_MODEL",
-                              "WL_REPORT"})
+                              "WL_REPORT",
+                              "WL_DTM_CREATE",
+                              "WL_MARK",
+                              "WL_INS_MARK",
+                              "WL_CHAR_POINT",
+                              "WL_FIXEDSUPPORT",
+                              "WL_PCOMPENSATOR",
+                              "WL_SCOMPENSATOR",
+                              "WL_THERMAL_UNIT",
+                              "WL_SLSUPPORT",
+                              "WL_CONSUMER_POINT",
+                              "WL_SOURCE_POINT",
+                              "WL_PUMP_PLANT",
+                              "WL_OVERFALL",
+                              "WL_SECTIONS",
+                              "WL_THERMAL_UNIT_NUM",
+                              "WL_COMP_NUM",
+                              "WL_FIXSUP_NUM",
+                              "WL_DTM_CONFIG",
+                              "WL_DTM_COLLECT",
+                              "WL_DTM_Z"})
         EXPECT_EQ(result.output.find(std::string("Команда ") + built + " ещё не реализована."),
                   std::string::npos)
             << built;

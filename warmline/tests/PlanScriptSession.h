@@ -7,6 +7,8 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "warmline/tests/PluginSession.h"
 
@@ -24,14 +26,19 @@ protected:
     }
 
     // The saved drawing as the script inspects it.
-    std::string RunAndInspect(const std::string& lines) const {
+    std::string RunAndInspect(const std::string& lines) const { return RunAndRead(lines).second; }
+    // The run's output (more cadhost switches after the drawing's) and the saved drawing as
+    // the script inspects it.
+    std::pair<std::string, std::string> RunAndRead(
+        const std::string& lines, const std::vector<std::string>& more = {}) const {
         Script(lines);
-        const kest::testing::ProgramResult run =
-            Run(KEST_WARMLINE, {"--open", written.string(), "--save", saved.string()});
+        std::vector<std::string> arguments{"--open", written.string(), "--save", saved.string()};
+        arguments.insert(arguments.end(), more.begin(), more.end());
+        const kest::testing::ProgramResult run = Run(KEST_WARMLINE, arguments);
         EXPECT_EQ(run.exitCode, 0) << run.output << run.errors;
         const kest::testing::ProgramResult inspected = Plan("inspect", saved);
         EXPECT_EQ(inspected.exitCode, 0) << inspected.errors;
-        return inspected.output;
+        return {run.output, inspected.output};
     }
 
     std::filesystem::path written;

@@ -528,6 +528,16 @@ def labels_of(msp, key, handle):
     return [e for e in msp if (label_link(e, key) or {}).get("object") == handle.upper()]
 
 
+def label_text(label):
+    """What a label reads: a text's or multiline text's plain text, else the texts (group 1)
+    of a note entity of the plug-in's own, joined by "|"."""
+    if label.dxftype() == "MTEXT":
+        return label.plain_text()
+    if label.dxftype() == "TEXT":
+        return label.dxf.text
+    return "|".join(tag.value for sub in label.xtags.subclasses for tag in sub if tag.code == 1)
+
+
 def objects(msp, code):
     """The entities of model space that carry the object code, in drawing order."""
     return [e for e in msp if object_code(e) == code]

@@ -10,6 +10,7 @@
 
 #include "platform/ed/CommandStack.h"
 #include "warmline/plan-commands/SLSupportArrange.h"
+#include "warmline/plan-commands/tests/FolderScripts.h"
 #include "warmline/plan-nodes/tests/SLSupportTesting.h"
 #include "warmline/plan-traces/tests/UserEdits.h"
 #include "warmline/plan-traces/trace/TraceCollection.h"
@@ -65,16 +66,7 @@ protected:
 
 // One of this folder's Python scripts, run with Debian's interpreter; its output.
 inline std::string RunOracle(const std::vector<std::string>& arguments) {
-    std::vector<std::string> command{
-        "/usr/bin/python3",
-        (std::filesystem::path(KEST_TEST_DATA) / "../../../plan-commands/tests/slsupport_oracle.py")
-            .lexically_normal()
-            .string()};
-    command.insert(command.end(), arguments.begin(), arguments.end());
-    const kest::testing::ProgramResult result =
-        kest::testing::RunProgram(command, std::chrono::seconds(60));
-    EXPECT_EQ(result.exitCode, 0) << result.errors;
-    return result.output;
+    return plancommandstest::RunFolderScript("plan-commands", "slsupport_oracle.py", arguments);
 }
 
 }  // namespace slsuptest

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "notes/KestNotes/KestMaskTNote.h"
-#include "platform/testing/RunProgram.h"
+#include "warmline/plan-commands/tests/FolderScripts.h"
 #include "warmline/plan-nodes/fixedsupport/FixedSupportCollection.h"
 #include "warmline/plan-traces/tests/CharPointTesting.h"
 
@@ -41,16 +41,7 @@ inline std::string Json(const std::vector<AcGePoint2d>& points) {
 
 // What support_oracle.py, with shapely, answers.
 inline std::string RunOracle(const std::vector<std::string>& arguments) {
-    std::vector<std::string> command{
-        "/usr/bin/python3",
-        (std::filesystem::path(KEST_TEST_DATA) / "../../../plan-nodes/tests/support_oracle.py")
-            .lexically_normal()
-            .string()};
-    command.insert(command.end(), arguments.begin(), arguments.end());
-    const kest::testing::ProgramResult result =
-        kest::testing::RunProgram(command, std::chrono::seconds(60));
-    EXPECT_EQ(result.exitCode, 0) << result.errors;
-    return result.output;
+    return plancommandstest::RunFolderScript("plan-nodes", "support_oracle.py", arguments);
 }
 
 class FixedSupportDrawing : public pointtest::PointDrawing {

@@ -51,6 +51,11 @@ bool CollectPlanModel(CPlanModel& model) {
     return host != nullptr && host->CollectPlanModel(model);
 }
 
+bool SaveOptions() {
+    ISessionHost* host = GetSessionHost();
+    return host != nullptr && host->SaveOptions();
+}
+
 HINSTANCE DialogResources() {
     ISessionHost* host = GetSessionHost();
     return host != nullptr ? host->GetResourceModule() : nullptr;

@@ -34,6 +34,9 @@ const CIntersectOptXML* IntersectRules();
 CCatalogue* DeviceCatalogue();
 // The host's model of the current drawing's objects and trace cuts; false without a host.
 bool CollectPlanModel(CPlanModel& model);
+// The options written into their file, as a dialog that changed them asks; false without a
+// host.
+bool SaveOptions();
 // The module whose resources a plan dialog is made from; null keeps the current ones.
 HINSTANCE DialogResources();
 // The options' layer configurations; null without a host.
