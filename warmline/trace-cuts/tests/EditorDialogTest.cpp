@@ -167,7 +167,10 @@ TEST_F(Editor, EnterInTheProjectComboRenamesAndEscapeIsSwallowed) {
     ASSERT_TRUE(dialog.Create(IDD_TRACE_CUT_EDITOR));
     CWnd* combo = dialog.GetDlgItem(IDC_CUT_PROJECT);
     combo->SetWindowText(L"Канал 2");
-    MSG key{combo->m_hWnd, WM_KEYDOWN, VK_RETURN, 0};
+    MSG key{};
+    key.hwnd = combo->m_hWnd;
+    key.message = WM_KEYDOWN;
+    key.wParam = VK_RETURN;
     EXPECT_TRUE(combo->PreTranslateMessage(&key));
     EXPECT_EQ(Names(), (std::vector<std::wstring>{L"Канал/Канал 2"}));
     key.wParam = VK_ESCAPE;
