@@ -40,6 +40,11 @@ std::optional<std::string> ReadPart(zip_t* archive, const std::string& name) {
     zip_stat_init(&stat);
     if (zip_stat(archive, name.c_str(), 0, &stat) != 0 || (stat.valid & ZIP_STAT_SIZE) == 0)
         return std::nullopt;
+    // Deflate expands its bytes at most about 1032 times: an entry claiming more lies, and
+    // nothing is allocated for what it claims.
+    constexpr zip_uint64_t kMostExpansion = 1100;
+    if ((stat.valid & ZIP_STAT_COMP_SIZE) == 0 || stat.size > (stat.comp_size + 1) * kMostExpansion)
+        return std::nullopt;
     const std::unique_ptr<zip_file_t, ZipFileClose> file(zip_fopen(archive, name.c_str(), 0));
     if (!file) return std::nullopt;
     std::string bytes(stat.size, '\0');

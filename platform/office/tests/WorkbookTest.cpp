@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/base/strings/Utf8.h"
@@ -186,6 +187,18 @@ TEST(WorkbookTest, UnreadableFilesAreRefused) {
     kest::testing::TempFolder folder;
     std::ifstream whole(kData + "/formulas.xlsx", std::ios::binary);
     const std::string zip((std::istreambuf_iterator<char>(whole)), {});
+    // The workbook part's size claimed near 4 GB in its local and its central header.
+    std::string lying = zip;
+    for (const auto& [signature, nameAt, sizeAt] :
+         {std::tuple{std::string("PK\x03\x04"), 30, 22},
+          std::tuple{std::string("PK\x01\x02"), 46, 24}}) {
+        for (std::size_t at = lying.find(signature); at != std::string::npos;
+             at = lying.find(signature, at + 4)) {
+            if (lying.compare(at + nameAt, 15, "xl/workbook.xml") == 0)
+                lying.replace(at + sizeAt, 4, "\xF0\xFF\xFF\xFF");
+        }
+    }
+    ASSERT_NE(lying, zip);
     const struct {
         const char* name;
         std::string bytes;
@@ -194,6 +207,7 @@ TEST(WorkbookTest, UnreadableFilesAreRefused) {
         {"empty.xls", ""},
         {"cut.xlsx", zip.substr(0, zip.size() / 2)},
         {"PK.xls", "PK but no archive"},
+        {"lying.xlsx", lying},
     };
     for (const auto& sample : cases) {
         std::ofstream(folder / sample.name, std::ios::binary) << sample.bytes;
