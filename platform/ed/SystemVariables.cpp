@@ -5,7 +5,7 @@
 
 #include "platform/base/strings/CString.h"
 #include "platform/db/database/Database.h"
-#include "platform/db/entities/WipeoutVariables.h"
+#include "platform/db/entities/raster/WipeoutVariables.h"
 #include "platform/db/objects/ObjectPointer.h"
 #include "platform/db/tables/LayerTable.h"
 #include "platform/ed/CurrentCommand.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/db/database/Database.h"
-#include "platform/db/entities/WipeoutVariables.h"
+#include "platform/db/entities/raster/WipeoutVariables.h"
 #include "platform/ed/CommandLine.h"
 #include "platform/ed/CommandStack.h"
 #include "platform/ed/Input.h"

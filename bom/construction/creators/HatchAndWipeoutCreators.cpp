@@ -1,7 +1,7 @@
 #include "bom/construction/creators/AreaCreators.h"
 #include "common/text/MathDefs.h"
 #include "platform/db/entities/Hatch.h"
-#include "platform/db/entities/Wipeout.h"
+#include "platform/db/entities/raster/Wipeout.h"
 
 namespace {
 

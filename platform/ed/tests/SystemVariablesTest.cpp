@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "platform/base/strings/Utf8.h"
-#include "platform/db/entities/WipeoutVariables.h"
+#include "platform/db/entities/raster/WipeoutVariables.h"
 #include "platform/db/objects/ObjectPointer.h"
 #include "platform/db/tables/Dictionary.h"
 #include "platform/db/tables/LayerTable.h"

@@ -5,7 +5,7 @@
 
 #include "platform/base/strings/Utf8.h"
 #include "platform/db/database/Database.h"
-#include "platform/db/entities/WipeoutVariables.h"
+#include "platform/db/entities/raster/WipeoutVariables.h"
 #include "platform/testing/FileBytes.h"
 #include "platform/testing/RunProgram.h"
 #include "platform/testing/TempFolder.h"

@@ -4,7 +4,7 @@
 #include <numbers>
 
 #include "platform/db/entities/BlockReference.h"
-#include "platform/db/entities/WipeoutVariables.h"
+#include "platform/db/entities/raster/WipeoutVariables.h"
 #include "platform/ed/CommandSession.h"
 #include "platform/ed/PendingInput.h"
 #include "platform/ed/WipeoutCommand.h"

@@ -14,7 +14,7 @@
 #include "platform/db/entities/BlockReference.h"
 #include "platform/db/entities/Dimension.h"
 #include "platform/db/entities/Polyline.h"
-#include "platform/db/entities/Wipeout.h"
+#include "platform/db/entities/raster/Wipeout.h"
 #include "platform/db/tables/BlockTable.h"
 #include "platform/db/testing/DbTestSupport.h"
 #include "platform/rx/DynamicLinker.h"

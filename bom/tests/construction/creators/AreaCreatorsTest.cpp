@@ -8,7 +8,7 @@
 #include "platform/db/entities/Circle.h"
 #include "platform/db/entities/Hatch.h"
 #include "platform/db/entities/Spline.h"
-#include "platform/db/entities/Wipeout.h"
+#include "platform/db/entities/raster/Wipeout.h"
 #include "platform/testing/TempFolder.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/db/entities/Hatch.h"
-#include "platform/db/entities/Wipeout.h"
+#include "platform/db/entities/raster/Wipeout.h"
 #include "platform/db/testing/DbTestSupport.h"
 #include "platform/db/tests/ScopedSupportFolders.h"
 

@@ -4,7 +4,7 @@
 #include <numbers>
 
 #include "platform/db/entities/MText.h"
-#include "platform/db/entities/WipeoutVariables.h"
+#include "platform/db/entities/raster/WipeoutVariables.h"
 #include "platform/db/tables/TextStyleTable.h"
 #include "platform/db/tables/ViewTables.h"
 #include "platform/db/testing/DbTestSupport.h"

@@ -5,7 +5,7 @@
 #include <numbers>
 
 #include "platform/db/entities/Dimension.h"
-#include "platform/db/entities/Wipeout.h"
+#include "platform/db/entities/raster/Wipeout.h"
 #include "platform/db/testing/BlockDrawing.h"
 #include "platform/db/testing/DbTestSupport.h"
 

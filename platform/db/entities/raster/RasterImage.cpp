@@ -1,4 +1,4 @@
-#include "platform/db/entities/RasterImage.h"
+#include "platform/db/entities/raster/RasterImage.h"
 
 ACDB_DEFINE_CLASS(AcDbRasterImage, AcDbEntity, L"IMAGE")
 ACDB_DEFINE_CLASS(AcDbRasterImageDef, AcDbObject, L"IMAGEDEF")

@@ -1,4 +1,4 @@
-#include "platform/db/entities/WipeoutVariables.h"
+#include "platform/db/entities/raster/WipeoutVariables.h"
 
 #include <algorithm>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "platform/db/entities/Wipeout.h"
+#include "platform/db/entities/raster/Wipeout.h"
 
 ACDB_DEFINE_CLASS(AcDbWipeout, AcDbRasterImage, L"WIPEOUT")
 

@@ -2,7 +2,7 @@
 // A wipeout: an area that hides what lies behind it, kept as a raster image of one pixel
 // without an image file, its clip boundary the area's outline.
 
-#include "platform/db/entities/RasterImage.h"
+#include "platform/db/entities/raster/RasterImage.h"
 
 class AcDbWipeout : public AcDbRasterImage {
     ACRX_DECLARE_MEMBERS(AcDbWipeout);

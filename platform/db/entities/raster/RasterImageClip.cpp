@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/db/entities/RasterImage.h"
+#include "platform/db/entities/raster/RasterImage.h"
 #include "platform/ge/Finite.h"
 
 Adesk::Boolean AcDbRasterImage::setOrientation(const AcGePoint3d& origin, const AcGeVector3d& u,
