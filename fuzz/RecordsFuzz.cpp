@@ -133,24 +133,27 @@ std::wstring Stored() {
     return text;
 }
 
-wl::CWLDraft& Session(AcDbDatabase*& drawing) {
-    static AcDbDatabase* const made = [] {
-        dezudi::CDezudiDwgNode::rxInit();
-        auto* database = new AcDbDatabase();
-        acdbHostApplicationServices()->setWorkingDatabase(database);
-        return database;
-    }();
-    static wl::CWLDraft* const session = new wl::CWLDraft(L"c:\\work\\plan.dwg");
-    drawing = made;
-    return *session;
-}
+// Each input gets a drawing and a session of its own: one kept drawing gathered every input's
+// saved cellar templates, so the runs slowed down as it grew, and an input's result hung on
+// the ones before it.
+struct FreshDrawing {
+    FreshDrawing() { acdbHostApplicationServices()->setWorkingDatabase(&drawing); }
+    ~FreshDrawing() { acdbHostApplicationServices()->setWorkingDatabase(nullptr); }
+    AcDbDatabase drawing;
+};
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    AcDbDatabase* drawing = nullptr;
-    wl::CWLDraftImpl& session = Session(drawing).GetImpl();
-    Store(data, size, *drawing);
+    static const bool registered = [] {
+        dezudi::CDezudiDwgNode::rxInit();
+        return true;
+    }();
+    (void)registered;
+    FreshDrawing fresh;
+    wl::CWLDraft draft(L"c:\\work\\plan.dwg");
+    wl::CWLDraftImpl& session = draft.GetImpl();
+    Store(data, size, fresh.drawing);
     session.LoadDocumentData();
     if (session.SaveDocumentData()) {
         const std::wstring saved = Stored();
