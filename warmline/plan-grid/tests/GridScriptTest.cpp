@@ -255,12 +255,14 @@ TEST_F(GridScript, AReferencesScaleIsTakenWhenItsListHadTheFocusLast) {
 TEST_F(GridScript, TwoReferencedDrawingsOfOneNameAreOneRowWithTheLatersScale) {
     for (const auto& [sub, scale] : {std::pair{"a", "2000"}, std::pair{"b", "5000"}}) {
         std::filesystem::create_directories(folder / sub);
-        ASSERT_EQ(Grid({"write", (folder / sub / "plan.dxf").string(), scale}), "");
+        ASSERT_EQ(Grid({"write", (folder / sub / "site.dxf").string(), scale}), "");
     }
     const std::filesystem::path host = folder / "host.dxf";
-    ASSERT_EQ(Grid({"xrefs", host.string(), "a/plan.dxf", "b/plan.dxf"}), "");
+    ASSERT_EQ(Grid({"xrefs", host.string(), (folder / "a" / "site.dxf").string(),
+                    (folder / "b" / "site.dxf").string()}),
+              "");
     std::filesystem::copy_file(host, plan, copyOptions);
-    RunOn("WL_SCALE\n[OK] 118=plan");
+    RunOn("WL_SCALE\n[OK] 118=site");
     EXPECT_NE(Record().find("scale 5000\n"), std::string::npos) << Record();
     // No second row.
     std::filesystem::copy_file(host, plan, copyOptions);
