@@ -198,6 +198,16 @@ TEST_F(GridScript, ShowDrawsTheStoredGridAndStoresNothing) {
     EXPECT_EQ(Check(Parameters("0,0", "0,0", "200,200", 1000, 1.75)), "");
 }
 
+TEST_F(GridScript, ANegativeCoordinateIsLabelledWithTheSignOfBothParts) {
+    SetOptions({"plan-opt/Number-Start-Y=-150"});
+    WritePlan();
+    RunOn("WL_COORD\nОтобразить");
+    EXPECT_EQ(Check(Parameters("0,0", "0,-150", "200,200", 1000, 1.75)), "");
+    const std::string inspected = Grid({"inspect", saved.string()});
+    EXPECT_NE(inspected.find("\"text\": \"-1А+-50\", \"at\": [-6.75, 0.0]"), std::string::npos)
+        << inspected;
+}
+
 TEST_F(GridScript, AStepOrScaleThatIsNotPositiveDrawsNothing) {
     for (const char* option : {"plan-opt/Step=0", "plan-opt/Step=-50", "plan-opt/Scale=0"}) {
         SCOPED_TRACE(option);
