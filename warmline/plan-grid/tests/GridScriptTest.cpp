@@ -329,6 +329,11 @@ TEST_F(GridScript, AWindowOfAnotherDrawingsGridGoesOnWithItsNumbering) {
     RunOn("WL_COORD\nПеренести\n[OK] path=" + source.string() +
           "\n50,50\n150,150\n10,10\n[OK] ?118=10 ?119=50");
     EXPECT_EQ(Check(Parameters("10,10", "1050,2050", "100,100", 1000, 1.75)), "");
+    // No file chosen: the command ends without a word and stores nothing.
+    WritePlan();
+    const std::string output = RunOn("WL_COORD\nПеренести\n[Cancel]");
+    EXPECT_EQ(output.find("прервана"), std::string::npos) << output;
+    EXPECT_EQ(Record().find("20010 2\n"), std::string::npos) << Record();
 }
 
 }  // namespace
