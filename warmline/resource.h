@@ -4,6 +4,7 @@
 #include "warmline/about/AboutIds.h"
 #include "warmline/plan-commands/decoration/TraceDecoratorIds.h"
 #include "warmline/plan-commands/numbering/CharPointNumIds.h"
+#include "warmline/plan-grid/PlanGridIds.h"
 #include "warmline/plan-nodes/compensator/CompensatorIds.h"
 #include "warmline/plan-nodes/connection/ConnectionDlgIds.h"
 #include "warmline/plan-nodes/consumer/ConsumerEditorIds.h"

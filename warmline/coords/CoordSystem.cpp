@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/text/NumberText.h"
+#include "platform/ed/CurrentUcs.h"
 #include "platform/ge/Matrix3d.h"
 #include "platform/ge/Point3d.h"
 #include "plinth/common/PointTransforms.h"
@@ -54,6 +55,14 @@ CCoordSystem::CCoordSystem()
       m_angle(OptionValue<double>(kPlan, L"Angle")),
       m_axisX(UnitsPerMetre(m_scale), 0.0, 0.0),
       m_axisY(0.0, UnitsPerMetre(m_scale), 0.0) {}
+
+void CCoordSystem::SetAxesFromUcs() {
+    AcGeMatrix3d ucs;
+    acedGetCurrentUCS(ucs);
+    AcGePoint3d origin;
+    AcGeVector3d z;
+    ucs.getCoordSystem(origin, m_axisX, m_axisY, z);
+}
 
 AcGePoint2d CCoordSystem::DrawingToCoord(const AcGePoint2d& point) const {
     const double k = UnitsPerMetre(m_scale);

@@ -45,6 +45,9 @@ public:
     int IsDefined() const { return m_state; }
     void SetDefined(int state) { m_state = state; }
 
+    // The axes become those of the current UCS.
+    void SetAxesFromUcs();
+
     // The site coordinates of a point of the current UCS.
     AcGePoint2d DrawingToCoord(const AcGePoint2d& point) const;
     // The world point of site coordinates, the grid turned by the UCS rotation given.

@@ -30,6 +30,9 @@
 #include "warmline/plan-commands/placing/KindEntries.h"
 #include "warmline/plan-commands/placing/Placement.h"
 #include "warmline/plan-commands/traces/TraceCommand.h"
+#include "warmline/plan-grid/CoordCommand.h"
+#include "warmline/plan-grid/CoordNotes.h"
+#include "warmline/plan-grid/ScaleCommand.h"
 #include "warmline/plan-nodes/compensator/CompensatorEditor.h"
 #include "warmline/plan-nodes/consumer/ConsumerEditor.h"
 #include "warmline/plan-nodes/fixedsupport/FixedSupportEditor.h"
@@ -88,13 +91,14 @@ constexpr Command kCommands[] = {
     {L"WL_LAYER_OPT", L"ВЛ_СЛОИ", ACRX_CMD_MODAL, kClear, &ShowLayerOptions},
     {L"WL_MENU", L"ВЛ_МЕНЮ", ACRX_CMD_MODAL, kBare, &ReloadPartialMenu},
     {L"WL_DEVICE", L"ВЛ_ИЗДЕЛИЕ", ACRX_CMD_SESSION, kClear | kRunner, &DeviceCommand},
-    {L"WL_SCALE", L"ВЛ_МАСШТАБ", ACRX_CMD_SESSION, kClear | kRunner | kShow, nullptr},
+    {L"WL_SCALE", L"ВЛ_МАСШТАБ", ACRX_CMD_SESSION, kClear | kRunner | kShow, &plan::ScaleCommand},
     {L"WL_RELOAD_XREF", L"ВЛ_ЗАГР_ВНСЛ", ACRX_CMD_SESSION, kClear | kRunner | kShow,
      [] { ReloadXrefCommand(); }},
-    {L"WL_COORD", L"ВЛ_СЕТКА", ACRX_CMD_SESSION, kClear | kRunner | kShow, nullptr},
-    {L"WL_COORD_NOTE", L"ВЛ_СЕТКА_ВЫНОСКА", ACRX_CMD_MODAL, kClear | kRunner | kShow, nullptr},
+    {L"WL_COORD", L"ВЛ_СЕТКА", ACRX_CMD_SESSION, kClear | kRunner | kShow, &plan::CoordCommand},
+    {L"WL_COORD_NOTE", L"ВЛ_СЕТКА_ВЫНОСКА", ACRX_CMD_MODAL, kClear | kRunner | kShow,
+     &plan::CoordNoteCommand},
     {L"WL_COORD_DEFAULT", L"ВЛ_СЕТКА_ПОУМОЛЧАНИЮ", ACRX_CMD_SESSION, kClear | kRunner | kShow,
-     nullptr},
+     &plan::CoordDefaultCommand},
     {L"WL_DTM_CREATE", L"ВЛ_ЦМР_СОЗДАТЬ", ACRX_CMD_MODAL, kClear | kRunner | kShow,
      &plan::DtmCreateCommand},
     {L"WL_DTM_CONFIG", L"ВЛ_ЦМР_КОНФ", ACRX_CMD_SESSION, kClear | kRunner | kShow,

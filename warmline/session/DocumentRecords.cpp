@@ -232,6 +232,8 @@ bool CWLDraftImpl::SaveDocumentData() {
 
 bool CWLDraft::SetCoordSystem(const CCoordSystem& coordSystem) {
     m_impl->coordSystem = coordSystem;
+    // The trace model measures in the record's scale, which may have changed with it.
+    m_impl->traceModel.SetScale(coordSystem.GetScale());
     return m_impl->SaveDocumentData();
 }
 

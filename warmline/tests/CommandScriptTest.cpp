@@ -63,7 +63,10 @@ const std::vector<std::pair<std::string, std::string>> kAnswers = {
     {"WL_SECTIONS", "\x1b"},
     {"WL_THERMAL_UNIT_NUM", "\x1b"},
     {"WL_COMP_NUM", "\x1b"},
-    {"WL_FIXSUP_NUM", "\x1b"}};
+    {"WL_FIXSUP_NUM", "\x1b"},
+    {"WL_SCALE", "[Cancel]"},
+    {"WL_COORD", "\x1b"},
+    {"WL_COORD_NOTE", "\x1b"}};
 
 TEST_F(CommandScript, EveryLocalNameRunsLogsExactlyTheRunnersCommandsAndChangesNothing) {
     std::string script;
@@ -76,8 +79,10 @@ TEST_F(CommandScript, EveryLocalNameRunsLogsExactlyTheRunnersCommandsAndChangesN
     }
     ASSERT_EQ(runnerCommands.size(), 67u);
     // The drawing's session, loaded at the first command's end, gives the drawing its
-    // document dictionary: the drawing to compare with has its session too.
-    Script("WL_REACT_APPLY");
+    // document dictionary: the drawing to compare with has its session too. The defaults of
+    // the coordinate system, which the session holds from the start, are written by
+    // WL_COORD_DEFAULT: that drawing has them written too.
+    Script("WL_REACT_APPLY\nWL_COORD_DEFAULT");
     const std::string without = (folder / "without.dxf").string();
     auto result = Run(KEST_WARMLINE, {"--save", without});
     ASSERT_EQ(result.exitCode, 0) << result.output << result.errors;
@@ -87,7 +92,7 @@ TEST_F(CommandScript, EveryLocalNameRunsLogsExactlyTheRunnersCommandsAndChangesN
     result = Run(KEST_WARMLINE, {"--save", with});
     ASSERT_EQ(result.exitCode, 0) << result.output << result.errors;
     EXPECT_EQ(CommandEntries(Log()), runnerCommands) << Joined(Log());
-    EXPECT_NE(result.output.find("Команда WL_COORD ещё не реализована."), std::string::npos)
+    EXPECT_NE(result.output.find("Команда WL_COLLISION ещё не реализована."), std::string::npos)
         << result.output;
     for (const char* built : {"WL_HELP",
                               "WL_LAYER_OPT",
@@ -137,7 +142,11 @@ TEST_F(CommandScript, EveryLocalNameRunsLogsExactlyTheRunnersCommandsAndChangesN
                               "WL_FIXSUP_NUM",
                               "WL_DTM_CONFIG",
                               "WL_DTM_COLLECT",
-                              "WL_DTM_Z"})
+                              "WL_DTM_Z",
+                              "WL_SCALE",
+                              "WL_COORD",
+                              "WL_COORD_DEFAULT",
+                              "WL_COORD_NOTE"})
         EXPECT_EQ(result.output.find(std::string("Команда ") + built + " ещё не реализована."),
                   std::string::npos)
             << built;

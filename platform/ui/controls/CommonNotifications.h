@@ -8,6 +8,8 @@
 inline constexpr UINT NM_CLICK = static_cast<UINT>(-2);
 // A double click in the control (a list's row under the mouse in its iItem).
 inline constexpr UINT NM_DBLCLK = static_cast<UINT>(-3);
+// The control got the keyboard focus.
+inline constexpr UINT NM_SETFOCUS = static_cast<UINT>(-7);
 
 // Custom draw: the parent is asked before the control paints, and before (and after) each
 // item when its first answer asks for that.

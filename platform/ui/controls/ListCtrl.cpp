@@ -225,6 +225,9 @@ public:
                 return m_groupView ? TRUE : FALSE;
             case LVM_SCROLL:
                 return ScrollBy(window, static_cast<int>(wParam), static_cast<int>(lParam));
+            case WM_SETFOCUS:
+                NotifyList(window, NM_SETFOCUS, -1, 0);
+                return 0;
             case WM_KEYDOWN:
                 NotifyKey(window, static_cast<UINT>(wParam));
                 MoveByKey(window, static_cast<UINT>(wParam));

@@ -26,12 +26,14 @@ public:
             return TRUE;
         }
         if (notice->code == LVN_ITEMCHANGED) ++changes;
+        if (notice->code == NM_SETFOCUS) ++focused;
         return CWnd::OnNotify(wParam, lParam, result);
     }
 
     LRESULT handled = 0;
     std::vector<int> clicks;
     int changes = 0;
+    int focused = 0;
 };
 
 class ListOfRows : public ::testing::Test {
@@ -104,6 +106,14 @@ TEST_F(ListOfRows, AClickOnTheBoxTogglesItUnlessTheParentHandlesTheClick) {
     EXPECT_EQ(Selected(), L"2");
     EXPECT_FALSE(list.GetCheck(2));
     EXPECT_EQ(parent.clicks.back(), 2);
+}
+
+TEST_F(ListOfRows, TheParentHearsWhenTheListTakesTheFocus) {
+    list.SetFocus();
+    EXPECT_EQ(parent.focused, 1);
+    // A click in the list that has the focus already tells nothing new.
+    platform::ui::Click(list.m_hWnd, At(2, false));
+    EXPECT_EQ(parent.focused, 1);
 }
 
 TEST_F(ListOfRows, ShiftWithAnArrowExtendsTheSelectionAndCtrlSpaceTogglesTheFocusedRow) {

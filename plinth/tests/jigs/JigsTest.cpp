@@ -16,6 +16,7 @@
 #include "plinth/jigs/BlockRefJig.h"
 #include "plinth/jigs/PolylineBulgedJig.h"
 #include "plinth/jigs/PolylineJig.h"
+#include "plinth/jigs/RectJig.h"
 #include "plinth/tests/BlockTestDrawing.h"
 
 namespace {
@@ -336,3 +337,32 @@ TEST_F(JigsTest, TheBulgedJigsPromptsFollowTheMode) {
 }
 
 }  // namespace
+
+TEST_F(JigsTest, TheRectangleJigGivesTheCornersPickedUntilACancel) {
+    const struct {
+        const char* name;
+        Answers answers;
+        std::vector<AcGePoint3d> corners;
+    } cases[] = {
+        {"both corners", {L"10,20", L"4,2"}, {{10, 20, 0}, {4, 2, 0}}},
+        {"second cancelled", {L"10,20", L"^C"}, {{10, 20, 0}}},
+        {"first cancelled", {L"^C"}, {}},
+    };
+    for (const auto& item : cases) {
+        SCOPED_TRACE(item.name);
+        platform::Interaction::instance().Reset();
+        Answer(item.answers);
+        AcGePoint3dArray corners;
+        corners.append(AcGePoint3d(1, 1, 1));
+        AsdkRectangleJig::doRectangle(L"\nПервый угол:", L"\nВторой угол:", corners);
+        ASSERT_EQ(corners.length(), static_cast<int>(item.corners.size()));
+        for (int i = 0; i < corners.length(); ++i) EXPECT_EQ(corners[i], item.corners[i]);
+        const auto prompts = Prompts();
+        ASSERT_FALSE(prompts.empty());
+        EXPECT_EQ(prompts.front(), L"\nПервый угол:");
+        if (item.corners.size() == 2) {
+            ASSERT_EQ(prompts.size(), 2u);
+            EXPECT_EQ(prompts[1], L"\nВторой угол:");
+        }
+    }
+}
