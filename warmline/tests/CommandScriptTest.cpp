@@ -63,7 +63,9 @@ const std::vector<std::pair<std::string, std::string>> kAnswers = {
     {"WL_SECTIONS", "\x1b"},
     {"WL_THERMAL_UNIT_NUM", "\x1b"},
     {"WL_COMP_NUM", "\x1b"},
-    {"WL_FIXSUP_NUM", "\x1b"}};
+    {"WL_FIXSUP_NUM", "\x1b"},
+    {"WL_TRACE_CUT", "[Cancel]"},
+    {"WL_LOAD_TRACE_CUT", "\x1b"}};
 
 TEST_F(CommandScript, EveryLocalNameRunsLogsExactlyTheRunnersCommandsAndChangesNothing) {
     std::string script;
@@ -137,7 +139,9 @@ TEST_F(CommandScript, EveryLocalNameRunsLogsExactlyTheRunnersCommandsAndChangesN
                               "WL_FIXSUP_NUM",
                               "WL_DTM_CONFIG",
                               "WL_DTM_COLLECT",
-                              "WL_DTM_Z"})
+                              "WL_DTM_Z",
+                              "WL_TRACE_CUT",
+                              "WL_LOAD_TRACE_CUT"})
         EXPECT_EQ(result.output.find(std::string("Команда ") + built + " ещё не реализована."),
                   std::string::npos)
             << built;

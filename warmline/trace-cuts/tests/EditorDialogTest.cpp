@@ -53,7 +53,8 @@ protected:
                                        &distances,
                                        &templates,
                                        &projects,
-                                       {L"T1", L"T2"}});
+                                       {L"T1", L"T2"},
+                                       {}});
         const INT_PTR result = dialog.DoModal();
         EXPECT_EQ(platform::Interaction::instance().TakeAnswerFaults(),
                   std::vector<std::wstring>{});
@@ -163,7 +164,7 @@ TEST_F(Editor, AnotherLayingGetsItsOwnFirstProjectAndADeletedProjectIsMadeAgain)
 
 TEST_F(Editor, EnterInTheProjectComboRenamesAndEscapeIsSwallowed) {
     wl::CTraceCutEditorDlg dialog(
-        {&scales, &catalogue, &constructions, &distances, &templates, &projects, {}});
+        {&scales, &catalogue, &constructions, &distances, &templates, &projects, {}, {}});
     ASSERT_TRUE(dialog.Create(IDD_TRACE_CUT_EDITOR));
     CWnd* combo = dialog.GetDlgItem(IDC_CUT_PROJECT);
     combo->SetWindowText(L"Канал 2");
@@ -187,7 +188,7 @@ TEST_F(Editor, ARenameOntoAnotherProjectsNameIsRefusedAndTheComboShowsTheNameBac
         projects.GetProjects().push_back(project);
     }
     wl::CTraceCutEditorDlg dialog(
-        {&scales, &catalogue, &constructions, &distances, &templates, &projects, {}});
+        {&scales, &catalogue, &constructions, &distances, &templates, &projects, {}, {}});
     ASSERT_TRUE(dialog.Create(IDD_TRACE_CUT_EDITOR));
     CWnd* combo = dialog.GetDlgItem(IDC_CUT_PROJECT);
     combo->SetWindowText(L"Другой");
@@ -210,7 +211,7 @@ TEST_F(Editor, TheNeighbourMessageCopiesTheNearestPipedNetIntoTheSelectedOne) {
     bare.SetNetNumber(2);
     project.GetNets() = {piped, bare};
     wl::CTraceCutEditorDlg dialog(
-        {&scales, &catalogue, &constructions, &distances, &templates, &projects, {}});
+        {&scales, &catalogue, &constructions, &distances, &templates, &projects, {}, {}});
     dialog.SetProject(project);
     ASSERT_TRUE(dialog.Create(IDD_TRACE_CUT_EDITOR));
     auto* list = static_cast<CListCtrl*>(dialog.GetDlgItem(IDC_CUT_NETS));
