@@ -181,4 +181,23 @@ TEST_F(TraceCutCommandScript, ANewProjectTakesTheNetsOfAPickedSection) {
     EXPECT_EQ(Projects(), std::string(kSampleProject) + "Канал Новый_1 Т1 Т2\n");
 }
 
+TEST_F(TraceCutCommandScript, LookupsOfADrawingWithoutSectionsSaySoAndFindNone) {
+    const std::string output = Run(plan, "CUTSELECT\nCUTFIND\n12");
+    EXPECT_NE(output.find("На чертеже нет разрезов трассы.\nCommand: CUTFIND"), std::string::npos)
+        << output;
+    EXPECT_NE(output.find("На чертеже нет разрезов трассы.\nFound: 0"), std::string::npos)
+        << output;
+}
+
+TEST_F(TraceCutCommandScript, ASectionIsSelectedByItsFrameAndFoundByItsNumber) {
+    std::map<std::string, std::string> picks = Placed();
+    const std::string output = Run(placed, "CUTSELECT\n" + picks["PICK-PIPE"] + "\n" +
+                                               picks["PICK-FRAME"] + "\nCUTFIND\n12\nCUTFIND\n5");
+    EXPECT_NE(output.find("Указанный объект не является разрезом трассы!"), std::string::npos)
+        << output;
+    EXPECT_NE(output.find("Selected: 12"), std::string::npos) << output;
+    EXPECT_NE(output.find("Found: 1"), std::string::npos) << output;
+    EXPECT_NE(output.find("Found: 0"), std::string::npos) << output;
+}
+
 }  // namespace

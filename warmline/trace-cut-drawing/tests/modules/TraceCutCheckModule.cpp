@@ -5,6 +5,8 @@
 //   CUTLIST  one line a section: its frame's handle, its number, its corner (three decimals),
 //            the markings of its nets and the count of the entities it owns
 //   CUTDBLCLICK  the double click's edit of the one entity selected (DBLCLICK x,y before)
+//   CUTSELECT    the number of the section picked ("Selected: 12")
+//   CUTFIND      whether a section of the number typed is there ("Found: 1")
 // It also runs the plug-in's WL_TRACE_CUT and WL_LOAD_TRACE_CUT over a configuration of the
 // sample's template, whose projects list starts with the sample named "Разрез 12"; the data
 // folder the projects file is written into is $KEST_TRACE_CUT_DATA.
@@ -23,6 +25,7 @@
 #include "platform/ed/CommandStack.h"
 #include "platform/ed/DocManager.h"
 #include "platform/ed/EditorReactor.h"
+#include "platform/ed/Input.h"
 #include "platform/ed/selection/SelectionGet.h"
 #include "platform/ed/selection/SelectionSets.h"
 #include "platform/rx/DynamicLinker.h"
@@ -164,6 +167,19 @@ void EditSelected() {
     acutPrintf(L"\nEdited: %d", Session().Sections().EditObject(id));
 }
 
+void SelectSection() {
+    Session().Sections();
+    if (const wl::CTraceCutObj* picked = wl::SelectTraceCut(L"\nУкажите разрез:"))
+        acutPrintf(L"\nSelected: %s", picked->GetProject()->GetProjectNumber().GetString());
+}
+
+void FindSection() {
+    Session().Sections();
+    ACHAR number[64] = {};
+    if (acedGetString(0, L"\nНомер: ", number) != RTNORM) return;
+    acutPrintf(L"\nFound: %d", wl::GetTraceCut(number) != nullptr);
+}
+
 // The plug-in's commands on the module's session, made first as the plug-in makes its own.
 template <void (*Body)()>
 void OnSession() {
@@ -190,6 +206,8 @@ struct Command {
 constexpr Command kCommands[] = {{L"CUTDRAW", &DrawSection},
                                  {L"CUTLIST", &ListSections},
                                  {L"CUTDBLCLICK", &EditSelected, ACRX_CMD_REDRAW},
+                                 {L"CUTSELECT", &SelectSection},
+                                 {L"CUTFIND", &FindSection},
                                  {L"WL_TRACE_CUT", &OnSession<&wl::TraceCutCommand>},
                                  {L"WL_LOAD_TRACE_CUT", &OnSession<&wl::LoadTraceCutCommand>}};
 
