@@ -146,6 +146,26 @@ TEST_F(TraceCutPluginScript, ADoubleClickOnADrawnSectionEditsItInPlace) {
     }
 }
 
+// A trace segment numbered "2" gets its section mark when moved (its number stands at 55,23.5,
+// five units high); the editor's number button takes the number from that mark.
+TEST_F(TraceCutPluginScript, TheEditorsNumberIsCopiedFromASectionMark) {
+    WriteDrawableLibrary();
+    const std::filesystem::path plan = folder / "traces.dxf";
+    const std::filesystem::path saved = folder / "saved.dxf";
+    const auto written = kest::testing::RunProgram(
+        {"/usr/bin/python3", std::string(KEST_TEST_SCRIPTS) + "/trace_plan.py", "write",
+         plan.string()});
+    ASSERT_EQ(written.exitCode, 0) << written.errors;
+    Script(
+        "WL_REACT_APPLY\nMOVE\n55,0\n\n0,0\n0,1\n"
+        "WL_TRACE_CUT\n[135@175] ?219=0\n56,25\n[OK@175] ?219=2\n100,200");
+    const auto run = Run(KEST_WARMLINE, {"--open", plan.string(), "--save", saved.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.output << run.errors;
+    const std::vector<std::string> frames = Frames(saved);
+    ASSERT_EQ(frames.size(), 1u);
+    EXPECT_EQ(frames[0].substr(frames[0].find(' ')), " 100.000 200.000 2 - 2 pipes=2");
+}
+
 TEST_F(TraceCutPluginScript, TheLoadOfADrawingWithoutSectionsIsEscaped) {
     Script("WL_LOAD_TRACE_CUT\n100,100\n\x1b");
     const auto run = Run();
