@@ -281,7 +281,9 @@ void CTraceCutEditorDlg::OnNewProject() {
 bool CTraceCutEditorDlg::SaveProject() {
     UpdateData(TRUE);
     m_project.SetProjectNumber(Formatted(L"%d", static_cast<int>(m_number.GetValue())));
-    m_project.SetScale(ScaleOfItemText(SelectedText(IDC_CUT_SCALE)));
+    // A scale the list lacks shows no item; the project keeps it rather than turning 1:1.
+    if (const CString scale = SelectedText(IDC_CUT_SCALE); !scale.IsEmpty())
+        m_project.SetScale(ScaleOfItemText(scale));
     const CTraceCutTemplate* cutTemplate = EditedTemplate();
     if (!cutTemplate) return false;
     CopyPagesBack();

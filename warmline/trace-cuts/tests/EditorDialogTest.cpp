@@ -77,7 +77,7 @@ protected:
         return texts;
     }
 
-    const std::vector<double> scales{0.05, 1.0, 0.1, 0.02, 0.01};
+    std::vector<double> scales{0.05, 1.0, 0.1, 0.02, 0.01};
     CCatalogue catalogue;
     CDeviceConstructHolder constructions;
     const dbtest::TempFolder folder;
@@ -144,6 +144,15 @@ TEST_F(Editor, ATypedNameRenamesTheStoredProjectAndTheScaleIsSavedFromItsItem) {
     Run({{L"Отмена", {{L"224", L"Эстакада у дома"}, {L"217", L"100"}, {L"138", L""}}}});
     ASSERT_EQ(Names(), (std::vector<std::wstring>{L"Канал/Эстакада у дома"}));
     EXPECT_DOUBLE_EQ(projects.GetProjects()[0].GetScale(), 0.01);
+}
+
+// A project drawn at a scale the list lacks (a new one's is 1:20) shows no scale item and
+// keeps its own scale when saved, rather than turning 1:1.
+TEST_F(Editor, AScaleTheListLacksIsKeptWhenTheProjectIsSaved) {
+    scales = {1.0, 0.1};
+    Run({{L"Отмена", {{L"?217", L""}, {L"138", L""}}}});
+    ASSERT_EQ(projects.GetProjects().size(), 1u);
+    EXPECT_DOUBLE_EQ(projects.GetProjects()[0].GetScale(), 0.05);
 }
 
 TEST_F(Editor, ATableValueTypedOnItsPageMakesTheComputedOnesFollowAndIsSaved) {
