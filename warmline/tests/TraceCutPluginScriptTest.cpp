@@ -146,6 +146,31 @@ TEST_F(TraceCutPluginScript, ADoubleClickOnADrawnSectionEditsItInPlace) {
     }
 }
 
+// A section drawn at 1:20 is double-clicked where the scale list lacks 1:20: the editor
+// shows no scale, and OK redraws the section at its own size.
+TEST_F(TraceCutPluginScript, ADoubleClickKeepsAScaleTheListLacks) {
+    WriteDrawableLibrary();
+    const std::filesystem::path plan = folder / "plan.dxf";
+    const std::filesystem::path placed = folder / "placed.dxf";
+    const std::filesystem::path saved = folder / "saved.dxf";
+    ASSERT_EQ(Sections({"plan", plan.string()}).exitCode, 0);
+    Script("WL_TRACE_CUT\n[OK@175] ?224=\"Разрез 12\" ?217=20 219=12\n100,200");
+    auto run = Run(KEST_WARMLINE, {"--open", plan.string(), "--save", placed.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.output << run.errors;
+    std::map<std::string, std::string> before;
+    ASSERT_EQ(Frames(placed, &before).size(), 1u);
+
+    SetOptions({"dev-opt/scale-list=1;0.1"});
+    Script("DBLCLICK " + before["PICK-FRAME"] + "\nWL_POLY_DBL_CLICK\n[OK@175] ?217=\"\" 219=3");
+    run = Run(KEST_WARMLINE, {"--open", placed.string(), "--save", saved.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.output << run.errors;
+    std::map<std::string, std::string> after;
+    const std::vector<std::string> frames = Frames(saved, &after);
+    ASSERT_EQ(frames.size(), 1u);
+    EXPECT_EQ(frames[0].substr(frames[0].find(' ')), " 100.000 200.000 3 - 3 pipes=2");
+    EXPECT_EQ(after, before);
+}
+
 // A trace segment numbered "2" gets its section mark when moved (its number stands at 55,23.5,
 // five units high); the editor's number button takes the number from that mark.
 TEST_F(TraceCutPluginScript, TheEditorsNumberIsCopiedFromASectionMark) {
