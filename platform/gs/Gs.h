@@ -26,6 +26,14 @@ struct AcGsDCRect {
     AcGsDCPoint m_max;
 };
 
+// A colour of the graphics system; the filler is its opacity, 255 for opaque.
+struct AcGsColor {
+    unsigned char m_red = 0;
+    unsigned char m_green = 0;
+    unsigned char m_blue = 0;
+    unsigned char m_filler = 255;
+};
+
 struct AcGsClientViewInfo;
 using AcGsGetInterfaceFunc = void* (*)(long, const char*);
 using AcGsReleaseInterfaceFunc = void (*)(void*);
@@ -104,9 +112,15 @@ public:
     int width() const { return m_width; }
     int height() const { return m_height; }
     const std::vector<AcGsView*>& views() const { return m_views; }
+    bool setBackgroundColor(AcGsColor color) {
+        m_background = color;
+        return true;
+    }
+    AcGsColor getBackgroundColor() const { return m_background; }
 
 private:
     HWND m_window;
+    AcGsColor m_background;
     std::vector<AcGsView*> m_views;
     int m_width = 0;
     int m_height = 0;

@@ -51,6 +51,8 @@ public:
     afx_msg void OnDestroy();
 
 protected:
+    // For a subclass whose left drag must not turn the view.
+    void StopOrbit() { m_orbiting = false; }
     DECLARE_MESSAGE_MAP()
 
 private:

@@ -188,6 +188,12 @@ const CTraceCutProjectHolder* CApp::GetTraceCutTemplates() {
     return &m_impl->config.GetTraceCutTemplates();
 }
 
+CTraceCutProjectList* CApp::GetTraceCutProjects() { return &m_impl->config.GetTraceCutProjects(); }
+
+const CDistConfigHolder* CApp::GetDistConfigHolder() {
+    return m_impl->config.GetDistConfigHolder();
+}
+
 HINSTANCE CApp::GetResourceModule() { return WarmlineInstance(); }
 
 CLayerOptMap* CApp::GetLayerConfigs() { return &m_impl->config.GetOptions().GetLayers(); }

@@ -101,6 +101,8 @@ public:
     CCatalogue* GetCatalogue() override;
     const CDeviceConstructHolder* GetDeviceConstructHolder() override;
     const CTraceCutProjectHolder* GetTraceCutTemplates() override;
+    CTraceCutProjectList* GetTraceCutProjects() override;
+    const CDistConfigHolder* GetDistConfigHolder() override;
     HINSTANCE GetResourceModule() override;
     CLayerOptMap* GetLayerConfigs() override;
     // The session recorded for the document of the working database; never makes one.

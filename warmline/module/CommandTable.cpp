@@ -46,6 +46,7 @@
 #include "warmline/reports/commands/ReportCommand.h"
 #include "warmline/reports/commands/SpecModelCommand.h"
 #include "warmline/shell/CommandRunner.h"
+#include "warmline/trace-cut-drawing/TraceCutCommands.h"
 
 namespace wl {
 
@@ -185,9 +186,10 @@ constexpr Command kCommands[] = {
     {L"WL_SPEC_MODEL", L"ВЛ_СПЕЦ_МОДЕЛЬ", ACRX_CMD_SESSION, kClear | kRunner | kShow,
      &SpecModelCommand},
     {L"WL_REPORT", L"ВЛ_ОТЧЕТ", ACRX_CMD_SESSION, kClear | kRunner | kShow, &ReportCommand},
-    {L"WL_TRACE_CUT", L"ВЛ_ТРАССА_РАЗРЕЗ", ACRX_CMD_MODAL, kClear | kRunner | kShow, nullptr},
+    {L"WL_TRACE_CUT", L"ВЛ_ТРАССА_РАЗРЕЗ", ACRX_CMD_MODAL, kClear | kRunner | kShow,
+     &TraceCutCommand},
     {L"WL_LOAD_TRACE_CUT", L"ВЛ_ЗАГРУЗИТЬ_РАЗРЕЗ", ACRX_CMD_MODAL, kClear | kRunner | kShow,
-     nullptr},
+     &LoadTraceCutCommand},
     {L"WL_TEST_GRAPH", L"ВЛ_ТЕСТ_ГРАФ", ACRX_CMD_MODAL, kClear | kShow, &TestTraceGraph},
     {L"WL_CLIMAT", L"ВЛ_КЛИМАТ", ACRX_CMD_MODAL, kClear | kRunner | kShow, &ProjectClimatCommand},
     {L"WL_SYNC", L"ВЛ_СИНХ", ACRX_CMD_SESSION, kClear | kRunner | kShow, nullptr},

@@ -5,10 +5,10 @@
 #include "platform/ed/CommandLine.h"
 #include "platform/ui/dialogs/DataExchange.h"
 #include "plinth/database/DocLocker.h"
+#include "plinth/dialogs/DrawingView.h"
 #include "plinth/entities/Texts.h"
 #include "plinth/interact/PointPrompts.h"
 #include "warmline/options/holders/GroundHatchHolder.h"
-#include "warmline/plan-traces/pattern/DrawingView.h"
 #include "warmline/plan-traces/pattern/PlanDialog.h"
 #include "warmline/profile-boreholes/GroundHatchDlg.h"
 #include "warmline/profile-boreholes/GroundHatchIds.h"
@@ -104,7 +104,7 @@ void CGroundHatchCfgDlg::OnListDoubleClick(NMHDR*, LRESULT* result) {
     if (result != nullptr) *result = 0;
 }
 
-void CGroundHatchCfgDlg::OnViewDrawing() { plan::ShowDrawing(*this); }
+void CGroundHatchCfgDlg::OnViewDrawing() { ShowDrawing(*this); }
 
 void CGroundHatchCfgDlg::OnLegend() {
     const cmnAcadDB::CDocLocker lock;

@@ -29,7 +29,8 @@ class CObjPropBinder;
 class CPlanModel;
 class CIntersectOptXML;
 class CTraceCutProjectHolder;
-class CPlanModel;
+class CTraceCutProjectList;
+class CDistConfigHolder;
 
 class ISessionHost {
 public:
@@ -69,6 +70,10 @@ public:
     // null without.
     virtual const CDeviceConstructHolder* GetDeviceConstructHolder() { return nullptr; }
     virtual const CTraceCutProjectHolder* GetTraceCutTemplates() { return nullptr; }
+    // The saved cross-section projects and the clearance rules the editor lays nets by;
+    // null without.
+    virtual CTraceCutProjectList* GetTraceCutProjects() { return nullptr; }
+    virtual const CDistConfigHolder* GetDistConfigHolder() { return nullptr; }
     // The current drawing's objects and trace cuts, without the graph; false without a
     // trace cut.
     virtual bool CollectPlanModel(CPlanModel& /*model*/) { return false; }

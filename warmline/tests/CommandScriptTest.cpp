@@ -66,7 +66,9 @@ const std::vector<std::pair<std::string, std::string>> kAnswers = {
     {"WL_FIXSUP_NUM", "\x1b"},
     {"WL_SCALE", "[Cancel]"},
     {"WL_COORD", "\x1b"},
-    {"WL_COORD_NOTE", "\x1b"}};
+    {"WL_COORD_NOTE", "\x1b"},
+    {"WL_TRACE_CUT", "[Cancel]"},
+    {"WL_LOAD_TRACE_CUT", "\x1b"}};
 
 TEST_F(CommandScript, EveryLocalNameRunsLogsExactlyTheRunnersCommandsAndChangesNothing) {
     std::string script;
@@ -146,7 +148,9 @@ TEST_F(CommandScript, EveryLocalNameRunsLogsExactlyTheRunnersCommandsAndChangesN
                               "WL_SCALE",
                               "WL_COORD",
                               "WL_COORD_DEFAULT",
-                              "WL_COORD_NOTE"})
+                              "WL_COORD_NOTE",
+                              "WL_TRACE_CUT",
+                              "WL_LOAD_TRACE_CUT"})
         EXPECT_EQ(result.output.find(std::string("Команда ") + built + " ещё не реализована."),
                   std::string::npos)
             << built;

@@ -4,8 +4,11 @@
 #include <memory>
 
 #include "platform/ed/CommandLine.h"
+#include "warmline/options/OptionVariables.h"
+#include "warmline/plan-commands/DeviceScales.h"
 #include "warmline/plan-traces/pattern/PlanSession.h"
 #include "warmline/trace-cut-drawing/TraceCutDriver.h"
+#include "warmline/trace-cut-drawing/TraceCutEditing.h"
 
 namespace wl {
 
@@ -41,6 +44,36 @@ bool CTraceCutCollection::Create(const CTraceCutProject& project) {
     AttachOwn(m_objects.back()->getObjectId());
     plan::UpdateNavigatorItem(CTraceCutObj::GetCode(), m_objects.back().get(), false);
     return true;
+}
+
+bool CTraceCutCollection::EditObject(const AcDbObjectId& id) {
+    if (!Find(id) && !FindByEntity(id)) return false;
+    const std::vector<double> scales =
+        DeviceScales(OptionValue<CString>(L"dev-opt", L"scale-list"));
+    const CTraceCutObj* current = GetCurrent();
+    const Pointer held = current != nullptr ? Holding(*current) : nullptr;
+    if (held == nullptr) {
+        acutPrintf(L"\nНе удалось загрузить объект!");
+        return false;
+    }
+    const std::optional<TraceCutEditorEnd> end = RunTraceCutEditor(scales, held->GetProject());
+    if (end && end->ok && end->project) ChangeProject(*held, *end->project);
+    return true;
+}
+
+bool CTraceCutCollection::ChangeProject(CTraceCutObj& object, const CTraceCutProject& project) {
+    object.SetProject(project);
+    bool updated = false;
+    RunBusy([&] { updated = UpdateObject(&object); });
+    if (!updated) return false;
+    plan::UpdateNavigatorItem(CTraceCutObj::GetCode(), &object, false);
+    return true;
+}
+
+CTraceCutCollection::Pointer CTraceCutCollection::Holding(const CTraceCutObj& object) const {
+    const auto found = std::ranges::find_if(
+        m_objects, [&object](const Pointer& held) { return held.get() == &object; });
+    return found == m_objects.end() ? nullptr : *found;
 }
 
 void CTraceCutCollection::GetObjectIds(AcDbObjectIdArray& ids) {

@@ -24,8 +24,13 @@ public:
     bool FindByEntity(const AcDbObjectId& id);
     // An object of its own copy of the project, drawn and written.
     bool Create(const CTraceCutProject& project);
-    // The editor of the cross-sections is not built yet.
-    bool EditObject(const AcDbObjectId&) { return false; }
+    // The double click: the editor on the section one of whose entities the id is, the
+    // section drawn again with its result after OK; false for an entity of no section.
+    bool EditObject(const AcDbObjectId& id);
+    // The object given the project and drawn again in place.
+    bool ChangeProject(CTraceCutObj& object, const CTraceCutProject& project);
+    // The collection's own pointer to the object, null when it holds it no more.
+    Pointer Holding(const CTraceCutObj& object) const;
     const std::vector<Pointer>& GetObjects() const { return m_objects; }
 
     void GetObjectIds(AcDbObjectIdArray& ids) override;

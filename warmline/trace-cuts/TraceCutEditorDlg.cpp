@@ -1,8 +1,18 @@
 #include "warmline/trace-cuts/TraceCutEditorDlg.h"
 
 #include <algorithm>
+#include <cwchar>
 
 #include "common/text/NumberText.h"
+#include "platform/db/database/HostServices.h"
+#include "platform/db/entities/MText.h"
+#include "platform/db/entities/Text.h"
+#include "platform/db/objects/ObjectPointer.h"
+#include "platform/db/tables/BlockTable.h"
+#include "platform/ed/CommandLine.h"
+#include "plinth/dialogs/DrawingView.h"
+#include "plinth/view/EntityPicking.h"
+#include "warmline/trace-cuts/NetListOperations.h"
 #include "warmline/trace-cuts/ProjectCompleteness.h"
 #include "warmline/trace-cuts/ProjectLibrary.h"
 #include "warmline/trace-cuts/TemplateToProject.h"
@@ -19,6 +29,16 @@ constexpr std::array<int, 12> kPictureButtons{
     IDC_CUT_DETERMINE,    IDC_CUT_HYDRO,          IDC_CUT_NETS_COPY,   IDC_CUT_NET_ADD,
     IDC_CUT_NET_UP,       IDC_CUT_NET_DOWN,       IDC_CUT_NET_DELETE,  IDC_CUT_UPDATE_ALL};
 constexpr double kMaxSectionNumber = 1000000.0;
+
+// The text of a single-line text (a section mark is one) or of a multiline text; none for
+// any other entity.
+std::optional<CString> EntityText(const AcDbObjectId& id) {
+    if (AcDbObjectPointer<AcDbText> text(id, AcDb::kForRead); text.openStatus() == Acad::eOk)
+        return CString(text->textStringConst());
+    if (AcDbObjectPointer<AcDbMText> text(id, AcDb::kForRead); text.openStatus() == Acad::eOk)
+        return CString(text->contentsConst());
+    return std::nullopt;
+}
 
 // The item of that text selected, else the first; no selection in an empty combo.
 void SelectOrFirst(CComboBox& combo, const CString& text) {
@@ -37,6 +57,9 @@ ON_BN_CLICKED(IDC_CUT_NET_UP, OnNetUp)
 ON_BN_CLICKED(IDC_CUT_NET_DOWN, OnNetDown)
 ON_BN_CLICKED(IDC_CUT_NET_DELETE, OnDeleteNet)
 ON_BN_CLICKED(IDC_CUT_UPDATE_ALL, OnUpdateAll)
+ON_BN_CLICKED(IDC_CUT_NUMBER_PICK, OnCopyNumberFromText)
+ON_BN_CLICKED(IDC_CUT_VIEW, OnViewDrawing)
+ON_BN_CLICKED(IDC_CUT_NETS_COPY, OnCopyNetsFromSection)
 ON_CONTROL(CBN_SELCHANGE, IDC_CUT_LAYING, OnLayingChanged)
 ON_CONTROL(CBN_SELCHANGE, IDC_CUT_PROJECT, OnProjectComboChanged)
 ON_CONTROL(CBN_KILLFOCUS, IDC_CUT_PROJECT, RenameProject)
@@ -83,6 +106,8 @@ BOOL CTraceCutEditorDlg::OnInitDialog() {
     GetDlgItem(IDC_CUT_DETERMINE)->ShowWindow(SW_HIDE);
     GetDlgItem(IDC_CUT_HYDRO)->ShowWindow(SW_HIDE);
     SetUpNetList(m_nets);
+    if (!m_preview.SubclassDlgItem(IDC_CUT_PREVIEW, this)) return FALSE;
+    m_preview.LoadPreview(acdbHostApplicationServices()->workingDatabase(), ACDB_MODEL_SPACE);
 
     CRect place;
     GetDlgItem(IDC_CUT_NET_GRID)->GetWindowRect(&place);
@@ -93,7 +118,7 @@ BOOL CTraceCutEditorDlg::OnInitDialog() {
 
     if (!m_projectGiven) SelectInitialProject(CString());
     SyncWithTemplate();
-    RefreshAll();
+    RefreshAll(true);
     return TRUE;
 }
 
@@ -136,16 +161,27 @@ void CTraceCutEditorDlg::FillNetList(int select) { wl::FillNetList(m_nets, m_pro
 
 int CTraceCutEditorDlg::SelectedNetRow() const { return wl::SelectedNetRow(m_nets); }
 
-void CTraceCutEditorDlg::RefreshAll() {
+void CTraceCutEditorDlg::RefreshAll(bool reloadPreview) {
     FillLayingCombo(m_project.GetTemplateName());
     FillProjectCombo(m_project.GetName());
     FillScaleCombo();
     FillNetList(0);
+    if (reloadPreview) {
+        LoadTemplatePreview();
+    } else if (AcGsView* view = m_preview.view()) {
+        view->invalidate();
+        view->update();
+    }
     BuildPages();
     UpdateData(TRUE);
     if (!m_project.GetProjectNumber().IsEmpty())
         m_number.SetValue(cmnCommonFuncs::string2double(m_project.GetProjectNumber()));
     UpdateData(FALSE);
+}
+
+void CTraceCutEditorDlg::LoadTemplatePreview() {
+    if (const CTraceCutTemplate* cutTemplate = EditedTemplate())
+        m_preview.LoadTemplatePreview(cutTemplate->previewPath);
 }
 
 bool CTraceCutEditorDlg::UpdateProject(int netNumber, bool clearances) {
@@ -211,7 +247,7 @@ void CTraceCutEditorDlg::OnLayingChanged() {
     }
     TakeTemplateLook(*cutTemplate);
     SyncWithTemplate();
-    RefreshAll();
+    RefreshAll(true);
 }
 
 void CTraceCutEditorDlg::OnProjectComboChanged() {
@@ -222,7 +258,7 @@ void CTraceCutEditorDlg::OnProjectComboChanged() {
     m_project = *stored;
     if (const CTraceCutTemplate* cutTemplate = EditedTemplate()) TakeTemplateLook(*cutTemplate);
     m_netGrid.Reset();
-    RefreshAll();
+    RefreshAll(false);
 }
 
 void CTraceCutEditorDlg::RenameProject() {
@@ -239,13 +275,15 @@ void CTraceCutEditorDlg::RenameProject() {
 void CTraceCutEditorDlg::OnNewProject() {
     if (!CreateProject(SelectedText(IDC_CUT_LAYING))) return;
     m_netGrid.Reset();
-    RefreshAll();
+    RefreshAll(false);
 }
 
 bool CTraceCutEditorDlg::SaveProject() {
     UpdateData(TRUE);
     m_project.SetProjectNumber(Formatted(L"%d", static_cast<int>(m_number.GetValue())));
-    m_project.SetScale(ScaleOfItemText(SelectedText(IDC_CUT_SCALE)));
+    // A scale the list lacks shows no item; the project keeps it rather than turning 1:1.
+    if (const CString scale = SelectedText(IDC_CUT_SCALE); !scale.IsEmpty())
+        m_project.SetScale(ScaleOfItemText(scale));
     const CTraceCutTemplate* cutTemplate = EditedTemplate();
     if (!cutTemplate) return false;
     CopyPagesBack();
@@ -275,7 +313,7 @@ void CTraceCutEditorDlg::OnDeleteProject() {
         return;
     m_projectGiven = false;
     SelectInitialProject(m_project.GetTemplateName());
-    RefreshAll();
+    RefreshAll(true);
 }
 
 void CTraceCutEditorDlg::OnAddNet() {
@@ -330,6 +368,37 @@ void CTraceCutEditorDlg::OnUpdateAll() {
     UpdateProject(-1, true);
     FillNetList(0);
     RefreshMainTablePage();
+}
+
+void CTraceCutEditorDlg::OnCopyNumberFromText() {
+    BeginEditorCommand();
+    AcDbObjectId picked;
+    const bool chosen = cmnAcadDB::selectEntity(L"\nУкажите ТЕКСТ/МТЕКСТ: ", picked) == Acad::eOk;
+    CompleteEditorCommand();
+    const std::optional<CString> text = chosen ? EntityText(picked) : std::nullopt;
+    if (!text) return;
+    m_number.SetValue(std::wcstod(text->GetString(), nullptr));
+    UpdateData(FALSE);
+}
+
+void CTraceCutEditorDlg::OnViewDrawing() { ShowDrawing(*this); }
+
+void CTraceCutEditorDlg::OnCopyNetsFromSection() {
+    if (!m_sources.pickSectionNets) return;
+    BeginEditorCommand();
+    const std::optional<std::vector<TraceCutNetProp>> nets = m_sources.pickSectionNets();
+    CompleteEditorCommand();
+    if (!nets) return;
+    const CTraceCutTemplate* cutTemplate = EditedTemplate();
+    if (!cutTemplate) {
+        acutPrintf(L"\nНе удалось получить шаблон проекта!");
+        return;
+    }
+    if (!CopyNetsOfSection(*cutTemplate, m_project, *nets)) return;
+    UpdateProject(-1, true);
+    FillNetList(0);
+    RefreshMainTablePage();
+    FillProjectCombo(m_project.GetName());
 }
 
 void CTraceCutEditorDlg::OnNetSelected(NMHDR* header, LRESULT* result) {

@@ -4,7 +4,9 @@
 // the library changes only when a project is made, renamed, chosen, saved or deleted.
 
 #include <array>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "controls/NumberEdit.h"
@@ -13,6 +15,7 @@
 #include "platform/ui/acad/AdUiButtons.h"
 #include "platform/ui/controls/ComboBox.h"
 #include "warmline/trace-cuts/CutNetPropGrid.h"
+#include "warmline/trace-cuts/CutPreview.h"
 #include "warmline/trace-cuts/EditComboBox.h"
 #include "warmline/trace-cuts/NetListControl.h"
 #include "warmline/trace-cuts/ProjectPages.h"
@@ -29,6 +32,10 @@ inline constexpr const wchar_t* kEditorBoxCaption = L"Конструктор с�
 inline constexpr UINT kCopyNeighbourMessage = WM_USER + 103;
 inline constexpr WORD kCopyNeighbourCode = 103;
 
+// The nets of a drawn section the user picks in the drawing; none when no section is picked.
+// The drawing's session gives it; without one the nets cannot be copied.
+using SectionNetsPick = std::function<std::optional<std::vector<TraceCutNetProp>>()>;
+
 struct TraceCutEditorSources {
     const std::vector<double>* scales;
     CCatalogue* catalogue;
@@ -37,6 +44,7 @@ struct TraceCutEditorSources {
     const CTraceCutProjectHolder* templates;
     CTraceCutProjectList* projects;
     std::vector<CString> markings;
+    SectionNetsPick pickSectionNets;
 };
 
 class CTraceCutEditorDlg : public CAcUiTabMainDialog, public INetGridOwner {
@@ -74,6 +82,9 @@ protected:
     afx_msg void OnNetDown();
     afx_msg void OnDeleteNet();
     afx_msg void OnUpdateAll();
+    afx_msg void OnCopyNumberFromText();
+    afx_msg void OnViewDrawing();
+    afx_msg void OnCopyNetsFromSection();
     afx_msg void OnNetSelected(NMHDR* header, LRESULT* result);
     afx_msg LRESULT OnCopyNeighbour(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
@@ -84,7 +95,8 @@ private:
     void FillLayingCombo(const CString& name);
     void FillProjectCombo(const CString& name);
     void FillScaleCombo();
-    void RefreshAll();
+    void RefreshAll(bool reloadPreview);
+    void LoadTemplatePreview();
     void SyncWithTemplate();
     bool CreateProject(const CString& templateName);
     void SelectInitialProject(const CString& templateName);
@@ -114,6 +126,7 @@ private:
     CAcUiSelectButton m_view;
     CNetsListCtrl m_nets;
     CCutNetPropGid m_netGrid;
+    CGsPreviewCtrlNotRoll m_preview;
     std::vector<Page> m_pages;
     CTraceCutProject m_project;
     bool m_busy = false;

@@ -2,9 +2,9 @@
 
 #include "platform/ui/controls/RadioButtons.h"
 #include "platform/ui/dialogs/DataValidation.h"
+#include "plinth/dialogs/DrawingView.h"
 #include "warmline/options/OptionVariables.h"
 #include "warmline/plan-commands/numbering/CharPointNumIds.h"
-#include "warmline/plan-traces/pattern/DrawingView.h"
 #include "warmline/plan-traces/pattern/PlanDialog.h"
 #include "warmline/plan-traces/pattern/PlanSession.h"
 

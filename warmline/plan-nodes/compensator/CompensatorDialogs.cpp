@@ -4,11 +4,11 @@
 #include "bom/tracing/devices/DeviceKinds.h"
 #include "common/text/NumberText.h"
 #include "platform/ui/dialogs/DataExchange.h"
+#include "plinth/dialogs/DrawingView.h"
 #include "plinth/module/GeConversions.h"
 #include "warmline/plan-model/PlanModel.h"
 #include "warmline/plan-nodes/compensator/CompensatorIds.h"
 #include "warmline/plan-nodes/compensator/SCompensatorSelector.h"
-#include "warmline/plan-traces/pattern/DrawingView.h"
 #include "warmline/plan-traces/pattern/PlanDialog.h"
 #include "warmline/plan-traces/pattern/PlanSession.h"
 

@@ -4,7 +4,7 @@
 #include "platform/basemodelui/ModelDlg.h"
 #include "platform/ui/controls/RadioButtons.h"
 #include "platform/ui/dialogs/DataExchange.h"
-#include "warmline/plan-traces/pattern/DrawingView.h"
+#include "plinth/dialogs/DrawingView.h"
 #include "warmline/session/SessionHost.h"
 
 namespace wl::plan {

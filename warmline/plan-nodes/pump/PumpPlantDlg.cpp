@@ -1,7 +1,7 @@
 #include "warmline/plan-nodes/pump/PumpPlantDlg.h"
 
+#include "plinth/dialogs/DrawingView.h"
 #include "warmline/plan-nodes/pump/PumpPlantIds.h"
-#include "warmline/plan-traces/pattern/DrawingView.h"
 
 namespace wl::plan {
 

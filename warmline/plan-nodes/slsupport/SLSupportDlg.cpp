@@ -2,9 +2,9 @@
 
 #include "platform/base/modules/Resources.h"
 #include "platform/ui/dialogs/DataExchange.h"
+#include "plinth/dialogs/DrawingView.h"
 #include "warmline/plan-nodes/slsupport/SLSupport.h"
 #include "warmline/plan-nodes/slsupport/SLSupportDlgIds.h"
-#include "warmline/plan-traces/pattern/DrawingView.h"
 #include "warmline/plan-traces/pattern/PlanSession.h"
 
 namespace wl::plan {

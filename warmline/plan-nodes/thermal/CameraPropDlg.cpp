@@ -4,8 +4,8 @@
 
 #include "common/text/NumberText.h"
 #include "platform/ui/controls/RadioButtons.h"
+#include "plinth/dialogs/DrawingView.h"
 #include "warmline/plan-nodes/thermal/ThermalUnitIds.h"
-#include "warmline/plan-traces/pattern/DrawingView.h"
 #include "warmline/plan-traces/pattern/PlanDialog.h"
 
 namespace wl::plan {

@@ -1,10 +1,10 @@
 #include "warmline/plan-traces/charpoint/CharPntDlg.h"
 
 #include "platform/ui/dialogs/DataExchange.h"
+#include "plinth/dialogs/DrawingView.h"
 #include "plinth/interact/ValuePrompts.h"
 #include "warmline/plan-traces/charpoint/CharPntIds.h"
 #include "warmline/plan-traces/charpoint/CharPoint.h"
-#include "warmline/plan-traces/pattern/DrawingView.h"
 #include "warmline/plan-traces/pattern/PlanDialog.h"
 
 namespace wl::plan {

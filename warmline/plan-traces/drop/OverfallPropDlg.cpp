@@ -1,8 +1,8 @@
 #include "warmline/plan-traces/drop/OverfallPropDlg.h"
 
 #include "platform/ui/controls/RadioButtons.h"
+#include "plinth/dialogs/DrawingView.h"
 #include "warmline/plan-traces/drop/OverfallIds.h"
-#include "warmline/plan-traces/pattern/DrawingView.h"
 
 namespace wl::plan {
 

@@ -4,9 +4,9 @@
 #include "plinth/common/EntityTransforms.h"
 #include "plinth/common/FilterChain.h"
 #include "plinth/database/DocLocker.h"
+#include "plinth/dialogs/DrawingView.h"
 #include "plinth/view/Highlighting.h"
 #include "plinth/view/Zoom.h"
-#include "warmline/plan-traces/pattern/DrawingView.h"
 
 namespace wl::plan {
 

@@ -8,11 +8,11 @@
 #include "plinth/common/EntityTransforms.h"
 #include "plinth/common/FilterChain.h"
 #include "plinth/database/DocLocker.h"
+#include "plinth/dialogs/DrawingView.h"
 #include "plinth/entities/Texts.h"
 #include "plinth/interact/SelSet.h"
 #include "plinth/module/GeConversions.h"
 #include "warmline/plan-traces/editor/EntityView.h"
-#include "warmline/plan-traces/pattern/DrawingView.h"
 #include "warmline/plan-traces/pattern/PlanDialog.h"
 #include "warmline/plan-traces/trace/TraceCollection.h"
 

@@ -6,10 +6,10 @@
 #include "common/text/NumberText.h"
 #include "platform/ui/controls/RadioButtons.h"
 #include "platform/ui/dialogs/DataExchange.h"
+#include "plinth/dialogs/DrawingView.h"
 #include "warmline/options/OptionVariables.h"
 #include "warmline/options/holders/IntersectOptXML.h"
 #include "warmline/plan-traces/intersect/PlnIntersectDlgIds.h"
-#include "warmline/plan-traces/pattern/DrawingView.h"
 #include "warmline/plan-traces/pattern/PlanSession.h"
 
 namespace wl::plan {

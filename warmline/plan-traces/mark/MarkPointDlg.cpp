@@ -2,9 +2,9 @@
 
 #include "platform/ui/controls/RadioButtons.h"
 #include "platform/ui/dialogs/DataExchange.h"
+#include "plinth/dialogs/DrawingView.h"
 #include "warmline/options/OptionVariables.h"
 #include "warmline/plan-traces/mark/MarkIds.h"
-#include "warmline/plan-traces/pattern/DrawingView.h"
 
 namespace wl::plan {
 

@@ -53,7 +53,8 @@ protected:
                                        &distances,
                                        &templates,
                                        &projects,
-                                       {L"T1", L"T2"}});
+                                       {L"T1", L"T2"},
+                                       {}});
         const INT_PTR result = dialog.DoModal();
         EXPECT_EQ(platform::Interaction::instance().TakeAnswerFaults(),
                   std::vector<std::wstring>{});
@@ -76,7 +77,7 @@ protected:
         return texts;
     }
 
-    const std::vector<double> scales{0.05, 1.0, 0.1, 0.02, 0.01};
+    std::vector<double> scales{0.05, 1.0, 0.1, 0.02, 0.01};
     CCatalogue catalogue;
     CDeviceConstructHolder constructions;
     const dbtest::TempFolder folder;
@@ -145,6 +146,15 @@ TEST_F(Editor, ATypedNameRenamesTheStoredProjectAndTheScaleIsSavedFromItsItem) {
     EXPECT_DOUBLE_EQ(projects.GetProjects()[0].GetScale(), 0.01);
 }
 
+// A project drawn at a scale the list lacks (a new one's is 1:20) shows no scale item and
+// keeps its own scale when saved, rather than turning 1:1.
+TEST_F(Editor, AScaleTheListLacksIsKeptWhenTheProjectIsSaved) {
+    scales = {1.0, 0.1};
+    Run({{L"Отмена", {{L"?217", L""}, {L"138", L""}}}});
+    ASSERT_EQ(projects.GetProjects().size(), 1u);
+    EXPECT_DOUBLE_EQ(projects.GetProjects()[0].GetScale(), 0.05);
+}
+
 TEST_F(Editor, ATableValueTypedOnItsPageMakesTheComputedOnesFollowAndIsSaved) {
     Run({{L"Отмена", {{L"page", L"Основная"}, {L"228:Основная/Высота", L"5"}, {L"138", L""}}}});
     ASSERT_EQ(projects.GetProjects().size(), 1u);
@@ -163,7 +173,7 @@ TEST_F(Editor, AnotherLayingGetsItsOwnFirstProjectAndADeletedProjectIsMadeAgain)
 
 TEST_F(Editor, EnterInTheProjectComboRenamesAndEscapeIsSwallowed) {
     wl::CTraceCutEditorDlg dialog(
-        {&scales, &catalogue, &constructions, &distances, &templates, &projects, {}});
+        {&scales, &catalogue, &constructions, &distances, &templates, &projects, {}, {}});
     ASSERT_TRUE(dialog.Create(IDD_TRACE_CUT_EDITOR));
     CWnd* combo = dialog.GetDlgItem(IDC_CUT_PROJECT);
     combo->SetWindowText(L"Канал 2");
@@ -187,7 +197,7 @@ TEST_F(Editor, ARenameOntoAnotherProjectsNameIsRefusedAndTheComboShowsTheNameBac
         projects.GetProjects().push_back(project);
     }
     wl::CTraceCutEditorDlg dialog(
-        {&scales, &catalogue, &constructions, &distances, &templates, &projects, {}});
+        {&scales, &catalogue, &constructions, &distances, &templates, &projects, {}, {}});
     ASSERT_TRUE(dialog.Create(IDD_TRACE_CUT_EDITOR));
     CWnd* combo = dialog.GetDlgItem(IDC_CUT_PROJECT);
     combo->SetWindowText(L"Другой");
@@ -210,7 +220,7 @@ TEST_F(Editor, TheNeighbourMessageCopiesTheNearestPipedNetIntoTheSelectedOne) {
     bare.SetNetNumber(2);
     project.GetNets() = {piped, bare};
     wl::CTraceCutEditorDlg dialog(
-        {&scales, &catalogue, &constructions, &distances, &templates, &projects, {}});
+        {&scales, &catalogue, &constructions, &distances, &templates, &projects, {}, {}});
     dialog.SetProject(project);
     ASSERT_TRUE(dialog.Create(IDD_TRACE_CUT_EDITOR));
     auto* list = static_cast<CListCtrl*>(dialog.GetDlgItem(IDC_CUT_NETS));

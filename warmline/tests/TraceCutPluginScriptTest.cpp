@@ -1,0 +1,201 @@
+// The cross-section commands in the plug-in itself, over the tests' data folder: the editor
+// comes from the plug-in's resources, opens on the library's first project, and its Cancel
+// writes the project it made into the data folder's projects file, which ElementTree reads.
+// A drawn section is double-clicked on a plan ezdxf wrote and read back by ezdxf.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "warmline/tests/PluginSession.h"
+
+namespace {
+
+constexpr const char* kPipeView =
+    "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<devices><device name=\"Труба\">"
+    "<product name=\"ГОСТ 1\"><view name=\"Разрез\"><instruction><object>"
+    "<entity type=\"circleCD\" name=\"body\"><center x=\"0\"/><diameter d=\"[D, мм]\"/>"
+    "</entity></object></instruction><preview preview_path=\"p.png\"/></view></product>"
+    "</device></devices>\n";
+
+// The drawing's register keeps the pipe by its diameter.
+constexpr const char* kPipeKey =
+    "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<products><product name=\"Труба\">"
+    "<gost name=\"ГОСТ 1\"><key>Труба;[D, "
+    "мм]</key><symbol>Т</symbol></gost></product></products>\n";
+
+constexpr const char* kChannel =
+    "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<projects><project name=\"Канал\">"
+    "<table name=\"T\"><main-table/><field name=\"B\" val=\"600\" read-only=\"1\"/></table>"
+    "<dimention type=\"line\"><param name=\"startX\" val=\"0\"/><param name=\"startY\" val=\"0\"/>"
+    "<param name=\"startZ\" val=\"0\"/><param name=\"endX\" val=\"[B]\"/>"
+    "<param name=\"endY\" val=\"0\"/><param name=\"endZ\" val=\"0\"/><param name=\"posX\" "
+    "val=\"0\"/>"
+    "<param name=\"posY\" val=\"-500\"/><param name=\"posZ\" val=\"0\"/>"
+    "<param name=\"angule\" val=\"0\"/></dimention>"
+    "<net><device purpose=\"Труба\" name=\"Труба\" view2d=\"Разрез\" view3d=\"3D\"/></net>"
+    "</project></projects>\n";
+
+constexpr const char* kProject =
+    "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<projects>"
+    "<project name=\"Разрез 12\" tmpl=\"Канал\"><data>"
+    "<table name=\"T\"><main-table/><field name=\"B\" val=\"600\" read-only=\"1\"/></table>"
+    "<net id=\"1\"><net-num val=\"1\"/><left val=\"0\"/><right val=\"0\"/>"
+    "<marking val=\"Т1\"/><device purpose=\"Труба\" name=\"Труба\" gost=\"ГОСТ 1\">"
+    "<pos x=\"-300\" y=\"0\" z=\"0\"/><param name=\"D, мм\" val=\"108\"/><param name=\"ГОСТ\" "
+    "val=\"ГОСТ 1\"/></device></net>"
+    "<net id=\"2\"><net-num val=\"2\"/><left val=\"0\"/><right val=\"0\"/>"
+    "<marking val=\"Т2\"/><device purpose=\"Труба\" name=\"Труба\" gost=\"ГОСТ 1\">"
+    "<pos x=\"300\" y=\"0\" z=\"0\"/><param name=\"D, мм\" val=\"108\"/><param name=\"ГОСТ\" "
+    "val=\"ГОСТ 1\"/></device></net>"
+    "</data></project></projects>\n";
+
+class TraceCutPluginScript : public warmlinetest::PluginSession {
+protected:
+    // A channel template whose pipe has a view to draw, and a project "Разрез 12" of it.
+    void WriteDrawableLibrary() const {
+        const std::filesystem::path sections = data() / "Разрезы трасс";
+        kest::testing::WriteBytes(data() / "Конструктор видов" / "Инструкции.xml", kPipeView);
+        kest::testing::WriteBytes(data() / "Спецификация.xml", kPipeKey);
+        kest::testing::WriteBytes(sections / "Шаблоны сечений трассы.xml", kChannel);
+        kest::testing::WriteBytes(sections / "Сечения трассы.xml", kProject);
+    }
+
+    // The frames of a saved drawing, a line each, and the points to pick them at.
+    static std::vector<std::string> Frames(const std::filesystem::path& drawing,
+                                           std::map<std::string, std::string>* picks = nullptr) {
+        std::vector<std::string> frames;
+        std::istringstream lines(Sections({"inspect", drawing.string()}).output);
+        for (std::string line; std::getline(lines, line);) {
+            if (line.rfind("FRAME ", 0) == 0) frames.push_back(line.substr(6));
+            const auto space = line.find(' ');
+            if (picks != nullptr && line.rfind("PICK-", 0) == 0)
+                (*picks)[line.substr(0, space)] = line.substr(space + 1);
+        }
+        return frames;
+    }
+
+    static kest::testing::ProgramResult Sections(const std::vector<std::string>& arguments) {
+        std::vector<std::string> command = {
+            "/usr/bin/python3",
+            std::string(KEST_TEST_SCRIPTS) + "/../trace-cut-drawing/tests/section_commands.py"};
+        command.insert(command.end(), arguments.begin(), arguments.end());
+        auto run = kest::testing::RunProgram(command, std::chrono::seconds(120));
+        EXPECT_EQ(run.exitCode, 0) << run.errors;
+        return run;
+    }
+
+    void SetUp() override {
+        PluginSession::SetUp();
+        std::filesystem::copy(std::string(KEST_TEST_SCRIPTS) + "/data", data(),
+                              std::filesystem::copy_options::recursive);
+    }
+};
+
+TEST_F(TraceCutPluginScript, TheEditorsCancelWritesTheProjectItMadeForTheTemplate) {
+    Script(
+        "WL_TRACE_CUT\n[139@175] ?216=\"Непроходной канал\" ?224=\"Разрез 1\"\n"
+        "[Cancel@175] ?224=Новый_1");
+    const auto run = Run();
+    ASSERT_EQ(run.exitCode, 0) << run.output << run.errors;
+    const auto read =
+        Sections({"projects", (data() / "Разрезы трасс" / "Сечения трассы.xml").string()});
+    ASSERT_EQ(read.exitCode, 0) << read.errors;
+    // The new project's first net is not marked yet, so only its support is written.
+    EXPECT_EQ(read.output,
+              "Непроходной канал Разрез 1 Т1\n"
+              "Непроходной канал Новый_1  Опора\n");
+}
+
+// The section is placed by one run and double-clicked in the next, on its pipe (a block
+// reference) and on its frame (a polyline).
+TEST_F(TraceCutPluginScript, ADoubleClickOnADrawnSectionEditsItInPlace) {
+    WriteDrawableLibrary();
+    const std::filesystem::path plan = folder / "plan.dxf";
+    const std::filesystem::path placed = folder / "placed.dxf";
+    const std::filesystem::path saved = folder / "saved.dxf";
+    ASSERT_EQ(Sections({"plan", plan.string()}).exitCode, 0);
+    Script("WL_TRACE_CUT\n[OK@175] ?224=\"Разрез 12\" 219=12\n100,200");
+    auto run = Run(KEST_WARMLINE, {"--open", plan.string(), "--save", placed.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.output << run.errors;
+    std::map<std::string, std::string> picks;
+    const std::vector<std::string> frames = Frames(placed, &picks);
+    ASSERT_EQ(frames.size(), 1u);
+    const std::string handle = frames[0].substr(0, frames[0].find(' '));
+    EXPECT_EQ(frames[0], handle + " 100.000 200.000 12 - 12 pipes=2");
+
+    const struct {
+        const char* pick;
+        const char* command;
+        const char* number;
+    } clicks[] = {{"PICK-PIPE", "WL_BLKREF_DBL_CLICK", "9"},
+                  {"PICK-FRAME", "WL_POLY_DBL_CLICK", "4"}};
+    for (const auto& click : clicks) {
+        SCOPED_TRACE(click.command);
+        Script("DBLCLICK " + picks[click.pick] + "\n" + click.command +
+               "\n[OK@175] ?224=\"Разрез 12\" 219=" + click.number);
+        run = Run(KEST_WARMLINE, {"--open", placed.string(), "--save", saved.string()});
+        ASSERT_EQ(run.exitCode, 0) << run.output << run.errors;
+        const std::string number = click.number;
+        EXPECT_EQ(Frames(saved), (std::vector<std::string>{handle + " 100.000 200.000 " + number +
+                                                           " - " + number + " pipes=2"}));
+    }
+}
+
+// A section drawn at 1:20 is double-clicked where the scale list lacks 1:20: the editor
+// shows no scale, and OK redraws the section at its own size.
+TEST_F(TraceCutPluginScript, ADoubleClickKeepsAScaleTheListLacks) {
+    WriteDrawableLibrary();
+    const std::filesystem::path plan = folder / "plan.dxf";
+    const std::filesystem::path placed = folder / "placed.dxf";
+    const std::filesystem::path saved = folder / "saved.dxf";
+    ASSERT_EQ(Sections({"plan", plan.string()}).exitCode, 0);
+    Script("WL_TRACE_CUT\n[OK@175] ?224=\"Разрез 12\" ?217=20 219=12\n100,200");
+    auto run = Run(KEST_WARMLINE, {"--open", plan.string(), "--save", placed.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.output << run.errors;
+    std::map<std::string, std::string> before;
+    ASSERT_EQ(Frames(placed, &before).size(), 1u);
+
+    SetOptions({"dev-opt/scale-list=1;0.1"});
+    Script("DBLCLICK " + before["PICK-FRAME"] + "\nWL_POLY_DBL_CLICK\n[OK@175] ?217=\"\" 219=3");
+    run = Run(KEST_WARMLINE, {"--open", placed.string(), "--save", saved.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.output << run.errors;
+    std::map<std::string, std::string> after;
+    const std::vector<std::string> frames = Frames(saved, &after);
+    ASSERT_EQ(frames.size(), 1u);
+    EXPECT_EQ(frames[0].substr(frames[0].find(' ')), " 100.000 200.000 3 - 3 pipes=2");
+    EXPECT_EQ(after, before);
+}
+
+// A trace segment numbered "2" gets its section mark when moved (its number stands at 55,23.5,
+// five units high); the editor's number button takes the number from that mark.
+TEST_F(TraceCutPluginScript, TheEditorsNumberIsCopiedFromASectionMark) {
+    WriteDrawableLibrary();
+    const std::filesystem::path plan = folder / "traces.dxf";
+    const std::filesystem::path saved = folder / "saved.dxf";
+    const auto written = kest::testing::RunProgram(
+        {"/usr/bin/python3", std::string(KEST_TEST_SCRIPTS) + "/trace_plan.py", "write",
+         plan.string()});
+    ASSERT_EQ(written.exitCode, 0) << written.errors;
+    Script(
+        "WL_REACT_APPLY\nMOVE\n55,0\n\n0,0\n0,1\n"
+        "WL_TRACE_CUT\n[135@175] ?219=0\n56,25\n[OK@175] ?219=2\n100,200");
+    const auto run = Run(KEST_WARMLINE, {"--open", plan.string(), "--save", saved.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.output << run.errors;
+    const std::vector<std::string> frames = Frames(saved);
+    ASSERT_EQ(frames.size(), 1u);
+    EXPECT_EQ(frames[0].substr(frames[0].find(' ')), " 100.000 200.000 2 - 2 pipes=2");
+}
+
+TEST_F(TraceCutPluginScript, TheLoadOfADrawingWithoutSectionsIsEscaped) {
+    Script("WL_LOAD_TRACE_CUT\n100,100\n\x1b");
+    const auto run = Run();
+    ASSERT_EQ(run.exitCode, 0) << run.output << run.errors;
+    EXPECT_NE(run.output.find("Команда прервана пользователем."), std::string::npos) << run.output;
+}
+
+}  // namespace
