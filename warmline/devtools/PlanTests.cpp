@@ -16,10 +16,10 @@
 #include "plinth/interact/PointPrompts.h"
 #include "plinth/interact/ValuePrompts.h"
 #include "warmline/devtools/TestCommands.h"
+#include "warmline/model-views/TracingModelDrawing.h"
 #include "warmline/module/App.h"
 #include "warmline/plan-model/PlanModel.h"
 #include "warmline/session/WLDraft.h"
-#include "warmline/model-views/TracingModelDrawing.h"
 #include "warmline/tracing/TracingModel.h"
 
 namespace wl {

@@ -33,11 +33,13 @@ DeviceToDraw Record(const tracing::GDevice& device) {
     return record;
 }
 
-NetTexts TextsOf(const BaseModel::CBaseModel* model, const CString& network, unsigned long long index) {
+NetTexts TextsOf(const BaseModel::CBaseModel* model, const CString& network,
+                 unsigned long long index) {
     NetTexts texts;
     texts.network = network;
     texts.branch.Format(L"%d", static_cast<int>(index));
-    if (model != nullptr) GetNetSystemAndDescription(*model, network, texts.system, texts.description);
+    if (model != nullptr)
+        GetNetSystemAndDescription(*model, network, texts.system, texts.description);
     return texts;
 }
 

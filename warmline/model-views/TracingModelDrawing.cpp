@@ -52,7 +52,8 @@ void DrawTracingModel(const CTracingModel& tracing) {
             auto line = std::make_unique<AcDbLine>(edge.GetStartPoint(), edge.GetEndPoint());
             lineOptions.ApplyOptions(line.get());
             Add(std::move(line));
-            const AcGePoint3d middle = cmnAcadDB::GetMiddlePoint(edge.GetStartPoint(), edge.GetEndPoint());
+            const AcGePoint3d middle =
+                cmnAcadDB::GetMiddlePoint(edge.GetStartPoint(), edge.GetEndPoint());
             auto text = std::make_unique<AcDbText>(middle, name.GetString());
             textOptions.ApplyOptions(text.get());
             text->setAlignmentPoint(middle);

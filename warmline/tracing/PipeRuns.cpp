@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 #include "bom/tracing/devices/PipeInfo.h"
 #include "model/network/graph/TraceGraph.h"
@@ -103,7 +104,8 @@ bool JoinPair(const CTraceGraph& graph, TracingInput& p, TracingInput& q) {
     const CHeatMainSegment& ps = pEdge->GetSegment();
     const CHeatMainSegment& qs = qEdge->GetSegment();
     // Each later match overrides the one before.
-    const std::pair<bool, bool> orders[] = {{true, false}, {false, false}, {true, true}, {false, true}};
+    const std::pair<bool, bool> orders[] = {
+        {true, false}, {false, false}, {true, true}, {false, true}};
     bool matched = false;
     bool pAtStart = false;
     bool qAtStart = false;
@@ -127,6 +129,31 @@ bool JoinPair(const CTraceGraph& graph, TracingInput& p, TracingInput& q) {
     MoveEnd(pEnd, pJoint, pStep);
     MoveEnd(qEnd, qJoint, qStep);
     return true;
+}
+
+// The trace vertices of each run's edge; none for a run too short or off the graph.
+using RunEnds = std::vector<std::optional<std::pair<std::size_t, std::size_t>>>;
+
+RunEnds EndsOf(const CTraceGraph& graph, const std::vector<TracingInput>& runs) {
+    RunEnds ends;
+    for (const TracingInput& run : runs) {
+        std::size_t a = 0;
+        std::size_t b = 0;
+        if (run.points.size() >= 2 && graph.GetEdgeVertexes(run.edge, a, b))
+            ends.emplace_back(std::pair{a, b});
+        else
+            ends.emplace_back();
+    }
+    return ends;
+}
+
+// Whether the join must look at the pair: runs on edges sharing a trace vertex, and any pair
+// holding a run too short or off the graph, at which the join stops.
+bool Joinable(const RunEnds& ends, std::size_t p, std::size_t q) {
+    if (!ends[p] || !ends[q]) return true;
+    const auto [pa, pb] = *ends[p];
+    const auto [qa, qb] = *ends[q];
+    return qa == pa || qa == pb || qb == pa || qb == pb;
 }
 
 }  // namespace
@@ -212,9 +239,10 @@ bool CTracingBuilder::JoinRunsAtTurns(const CPlanModel& model) {
     if (graph == nullptr) return false;
     for (auto& [name, runs] : m_runs) {
         if (runs.size() < 2) continue;
+        const RunEnds ends = EndsOf(*graph, runs);
         for (std::size_t p = 0; p < runs.size(); ++p)
             for (std::size_t q = p + 1; q < runs.size(); ++q)
-                if (!JoinPair(*graph, runs[p], runs[q])) return false;
+                if (Joinable(ends, p, q) && !JoinPair(*graph, runs[p], runs[q])) return false;
     }
     return true;
 }

@@ -76,7 +76,8 @@ CTracingBuilder::PipePoints CTracingBuilder::GetPipePointsAt(const CPlanModel& m
 
 void CTracingBuilder::AddFixedSupports(const CPlanModel& model) {
     for (const FixedSupportInfo& support : model.GetFixedSupports())
-        for (const auto& [name, point] : GetPipePointsAt(model, kest::cad::ToAcGe(support.GetPos()))) {
+        for (const auto& [name, point] :
+             GetPipePointsAt(model, kest::cad::ToAcGe(support.GetPos()))) {
             const auto runs = m_runs.find(name);
             if (runs == m_runs.end()) continue;
             for (TracingInput& run : runs->second) {
@@ -102,7 +103,8 @@ void CTracingBuilder::AddSlidingSupports(const CPlanModel& model) {
         const std::size_t id = graph->FindEdge(record.GetPos());
         const CEdge* edge = graph->GetEdge(id);
         if (edge == nullptr) {
-            acutPrintf(L"\nНе удалось найти сегмент трассы, на котором установлена выбранная опора.");
+            acutPrintf(
+                L"\nНе удалось найти сегмент трассы, на котором установлена выбранная опора.");
             continue;
         }
         const CHeatMainSegment& segment = edge->GetSegment();
@@ -115,8 +117,9 @@ void CTracingBuilder::AddSlidingSupports(const CPlanModel& model) {
         const AcGeVector3d normal(direction.y, -direction.x, 0.0);
         const CTraceCutProject* cut = model.FindTraceCut(section);
         if (cut == nullptr) {
-            acutPrintf(L"\nНе удалось получить информацию из разреза трассы %s по текущему чертежу.",
-                       section.GetString());
+            acutPrintf(
+                L"\nНе удалось получить информацию из разреза трассы %s по текущему чертежу.",
+                section.GetString());
             continue;
         }
         double mark = 0.0;

@@ -29,8 +29,8 @@ AcGePoint2d Plan(const CPoint3d& point) { return AcGePoint2d(point.x, point.y); 
 
 AcGePoint2d Interpolated(const AcGePoint2d& first, const AcGePoint2d& second, double t) {
     CPoint2d point;
-    return kest::cad::ToAcGe(plan::InterpolatePoint(point, kest::cad::ToKest(first),
-                                                    kest::cad::ToKest(second), t));
+    return kest::cad::ToAcGe(
+        plan::InterpolatePoint(point, kest::cad::ToKest(first), kest::cad::ToKest(second), t));
 }
 
 bool EndsAt(const Span& span, const AcGePoint2d& point) {
@@ -104,7 +104,8 @@ void CTracingBuilder::ArrangeSlidingSupports(const CPlanModel& model) {
         }
         breaks.push_back(end);
         std::vector<Span> spans;
-        for (std::size_t i = 0; i + 1 < breaks.size(); ++i) spans.emplace_back(breaks[i], breaks[i + 1]);
+        for (std::size_t i = 0; i + 1 < breaks.size(); ++i)
+            spans.emplace_back(breaks[i], breaks[i + 1]);
 
         std::vector<Span> legs;
         for (const CompensatorInfo& compensator : model.GetCompensators()) {
@@ -115,7 +116,8 @@ void CTracingBuilder::ArrangeSlidingSupports(const CPlanModel& model) {
                 const double halfWidth = compensator.GetWidth() * 0.5;
                 const AcGePoint2d b1 =
                     Interpolated(span.first, at, 1.0 - halfWidth / span.first.distanceTo(at));
-                const AcGePoint2d b2 = Interpolated(at, span.second, halfWidth / at.distanceTo(span.second));
+                const AcGePoint2d b2 =
+                    Interpolated(at, span.second, halfWidth / at.distanceTo(span.second));
                 if (b1.isEqualTo(span.first) && b2.isEqualTo(span.second)) continue;
                 spans[s].second = b1;
                 spans.emplace_back(b1, b2);
@@ -138,10 +140,12 @@ void CTracingBuilder::ArrangeSlidingSupports(const CPlanModel& model) {
         for (const Span& span : spans)
             for (const CPoint2d& position : plan::ArrangeSupportsOnSpan(
                      kest::cad::ToKest(span.first), kest::cad::ToKest(span.second), spacing))
-                for (const auto& [name, point] : GetPipePointsAt(model, kest::cad::ToAcGe(position)))
+                for (const auto& [name, point] :
+                     GetPipePointsAt(model, kest::cad::ToAcGe(position)))
                     for (TracingInput& run : m_runs.at(name))
                         if (run.edge == id && run.supportDevice != nullptr)
-                            run.slidingSupports.emplace_back(kest::cad::ToKest(point), SupportOf(run));
+                            run.slidingSupports.emplace_back(kest::cad::ToKest(point),
+                                                             SupportOf(run));
 
         for (const Span& leg : legs) {
             const AcGeVector2d along = leg.second - leg.first;
@@ -156,7 +160,8 @@ void CTracingBuilder::ArrangeSlidingSupports(const CPlanModel& model) {
                         for (std::size_t k = 0; k + 1 < run.points.size(); ++k) {
                             const AcGeLineSeg2d piece(Plan(run.points[k]), Plan(run.points[k + 1]));
                             AcGePoint2d crossing;
-                            if (!piece.isParallelTo(legLine) || !piece.intersectWith(across, crossing))
+                            if (!piece.isParallelTo(legLine) ||
+                                !piece.intersectWith(across, crossing))
                                 continue;
                             CPoint3d onRun;
                             const CPoint3d ground(crossing.x, crossing.y, 0.0);

@@ -25,7 +25,8 @@ namespace {
 using kest::geometry::CPoint3d;
 
 constexpr double kSamePoint = 1e-6;
-constexpr tracing::CNetVertex::Index kNoSource = std::numeric_limits<tracing::CNetVertex::Index>::max();
+constexpr tracing::CNetVertex::Index kNoSource =
+    std::numeric_limits<tracing::CNetVertex::Index>::max();
 
 bool SamePoint(const CPoint3d& a, const CPoint3d& b) {
     return std::fabs(a.x - b.x) < kSamePoint && std::fabs(a.y - b.y) < kSamePoint &&
@@ -106,8 +107,7 @@ void AddGraphEdge(const CPoint3d& a, int aIndex, const CPoint3d& b, int bIndex, 
     for (const auto& [at, info] : run.slidingSupports) {
         const AcGePoint3d point = Raised(at, run.heightOffset);
         if (pipe.isOn(point, onPipe))
-            edge.AddDeviceOnNet(
-                tracing::DeviceOnNet(info, tracing::SupportInfo::s_DevName, point));
+            edge.AddDeviceOnNet(tracing::DeviceOnNet(info, tracing::SupportInfo::s_DevName, point));
     }
     ISessionHost* host = GetSessionHost();
     for (const auto& [at, key] : run.fixedSupports) {
@@ -124,7 +124,8 @@ void AddGraphEdge(const CPoint3d& a, int aIndex, const CPoint3d& b, int bIndex, 
     if (run.devices != nullptr) {
         for (const TraceCutDevice& device : *run.devices) {
             tracing::CoverInfo cover;
-            if (device.name != tracing::CoverInfo::s_DevName || !cover.SetInfoMap(device.parameters))
+            if (device.name != tracing::CoverInfo::s_DevName ||
+                !cover.SetInfoMap(device.parameters))
                 continue;
             edge.SetCoverInfo(cover);
             break;
@@ -134,7 +135,8 @@ void AddGraphEdge(const CPoint3d& a, int aIndex, const CPoint3d& b, int bIndex, 
                 device.name != tracing::DevicesKeyWords::s_Case)
                 continue;
             tracing::DeviceOnNet casing;
-            const AcGePoint3d middle = edge.GetPipeStart() + (edge.GetPipeEnd() - edge.GetPipeStart()) * 0.5;
+            const AcGePoint3d middle =
+                edge.GetPipeStart() + (edge.GetPipeEnd() - edge.GetPipeStart()) * 0.5;
             casing.CreateCase(device.parameters, middle, edge.GetPipeStart(), edge.GetPipeEnd(),
                               length);
             edge.AddDeviceOnNet(casing);
@@ -173,7 +175,8 @@ void CTracingBuilder::BuildGraphs(const CPlanModel& model, CTracingModel& out) c
             const CEdge* edge = graph->GetEdge(run.edge);
             // The remaining networks get no graph.
             if (edge == nullptr) return;
-            const tracing::CNetVertex::Index startId = graph->FindVertex(edge->GetSegment().GetStart());
+            const tracing::CNetVertex::Index startId =
+                graph->FindVertex(edge->GetSegment().GetStart());
             const tracing::CNetVertex::Index endId = graph->FindVertex(edge->GetSegment().GetEnd());
             const auto vertexOf = [&](std::size_t at, tracing::CNetVertex::Index source) {
                 const CPoint3d& point = run.points[at];
@@ -188,7 +191,8 @@ void CTracingBuilder::BuildGraphs(const CPlanModel& model, CTracingModel& out) c
                 if (SamePoint(run.points[i], run.points[i + 1])) continue;
                 const int a = vertexOf(i, i == 0 ? startId : kNoSource);
                 const int b = vertexOf(i + 1, i + 1 == last ? endId : kNoSource);
-                AddGraphEdge(run.points[i], a, run.points[i + 1], b, edgeIndex++, run, scale, target);
+                AddGraphEdge(run.points[i], a, run.points[i + 1], b, edgeIndex++, run, scale,
+                             target);
             }
         }
     }

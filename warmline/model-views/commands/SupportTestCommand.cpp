@@ -3,8 +3,8 @@
 
 #include "common/text/MathDefs.h"
 #include "model/base/Net.h"
-#include "plinth/module/GeConversions.h"
 #include "platform/ed/CommandLine.h"
+#include "plinth/module/GeConversions.h"
 #include "warmline/model-views/commands/ModelViewCommands.h"
 #include "warmline/module/App.h"
 #include "warmline/plan-commands/pickers/ObjectPickers.h"
@@ -30,7 +30,8 @@ void PrintRecord(const SLSupportInfo& support) {
     acutPrintf(L"\nОрдината: %s", support.GetOrdinateText());
     acutPrintf(L"\nТочка на трассе: {%.4f;%.4f}", support.GetPos().x, support.GetPos().y);
     acutPrintf(L"\nТочка на профиле: {%.4f;%.4f}", support.GetProfPos().x, support.GetProfPos().y);
-    acutPrintf(L"\nУгол поворота на трассе: %.2f", cmnMathDefs::radiandToDegrees(support.GetAngle()));
+    acutPrintf(L"\nУгол поворота на трассе: %.2f",
+               cmnMathDefs::radiandToDegrees(support.GetAngle()));
     acutPrintf(L"\nВысота конструкции: %.2f", support.GetHeight());
     acutPrintf(L"\nБлок опоры: %s", support.GetBlockName());
 }
@@ -99,16 +100,19 @@ void TestSupportCommand() {
         }
         const BaseModel::CNet* baseNet = net.GetNet();
         if (baseNet != nullptr) {
-            acutPrintf(L"\nСеть: %s, Описание: %s, Рабочая температура: %.0f C, Рабочее давление: %.1f МПа",
-                       baseNet->GetMarking().c_str(), baseNet->GetDescription().c_str(),
-                       baseNet->GetProjectionTemperature(), baseNet->GetProjectionPressure());
+            acutPrintf(
+                L"\nСеть: %s, Описание: %s, Рабочая температура: %.0f C, Рабочее давление: %.1f "
+                L"МПа",
+                baseNet->GetMarking().c_str(), baseNet->GetDescription().c_str(),
+                baseNet->GetProjectionTemperature(), baseNet->GetProjectionPressure());
             acutPrintf(L"\nДиаметр сети наружный: %.0f мм, Толщина стенки сети: %.0f мм",
                        net.GetPipeDiameter(), net.GetPipeWall());
         } else {
             acutPrintf(L"\nОшибка при обращении к сети на разрезе!");
         }
         PrintRecord(support);
-        const auto axis = baseNet != nullptr ? axes.find(baseNet->GetMarking().c_str()) : axes.end();
+        const auto axis =
+            baseNet != nullptr ? axes.find(baseNet->GetMarking().c_str()) : axes.end();
         if (axis != axes.end()) {
             const AcGePoint3d& point = axis->second;
             acutPrintf(L"\nПоложение опоры на сети: {%.2f;%.2f}", point.x, point.y);
@@ -116,7 +120,8 @@ void TestSupportCommand() {
             acutPrintf(L"\nВысота опоры от верха несущей конструкции: %.2f мм", height);
             acutPrintf(L"\nОтметка земли по трассе (натурная): %.2f", natural);
             acutPrintf(L"\nОтметка земли по трассе (проектная): %.2f", design);
-            acutPrintf(L"\nОтметка низа трубы: %.2f", point.z - net.GetPipeDiameter() / 1000.0 * 0.5);
+            acutPrintf(L"\nОтметка низа трубы: %.2f",
+                       point.z - net.GetPipeDiameter() / 1000.0 * 0.5);
         }
         for (const auto& [name, value] : device->parameters)
             acutPrintf(L"\n%s: %s", name.GetString(), value.GetString());

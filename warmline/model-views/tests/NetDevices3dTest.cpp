@@ -31,9 +31,9 @@ TEST(NetDevices3d, ALineDeviceIsAnchoredAtItsMiddleAndEndAndAPipeGetsItsLength) 
     EXPECT_TRUE(pipe.point.isEqualTo({0, 0, 100}));
     EXPECT_TRUE(pipe.anchors.at(L"D1").isEqualTo({7.5, 10, 100}));
     EXPECT_TRUE(pipe.anchors.at(L"D2").isEqualTo({15, 20, 100}));
-    const ParamMap expected{{L"D, мм", L"108"},         {L"L, мм", L"12500,00"},
-                            {L"Ветвь", L"4"},           {L"Не указывать длинну", L""},
-                            {L"Описание сети", L""},    {L"Сеть", L"Т1"},
+    const ParamMap expected{{L"D, мм", L"108"},      {L"L, мм", L"12500,00"},
+                            {L"Ветвь", L"4"},        {L"Не указывать длинну", L""},
+                            {L"Описание сети", L""}, {L"Сеть", L"Т1"},
                             {L"Система", L""}};
     EXPECT_EQ(pipe.specData, expected);
     // The parameters travel as attributes, not as the device's information.
@@ -54,8 +54,10 @@ TEST(NetDevices3d, APointDeviceKeepsItsAnchorsAndItsParametersAsInformation) {
     EXPECT_TRUE(drawn.point.isEqualTo(tee.pos));
     EXPECT_EQ(drawn.anchors.size(), 2u);
     EXPECT_EQ(drawn.GetParam(L"DN, мм"), CString(L"100"));
-    const ParamMap attributes{{L"Ветвь", L"0"}, {L"Описание сети", L"подача"},
-                              {L"Сеть", L"Т2"}, {L"Система", L"Отопление"}};
+    const ParamMap attributes{{L"Ветвь", L"0"},
+                              {L"Описание сети", L"подача"},
+                              {L"Сеть", L"Т2"},
+                              {L"Система", L"Отопление"}};
     EXPECT_EQ(drawn.specData, attributes);
 }
 

@@ -16,11 +16,10 @@ using tracingtest::TracingDrawing;
 class SupportArrangement : public TracingDrawing {
 protected:
     SupportArrangement() {
-        supportsFile = platform::Utf8ToWide(
-                           (std::filesystem::path(KEST_TEST_DATA) /
-                            "../../../data-folder/files/Подвижные опоры.xml")
-                               .lexically_normal()
-                               .string())
+        supportsFile = platform::Utf8ToWide((std::filesystem::path(KEST_TEST_DATA) /
+                                             "../../../data-folder/files/Подвижные опоры.xml")
+                                                .lexically_normal()
+                                                .string())
                            .c_str();
     }
     ~SupportArrangement() override { supportsFile = keptSupportsFile; }
@@ -86,22 +85,30 @@ TEST_F(SupportArrangement, TheEdgeIsCutIntoSpansAtStepsCompensatorsAndFixedSuppo
     };
     const SpanCase cases[] = {
         {"nothing on the edge", [](auto&, const auto&) {}, {{0, 100}}},
-        {"a compensator 20 wide", [](wl::CPlanModel& m, const auto&) {
+        {"a compensator 20 wide",
+         [](wl::CPlanModel& m, const auto&) {
              m.GetCompensators() = {UShaped(50, 20, wl::CompensatorInfoType::kUp, 8)};
-         }, {{0, 40}, {40, 60}, {60, 100}}},
-        {"a fixed support inside", [](wl::CPlanModel& m, const auto&) {
+         },
+         {{0, 40}, {40, 60}, {60, 100}}},
+        {"a fixed support inside",
+         [](wl::CPlanModel& m, const auto&) {
              wl::FixedSupportInfo support;
              support.SetPos({30, 0});
              m.GetFixedSupports() = {support};
-         }, {{0, 30}, {30, 100}}},
-        {"a fixed support at the start", [](wl::CPlanModel& m, const auto&) {
+         },
+         {{0, 30}, {30, 100}}},
+        {"a fixed support at the start",
+         [](wl::CPlanModel& m, const auto&) {
              wl::FixedSupportInfo support;
              support.SetPos({0, 0});
              m.GetFixedSupports() = {support};
-         }, {{0, 100}}},
-        {"a vertical step", [&](wl::CPlanModel& m, const wl::CTraceGraph& graph) {
+         },
+         {{0, 100}}},
+        {"a vertical step",
+         [&](wl::CPlanModel& m, const wl::CTraceGraph& graph) {
              m.GetEdgeContours()[edge(graph)] = {{70, 0, 100.4}, {70, 0, 99.0}};
-         }, {{0, 70}, {70, 100}}},
+         },
+         {{0, 70}, {70, 100}}},
     };
     for (const SpanCase& entry : cases) {
         SCOPED_TRACE(entry.name);
@@ -113,7 +120,8 @@ TEST_F(SupportArrangement, TheEdgeIsCutIntoSpansAtStepsCompensatorsAndFixedSuppo
         const std::vector<double> arranged = Arranged(L"Т2");
         const std::vector<double> expected = OnSpans(entry.spans, 7.0);
         ASSERT_EQ(arranged.size(), expected.size());
-        for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_NEAR(arranged[i], expected[i], 1e-9);
+        for (std::size_t i = 0; i < expected.size(); ++i)
+            EXPECT_NEAR(arranged[i], expected[i], 1e-9);
     }
 }
 
