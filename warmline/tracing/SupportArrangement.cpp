@@ -75,107 +75,135 @@ void AddLegs(const AcGePoint2d& b1, const AcGePoint2d& b2, CompensatorInfoType::
     }
 }
 
+// The edge's ends and, between them, the points where a pipe steps vertically, so that no
+// span crosses a step; the first network with steps gives them.
+std::vector<AcGePoint2d> StepBreaks(const CTracingBuilder& builder, const CPlanModel& model,
+                                    std::size_t edge, const Span& axis) {
+    std::vector<AcGePoint2d> breaks{axis.first};
+    const AcGeLineSeg2d line(axis.first, axis.second);
+    for (const auto& [name, point] :
+         builder.GetPipePointsAt(model, Interpolated(axis.first, axis.second, 0.5))) {
+        if (breaks.size() > 1) break;
+        for (const TracingInput& run : builder.GetRuns().at(name)) {
+            if (run.edge != edge || run.points.size() < 4) continue;
+            for (std::size_t i = 2; i + 2 <= run.points.size(); ++i) {
+                const CPoint3d& before = run.points[i - 1];
+                const CPoint3d& after = run.points[i];
+                if (before.isEqualTo(after) || !Plan(before).isEqualTo(Plan(after))) continue;
+                breaks.push_back(line.closestPointTo(Plan(before)));
+            }
+        }
+    }
+    breaks.push_back(axis.second);
+    return breaks;
+}
+
+// Each compensator cuts the first span it stands inside into three, the middle one its width
+// long, and gives its loop's legs.
+void SplitAtCompensators(const CPlanModel& model, std::vector<Span>& spans,
+                         std::vector<Span>& legs) {
+    for (const CompensatorInfo& compensator : model.GetCompensators()) {
+        const AcGePoint2d at = kest::cad::ToAcGe(compensator.GetPos());
+        for (std::size_t s = 0; s < spans.size(); ++s) {
+            const Span span = spans[s];
+            if (EndsAt(span, at) || !Holds(span, at)) continue;
+            const double halfWidth = compensator.GetWidth() * 0.5;
+            const AcGePoint2d b1 =
+                Interpolated(span.first, at, 1.0 - halfWidth / span.first.distanceTo(at));
+            const AcGePoint2d b2 =
+                Interpolated(at, span.second, halfWidth / at.distanceTo(span.second));
+            if (b1.isEqualTo(span.first) && b2.isEqualTo(span.second)) continue;
+            spans[s].second = b1;
+            spans.emplace_back(b1, b2);
+            spans.emplace_back(b2, span.second);
+            AddLegs(b1, b2, compensator.GetSide(), compensator.GetHeight(), legs);
+            break;
+        }
+    }
+}
+
+void SplitAtFixedSupports(const CPlanModel& model, std::vector<Span>& spans) {
+    for (const FixedSupportInfo& support : model.GetFixedSupports()) {
+        const AcGePoint2d at = kest::cad::ToAcGe(support.GetPos());
+        for (std::size_t s = 0; s < spans.size(); ++s) {
+            if (!Holds(spans[s], at) || EndsAt(spans[s], at)) continue;
+            const AcGePoint2d spanEnd = spans[s].second;
+            spans[s].second = at;
+            spans.emplace_back(at, spanEnd);
+            break;
+        }
+    }
+}
+
+std::vector<CPoint2d> Positions(const Span& span, double spacing) {
+    return plan::ArrangeSupportsOnSpan(kest::cad::ToKest(span.first),
+                                       kest::cad::ToKest(span.second), spacing);
+}
+
+// Every network's pipe on the edge gets the supports of the spans where it passes them.
+void SupportSpans(CTracingBuilder& builder, const CPlanModel& model, std::size_t edge,
+                  const std::vector<Span>& spans, double spacing) {
+    for (const Span& span : spans)
+        for (const CPoint2d& position : Positions(span, spacing))
+            for (const auto& [name, point] :
+                 builder.GetPipePointsAt(model, kest::cad::ToAcGe(position)))
+                for (TracingInput& run : builder.GetRuns().at(name))
+                    if (run.edge == edge && run.supportDevice != nullptr)
+                        run.slidingSupports.emplace_back(kest::cad::ToKest(point), SupportOf(run));
+}
+
+// The support where the line across the leg at a position meets a run segment along the leg,
+// unless the run has one there already.
+void SupportOnLeg(TracingInput& run, const AcGeLine2d& leg, const AcGeLine2d& across) {
+    for (std::size_t k = 0; k + 1 < run.points.size(); ++k) {
+        const AcGeLineSeg2d stretch(Plan(run.points[k]), Plan(run.points[k + 1]));
+        AcGePoint2d crossing;
+        if (!stretch.isParallelTo(leg) || !stretch.intersectWith(across, crossing)) continue;
+        CPoint3d onRun;
+        const CPoint3d ground(crossing.x, crossing.y, 0.0);
+        kest::geometry::CSegmentLine3d({run.points[k], run.points[k + 1]})
+            .GetClosestPointTo(ground, onRun, false);
+        const CPoint3d point(crossing.x, crossing.y, onRun.distanceTo(ground));
+        bool known = false;
+        for (const auto& [at, info] : run.slidingSupports) known = known || at.isEqualTo(point);
+        if (!known) run.slidingSupports.emplace_back(point, SupportOf(run));
+    }
+}
+
+void SupportLegs(CTracingBuilder& builder, const CPlanModel& model, const std::vector<Span>& legs,
+                 double spacing) {
+    for (const Span& leg : legs) {
+        const AcGeLine2d legLine(leg.first, leg.second);
+        const AcGeVector2d across = (leg.second - leg.first).perpVector();
+        const CTracingBuilder::PipePoints atBase = builder.GetPipePointsAt(model, leg.first);
+        for (const CPoint2d& position : Positions(leg, spacing)) {
+            const AcGeLine2d line(kest::cad::ToAcGe(position), across);
+            for (const auto& [name, base] : atBase)
+                for (TracingInput& run : builder.GetRuns().at(name))
+                    if (run.supportDevice != nullptr) SupportOnLeg(run, legLine, line);
+        }
+    }
+}
+
 }  // namespace
 
 void CTracingBuilder::ArrangeSlidingSupports(const CPlanModel& model) {
     const CTraceGraph* graph = model.GetTraceGraph();
     if (graph == nullptr || model.GetScale() <= 0) return;
     for (const auto& [id, edge] : graph->GetEdgeMap()) {
-        const AcGePoint2d start = kest::cad::ToAcGe(edge.GetSegment().GetStart());
-        const AcGePoint2d end = kest::cad::ToAcGe(edge.GetSegment().GetEnd());
-        const AcGePoint2d middle = Interpolated(start, end, 0.5);
+        const Span axis(kest::cad::ToAcGe(edge.GetSegment().GetStart()),
+                        kest::cad::ToAcGe(edge.GetSegment().GetEnd()));
         double spacing = 0.0;
-        if (!EdgeSpacing(model, middle, spacing)) continue;
-
-        // A vertical step of a pipe splits the edge, so that no span crosses it.
-        std::vector<AcGePoint2d> breaks{start};
-        const AcGeLineSeg2d axis(start, end);
-        for (const auto& [name, point] : GetPipePointsAt(model, middle)) {
-            if (breaks.size() > 1) break;
-            for (const TracingInput& run : m_runs.at(name)) {
-                if (run.edge != id || run.points.size() < 4) continue;
-                for (std::size_t i = 2; i + 2 <= run.points.size(); ++i) {
-                    const CPoint3d& before = run.points[i - 1];
-                    const CPoint3d& after = run.points[i];
-                    if (before.isEqualTo(after) || !Plan(before).isEqualTo(Plan(after))) continue;
-                    breaks.push_back(axis.closestPointTo(Plan(before)));
-                }
-            }
-        }
-        breaks.push_back(end);
+        if (!EdgeSpacing(model, Interpolated(axis.first, axis.second, 0.5), spacing)) continue;
+        const std::vector<AcGePoint2d> breaks = StepBreaks(*this, model, id, axis);
         std::vector<Span> spans;
         for (std::size_t i = 0; i + 1 < breaks.size(); ++i)
             spans.emplace_back(breaks[i], breaks[i + 1]);
-
         std::vector<Span> legs;
-        for (const CompensatorInfo& compensator : model.GetCompensators()) {
-            const AcGePoint2d at = kest::cad::ToAcGe(compensator.GetPos());
-            for (std::size_t s = 0; s < spans.size(); ++s) {
-                const Span span = spans[s];
-                if (EndsAt(span, at) || !Holds(span, at)) continue;
-                const double halfWidth = compensator.GetWidth() * 0.5;
-                const AcGePoint2d b1 =
-                    Interpolated(span.first, at, 1.0 - halfWidth / span.first.distanceTo(at));
-                const AcGePoint2d b2 =
-                    Interpolated(at, span.second, halfWidth / at.distanceTo(span.second));
-                if (b1.isEqualTo(span.first) && b2.isEqualTo(span.second)) continue;
-                spans[s].second = b1;
-                spans.emplace_back(b1, b2);
-                spans.emplace_back(b2, span.second);
-                AddLegs(b1, b2, compensator.GetSide(), compensator.GetHeight(), legs);
-                break;
-            }
-        }
-        for (const FixedSupportInfo& support : model.GetFixedSupports()) {
-            const AcGePoint2d at = kest::cad::ToAcGe(support.GetPos());
-            for (std::size_t s = 0; s < spans.size(); ++s) {
-                if (!Holds(spans[s], at) || EndsAt(spans[s], at)) continue;
-                const AcGePoint2d spanEnd = spans[s].second;
-                spans[s].second = at;
-                spans.emplace_back(at, spanEnd);
-                break;
-            }
-        }
-
-        for (const Span& span : spans)
-            for (const CPoint2d& position : plan::ArrangeSupportsOnSpan(
-                     kest::cad::ToKest(span.first), kest::cad::ToKest(span.second), spacing))
-                for (const auto& [name, point] :
-                     GetPipePointsAt(model, kest::cad::ToAcGe(position)))
-                    for (TracingInput& run : m_runs.at(name))
-                        if (run.edge == id && run.supportDevice != nullptr)
-                            run.slidingSupports.emplace_back(kest::cad::ToKest(point),
-                                                             SupportOf(run));
-
-        for (const Span& leg : legs) {
-            const AcGeVector2d along = leg.second - leg.first;
-            const AcGeLine2d legLine(leg.first, leg.second);
-            const PipePoints atBase = GetPipePointsAt(model, leg.first);
-            for (const CPoint2d& position : plan::ArrangeSupportsOnSpan(
-                     kest::cad::ToKest(leg.first), kest::cad::ToKest(leg.second), spacing)) {
-                const AcGeLine2d across(kest::cad::ToAcGe(position), along.perpVector());
-                for (const auto& [name, base] : atBase)
-                    for (TracingInput& run : m_runs.at(name)) {
-                        if (run.supportDevice == nullptr) continue;
-                        for (std::size_t k = 0; k + 1 < run.points.size(); ++k) {
-                            const AcGeLineSeg2d piece(Plan(run.points[k]), Plan(run.points[k + 1]));
-                            AcGePoint2d crossing;
-                            if (!piece.isParallelTo(legLine) ||
-                                !piece.intersectWith(across, crossing))
-                                continue;
-                            CPoint3d onRun;
-                            const CPoint3d ground(crossing.x, crossing.y, 0.0);
-                            kest::geometry::CSegmentLine3d({run.points[k], run.points[k + 1]})
-                                .GetClosestPointTo(ground, onRun, false);
-                            const CPoint3d point(crossing.x, crossing.y, onRun.distanceTo(ground));
-                            bool known = false;
-                            for (const auto& [at, info] : run.slidingSupports)
-                                known = known || at.isEqualTo(point);
-                            if (!known) run.slidingSupports.emplace_back(point, SupportOf(run));
-                        }
-                    }
-            }
-        }
+        SplitAtCompensators(model, spans, legs);
+        SplitAtFixedSupports(model, spans);
+        SupportSpans(*this, model, id, spans, spacing);
+        SupportLegs(*this, model, legs, spacing);
     }
 }
 
