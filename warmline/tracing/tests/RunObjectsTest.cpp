@@ -114,3 +114,42 @@ TEST_F(TracingDrawing, EachFailingSlidingSupportIsToldAndTheNextIsStillPlaced) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TracingDrawing, ASlidingSupportPastARunsEndLandsOnItsNearestPoint) {
+    wl::CPlanModel& built = Model({{0, 0, 100, 0}, {100, 0, 100, 80}});
+    built.GetSLSupports() = {Sliding(99.7, 0)};
+    wl::CTracingBuilder builder;
+    wl::CTracingModel tracing;
+    ASSERT_TRUE(builder.Build(built, tracing));
+    // Inside the turn Т1's run ends 0.6 short of the vertex.
+    std::size_t checked = 0;
+    for (const wl::TracingInput& run : builder.GetRuns().at(L"Т1")) {
+        if (run.edge != Edge(0, 0, 100, 0)) continue;
+        ASSERT_EQ(run.slidingSupports.size(), 1u);
+        EXPECT_TRUE(run.slidingSupports[0].first.isEqualTo({99.4, 0.6, Mark(100)}));
+        ++checked;
+    }
+    EXPECT_EQ(checked, 1u);
+}
+
+TEST_F(TracingDrawing, ANetWithoutItsBaseModelNetStopsTheSupportThere) {
+    wl::TraceCutNetProp nameless;
+    nameless.AppendDevice(tracingtest::PipeDevice({L"", 0.0, 57.0, 50.0}));
+    nameless.AppendDevice(cut.GetNets()[0].GetDevices()[1]);
+    cut.GetNets().insert(cut.GetNets().begin() + 1, nameless);
+    wl::CPlanModel& built = Model({{0, 0, 100, 0}});
+    built.GetSLSupports() = {Sliding(25, 0), Sliding(75, 0)};
+    wl::CTracingBuilder builder;
+    wl::CTracingModel tracing;
+    ASSERT_TRUE(builder.Build(built, tracing));
+    EXPECT_EQ(CommandLine(),
+              L"\nОшибка при обращении к сети на разрезе!"
+              L"\nОшибка при обращении к сети на разрезе!");
+    // The net before it has both supports, the one after it none.
+    EXPECT_EQ(builder.GetRuns().at(L"Т1").front().slidingSupports.size(), 2u);
+    EXPECT_TRUE(builder.GetRuns().at(L"Т2").front().slidingSupports.empty());
+}
+
+}  // namespace
