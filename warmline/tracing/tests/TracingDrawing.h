@@ -1,14 +1,17 @@
 #pragma once
-// A plan for the tracing build: trace segments in a session at a scale, each vertex with a
+// A plan for the tracing build: trace segments written by ezdxf at a scale, each vertex with a
 // pipe elevation, the segments' cross-section "12" with its pipes and support, and the model
 // complete over them. Pipes read their outer diameter from "Dн" and their nominal one from
 // "Ду".
 
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "bom/construction/DeviceDataKey.h"
 #include "model/network/graph/TraceGraph.h"
+#include "platform/testing/FileBytes.h"
+#include "platform/testing/RunProgram.h"
 #include "warmline/plan-commands/tests/CatalogueFixture.h"
 #include "warmline/plan-commands/tests/FolderScripts.h"
 #include "warmline/plan-model/PlanModel.h"
@@ -69,19 +72,12 @@ protected:
         const wchar_t* section = L"12";
     };
 
-    // Every vertex at 100 m plus a metre per 100 units along x.
+    // The plan written by ezdxf at the scale, every vertex at 100 m plus a metre per 100
+    // units along x.
     wl::CPlanModel& Model(const std::vector<Segment>& segments, int scale = 500) {
-        OpenNew();
-        for (const Segment& s : segments) AddTrace(s.x1, s.y1, s.x2, s.y2);
+        WritePlan(segments, scale);
+        OpenFile(folder / "plan.dxf");
         wl::CWLDraft& loaded = LoadDraft();
-        loaded.SetScale(scale);
-        for (const auto& object : loaded.GetTraceCollection().GetObjects())
-            for (const Segment& s : segments) {
-                const auto& start = object->GetSegment().GetStart();
-                const auto& end = object->GetSegment().GetEnd();
-                if (start.x == s.x1 && start.y == s.y1 && end.x == s.x2 && end.y == s.y2)
-                    object->GetSegment().SetSectionNumber(s.section);
-            }
         model.SetDraft(&loaded);
         for (const auto& [id, vertex] : Graph().GetVertexMap())
             model.GetVertexMarks()[id] = Mark(vertex.GetPos().x);
@@ -89,6 +85,32 @@ protected:
         model.SetState(wl::CPlanModel::kComplete);
         return model;
     }
+
+    void WritePlan(const std::vector<Segment>& segments, int scale) const {
+        std::ostringstream json;
+        json.precision(17);
+        json << "{\"scale\": " << scale << ", \"objects\": [";
+        for (std::size_t i = 0; i < segments.size(); ++i) {
+            const Segment& s = segments[i];
+            json << (i ? ", " : "") << "{\"entity\": \"line\", \"points\": [[" << s.x1 << ", "
+                 << s.y1 << "], [" << s.x2 << ", " << s.y2 << "]], \"code\": "
+                 << wl::plan::CTraceSegmentObject::GetCode() << ", \"map\": {" << kTraceMap
+                 << ", \"hm_sec\": \"" << platform::WideToUtf8(s.section) << "\"}}";
+        }
+        json << "]}";
+        kest::testing::WriteBytes(folder / "plan.json", json.str());
+        const kest::testing::ProgramResult made = kest::testing::RunProgram(
+            {"/usr/bin/python3", KEST_PLAN_FIXTURE, "write", (folder / "plan.dxf").string(),
+             (folder / "plan.json").string()},
+            std::chrono::seconds(120));
+        ASSERT_EQ(made.exitCode, 0) << made.errors;
+    }
+
+    // A fresh segment's values but its section.
+    static constexpr const char* kTraceMap =
+        "\"hm_layout\": 0, \"hm_sec-dir\": 1, \"hm_confirm\": 0, \"hm_isDrainage\": 0, "
+        "\"hm_drainageSide\": 0, \"hm_supsOffset\": 150.0, \"hm_supsStep\": 5.0, "
+        "\"hm_wallSupsSide\": 0, \"hm_profIdent\": \"\"";
 
     static double Mark(double x) { return 100.0 + x / 100.0; }
 
