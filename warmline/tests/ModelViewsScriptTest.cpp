@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
 #include <string>
 
 #include "platform/testing/RunProgram.h"
-
 #include "warmline/tests/ProjectSession.h"
 
 namespace {
@@ -52,7 +53,6 @@ protected:
         ASSERT_EQ(written.exitCode, 0) << written.errors;
     }
 
-
     // The command run on the plan and saved; model space's entities as ezdxf reads them.
     std::string SavedEntities(const std::string& command, const std::string& answers = "") {
         Script(command + "\n" + answers);
@@ -61,8 +61,8 @@ protected:
         EXPECT_EQ(run.exitCode, 0) << run.output << run.errors;
         printed = run.output;
         const kest::testing::ProgramResult read = kest::testing::RunProgram(
-            {"/usr/bin/python3", std::string(KEST_TEST_SCRIPTS) + "/traced_project.py",
-             "entities", saved.string()},
+            {"/usr/bin/python3", std::string(KEST_TEST_SCRIPTS) + "/traced_project.py", "entities",
+             saved.string()},
             std::chrono::seconds(120));
         EXPECT_EQ(read.exitCode, 0) << read.errors;
         return read.output;
@@ -70,8 +70,7 @@ protected:
 
     std::filesystem::path saved = folder / "saved.dxf";
     std::string printed;
-    static constexpr const char* kPlan =
-        "INSERT 0\nINSERT 0\nLINE 0\nLINE 0\n";
+    static constexpr const char* kPlan = "INSERT 0\nINSERT 0\nLINE 0\nLINE 0\n";
 };
 
 // Without the section's cross-section the project's model builds but gives no graph: the

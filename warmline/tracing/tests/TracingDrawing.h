@@ -4,6 +4,7 @@
 // complete over them. Pipes read their outer diameter from "Dн" and their nominal one from
 // "Ду".
 
+#include <chrono>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -93,9 +94,9 @@ protected:
         for (std::size_t i = 0; i < segments.size(); ++i) {
             const Segment& s = segments[i];
             json << (i ? ", " : "") << "{\"entity\": \"line\", \"points\": [[" << s.x1 << ", "
-                 << s.y1 << "], [" << s.x2 << ", " << s.y2 << "]], \"code\": "
-                 << wl::plan::CTraceSegmentObject::GetCode() << ", \"map\": {" << kTraceMap
-                 << ", \"hm_sec\": \"" << platform::WideToUtf8(s.section) << "\"}}";
+                 << s.y1 << "], [" << s.x2 << ", " << s.y2
+                 << "]], \"code\": " << wl::plan::CTraceSegmentObject::GetCode() << ", \"map\": {"
+                 << kTraceMap << ", \"hm_sec\": \"" << platform::WideToUtf8(s.section) << "\"}}";
         }
         json << "]}";
         kest::testing::WriteBytes(folder / "plan.json", json.str());
