@@ -4,12 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/base/interaction/Interaction.h"
+#include "platform/db/entities/Line.h"
+#include "platform/db/tables/BlockTable.h"
 #include "platform/testing/RunProgram.h"
 #include "warmline/collisions/CollisionSettings.h"
+#include "warmline/plan-commands/topo/tests/PluginFolder.h"
 #include "warmline/plan-traces/tests/DialogInput.h"
 #include "warmline/session/tests/DraftTestSupport.h"
 
@@ -108,6 +112,55 @@ TEST_F(CollisionStore, AListTheRecordCannotHoldIsRefusedAndTheStoredOneStays) {
     ASSERT_EQ(draft->GetCollisionRuleSets().size(), 1u);
     EXPECT_EQ(draft->GetCollisionRuleSets().front().objects.length(), 1);
     EXPECT_EQ(Saved(), before);
+}
+
+// The handle text of the model-space line at that height, as an importer reports it.
+std::string HandleAt(AcDbDatabase* db, double y, bool prefixed) {
+    AcDbObjectPointer<AcDbBlockTableRecord> space(db->modelSpaceId(), AcDb::kForRead);
+    AcDbBlockTableRecordIterator* raw = nullptr;
+    EXPECT_EQ(space->newIterator(raw), Acad::eOk);
+    const std::unique_ptr<AcDbBlockTableRecordIterator> it(raw);
+    for (; !it->done(); it->step()) {
+        AcDbObjectId id;
+        it->getEntityId(id);
+        const AcDbObjectPointer<AcDbLine> line(id, AcDb::kForRead);
+        if (line.openStatus() != Acad::eOk || line->startPoint().y != y) continue;
+        ACHAR text[20];
+        id.handle().getIntoAsciiBuffer(text);
+        return (prefixed ? "0x" : "") + platform::WideToUtf8(text);
+    }
+    return "none";
+}
+
+TEST_F(CollisionStore, ASurveyImportedTwiceAddsTwoPairsOfSetsByTypeWithTheTablesLimits) {
+    table[L"Водопровод и напорная канализация"] = {{L"Тепловые сети в канале", 1.0},
+                                                  {L"Тепловые сети", 1.5}};
+    const topotest::PluginFolder plugin(folder.Path());
+    // Two water pipes (one handle without "0x"), a gas pipe, an unknown code, a lost handle.
+    plugin.Importer("CredoImport.dll", "ok",
+                    {HandleAt(db, 0, true) + "|2|Tk_4|0,0 10,0",
+                     HandleAt(db, 40, true) + "|2|Tk_13|0,40 10,40",
+                     HandleAt(db, 20, false) + "|2|5020100001|0,20 10,20",
+                     HandleAt(db, 20, true) + "|2|НЕТ_ТАКОГО|0,20 10,20",
+                     "0xFFFFF|2|Tk_4|0,0 1,1"});
+    ASSERT_TRUE(Edit({DialogAnswer(L"186"), DialogAnswer(L"186"), DialogAnswer(L"OK")}));
+    const std::vector<wl::CollisionRuleSet>& sets = draft->GetCollisionRuleSets();
+    ASSERT_EQ(sets.size(), 4u);
+    for (int pass = 0; pass < 2; ++pass) {
+        const wl::CollisionRuleSet& water = sets[pass * 2];
+        const wl::CollisionRuleSet& gas = sets[pass * 2 + 1];
+        EXPECT_EQ(water.name, CString(L"ИМПОРТ_Водопровод и напорная канализация"));
+        EXPECT_EQ(water.objectType, CString(L"Водопровод и напорная канализация"));
+        EXPECT_EQ(water.objects.length(), 2);
+        EXPECT_DOUBLE_EQ(water.channelDistance, 1.0);
+        EXPECT_DOUBLE_EQ(water.channellessDistance, 1.5);
+        EXPECT_EQ(gas.name, CString(L"ИМПОРТ_Газопровод среднего давления"));
+        EXPECT_EQ(gas.objects.length(), 1);
+        // A type the table lacks leaves its limits at 0.
+        EXPECT_DOUBLE_EQ(gas.channelDistance, 0.0);
+    }
+    const std::string saved = Saved();
+    EXPECT_NE(saved.find("21006 1005 ВОДА@0\n21007 1005 ВОДА@20\n"), std::string::npos) << saved;
 }
 
 }  // namespace
