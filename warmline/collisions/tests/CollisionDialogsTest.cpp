@@ -11,6 +11,7 @@
 #include "platform/db/entities/Circle.h"
 #include "platform/db/entities/Line.h"
 #include "platform/db/objects/ObjectPointer.h"
+#include "platform/ui/controls/ListCtrl.h"
 #include "plinth/database/Layers.h"
 #include "warmline/collisions/CollisionIds.h"
 #include "warmline/collisions/CollisionOptionAddDlg.h"
@@ -67,6 +68,23 @@ protected:
 
 private:
     std::vector<int> m_rows;
+};
+
+// The settings dialog that paints its list as it opens and keeps each row's text colour.
+class PaintedDlg : public wl::plan::CCollisionOptionDlg {
+public:
+    using CCollisionOptionDlg::CCollisionOptionDlg;
+    std::vector<COLORREF> rowColours;
+
+protected:
+    BOOL OnInitDialog() override {
+        const BOOL result = CCollisionOptionDlg::OnInitDialog();
+        const HWND list = GetDlgItem(IDC_COLLISION_LIST)->GetSafeHwnd();
+        platform::ui::PaintList(list);
+        for (const platform::ui::PaintedCell& cell : platform::ui::PaintedCells(list))
+            if (cell.column == 0) rowColours.push_back(cell.textColor);
+        return result;
+    }
 };
 
 class CollisionDialogs : public drafttest::DraftDrawing {
@@ -243,6 +261,28 @@ TEST_F(CollisionDialogs, CancelOfTheSettingsLeavesTheCallersListToTheCaller) {
     sets = {Set(L"А", L"Кабели", 0, 0.5)};
     EXPECT_EQ(Settings({DialogAnswer(L"Отмена")}), IDCANCEL);
     EXPECT_EQ(sets.size(), 1u);
+}
+
+TEST_F(CollisionDialogs, ARuleSetWithAnErasedObjectIsGreyAndStillEditable) {
+    const AcDbObjectId kept = AddLine(0, 0, 10, 0);
+    const AcDbObjectId gone = AddLine(0, 50, 10, 50);
+    sets = {Set(L"Целый", L"Кабели", 0, 0.5), Set(L"Неполный", L"Кабели", 0, 0.5)};
+    sets[0].objects.append(kept);
+    sets[1].objects.append(kept);
+    sets[1].objects.append(gone);
+    {
+        AcDbObjectPointer<AcDbEntity> line(gone, AcDb::kForWrite);
+        ASSERT_EQ(line->erase(), Acad::eOk);
+    }
+    Queue({DialogAnswer(L"182", {{L"185", L"Неполный"}}),
+           DialogAnswer(L"OK", {{L"186", L"Исправленный"}}), DialogAnswer(L"OK")});
+    PaintedDlg dialog(&sets, &table);
+    ASSERT_EQ(dialog.DoModal(), IDOK);
+    ASSERT_NE(GetSysColor(COLOR_WINDOWTEXT), GetSysColor(COLOR_GRAYTEXT));
+    ASSERT_EQ(dialog.rowColours.size(), 2u);
+    EXPECT_EQ(dialog.rowColours[0], GetSysColor(COLOR_WINDOWTEXT));
+    EXPECT_EQ(dialog.rowColours[1], GetSysColor(COLOR_GRAYTEXT));
+    EXPECT_EQ(sets[1].name, CString(L"Исправленный"));
 }
 
 TEST_F(CollisionDialogs, PickingAnObjectAgainRemovesItAndAThirdTimeAddsItBackAtTheEnd) {
