@@ -44,8 +44,11 @@ END_MESSAGE_MAP()
 CCollisionOptionAddDlg::CCollisionOptionAddDlg(CollisionRuleSet* ruleSet,
                                                const std::vector<CString>* takenNames,
                                                CMinDistHolder::Table* table, bool takeDistances)
-    : CAcUiDialog(IDD_COLLISION_RULE, nullptr), m_ruleSet(ruleSet), m_takenNames(takenNames),
-      m_table(table), m_takeDistances(takeDistances) {}
+    : CAcUiDialog(IDD_COLLISION_RULE, nullptr),
+      m_ruleSet(ruleSet),
+      m_takenNames(takenNames),
+      m_table(table),
+      m_takeDistances(takeDistances) {}
 
 void CCollisionOptionAddDlg::DoDataExchange(CDataExchange* exchange) {
     CAcUiDialog::DoDataExchange(exchange);
@@ -183,7 +186,8 @@ void CCollisionOptionAddDlg::OnOK() {
     const double channel = m_channel.GetValue();
     const double channelless = m_channelless.GetValue();
     if (!m_table->contains(type))
-        (*m_table)[type] = {{kHeatNetworkInChannelClass, channel}, {kHeatNetworkClass, channelless}};
+        (*m_table)[type] = {{kHeatNetworkInChannelClass, channel},
+                            {kHeatNetworkClass, channelless}};
     m_ruleSet->name = name;
     m_ruleSet->objectType = type;
     m_ruleSet->channelDistance = channel;

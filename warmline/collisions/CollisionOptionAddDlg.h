@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "controls/NumberEdit.h"
-#include "platform/ui/acad/AdUiButtons.h"
 #include "platform/ui/acad/AcUiDialog.h"
+#include "platform/ui/acad/AdUiButtons.h"
 #include "platform/ui/controls/ComboBox.h"
 #include "warmline/options/holders/MinDistHolder.h"
 #include "warmline/session/CollisionRuleSet.h"

@@ -19,7 +19,9 @@ namespace wl::plan {
 
 namespace {
 
-CString Distance(double metres) { return cmnCommonFuncs::double2string(metres, 2, 0.0, true, false); }
+CString Distance(double metres) {
+    return cmnCommonFuncs::double2string(metres, 2, 0.0, true, false);
+}
 
 // The digits of the name joined into one number; 0 without any.
 long long JoinedDigits(const CString& name) {
@@ -106,7 +108,9 @@ END_MESSAGE_MAP()
 
 CCollisionOptionDlg::CCollisionOptionDlg(std::vector<CollisionRuleSet>* ruleSets,
                                          CMinDistHolder::Table* table)
-    : CAcUiDialog(IDD_COLLISION_OPTIONS, nullptr), m_ruleSets(ruleSets), m_table(table),
+    : CAcUiDialog(IDD_COLLISION_OPTIONS, nullptr),
+      m_ruleSets(ruleSets),
+      m_table(table),
       m_list(ruleSets, GetSysColor(COLOR_GRAYTEXT)) {}
 
 void CCollisionOptionDlg::DoDataExchange(CDataExchange* exchange) {
@@ -145,8 +149,7 @@ void CCollisionOptionDlg::FillList() {
     m_list.DeleteAllItems();
     for (std::size_t i = 0; i < m_ruleSets->size(); ++i) {
         const CollisionRuleSet& set = (*m_ruleSets)[i];
-        const int row =
-            m_list.InsertItem(static_cast<int>(i), set.name.GetString());
+        const int row = m_list.InsertItem(static_cast<int>(i), set.name.GetString());
         m_list.SetItemText(row, 1, set.objectType.GetString());
         m_list.SetItemText(row, 2, Distance(set.channelDistance).GetString());
         m_list.SetItemText(row, 3, Distance(set.channellessDistance).GetString());

@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "platform/ui/acad/AdUiButtons.h"
 #include "platform/ui/acad/AcUiDialog.h"
+#include "platform/ui/acad/AdUiButtons.h"
 #include "plinth/controls/UtlSortListCtrl.h"
 #include "warmline/options/holders/MinDistHolder.h"
 #include "warmline/session/CollisionRuleSet.h"

@@ -7,8 +7,7 @@ namespace wl::plan {
 
 CLayerChooseDlg::CLayerChooseDlg(const CString& caption, const std::vector<CString>* names,
                                  std::vector<CString>* chosen, CWnd* parent)
-    : CAcUiDialog(IDD_LAYER_CHOOSE, parent), m_caption(caption), m_names(names),
-      m_chosen(chosen) {}
+    : CAcUiDialog(IDD_LAYER_CHOOSE, parent), m_caption(caption), m_names(names), m_chosen(chosen) {}
 
 void CLayerChooseDlg::DoDataExchange(CDataExchange* exchange) {
     CAcUiDialog::DoDataExchange(exchange);

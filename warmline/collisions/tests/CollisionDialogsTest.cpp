@@ -142,8 +142,8 @@ TEST(RuleSetNames, TheNextDefaultNameFollowsTheHighestNumberAnyNameCarries) {
 
 TEST_F(CollisionDialogs, ANewRuleSetTakesTheDefaultNameAndTheLimitsOfTheTypeChosen) {
     sets = {Set(L"Набор1", L"Кабели", 0, 0.5), Set(L"Набор7", L"Кабели", 0, 0.5)};
-    EXPECT_EQ(Settings({DialogAnswer(L"183"),
-                        DialogAnswer(L"OK", {{L"190", L"Газопровод"}}), DialogAnswer(L"OK")}),
+    EXPECT_EQ(Settings({DialogAnswer(L"183"), DialogAnswer(L"OK", {{L"190", L"Газопровод"}}),
+                        DialogAnswer(L"OK")}),
               IDOK);
     ASSERT_EQ(sets.size(), 3u);
     EXPECT_EQ(sets[2].name, CString(L"Набор8"));
@@ -172,9 +172,9 @@ TEST_F(CollisionDialogs, ATypeWithoutANetworkGivesZeroForIt) {
 
 TEST_F(CollisionDialogs, ATypedTypeJoinsTheTableWithTheLimitsEntered) {
     wl::CollisionRuleSet set = Set(L"Набор1", L"", 0, 0);
-    ASSERT_EQ(Rule(set, {DialogAnswer(L"OK", {{L"190", L"Колодцы"}, {L"191", L"3"},
-                                              {L"192", L"1,25"}})}),
-              IDOK);
+    ASSERT_EQ(
+        Rule(set, {DialogAnswer(L"OK", {{L"190", L"Колодцы"}, {L"191", L"3"}, {L"192", L"1,25"}})}),
+        IDOK);
     EXPECT_EQ(set.objectType, CString(L"Колодцы"));
     EXPECT_DOUBLE_EQ(set.channelDistance, 3.0);
     EXPECT_DOUBLE_EQ(set.channellessDistance, 1.25);
@@ -220,11 +220,11 @@ TEST_F(CollisionDialogs, EditingTheSecondOfTwoEqualSetsEditsTheSecond) {
               IDOK);
     EXPECT_EQ(Names(sets), (std::vector<std::wstring>{L"А", L"Б"}));
     // Its own name stays acceptable, another set's is refused.
-    ASSERT_EQ(Settings({DialogAnswer(L"182", {{L"185", L"#2"}}), DialogAnswer(L"OK"),
-                        DialogAnswer(L"182", {{L"185", L"#1"}}),
-                        DialogAnswer(L"OK", {{L"186", L"Б"}}), DialogAnswer(L"OK"),
-                        DialogAnswer(L"Отмена"), DialogAnswer(L"OK")}),
-              IDOK);
+    ASSERT_EQ(
+        Settings({DialogAnswer(L"182", {{L"185", L"#2"}}), DialogAnswer(L"OK"),
+                  DialogAnswer(L"182", {{L"185", L"#1"}}), DialogAnswer(L"OK", {{L"186", L"Б"}}),
+                  DialogAnswer(L"OK"), DialogAnswer(L"Отмена"), DialogAnswer(L"OK")}),
+        IDOK);
     EXPECT_EQ(Messages().back(), L"Новое правило: Заданное имя набора уже существует!");
     EXPECT_EQ(Names(sets), (std::vector<std::wstring>{L"А", L"Б"}));
 }
@@ -298,17 +298,16 @@ TEST_F(CollisionDialogs, PickingAnObjectAgainRemovesItAndAThirdTimeAddsItBackAtT
 TEST_F(CollisionDialogs, ObjectsPickedStayEvenWhenTheRuleDialogIsCancelled) {
     const AcDbObjectId a = AddLine(0, 0, 10, 0);
     wl::CollisionRuleSet set = Set(L"Набор1", L"Кабели", 0, 0.5);
-    ASSERT_EQ(Rule(set, {DialogAnswer(L"188"), L"5,0", L"", DialogAnswer(L"Отмена")}),
-              IDCANCEL);
+    ASSERT_EQ(Rule(set, {DialogAnswer(L"188"), L"5,0", L"", DialogAnswer(L"Отмена")}), IDCANCEL);
     EXPECT_EQ(Ids(set.objects), (std::vector<AcDbObjectId>{a}));
 }
 
 TEST_F(CollisionDialogs, ALayerChosenFromTheListReplacesTheObjects) {
     const AcDbObjectId old = AddLine(0, 0, 10, 0);
-    const AcDbObjectId pipe = OnLayer(new AcDbLine(AcGePoint3d(0, 20, 0), AcGePoint3d(9, 20, 0)),
-                                      L"ВОДОПРОВОД");
-    const AcDbObjectId well = OnLayer(
-        new AcDbCircle(AcGePoint3d(30, 30, 0), AcGeVector3d::kZAxis, 1.0), L"ВОДОПРОВОД");
+    const AcDbObjectId pipe =
+        OnLayer(new AcDbLine(AcGePoint3d(0, 20, 0), AcGePoint3d(9, 20, 0)), L"ВОДОПРОВОД");
+    const AcDbObjectId well =
+        OnLayer(new AcDbCircle(AcGePoint3d(30, 30, 0), AcGeVector3d::kZAxis, 1.0), L"ВОДОПРОВОД");
     OnLayer(new AcDbLine(AcGePoint3d(0, 40, 0), AcGePoint3d(9, 40, 0)), L"ГАЗ");
     wl::CollisionRuleSet set = Set(L"Набор1", L"Водопровод", 1.5, 2);
     set.objects.append(old);
@@ -319,17 +318,17 @@ TEST_F(CollisionDialogs, ALayerChosenFromTheListReplacesTheObjects) {
 }
 
 TEST_F(CollisionDialogs, ThePickedObjectsLayerReplacesTheObjectsAndACancelKeepsThem) {
-    const AcDbObjectId pipe = OnLayer(new AcDbLine(AcGePoint3d(0, 20, 0), AcGePoint3d(9, 20, 0)),
-                                      L"ВОДОПРОВОД");
-    const AcDbObjectId other = OnLayer(
-        new AcDbLine(AcGePoint3d(0, 60, 0), AcGePoint3d(9, 60, 0)), L"ВОДОПРОВОД");
+    const AcDbObjectId pipe =
+        OnLayer(new AcDbLine(AcGePoint3d(0, 20, 0), AcGePoint3d(9, 20, 0)), L"ВОДОПРОВОД");
+    const AcDbObjectId other =
+        OnLayer(new AcDbLine(AcGePoint3d(0, 60, 0), AcGePoint3d(9, 60, 0)), L"ВОДОПРОВОД");
     const AcDbObjectId gas =
         OnLayer(new AcDbLine(AcGePoint3d(0, 40, 0), AcGePoint3d(9, 40, 0)), L"ГАЗ");
     wl::CollisionRuleSet set = Set(L"Набор1", L"Водопровод", 1.5, 2);
     set.objects.append(gas);
-    ASSERT_EQ(Rule(set, {DialogAnswer(L"189"), L"", DialogAnswer(L"189"), L"5,20",
-                         DialogAnswer(L"OK")}),
-              IDOK);
+    ASSERT_EQ(
+        Rule(set, {DialogAnswer(L"189"), L"", DialogAnswer(L"189"), L"5,20", DialogAnswer(L"OK")}),
+        IDOK);
     EXPECT_EQ(Ids(set.objects), (std::vector<AcDbObjectId>{pipe, other}));
 }
 

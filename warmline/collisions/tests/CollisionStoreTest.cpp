@@ -64,12 +64,11 @@ protected:
 };
 
 TEST_F(CollisionStore, SetsOfTwoNoneAndOneObjectsAreStoredOneAfterTheOther) {
-    ASSERT_TRUE(Edit({DialogAnswer(L"183"), DialogAnswer(L"187"),
-                      DialogAnswer(L"OK", {{L"199", L"ВОДА"}}),
-                      DialogAnswer(L"OK", {{L"190", L"Водопровод"}}),
-                      DialogAnswer(L"183"), DialogAnswer(L"OK", {{L"190", L"Кабели"}}),
-                      DialogAnswer(L"183"), DialogAnswer(L"188"), L"5,40", L"",
-                      DialogAnswer(L"OK", {{L"190", L"Газопровод"}}), DialogAnswer(L"OK")}));
+    ASSERT_TRUE(Edit(
+        {DialogAnswer(L"183"), DialogAnswer(L"187"), DialogAnswer(L"OK", {{L"199", L"ВОДА"}}),
+         DialogAnswer(L"OK", {{L"190", L"Водопровод"}}), DialogAnswer(L"183"),
+         DialogAnswer(L"OK", {{L"190", L"Кабели"}}), DialogAnswer(L"183"), DialogAnswer(L"188"),
+         L"5,40", L"", DialogAnswer(L"OK", {{L"190", L"Газопровод"}}), DialogAnswer(L"OK")}));
     EXPECT_EQ(Saved(),
               "21000 1070 3\n"
               "21001 1000 Набор1\n21002 1000 Водопровод\n21003 1040 1.5\n21004 1040 2.0\n"
@@ -105,9 +104,9 @@ TEST_F(CollisionStore, AListTheRecordCannotHoldIsRefusedAndTheStoredOneStays) {
     const std::string before = Saved();
     platform::ed::clearCommandLine();
 
-    ASSERT_TRUE(Edit({DialogAnswer(L"183"), DialogAnswer(L"187"),
-                      DialogAnswer(L"OK", {{L"199", L"МНОГО"}}),
-                      DialogAnswer(L"OK", {{L"190", L"Кабели"}}), DialogAnswer(L"OK")}));
+    ASSERT_TRUE(
+        Edit({DialogAnswer(L"183"), DialogAnswer(L"187"), DialogAnswer(L"OK", {{L"199", L"МНОГО"}}),
+              DialogAnswer(L"OK", {{L"190", L"Кабели"}}), DialogAnswer(L"OK")}));
     EXPECT_NE(CommandLine().find(L"\nОшибка при записи данных в чертеж!"), std::wstring::npos);
     ASSERT_EQ(draft->GetCollisionRuleSets().size(), 1u);
     EXPECT_EQ(draft->GetCollisionRuleSets().front().objects.length(), 1);
@@ -134,15 +133,14 @@ std::string HandleAt(AcDbDatabase* db, double y, bool prefixed) {
 
 TEST_F(CollisionStore, ASurveyImportedTwiceAddsTwoPairsOfSetsByTypeWithTheTablesLimits) {
     table[L"Водопровод и напорная канализация"] = {{L"Тепловые сети в канале", 1.0},
-                                                  {L"Тепловые сети", 1.5}};
+                                                   {L"Тепловые сети", 1.5}};
     const topotest::PluginFolder plugin(folder.Path());
     // Two water pipes (one handle without "0x"), a gas pipe, an unknown code, a lost handle.
-    plugin.Importer("CredoImport.dll", "ok",
-                    {HandleAt(db, 0, true) + "|2|Tk_4|0,0 10,0",
-                     HandleAt(db, 40, true) + "|2|Tk_13|0,40 10,40",
-                     HandleAt(db, 20, false) + "|2|5020100001|0,20 10,20",
-                     HandleAt(db, 20, true) + "|2|НЕТ_ТАКОГО|0,20 10,20",
-                     "0xFFFFF|2|Tk_4|0,0 1,1"});
+    plugin.Importer(
+        "CredoImport.dll", "ok",
+        {HandleAt(db, 0, true) + "|2|Tk_4|0,0 10,0", HandleAt(db, 40, true) + "|2|Tk_13|0,40 10,40",
+         HandleAt(db, 20, false) + "|2|5020100001|0,20 10,20",
+         HandleAt(db, 20, true) + "|2|НЕТ_ТАКОГО|0,20 10,20", "0xFFFFF|2|Tk_4|0,0 1,1"});
     ASSERT_TRUE(Edit({DialogAnswer(L"186"), DialogAnswer(L"186"), DialogAnswer(L"OK")}));
     const std::vector<wl::CollisionRuleSet>& sets = draft->GetCollisionRuleSets();
     ASSERT_EQ(sets.size(), 4u);
