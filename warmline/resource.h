@@ -2,6 +2,7 @@
 // Ids of the main plug-in's resources (Warmline.rc), one header for each side of the plug-in.
 
 #include "warmline/about/AboutIds.h"
+#include "warmline/collisions/CollisionIds.h"
 #include "warmline/plan-commands/decoration/TraceDecoratorIds.h"
 #include "warmline/plan-commands/numbering/CharPointNumIds.h"
 #include "warmline/plan-grid/PlanGridIds.h"

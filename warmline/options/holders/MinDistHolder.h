@@ -20,6 +20,8 @@ public:
     // "dist"; the objects read before it stay.
     bool Load();
     const Table& GetTable() const { return m_table; }
+    // Types the user adds live in memory only; the file is never written.
+    Table& GetTable() { return m_table; }
 
 private:
     CString m_path;
