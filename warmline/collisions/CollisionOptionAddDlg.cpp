@@ -6,6 +6,7 @@
 #include "platform/db/objects/ObjectPointer.h"
 #include "platform/ui/dialogs/DataExchange.h"
 #include "plinth/database/DocLocker.h"
+#include "plinth/dialogs/DrawingView.h"
 #include "plinth/interact/PointPrompts.h"
 #include "plinth/view/EntityPicking.h"
 #include "plinth/view/EntitySearch.h"
@@ -16,7 +17,6 @@
 #include "warmline/collisions/LayerNames.h"
 #include "warmline/collisions/MinDistances.h"
 #include "warmline/plan-commands/topo/TopoClassifier.h"
-#include "warmline/plan-traces/pattern/DrawingView.h"
 
 namespace wl::plan {
 

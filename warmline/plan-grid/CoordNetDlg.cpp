@@ -6,9 +6,9 @@
 #include "platform/ui/controls/Edit.h"
 #include "platform/ui/dialogs/DataExchange.h"
 #include "platform/ui/dialogs/DataValidation.h"
+#include "plinth/dialogs/DrawingView.h"
 #include "warmline/plan-grid/PlanGridIds.h"
 #include "warmline/plan-grid/PlnScaleDlg.h"
-#include "warmline/plan-traces/pattern/DrawingView.h"
 
 namespace wl::plan {
 
