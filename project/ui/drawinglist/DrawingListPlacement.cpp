@@ -10,11 +10,11 @@
 #include "platform/db/objects/ObjectPointer.h"
 #include "platform/ed/CommandLine.h"
 #include "platform/ed/DocManager.h"
-#include "plinth/blocks/TemplateTables.h"
 #include "plinth/database/DocLocker.h"
 #include "plinth/jigs/BlockRefJig.h"
 #include "plinth/view/EntitySearch.h"
 #include "plinth/view/ScopedSavers.h"
+#include "plinth/view/TemplateTables.h"
 #include "plinth/xdata/EntityMarks.h"
 #include "project/ui/drawinglist/PrjDwgListVedomCreator.h"
 

@@ -1,4 +1,4 @@
-#include "plinth/blocks/TemplateTables.h"
+#include "plinth/view/TemplateTables.h"
 
 #include <memory>
 #include <vector>
@@ -39,8 +39,8 @@ bool CTemplateTables::Copy(const CString& templatePath, const wchar_t* missing) 
     }
     // Replacing the drawing's records by the template's would undo the user's layer
     // colours and styles of the same names.
-    const Acad::ErrorStatus copied = source->wblockCloneObjects(
-        tables, drawing->currentSpaceId(), m_mapping, AcDb::kDrcIgnore);
+    const Acad::ErrorStatus copied =
+        source->wblockCloneObjects(tables, drawing->currentSpaceId(), m_mapping, AcDb::kDrcIgnore);
     AcDbIdPair first(tables[0], AcDbObjectId::kNull, false);
     if (copied != Acad::eOk || !m_mapping.compute(first) || first.value().isNull()) {
         EraseCopies();
