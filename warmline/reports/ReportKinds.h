@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "warmline/reports/consumers/HeatFlowReport.h"
 #include "warmline/reports/plan/PlanObjectReport.h"
 
 namespace wl {
@@ -16,9 +17,11 @@ inline constexpr const wchar_t* kReportPrompt =
     L"Скользящиеопоры/скОльзящиеопоры2/сЕти/кАмерыипавильйоны]";
 
 // Null for a keyword of no kind built (exact comparison). The project may be null: such a
-// report copies nothing.
+// report copies nothing. The plan reports build their model from `source`, the heat flows
+// read `baseModel`.
 std::unique_ptr<CWLReportCreator> CreateReportCreator(const CString& keyword,
                                                       const ProjectEntry* project,
-                                                      const PlanModelSource& source);
+                                                      const PlanModelSource& source,
+                                                      const BaseModelSource& baseModel = {});
 
 }  // namespace wl

@@ -18,7 +18,8 @@ void ReportCommand() {
     }
     const ProjectEntry* project = GetApp()->GetCurrProject();
     const std::unique_ptr<CWLReportCreator> creator = CreateReportCreator(
-        keyword, project, [](CPlanModel& model) { return GetApp()->BuildFullPlanModel(model); });
+        keyword, project, [](CPlanModel& model) { return GetApp()->BuildFullPlanModel(model); },
+        [] { return static_cast<const BaseModel::CBaseModel*>(GetApp()->GetBaseModel()); });
     if (creator == nullptr) {
         acutPrintf(L"\nНулевой создатель отчета!");
         return;
