@@ -137,7 +137,8 @@ TEST_F(CommandScript, EveryLocalNameRunsLogsExactlyTheRunnersCommandsAndChangesN
                               "WL_FIXSUP_NUM",
                               "WL_DTM_CONFIG",
                               "WL_DTM_COLLECT",
-                              "WL_DTM_Z"})
+                              "WL_DTM_Z",
+                              "WL_HEAT_FLOW"})
         EXPECT_EQ(result.output.find(std::string("Команда ") + built + " ещё не реализована."),
                   std::string::npos)
             << built;
