@@ -5,6 +5,8 @@ colour 3, locked when asked.
 expected MODEL: the rows a base model's consumers give, one line each: "row|" the general
 plan position, the description, then the heating, ventilation, hot-water, technology and
 total loads, each as MW (1.163 × Gcal/h) "\\n(" Gcal/h ")" with six decimals and a comma.
+cells MODEL: the same rows as the workbook report's cells from its third row on, one
+"reference|value|" a line, the loads' parentheses after a blank instead of a line break.
 read DXF: the audit ("audit" errors fixes), the lines of model space ("line" count), the colour
 of layer "ШАБЛОН" ("layer" colour or "none", then "locked" when it is), then each ACAD_TABLE: "table" layer x,y, "size"
 rows columns, "heights" the row heights, its rows as "row|" the cells joined by "|", a line
@@ -31,13 +33,14 @@ def plan(path, locked=""):
     doc.saveas(path)
 
 
-def load(value):
+def load(value, between):
     def text(number):
         return f"{number:.6f}".replace(".", ",")
-    return f"{text(1.163 * value)}\\n({text(value)})"
+    return f"{text(1.163 * value)}{between}({text(value)})"
 
 
-def expected(path):
+def consumer_rows(path, between):
+    rows = []
     for consumer in ElementTree.parse(path).getroot().find("consumers"):
         sums = {"heat": 0.0, "vent": 0.0, "hot": 0.0, "tech": 0.0}
         for loads in consumer.iter("loads"):
@@ -45,8 +48,20 @@ def expected(path):
                 sums[key] += float(loads.find(key).get("val"))
         total = ((sums["hot"] + sums["heat"]) + sums["tech"]) + sums["vent"]
         cells = [consumer.find("number").get("n"), consumer.find("name").get("n")]
-        cells += [load(sums[key]) for key in ("heat", "vent", "hot", "tech")] + [load(total)]
+        cells += [load(sums[key], between) for key in ("heat", "vent", "hot", "tech")]
+        rows.append(cells + [load(total, between)])
+    return rows
+
+
+def expected(path):
+    for cells in consumer_rows(path, "\\n"):
         print("row|" + "|".join(cells))
+
+
+def cells(path):
+    for row, values in enumerate(consumer_rows(path, " "), start=3):
+        for column, value in zip("ABCDEFG", values):
+            print(f"{column}{row}|{value}|")
 
 
 def read(path):
@@ -81,4 +96,4 @@ def read(path):
 
 
 if __name__ == "__main__":
-    {"plan": plan, "expected": expected, "read": read}[sys.argv[1]](*sys.argv[2:])
+    {"plan": plan, "expected": expected, "cells": cells, "read": read}[sys.argv[1]](*sys.argv[2:])
