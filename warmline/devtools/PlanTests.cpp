@@ -16,10 +16,11 @@
 #include "plinth/interact/PointPrompts.h"
 #include "plinth/interact/ValuePrompts.h"
 #include "warmline/devtools/TestCommands.h"
+#include "warmline/model-views/TracingModelDrawing.h"
 #include "warmline/module/App.h"
 #include "warmline/plan-model/PlanModel.h"
 #include "warmline/session/WLDraft.h"
-#include "warmline/session/standins/TracingModel.h"
+#include "warmline/tracing/TracingModel.h"
 
 namespace wl {
 
@@ -45,7 +46,7 @@ bool BuildTracing(CPlanModel& model, CTracingModel& tracing) {
 
 void TestNetworkGraphs(CPlanModel& model) {
     CTracingModel tracing;
-    if (BuildTracing(model, tracing)) DrawTracingGraphs(tracing);
+    if (BuildTracing(model, tracing)) DrawTracingModel(tracing);
 }
 
 void TestTracing(CPlanModel& model) {

@@ -181,6 +181,10 @@ const BaseModel::CBaseModel* CApp::GetBaseModel() const { return m_impl->baseMod
 
 const CIntersectOptXML* CApp::GetIntersectOptXML() { return m_impl->config.GetIntersectOptXML(); }
 CCatalogue* CApp::GetCatalogue() { return &m_impl->config.GetCatalogue(); }
+
+const tracing::CSystemRulesHolder* CApp::GetSystemRulesHolder() {
+    return m_impl->config.GetSystemRulesHolder();
+}
 const CDeviceConstructHolder* CApp::GetDeviceConstructHolder() {
     return m_impl->config.GetDeviceConstructHolder();
 }

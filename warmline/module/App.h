@@ -99,6 +99,7 @@ public:
     CWLDraft* GetCurrentDraft() override;
     const CIntersectOptXML* GetIntersectOptXML() override;
     CCatalogue* GetCatalogue() override;
+    const tracing::CSystemRulesHolder* GetSystemRulesHolder() override;
     const CDeviceConstructHolder* GetDeviceConstructHolder() override;
     const CTraceCutProjectHolder* GetTraceCutTemplates() override;
     HINSTANCE GetResourceModule() override;
@@ -119,7 +120,7 @@ public:
     CDeviceRegister* GetDeviceRegister();
     // The device register's store and lookup by key in the current draft's device catalogue.
     bool AddDrawingDevice(const CString& key, IDevice& device);
-    bool GetDrawingDevice(const CString& key, IDevice* device);
+    bool GetDrawingDevice(const CString& key, IDevice* device) override;
 
     // The context of the last profile built: its name (empty when none), path, geometry and
     // plan model.

@@ -23,7 +23,8 @@
 #include "warmline/navigator/draft/DraftPaletteHolder.h"
 #include "warmline/plan-model/PlanModel.h"
 #include "warmline/project/ProjectList.h"
-#include "warmline/session/standins/TracingModel.h"
+#include "warmline/tracing/TracingBuilder.h"
+#include "warmline/tracing/TracingModel.h"
 
 class AcApDocument;
 class AcDbDatabase;

@@ -13,6 +13,7 @@
 #include "warmline/devtools/TestApplication.h"
 #include "warmline/devtools/TestCommands.h"
 #include "warmline/devtools/TraceGraphTest.h"
+#include "warmline/model-views/commands/ModelViewCommands.h"
 #include "warmline/module/App.h"
 #include "warmline/module/BuiltCommands.h"
 #include "warmline/module/Menus.h"
@@ -190,9 +191,9 @@ constexpr Command kCommands[] = {
     {L"WL_CLIMAT", L"ВЛ_КЛИМАТ", ACRX_CMD_MODAL, kClear | kRunner | kShow, &ProjectClimatCommand},
     {L"WL_SYNC", L"ВЛ_СИНХ", ACRX_CMD_SESSION, kClear | kRunner | kShow, nullptr},
     {L"WL_EXCEL_DB", L"ВЛ_ЕКСЕЛЬ_БД", ACRX_CMD_SESSION, kClear, &ConvertCatalogueToDatabase},
-    {L"WL_3D_TRACE", L"ВЛ_3Д_ТРАССА", ACRX_CMD_SESSION, kClear | kShow, nullptr},
-    {L"WL_3D_AXIS", L"ВЛ_3Д_OCИ", ACRX_CMD_SESSION, kClear | kShow, nullptr},
-    {L"WL_3D_NETS", L"ВЛ_3Д_СЕТИ", ACRX_CMD_SESSION, kClear | kShow, nullptr},
+    {L"WL_3D_TRACE", L"ВЛ_3Д_ТРАССА", ACRX_CMD_SESSION, kClear | kShow, &Trace3dCommand},
+    {L"WL_3D_AXIS", L"ВЛ_3Д_OCИ", ACRX_CMD_SESSION, kClear | kShow, &Axis3dCommand},
+    {L"WL_3D_NETS", L"ВЛ_3Д_СЕТИ", ACRX_CMD_SESSION, kClear | kShow, &Nets3dCommand},
     {L"WL_SCHEME", L"ВЛ_СХЕМА", ACRX_CMD_SESSION, kClear | kShow, nullptr},
     {L"WL_START_EXP", L"ВЛ_СТАРТ_ЭКСП", ACRX_CMD_MODAL, kClear | kRunner | kShow, nullptr},
     {L"WL_PXF_EXP", L"ВЛ_ПХФ_ЭКСП", ACRX_CMD_MODAL, kClear, nullptr},
@@ -203,7 +204,7 @@ constexpr Command kCommands[] = {
     {L"WL_TEST_APPLICATION", L"WL_TEST_APPLICATION", ACRX_CMD_MODAL, kClear, &TestApplication},
     {L"WL_DRAFT_DUMP", L"ВЛ_ЧЕРТЕЖ_ДАМП", ACRX_CMD_MODAL, kClear, &DumpDraft},
     {L"WL_TEST_PXFCALC", L"WL_TEST_PXFCALC", ACRX_CMD_MODAL, kClear, nullptr},
-    {L"WL_TEST_SUPPORT", L"WL_TEST_SUPPORT", ACRX_CMD_MODAL, kClear, nullptr},
+    {L"WL_TEST_SUPPORT", L"WL_TEST_SUPPORT", ACRX_CMD_MODAL, kClear, &TestSupportCommand},
     {L"WL_TEST_FIXED", L"WL_TEST_FIXED", ACRX_CMD_MODAL, kClear, &DoNothing},
     {L"WL_AUTO_CHECK", L"ВЛ_АВТО_ПРОВЕРИТЬ", ACRX_CMD_SESSION, kClear | kRunner | kShow,
      &AutoCheckCommand},

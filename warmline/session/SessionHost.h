@@ -13,6 +13,11 @@
 
 class CCatalogue;
 class CDeviceConstructHolder;
+class IDevice;
+
+namespace tracing {
+class CSystemRulesHolder;
+}
 
 class AcDbExtents;
 class AcDbObjectId;
@@ -65,6 +70,10 @@ public:
     virtual const CIntersectOptXML* GetIntersectOptXML() { return nullptr; }
     // The device catalogue of the configuration; null without.
     virtual CCatalogue* GetCatalogue() { return nullptr; }
+    // The tracing rules of the configuration; null without.
+    virtual const tracing::CSystemRulesHolder* GetSystemRulesHolder() { return nullptr; }
+    // Fills the device from the drawing's device catalogue by its key; false when not there.
+    virtual bool GetDrawingDevice(const CString& /*key*/, IDevice* /*device*/) { return false; }
     // The device construction files and the cross-section templates of the configuration;
     // null without.
     virtual const CDeviceConstructHolder* GetDeviceConstructHolder() { return nullptr; }

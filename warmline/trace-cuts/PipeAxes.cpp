@@ -9,6 +9,8 @@ bool CalcPipeAxes(const AcGePoint3d& point, const AcGeVector3d& direction, doubl
                   std::map<CString, AcGePoint3d>& axes) {
     const AcGeVector3d along = direction.normal();
     for (const TraceCutNetProp& net : project.GetNets()) {
+        // The support net carries no pipe.
+        if (!net.IsNotSupport()) continue;
         const TraceCutDevice* pipe = net.FindDevice(kPipePurpose, kPipePurpose);
         if (pipe == nullptr) return false;
         AcGePoint3d axis = point + along * (pipe->x / 1000 * factor);

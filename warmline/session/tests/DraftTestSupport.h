@@ -7,10 +7,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "bom/shared/DeviceInterfaces.h"
 #include "core/xdata/ParamXData.h"
 #include "platform/base/strings/Utf8.h"
 #include "platform/db/database/HostServices.h"
@@ -79,6 +81,10 @@ public:
     CCatalogue* GetCatalogue() override { return catalogue; }
     const CDeviceConstructHolder* GetDeviceConstructHolder() override { return constructions; }
     const wl::CTraceCutProjectHolder* GetTraceCutTemplates() override { return traceCutTemplates; }
+    bool GetDrawingDevice(const CString& key, IDevice* device) override {
+        const auto found = drawingDevices.find(key);
+        return found != drawingDevices.end() && device->SetInfoMap(found->second);
+    }
 
     struct NavigatorUpdate {
         int objectCode;
@@ -100,6 +106,8 @@ public:
     CCatalogue* catalogue = nullptr;
     const CDeviceConstructHolder* constructions = nullptr;
     const wl::CTraceCutProjectHolder* traceCutTemplates = nullptr;
+    // The drawing's device catalogue: parameters by key.
+    std::map<CString, ParamMap> drawingDevices;
 };
 
 // Writes the kind's marks on an entity of the database, open for write.

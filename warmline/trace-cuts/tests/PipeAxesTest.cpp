@@ -83,4 +83,15 @@ TEST(PipeAxes, ANetWithoutAPipeStopsAfterTheNetsBeforeIt) {
     EXPECT_EQ(axes.count(L"Т1"), 1u);
 }
 
+TEST(PipeAxes, TheSupportNetIsPassedOver) {
+    wl::CTraceCutProject project = ProjectOf({{L"Т1", 100.0, L"108"}});
+    project.GetNets().push_back(cuttest::Net(wl::kSupportMarking));
+    project.GetNets().push_back(ProjectOf({{L"Т2", 200.0, L"108"}}).GetNets().front());
+    std::map<CString, AcGePoint3d> axes;
+    ASSERT_TRUE(
+        wl::CalcPipeAxes(AcGePoint3d::kOrigin, AcGeVector3d::kXAxis, 0.0, 1000.0, project, axes));
+    EXPECT_EQ(axes.size(), 2u);
+    EXPECT_EQ(axes.count(wl::kSupportMarking), 0u);
+}
+
 }  // namespace

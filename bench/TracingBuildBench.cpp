@@ -1,0 +1,183 @@
+// The tracing build over a zigzag route of 2 000 segments with one cross-section of four
+// pipes and 10 000 drawn sliding supports, against a bare loop that makes the same vertices
+// and edges: each pipe's mitred offset of the route, its points merged through a hash of
+// rounded coordinates. The vertex and edge counts of both sides are compared first.
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdio>
+#include <unordered_map>
+#include <vector>
+
+#include "RatioReport.h"
+#include "TraceSegments.h"
+#include "model/network/graph/TraceGraph.h"
+#include "warmline/options/OptionVariables.h"
+#include "warmline/plan-model/PlanModel.h"
+#include "warmline/trace-cuts/TraceCutProject.h"
+#include "warmline/tracing/TracingBuilder.h"
+#include "warmline/tracing/TracingModel.h"
+
+namespace {
+
+constexpr int kSegments = 2000;
+constexpr int kSupportsPerSegment = 5;
+constexpr double kPipes[] = {-450.0, -150.0, 150.0, 450.0};
+constexpr int kScale = 500;
+
+AcGePoint3d Vertex(int i) { return AcGePoint3d(i * 36.0, (i % 2) * 27.0, 0.0); }
+
+wl::CTraceCutProject Cut() {
+    wl::CTraceCutProject cut;
+    cut.SetProjectNumber(L"1");
+    const wchar_t* names[] = {L"Т1", L"Т2", L"Т3", L"Т4"};
+    for (int n = 0; n < 4; ++n) {
+        wl::TraceCutNetProp net;
+        net.SetMarking(names[n]);
+        wl::TraceCutDevice pipe(wl::kPipePurpose, wl::kPipePurpose, L"ГОСТ", L"", L"");
+        pipe.parameters = {{L"D, мм", L"108"}};
+        pipe.x = kPipes[n];
+        net.AppendDevice(pipe);
+        net.AppendDevice(wl::TraceCutDevice(tracing::SupportInfo::s_DevName,
+                                            tracing::SupportInfo::s_DevName, L"ГОСТ", L"", L""));
+        cut.GetNets().push_back(net);
+    }
+    return cut;
+}
+
+class Plan {
+public:
+    Plan() : m_route(Lines()) {
+        wl::OptionValue<int>(L"model-opt", L"sl-arranger") = 1;
+        wl::CWLDraft& draft = m_route.Draft();
+        draft.SetScale(kScale);
+        for (const auto& object : draft.GetTraceCollection().GetObjects())
+            object->GetSegment().SetSectionNumber(L"1");
+        model.SetDraft(&draft);
+        for (const auto& [id, vertex] : model.GetTraceGraph()->GetVertexMap())
+            model.GetVertexMarks()[id] = 100.0 + vertex.GetPos().x / 1000.0;
+        model.GetTraceCuts().push_back(&m_cut);
+        for (int i = 0; i < kSegments; ++i)
+            for (int k = 1; k <= kSupportsPerSegment; ++k) {
+                const AcGePoint3d a = Vertex(i);
+                const AcGePoint3d b = Vertex(i + 1);
+                const double t = k / (kSupportsPerSegment + 1.0);
+                wl::SLSupportInfo support;
+                support.SetPos({a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t});
+                model.GetSLSupports().push_back(support);
+            }
+        model.SetState(wl::CPlanModel::kComplete);
+    }
+
+    wl::CPlanModel model;
+
+private:
+    static std::vector<bench::TraceLine> Lines() {
+        std::vector<bench::TraceLine> lines;
+        for (int i = 0; i < kSegments; ++i) lines.push_back({Vertex(i), Vertex(i + 1)});
+        return lines;
+    }
+
+    bench::TraceRoute m_route;
+    wl::CTraceCutProject m_cut = Cut();
+};
+
+Plan& SharedPlan() {
+    static Plan plan;
+    return plan;
+}
+
+void TracingBuild(benchmark::State& state) {
+    Plan& plan = SharedPlan();
+    std::size_t vertices = 0;
+    std::size_t edges = 0;
+    for (auto _ : state) {
+        wl::CTracingModel tracing;
+        if (!wl::CTracingBuilder().Build(plan.model, tracing)) state.SkipWithError("no build");
+        vertices = edges = 0;
+        for (const auto& [name, graph] : tracing.GetGraphs()) {
+            vertices += graph.GetVertexMap().size();
+            edges += graph.GetEdgeMap().size();
+        }
+    }
+    state.counters["vertices"] = static_cast<double>(vertices);
+    state.counters["edges"] = static_cast<double>(edges);
+}
+
+struct Key {
+    long long x;
+    long long y;
+    long long z;
+    bool operator==(const Key&) const = default;
+};
+
+struct KeyHash {
+    std::size_t operator()(const Key& key) const {
+        return std::hash<long long>()(key.x * 73856093 ^ key.y * 19349663 ^ key.z * 83492791);
+    }
+};
+
+// The offset of the route's vertex i to the right by d: the crossing of the two offset lines
+// at a turn, the plain offset at the ends.
+AcGePoint3d Mitred(int i, double d) {
+    const auto right = [](const AcGePoint3d& a, const AcGePoint3d& b) {
+        const AcGeVector3d v = (b - a).normal();
+        return AcGeVector3d(v.y, -v.x, 0.0);
+    };
+    if (i == 0) return Vertex(0) + right(Vertex(0), Vertex(1)) * d;
+    if (i == kSegments) return Vertex(i) + right(Vertex(i - 1), Vertex(i)) * d;
+    const AcGeVector3d n1 = right(Vertex(i - 1), Vertex(i));
+    const AcGeVector3d n2 = right(Vertex(i), Vertex(i + 1));
+    const AcGeVector3d bisector = (n1 + n2).normal();
+    return Vertex(i) + bisector * (d / bisector.dotProduct(n1));
+}
+
+void BareLoop(benchmark::State& state) {
+    std::size_t vertices = 0;
+    std::size_t edges = 0;
+    for (auto _ : state) {
+        vertices = edges = 0;
+        for (const double x : kPipes) {
+            const double d = x / kScale;
+            std::unordered_map<Key, int, KeyHash> ids;
+            std::vector<std::pair<int, int>> pairs;
+            const auto id = [&](const AcGePoint3d& p, double z) {
+                const Key key{std::llround(p.x * 1e6), std::llround(p.y * 1e6),
+                              std::llround(z * 1e6)};
+                return ids.emplace(key, static_cast<int>(ids.size())).first->second;
+            };
+            for (int i = 0; i < kSegments; ++i)
+                pairs.emplace_back(id(Mitred(i, d), 100.0 + Vertex(i).x / 1000.0),
+                                   id(Mitred(i + 1, d), 100.0 + Vertex(i + 1).x / 1000.0));
+            vertices += ids.size();
+            edges += pairs.size();
+            benchmark::DoNotOptimize(pairs.data());
+        }
+    }
+    state.counters["vertices"] = static_cast<double>(vertices);
+    state.counters["edges"] = static_cast<double>(edges);
+}
+
+BENCHMARK(TracingBuild)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BareLoop)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    kest::bench::TimesReporter collector;
+    if (!kest::bench::RunBenchmarks(argc, argv, collector)) return 1;
+    for (const char* counter : {"vertices", "edges"}) {
+        const double ours = collector.Counter("TracingBuild/iterations:3", counter);
+        if (ours == 0.0 || ours != collector.Counter("BareLoop/iterations:3", counter)) {
+            std::fprintf(stderr, "the sides disagree on the %s made\n", counter);
+            return 1;
+        }
+    }
+    kest::bench::PrintRatios(
+        "The tracing build", "ms", "loop",
+        {{"2 000 edges, 4 networks, 10 000 supports", collector.Time("TracingBuild/iterations:3"),
+          collector.Time("BareLoop/iterations:3"), "offsets merged by a hash in a plain loop"}});
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,194 @@
+// The plan's objects put onto the pipe runs: fixed supports, the sliding supports drawn on the
+// plan and the bellows compensators, each where its network's pipe passes it.
+
+#include <cmath>
+
+#include "geometry/polyline3d/SegmentLine3d.h"
+#include "model/network/graph/TraceGraph.h"
+#include "platform/ed/CommandLine.h"
+#include "plinth/geometry2d/Polyline2d.h"
+#include "plinth/module/GeConversions.h"
+#include "warmline/plan-model/PlanModel.h"
+#include "warmline/trace-cuts/PipeAxes.h"
+#include "warmline/trace-cuts/TraceCutProject.h"
+#include "warmline/tracing/TracingBuilder.h"
+
+namespace wl {
+
+namespace {
+
+using kest::geometry::CPoint3d;
+
+constexpr double kOnRun = 1e-6;
+constexpr double kIntegralParam = 1e-6;
+constexpr double kSamePoint = 1e-9;
+
+geometry::polyline2d PlanLine(const TracingInput& run) {
+    AcGePoint2dArray points;
+    for (const CPoint3d& point : run.points) points.append(AcGePoint2d(point.x, point.y));
+    return geometry::polyline2d(points);
+}
+
+// The run's 3D point at a parameter of its plan line; an integral parameter belongs to the
+// segment it ends.
+AcGePoint3d PointAtParam(const TracingInput& run, double param) {
+    const std::size_t last = run.points.size() - 2;
+    std::size_t k = param > 0.0 ? static_cast<std::size_t>(std::ceil(param)) - 1 : 0;
+    if (k > last) k = last;
+    const AcGePoint3d a = kest::cad::ToAcGe(run.points[k]);
+    const AcGePoint3d b = kest::cad::ToAcGe(run.points[k + 1]);
+    return a + (b - a) * (param - static_cast<double>(k));
+}
+
+const std::wstring* FindKey(const std::map<std::wstring, std::wstring>& keys, const CString& name) {
+    const auto found = keys.find(std::wstring(name.GetString()));
+    return found != keys.end() ? &found->second : nullptr;
+}
+
+}  // namespace
+
+CTracingBuilder::PipePoints CTracingBuilder::GetPipePointsAt(const CPlanModel& model,
+                                                             const AcGePoint2d& point) const {
+    PipePoints pipes;
+    const CTraceGraph* graph = model.GetTraceGraph();
+    if (graph == nullptr) return pipes;
+    const std::size_t id = graph->FindEdge(kest::cad::ToKest(point));
+    const CEdge* edge = graph->GetEdge(id);
+    if (edge == nullptr) return pipes;
+    AcGeVector2d across = kest::cad::ToAcGe(edge->GetSegment().GetDirection()).normal();
+    across = across.perpVector() * 1000.0;
+    AcGePoint2dArray crossPoints;
+    crossPoints.append(point + across);
+    crossPoints.append(point - across);
+    const geometry::polyline2d cross(crossPoints);
+    for (const auto& [name, runs] : m_runs)
+        for (const TracingInput& run : runs) {
+            if (run.edge != id || run.points.size() < 2) continue;
+            const geometry::polyline2d line = PlanLine(run);
+            AcGePoint2dArray crossings;
+            line.intersectWith(cross, crossings);
+            double param = 0.0;
+            if (crossings.isEmpty() || !line.GetParamAtPoint(crossings[0], param)) continue;
+            pipes[name] = PointAtParam(run, param);
+        }
+    return pipes;
+}
+
+void CTracingBuilder::AddFixedSupports(const CPlanModel& model) {
+    for (const FixedSupportInfo& support : model.GetFixedSupports())
+        for (const auto& [name, point] :
+             GetPipePointsAt(model, kest::cad::ToAcGe(support.GetPos()))) {
+            const auto runs = m_runs.find(name);
+            if (runs == m_runs.end()) continue;
+            for (TracingInput& run : runs->second) {
+                if (run.points.size() < 2) continue;
+                double distance = 0.0;
+                if (!PlanLine(run).distanceTo(AcGePoint2d(point.x, point.y), distance) ||
+                    distance > kOnRun)
+                    continue;
+                const std::wstring* key = FindKey(support.GetSupportMap(), name);
+                if (key == nullptr) continue;
+                run.fixedSupports.emplace_back(kest::cad::ToKest(point), CString(key->c_str()));
+                break;
+            }
+        }
+}
+
+void CTracingBuilder::AddSlidingSupports(const CPlanModel& model) {
+    const CTraceGraph* graph = model.GetTraceGraph();
+    if (graph == nullptr) return;
+    const double factor = 1000.0 / model.GetScale();
+    for (const SLSupportInfo& record : model.GetSLSupports()) {
+        const AcGePoint2d position = kest::cad::ToAcGe(record.GetPos());
+        const std::size_t id = graph->FindEdge(record.GetPos());
+        const CEdge* edge = graph->GetEdge(id);
+        if (edge == nullptr) {
+            acutPrintf(
+                L"\nНе удалось найти сегмент трассы, на котором установлена выбранная опора.");
+            continue;
+        }
+        const CHeatMainSegment& segment = edge->GetSegment();
+        const CString section = segment.GetSectionNumber();
+        if (section.IsEmpty()) {
+            acutPrintf(L"\nДля сегмента трассы, на котором установлена опора не заданно сечение.");
+            continue;
+        }
+        const kest::geometry::CVector2d direction = segment.GetDirection();
+        const AcGeVector3d normal(direction.y, -direction.x, 0.0);
+        const CTraceCutProject* cut = model.FindTraceCut(section);
+        if (cut == nullptr) {
+            acutPrintf(
+                L"\nНе удалось получить информацию из разреза трассы %s по текущему чертежу.",
+                section.GetString());
+            continue;
+        }
+        double mark = 0.0;
+        if (!model.GetMarkAt(position, mark)) {
+            acutPrintf(L"\nНе удалось получить отметку на оси трассы в точке установки опоры!");
+            continue;
+        }
+        std::map<CString, AcGePoint3d> axes;
+        if (!CalcPipeAxes(AcGePoint3d(position.x, position.y, 0.0), normal, mark, factor, *cut,
+                          axes)) {
+            acutPrintf(L"\nНе удалось получить положения сетей по разрезу трассы.");
+            continue;
+        }
+        for (const TraceCutNetProp& net : cut->GetNets()) {
+            const TraceCutDevice* device =
+                net.FindDevice(tracing::SupportInfo::s_DevName, tracing::SupportInfo::s_DevName);
+            if (device == nullptr) continue;
+            if (net.GetNet() == nullptr) {
+                acutPrintf(L"\nОшибка при обращении к сети на разрезе!");
+                break;
+            }
+            const CString marking = net.GetMarking();
+            const auto axis = axes.find(marking);
+            if (axis == axes.end()) continue;
+            AcGePoint3d point = axis->second;
+            point.z -= net.GetPipeDiameter() / 1000.0 * 0.5;
+            tracing::SupportInfo info;
+            info.SetInfoMap(device->parameters);
+            const auto runs = m_runs.find(marking);
+            if (runs != m_runs.end()) AddSupportToRun(runs->second, id, {point, info});
+        }
+    }
+}
+
+void CTracingBuilder::AddSupportToRun(std::vector<TracingInput>& runs, std::size_t edge,
+                                      const std::pair<AcGePoint3d, tracing::SupportInfo>& support) {
+    for (TracingInput& run : runs) {
+        if (run.edge != edge) continue;
+        const CPoint3d given = kest::cad::ToKest(support.first);
+        CPoint3d nearest = given;
+        kest::geometry::CSegmentLine3d(run.points).GetClosestPointTo(given, nearest, false);
+        run.slidingSupports.emplace_back(nearest.distanceTo(given) > kSamePoint ? nearest : given,
+                                         support.second);
+        return;
+    }
+}
+
+void CTracingBuilder::AddCompensators(const CPlanModel& model) {
+    for (const CompensatorInfo& compensator : model.GetCompensators()) {
+        if (compensator.GetType() != CompensatorInfoType::kBellows) continue;
+        const AcGePoint2d position = kest::cad::ToAcGe(compensator.GetPos());
+        for (const auto& [name, point] : GetPipePointsAt(model, position)) {
+            const auto runs = m_runs.find(name);
+            if (runs == m_runs.end()) continue;
+            for (TracingInput& run : runs->second) {
+                if (run.points.size() < 2) continue;
+                double param = 0.0;
+                if (!PlanLine(run).GetParamAtPoint(AcGePoint2d(point.x, point.y), param)) continue;
+                const double next = std::ceil(param);
+                if (next - param > kIntegralParam)
+                    run.points.insert(run.points.begin() + static_cast<std::ptrdiff_t>(next),
+                                      kest::cad::ToKest(point));
+                const std::wstring* key = FindKey(compensator.GetAddDataMap(), name);
+                if (key == nullptr) continue;
+                run.compensators.emplace_back(kest::cad::ToKest(point), CString(key->c_str()));
+                break;
+            }
+        }
+    }
+}
+
+}  // namespace wl

@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "warmline/tracing/TracingBuilder.h"
+#include "warmline/tracing/TracingModel.h"
+#include "warmline/tracing/tests/TracingDrawing.h"
+
+namespace {
+
+using kest::geometry::CPoint3d;
+using tracingtest::TracingDrawing;
+
+// The JSON case of the runs oracle: the trace path and each network's runs, end to end.
+std::string OracleCase(const std::vector<std::pair<double, double>>& path,
+                       const wl::CTracingBuilder::Runs& runs,
+                       const std::map<CString, double>& offsets) {
+    std::ostringstream json;
+    json.precision(17);
+    json << "{\"path\": [";
+    for (std::size_t i = 0; i < path.size(); ++i)
+        json << (i ? "," : "") << "[" << path[i].first << "," << path[i].second << "]";
+    json << "], \"runs\": {";
+    bool firstRun = true;
+    for (const auto& [name, offset] : offsets) {
+        json << (firstRun ? "" : ",") << "\"" << platform::WideToUtf8(name.GetString())
+             << "\": {\"d\": " << offset << ", \"points\": [";
+        firstRun = false;
+        bool firstPoint = true;
+        for (const wl::TracingInput& run : runs.at(name))
+            for (const CPoint3d& p : run.points) {
+                json << (firstPoint ? "" : ",") << "[" << p.x << "," << p.y << "]";
+                firstPoint = false;
+            }
+        json << "]}";
+    }
+    json << "}}";
+    return json.str();
+}
+
+void ExpectOnOffsetCurves(const std::string& output, std::size_t networks) {
+    std::istringstream lines(output);
+    std::string name;
+    double deviation = 0.0;
+    int unmatched = 0;
+    std::size_t count = 0;
+    while (lines >> name >> deviation >> unmatched) {
+        SCOPED_TRACE(name);
+        EXPECT_LT(deviation, 1e-9);
+        EXPECT_EQ(unmatched, 0);
+        ++count;
+    }
+    EXPECT_EQ(count, networks) << output;
+}
+
+TEST_F(TracingDrawing, TwoPipesLieBesideTheAxisAndMeetAtTheTurn) {
+    wl::CPlanModel& built = Model({{0, 0, 100, 0}, {100, 0, 100, 80}});
+    wl::CTracingBuilder builder;
+    wl::CTracingModel tracing;
+    ASSERT_TRUE(builder.Build(built, tracing));
+    const auto& runs = builder.GetRuns();
+    ASSERT_EQ(runs.size(), 2u);
+    ASSERT_EQ(runs.at(L"Т1").size(), 2u);
+    // ±300 mm at 1:500: 0.6 units either side, Т1 to the left of the section's look.
+    const std::string output = tracingtest::RunOracle(
+        "runs_oracle.py",
+        {OracleCase({{0, 0}, {100, 0}, {100, 80}}, runs, {{L"Т1", -0.6}, {L"Т2", 0.6}})});
+    ExpectOnOffsetCurves(output, 2);
+    EXPECT_NEAR(runs.at(L"Т1").front().heightOffset, 0.054, 1e-12);
+    EXPECT_NEAR(runs.at(L"Т2").front().heightOffset, 0.0285, 1e-12);
+
+    ASSERT_EQ(tracing.GetGraphs().size(), 2u);
+    EXPECT_EQ(tracing.GetGraphs().begin()->first, CString(L"Т1"));
+    const tracing::CTracingGraph& graph = tracing.GetGraphs().at(L"Т1");
+    // The two runs share their joint: three vertices, dense from 0.
+    ASSERT_EQ(graph.GetVertexMap().size(), 3u);
+    ASSERT_EQ(graph.GetEdgeMap().size(), 2u);
+    double planLength = 0.0;
+    for (const auto& [index, edge] : graph.GetEdgeMap()) {
+        const AcGePoint3d& a = edge.GetStartPoint();
+        const AcGePoint3d& b = edge.GetEndPoint();
+        EXPECT_NEAR(edge.GetLength(), std::hypot(a.x - b.x, a.y - b.y) * 0.5, 1e-9);
+        EXPECT_NEAR(edge.GetPipeStart().z - a.z, 0.054, 1e-12);
+        EXPECT_EQ(edge.GetNetType(), tracing::CNetEdge::kModelNet);
+        planLength += edge.GetPlanEdgeLen();
+    }
+    // 99.4 + 79.4 units of pipe inside the turn.
+    EXPECT_NEAR(planLength, (99.4 + 79.4) * 0.5, 1e-9);
+    for (const auto& [index, vertex] : graph.GetVertexMap()) {
+        EXPECT_NEAR(vertex.GetPipeMark(), vertex.GetPos().z + 0.054, 1e-12);
+        EXPECT_EQ(vertex.GetName(), CString(L"Т1"));
+    }
+    // The first run's first point stands for its segment's start.
+    const auto& start = Graph().GetEdge(runs.at(L"Т1").front().edge)->GetSegment().GetStart();
+    EXPECT_EQ(graph.GetVertexMap().at(0).GetSourceIndex(), Vertex(start.x, start.y));
+}
+
+TEST_F(TracingDrawing, AUShapedLoopIsWidenedForTheOuterPipeAndNarrowedForTheInner) {
+    wl::CPlanModel& built = Model({{0, 0, 100, 0}});
+    built.GetEdgeContours()[Edge(0, 0, 100, 0)] = {
+        {40, 0, 100.2}, {40, -8, 100.2}, {50, -8, 100.2}, {50, 0, 100.2}};
+    wl::CTracingBuilder builder;
+    wl::CTracingModel tracing;
+    ASSERT_TRUE(builder.Build(built, tracing));
+    ASSERT_EQ(builder.GetRuns().at(L"Т1").front().points.size(), 6u);
+    const std::string output = tracingtest::RunOracle(
+        "runs_oracle.py", {OracleCase({{0, 0}, {40, 0}, {40, -8}, {50, -8}, {50, 0}, {100, 0}},
+                                      builder.GetRuns(), {{L"Т1", -0.6}, {L"Т2", 0.6}})});
+    ExpectOnOffsetCurves(output, 2);
+}
+
+TEST_F(TracingDrawing, AStraightContinuationKeepsItsEnds) {
+    wl::CPlanModel& built = Model({{0, 0, 50, 0}, {50, 0, 100, 0}});
+    wl::CTracingBuilder builder;
+    ASSERT_TRUE(builder.CollectRuns(built));
+    const auto before = builder.GetRuns().at(L"Т2");
+    EXPECT_TRUE(builder.JoinRunsAtTurns(built));
+    for (std::size_t i = 0; i < before.size(); ++i)
+        EXPECT_EQ(builder.GetRuns().at(L"Т2")[i].points, before[i].points);
+}
+
+TEST_F(TracingDrawing, TheSupportNetGivesNoRunAndANetWithoutPipeFailsTheBuild) {
+    wl::CPlanModel& built = Model({{0, 0, 100, 0}});
+    wl::CTracingBuilder builder;
+    ASSERT_TRUE(builder.CollectRuns(built));
+    EXPECT_EQ(builder.GetRuns().count(wl::kSupportMarking), 0u);
+    cut.GetNets()[1].GetDevices().erase(cut.GetNets()[1].GetDevices().begin());
+    wl::CTracingModel tracing;
+    EXPECT_FALSE(wl::CTracingBuilder().Build(built, tracing));
+    EXPECT_TRUE(tracing.GetGraphs().empty());
+}
+
+TEST_F(TracingDrawing, OnlyACompleteModelIsTracedAndAnEdgeWithoutSectionHasNoRuns) {
+    wl::CPlanModel& built = Model({{0, 0, 100, 0}, {100, 0, 200, 0, L""}, {200, 0, 300, 0, L"7"}});
+    wl::CTracingBuilder builder;
+    ASSERT_TRUE(builder.CollectRuns(built));
+    ASSERT_EQ(builder.GetRuns().at(L"Т1").size(), 1u);
+    EXPECT_EQ(builder.GetRuns().at(L"Т1").front().edge, Edge(0, 0, 100, 0));
+    for (const int state : {wl::CPlanModel::kGraph, wl::CPlanModel::kTraceCuts}) {
+        built.SetState(state);
+        wl::CTracingModel tracing;
+        EXPECT_FALSE(wl::CTracingBuilder().Build(built, tracing));
+    }
+}
+
+TEST_F(TracingDrawing, ADrainagePipeRunsAtItsOwnHeightOverTheVertexMarks) {
+    wl::CPlanModel& built = Model({{0, 0, 100, 0}});
+    wl::TraceCutDevice drainage(wl::kPipePurpose, wl::kDrainageNetwork, L"ГОСТ 1", L"", L"");
+    drainage.parameters = {{L"Dн", L"160"}, {L"Ду", L"150"}};
+    drainage.x = 500.0;
+    drainage.y = -400.0;
+    cut.GetBuildingDevices().push_back(drainage);
+    wl::CTracingBuilder builder;
+    wl::CTracingModel tracing;
+    ASSERT_TRUE(builder.Build(built, tracing));
+    const wl::TracingInput& run = builder.GetRuns().at(wl::kDrainageNetwork).front();
+    // 400 mm below the section's base is 0.4 m down, whatever the scale.
+    EXPECT_DOUBLE_EQ(run.heightOffset, -0.4);
+    ASSERT_EQ(run.points.size(), 2u);
+    EXPECT_TRUE(run.points[0].isEqualTo({0, -1.0, Mark(0)}));
+    EXPECT_TRUE(run.points[1].isEqualTo({100, -1.0, Mark(100)}));
+    EXPECT_EQ(run.devices, nullptr);
+    const tracing::CTracingGraph& graph = tracing.GetGraphs().at(wl::kDrainageNetwork);
+    ASSERT_EQ(graph.GetVertexMap().size(), 2u);
+    EXPECT_NEAR(graph.GetVertexMap().at(1).GetPipeMark(), Mark(100) - 0.4, 1e-12);
+}
+
+TEST_F(TracingDrawing, AVerticalStepIsAnEdgeAsLongAsItIsHigh) {
+    wl::CPlanModel& built = Model({{0, 0, 100, 0}});
+    built.GetEdgeContours()[Edge(0, 0, 100, 0)] = {{50, 0, 100.5}, {50, 0, 99.25}};
+    wl::CTracingBuilder builder;
+    wl::CTracingModel tracing;
+    ASSERT_TRUE(builder.Build(built, tracing));
+    const tracing::CTracingGraph& graph = tracing.GetGraphs().at(L"Т1");
+    ASSERT_EQ(graph.GetEdgeMap().size(), 3u);
+    EXPECT_NEAR(graph.GetEdgeMap().at(0).GetLength(), 25.0, 1e-9);
+    EXPECT_NEAR(graph.GetEdgeMap().at(1).GetLength(), 1.25, 1e-9);
+    // The ends stand for the trace vertices, the step's points for none.
+    EXPECT_EQ(graph.GetVertexMap().at(0).GetSourceIndex(), Vertex(0, 0));
+    EXPECT_EQ(graph.GetVertexMap().at(1).GetSourceIndex(), tracing::CNetVertex::Index(-1));
+    EXPECT_EQ(graph.GetVertexMap().at(3).GetSourceIndex(), Vertex(100, 0));
+    EXPECT_EQ(graph.GetEdgeMap().at(1).GetSourceEdgeIndex(), Edge(0, 0, 100, 0));
+}
+
+}  // namespace

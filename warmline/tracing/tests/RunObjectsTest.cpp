@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include "warmline/tracing/TracingBuilder.h"
+#include "warmline/tracing/TracingModel.h"
+#include "warmline/tracing/tests/TracingDrawing.h"
+
+namespace {
+
+using kest::geometry::CPoint3d;
+using tracingtest::TracingDrawing;
+
+wl::FixedSupportInfo FixedSupport(double x, double y, std::map<std::wstring, std::wstring> keys) {
+    wl::FixedSupportInfo support;
+    support.SetPos({x, y});
+    support.GetSupportMap4M() = std::move(keys);
+    return support;
+}
+
+wl::CompensatorInfo Bellows(double x, double y, std::map<std::wstring, std::wstring> keys) {
+    wl::CompensatorInfo compensator;
+    compensator.SetPos({x, y});
+    compensator.SetType(wl::CompensatorInfoType::kBellows);
+    compensator.GetAddDataMap4M() = std::move(keys);
+    return compensator;
+}
+
+wl::SLSupportInfo Sliding(double x, double y) {
+    wl::SLSupportInfo support;
+    support.SetPos({x, y});
+    return support;
+}
+
+TEST_F(TracingDrawing, PipePointsAreWhereTheCrossLineMeetsEachRun) {
+    wl::CPlanModel& built = Model({{0, 0, 100, 0}});
+    wl::CTracingBuilder builder;
+    ASSERT_TRUE(builder.CollectRuns(built));
+    const auto pipes = builder.GetPipePointsAt(built, AcGePoint2d(25, 0));
+    ASSERT_EQ(pipes.size(), 2u);
+    EXPECT_TRUE(pipes.at(L"Т1").isEqualTo(AcGePoint3d(25, 0.6, Mark(25)), AcGeTol()));
+    EXPECT_TRUE(pipes.at(L"Т2").isEqualTo(AcGePoint3d(25, -0.6, Mark(25)), AcGeTol()));
+    EXPECT_TRUE(builder.GetPipePointsAt(built, AcGePoint2d(25, 5)).empty());
+}
+
+TEST_F(TracingDrawing, AFixedSupportLandsOnlyOnTheNetworksOfItsMap) {
+    wl::CPlanModel& built = Model({{0, 0, 100, 0}});
+    built.GetFixedSupports() = {FixedSupport(40, 0, {{L"Т1", L"НО-1"}, {L"Т9", L"НО-9"}})};
+    host.drawingDevices[L"НО-1"] = {{L"Тип", L"неподвижная"}};
+    wl::CTracingBuilder builder;
+    wl::CTracingModel tracing;
+    ASSERT_TRUE(builder.Build(built, tracing));
+    const auto& fixed = builder.GetRuns().at(L"Т1").front().fixedSupports;
+    ASSERT_EQ(fixed.size(), 1u);
+    EXPECT_TRUE(fixed[0].first.isEqualTo({40, 0.6, Mark(40)}));
+    EXPECT_EQ(fixed[0].second, CString(L"НО-1"));
+    EXPECT_TRUE(builder.GetRuns().at(L"Т2").front().fixedSupports.empty());
+    const auto& devices = tracing.GetGraphs().at(L"Т1").GetEdgeMap().at(0).GetDevicesOnNet();
+    ASSERT_EQ(devices.size(), 1u);
+    EXPECT_EQ(devices[0].type, tracing::FixedSupportInfo::s_DevName);
+    // On the pipe's axis, above the run.
+    EXPECT_NEAR(devices[0].pos.z, Mark(40) + 0.054, 1e-9);
+    // A key the drawing's catalogue does not hold gives no device.
+    host.drawingDevices.clear();
+    wl::CTracingModel again;
+    ASSERT_TRUE(wl::CTracingBuilder().Build(built, again));
+    EXPECT_TRUE(again.GetGraphs().at(L"Т1").GetEdgeMap().at(0).GetDevicesOnNet().empty());
+}
+
+TEST_F(TracingDrawing, ABellowsAddsARunPointUnlessItStandsOnOne) {
+    wl::CPlanModel& built = Model({{0, 0, 50, 0}, {50, 0, 100, 0}});
+    built.GetCompensators() = {Bellows(20, 0, {{L"Т1", L"СК-1"}, {L"Т2", L"СК-2"}}),
+                               Bellows(50, 0, {{L"Т1", L"СК-3"}})};
+    wl::CTracingBuilder builder;
+    wl::CTracingModel tracing;
+    ASSERT_TRUE(builder.Build(built, tracing));
+    const auto& runs = builder.GetRuns().at(L"Т1");
+    const std::size_t first = runs[0].edge == Edge(0, 0, 50, 0) ? 0 : 1;
+    EXPECT_EQ(runs[first].points.size(), 3u);
+    EXPECT_EQ(runs[1 - first].points.size(), 2u);
+    ASSERT_EQ(runs[first].compensators.size(), 1u);
+    EXPECT_EQ(runs[first].compensators[0].second, CString(L"СК-1"));
+    std::size_t recorded = 0;
+    for (const auto& run : runs) recorded += run.compensators.size();
+    EXPECT_EQ(recorded, 2u);
+    // The compensator is a device of the graph's vertex at its point.
+    std::vector<CString> keys;
+    for (const auto& [index, vertex] : tracing.GetGraphs().at(L"Т1").GetVertexMap())
+        for (const auto& device : vertex.GetPointDevVec()) {
+            EXPECT_EQ(device.name, tracing::SCompensatorInfo::s_DevName);
+            keys.push_back(device.key);
+        }
+    std::sort(keys.begin(), keys.end());
+    EXPECT_EQ(keys, (std::vector<CString>{L"СК-1", L"СК-3"}));
+}
+
+TEST_F(TracingDrawing, EachFailingSlidingSupportIsToldAndTheNextIsStillPlaced) {
+    wl::CPlanModel& built = Model({{0, 0, 100, 0}, {100, 0, 200, 0, L""}, {200, 0, 300, 0, L"7"}});
+    built.GetSLSupports() = {Sliding(50, 30), Sliding(150, 0), Sliding(250, 0), Sliding(25, 0)};
+    wl::CTracingBuilder builder;
+    wl::CTracingModel tracing;
+    ASSERT_TRUE(builder.Build(built, tracing));
+    EXPECT_EQ(CommandLine(),
+              L"\nНе удалось найти сегмент трассы, на котором установлена выбранная опора."
+              L"\nДля сегмента трассы, на котором установлена опора не заданно сечение."
+              L"\nНе удалось получить информацию из разреза трассы 7 по текущему чертежу.");
+    for (const wchar_t* name : {L"Т1", L"Т2"}) {
+        const auto& sliding = builder.GetRuns().at(name).front().slidingSupports;
+        ASSERT_EQ(sliding.size(), 1u) << platform::WideToUtf8(name);
+        EXPECT_NEAR(sliding[0].first.x, 25.0, 1e-9);
+        EXPECT_NEAR(sliding[0].first.z, Mark(25), 1e-9);
+        const auto& devices = tracing.GetGraphs().at(name).GetEdgeMap().at(0).GetDevicesOnNet();
+        ASSERT_EQ(devices.size(), 1u);
+        EXPECT_EQ(devices[0].type, tracing::SupportInfo::s_DevName);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TracingDrawing, ASlidingSupportPastARunsEndLandsOnItsNearestPoint) {
+    wl::CPlanModel& built = Model({{0, 0, 100, 0}, {100, 0, 100, 80}});
+    built.GetSLSupports() = {Sliding(99.7, 0)};
+    wl::CTracingBuilder builder;
+    wl::CTracingModel tracing;
+    ASSERT_TRUE(builder.Build(built, tracing));
+    // Inside the turn Т1's run ends 0.6 short of the vertex.
+    std::size_t checked = 0;
+    for (const wl::TracingInput& run : builder.GetRuns().at(L"Т1")) {
+        if (run.edge != Edge(0, 0, 100, 0)) continue;
+        ASSERT_EQ(run.slidingSupports.size(), 1u);
+        EXPECT_TRUE(run.slidingSupports[0].first.isEqualTo({99.4, 0.6, Mark(100)}));
+        ++checked;
+    }
+    EXPECT_EQ(checked, 1u);
+}
+
+TEST_F(TracingDrawing, ANetWithoutItsBaseModelNetStopsTheSupportThere) {
+    wl::TraceCutNetProp nameless;
+    nameless.AppendDevice(tracingtest::PipeDevice({L"", 0.0, 57.0, 50.0}));
+    nameless.AppendDevice(cut.GetNets()[0].GetDevices()[1]);
+    cut.GetNets().insert(cut.GetNets().begin() + 1, nameless);
+    wl::CPlanModel& built = Model({{0, 0, 100, 0}});
+    built.GetSLSupports() = {Sliding(25, 0), Sliding(75, 0)};
+    wl::CTracingBuilder builder;
+    wl::CTracingModel tracing;
+    ASSERT_TRUE(builder.Build(built, tracing));
+    EXPECT_EQ(CommandLine(),
+              L"\nОшибка при обращении к сети на разрезе!"
+              L"\nОшибка при обращении к сети на разрезе!");
+    // The net before it has both supports, the one after it none.
+    EXPECT_EQ(builder.GetRuns().at(L"Т1").front().slidingSupports.size(), 2u);
+    EXPECT_TRUE(builder.GetRuns().at(L"Т2").front().slidingSupports.empty());
+}
+
+}  // namespace
