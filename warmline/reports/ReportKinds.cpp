@@ -51,20 +51,27 @@ const PlanReportKind<CameraInfo> kCameras{
     &ListOf<CameraInfo, &CPlanModel::GetCameras>, true, &CameraRow};
 
 using MakeReport = std::function<std::unique_ptr<CWLReportCreator>(
-    const ProjectEntry*, const PlanModelSource&, const BaseModelSource&)>;
+    const ProjectEntry*, const PlanModelSource&, const BaseModelSource&, const TracingSource&)>;
 
 template <class Record>
 MakeReport PlanReport(const PlanReportKind<Record>& kind) {
     return [&kind](const ProjectEntry* project, const PlanModelSource& source,
-                   const BaseModelSource&) {
+                   const BaseModelSource&, const TracingSource&) {
         return std::make_unique<CPlanObjectReportCreator<Record>>(kind, project, source);
     };
 }
 
 std::unique_ptr<CWLReportCreator> HeatFlowReport(const ProjectEntry* project,
                                                  const PlanModelSource&,
-                                                 const BaseModelSource& model) {
+                                                 const BaseModelSource& model,
+                                                 const TracingSource&) {
     return std::make_unique<CHeatFlowReportCreator>(project, model);
+}
+
+std::unique_ptr<CWLReportCreator> NetsReport(const ProjectEntry* project,
+                                             const PlanModelSource& source, const BaseModelSource&,
+                                             const TracingSource& tracing) {
+    return std::make_unique<CNetsReportCreator>(project, tracing, source);
 }
 
 struct ReportKind {
@@ -80,6 +87,7 @@ const ReportKind kKinds[] = {
     {L"Компенсаторы", PlanReport(kCompensators)},
     {L"Неподвижныеопоры", PlanReport(kFixedSupports)},
     {L"кАмерыипавильйоны", PlanReport(kCameras)},
+    {L"сЕти", &NetsReport},
 };
 
 }  // namespace
@@ -87,9 +95,10 @@ const ReportKind kKinds[] = {
 std::unique_ptr<CWLReportCreator> CreateReportCreator(const CString& keyword,
                                                       const ProjectEntry* project,
                                                       const PlanModelSource& source,
-                                                      const BaseModelSource& baseModel) {
+                                                      const BaseModelSource& baseModel,
+                                                      const TracingSource& tracing) {
     for (const ReportKind& kind : kKinds)
-        if (keyword == kind.keyword) return kind.make(project, source, baseModel);
+        if (keyword == kind.keyword) return kind.make(project, source, baseModel, tracing);
     return nullptr;
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "warmline/reports/consumers/HeatFlowReport.h"
+#include "warmline/reports/nets/NetsReport.h"
 #include "warmline/reports/plan/PlanObjectReport.h"
 
 namespace wl {
@@ -18,10 +19,11 @@ inline constexpr const wchar_t* kReportPrompt =
 
 // Null for a keyword of no kind built (exact comparison). The project may be null: such a
 // report copies nothing. The plan reports build their model from `source`, the heat flows
-// read `baseModel`.
+// read `baseModel`, the nets take their graphs from `tracing`.
 std::unique_ptr<CWLReportCreator> CreateReportCreator(const CString& keyword,
                                                       const ProjectEntry* project,
                                                       const PlanModelSource& source,
-                                                      const BaseModelSource& baseModel = {});
+                                                      const BaseModelSource& baseModel = {},
+                                                      const TracingSource& tracing = {});
 
 }  // namespace wl
