@@ -24,7 +24,8 @@ void ReportCommand() {
         [](CTracingModel& tracing) {
             const cmnAcadDB::CDocLocker lock;
             return GetApp()->TraceProjectModel(tracing);
-        });
+        },
+        [] { return GetApp()->GetCurrentDraft(); });
     if (creator == nullptr) {
         acutPrintf(L"\nНулевой создатель отчета!");
         return;
