@@ -34,9 +34,10 @@ TEST_F(ReportScript, ItAsksForTheKindWithTheWholeListAndNoDefault) {
     }
 }
 
-// Free input stands as a keyword, which names no report.
+// Free input stands for the keyword it matches; the first list of sliding supports has no
+// creator.
 TEST_F(ReportScript, AWordOfNoKindHasNoCreator) {
-    const std::string output = Report("Сети\n");
+    const std::string output = Report("скользящиеопоры\n");
     EXPECT_NE(output.find("Нулевой создатель отчета!"), std::string::npos) << output;
     EXPECT_EQ(output.find("Команда прервана"), std::string::npos) << output;
 }
@@ -124,6 +125,40 @@ TEST_F(ReportScript, TheHeatFlowReportListsTheBaseModelsConsumersFromTheThirdRow
     const std::size_t rows = cells.output.find("\nA3|");
     ASSERT_NE(rows, std::string::npos) << cells.output;
     EXPECT_EQ(cells.output.substr(rows + 1), expected.output);
+}
+
+// The reports that read the nets from the trace's cross-sections, on a plan the fixture wrote
+// whose segments name a section no cross-section of the drawing describes, or none: each
+// stops at its own word and the report fails.
+TEST_F(ReportScript, NetAndSupportReportsStopWhereTheCrossSectionIsMissing) {
+    ASSERT_TRUE(platform::excel::EnsureExcelServer());
+    const struct {
+        const char* section;
+        const char* keyword;
+        const char* workbook;
+        const char* printed;
+    } cases[] = {
+        {"12", "сЕти", "Сети.xls", "\nНе удалось собрать модель сетей!"},
+        {"12", "скОльзящиеопоры2", "Скользящие опоры - новый.xls",
+         "\nНе удалось получить информацию из разреза трассы 12 по текущему чертежу."},
+        {"", "скОльзящиеопоры2", "Скользящие опоры - новый.xls",
+         "\nДля сегмента трассы, на котором установлена опора не заданно сечение."},
+    };
+    std::filesystem::create_directories(data() / "Отчеты");
+    for (const auto& report : cases) {
+        SCOPED_TRACE(std::string(report.keyword) + " " + report.section);
+        const auto written = kest::testing::RunProgram(
+            {"/usr/bin/python3", std::string(KEST_TEST_SCRIPTS) + "/traced_project.py", "write",
+             listed.string(), report.section});
+        ASSERT_EQ(written.exitCode, 0) << written.errors;
+        std::filesystem::copy_file(
+            std::filesystem::path(KEST_PLAN_DATA) / "Отчеты" / report.workbook,
+            data() / "Отчеты" / report.workbook, std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::remove(project / "Прилагаемое" / report.workbook);
+        const std::string output = Report(std::string(report.keyword) + "\n");
+        EXPECT_NE(output.find(report.printed), std::string::npos) << output;
+        EXPECT_NE(output.find("Не удалось создать отчет!"), std::string::npos) << output;
+    }
 }
 
 }  // namespace
