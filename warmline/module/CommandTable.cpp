@@ -44,6 +44,7 @@
 #include "warmline/plan-traces/mark/MarkEditor.h"
 #include "warmline/project/properties/ClimatCommand.h"
 #include "warmline/project/properties/ProjPropCommand.h"
+#include "warmline/reports/commands/HeatFlowCommand.h"
 #include "warmline/reports/commands/ReportCommand.h"
 #include "warmline/reports/commands/SpecModelCommand.h"
 #include "warmline/shell/CommandRunner.h"
@@ -183,7 +184,8 @@ constexpr Command kCommands[] = {
     {L"WL_DEZUDI_TEMPLATE", L"ВЛ_ПОДВАЛ_ШАБЛОНЫ", ACRX_CMD_SESSION, kClear | kRunner | kShow,
      nullptr},
     {L"WL_DEZUDI_EDIT", L"ВЛ_ПОДВАЛ_ИЗМЕНИТЬ", ACRX_CMD_SESSION, kClear | kRunner | kShow, nullptr},
-    {L"WL_HEAT_FLOW", L"ВЛ_ТЕПЛОВЫЕ_ПОТОКИ", ACRX_CMD_SESSION, kClear | kRunner | kShow, nullptr},
+    {L"WL_HEAT_FLOW", L"ВЛ_ТЕПЛОВЫЕ_ПОТОКИ", ACRX_CMD_SESSION, kClear | kRunner | kShow,
+     &HeatFlowCommand},
     {L"WL_SPEC_MODEL", L"ВЛ_СПЕЦ_МОДЕЛЬ", ACRX_CMD_SESSION, kClear | kRunner | kShow,
      &SpecModelCommand},
     {L"WL_REPORT", L"ВЛ_ОТЧЕТ", ACRX_CMD_SESSION, kClear | kRunner | kShow, &ReportCommand},

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "model/network/graph/TraceGraph.h"
+#include "warmline/reports/consumers/HeatFlowReport.h"
 #include "warmline/reports/plan/PlanReportRows.h"
 
 namespace wl {
@@ -49,33 +50,62 @@ const PlanReportKind<CameraInfo> kCameras{
     L"\nНе удалось скопировать файл шаблона отчета по камерах и павильйонах!",
     &ListOf<CameraInfo, &CPlanModel::GetCameras>, true, &CameraRow};
 
+using MakeReport = std::function<std::unique_ptr<CWLReportCreator>(
+    const ProjectEntry*, const PlanModelSource&, const BaseModelSource&, const TracingSource&,
+    const DraftSource&)>;
+
 template <class Record>
-std::function<std::unique_ptr<CWLReportCreator>(const ProjectEntry*, const PlanModelSource&)>
-PlanReport(const PlanReportKind<Record>& kind) {
-    return [&kind](const ProjectEntry* project, const PlanModelSource& source) {
+MakeReport PlanReport(const PlanReportKind<Record>& kind) {
+    return [&kind](const ProjectEntry* project, const PlanModelSource& source,
+                   const BaseModelSource&, const TracingSource&, const DraftSource&) {
         return std::make_unique<CPlanObjectReportCreator<Record>>(kind, project, source);
     };
 }
 
+std::unique_ptr<CWLReportCreator> HeatFlowReport(const ProjectEntry* project,
+                                                 const PlanModelSource&,
+                                                 const BaseModelSource& model, const TracingSource&,
+                                                 const DraftSource&) {
+    return std::make_unique<CHeatFlowReportCreator>(project, model);
+}
+
+std::unique_ptr<CWLReportCreator> NetsReport(const ProjectEntry* project,
+                                             const PlanModelSource& source, const BaseModelSource&,
+                                             const TracingSource& tracing, const DraftSource&) {
+    return std::make_unique<CNetsReportCreator>(project, tracing, source);
+}
+
+std::unique_ptr<CWLReportCreator> SLSupportReport2(const ProjectEntry* project,
+                                                   const PlanModelSource& source,
+                                                   const BaseModelSource&, const TracingSource&,
+                                                   const DraftSource& draft) {
+    return std::make_unique<CSLSupportReportCreator2>(project, source, draft);
+}
+
 struct ReportKind {
     const wchar_t* keyword;
-    std::function<std::unique_ptr<CWLReportCreator>(const ProjectEntry*, const PlanModelSource&)>
-        make;
+    MakeReport make;
 };
 
 const ReportKind kKinds[] = {
-    {L"Участкитрассы", PlanReport(kSegments)},         {L"Хт", PlanReport(kCharPoints)},
-    {L"Пересечения", PlanReport(kIntersects)},         {L"Компенсаторы", PlanReport(kCompensators)},
-    {L"Неподвижныеопоры", PlanReport(kFixedSupports)}, {L"кАмерыипавильйоны", PlanReport(kCameras)},
+    {L"Тепловыепотоки", &HeatFlowReport},
+    {L"Участкитрассы", PlanReport(kSegments)},
+    {L"Хт", PlanReport(kCharPoints)},
+    {L"Пересечения", PlanReport(kIntersects)},
+    {L"Компенсаторы", PlanReport(kCompensators)},
+    {L"Неподвижныеопоры", PlanReport(kFixedSupports)},
+    {L"кАмерыипавильйоны", PlanReport(kCameras)},
+    {L"скОльзящиеопоры2", &SLSupportReport2},
+    {L"сЕти", &NetsReport},
 };
 
 }  // namespace
 
-std::unique_ptr<CWLReportCreator> CreateReportCreator(const CString& keyword,
-                                                      const ProjectEntry* project,
-                                                      const PlanModelSource& source) {
+std::unique_ptr<CWLReportCreator> CreateReportCreator(
+    const CString& keyword, const ProjectEntry* project, const PlanModelSource& source,
+    const BaseModelSource& baseModel, const TracingSource& tracing, const DraftSource& draft) {
     for (const ReportKind& kind : kKinds)
-        if (keyword == kind.keyword) return kind.make(project, source);
+        if (keyword == kind.keyword) return kind.make(project, source, baseModel, tracing, draft);
     return nullptr;
 }
 

@@ -4,7 +4,10 @@
 
 #include <memory>
 
+#include "warmline/reports/consumers/HeatFlowReport.h"
+#include "warmline/reports/nets/NetsReport.h"
 #include "warmline/reports/plan/PlanObjectReport.h"
+#include "warmline/reports/supports/SLSupportReport.h"
 
 namespace wl {
 
@@ -16,9 +19,14 @@ inline constexpr const wchar_t* kReportPrompt =
     L"Скользящиеопоры/скОльзящиеопоры2/сЕти/кАмерыипавильйоны]";
 
 // Null for a keyword of no kind built (exact comparison). The project may be null: such a
-// report copies nothing.
+// report copies nothing. The plan reports build their model from `source`, the heat flows
+// read `baseModel`, the nets take their graphs from `tracing`; the supports' report checks
+// its plan model against the `draft`.
 std::unique_ptr<CWLReportCreator> CreateReportCreator(const CString& keyword,
                                                       const ProjectEntry* project,
-                                                      const PlanModelSource& source);
+                                                      const PlanModelSource& source,
+                                                      const BaseModelSource& baseModel = {},
+                                                      const TracingSource& tracing = {},
+                                                      const DraftSource& draft = {});
 
 }  // namespace wl

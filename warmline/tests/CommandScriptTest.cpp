@@ -150,7 +150,8 @@ TEST_F(CommandScript, EveryLocalNameRunsLogsExactlyTheRunnersCommandsAndChangesN
                               "WL_COORD_DEFAULT",
                               "WL_COORD_NOTE",
                               "WL_TRACE_CUT",
-                              "WL_LOAD_TRACE_CUT"})
+                              "WL_LOAD_TRACE_CUT",
+                              "WL_HEAT_FLOW"})
         EXPECT_EQ(result.output.find(std::string("Команда ") + built + " ещё не реализована."),
                   std::string::npos)
             << built;

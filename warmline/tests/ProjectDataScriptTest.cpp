@@ -153,6 +153,20 @@ TEST_F(ProjectDataScript, ANewDocumentTypedInTheEditorGoesLastInTheFile) {
     EXPECT_EQ(read.output, "Новый документ Омск -40,000 -3,500 12,000\n");
 }
 
+// Losing the activation as it ends, a cancelled editor still stores into the climate list,
+// which the choice then shows; the file is written only after an editor's OK.
+TEST_F(ProjectDataScript, ACancelledEditorStoresIntoTheListButNotTheFile) {
+    const std::string before = kest::testing::ReadBytes(data() / "Климатические условия.xml");
+    const kest::testing::ProgramResult result =
+        Climat(listed,
+               "[OK] sysmenu=Редактировать... 193=Россия 194=\"Омская область\" 195=Омск\n"
+               "[Cancel@170] 198=\"СП 131.13330.2012\" 200=Россия 202=\"Омская область\" "
+               "204=Омск 201=7,5\n");
+    ASSERT_EQ(result.exitCode, 0) << result.output << result.errors;
+    EXPECT_EQ(Kept(), "stamp \nsoil 1.800 2.500\ncity Омск\nmid-t 7,500\n");
+    EXPECT_EQ(kest::testing::ReadBytes(data() / "Климатические условия.xml"), before);
+}
+
 TEST_F(ProjectDataScript, TheTitleBlockGeologyAndClimateAreSavedFromTheirPages) {
     const kest::testing::ProgramResult result = Properties(
         listed,

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <mutex>
+#include <utility>
 
 #include "platform/base/interaction/Interaction.h"
 #include "platform/base/modules/Resources.h"
@@ -23,6 +24,19 @@ struct TemplateCache {
 TemplateCache& Templates() {
     static TemplateCache cache;
     return cache;
+}
+
+// The modal dialog the user works in: the last one opened that is still open. A dialog
+// opened over it makes it inactive until the new one ends.
+HWND& ActiveModal() {
+    static HWND active = nullptr;
+    return active;
+}
+
+void SendActivate(HWND window, UINT state, HWND other) {
+    if (window != nullptr && ::IsWindow(window))
+        ::SendMessageW(window, WM_ACTIVATE, MAKEWPARAM(static_cast<WORD>(state), 0),
+                       reinterpret_cast<LPARAM>(other));
 }
 
 class DialogState : public platform::ui::ControlState {
@@ -166,12 +180,20 @@ INT_PTR CDialog::DoModal() {
     if (dialog == nullptr || !CreateFromTemplate(*dialog, m_pParentWnd, true)) return -1;
     const std::wstring name = AnswerName();
     platform::ui::PictureShownDialog(m_hWnd, name, dialog->pointSize);
+    const HWND window = m_hWnd;
+    const HWND previous = std::exchange(ActiveModal(), window);
+    SendActivate(previous, WA_INACTIVE, window);
+    SendActivate(window, WA_ACTIVE, previous);
     while (!m_ended && m_hWnd != nullptr) {
         if (!Answer(name)) {
             SendMessage(WM_COMMAND, IDCANCEL);
             if (!m_ended) EndDialog(IDCANCEL);
         }
     }
+    // Ending, the dialog gives the activation back while its controls still stand.
+    SendActivate(window, WA_INACTIVE, previous);
+    ActiveModal() = previous;
+    SendActivate(previous, WA_ACTIVE, window);
     DestroyWindow();
     return m_nModalResult;
 }

@@ -78,6 +78,12 @@ protected:                                        \
     KEST_MSG_ENTRY(WM_SIZE, 0, 0, 0,                                                        \
                    self->OnSize(static_cast<UINT>(wParam), LOWORD(lParam), HIWORD(lParam)); \
                    return TRUE)
+#define ON_WM_ACTIVATE()                                                                   \
+    KEST_MSG_ENTRY(                                                                        \
+        WM_ACTIVATE, 0, 0, 0,                                                              \
+        self->OnActivate(LOWORD(wParam), CWnd::FromHandle(reinterpret_cast<HWND>(lParam)), \
+                         HIWORD(wParam) != 0);                                             \
+        return TRUE)
 #define ON_WM_NCHITTEST()                                                                \
     KEST_MSG_ENTRY(                                                                      \
         WM_NCHITTEST, 0, 0, 0,                                                           \

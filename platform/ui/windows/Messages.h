@@ -8,6 +8,12 @@ inline constexpr UINT WM_CREATE = 0x0001;
 inline constexpr UINT WM_DESTROY = 0x0002;
 inline constexpr UINT WM_MOVE = 0x0003;
 inline constexpr UINT WM_SIZE = 0x0005;
+// To a window made active or inactive: LOWORD(wParam) the state, HIWORD(wParam) whether it
+// is minimized, lParam the window on the other side of the change.
+inline constexpr UINT WM_ACTIVATE = 0x0006;
+inline constexpr UINT WA_INACTIVE = 0;
+inline constexpr UINT WA_ACTIVE = 1;
+inline constexpr UINT WA_CLICKACTIVE = 2;
 inline constexpr UINT WM_NCHITTEST = 0x0084;
 inline constexpr UINT WM_SETFOCUS = 0x0007;
 inline constexpr UINT WM_KILLFOCUS = 0x0008;

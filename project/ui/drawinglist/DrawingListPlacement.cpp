@@ -7,15 +7,14 @@
 #include "platform/db/database/Database.h"
 #include "platform/db/database/HostServices.h"
 #include "platform/db/entities/table/Table.h"
-#include "platform/db/objects/IdMapping.h"
 #include "platform/db/objects/ObjectPointer.h"
 #include "platform/ed/CommandLine.h"
 #include "platform/ed/DocManager.h"
 #include "plinth/database/DocLocker.h"
-#include "plinth/database/WorkingDatabaseSwitch.h"
 #include "plinth/jigs/BlockRefJig.h"
 #include "plinth/view/EntitySearch.h"
 #include "plinth/view/ScopedSavers.h"
+#include "plinth/view/TemplateTables.h"
 #include "plinth/xdata/EntityMarks.h"
 #include "project/ui/drawinglist/PrjDwgListVedomCreator.h"
 
@@ -30,26 +29,6 @@ AcDbObjectIdArray Tables(const std::vector<CString>& applications) {
     AcDbObjectIdArray ids;
     cmnAcadDB::getEntities({L"ACAD_TABLE"}, applications, CString(), ids);
     return ids;
-}
-
-void Erase(const AcDbObjectId& id) {
-    AcDbObjectPointer<AcDbObject> object(id, AcDb::kForWrite);
-    if (object.openStatus() == Acad::eOk) object->erase();
-}
-
-// Takes back what a copy added to the drawing: the entities first, then the records and
-// objects they used. Records the drawing had before were not copied and stay.
-void EraseCopies(const AcDbIdMapping& mapping) {
-    std::vector<AcDbObjectId> others;
-    for (const auto& [key, pair] : mapping.pairs()) {
-        if (!pair.isCloned() || pair.value().isNull() || pair.value().isErased()) continue;
-        AcDbObjectPointer<AcDbEntity> entity(pair.value(), AcDb::kForWrite);
-        if (entity.openStatus() == Acad::eOk)
-            entity->erase();
-        else
-            others.push_back(pair.value());
-    }
-    for (const AcDbObjectId& id : others) Erase(id);
 }
 
 // Erases the earlier lists; false, with the message, when one lies on a locked layer.
@@ -95,30 +74,10 @@ bool CPrjDwgListVedomCreator::Create(std::vector<std::shared_ptr<ProjectItem>>& 
     }
     const cmnAcadDB::CDocLocker locked;
     if (!CollectInfo(files)) return false;
-    auto source = std::make_unique<AcDbDatabase>(false, true);
-    if (source->readDwgFile(templatePath, AcDbDatabase::kForReadAndAllShare) != Acad::eOk) {
-        acutPrintf(L"\nНе удалось открыть файл шаблона: %s\n", templatePath.GetString());
-        return false;
-    }
-    AcDbObjectIdArray templates;
-    {
-        const cmnAcadDB::WorkingDatabaseSwitch working(source.get());
-        templates = Tables({});
-    }
-    if (templates.isEmpty()) {
-        acutPrintf(L"\nШаблон ведомости чертежей не найден!\n");
-        return false;
-    }
     const cmnAcadDB::CLayerUnlocker unlocked;
-    // The drawing's own layers and styles of the same names stay as the user made them.
-    AcDbIdMapping mapping;
-    const Acad::ErrorStatus copied =
-        source->wblockCloneObjects(templates, current->currentSpaceId(), mapping, AcDb::kDrcIgnore);
-    AcDbIdPair first(templates[0], AcDbObjectId::kNull, false);
-    const bool found = copied == Acad::eOk && mapping.compute(first) && !first.value().isNull();
-    source.reset();
-    if (!found) return false;
-    const AcDbObjectId listId = first.value();
+    cmnAcadDB::CTemplateTables copies;
+    if (!copies.Copy(templatePath, L"\nШаблон ведомости чертежей не найден!\n")) return false;
+    const AcDbObjectId listId = copies.First();
     {
         AcDbObjectPointer<AcDbTable> list(listId, AcDb::kForWrite);
         if (list.openStatus() != Acad::eOk) return false;
@@ -131,7 +90,7 @@ bool CPrjDwgListVedomCreator::Create(std::vector<std::shared_ptr<ProjectItem>>& 
             // Undoing here would take back the user's last command outside a command of
             // ours: the copy is taken back by hand.
             list.close();
-            EraseCopies(mapping);
+            copies.EraseCopies();
             return false;
         }
     }

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "platform/base/strings/Utf8.h"
+#include "warmline/data-folder/ConsumerTableTemplate.h"
 #include "warmline/data-folder/ReportTemplates.h"
 #include "warmline/data-folder/TemplateDrawings.h"
 #include "warmline/data-folder/TemplateWriter.h"
@@ -20,6 +21,12 @@ int main(int argc, char** argv) {
         if (es == Acad::eOk) continue;
         std::fprintf(stderr, "kest-data-folder: %s not written: %s\n",
                      platform::WideToUtf8(drawing.file).c_str(),
+                     platform::WideToUtf8(acadErrorStatusText(es)).c_str());
+        return 1;
+    }
+    if (const Acad::ErrorStatus es = wl::datafolder::WriteConsumerTableTemplate(argv[1]);
+        es != Acad::eOk) {
+        std::fprintf(stderr, "kest-data-folder: the heat-flow table not written: %s\n",
                      platform::WideToUtf8(acadErrorStatusText(es)).c_str());
         return 1;
     }

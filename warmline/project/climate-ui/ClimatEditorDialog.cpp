@@ -48,6 +48,7 @@ ON_CONTROL(CBN_KILLFOCUS, IDC_CLIMAT_EDIT_DOCUMENT, RefreshPlace)
 ON_CONTROL(CBN_KILLFOCUS, IDC_CLIMAT_EDIT_COUNTRY, RefreshPlace)
 ON_CONTROL(CBN_KILLFOCUS, IDC_CLIMAT_EDIT_REGION, RefreshPlace)
 ON_CONTROL(CBN_KILLFOCUS, IDC_CLIMAT_EDIT_PLACE, RefreshPlace)
+ON_WM_ACTIVATE()
 ON_BN_CLICKED(IDC_CLIMAT_EDIT_SAVE, OnSave)
 END_MESSAGE_MAP()
 
@@ -175,6 +176,11 @@ void CClimatEditorDialog::OnOK() {
     if (!UpdateData(TRUE)) return;
     if (AskToStore()) StoreValues(false);
     EndDialog(IDOK);
+}
+
+void CClimatEditorDialog::OnActivate(UINT state, CWnd* other, BOOL minimized) {
+    CDialogEx::OnActivate(state, other, minimized);
+    if (state == WA_INACTIVE) StoreValues(false);
 }
 
 void CClimatEditorDialog::OnSave() {

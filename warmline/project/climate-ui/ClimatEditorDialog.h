@@ -1,8 +1,8 @@
 #pragma once
 // The editor of a place's climatology: the document, country, region and place named in four
 // boxes, every value of the place in its field. Leaving a name box shows what the climate
-// list holds for the names; the values reach the list only when stored (Save, or OK after
-// the question), a new document going last.
+// list holds for the names; the values reach the list only when stored (Save, OK after the
+// question, or the editor losing the activation, also as it ends), a new document going last.
 
 #include <array>
 #include <memory>
@@ -24,6 +24,7 @@ protected:
     BOOL OnInitDialog() override;
     void OnOK() override;
     afx_msg void RefreshPlace();
+    afx_msg void OnActivate(UINT state, CWnd* other, BOOL minimized);
     afx_msg void OnSave();
     DECLARE_MESSAGE_MAP()
 

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/ed/CommandLine.h"
+#include "plinth/database/DocLocker.h"
 #include "plinth/interact/ValuePrompts.h"
 #include "warmline/module/App.h"
 #include "warmline/reports/ReportKinds.h"
@@ -18,7 +19,13 @@ void ReportCommand() {
     }
     const ProjectEntry* project = GetApp()->GetCurrProject();
     const std::unique_ptr<CWLReportCreator> creator = CreateReportCreator(
-        keyword, project, [](CPlanModel& model) { return GetApp()->BuildFullPlanModel(model); });
+        keyword, project, [](CPlanModel& model) { return GetApp()->BuildFullPlanModel(model); },
+        [] { return static_cast<const BaseModel::CBaseModel*>(GetApp()->GetBaseModel()); },
+        [](CTracingModel& tracing) {
+            const cmnAcadDB::CDocLocker lock;
+            return GetApp()->TraceProjectModel(tracing);
+        },
+        [] { return GetApp()->GetCurrentDraft(); });
     if (creator == nullptr) {
         acutPrintf(L"\nНулевой создатель отчета!");
         return;

@@ -4,35 +4,31 @@
 #include <utility>
 #include <vector>
 
-#include "common/text/NumberText.h"
 #include "common/text/Tokens.h"
 #include "platform/ge/Point2d.h"
 #include "warmline/plan-model/PlanModel.h"
 #include "warmline/plan-nodes/fixedsupport/FixedSupportHeight.h"
 #include "warmline/plan-traces/trace/TraceCollection.h"
+#include "warmline/reports/ReportCells.h"
 #include "warmline/session/WLDraft.h"
 
 namespace wl {
 
 namespace {
 
-constexpr int kExistingSurface = 0;
-constexpr int kDesignSurface = 1;
+using cells::kDesignSurface;
+using cells::kExistingSurface;
+using cells::MarkText;
+using cells::Number;
+using cells::Real;
+
 constexpr int kRedFill = 3;
-
-std::wstring Real(double value) {
-    return cmnCommonFuncs::double2string(value, 4, 0.0, false, false).GetString();
-}
-
-std::wstring Number(int value) { return std::to_wstring(value); }
 
 AcGePoint2d Plan(const kest::geometry::CPoint2d& point) { return AcGePoint2d(point.x, point.y); }
 
 std::optional<double> SurfaceMark(const CPlanModel& marks, const kest::geometry::CPoint2d& point,
                                   int surface) {
-    double mark = 0.0;
-    if (!marks.GetSurfaceMark(Plan(point), mark, surface)) return std::nullopt;
-    return mark;
+    return cells::SurfaceMark(marks, Plan(point), surface);
 }
 
 std::optional<double> TraceMark(const CPlanModel& marks, const kest::geometry::CPoint2d& point) {
@@ -40,8 +36,6 @@ std::optional<double> TraceMark(const CPlanModel& marks, const kest::geometry::C
     if (!marks.GetMarkAt(Plan(point), mark)) return std::nullopt;
     return mark;
 }
-
-std::wstring MarkText(const std::optional<double>& mark) { return mark ? Real(*mark) : L""; }
 
 // The third part of a device's description is its mark.
 std::vector<CString> DeviceParts(const std::wstring& description) {

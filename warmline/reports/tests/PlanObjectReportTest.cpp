@@ -142,10 +142,12 @@ TEST_F(PlanObjectReport, ATemplateThatCannotBeCopiedIsToldByItsKind) {
 }
 
 TEST_F(PlanObjectReport, OnlyFullKeywordsMakeACreator) {
-    for (const wchar_t* keyword : {L"У", L"Х", L"П", L"К", L"Н", L"А", L"хт", L""})
+    for (const wchar_t* keyword :
+         {L"У", L"Х", L"П", L"К", L"Н", L"А", L"Т", L"Е", L"О", L"сети", L"хт", L""})
         EXPECT_EQ(wl::CreateReportCreator(keyword, &project, {}), nullptr);
-    for (const wchar_t* keyword : {L"Участкитрассы", L"Хт", L"Пересечения", L"Компенсаторы",
-                                   L"Неподвижныеопоры", L"кАмерыипавильйоны"})
+    for (const wchar_t* keyword :
+         {L"Участкитрассы", L"Хт", L"Пересечения", L"Компенсаторы", L"Неподвижныеопоры",
+          L"кАмерыипавильйоны", L"Тепловыепотоки", L"сЕти", L"скОльзящиеопоры2"})
         EXPECT_NE(wl::CreateReportCreator(keyword, &project, {}), nullptr);
 }
 

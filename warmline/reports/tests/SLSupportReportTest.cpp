@@ -1,0 +1,82 @@
+// The sliding supports' rows as the nets pass them, and the report's refusals before any
+// support is read.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "warmline/reports/ReportKinds.h"
+#include "warmline/reports/tests/ReportFolders.h"
+
+namespace {
+
+struct CellsCase {
+    const char* name;
+    wl::SLSupportRow row;
+    std::map<int, std::wstring> cells;
+};
+
+class SLSupportCells : public testing::TestWithParam<CellsCase> {};
+
+TEST_P(SLSupportCells, ReadAsTheRowSays) {
+    EXPECT_EQ(wl::SLSupportCells(GetParam().row, 4).cells, GetParam().cells);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, SLSupportCells,
+    testing::Values(
+        CellsCase{"BothMarks",
+                  {10.0, 2.5, 10.0, 3.25, 99.5, 100.125, 98.4, 98.2, 350.0, L"СО-1"},
+                  {{1, L"4"},
+                   {2, L"10.0000"},
+                   {3, L"2.5000"},
+                   {4, L"10.0000"},
+                   {5, L"3.2500"},
+                   {6, L"99.5000"},
+                   {7, L"100.1250"},
+                   {8, L"98.4000"},
+                   {9, L"98.2000"},
+                   {10, L"СО-1"},
+                   {11, L"350"},
+                   {12, L"97.8500"}}},
+        // Only the model's own missing mark leaves a cell out; a mark near it is written.
+        CellsCase{"MissingMarks",
+                  {0.0, 0.0, 1.0, 1.0, wl::kMissingMark, -19999.5, 5.0, 4.75, 125.4, L""},
+                  {{1, L"4"},
+                   {2, L"0.0000"},
+                   {3, L"0.0000"},
+                   {4, L"1.0000"},
+                   {5, L"1.0000"},
+                   {7, L"-19999.5000"},
+                   {8, L"5.0000"},
+                   {9, L"4.7500"},
+                   {10, L""},
+                   {11, L"125"},
+                   {12, L"4.6246"}}}),
+    [](const testing::TestParamInfo<CellsCase>& info) { return info.param.name; });
+
+class SLSupportReport : public reporttest::ReportFolders {
+protected:
+    void SetUp() override {
+        ReportFolders::SetUp();
+        reporttest::WriteBytes(data / "Отчеты" / "Скользящие опоры - новый.xls", "шаблон");
+    }
+    bool Run(bool built) {
+        const std::unique_ptr<wl::CWLReportCreator> creator = wl::CreateReportCreator(
+            L"скОльзящиеопоры2", &project, [built](wl::CPlanModel&) { return built; }, {}, {},
+            [] { return static_cast<wl::CWLDraft*>(nullptr); });
+        return creator != nullptr && creator->CreateReport();
+    }
+};
+
+TEST_F(SLSupportReport, WithoutAModelOrADrawingNothingIsRead) {
+    EXPECT_FALSE(Run(false));
+    EXPECT_NE(Printed().find("Не удалось собрать модель данных."), std::string::npos) << Printed();
+    EXPECT_FALSE(Run(true));
+    EXPECT_NE(Printed().find("Не удалось получить текущий чертеж!"), std::string::npos)
+        << Printed();
+}
+
+}  // namespace
