@@ -28,8 +28,9 @@ public:
     const CString& GetItemName() override;
 };
 
-class CProfPumpPlant : public CProfKindObject<CProfPumpPlant, PumpPlantInfo,
-                                              CProfPumpPlantPropFiller, CProfPumpPlantTreeItemFiller> {
+class CProfPumpPlant
+    : public CProfKindObject<CProfPumpPlant, PumpPlantInfo, CProfPumpPlantPropFiller,
+                             CProfPumpPlantTreeItemFiller> {
 public:
     using CProfKindObject::CProfKindObject;
 

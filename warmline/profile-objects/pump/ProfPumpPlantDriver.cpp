@@ -22,9 +22,10 @@ bool PipeAt(const CProfPumpPlant& plant, kest::geometry::CPoint2d& onPipe) {
     if (draft == nullptr) return false;
     onPipe = kest::geometry::CPoint2d(plant.GetStation(), 0.0);
     if (draft->GetProfTraceCollection().GetTraceMark(plant.GetProfile(), onPipe, true)) return true;
-    acutPrintf(L"\nНе удалось вставить насосную станцию, поскольку отсутствует трасса в "
-               L"ординате %.2fм",
-               plant.GetStation());
+    acutPrintf(
+        L"\nНе удалось вставить насосную станцию, поскольку отсутствует трасса в "
+        L"ординате %.2fм",
+        plant.GetStation());
     return false;
 }
 
@@ -57,8 +58,7 @@ bool CProfPumpPlantDriver::DrawOrdinate(const kest::geometry::CPoint2d& onPipe) 
     if (plant->GetProfile() == nullptr) return true;
     AcDbObjectId textId;
     return CProfBuilder(plant->GetProfile())
-        .DrawOrdinate(onPipe, CString(),
-                      OptionValue<CPolyOptItem>(kOptions, L"ordinate-line-opt"),
+        .DrawOrdinate(onPipe, CString(), OptionValue<CPolyOptItem>(kOptions, L"ordinate-line-opt"),
                       OptionValue<CMTextOptItem>(kOptions, L"ordinate-text-opt"),
                       plant->getObjectId(), plant->GetOrdinateId(), textId);
 }

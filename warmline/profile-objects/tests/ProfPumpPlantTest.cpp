@@ -60,10 +60,10 @@ protected:
         EXPECT_NEAR(at.y, expected.y, 1e-9);
     }
 
-    std::wstring templatePath = platform::Utf8ToWide(
-        (std::filesystem::path(KEST_PLAN_DATA) /
-         platform::WideToUtf8(L"Шаблоны/Профиль насосная станция.dwg"))
-            .string());
+    std::wstring templatePath =
+        platform::Utf8ToWide((std::filesystem::path(KEST_PLAN_DATA) /
+                              platform::WideToUtf8(L"Шаблоны/Профиль насосная станция.dwg"))
+                                 .string());
     wltest::ScopedOption<CString> templateOption{L"prof-pump-plant", L"pump-plant-template-name",
                                                  CString(templatePath.c_str())};
     wltest::ScopedOption<CString> block{L"prof-pump-plant", L"pump-plant-block-name",

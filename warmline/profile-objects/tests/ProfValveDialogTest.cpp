@@ -39,8 +39,8 @@ protected:
     void OnOK() override {
         auto* list = static_cast<CListCtrl*>(GetDlgItem(IDC_VALVE_LIST));
         for (int row = 0; row < list->GetItemCount(); ++row)
-            rows.push_back({list->GetItemText(row, 0), list->GetItemText(row, 1),
-                            list->GetItemText(row, 2)});
+            rows.push_back(
+                {list->GetItemText(row, 0), list->GetItemText(row, 1), list->GetItemText(row, 2)});
         CProfValveDlg::OnOK();
     }
 };
@@ -159,8 +159,8 @@ TEST_F(ValveDialog, TheListShowsTheMapAndOnlyOkStoresWhatWasChosen) {
     EXPECT_EQ(platform::Interaction::instance().ShownDialogs()[0], L"231");
 
     UseCatalogue(tracing::ValveInfo::s_DevName, {{"В-32", "32"}, {"В-50", "50"}});
-    EXPECT_FALSE(Show(valve, {DialogAnswer(L"Подобрать все"), DialogAnswer(L"OK"),
-                              DialogAnswer(L"Отмена")}));
+    EXPECT_FALSE(Show(
+        valve, {DialogAnswer(L"Подобрать все"), DialogAnswer(L"OK"), DialogAnswer(L"Отмена")}));
     EXPECT_EQ(valve.GetValveMap().at(L"Т1").valve, before.at(L"Т1").valve);
     EXPECT_EQ(valve.GetValveMap().size(), 2u);
 }
@@ -173,9 +173,10 @@ TEST_F(ValveDialog, PickingAllChoosesValvesByTheMainPipesDiameter) {
                  {{"В-34", "34"}, {"В-33", "33"}, {"В-50", "50"}, {"В-нет", ""}});
     wl::ProfValveInfo valve;
     valve.GetValveMap4M() = {{L"Т9", {L"p9", L"v9"}}};
-    ASSERT_TRUE(Show(valve, {DialogAnswer(L"Подобрать все"), DialogAnswer(L"OK"),
-                             DialogAnswer(L"OK")}));
-    EXPECT_EQ(Messages(), std::vector<std::wstring>{L"Спускники/воздушники: Не удалось подобрать трубы!"});
+    ASSERT_TRUE(
+        Show(valve, {DialogAnswer(L"Подобрать все"), DialogAnswer(L"OK"), DialogAnswer(L"OK")}));
+    EXPECT_EQ(Messages(),
+              std::vector<std::wstring>{L"Спускники/воздушники: Не удалось подобрать трубы!"});
     const Map& map = valve.GetValveMap();
     ASSERT_EQ(map.size(), 3u);
     EXPECT_EQ(map.at(L"Т1").valve, L"Вентиль;;В-33");
@@ -188,9 +189,10 @@ TEST_F(ValveDialog, PickingAllChoosesValvesByTheMainPipesDiameter) {
 TEST_F(ValveDialog, WithoutValveRowsTheBranchPipesAreStillChosen) {
     UseCatalogue(tracing::PipeInfo::s_DevName, {{"Т-32", "31"}, {"Т-50", "50.9"}});
     wl::ProfValveInfo valve;
-    ASSERT_TRUE(Show(valve, {DialogAnswer(L"Подобрать все"), DialogAnswer(L"OK"),
-                             DialogAnswer(L"OK")}));
-    EXPECT_EQ(Messages(), std::vector<std::wstring>{L"Спускники/воздушники: Не удалось подобрать вентили!"});
+    ASSERT_TRUE(
+        Show(valve, {DialogAnswer(L"Подобрать все"), DialogAnswer(L"OK"), DialogAnswer(L"OK")}));
+    EXPECT_EQ(Messages(),
+              std::vector<std::wstring>{L"Спускники/воздушники: Не удалось подобрать вентили!"});
     const Map& map = valve.GetValveMap();
     ASSERT_EQ(map.size(), 2u);
     EXPECT_EQ(map.at(L"Т1").pipe, L"Труба;;Т-32");
@@ -201,10 +203,10 @@ TEST_F(ValveDialog, WithoutValveRowsTheBranchPipesAreStillChosen) {
 TEST_F(ValveDialog, APickWithoutTheSectionsCutOrWithoutCutsChangesNothing) {
     UseCatalogue(tracing::ValveInfo::s_DevName, {{"В-32", "32"}});
     wl::ProfValveInfo valve;
-    ASSERT_TRUE(Show(valve, {DialogAnswer(L"Подобрать все"), DialogAnswer(L"OK"),
-                             DialogAnswer(L"OK")},
-                     L"7"));
-    EXPECT_EQ(Messages(), std::vector<std::wstring>{L"Спускники/воздушники: В трассе не идентифицированы сети!"});
+    ASSERT_TRUE(Show(
+        valve, {DialogAnswer(L"Подобрать все"), DialogAnswer(L"OK"), DialogAnswer(L"OK")}, L"7"));
+    EXPECT_EQ(Messages(), std::vector<std::wstring>{
+                              L"Спускники/воздушники: В трассе не идентифицированы сети!"});
     EXPECT_TRUE(valve.GetValveMap().empty());
 
     platform::Interaction::instance().Reset();

@@ -264,7 +264,9 @@ TEST(ValveMapText, ReadingReplacesTheNetsItNamesAndRefusesAnotherRoot) {
          true,
          {{L"Т1", {L"c", L""}}, {L"Т3", {L"old", L"old"}}}},
         {"no items", L"<valves/>", true, {{L"Т3", {L"old", L"old"}}}},
-        {"another root", L"<valve><valve-item net=\"Т1\" pipe=\"a\"/></valve>", false,
+        {"another root",
+         L"<valve><valve-item net=\"Т1\" pipe=\"a\"/></valve>",
+         false,
          {{L"Т3", {L"old", L"old"}}}},
         {"not a text of elements", L"valves", false, {{L"Т3", {L"old", L"old"}}}},
     };

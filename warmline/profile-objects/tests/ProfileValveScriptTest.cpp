@@ -84,7 +84,8 @@ TEST_F(ProfileValveScript, AValveIsSavedReadByEzdxfAndComesBackAtItsTracesEnd) {
     EXPECT_NEAR(made.blockMark, 110.75, 1e-6);
     EXPECT_EQ(made.map, " Т1=Труба;ГОСТ 3262-75;32;3.2|Вентиль;МА;КШ;32");
 
-    const auto reopened = Valves(Run("PWTEMPLATES\n" + templates + "\nPWVALVES\n", {"--open", drawn}).output);
+    const auto reopened =
+        Valves(Run("PWTEMPLATES\n" + templates + "\nPWVALVES\n", {"--open", drawn}).output);
     ASSERT_EQ(reopened.size(), 1u);
     ASSERT_EQ(reopened[0].size(), 1u);
     const Valve& again = reopened[0][0];

@@ -33,9 +33,10 @@ protected:
         return valve.get();
     }
 
-    std::wstring templatePath = platform::Utf8ToWide(
-        (std::filesystem::path(KEST_PLAN_DATA) / platform::WideToUtf8(L"Шаблоны/Спускник_воздушник.dwg"))
-            .string());
+    std::wstring templatePath =
+        platform::Utf8ToWide((std::filesystem::path(KEST_PLAN_DATA) /
+                              platform::WideToUtf8(L"Шаблоны/Спускник_воздушник.dwg"))
+                                 .string());
     wltest::ScopedOption<CString> templateOption{L"prof-valve", L"template-name",
                                                  CString(templatePath.c_str())};
     wltest::ScopedOption<CString> block{L"prof-valve", L"block-name", L"Вентиль"};

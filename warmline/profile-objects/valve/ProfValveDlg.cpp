@@ -99,7 +99,8 @@ void CProfValveDlg::ChooseByHand(bool pipe) {
     if (!ShowDeviceSelectDlg(*catalogue, name, parameters)) return;
     tracing::PipeInfo branch;
     tracing::ValveInfo valve;
-    tracing::CAbstructDevice& device = pipe ? static_cast<tracing::CAbstructDevice&>(branch) : valve;
+    tracing::CAbstructDevice& device =
+        pipe ? static_cast<tracing::CAbstructDevice&>(branch) : valve;
     if (!device.SetInfoMap(parameters)) return;
     CString key;
     if (!device.GetKey(key)) key.Empty();

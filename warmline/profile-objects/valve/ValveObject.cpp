@@ -81,7 +81,8 @@ const CString& CProfValveTreeItemFiller::GetTypeName() {
 
 const CString& CProfValveTreeItemFiller::GetItemName() {
     static CString name;
-    name = m_object == nullptr ? CString() : CString(m_object->IsAir() ? L"Воздушник" : L"Спускник");
+    name =
+        m_object == nullptr ? CString() : CString(m_object->IsAir() ? L"Воздушник" : L"Спускник");
     return name;
 }
 

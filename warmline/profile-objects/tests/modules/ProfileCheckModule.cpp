@@ -334,7 +334,8 @@ void DrawPipeWithSupports() {
     auto valve = std::make_shared<wl::profile::CValveObject>();
     valve->GetInfo().SetProfPos(segment.GetProfEnd());
     valve->GetInfo().SetAir(true);
-    valve->GetInfo().GetValveMap4M() = {{L"Т1", {L"Труба;ГОСТ 3262-75;32;3.2", L"Вентиль;МА;КШ;32"}}};
+    valve->GetInfo().GetValveMap4M() = {
+        {L"Т1", {L"Труба;ГОСТ 3262-75;32;3.2", L"Вентиль;МА;КШ;32"}}};
     valve->GetTraceHandle() = trace->getObjectId().handle();
     valve->SetProfile(frame);
     const bool valved = draft.GetProfValveCollection().CreateObject(valve);
@@ -387,9 +388,10 @@ void ListValves() {
         for (const auto& [net, chosen] : valve->GetInfo().GetValveMap())
             valves.AppendFormat(L" %s=%s|%s", net.c_str(), chosen.pipe.c_str(),
                                 chosen.valve.c_str());
-        acutPrintf(L"\nValve %s %s %.6f %.6f %d %s %s %.6f %.6f%s", HandleOf(valve.get()).GetString(),
-                   HandleOf(frame).GetString(), Printed(valve->GetStation()),
-                   Printed(valve->GetInfo().GetProfPos().y), valve->IsAir() ? 1 : 0,
+        acutPrintf(L"\nValve %s %s %.6f %.6f %d %s %s %.6f %.6f%s",
+                   HandleOf(valve.get()).GetString(), HandleOf(frame).GetString(),
+                   Printed(valve->GetStation()), Printed(valve->GetInfo().GetProfPos().y),
+                   valve->IsAir() ? 1 : 0,
                    utlXData::handleToStr(valve->GetTraceHandle()).GetString(),
                    LineOf(valve->GetPipeId()).GetString(),
                    info == nullptr ? 0.0 : Printed(info->GetProfOrdinate(at)),
