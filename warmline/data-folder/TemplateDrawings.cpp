@@ -153,6 +153,16 @@ const std::vector<TemplateDrawing>& TemplateDrawings() {
            {LineShape{{-1.0, -1.0}, {1.0, -1.0}}, LineShape{{1.0, -1.0}, {1.0, 1.0}},
             LineShape{{1.0, 1.0}, {-1.0, 1.0}}, LineShape{{-1.0, 1.0}, {-1.0, -1.0}},
             LineShape{{-1.0, -1.0}, {1.0, 1.0}}}}}},
+        // A pump station on the profile's pipe: a pump in a circle standing on the point.
+        {L"Шаблоны/Профиль насосная станция.dwg",
+         {{L"ВЛ_НАСОСНАЯ_СТАНЦИЯ_ПРОФИЛЬ",
+           {CircleShape{{0.0, 2.0}, 2.0}, LineShape{{-1.0, 0.5}, {2.0, 2.0}},
+            LineShape{{2.0, 2.0}, {-1.0, 3.5}}, LineShape{{-1.0, 3.5}, {-1.0, 0.5}}}}}},
+        // A valve lying along the profile's base line, its inlet at the insertion point.
+        {L"Шаблоны/Спускник_воздушник.dwg",
+         {{L"Вентиль",
+           {LineShape{{0.0, -0.5}, {2.0, 0.5}}, LineShape{{2.0, 0.5}, {2.0, -0.5}},
+            LineShape{{2.0, -0.5}, {0.0, 0.5}}, LineShape{{0.0, 0.5}, {0.0, -0.5}}}}}},
         // The cross-sections' dimensions take their style from here.
         {L"Шаблоны/Трасса разрез.dwg", {}, {{L"ВЛ_ТРАССА_РАЗРЕЗ_РАЗМЕРЫ", 2.5, 0}}},
     };

@@ -15,6 +15,8 @@ bool EraseObjectsOnProfile(CKestObject* frame) {
     draft->GetProfSupportCollection().EraseProfileObjects(frame);
     draft->GetProfFixedSupportCollection().EraseProfileObjects(frame);
     draft->GetProfCompensatorCollection().EraseProfileObjects(frame);
+    draft->GetProfValveCollection().EraseProfileObjects(frame);
+    draft->GetProfPumpPlantCollection().EraseProfileObjects(frame);
     draft->GetProfTraceCollection().EraseProfileObjects(frame);
     return true;
 }

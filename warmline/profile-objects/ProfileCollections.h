@@ -6,6 +6,8 @@
 #include "warmline/profile-objects/connect/ProfConnectCollection.h"
 #include "warmline/profile-objects/frame/ProfObjectCollection.h"
 #include "warmline/profile-objects/house/ProfAbonentCollection.h"
+#include "warmline/profile-objects/pump/ProfPumpPlantCollection.h"
 #include "warmline/profile-objects/support/ProfFixedSupportCollection.h"
 #include "warmline/profile-objects/support/ProfSupportCollection.h"
+#include "warmline/profile-objects/valve/ProfValveCollection.h"
 #include "warmline/profile-trace/TraceCollection.h"

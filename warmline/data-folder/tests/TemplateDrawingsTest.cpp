@@ -45,6 +45,8 @@ TEST(TemplateDrawings, EachPointKindsBlockIsInItsTemplate) {
         {L"Шаблоны/ХТ.dwg", L"ВЛ_ХТ"},
         {L"Шаблоны/Пересечение.dwg", L"ВЛ_ПЕРЕСЕЧЕНИЕ"},
         {L"Шаблоны/Профиль.dwg", L"ВЛ_ПРОФИЛЬ_РАМКА"},
+        {L"Шаблоны/Спускник_воздушник.dwg", L"Вентиль"},
+        {L"Шаблоны/Профиль насосная станция.dwg", L"ВЛ_НАСОСНАЯ_СТАНЦИЯ_ПРОФИЛЬ"},
     };
     const auto& drawings = TemplateDrawings();
     for (const auto& kind : kinds) {

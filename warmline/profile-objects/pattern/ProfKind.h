@@ -53,4 +53,12 @@ inline constexpr ProfKind kProfCompensatorKind{kinds::kProfCompensator,
                                                L"ХТ на профиле",
                                                L"Компенсаторы"};
 
+inline constexpr ProfKind kProfPumpPlantKind{
+    kinds::kProfPumpPlant,          kXDataAndGraphics,  7000, "CProfPumpPlantCollection",
+    L"Насосная станция на профиле", L"Насосные станции"};
+
+// Valves show in the tree as consumers do, with their icon.
+inline constexpr ProfKind kProfValveKind{kinds::kValveObject,    kXDataAndGraphics,     2000,
+                                         "CProfValveCollection", L"Спускник/воздушник", L"Абонент"};
+
 }  // namespace wl::profile

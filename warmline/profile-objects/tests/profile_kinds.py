@@ -5,6 +5,7 @@ Usage: profile_kinds.py house DXF HANDLE BX BY ANGLE HOR VERT HORIZON
        profile_kinds.py shapes DXF BX BY ANGLE HOR VERT HORIZON HANDLE...
        profile_kinds.py drawing DXF BX BY ANGLE HOR VERT HORIZON FRAME HANDLE...
        profile_kinds.py order DXF
+       profile_kinds.py links DXF HANDLE KEY...
        profile_kinds.py nearest frame BX BY ANGLE HOR VERT LENGTH HORIZON TOP ... point X Y LIMIT ...
 
 `shapes` prints, for each handle, a polyline's vertices or an ellipse's centre as profile
@@ -15,7 +16,8 @@ horizon, the hatch it links under "HATCH" and its stored map key by key. `drawin
 frame's code and whether it keeps its data under "KEST_PROFILE", how far the end of its
 horizon note's leader lies from the base point moved back 35 units along the base line and the
 note's text, then for each object its code, its shape as `shapes` gives it and its map key by
-key. `order` prints the handle of the entity drawn last in model space by its sort-entities table.
+key. `links` prints each key with the handle the entity links under it ("None" without).
+`order` prints the handle of the entity drawn last in model space by its sort-entities table.
 `nearest` prints,
 for each point, the index of the frame shapely finds for it: the first whose outline (from the
 base point up to the top mark and along the length) holds it or lies within 1e-6, else the
@@ -108,7 +110,8 @@ def shapes(args):
 # Where each kind keeps its map: application and first item.
 KIND_MAPS = {103: ("WL_ProfCharPnt", 2000), 104: ("WL_PROFILE_CONNECTION", 7000),
              106: ("WL_PROF_SUPPORT", 2000), 107: ("WL_PROF_FIXED_SUPPORT", 2000),
-             108: ("WL_ProfTrace", 2000), 120: ("WL_ProfHouse", 2000)}
+             108: ("WL_ProfTrace", 2000), 120: ("WL_ProfHouse", 2000),
+             150: ("WL_ProfValve", 2000)}
 
 
 def drawing(args):
@@ -132,6 +135,12 @@ def drawing(args):
         shape(entity, position)
         for key, value in sorted(read_map(entity, *KIND_MAPS[code]).items()):
             print(f"map {key} {shown(value)}")
+
+
+def links(args):
+    entity = read_drawing(args[0]).entitydb[args[1]]
+    for key in args[2:]:
+        print(f"link {key} {link(entity, key)}")
 
 
 def order(args):
@@ -173,4 +182,4 @@ def nearest(args):
 
 if __name__ == "__main__":
     {"house": house, "shapes": shapes, "drawing": drawing, "order": order,
-     "nearest": nearest}[sys.argv[1]](sys.argv[2:])
+     "nearest": nearest, "links": links}[sys.argv[1]](sys.argv[2:])

@@ -25,18 +25,6 @@ public:
     using CStandInCollection::CStandInCollection;
 };
 
-using CProfPumpPlant = CStandInObject<kinds::kProfPumpPlant>;
-class CProfPumpPlantCollection : public CStandInCollection<CProfPumpPlant> {
-public:
-    using CStandInCollection::CStandInCollection;
-};
-
-using CValveObject = CStandInObject<kinds::kValveObject>;
-class CProfValveCollection : public CStandInCollection<CValveObject> {
-public:
-    using CStandInCollection::CStandInCollection;
-};
-
 using CProfPLineTrace = CStandInObject<kinds::kProfPLineTrace>;
 class CProfPLineTraceCollection : public CStandInCollection<CProfPLineTrace> {
 public:

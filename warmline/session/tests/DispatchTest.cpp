@@ -130,17 +130,18 @@ TEST_F(Dispatch, DataWrittenLaterOnAnEntityIsTakenUp) {
     EXPECT_TRUE(draft->GetSchNetCollection().IsConnected(line));
 }
 
-// A valve its collection watches is its entity reactor's: modified, it is recorded once.
-TEST_F(DraftDrawing, AWatchedValveIsNotRecordedAgain) {
+// A scheme thermal unit its collection watches is its entity reactor's: modified, it is
+// recorded once.
+TEST_F(DraftDrawing, AWatchedThermalUnitIsNotRecordedAgain) {
     OpenNew();
-    const AcDbObjectId valve = AddInsert(0, 0, 150, L"WL_ProfValve");
+    const AcDbObjectId unit = AddInsert(0, 0, 148, L"WL_SCH_THERMAL_UNIT");
     auto& loaded = LoadDraft();
-    ASSERT_TRUE(loaded.GetProfValveCollection().IsConnected(valve));
+    ASSERT_TRUE(loaded.GetSchTUnitCollection().IsConnected(unit));
     {
-        AcDbObjectPointer<AcDbBlockReference> reference(valve, AcDb::kForWrite);
+        AcDbObjectPointer<AcDbBlockReference> reference(unit, AcDb::kForWrite);
         reference->setPosition(AcGePoint3d(5, 5, 0));
     }
-    EXPECT_EQ(loaded.GetProfValveCollection().GetChangesCount(), 1);
+    EXPECT_EQ(loaded.GetSchTUnitCollection().GetChangesCount(), 1);
     EXPECT_EQ(loaded.GetChangesCount(), 1);
 }
 

@@ -101,17 +101,17 @@ TEST_F(DraftDrawing, ApplyTakesTheRecordedChangesAndNamesTheCommand) {
 
 TEST_F(DraftDrawing, DetachedReactorsAttachAgain) {
     OpenNew();
-    const AcDbObjectId valve = AddInsert(0, 0, 150, L"WL_ProfValve");
+    const AcDbObjectId unit = AddInsert(0, 0, 148, L"WL_SCH_THERMAL_UNIT");
     const AcDbObjectId trace = AddTrace(0, 0, 10, 0);
     auto& loaded = LoadDraft();
     EXPECT_TRUE(loaded.GetTraceCollection().IsConnected(trace));
-    EXPECT_TRUE(loaded.GetProfValveCollection().IsConnected(valve));
+    EXPECT_TRUE(loaded.GetSchTUnitCollection().IsConnected(unit));
     EXPECT_TRUE(loaded.DisconnectAllReactors());
     EXPECT_FALSE(loaded.GetTraceCollection().IsConnected(trace));
-    EXPECT_FALSE(loaded.GetProfValveCollection().IsConnected(valve));
+    EXPECT_FALSE(loaded.GetSchTUnitCollection().IsConnected(unit));
     EXPECT_TRUE(loaded.ConnectAllReactors());
     EXPECT_TRUE(loaded.GetTraceCollection().IsConnected(trace));
-    EXPECT_TRUE(loaded.GetProfValveCollection().IsConnected(valve));
+    EXPECT_TRUE(loaded.GetSchTUnitCollection().IsConnected(unit));
 }
 
 // Reactors that say in turn whether they could attach.

@@ -16,17 +16,24 @@
 //   PWPIPE  asks for the templates folder, then lays an overhead trace from 45 to 95 m at mark
 //           111 on the first frame with the sliding support "ОП-1" at 70 m, the fixed support
 //           "НО-1" at 80 m and the U-shaped compensator "К-1", 4 m wide and pointing up, at
-//           60 m on it
+//           60 m on it, and an air valve at its end whose map gives the net "Т1" a branch pipe
+//           and a valve
 //   PWTEMPLATES  asks for the templates folder the supports and compensators are drawn from
 //           and takes the drawing into the session
 //   PWSUPPORTS  one line a support or compensator: code, handle, the frame's handle, the
 //           block's station and mark (six decimals), and for a sliding support its first
 //           traverse height and traverse count
+//   PWVALVES  one line a valve: handle, the frame's handle, station and mark (six decimals),
+//           1 for an air valve, the handles of its trace and branch line, the block's station
+//           and mark and its valve map, " net=pipe|valve" a net
+//   PWEDITVALVE  asks for a valve's handle and opens its dialog as a double-click does, then
+//           prints whether the edit was its
 
 #include <cmath>
 #include <memory>
 #include <numbers>
 
+#include "platform/base/modules/LibraryModule.h"
 #include "platform/db/entities/BlockReference.h"
 #include "platform/db/objects/ObjectPointer.h"
 #include "platform/ed/CommandFlags.h"
@@ -50,6 +57,9 @@
 namespace {
 
 constexpr const wchar_t* kGroup = L"KEST_PROFILE_OBJECTS_TEST";
+
+// Joins the module's templates to the resource chain while it is loaded.
+const platform::LibraryModule g_module("WarmlineProfileCheckModule");
 
 class CheckSession : public wl::ISessionHost, public AcEditorReactor {
 public:
@@ -269,6 +279,9 @@ void UseTemplates(const CString& folder) {
           {L"jack-up-block-name", CString(L"ВЛ_ПРОФ_ПКОМПЕНСАТОР_ВВЕРХ")},
           {L"jack-silf-block-name", CString(L"ВЛ_ПРОФ_СКОМПЕНСАТОР")}})
         wl::OptionValue<CString>(L"prof-jack-opt", key) = value;
+    wl::OptionValue<CString>(L"prof-valve", L"template-name") = folder + L"/Спускник_воздушник.dwg";
+    wl::OptionValue<CString>(L"prof-valve", L"block-name") = L"Вентиль";
+    wl::OptionValue<double>(L"prof-valve", L"water-pipe-length") = 0.25;
 }
 
 // The options live in the session, not the drawing: a drawing opened again needs them given
@@ -318,8 +331,16 @@ void DrawPipeWithSupports() {
         Place<wl::profile::CProfSupport>(draft.GetProfSupportCollection(), sliding, frame);
     const bool held =
         Place<wl::profile::CProfFixedSupport>(draft.GetProfFixedSupportCollection(), fixed, frame);
-    acutPrintf(L"\nPiped: traced=%d supported=%d fixed=%d compensated=%d", traced, supported, held,
-               compensated);
+    auto valve = std::make_shared<wl::profile::CValveObject>();
+    valve->GetInfo().SetProfPos(segment.GetProfEnd());
+    valve->GetInfo().SetAir(true);
+    valve->GetInfo().GetValveMap4M() = {
+        {L"Т1", {L"Труба;ГОСТ 3262-75;32;3.2", L"Вентиль;МА;КШ;32"}}};
+    valve->GetTraceHandle() = trace->getObjectId().handle();
+    valve->SetProfile(frame);
+    const bool valved = draft.GetProfValveCollection().CreateObject(valve);
+    acutPrintf(L"\nPiped: traced=%d supported=%d fixed=%d compensated=%d valved=%d", traced,
+               supported, held, compensated, valved);
 }
 
 template <class Collection, class Extra>
@@ -355,6 +376,40 @@ void ListSupports() {
     PrintSupports(draft.GetProfCompensatorCollection(), nothing);
 }
 
+void ListValves() {
+    for (const auto& valve : Session().Draft().GetProfValveCollection().GetObjects()) {
+        AcDbObjectPointer<AcDbBlockReference> block(valve->getObjectId(), AcDb::kForRead);
+        if (block.openStatus() != Acad::eOk) continue;
+        const AcGePoint2d at(block->position().x, block->position().y);
+        block.close();
+        const auto* frame = static_cast<wl::profile::CProfObject*>(valve->GetProfile());
+        const CProfInfo* info = frame == nullptr ? nullptr : &frame->GetProfView()->GetProfInfo();
+        CString valves;
+        for (const auto& [net, chosen] : valve->GetInfo().GetValveMap())
+            valves.AppendFormat(L" %s=%s|%s", net.c_str(), chosen.pipe.c_str(),
+                                chosen.valve.c_str());
+        acutPrintf(L"\nValve %s %s %.6f %.6f %d %s %s %.6f %.6f%s",
+                   HandleOf(valve.get()).GetString(), HandleOf(frame).GetString(),
+                   Printed(valve->GetStation()), Printed(valve->GetInfo().GetProfPos().y),
+                   valve->IsAir() ? 1 : 0,
+                   utlXData::handleToStr(valve->GetTraceHandle()).GetString(),
+                   LineOf(valve->GetPipeId()).GetString(),
+                   info == nullptr ? 0.0 : Printed(info->GetProfOrdinate(at)),
+                   info == nullptr ? 0.0 : Printed(info->GetProfMark(at)), valves.GetString());
+    }
+}
+
+void EditValve() {
+    ACHAR handle[64];
+    if (acedGetString(0, L"\nHandle: ", handle) != RTNORM) return;
+    AcDbObjectId id;
+    if (acdbHostApplicationServices()->workingDatabase()->getAcDbObjectId(
+            id, false, utlXData::strToHandle(handle)) != Acad::eOk)
+        return;
+    const bool edited = Session().Draft().GetProfValveCollection().EditObject(id);
+    acutPrintf(L"\nEdited: %d", edited);
+}
+
 struct Command {
     const wchar_t* name;
     void (*run)();
@@ -363,7 +418,8 @@ struct Command {
 constexpr Command kCommands[] = {{L"PWDRAW", &DrawProfile},      {L"PWLIST", &ListObjects},
                                  {L"PWTRACES", &ListTraces},     {L"PWBORE", &DrawBorehole},
                                  {L"PWREAD", &ReadBorehole},     {L"PWPIPE", &DrawPipeWithSupports},
-                                 {L"PWSUPPORTS", &ListSupports}, {L"PWTEMPLATES", &GiveTemplates}};
+                                 {L"PWSUPPORTS", &ListSupports}, {L"PWTEMPLATES", &GiveTemplates},
+                                 {L"PWVALVES", &ListValves},     {L"PWEDITVALVE", &EditValve}};
 
 // The options the plug-in's schema would give: the sample frame block, the horizon note 35
 // units off the base point, a building 1 m wide, a borehole 10 units wide.
