@@ -45,33 +45,21 @@ InputControl MakeInputControl(int flags, const ACHAR* keywordList) {
     return control;
 }
 
-namespace {
-
-// The index of the keyword typed whole, else of the one whose capitals were typed: a keyword
-// typed in full wins over another's capitals ("Х" beside "Хт").
-std::optional<size_t> FindKeyword(const std::vector<std::wstring>& names,
-                                  const std::wstring& wanted) {
-    const auto whole = std::find_if(names.begin(), names.end(), [&](const std::wstring& name) {
-        return KestUpper(name) == wanted;
-    });
-    if (whole != names.end()) return whole - names.begin();
-    const auto byCapitals = std::find_if(names.begin(), names.end(), [&](const std::wstring& name) {
-        const std::wstring capitals = Capitals(name);
-        return !capitals.empty() && capitals == wanted;
-    });
-    if (byCapitals != names.end()) return byCapitals - names.begin();
-    return std::nullopt;
-}
-
-}  // namespace
-
 std::optional<std::wstring> InputControl::match(const std::wstring& answer) const {
     const std::wstring wanted = KestUpper(answer);
     const bool hasGlobals = global.size() == local.size();
-    // A global name may be given by its capitals too ("_F" for "Frames").
-    if (hasGlobals && wanted.size() > 1 && wanted[0] == L'_')
-        if (const auto i = FindKeyword(global, wanted.substr(1))) return global[*i];
-    if (const auto i = FindKeyword(local, wanted)) return hasGlobals ? global[*i] : local[*i];
+    if (hasGlobals && wanted.size() > 1 && wanted[0] == L'_') {
+        // A global name may be given by its capitals too ("_F" for "Frames").
+        const std::wstring rest = wanted.substr(1);
+        for (const std::wstring& name : global)
+            if (KestUpper(name) == rest || (!Capitals(name).empty() && Capitals(name) == rest))
+                return name;
+    }
+    for (size_t i = 0; i < local.size(); ++i) {
+        const std::wstring capitals = Capitals(local[i]);
+        if (KestUpper(local[i]) == wanted || (!capitals.empty() && capitals == wanted))
+            return hasGlobals ? global[i] : local[i];
+    }
     return std::nullopt;
 }
 
