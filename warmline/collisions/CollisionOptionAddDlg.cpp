@@ -43,7 +43,7 @@ END_MESSAGE_MAP()
 
 CCollisionOptionAddDlg::CCollisionOptionAddDlg(CollisionRuleSet* ruleSet,
                                                const std::vector<CString>* takenNames,
-                                               CMinDistHolder::Table* table, bool takeDistances)
+                                               MinDistanceTable* table, bool takeDistances)
     : CAcUiDialog(IDD_COLLISION_RULE, nullptr),
       m_ruleSet(ruleSet),
       m_takenNames(takenNames),

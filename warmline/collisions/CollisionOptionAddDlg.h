@@ -9,7 +9,7 @@
 #include "platform/ui/acad/AcUiDialog.h"
 #include "platform/ui/acad/AdUiButtons.h"
 #include "platform/ui/controls/ComboBox.h"
-#include "warmline/options/holders/MinDistHolder.h"
+#include "warmline/collisions/MinDistances.h"
 #include "warmline/session/CollisionRuleSet.h"
 
 namespace wl::plan {
@@ -20,7 +20,7 @@ public:
     // OK. A type typed that the table lacks joins the table on OK. With `takeDistances` the
     // limits of the type shown first are loaded as the dialog opens.
     CCollisionOptionAddDlg(CollisionRuleSet* ruleSet, const std::vector<CString>* takenNames,
-                           CMinDistHolder::Table* table, bool takeDistances);
+                           MinDistanceTable* table, bool takeDistances);
 
 protected:
     void DoDataExchange(CDataExchange* exchange) override;
@@ -42,7 +42,7 @@ private:
 
     CollisionRuleSet* m_ruleSet;
     const std::vector<CString>* m_takenNames;
-    CMinDistHolder::Table* m_table;
+    MinDistanceTable* m_table;
     bool m_takeDistances;
     CComboBox m_type;
     kest::controls::CNumberEdit m_count;

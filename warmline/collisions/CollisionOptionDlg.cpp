@@ -107,7 +107,7 @@ ON_BN_CLICKED(IDC_COLLISION_IMPORT, OnImport)
 END_MESSAGE_MAP()
 
 CCollisionOptionDlg::CCollisionOptionDlg(std::vector<CollisionRuleSet>* ruleSets,
-                                         CMinDistHolder::Table* table)
+                                         MinDistanceTable* table)
     : CAcUiDialog(IDD_COLLISION_OPTIONS, nullptr),
       m_ruleSets(ruleSets),
       m_table(table),

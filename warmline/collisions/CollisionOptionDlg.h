@@ -8,7 +8,7 @@
 #include "platform/ui/acad/AcUiDialog.h"
 #include "platform/ui/acad/AdUiButtons.h"
 #include "plinth/controls/UtlSortListCtrl.h"
-#include "warmline/options/holders/MinDistHolder.h"
+#include "warmline/collisions/MinDistances.h"
 #include "warmline/session/CollisionRuleSet.h"
 
 namespace wl::plan {
@@ -33,7 +33,7 @@ private:
 class CCollisionOptionDlg : public CAcUiDialog {
 public:
     // Edits the caller's copy; types the rule dialog adds join the table.
-    CCollisionOptionDlg(std::vector<CollisionRuleSet>* ruleSets, CMinDistHolder::Table* table);
+    CCollisionOptionDlg(std::vector<CollisionRuleSet>* ruleSets, MinDistanceTable* table);
     ~CCollisionOptionDlg() override = default;
 
 protected:
@@ -54,7 +54,7 @@ private:
     std::vector<CString> NamesBut(int skipped) const;
 
     std::vector<CollisionRuleSet>* m_ruleSets;
-    CMinDistHolder::Table* m_table;
+    MinDistanceTable* m_table;
     CCollisionOptionDlgList m_list;
     CAcUiBitmapButton m_import;
     CAcUiBitmapButton m_add;

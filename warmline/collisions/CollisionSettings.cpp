@@ -9,7 +9,7 @@
 
 namespace wl {
 
-bool EditCollisionSettings(CWLDraft& draft, CMinDistHolder::Table& table) {
+bool EditCollisionSettings(CWLDraft& draft, MinDistanceTable& table) {
     const cmnAcadDB::CDocLocker lock;
     std::vector<CollisionRuleSet> edited = draft.GetCollisionRuleSets();
     plan::CCollisionOptionDlg dialog(&edited, &table);

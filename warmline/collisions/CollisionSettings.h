@@ -2,7 +2,7 @@
 // The drawing's collision rule sets edited in the settings dialog on a copy, which the session
 // takes and writes to the drawing only when the dialog ends with OK.
 
-#include "warmline/options/holders/MinDistHolder.h"
+#include "warmline/collisions/MinDistances.h"
 
 namespace wl {
 
@@ -11,6 +11,6 @@ class CWLDraft;
 // True after OK. A list the drawing cannot store (too many sets or objects for the record)
 // is refused with "Ошибка при записи данных в чертеж!" and the session keeps the sets it had,
 // so that the drawing and the session still agree.
-bool EditCollisionSettings(CWLDraft& draft, CMinDistHolder::Table& table);
+bool EditCollisionSettings(CWLDraft& draft, MinDistanceTable& table);
 
 }  // namespace wl

@@ -25,7 +25,7 @@ using dialogtest::Messages;
 using dialogtest::Queue;
 using platform::DialogAnswer;
 
-const wl::CMinDistHolder::Table kTable = {
+const wl::MinDistanceTable kTable = {
     {L"Водопровод", {{L"Тепловые сети в канале", 1.5}, {L"Тепловые сети", 2.0}}},
     {L"Газопровод", {{L"Тепловые сети в канале", 2.25}, {L"Тепловые сети", 4.0}}},
     {L"Кабели", {{L"Тепловые сети", 0.5}}},
@@ -54,7 +54,7 @@ std::vector<AcDbObjectId> Ids(const AcDbObjectIdArray& ids) {
 // The settings dialog with rows selected as it opens, as a user's shift-click leaves them.
 class PreselectedDlg : public wl::plan::CCollisionOptionDlg {
 public:
-    PreselectedDlg(std::vector<wl::CollisionRuleSet>* sets, wl::CMinDistHolder::Table* table,
+    PreselectedDlg(std::vector<wl::CollisionRuleSet>* sets, wl::MinDistanceTable* table,
                    std::vector<int> rows)
         : CCollisionOptionDlg(sets, table), m_rows(std::move(rows)) {}
 
@@ -120,7 +120,7 @@ protected:
     }
 
     std::vector<wl::CollisionRuleSet> sets;
-    wl::CMinDistHolder::Table table = kTable;
+    wl::MinDistanceTable table = kTable;
     std::vector<CString> taken;
 };
 

@@ -22,7 +22,7 @@ namespace {
 using dialogtest::Queue;
 using platform::DialogAnswer;
 
-const wl::CMinDistHolder::Table kTable = {
+const wl::MinDistanceTable kTable = {
     {L"Водопровод", {{L"Тепловые сети в канале", 1.5}, {L"Тепловые сети", 2.0}}},
     {L"Газопровод", {{L"Тепловые сети в канале", 2.25}, {L"Тепловые сети", 4.0}}},
     {L"Кабели", {{L"Тепловые сети", 0.5}}},
@@ -60,7 +60,7 @@ protected:
         return Script({"record", saved.string()});
     }
 
-    wl::CMinDistHolder::Table table = kTable;
+    wl::MinDistanceTable table = kTable;
 };
 
 TEST_F(CollisionStore, SetsOfTwoNoneAndOneObjectsAreStoredOneAfterTheOther) {
