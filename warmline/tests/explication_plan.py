@@ -1,5 +1,6 @@
 """Project drawings for the tests of the commands over the plan model, written with ezdxf, and
 the explication of layings read back.
+
     explication_plan.py plan OUT.dxf LAYINGS
         a 1:500 plan: a chain of trace segments 20 long from (0, 0) eastwards, one per laying
         of the comma-separated list, drawn in its order
