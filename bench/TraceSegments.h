@@ -3,6 +3,7 @@
 // route: a line with the plan object code under "KEST_WL" and the segment's map; and a route
 // of such segments open as the current document with its session loaded.
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -41,11 +42,14 @@ struct TraceLine {
     AcGePoint3d end;
 };
 
+// Gives the segment of the line at the index its own data.
+using SegmentDress = std::function<void(std::size_t, CoreMap&)>;
+
 // Fresh segments' lines in a new drawing, current and locked as a command holds it, with the
 // drawing's session loaded; the session closes before the documents go.
 class TraceRoute {
 public:
-    explicit TraceRoute(const std::vector<TraceLine>& lines) {
+    explicit TraceRoute(const std::vector<TraceLine>& lines, const SegmentDress& dress = nullptr) {
         auto owned = std::make_unique<AcDbDatabase>();
         AcDbDatabase* db = owned.get();
         AcApDocument* document = acDocManager->addDocument(std::move(owned), L"c:\\traces.dwg");
@@ -56,7 +60,10 @@ public:
         {
             AcDbObjectPointer<AcDbBlockTableRecord> space(db->modelSpaceId(), AcDb::kForWrite);
             for (const TraceLine& line : lines) {
-                const AcDbObjectId id = AppendTraceSegment(*space, db, line.start, line.end, map);
+                CoreMap dressed = map;
+                if (dress) dress(m_ids.size(), dressed);
+                const AcDbObjectId id =
+                    AppendTraceSegment(*space, db, line.start, line.end, dressed);
                 if (id.isNull()) break;
                 m_ids.push_back(id);
             }

@@ -1,5 +1,6 @@
 #include "model/network/HeatMainSegment.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "model/network/TextTable.h"
@@ -87,6 +88,19 @@ bool CHeatMainSegment::HasPoint(const CPoint2d& point) const {
     const CPoint2d& end = Data().end;
     return std::fabs(start.distanceTo(point) + end.distanceTo(point) - start.distanceTo(end)) <
            kOnSegmentTolerance;
+}
+
+// HasPoint accepts an ellipse with the ends as foci: it reaches tol/2 past the ends and
+// sqrt(L*tol/2 + tol*tol/4) aside. The tolerance is doubled and widened by far more than the
+// rounding of the distances, so no accepted point falls outside.
+double CHeatMainSegment::GetPointReach() const {
+    const CPoint2d& start = Data().start;
+    const CPoint2d& end = Data().end;
+    const double length = start.distanceTo(end);
+    const double farthest =
+        std::max({std::fabs(start.x), std::fabs(start.y), std::fabs(end.x), std::fabs(end.y)});
+    const double tolerance = 2 * kOnSegmentTolerance + 1e-12 * (length + farthest);
+    return tolerance + std::sqrt((length + tolerance) * tolerance);
 }
 
 CVector2d CHeatMainSegment::GetDirection() const { return Data().end - Data().start; }

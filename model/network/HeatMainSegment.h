@@ -44,6 +44,9 @@ public:
 
     // True for the end points and points between them, within 1e-6 of the length.
     bool HasPoint(const kest::geometry::CPoint2d& point) const;
+    // How far beyond the box of its ends a point may lie and still pass HasPoint, rounding
+    // included: the indices that find segments by a point search that far.
+    double GetPointReach() const;
     // End minus start, not normalised.
     kest::geometry::CVector2d GetDirection() const;
 

@@ -11,9 +11,6 @@
 #include "errors/Mishap.h"
 #include "model/base/BaseModel.h"
 #include "platform/ed/documents/DocManagerReactor.h"
-#include "platform/ge/Array.h"
-#include "platform/ge/Point2d.h"
-#include "profile/info/ProfInfo.h"
 #include "project/ui/explorer/ExplorerDocObserver.h"
 #include "project/ui/palettes/ProjPaletteSet.h"
 #include "warmline/devices/DeviceRegister.h"
@@ -21,6 +18,7 @@
 #include "warmline/module/ProjectEvent.h"
 #include "warmline/module/ReactEditor.h"
 #include "warmline/navigator/draft/DraftPaletteHolder.h"
+#include "warmline/plan-model/KeptProfile.h"
 #include "warmline/plan-model/PlanModel.h"
 #include "warmline/project/ProjectList.h"
 #include "warmline/tracing/TracingBuilder.h"
@@ -87,11 +85,7 @@ public:
     std::unique_ptr<BaseModel::CBaseModel> baseModel;
     // The palettes hold it by reference.
     Mishap::CStandardErrorHandler errorHandler;
-    // The last profile built.
-    CString lastProfileName;
-    CPlanModel lastPlanModel;
-    CProfInfo lastProfileInfo;
-    AcArray<AcGePoint2d> lastProfilePoints{0, 8};
+    CKeptProfile lastProfile;
 };
 
 }  // namespace wl

@@ -23,6 +23,7 @@
 #include "warmline/plan-check/AutoCheck.h"
 #include "warmline/plan-commands/SLSupportArrange.h"
 #include "warmline/plan-commands/devices/DeviceCommand.h"
+#include "warmline/plan-commands/explication/ExplicationCommand.h"
 #include "warmline/plan-commands/intersections/IntersectionCommands.h"
 #include "warmline/plan-commands/marks/InsertMarks.h"
 #include "warmline/plan-commands/marks/TerrainCommands.h"
@@ -205,7 +206,7 @@ constexpr Command kCommands[] = {
     {L"WL_PXF_EXP", L"ВЛ_ПХФ_ЭКСП", ACRX_CMD_MODAL, kClear, nullptr},
     {L"WL_HYDRO_CALC", L"ВЛ_ГИДРО_РАСЧЕТ", ACRX_CMD_MODAL, kClear | kShow, nullptr},
     {L"WL_PIEZO_GRAFIC", L"ВЛ_ПЬЕЗО_ГРАФИК", ACRX_CMD_MODAL, kClear | kShow, nullptr},
-    {L"WL_EXPLICATION", L"ВЛ_ЭКСПЛИКАЦИЯ", ACRX_CMD_MODAL, kClear, nullptr},
+    {L"WL_EXPLICATION", L"ВЛ_ЭКСПЛИКАЦИЯ", ACRX_CMD_MODAL, kClear, &plan::ExplicationCommand},
     {L"WL_TEST_CMDS", L"WL_TEST_CMDS", ACRX_CMD_MODAL, kClear, &TestCommands},
     {L"WL_TEST_APPLICATION", L"WL_TEST_APPLICATION", ACRX_CMD_MODAL, kClear, &TestApplication},
     {L"WL_DRAFT_DUMP", L"ВЛ_ЧЕРТЕЖ_ДАМП", ACRX_CMD_MODAL, kClear, &DumpDraft},

@@ -10,32 +10,21 @@
 
 namespace wl {
 
-bool CApp::HasLastProfile() const { return !m_impl->lastProfileName.IsEmpty(); }
+bool CApp::HasLastProfile() const { return m_impl->lastProfile.IsKept(); }
 
 bool CApp::GetLastProfile(CString& name, AcArray<AcGePoint2d>& points, CProfInfo& info,
                           CPlanModel& model) const {
-    name = m_impl->lastProfileName;
-    points = m_impl->lastProfilePoints;
-    info = m_impl->lastProfileInfo;
-    model = m_impl->lastPlanModel;
+    m_impl->lastProfile.Get(name, points, info, model);
     return true;
 }
 
 bool CApp::SetLastProfile(const CString& name, const AcArray<AcGePoint2d>& points,
                           const CProfInfo& info, const CPlanModel& model) {
-    m_impl->lastProfileName = name;
-    m_impl->lastProfilePoints = points;
-    m_impl->lastProfileInfo = info;
-    m_impl->lastPlanModel = model;
+    m_impl->lastProfile.Keep(name, points, info, model);
     return true;
 }
 
-void CApp::ResetLastProfile() {
-    m_impl->lastProfileName.Empty();
-    m_impl->lastProfilePoints.setLogicalLength(0);
-    m_impl->lastProfileInfo = CProfInfo();
-    m_impl->lastPlanModel = CPlanModel();
-}
+void CApp::ResetLastProfile() { m_impl->lastProfile.Reset(); }
 
 bool CApp::CollectPlanObjects(CPlanModel& model) {
     return CPlanModelBuilder().CollectObjects(model);
@@ -90,9 +79,7 @@ CWLDraft* CApp::LoadProjectDraft(const CString& path) {
     return LoadSideDraft(path) ? FindDraft(path) : nullptr;
 }
 
-void CAppImpl::ForgetModelsOf(const CWLDraft* draft) {
-    if (lastPlanModel.Borrows(draft)) owner.ResetLastProfile();
-}
+void CAppImpl::ForgetModelsOf(const CWLDraft* draft) { lastProfile.Forget(draft); }
 
 bool CApp::TraceProjectModel(CTracingModel& tracing) {
     CPlanModel model;

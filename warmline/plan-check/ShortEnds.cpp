@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "geometry/curves/LineSegment2d.h"
+#include "model/network/graph/EdgeGrid.h"
 #include "model/network/graph/TraceGraph.h"
-#include "warmline/plan-check/EdgeGrid.h"
 
 namespace wl {
 
@@ -24,7 +24,8 @@ bool StopsShortOf(const kest::geometry::CPoint2d& point, const CEdge& edge) {
 
 std::vector<ShortEnd> FindShortEnds(const CTraceGraph& graph) {
     std::vector<ShortEnd> found;
-    const CEdgeGrid grid(graph, kShortOf);
+    CEdgeGrid grid;
+    for (const auto& [id, edge] : graph.GetEdgeMap()) grid.Add(edge.GetSegment(), kShortOf);
     std::vector<std::size_t> incident;
     std::vector<std::size_t> near;
     for (const auto& [vertex, node] : graph.GetVertexMap()) {

@@ -77,11 +77,14 @@ bool ComputeSLSupportPositions(const CTraceSegmentObject& segment, AcGePoint2dAr
     return true;
 }
 
-CString GetSLSupportBlockName(const CTraceSegmentObject& segment) {
-    const HeatingMainType::LAYING laying = segment.GetSegment().GetLaying();
+CString LayingBlockName(HeatingMainType::LAYING laying) {
     for (const LayingBlock& row : kLayingBlocks)
         if (row.laying == laying) return OptionValue<CString>(L"slsupport-opt", row.option);
     return CString();
+}
+
+CString GetSLSupportBlockName(const CTraceSegmentObject& segment) {
+    return LayingBlockName(segment.GetSegment().GetLaying());
 }
 
 double GetSLSupportAngleShift(const CTraceSegmentObject& segment) {

@@ -3,6 +3,7 @@
 // segment's laying, their positions at the segment's step, and their laying out, reusing
 // those that stand on the segment already.
 
+#include "model/network/HeatingMainType.h"
 #include "platform/base/strings/CString.h"
 #include "platform/ge/Point2d.h"
 
@@ -13,6 +14,8 @@ class CTraceSegmentObject;
 // The positions along the segment at its step in metres, nearest its start first, each
 // distance once; false without a drawing session or for a step that is not positive.
 bool ComputeSLSupportPositions(const CTraceSegmentObject& segment, AcGePoint2dArray& positions);
+// The support block of a laying; empty for a laying without supports.
+CString LayingBlockName(HeatingMainType::LAYING laying);
 // The support block of the segment's laying; empty for a laying without supports.
 CString GetSLSupportBlockName(const CTraceSegmentObject& segment);
 // Pi for a wall laying on side 0, where the supports face against the segment.

@@ -5,9 +5,10 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
-#include "platform/testing/FileBytes.h"
 #include "warmline/tests/PluginSession.h"
+#include "warmline/tests/ProjectFiles.h"
 
 namespace warmlinetest {
 
@@ -22,27 +23,15 @@ protected:
             ASSERT_EQ(made.exitCode, 0) << made.output << made.errors;
         }
         WriteProject("");
-        kest::testing::WriteBytes(data() / "Проекты.xml",
-                                  "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<solution>\r\n"
-                                  "<project name=\"Сеть\">\r\n<path>" +
-                                      projectFile.string() +
-                                      "</path>\r\n</project>\r\n</solution>\r\n");
-        // The configuration loads no further without a specification settings file.
-        kest::testing::WriteBytes(data() / "Спецификация.xml",
-                                  "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<products/>\n");
+        WriteSolution(data(), projectFile);
     }
 
-    void WriteProject(const std::string& additionalData) const {
-        kest::testing::WriteBytes(
-            projectFile,
-            "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<project>\n"
-            "<info><description/><timeshtamp/></info>\n"
-            "<stamp><develop/><zav-group/><glav-spec/><nach-otdela/><n-control/><gip/><code/>"
-            "<project1/><project2/><desc1/><desc2/><name1/><name2/><stadia/><list/><listov/>"
-            "<company1/><company2/></stamp>\n"
-            "<files><file name=\"план.dxf\" path=\"" +
-                listed.string() + "\" desc=\"\"/></files>\n<add-data>" + additionalData +
-                "</add-data>\n</project>\n");
+    // The project's drawings: the listed one, then `more` in their order.
+    void WriteProject(const std::string& additionalData,
+                      const std::vector<std::filesystem::path>& more = {}) const {
+        std::vector<std::filesystem::path> drawings{listed};
+        drawings.insert(drawings.end(), more.begin(), more.end());
+        WriteProjectFile(projectFile, drawings, additionalData);
     }
 
     // Every prompt and dialog echoed with its answer.

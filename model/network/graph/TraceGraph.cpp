@@ -31,9 +31,8 @@ std::size_t CTraceGraph::FindEdge(std::size_t a, std::size_t b) const {
 }
 
 std::size_t CTraceGraph::FindEdge(const CPoint2d& point) const {
-    for (std::size_t edge = 0; edge < edges.size(); ++edge)
-        if (edges[edge]->IsPointInEdge(point)) return edge;
-    return kNone;
+    return edgeGrid.FindFirst(
+        point, [this, &point](std::size_t edge) { return edges[edge]->IsPointInEdge(point); });
 }
 
 void CTraceGraph::InsertEdge(CHeatMainSegment& segment) {
@@ -60,6 +59,7 @@ std::size_t CTraceGraph::AddEdge(std::size_t a, std::size_t b, CHeatMainSegment&
     edges.push_back(&added);
     edgeEnds.push_back({a, b});
     edgeLengths.push_back(segment.GetStart().distanceTo(segment.GetEnd()));
+    edgeGrid.Add(segment, segment.GetPointReach());
     adjList[a].emplace_back(b, edge);
     adjList[b].emplace_back(a, edge);
     return edge;

@@ -17,6 +17,7 @@
 #include "geometry/core/Vector2d.h"
 #include "model/network/HeatMainSegment.h"
 #include "model/network/graph/Edge.h"
+#include "model/network/graph/EdgeGrid.h"
 #include "model/network/graph/Vertex.h"
 #include "model/network/graph/VertexGrid.h"
 
@@ -145,6 +146,7 @@ private:
     ShortTree shortTree;
 
     CVertexGrid vertexGrid;
+    CEdgeGrid edgeGrid;
     std::vector<EdgeEnds> edgeEnds;
     std::vector<double> edgeLengths;
     // Edge addresses by index, for the walks and the direction pass.

@@ -39,19 +39,10 @@ Axis AxisOf(double coordinate) {
 
 }  // namespace
 
-// Mixed so that the cells along a street spread over the table.
-std::size_t CVertexGrid::Hash(const Cell& cell) {
-    std::uint64_t h = static_cast<std::uint64_t>(cell.x) * 0x9e3779b97f4a7c15ull;
-    h ^= static_cast<std::uint64_t>(cell.y) + 0x632be59bd9b4e019ull + (h << 6) + (h >> 2);
-    h ^= h >> 31;
-    h *= 0xbf58476d1ce4e5b9ull;
-    return static_cast<std::size_t>(h ^ (h >> 29));
-}
-
 // The cell's slot, or the empty slot where it would go; the table is never full.
 std::size_t CVertexGrid::SlotOf(const Cell& cell) const {
     const std::size_t mask = slots.size() - 1;
-    std::size_t slot = Hash(cell) & mask;
+    std::size_t slot = GridCellHash{}(cell)&mask;
     while (slots[slot].last != kNone && !(slots[slot].cell == cell)) slot = (slot + 1) & mask;
     return slot;
 }

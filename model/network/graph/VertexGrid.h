@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "geometry/core/Point2d.h"
+#include "model/network/graph/GridCell.h"
 
 namespace wl {
 
@@ -21,18 +22,13 @@ public:
     std::size_t Find(const kest::geometry::CPoint2d& point) const;
 
 private:
-    struct Cell {
-        std::int64_t x;
-        std::int64_t y;
-        bool operator==(const Cell&) const = default;
-    };
+    using Cell = GridCell;
     // An open-addressing slot: a cell and its highest-numbered vertex, kNone while empty.
     struct Slot {
         Cell cell;
         std::size_t last = kNone;
     };
 
-    static std::size_t Hash(const Cell& cell);
     std::size_t SlotOf(const Cell& cell) const;
     void Grow();
     // The lowest-numbered match among the vertices of one cell.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "model/network/graph/TraceGraph.h"
@@ -8,8 +10,10 @@
 #include "warmline/climate/ProjectData.h"
 #include "warmline/plan-model/PlanModelBuilder.h"
 #include "warmline/plan-model/tests/ProjectHost.h"
+#include "warmline/profile-objects/house/ProfAbonentCollection.h"
 #include "warmline/profile-objects/tests/ProfileDrawing.h"
 #include "warmline/session/tests/DraftTestSupport.h"
+#include "warmline/session/tests/ScopedOption.h"
 
 namespace {
 
@@ -182,6 +186,41 @@ TEST_F(ProfileGathering, AProfileWithoutTracesIsRecordedOnceUnderItsDrawing) {
     // Gathering again starts afresh.
     ASSERT_TRUE(builder.GatherObjects());
     EXPECT_EQ(builder.GetProfiles().size(), 1u);
+}
+
+// A building flagged as the source goes to the profile's sources, every other to its
+// consumers, in the collection's order.
+TEST_F(ProfileGathering, ABuildingWithTheSourceFlagIsASourceTheOthersConsumers) {
+    const wltest::ScopedOption<double> width{L"prof-house", L"house-width", 1.0};
+    wl::profile::CProfObject* frame = Draw();
+    ASSERT_NE(frame, nullptr);
+    for (const auto& [name, source] :
+         {std::pair{L"Дом 1", false}, std::pair{L"Котельная", true}, std::pair{L"Дом 2", false}}) {
+        wl::AbonentInfo info;
+        info.SetName(name);
+        info.SetProfPos(kest::geometry::CPoint2d(40.0, 100.0));
+        info.SetConsructDepth(2.0);
+        info.SetConsructHeight(5.0);
+        info.SetIsSource(source);
+        auto house = std::make_shared<wl::profile::CProfAbonent>(info);
+        house->SetProfile(frame);
+        ASSERT_TRUE(draft->GetProfAbonentCollection().CreateObject(house));
+    }
+    Serve();
+    CPlanModelBuilder builder;
+    ASSERT_TRUE(builder.GatherObjects());
+    const wl::ProfileKey key{draft->GetPath(),
+                             utlXData::handleToStr(frame->getObjectId().handle())};
+    const auto names = [](const std::vector<wl::AbonentInfo>& records) {
+        std::vector<CString> found;
+        for (const wl::AbonentInfo& record : records) found.push_back(record.GetName());
+        return found;
+    };
+    ASSERT_EQ(builder.GetProfileConsumers().count(key), 1u);
+    ASSERT_EQ(builder.GetProfileSourcePoints().count(key), 1u);
+    EXPECT_EQ(names(builder.GetProfileConsumers().at(key)),
+              (std::vector<CString>{L"Дом 1", L"Дом 2"}));
+    EXPECT_EQ(names(builder.GetProfileSourcePoints().at(key)), std::vector<CString>{L"Котельная"});
 }
 
 }  // namespace

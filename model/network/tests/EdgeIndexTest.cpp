@@ -1,0 +1,144 @@
+// The edge found by a point through the index is the one a scan of every edge in order finds,
+// on seeded routes with overlapping, repeated, very long and zero-length segments.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <random>
+#include <vector>
+
+#include "model/network/tests/TestNetwork.h"
+
+namespace wl {
+namespace {
+
+using kest::geometry::CPoint2d;
+using test::SegmentEnds;
+using test::TestNetwork;
+
+std::size_t ScanForEdge(TestNetwork& net, const CPoint2d& point) {
+    for (std::size_t edge = 0; edge < net->GetEdgeMap().size(); ++edge)
+        if (net->GetEdge(edge)->IsPointInEdge(point)) return edge;
+    return CTraceGraph::kNone;
+}
+
+struct RouteCase {
+    std::uint32_t seed;
+    std::size_t segments;
+    // Ends fall on a lattice of this step in a square of `lattice` steps: small squares
+    // repeat and overlap segments often.
+    double step;
+    int lattice;
+    CPoint2d origin;
+    // One segment in this many spans the whole square, listed apart from the cells.
+    std::size_t longEvery;
+};
+
+const RouteCase kCases[] = {
+    {1, 40, 10.0, 4, {0, 0}, 7},
+    {2, 300, 10.0, 12, {0, 0}, 50},
+    {3, 2000, 1.0, 60, {0, 0}, 0},
+    {4, 500, 0.001, 20, {0, 0}, 0},
+    {5, 800, 25.0, 30, {6.4e6, 5.1e6}, 90},
+    {6, 100, 1000.0, 3, {-1e5, 2e5}, 3},
+    {7, 1500, 2.5, 200, {0, 0}, 200},
+    {8, 60, 10.0, 2, {0, 0}, 0},
+};
+
+std::vector<SegmentEnds> SeededRoute(const RouteCase& c, std::mt19937& random) {
+    std::uniform_int_distribution<int> at(0, c.lattice);
+    const auto point = [&] {
+        return CPoint2d(c.origin.x + c.step * at(random), c.origin.y + c.step * at(random));
+    };
+    const double side = c.step * c.lattice;
+    std::vector<SegmentEnds> route;
+    for (std::size_t i = 0; i < c.segments; ++i) {
+        if (c.longEvery > 0 && i % c.longEvery == 0)
+            route.push_back({c.origin, {c.origin.x + side, c.origin.y + side}});
+        else if (i % 11 == 5)
+            route.push_back(route[random() % route.size()]);  // a repeat, or reversed below
+        else if (i % 13 == 6)
+            route.push_back({route[random() % route.size()].end, route.back().start});
+        else if (i % 17 == 8) {
+            const CPoint2d p = point();
+            route.push_back({p, p});
+        } else
+            route.push_back({point(), point()});
+    }
+    return route;
+}
+
+// Points on, beside and far from the segments: ends, fractions along, and steps aside at
+// about the tolerance of a point on a segment.
+std::vector<CPoint2d> Probes(const RouteCase& c, const std::vector<SegmentEnds>& route,
+                             std::mt19937& random) {
+    std::uniform_real_distribution<double> along(0.0, 1.0);
+    std::vector<CPoint2d> probes;
+    for (const SegmentEnds& s : route) {
+        const double dx = s.end.x - s.start.x, dy = s.end.y - s.start.y;
+        const double length = std::hypot(dx, dy);
+        probes.push_back(s.start);
+        probes.push_back(s.end);
+        const double t = along(random);
+        const CPoint2d on(s.start.x + dx * t, s.start.y + dy * t);
+        probes.push_back(on);
+        if (length == 0.0) continue;
+        for (const double aside : {1e-3, 0.1, 0.7, 0.72}) {
+            const double offset = aside * std::sqrt(length * 1e-6);
+            probes.emplace_back(on.x - dy / length * offset, on.y + dx / length * offset);
+        }
+        probes.emplace_back(s.end.x + dx / length * 4e-7, s.end.y + dy / length * 4e-7);
+        probes.emplace_back(s.end.x + dx / length * 6e-7, s.end.y + dy / length * 6e-7);
+    }
+    std::uniform_real_distribution<double> anywhere(-c.step, c.step * (c.lattice + 1));
+    for (int i = 0; i < 200; ++i)
+        probes.emplace_back(c.origin.x + anywhere(random), c.origin.y + anywhere(random));
+    return probes;
+}
+
+TEST(EdgeIndex, FindsTheEdgeAScanOfEveryEdgeFinds) {
+    for (const RouteCase& c : kCases) {
+        SCOPED_TRACE(testing::Message() << "seed " << c.seed);
+        std::mt19937 random(c.seed);
+        const std::vector<SegmentEnds> route = SeededRoute(c, random);
+        TestNetwork net(route);
+        std::size_t found = 0;
+        for (const CPoint2d& probe : Probes(c, route, random)) {
+            const std::size_t scanned = ScanForEdge(net, probe);
+            ASSERT_EQ(net->FindEdge(probe), scanned) << probe.x << ", " << probe.y;
+            found += scanned != CTraceGraph::kNone;
+        }
+        EXPECT_GT(found, route.size());  // the probes hit segments, not only empty space
+    }
+}
+
+TEST(EdgeIndex, AnEdgeAddedAfterASearchIsFound) {
+    TestNetwork net({{{0, 0}, {10, 0}}});
+    EXPECT_EQ(net->FindEdge({20, 5}), CTraceGraph::kNone);
+    std::vector<CHeatMainSegment> more;
+    more.reserve(3);
+    more.emplace_back(HeatingMainType::kChannelless, CPoint2d(10, 0), CPoint2d(20, 10));
+    more.emplace_back(HeatingMainType::kChannelless, CPoint2d(20, 10), CPoint2d(0, 0));
+    more.emplace_back(HeatingMainType::kChannelless, CPoint2d(5, 0), CPoint2d(5, 1e7));
+    for (CHeatMainSegment& segment : more) {
+        net->InsertEdge(segment);
+        EXPECT_EQ(net->FindEdge({15, 5}), 1u);
+    }
+    EXPECT_EQ(net->FindEdge({10, 5}), 2u);
+    EXPECT_EQ(net->FindEdge({5, 0}), 0u);
+    EXPECT_EQ(net->FindEdge({5, 5e6}), 3u);
+}
+
+TEST(EdgeIndex, PointsAndSegmentsThatAreNotFiniteMatchNothing) {
+    constexpr double kInf = std::numeric_limits<double>::infinity();
+    constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+    TestNetwork net({{{0, 0}, {kInf, 0}}, {{kNaN, 0}, {10, 0}}, {{0, 0}, {10, 0}}});
+    EXPECT_EQ(net->FindEdge({5, 0}), 2u);
+    for (const CPoint2d& probe : {CPoint2d(kInf, 0), CPoint2d(kNaN, kNaN), CPoint2d(0, -kInf)})
+        EXPECT_EQ(net->FindEdge(probe), ScanForEdge(net, probe));
+}
+
+}  // namespace
+}  // namespace wl
