@@ -11,6 +11,8 @@
 #include "platform/base/strings/Utf8.h"
 #include "platform/db/entities/BlockReference.h"
 #include "platform/db/entities/Polyline.h"
+#include "platform/testing/RunProgram.h"
+#include "platform/testing/TempFolder.h"
 #include "plinth/blocks/Blocks.h"
 #include "plinth/xdata/EntityMarks.h"
 #include "warmline/scheme/fixsup/SchFixSupCollection.h"
@@ -165,6 +167,22 @@ TEST_F(SchFixSupDrawing, SupportsAreWatchedFromTheNewestAndNamedByTheirMarking) 
     auto& support = const_cast<CSchFixSup&>(second);
     EXPECT_EQ(support.GetTreeFiller()->GetTypeName(), CString(L"Схема непод опора"));
     EXPECT_EQ(support.GetTreeFiller()->GetItemName(), CString(L"НО-2"));
+}
+
+TEST_F(SchFixSupDrawing, EzdxfReadsTheDiagramBackInItsRedrawOrder) {
+    // The support drawn first, then its net: the order alone must not put the lines on top.
+    MakeNet(TwoLineNet({0, 0}, {40, 0}));
+    MakeSupport({{20, 0}, L"НО-1", 0});
+    ASSERT_TRUE(Nets().UpdateObject(Nets().GetObjects()[0].get()));
+    const kest::testing::TempFolder folder;
+    const std::filesystem::path file = folder / "scheme.dxf";
+    ASSERT_EQ(db->dxfOut(platform::Utf8ToWide(file.string()).c_str()), Acad::eOk);
+    const std::filesystem::path oracle =
+        std::filesystem::path(KEST_TEST_DATA).parent_path().parent_path().parent_path() / "scheme" /
+        "tests" / "scheme_oracle.py";
+    const auto read = kest::testing::RunProgram(
+        {"/usr/bin/python3", oracle.string(), file.string()}, std::chrono::seconds(120));
+    EXPECT_EQ(read.exitCode, 0) << read.output << read.errors;
 }
 
 }  // namespace
