@@ -6,7 +6,9 @@
 #include <numbers>
 #include <vector>
 
+#include "notes/KestNotes/PipesPropertiesNote.h"
 #include "options/records/EntOptItem.h"
+#include "options/records/MTextOptItem.h"
 #include "platform/db/entities/Dimension.h"
 #include "plinth/database/DimStyles.h"
 #include "plinth/database/Erasing.h"
@@ -25,6 +27,7 @@ using kest::geometry::CPoint2d;
 using kest::geometry::CVector2d;
 
 constexpr const wchar_t* kAngleMark = L"WL_SCH_NET_ANG_DIM";
+constexpr const wchar_t* kNote = L"WL_SCH_NET_NOTE";
 constexpr double kSlack = 0.5 * std::numbers::pi / 180.0;
 
 AcDbDatabase* Working() { return acdbHostApplicationServices()->workingDatabase(); }
@@ -47,12 +50,59 @@ CVector2d AwayFrom(const SchNetData& net, const CPoint2d& point) {
         .normal();
 }
 
+// Whatever carries the application's mark, of any type, on any layer.
+void EraseMarked(const wchar_t* application) {
+    AcDbObjectIdArray ids;
+    if (cmnAcadDB::getEntities({}, CString(application), CString(), ids))
+        cmnAcadDB::EraseEntitys(ids);
+}
+
+AcGePoint2d Ge(const CPoint2d& point) { return AcGePoint2d(point.x, point.y); }
+
 }  // namespace
 
-void CSchNetDecorator::EraseAngleMarks() const {
-    AcDbObjectIdArray ids;
-    if (cmnAcadDB::getEntities({}, CString(kAngleMark), CString(), ids))
-        cmnAcadDB::EraseEntitys(ids);
+void CSchNetDecorator::EraseAngleMarks() const { EraseMarked(kAngleMark); }
+
+void CSchNetDecorator::EraseNotes() const { EraseMarked(kNote); }
+
+bool CSchNetDecorator::DrawNotes() const {
+    for (const auto& net : m_nets.GetObjects()) DrawNote(net->GetInfo());
+    return true;
+}
+
+bool CSchNetDecorator::DrawNote(const SchNetData& net) const {
+    if (net.netInfoVec.empty()) return true;
+    CMTextOptItem text;
+    text.styleName = OptionValue<CString>(L"scheme", L"scheme-net-note-text-style-name");
+    AcDbObjectId style;
+    if (!text.GetTextStyleId(style, Working())) return false;
+    const bool leftward =
+        (net.endPt - net.startPt).angleTo(CVector2d(1.0, 0.0)) > std::numbers::pi / 2;
+    // Beside the last pipe line the labels list the lines from the first.
+    const bool fromFirst = leftward == net.sectDir;
+    const NetInfo& reference = fromFirst ? net.netInfoVec.back() : net.netInfoVec.front();
+    const double disp = OptionValue<double>(L"scheme", L"scheme-net-disp");
+    const double bundle = static_cast<double>(net.netInfoVec.size()) * disp;
+    const CVector2d along = (reference.p2 - reference.p1).normal();
+    const CPoint2d pointerStart =
+        reference.p1 + along * (OptionValue<double>(L"scheme", L"scheme-add-traceL") / 3.0);
+    const CVector2d across =
+        (leftward ? CVector2d(-along.y, along.x) : CVector2d(along.y, -along.x)) * bundle;
+    const CPoint2d pointerEnd = pointerStart + across;
+    const CVector2d up = across.angleTo(CVector2d(0.0, 1.0)) <= std::numbers::pi / 2
+                             ? CVector2d(0.0, 1.0)
+                             : CVector2d(0.0, -1.0);
+    auto note = std::make_unique<CPipesPropertiesNote>(Ge(pointerStart), Ge(pointerEnd),
+                                                       Ge(pointerEnd + up * bundle), style);
+    const std::size_t count = net.netInfoVec.size();
+    for (std::size_t i = 0; i < count; ++i)
+        note->AddLabel(static_cast<double>(i) * disp,
+                       net.netInfoVec[fromFirst ? i : count - 1 - i].label);
+    OptionValue<CEntOptItem>(L"scheme", L"scheme-net-note-opt").ApplyOptions(note.get(), Working());
+    AcDbObjectId id;
+    if (cmnAcadDB::addToModelSpace(note.get(), id, Working()) != Acad::eOk) return false;
+    note.release();
+    return utlXData::markEntity(id, CString(kNote), CString(L""));
 }
 
 bool CSchNetDecorator::DrawAngleMarks() const {

@@ -4,6 +4,7 @@
 #include <numbers>
 #include <vector>
 
+#include "notes/KestNotes/PipesPropertiesNote.h"
 #include "platform/db/entities/Dimension.h"
 #include "plinth/view/EntitySearch.h"
 #include "warmline/scheme/decoration/SchNetDecorator.h"
@@ -71,6 +72,45 @@ TEST_F(SchNetDecoratorTest, ThreeNetsGiveAMarkPerObliquePairAndARunAgainReplaces
     // 0/135 and 0/225 are oblique; 135/225 is right.
     EXPECT_EQ(Decorate().size(), 2u);
     EXPECT_EQ(Decorate().size(), 2u);
+}
+
+}  // namespace
+
+namespace {
+
+using wl::scheme::NetInfo;
+using wl::scheme::SchNetData;
+
+TEST_F(SchNetDecoratorTest, NoteListsThePipeLinesBesideTheLastOne) {
+    SchNetData net;
+    net.sectNum = L"1";
+    net.endPt = CPoint2d(100, 0);
+    net.sectDir = false;
+    for (const double y : {4.5, 1.5, -1.5, -4.5})
+        net.netInfoVec.push_back({L"Т", CString(std::to_wstring(static_cast<int>(y * 2)).c_str()),
+                                  CPoint2d(0, y), CPoint2d(100, y)});
+    MakeNet(net);
+    MakeNet(SchNetData{});
+    const CSchNetDecorator decorator(Nets());
+    for (int run = 0; run < 2; ++run) {
+        decorator.EraseNotes();
+        EXPECT_TRUE(decorator.DrawNotes());
+    }
+    const auto notes = InModelSpace<CPipesPropertiesNote>();
+    ASSERT_EQ(notes.size(), 1u);
+    AcDbObjectPointer<CPipesPropertiesNote> note(notes[0], AcDb::kForRead);
+    ASSERT_EQ(note.openStatus(), Acad::eOk);
+    EXPECT_NEAR(note->GetPointerStart().x, 10.0, 1e-9);
+    EXPECT_NEAR(note->GetPointerStart().y, -4.5, 1e-9);
+    EXPECT_NEAR(note->GetPointerEnd().x, 10.0, 1e-9);
+    EXPECT_NEAR(note->GetPointerEnd().y, -16.5, 1e-9);
+    EXPECT_NEAR(note->GetNoteBase().x, 10.0, 1e-9);
+    EXPECT_NEAR(note->GetNoteBase().y, -28.5, 1e-9);
+    const std::vector<std::pair<double, CString>> labels{
+        {0.0, L"9"}, {3.0, L"3"}, {6.0, L"-3"}, {9.0, L"-9"}};
+    EXPECT_EQ(note->GetLabels(), labels);
+    EXPECT_EQ(LayerOf(notes[0]), "ВЛ_СХЕМА_СЕТЬ_ВЫНОСКА");
+    EXPECT_FALSE(note->GetTextStyle().isNull());
 }
 
 }  // namespace
