@@ -27,6 +27,15 @@ TemplateBlock Loop(const wchar_t* name, double reach, bool showsReach) {
     return loop;
 }
 
+// A loop of the network diagram to the side the sign gives: its forward and back lengths
+// move the leg ahead along the net and the one behind against it.
+TemplateBlock SchemeLoop(const wchar_t* name, double side) {
+    return {name,
+            {LineShape{{-1.0, 0.0}, {-1.0, side}}, LineShape{{1.0, 0.0}, {1.0, side}},
+             LineShape{{-1.0, side}, {1.0, side}}},
+            {{L"ForwardLength", 1.0, {1}, {1.0, 0.0}}, {L"BackLength", 1.0, {0}, {-1.0, 0.0}}}};
+}
+
 // The support on the profile's ground line: a post with five traverses on it, each raised by
 // its height, and the count of traverses the support shows.
 TemplateBlock ProfileSupport() {
@@ -165,6 +174,29 @@ const std::vector<TemplateDrawing>& TemplateDrawings() {
             LineShape{{2.0, -0.5}, {0.0, 0.5}}, LineShape{{0.0, 0.5}, {0.0, -0.5}}}}}},
         // The cross-sections' dimensions take their style from here.
         {L"Шаблоны/Трасса разрез.dwg", {}, {{L"ВЛ_ТРАССА_РАЗРЕЗ_РАЗМЕРЫ", 2.5, 0}}},
+        // The network diagram's symbols, each set on a pipe line: the fixed support a cross, the
+        // bellows a box with its folds, the drop a step, the thermal units one unit across.
+        {L"Шаблоны/Схема_неподвижная_опора.dwg",
+         {{L"ВЛ_СХЕМА_НЕПОДВИЖНАЯ_ОПОРА",
+           {LineShape{{-0.75, -0.75}, {0.75, 0.75}}, LineShape{{-0.75, 0.75}, {0.75, -0.75}}}}}},
+        {L"Шаблоны/Схема_компенсатор.dwg",
+         {SchemeLoop(L"ВЛ_СХЕМА_КОМПЕНСАТОР_ВЛЕВО", 2.0),
+          SchemeLoop(L"ВЛ_СХЕМА_КОМПЕНСАТОР_ВПРАВО", -2.0),
+          {L"ВЛ_СХЕМА_СИЛЬФ_КОМПЕНСАТОР",
+           {LineShape{{-1.0, -0.5}, {1.0, -0.5}}, LineShape{{1.0, -0.5}, {1.0, 0.5}},
+            LineShape{{1.0, 0.5}, {-1.0, 0.5}}, LineShape{{-1.0, 0.5}, {-1.0, -0.5}},
+            LineShape{{0.0, -0.5}, {0.0, 0.5}}}}}},
+        {L"Шаблоны/Схема_перепад.dwg",
+         {{L"ВЛ_СХЕМА_ПЕРЕПАД",
+           {LineShape{{-1.0, 0.0}, {0.0, 0.0}}, LineShape{{0.0, 0.0}, {0.0, 1.0}},
+            LineShape{{0.0, 1.0}, {1.0, 1.0}}}}}},
+        {L"Шаблоны/Схема_тепловой_узел.dwg",
+         {{L"ВЛ_СХЕМА_ТУ_КРУГЛЫЙ", {CircleShape{{0.0, 0.0}, 0.5}}},
+          {L"ВЛ_СХЕМА_ТУ_ПРЯМОУГОЛЬНЫЙ",
+           {LineShape{{-0.5, -0.5}, {0.5, -0.5}}, LineShape{{0.5, -0.5}, {0.5, 0.5}},
+            LineShape{{0.5, 0.5}, {-0.5, 0.5}}, LineShape{{-0.5, 0.5}, {-0.5, -0.5}}}}}},
+        // The diagram's angle marks take their style from here.
+        {L"Шаблоны/Схема_оформление.dwg", {}, {{L"ВЛ_СХЕМА_ОФОРМЛЕНИЕ_УГОЛ", 2.5, 0}}},
     };
     return drawings;
 }

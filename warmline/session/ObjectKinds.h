@@ -146,8 +146,8 @@ inline constexpr ObjectKind kProfBorehole{142, L"WL_ProfBorehole", L"", KindEnti
                                           "CProfBoreholeCollection"};
 }  // namespace kinds
 
-// What the navigator shows for an object of the kind: the unfolded-plan strip and the scheme
-// net have texts of their own, the other kinds their load name.
+// What the navigator shows for an object of the kind: the unfolded-plan strip has texts of
+// its own, the other kinds their load name.
 inline const wchar_t* DisplayText(const ObjectKind& kind) {
     switch (kind.code) {
         case 123:
@@ -182,8 +182,6 @@ inline const wchar_t* DisplayText(const ObjectKind& kind) {
             return L"повороты трассы на развернутом плане";
         case 141:
             return L"линейные выноски на развернутом плане";
-        case 143:
-            return L"Сеть схемы";
         default:
             return kind.name;
     }

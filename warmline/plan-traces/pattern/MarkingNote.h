@@ -12,6 +12,8 @@ struct MarkingNoteKind {
     const wchar_t* optionGroup;
     const wchar_t* textOptions;
     const wchar_t* leaderLength;
+    // The scale number the text is sized for; 0 follows the drawing's scale.
+    int scale = 0;
 };
 
 class CMarkingNoteManager : public CNoteManager {
@@ -21,7 +23,7 @@ public:
     CString GetLableKey() override { return m_kind.labelKey; }
     CString GetLableClass() override { return L"KESTMASKTNOTE"; }
     int GetLableType() override { return 1; }
-    // Null without a "name" or a drawing session.
+    // Null without a "name", or without a drawing session when the scale follows the drawing.
     KestMaskTNote* CreateNote(CKestObject* object, CoreMap& map) override;
     bool UpdateNote(CKestObject* object, CoreMap& map, LabelInfo& newInfo, LabelInfo& oldInfo,
                     KestMaskTNote* note) override;

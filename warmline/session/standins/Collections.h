@@ -8,6 +8,13 @@
 #include "warmline/plan-traces/PlanCollections.h"
 #include "warmline/profile-boreholes/ProfBoreholeCollection.h"
 #include "warmline/profile-objects/ProfileCollections.h"
+#include "warmline/scheme/charpoint/SchCharPointCollection.h"
+#include "warmline/scheme/compensator/SchCompensatorCollection.h"
+#include "warmline/scheme/fixsup/SchFixSupCollection.h"
+#include "warmline/scheme/net/SchNetCollection.h"
+#include "warmline/scheme/overfall/SchOverfall.h"
+#include "warmline/scheme/scompensator/SchSCompensator.h"
+#include "warmline/scheme/tunit/SchTUnit.h"
 #include "warmline/session/standins/StandInCollection.h"
 #include "warmline/trace-cut-drawing/TraceCutCollection.h"
 
@@ -122,49 +129,3 @@ public:
 };
 
 }  // namespace wl::profile
-
-namespace wl::scheme {
-
-using CSchNet = CStandInObject<kinds::kSchNet>;
-class CSchNetCollection : public CStandInCollection<CSchNet> {
-public:
-    using CStandInCollection::CStandInCollection;
-};
-
-using CSchFixSup = CStandInObject<kinds::kSchFixSup>;
-class CSchFixSupCollection : public CStandInCollection<CSchFixSup> {
-public:
-    using CStandInCollection::CStandInCollection;
-};
-
-using CSchCompensator = CStandInObject<kinds::kSchCompensator>;
-class CSchCompensatorCollection : public CStandInCollection<CSchCompensator> {
-public:
-    using CStandInCollection::CStandInCollection;
-};
-
-using CSchCharPoint = CStandInObject<kinds::kSchCharPoint>;
-class CSchCharPointCollection : public CStandInCollection<CSchCharPoint> {
-public:
-    using CStandInCollection::CStandInCollection;
-};
-
-using CSchOverfall = CStandInObject<kinds::kSchOverfall>;
-class CSchOverfallCollection : public CStandInCollection<CSchOverfall> {
-public:
-    using CStandInCollection::CStandInCollection;
-};
-
-using CSchTUnit = CStandInObject<kinds::kSchTUnit>;
-class CSchTUnitCollection : public CStandInCollection<CSchTUnit> {
-public:
-    using CStandInCollection::CStandInCollection;
-};
-
-using CSchSCompensator = CStandInObject<kinds::kSchSCompensator>;
-class CSchSCompensatorCollection : public CStandInCollection<CSchSCompensator> {
-public:
-    using CStandInCollection::CStandInCollection;
-};
-
-}  // namespace wl::scheme

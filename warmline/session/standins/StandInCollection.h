@@ -47,11 +47,7 @@ CStandInCollection<Object>::CStandInCollection(const IObjectCache& cache) {
 
 template <class Object>
 void CStandInCollection<Object>::GetObjectIds(AcDbObjectIdArray& ids) {
-    // The scheme net is watched in its own order, the other kinds from the newest object.
-    if (Object::GetKind().code == kinds::kSchNet.code) {
-        for (const auto& object : Base::m_objects) ids.append(object->getObjectId());
-        return;
-    }
+    // Watched from the newest object.
     for (auto object = Base::m_objects.rbegin(); object != Base::m_objects.rend(); ++object)
         ids.append((*object)->getObjectId());
 }

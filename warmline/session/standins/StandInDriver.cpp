@@ -48,14 +48,4 @@ bool IsEntityOfKind(const AcDbEntity& entity, const ObjectKind& kind) {
            Carries(entity, kind.alternateKey);
 }
 
-bool ReadLineSegment(const AcDbEntity& entity, CHeatMainSegment& segment) {
-    const AcDbLine* line = AcDbLine::cast(&entity);
-    if (line == nullptr) return false;
-    const AcGePoint3d start = line->startPoint();
-    const AcGePoint3d end = line->endPoint();
-    segment.GetStart4M() = kest::geometry::CPoint2d(start.x, start.y);
-    segment.GetEnd4M() = kest::geometry::CPoint2d(end.x, end.y);
-    return true;
-}
-
 }  // namespace wl

@@ -5,7 +5,6 @@
 // has them and succeed, so that the collection follows the user's edits.
 
 #include "core/drivers/KestDriver.h"
-#include "model/network/HeatMainSegment.h"
 #include "warmline/session/ObjectKinds.h"
 
 namespace wl {
@@ -13,8 +12,6 @@ namespace wl {
 // The entity has the kind's class and extended data under its key, or is the kind's
 // alternate form.
 bool IsEntityOfKind(const AcDbEntity& entity, const ObjectKind& kind);
-// The segment between the ends of a line; false for another entity.
-bool ReadLineSegment(const AcDbEntity& entity, CHeatMainSegment& segment);
 
 template <class Object>
 class CStandInDriver : public CKestDriver {
@@ -30,10 +27,7 @@ protected:
     bool Serialize(AcDbEntityPointer& entity, bool store) override {
         if (store) return true;
         const ObjectKind& kind = Object::GetKind();
-        if (!IsEntityOfKind(*entity, kind)) return false;
-        if constexpr (Object::GetKind().entity == KindEntity::Line)
-            return ReadLineSegment(*entity, static_cast<Object*>(GetObject())->GetSegment());
-        return true;
+        return IsEntityOfKind(*entity, kind);
     }
 };
 

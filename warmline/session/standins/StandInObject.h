@@ -1,11 +1,8 @@
 #pragma once
 // An object of a kind whose own class is not built yet: it keeps only what the framework
-// keeps of every object, and for a line its ends as a route segment.
-
-#include <type_traits>
+// keeps of every object.
 
 #include "core/objects/KestObject.h"
-#include "model/network/HeatMainSegment.h"
 #include "options/records/EntOptItem.h"
 #include "warmline/session/ObjectKinds.h"
 
@@ -33,19 +30,6 @@ public:
         static const CEntOptItem options;
         return options;
     }
-
-    // The segment between the ends of the object's line; only kinds drawn as lines have one.
-    CHeatMainSegment& GetSegment() requires(Kind.entity == KindEntity::Line) { return m_segment; }
-    const CHeatMainSegment& GetSegment() const requires(Kind.entity == KindEntity::Line) {
-        return m_segment;
-    }
-
-private:
-    struct NoSegment {};
-    // A segment allocates its record, which the other kinds need not pay for.
-    [[no_unique_address]] std::conditional_t<Kind.entity == KindEntity::Line, CHeatMainSegment,
-                                             NoSegment>
-        m_segment;
 };
 
 }  // namespace wl

@@ -42,6 +42,14 @@ protected:
         EXPECT_EQ(data.setXdata(entity.object()), Acad::eOk);
     }
 
+    // A diagram net's parameters on a line, as a net of no pipe lines stores them.
+    void WriteNetData(const AcDbObjectId& id) {
+        CoreMap map;
+        wl::scheme::CSchNet().Data2Map(map, CKestObject::eXData);
+        AcDbObjectPointer<AcDbEntity> entity(id, AcDb::kForWrite);
+        EXPECT_TRUE(kest::core::text::StoreParamXData(entity.object(), L"WL_SCH_NET", 0, map));
+    }
+
     AcDbPolyline* Polyline() {
         auto* polyline = new AcDbPolyline;
         polyline->addVertexAt(0, AcGePoint2d(0, 0));
@@ -119,7 +127,7 @@ TEST_F(Dispatch, ASectionLabelCountsWhenModifiedNotWhenAppended) {
 TEST_F(Dispatch, DataWrittenLaterOnAnEntityIsTakenUp) {
     const AcDbObjectId line = AddLine(0, 0, 5, 0);
     EXPECT_EQ(draft->GetChangesCount(), 0);
-    WriteData(line, L"WL_SCH_NET");
+    WriteNetData(line);
     EXPECT_EQ(draft->GetSchNetCollection().GetChangesCount(), 1);
     // Applied, the net line is the collection's and watched.
     draft->Apply(L"COPY");

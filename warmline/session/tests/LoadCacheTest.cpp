@@ -67,18 +67,26 @@ TEST_F(LoadedDrawing, OneErrorEntryForTheCharacteristicPointWithoutItsData) {
     LoadDraft();
     info = false;
     // The profile frames' entities of the drawing are polylines, no frames, the profile
-    // compensators', supports', pump stations' and valves' blocks carry no record, and its
-    // cross-section is a polyline without the section's data: they fail as well.
+    // compensators', supports', pump stations' and valves' blocks carry no record, its
+    // cross-section is a polyline without the section's data, and the diagram's objects carry
+    // only their key: they fail as well.
     std::vector<std::wstring> failed;
     for (const auto& error : host.errors) failed.emplace_back(error.text.GetString());
-    ASSERT_EQ(host.errors.size(), 8u);
+    ASSERT_EQ(host.errors.size(), 15u);
     const wchar_t* const kinds[] = {L"<<профили>>",
                                     L"<<проф_компенсаторы>>",
                                     L"<<проф_опоры>>",
                                     L"<<проф_неподвиж_опоры>>",
                                     L"<<проф_насосные_станции>>",
                                     L"<<проф_спускники_воздушники>>",
-                                    L"<<разрез_трассы>>"};
+                                    L"<<разрез_трассы>>",
+                                    L"<<схема_сети>>",
+                                    L"<<схема_неподвижные_опоры>>",
+                                    L"<<схема_компенсатор>>",
+                                    L"<<схема_ХТ>>",
+                                    L"<<схема_перепад>>",
+                                    L"<<схема_тепловой_узел>>",
+                                    L"<<схема_сильфонный_компенсатор>>"};
     for (std::size_t i = 0; i < std::size(kinds); ++i)
         EXPECT_NE(host.errors[i + 1].text.Find(kinds[i]), -1)
             << platform::WideToUtf8(failed[i + 1]);

@@ -20,10 +20,14 @@ namespace {
 
 constexpr const wchar_t* kNet = L"WL_SCH_NET";
 
-// A collection of lines (the scheme net), counting what the reactor base asks of it.
-class WatchedTraces : public wl::scheme::CSchNetCollection {
+// Lines under the diagram net's key, read as a kind not built yet reads them.
+inline constexpr wl::ObjectKind kLines{143, kNet, L"линии", wl::KindEntity::Line, "CLines"};
+using CLines = wl::CStandInCollection<wl::CStandInObject<kLines>>;
+
+// A collection of lines, counting what the reactor base asks of it.
+class WatchedTraces : public CLines {
 public:
-    using CSchNetCollection::CSchNetCollection;
+    using CLines::CLines;
 
     bool UpdateData(const AcDbObjectId& id) override {
         ++updates;
@@ -33,18 +37,21 @@ public:
             AcDbObjectPointer<AcDbLine> entity(id, AcDb::kForWrite);
             entity->setEndPoint({99, 99, 0});
         }
-        return CSchNetCollection::UpdateData(id);
+        return CLines::UpdateData(id);
     }
     bool AddData(const AcDbObjectId& id) override {
         ++adds;
-        return CSchNetCollection::AddData(id);
+        return CLines::AddData(id);
     }
     bool EraseData(const AcDbObjectId& id) override {
         ++erases;
-        return CSchNetCollection::EraseData(id);
+        return CLines::EraseData(id);
     }
 
-    wl::scheme::CSchNet* held(const AcDbObjectId& id) { return Find(id) ? GetCurrent() : nullptr; }
+    // The lines' places are read from the drawing: a stand-in keeps none.
+    wl::CStandInObject<kLines>* held(const AcDbObjectId& id) {
+        return Find(id) ? GetCurrent() : nullptr;
+    }
 
     int updates = 0;
     int adds = 0;
@@ -95,6 +102,11 @@ private:
 
 class ReactorBase : public sessiontest::DrawingCommands {
 protected:
+    static AcGePoint3d endOf(const AcDbObjectId& id) {
+        AcDbObjectPointer<AcDbLine> entity(id, AcDb::kForRead);
+        return entity.openStatus() == Acad::eOk ? entity->endPoint() : AcGePoint3d(-1, -1, -1);
+    }
+
     void SetUp() override {
         DrawingCommands::SetUp();
         // The plug-in's log is open whenever a reactor works.
@@ -138,8 +150,9 @@ TEST_F(ReactorBase, ALineMovedThreeTimesIsReadOnceWhenApplied) {
     ASSERT_TRUE(traces->Apply());
     EXPECT_EQ(traces->updates, 1);
     EXPECT_EQ(traces->GetChangesCount(), 0);
-    EXPECT_DOUBLE_EQ(traces->held(id)->GetSegment().GetStart().x, 3.0);
-    EXPECT_DOUBLE_EQ(traces->held(id)->GetSegment().GetEnd().x, 13.0);
+    ASSERT_NE(traces->held(id), nullptr);
+    EXPECT_DOUBLE_EQ(startOf(id).x, 3.0);
+    EXPECT_DOUBLE_EQ(endOf(id).x, 13.0);
 }
 
 TEST_F(ReactorBase, WhatTheCollectionsOwnDriverDoesIsNotRecorded) {
@@ -157,7 +170,7 @@ TEST_F(ReactorBase, WhatTheCollectionsOwnDriverDoesIsNotRecorded) {
         SCOPED_TRACE(c.what);
         const AcDbObjectId id = line({0, 0}, {10, 0}, kNet);
         loaded({id});
-        wl::scheme::CSchNet* object = traces->held(id);
+        wl::CStandInObject<kLines>* object = traces->held(id);
         ASSERT_NE(object, nullptr);
         object->SetAction(CKestObject::eUpdate);
         c.change(id);
@@ -214,7 +227,8 @@ TEST_F(ReactorBase, ACopyUndoneLeavesTheCollectionAndItsRedoBringsItBack) {
     const AcDbObjectId copy = ids[0] == original ? ids[1] : ids[0];
     ASSERT_NE(copy, original);
     EXPECT_TRUE(traces->IsConnected(copy));
-    EXPECT_DOUBLE_EQ(traces->held(copy)->GetSegment().GetStart().y, 5.0);
+    ASSERT_NE(traces->held(copy), nullptr);
+    EXPECT_DOUBLE_EQ(startOf(copy).y, 5.0);
 
     run({L"U"});
     ASSERT_TRUE(traces->Apply());
@@ -227,7 +241,8 @@ TEST_F(ReactorBase, ACopyUndoneLeavesTheCollectionAndItsRedoBringsItBack) {
     ASSERT_TRUE(traces->Apply());
     EXPECT_EQ(traces->GetCount(), 2u);
     ASSERT_NE(traces->held(copy), nullptr);
-    EXPECT_DOUBLE_EQ(traces->held(copy)->GetSegment().GetStart().y, 5.0);
+    ASSERT_NE(traces->held(copy), nullptr);
+    EXPECT_DOUBLE_EQ(startOf(copy).y, 5.0);
     EXPECT_TRUE(traces->IsConnected(copy));
     EXPECT_EQ(reactors(copy), 1);
 
@@ -266,7 +281,8 @@ TEST_F(ReactorBase, AppliedAtEachCommandsEndTheCollectionFollowsCopiesUndoAndRed
         traces->GetObjectIds(ids);
         Starts starts;
         for (const AcDbObjectId& id : ids) {
-            const kest::geometry::CPoint2d& start = traces->held(id)->GetSegment().GetStart();
+            ASSERT_NE(traces->held(id), nullptr);
+            const AcGePoint3d start = startOf(id);
             starts.emplace_back(start.x, start.y);
             EXPECT_TRUE(traces->IsConnected(id));
             EXPECT_EQ(reactors(id), 1);
@@ -332,7 +348,8 @@ TEST_F(ReactorBase, AnEraseInTheDrawingAlsoTellsModifiedButOnlyTakesTheObjectOut
     EXPECT_EQ(traces->erases, 1);
     EXPECT_EQ(traces->GetCount(), 2u);
     EXPECT_EQ(traces->held(c), nullptr);
-    EXPECT_DOUBLE_EQ(traces->held(a)->GetSegment().GetStart().x, 2.0);
+    ASSERT_NE(traces->held(a), nullptr);
+    EXPECT_DOUBLE_EQ(startOf(a).x, 2.0);
 }
 
 TEST_F(ReactorBase, ARestoredEntityTheCollectionCannotReadIsLoggedAndDropped) {
@@ -350,7 +367,7 @@ TEST_F(ReactorBase, ARestoredEntityTheCollectionCannotReadIsLoggedAndDropped) {
 
     const std::wstring text = logText();
     // One entry, the class name right after the text; the file writes "\n" as "\r\n".
-    const std::wstring entry = L"\rОШИБКА в работе с реакторами! - Apply.CSchNetCollection\r\n\r";
+    const std::wstring entry = L"\rОШИБКА в работе с реакторами! - Apply.CLines\r\n\r";
     const size_t at = text.find(entry);
     ASSERT_NE(at, std::wstring::npos) << platform::WideToUtf8(text);
     EXPECT_EQ(text.find(entry, at + 1), std::wstring::npos);

@@ -49,28 +49,25 @@ TEST_F(StandIns, AnObjectLoadsFromAnEntityOfItsKindsClassWithItsKindsData) {
         std::function<AcDbObjectId()> make;
         bool loads;
     } cases[] = {
-        {"scheme net, line", &LoadsAs<scheme::CSchNetCollection, 143>,
+        {"profile well, polyline", &LoadsAs<profile::CProfCameraCollection, 109>,
+         [this] { return polyline(L"WL_ProfWell"); }, true},
+        {"profile well, line", &LoadsAs<profile::CProfCameraCollection, 109>,
          [this] {
-             return line({0, 0}, {1, 0}, L"WL_SCH_NET");
-         },
-         true},
-        {"scheme net, polyline", &LoadsAs<scheme::CSchNetCollection, 143>,
-         [this] { return polyline(L"WL_SCH_NET"); }, false},
-        {"scheme net, line without its data", &LoadsAs<scheme::CSchNetCollection, 143>,
-         [this] {
-             return line({0, 0}, {1, 0}, L"WL_TRACE");
+             return line({0, 0}, {1, 0}, L"WL_ProfWell");
          },
          false},
-        {"scheme compensator, block reference", &LoadsAs<scheme::CSchCompensatorCollection, 146>,
-         [this] { return blockReference(L"WL_SCH_COMPENSATOR"); }, true},
-        {"scheme compensator, circle", &LoadsAs<scheme::CSchCompensatorCollection, 146>,
-         [this] { return circle(L"WL_SCH_COMPENSATOR"); }, false},
+        {"profile well, polyline without its data", &LoadsAs<profile::CProfCameraCollection, 109>,
+         [this] { return polyline(L"WL_TRACE"); }, false},
+        {"profile pump plant, block reference", &LoadsAs<profile::CProfPumpPlantCollection, 122>,
+         [this] { return blockReference(L"WL_PROFILE_PUMPPLANT"); }, true},
+        {"profile pump plant, circle", &LoadsAs<profile::CProfPumpPlantCollection, 122>,
+         [this] { return circle(L"WL_PROFILE_PUMPPLANT"); }, false},
         {"profile intersection, ellipse", &LoadsAs<profile::CProfIntersectCollection, 105>,
          [this] { return ellipse(L"WL_PROFILE_INTERSECTION"); }, true},
-        {"scheme characteristic point, circle", &LoadsAs<scheme::CSchCharPointCollection, 145>,
-         [this] { return circle(L"WL_SCH_CHAR_POINT"); }, true},
-        {"scheme drop, point", &LoadsAs<scheme::CSchOverfallCollection, 147>,
-         [this] { return point(L"WL_SCH_OVERFALL"); }, true},
+        {"profile valve, block reference", &LoadsAs<profile::CProfValveCollection, 150>,
+         [this] { return blockReference(L"WL_ProfValve"); }, true},
+        {"profile valve, point", &LoadsAs<profile::CProfValveCollection, 150>,
+         [this] { return point(L"WL_ProfValve"); }, false},
         {"strip trace, any entity", &LoadsAs<profile::CProfPLineTraceCollection, 123>,
          [this] { return text(L"WL_TRACE_PLANLINE"); }, true},
         {"strip note, any entity, the trace's key", &LoadsAs<profile::CProfPLineDimCollection, 141>,
@@ -88,11 +85,11 @@ TEST_F(StandIns, AnObjectLoadsFromAnEntityOfItsKindsClassWithItsKindsData) {
 }
 
 TEST_F(StandIns, ALoadThatMeetsAWrongEntityKeepsTheOthers) {
-    const AcDbObjectId first = blockReference(L"WL_SCH_COMPENSATOR");
-    const AcDbObjectId wrong = circle(L"WL_SCH_COMPENSATOR");
-    const AcDbObjectId last = blockReference(L"WL_SCH_COMPENSATOR");
-    for (const AcDbObjectId& id : {first, wrong, last}) cache.Add(146, id);
-    wl::scheme::CSchCompensatorCollection supports(cache);
+    const AcDbObjectId first = blockReference(L"WL_PROFILE_PUMPPLANT");
+    const AcDbObjectId wrong = circle(L"WL_PROFILE_PUMPPLANT");
+    const AcDbObjectId last = blockReference(L"WL_PROFILE_PUMPPLANT");
+    for (const AcDbObjectId& id : {first, wrong, last}) cache.Add(122, id);
+    wl::profile::CProfPumpPlantCollection supports(cache);
     EXPECT_FALSE(supports.Load());
     AcDbObjectIdArray ids;
     supports.GetObjectIds(ids);
@@ -102,80 +99,45 @@ TEST_F(StandIns, ALoadThatMeetsAWrongEntityKeepsTheOthers) {
     EXPECT_EQ(ids[1], first);
 }
 
-TEST_F(StandIns, TheSchemeNetIsWatchedFromItsFirstObject) {
-    const AcDbObjectId first = line({0, 0}, {1, 0}, L"WL_SCH_NET");
-    const AcDbObjectId last = line({1, 0}, {2, 0}, L"WL_SCH_NET");
-    cache.Add(143, first);
-    cache.Add(143, last);
-    wl::scheme::CSchNetCollection net(cache);
-    ASSERT_TRUE(net.Load());
-    AcDbObjectIdArray ids;
-    net.GetObjectIds(ids);
-    ASSERT_EQ(ids.length(), 2);
-    EXPECT_EQ(ids[0], first);
-    EXPECT_EQ(ids[1], last);
-}
-
-TEST_F(StandIns, ALineKindReadsItsSegmentFromItsLinesEnds) {
-    const AcDbObjectId id = line({12.5, -3}, {40, 7.25}, L"WL_SCH_NET");
-    cache.Add(143, id);
-    wl::scheme::CSchNetCollection net(cache);
-    ASSERT_TRUE(net.Load());
-    ASSERT_TRUE(net.Find(id));
-    const wl::CHeatMainSegment& segment = net.GetCurrent()->GetSegment();
-    EXPECT_DOUBLE_EQ(segment.GetStart().x, 12.5);
-    EXPECT_DOUBLE_EQ(segment.GetStart().y, -3);
-    EXPECT_DOUBLE_EQ(segment.GetEnd().x, 40);
-    EXPECT_DOUBLE_EQ(segment.GetEnd().y, 7.25);
-    EXPECT_FALSE(net.GetCurrent()->GetExt().isEmpty());
-
-    moveStart(id, {0, 0});
-    ASSERT_TRUE(net.UpdateData(id));
-    EXPECT_DOUBLE_EQ(net.GetCurrent()->GetSegment().GetStart().x, 0);
-    EXPECT_EQ(net.GetCount(), 1u);
-}
-
 TEST_F(StandIns, NothingIsWrittenToTheDrawing) {
-    const AcDbObjectId id = line({0, 0}, {10, 0}, L"WL_SCH_NET");
-    cache.Add(143, id);
-    wl::scheme::CSchNetCollection net(cache);
-    ASSERT_TRUE(net.Load());
+    const AcDbObjectId id = polyline(L"WL_ProfWell");
+    cache.Add(109, id);
+    wl::profile::CProfCameraCollection wells(cache);
+    ASSERT_TRUE(wells.Load());
     const int before = entitiesInModelSpace();
 
     // Nothing creates a stand-in.
-    auto fresh = std::make_shared<wl::scheme::CSchNet>();
-    EXPECT_FALSE(net.CreateObject(fresh));
-    EXPECT_EQ(net.GetCount(), 1u);
+    auto fresh = std::make_shared<wl::profile::CProfCamera>();
+    EXPECT_FALSE(wells.CreateObject(fresh));
+    EXPECT_EQ(wells.GetCount(), 1u);
 
-    ASSERT_TRUE(net.Find(id));
-    wl::scheme::CSchNet* held = net.GetCurrent();
-    held->GetSegment().GetStart4M() = kest::geometry::CPoint2d(50, 50);
-    EXPECT_TRUE(net.UpdateObject(held));
-    EXPECT_TRUE(net.UpdateObjectDirect(held));
-    EXPECT_EQ(startOf(id), AcGePoint3d(0, 0, 0));
+    ASSERT_TRUE(wells.Find(id));
+    wl::profile::CProfCamera* held = wells.GetCurrent();
+    EXPECT_TRUE(wells.UpdateObject(held));
+    EXPECT_TRUE(wells.UpdateObjectDirect(held));
 
     // Erasing takes the object out and leaves its entity.
-    EXPECT_TRUE(net.EraseObject(held));
-    EXPECT_EQ(net.GetCount(), 0u);
+    EXPECT_TRUE(wells.EraseObject(held));
+    EXPECT_EQ(wells.GetCount(), 0u);
     EXPECT_FALSE(id.isErased());
     EXPECT_EQ(entitiesInModelSpace(), before);
-    EXPECT_FALSE(net.EditObject(id));
+    EXPECT_FALSE(wells.EditObject(id));
 }
 
 TEST_F(StandIns, TheReactorStepsAddRefreshAndTakeOut) {
-    const AcDbObjectId held = blockReference(L"WL_SCH_COMPENSATOR");
-    cache.Add(146, held);
-    wl::scheme::CSchCompensatorCollection points(cache);
+    const AcDbObjectId held = blockReference(L"WL_PROFILE_PUMPPLANT");
+    cache.Add(122, held);
+    wl::profile::CProfPumpPlantCollection points(cache);
     ASSERT_TRUE(points.Load());
     const int before = entitiesInModelSpace();
 
-    const AcDbObjectId fresh = blockReference(L"WL_SCH_COMPENSATOR");
+    const AcDbObjectId fresh = blockReference(L"WL_PROFILE_PUMPPLANT");
     EXPECT_TRUE(points.AddData(fresh));
     EXPECT_EQ(points.GetCount(), 2u);
     EXPECT_EQ(entitiesInModelSpace(), before + 1);  // only the one made here
     EXPECT_TRUE(points.AddData(held));              // refreshed, not doubled
     EXPECT_EQ(points.GetCount(), 2u);
-    EXPECT_FALSE(points.AddData(circle(L"WL_SCH_COMPENSATOR")));
+    EXPECT_FALSE(points.AddData(circle(L"WL_PROFILE_PUMPPLANT")));
     EXPECT_EQ(points.GetCount(), 2u);
 
     EXPECT_FALSE(points.HasData(held));
@@ -184,7 +146,7 @@ TEST_F(StandIns, TheReactorStepsAddRefreshAndTakeOut) {
     EXPECT_TRUE(points.HasData(held));
     points.GetCurrent()->SetAction(CKestObject::eNone);
 
-    const AcDbObjectId stranger = blockReference(L"WL_SCH_COMPENSATOR");
+    const AcDbObjectId stranger = blockReference(L"WL_PROFILE_PUMPPLANT");
     EXPECT_FALSE(points.UpdateData(stranger));
     EXPECT_FALSE(points.EraseData(stranger));
     EXPECT_FALSE(points.HasData(stranger));
@@ -201,9 +163,9 @@ TEST_F(StandIns, ClassNamesAndHintsAreTheKinds) {
         const wchar_t* className;
         const wchar_t* hint;
     } cases[] = {
-        {[this] { return std::make_unique<scheme::CSchCompensatorCollection>(cache); },
-         [this] { return blockReference(L"WL_SCH_COMPENSATOR"); }, L"CSchCompensatorCollection",
-         L"схема_компенсатор"},
+        {[this] { return std::make_unique<profile::CProfPumpPlantCollection>(cache); },
+         [this] { return blockReference(L"WL_PROFILE_PUMPPLANT"); }, L"CProfPumpPlantCollection",
+         L"проф_насосные_станции"},
         {[this] { return std::make_unique<profile::CProfPLineTraceCollection>(cache); },
          [this] { return circle(L"WL_TRACE_PLANLINE"); }, L"CProfPLineTraceCollection",
          L"трасса на развернутом плане"},
@@ -216,14 +178,11 @@ TEST_F(StandIns, ClassNamesAndHintsAreTheKinds) {
         {[this] { return std::make_unique<profile::CProfPLineDimCollection>(cache); },
          [this] { return circle(L"WL_TRACE_PLANLINE"); }, L"CProfPLineDimCollection",
          L"линейные выноски на развернутом плане"},
-        {[this] { return std::make_unique<scheme::CSchNetCollection>(cache); },
-         [this] {
-             return line({0, 0}, {1, 0}, L"WL_SCH_NET");
-         },
-         L"CSchNetCollection", L"Сеть схемы"},
-        {[this] { return std::make_unique<scheme::CSchTUnitCollection>(cache); },
-         [this] { return blockReference(L"WL_SCH_THERMAL_UNIT"); }, L"CSchTUnitCollection",
-         L"схема_тепловой_узел"},
+        {[this] { return std::make_unique<profile::CProfCameraCollection>(cache); },
+         [this] { return polyline(L"WL_ProfWell"); }, L"CProfCameraCollection", L"проф_колодцы"},
+        {[this] { return std::make_unique<profile::CProfValveCollection>(cache); },
+         [this] { return blockReference(L"WL_ProfValve"); }, L"CProfValveCollection",
+         L"проф_спускники_воздушники"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(platform::WideToUtf8(c.className));
@@ -241,21 +200,21 @@ TEST_F(StandIns, ClassNamesAndHintsAreTheKinds) {
 
 TEST_F(StandIns, HintsNameTheKindOfAHeldObject) {
     const AcDbObjectId strip = circle(L"WL_TRACE_PLANLINE");
-    const AcDbObjectId netLine = line({0, 0}, {1, 0}, L"WL_SCH_NET");
+    const AcDbObjectId well = polyline(L"WL_ProfWell");
     wl::profile::CProfPLineTraceCollection strips(cache);
     wl::profile::CProfPLineDimCollection notes(cache);
-    wl::scheme::CSchNetCollection net(cache);
+    wl::profile::CProfCameraCollection wells(cache);
     ASSERT_TRUE(strips.AddData(strip));
     ASSERT_TRUE(notes.AddData(strip));
-    ASSERT_TRUE(net.AddData(netLine));
+    ASSERT_TRUE(wells.AddData(well));
     CString hint;
     ASSERT_TRUE(strips.GetObjectHint(strip, hint));
     EXPECT_EQ(hint, CString(L"трасса на развернутом плане"));
     ASSERT_TRUE(notes.GetObjectHint(strip, hint));
     EXPECT_EQ(hint, CString(L"линейные выноски на развернутом плане"));
-    ASSERT_TRUE(net.GetObjectHint(netLine, hint));
-    EXPECT_EQ(hint, CString(L"Сеть схемы"));
-    EXPECT_FALSE(net.GetObjectHint(strip, hint));
+    ASSERT_TRUE(wells.GetObjectHint(well, hint));
+    EXPECT_EQ(hint, CString(L"проф_колодцы"));
+    EXPECT_FALSE(wells.GetObjectHint(strip, hint));
 }
 
 TEST_F(StandIns, ConnectionsFindNothing) {
