@@ -82,6 +82,13 @@ std::unique_ptr<CWLReportCreator> SLSupportReport2(const ProjectEntry* project,
     return std::make_unique<CSLSupportReportCreator2>(project, source, draft);
 }
 
+std::unique_ptr<CWLReportCreator> SLSupportReport(const ProjectEntry* project,
+                                                  const PlanModelSource& source,
+                                                  const BaseModelSource&, const TracingSource&,
+                                                  const DraftSource& draft) {
+    return std::make_unique<CSLSupportReportCreator>(project, source, draft);
+}
+
 struct ReportKind {
     const wchar_t* keyword;
     MakeReport make;
@@ -95,6 +102,7 @@ const ReportKind kKinds[] = {
     {L"Компенсаторы", PlanReport(kCompensators)},
     {L"Неподвижныеопоры", PlanReport(kFixedSupports)},
     {L"кАмерыипавильйоны", PlanReport(kCameras)},
+    {L"Скользящиеопоры", &SLSupportReport},
     {L"скОльзящиеопоры2", &SLSupportReport2},
     {L"сЕти", &NetsReport},
 };

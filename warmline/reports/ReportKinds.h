@@ -7,6 +7,7 @@
 #include "warmline/reports/consumers/HeatFlowReport.h"
 #include "warmline/reports/nets/NetsReport.h"
 #include "warmline/reports/plan/PlanObjectReport.h"
+#include "warmline/reports/supports/SLDeviceReport.h"
 #include "warmline/reports/supports/SLSupportReport.h"
 
 namespace wl {

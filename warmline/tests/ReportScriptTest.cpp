@@ -34,11 +34,14 @@ TEST_F(ReportScript, ItAsksForTheKindWithTheWholeListAndNoDefault) {
     }
 }
 
-// Free input stands for the keyword it matches; the first list of sliding supports has no
-// creator.
-TEST_F(ReportScript, AWordOfNoKindHasNoCreator) {
-    const std::string output = Report("скользящиеопоры\n");
-    EXPECT_NE(output.find("Нулевой создатель отчета!"), std::string::npos) << output;
+// Free input stands for the keyword it matches, whatever its capitals: the first list of
+// sliding supports is run, and stops at the data folder without its template.
+TEST_F(ReportScript, AWordInOtherCapitalsRunsItsKind) {
+    const std::string output = Report("скользящиеопоры\n[OK]\n");
+    EXPECT_NE(output.find("Не удалось скопировать файл шаблона отчета по подвижных опорах!"),
+              std::string::npos)
+        << output;
+    EXPECT_NE(output.find("Не удалось создать отчет!"), std::string::npos) << output;
     EXPECT_EQ(output.find("Команда прервана"), std::string::npos) << output;
 }
 

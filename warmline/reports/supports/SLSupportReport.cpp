@@ -8,6 +8,7 @@
 #include "platform/ed/CommandLine.h"
 #include "warmline/plan-commands/pickers/ObjectPickers.h"
 #include "warmline/plan-model/PlanModel.h"
+#include "warmline/reports/NetGroups.h"
 #include "warmline/reports/ReportCells.h"
 #include "warmline/reports/ReportTemplate.h"
 #include "warmline/session/WLDraft.h"
@@ -156,15 +157,9 @@ bool CSLSupportReportCreator2::CollectData() {
 }
 
 bool CSLSupportReportCreator2::FillReport(ReportGroups& groups) {
-    int number = 0;
-    for (const auto& [marking, supports] : m_rows) {
-        ExcellRowsStruct rows;
-        for (const SLSupportRow& support : supports) {
-            ++number;
-            rows.rows.emplace(number, SLSupportCells(support, number));
-        }
-        groups.emplace(marking.GetString(), std::move(rows));
-    }
+    FillNetGroups(m_rows, groups, [](const CString&, const SLSupportRow& support, int number) {
+        return SLSupportCells(support, number);
+    });
     return true;
 }
 

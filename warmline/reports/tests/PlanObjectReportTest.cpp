@@ -142,12 +142,12 @@ TEST_F(PlanObjectReport, ATemplateThatCannotBeCopiedIsToldByItsKind) {
 }
 
 TEST_F(PlanObjectReport, OnlyFullKeywordsMakeACreator) {
-    for (const wchar_t* keyword :
-         {L"У", L"Х", L"П", L"К", L"Н", L"А", L"Т", L"Е", L"О", L"сети", L"хт", L""})
+    for (const wchar_t* keyword : {L"У", L"Х", L"П", L"К", L"Н", L"А", L"Т", L"Е", L"О", L"С",
+                                   L"сети", L"хт", L"скользящиеопоры", L""})
         EXPECT_EQ(wl::CreateReportCreator(keyword, &project, {}), nullptr);
-    for (const wchar_t* keyword :
-         {L"Участкитрассы", L"Хт", L"Пересечения", L"Компенсаторы", L"Неподвижныеопоры",
-          L"кАмерыипавильйоны", L"Тепловыепотоки", L"сЕти", L"скОльзящиеопоры2"})
+    for (const wchar_t* keyword : {L"Участкитрассы", L"Хт", L"Пересечения", L"Компенсаторы",
+                                   L"Неподвижныеопоры", L"кАмерыипавильйоны", L"Тепловыепотоки",
+                                   L"сЕти", L"скОльзящиеопоры2", L"Скользящиеопоры"})
         EXPECT_NE(wl::CreateReportCreator(keyword, &project, {}), nullptr);
 }
 

@@ -5,8 +5,11 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "bom/construction/device/Armature.h"
 #include "warmline/reports/ReportKinds.h"
 #include "warmline/reports/tests/ReportFolders.h"
 
@@ -76,6 +79,106 @@ TEST_F(SLSupportReport, WithoutAModelOrADrawingNothingIsRead) {
     EXPECT_NE(Printed().find("Не удалось собрать модель данных."), std::string::npos) << Printed();
     EXPECT_FALSE(Run(true));
     EXPECT_NE(Printed().find("Не удалось получить текущий чертеж!"), std::string::npos)
+        << Printed();
+}
+
+}  // namespace
+
+// The drawn-device form: rows from the supports' anchors, and its refusals.
+
+namespace {
+
+CArmature Device(const CString& name, const CString& net) {
+    cdView view;
+    view.product = name;
+    CArmature device({}, view, L"SPEC", false);
+    ParamMap own;
+    if (!net.IsEmpty()) own[spec::CSpecDevice::s_Net] = net;
+    device.SetParamMap(own);
+    device.SetKey(name);
+    return device;
+}
+
+spec::CSpecDevice Drawn(const CString& name, const CString& net) {
+    spec::CSpecDevice device;
+    device.SetDraftDevice(Device(name, net));
+    return device;
+}
+
+TEST(SLSupportDevices, OnlySupportsWithANetJoinTheirNetInTheDrawingsOrder) {
+    const std::vector<spec::CSpecDevice> devices = {
+        Drawn(L"Опора", L"С2"), Drawn(L"Задвижка", L"С1"), Drawn(L"Опора", L""),
+        Drawn(L"Опора", L"С1"), Drawn(L"Опора", L"С2"),    Drawn(L"Опоры", L"С1")};
+    wl::SLSupportDevices nets;
+    wl::GroupSLSupportDevices(devices, nets);
+    ASSERT_EQ(nets.size(), 2u);
+    EXPECT_EQ(nets.begin()->first, CString(L"С1"));
+    EXPECT_EQ(nets[L"С1"].size(), 1u);
+    EXPECT_EQ(nets[L"С2"].size(), 2u);
+}
+
+struct DeviceCellsCase {
+    const char* name;
+    std::optional<AcGePoint3d> anchor;
+    std::optional<double> design;
+    std::map<int, std::wstring> cells;
+};
+
+class SLDeviceCells : public testing::TestWithParam<DeviceCellsCase> {};
+
+TEST_P(SLDeviceCells, ReadAsTheDeviceSays) {
+    EXPECT_EQ(wl::SLDeviceCells(L"С1", L"СО-2", GetParam().anchor, GetParam().design, 7).cells,
+              GetParam().cells);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, SLDeviceCells,
+                         testing::Values(DeviceCellsCase{"AnchorAndMark",
+                                                         AcGePoint3d(12.5, -3.0, 101.25),
+                                                         100.0625,
+                                                         {{1, L"7"},
+                                                          {2, L"С1"},
+                                                          {3, L"СО-2"},
+                                                          {4, L"12.5000"},
+                                                          {5, L"-3.0000"},
+                                                          {6, L"101.2500"},
+                                                          {7, L"100.0625"}}},
+                                         DeviceCellsCase{"NoGroundMark",
+                                                         AcGePoint3d(0.0, 0.0, 0.0),
+                                                         std::nullopt,
+                                                         {{1, L"7"},
+                                                          {2, L"С1"},
+                                                          {3, L"СО-2"},
+                                                          {4, L"0.0000"},
+                                                          {5, L"0.0000"},
+                                                          {6, L"0.0000"},
+                                                          {7, L""}}},
+                                         // Nothing is read past the anchor list.
+                                         DeviceCellsCase{"NoAnchor",
+                                                         std::nullopt,
+                                                         std::nullopt,
+                                                         {{1, L"7"}, {2, L"С1"}, {3, L"СО-2"}}}),
+                         [](const testing::TestParamInfo<DeviceCellsCase>& info) {
+                             return info.param.name;
+                         });
+
+class SLDeviceReport : public reporttest::ReportFolders {
+protected:
+    bool Run() {
+        const std::unique_ptr<wl::CWLReportCreator> creator = wl::CreateReportCreator(
+            L"Скользящиеопоры", &project, [](wl::CPlanModel&) { return true; }, {}, {},
+            [] { return static_cast<wl::CWLDraft*>(nullptr); });
+        return creator != nullptr && creator->CreateReport();
+    }
+};
+
+TEST_F(SLDeviceReport, EachFailureIsTold) {
+    EXPECT_FALSE(Run());
+    EXPECT_NE(Printed().find("Не удалось скопировать файл шаблона отчета по подвижных опорах!"),
+              std::string::npos)
+        << Printed();
+    reporttest::WriteBytes(data / "Отчеты" / "Скользящие опоры.xls", "шаблон");
+    EXPECT_FALSE(Run());
+    EXPECT_NE(Printed().find("Не удалось найти 3D-модель на чертеже!"), std::string::npos)
         << Printed();
 }
 
