@@ -13,6 +13,15 @@
 
 namespace {
 
+// Stand-ins of kinds recognised by no entity class, as the plan strip's kinds were before
+// their own collections: any entity with the kind's data is one.
+template <const wl::ObjectKind& Kind>
+using AnyEntityStandIn = wl::CStandInCollection<wl::CStandInObject<Kind>>;
+using StripTraceStandIn = AnyEntityStandIn<wl::kinds::kProfPLineTrace>;
+using StripDimStandIn = AnyEntityStandIn<wl::kinds::kProfPLineDim>;
+using StripSupportStandIn = AnyEntityStandIn<wl::kinds::kProfPLineSLSup>;
+using StripDrainageStandIn = AnyEntityStandIn<wl::kinds::kProfPLineDrainage>;
+
 class StandIns : public sessiontest::DrawingCommands {
 protected:
     int entitiesInModelSpace() {
@@ -71,11 +80,11 @@ TEST_F(StandIns, AnObjectLoadsFromAnEntityOfItsKindsClassWithItsKindsData) {
          [this] { return circle(L"WL_SCH_CHAR_POINT"); }, true},
         {"scheme drop, point", &LoadsAs<scheme::CSchOverfallCollection, 147>,
          [this] { return point(L"WL_SCH_OVERFALL"); }, true},
-        {"strip trace, any entity", &LoadsAs<profile::CProfPLineTraceCollection, 123>,
+        {"strip trace, any entity", &LoadsAs<StripTraceStandIn, 123>,
          [this] { return text(L"WL_TRACE_PLANLINE"); }, true},
-        {"strip note, any entity, the trace's key", &LoadsAs<profile::CProfPLineDimCollection, 141>,
+        {"strip note, any entity, the trace's key", &LoadsAs<StripDimStandIn, 141>,
          [this] { return circle(L"WL_TRACE_PLANLINE"); }, true},
-        {"strip trace, no data", &LoadsAs<profile::CProfPLineTraceCollection, 123>,
+        {"strip trace, no data", &LoadsAs<StripTraceStandIn, 123>,
          [this] { return text(nullptr); }, false},
         // The boreholes' own collection wants the stored layers.
         {"boreholes, without their layers", &LoadsAs<profile::CProfBoreholeCollection, 142>,
@@ -204,16 +213,16 @@ TEST_F(StandIns, ClassNamesAndHintsAreTheKinds) {
         {[this] { return std::make_unique<scheme::CSchCompensatorCollection>(cache); },
          [this] { return blockReference(L"WL_SCH_COMPENSATOR"); }, L"CSchCompensatorCollection",
          L"схема_компенсатор"},
-        {[this] { return std::make_unique<profile::CProfPLineTraceCollection>(cache); },
+        {[this] { return std::make_unique<StripTraceStandIn>(cache); },
          [this] { return circle(L"WL_TRACE_PLANLINE"); }, L"CProfPLineTraceCollection",
          L"трасса на развернутом плане"},
-        {[this] { return std::make_unique<profile::CProfPLineSLSupCollection>(cache); },
+        {[this] { return std::make_unique<StripSupportStandIn>(cache); },
          [this] { return text(L"WL_SLSUP_PLANLINEN"); }, L"CProfPLineSLSupCollection",
          L"скользящие опоры на развернутом плане"},
-        {[this] { return std::make_unique<profile::CProfPLineDrainageCollection>(cache); },
+        {[this] { return std::make_unique<StripDrainageStandIn>(cache); },
          [this] { return polyline(L"WL_DRAINAGE_PLANLINE"); }, L"CProfPLineDrainageCollection",
          L"дренажы на развернутом плане"},
-        {[this] { return std::make_unique<profile::CProfPLineDimCollection>(cache); },
+        {[this] { return std::make_unique<StripDimStandIn>(cache); },
          [this] { return circle(L"WL_TRACE_PLANLINE"); }, L"CProfPLineDimCollection",
          L"линейные выноски на развернутом плане"},
         {[this] { return std::make_unique<scheme::CSchNetCollection>(cache); },
@@ -242,8 +251,8 @@ TEST_F(StandIns, ClassNamesAndHintsAreTheKinds) {
 TEST_F(StandIns, HintsNameTheKindOfAHeldObject) {
     const AcDbObjectId strip = circle(L"WL_TRACE_PLANLINE");
     const AcDbObjectId netLine = line({0, 0}, {1, 0}, L"WL_SCH_NET");
-    wl::profile::CProfPLineTraceCollection strips(cache);
-    wl::profile::CProfPLineDimCollection notes(cache);
+    StripTraceStandIn strips(cache);
+    StripDimStandIn notes(cache);
     wl::scheme::CSchNetCollection net(cache);
     ASSERT_TRUE(strips.AddData(strip));
     ASSERT_TRUE(notes.AddData(strip));
