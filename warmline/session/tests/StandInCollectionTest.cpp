@@ -84,8 +84,8 @@ TEST_F(StandIns, AnObjectLoadsFromAnEntityOfItsKindsClassWithItsKindsData) {
          [this] { return text(L"WL_TRACE_PLANLINE"); }, true},
         {"strip note, any entity, the trace's key", &LoadsAs<StripDimStandIn, 141>,
          [this] { return circle(L"WL_TRACE_PLANLINE"); }, true},
-        {"strip trace, no data", &LoadsAs<StripTraceStandIn, 123>,
-         [this] { return text(nullptr); }, false},
+        {"strip trace, no data", &LoadsAs<StripTraceStandIn, 123>, [this] { return text(nullptr); },
+         false},
         // The boreholes' own collection wants the stored layers.
         {"boreholes, without their layers", &LoadsAs<profile::CProfBoreholeCollection, 142>,
          [this] { return polyline(L"WL_ProfBorehole"); }, false},
