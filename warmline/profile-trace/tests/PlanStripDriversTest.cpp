@@ -215,6 +215,20 @@ TEST_F(PlanStripDrivers, ANoteLeadsFromThePointAndItsShelfRunsAlongTheStrip) {
     EXPECT_EQ(CpNotes().length(), 2);
 }
 
+TEST_F(PlanStripDrivers, ABlockThatCannotBeDressedIsErasedAgain) {
+    const wltest::ScopedOption<CEntOptItem> badLayer(
+        L"prof-plan-line", L"fixSup-opt",
+        pointtest::FromText<CEntOptItem>(L"<ent-layer>слой*с|ошибкой</ent-layer>"));
+    CProfPLineFixSupCollection supports(cache);
+    auto support = std::make_shared<CProfPLineFixSup>(AcGePoint2d(5, 0), AcGeVector2d(1, 0),
+                                                      kProfile, L"НО-1", 15.0);
+    EXPECT_FALSE(supports.CreateObject(support));
+    // The block was inserted and its options refused.
+    EXPECT_NE(CommandLine().find(L"Не удалось создать слой"), std::wstring::npos);
+    EXPECT_EQ(supports.GetCount(), 0u);
+    EXPECT_EQ(EntitiesInModelSpace(), 0);
+}
+
 // Another reader finds the strip as drawn: the dimension's text and points, the chamber's
 // scale and the turn's arrow with the link to its angular dimension.
 TEST_F(PlanStripDrivers, EzdxfReadsTheStripsEntitiesBack) {
