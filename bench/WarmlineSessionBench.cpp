@@ -18,6 +18,7 @@
 #include "platform/ed/DocManager.h"
 #include "platform/ge/Matrix3d.h"
 #include "plinth/xdata/AppXdata.h"
+#include "warmline/profile-trace/strip/StripDrivers.h"
 #include "warmline/session/WLDraft.h"
 
 namespace {
@@ -82,9 +83,20 @@ struct Drawing {
             ArxDbgAppXdata mark(L"KEST_WL", db);
             mark.setInteger(7500, kind.code);
             mark.setXdata(entity.object());
-            ArxDbgAppXdata data(kind.key, db);
-            data.setInteger(1, kind.code);
-            data.setXdata(entity.object());
+            if (kind.code == wl::profile::CProfPLineTrace::GetCode()) {
+                // A strip trace loads only with its own map, which its driver writes.
+                entity.close();
+                wl::profile::CProfPLineTrace trace(AcGePoint2d(i * 10.0, 0),
+                                                   AcGePoint2d(i * 10.0 + 5, 0), AcDbHandle(1), 0);
+                trace.setObjectId(id);
+                wl::profile::CProfPLineTraceDriver driver;
+                driver.SetObject(&trace);
+                if (!driver.Update()) break;
+            } else {
+                ArxDbgAppXdata data(kind.key, db);
+                data.setInteger(1, kind.code);
+                data.setXdata(entity.object());
+            }
             ++count;
         }
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/text/NumberText.h"
 #include "model/network/graph/TraceGraph.h"
 #include "plinth/geometry2d/Polyline2d.h"
 #include "plinth/module/GeConversions.h"
@@ -134,6 +135,21 @@ const CTraceCutProject* CPlanModel::FindTraceCut(const CString& sectionNumber) c
             return cut != nullptr && cut->GetProjectNumber() == sectionNumber;
         });
     return found != m_traceCuts.end() ? *found : nullptr;
+}
+
+void CPlanModel::UpdateChannelHeight(CHeatMainSegment& segment) const {
+    segment.SetChanelHeight(0.0);
+    const int laying = segment.GetLaying();
+    if (laying != HeatingMainType::kThroughChannel && laying != HeatingMainType::kNonThroughChannel)
+        return;
+    for (const CTraceCutProject* cut : m_traceCuts) {
+        if (cut == nullptr || cut->GetProjectNumber() != segment.GetSectionNumber()) continue;
+        const CTraceCutTable* table = cut->GetMainTable();
+        const CTraceCutTableField* height = table ? table->FindField(L"г") : nullptr;
+        if (height == nullptr) continue;
+        segment.SetChanelHeight(cmnCommonFuncs::string2double(height->value) / 1000.0);
+        return;
+    }
 }
 
 bool CPlanModel::GetNetPipesAt(const AcGePoint2d& point,

@@ -104,6 +104,9 @@ public:
 
     // Exact comparison of the section number with the project numbers.
     const CTraceCutProject* FindTraceCut(const CString& sectionNumber) const;
+    // A channel's height, in metres, from the "г" of its section's cut main table; 0 for any
+    // other laying or without that value.
+    void UpdateChannelHeight(CHeatMainSegment& segment) const;
     // The pipe of each network of the cut of the point's section and, when asked, the cut's
     // support height; states 3 and 5 only.
     bool GetNetPipesAt(const AcGePoint2d& point, std::map<CString, tracing::PipeInfo>& pipes,

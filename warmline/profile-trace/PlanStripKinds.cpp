@@ -1,6 +1,7 @@
 #include "warmline/profile-trace/PlanStripKinds.h"
 
 #include <array>
+#include <stdexcept>
 
 namespace wl::profile {
 
@@ -40,41 +41,55 @@ constexpr StripEntity kPolylineEntity = StripEntity::Polyline;
 const PlanStripKind kKinds[] = {
     {L"CProfPLineTrace", kinds::kProfPLineTrace, kLineEntity, kXDataGraphics, kTraceXData, kLine,
      kNone},
-    {L"CProfPLineCP", kinds::kProfPLineCP, kBlockEntity, kWithLabel, kCellXData, kCPGraphics,
-     kName},
+    {L"CProfPLineCP", kinds::kProfPLineCP, kBlockEntity, kWithLabel, kCellXData, kCPGraphics, kName,
+     L"char-point-opt", L"CharPointTemplatePath", nullptr, L"charPoint-opt"},
     {L"CProfPLineCompensator", kinds::kProfPLineCompensator, kBlockEntity, kWithLabel,
-     kCompensatorXData, kBlock, kName},
+     kCompensatorXData, kBlock, kName, L"p-compensator-opt", L"CompensatorTemplatePath", nullptr,
+     L"compensator-opt"},
     {L"CProfPLineFixSup", kinds::kProfPLineFixSup, kBlockEntity, kWithLabel, kCellXData, kBlock,
-     kName},
+     kName, L"fixed-support-opt", L"FixedSupportTemplatePath", L"FixedSupportBlockName",
+     L"fixSup-opt"},
     {L"CProfPLineIntersect", kinds::kProfPLineIntersect, kBlockEntity, kXDataGraphics, kHandleOnly,
-     kBlock, kNone},
+     kBlock, kNone, L"intersect-opt", L"IntersectonTemplatePath", L"IntersectonBlockName",
+     L"intersect-opt"},
     {L"CProfPLineOverfall", kinds::kProfPLineOverfall, kBlockEntity, kXDataGraphics, kOverfallXData,
-     kBlock, kNone},
+     kBlock, kNone, L"overfall-opt", L"OverfallTemplatePath", L"OverfallBlockName",
+     L"overfall-opt"},
     {L"CProfPLineTermalUnit", kinds::kProfPLineTermalUnit, kBlockEntity, kWithLabel, kThermalXData,
-     kThermalGraphics, kName},
+     kThermalGraphics, kName, L"thermal-unit-opt", L"ThermalUnitTemplatePath", nullptr,
+     L"termal-unit-opt"},
     {L"CProfPLinePumpPlant", kinds::kProfPLinePumpPlant, kBlockEntity, kXDataGraphics, kHandleOnly,
-     kBlock, kNone},
+     kBlock, kNone, L"pumpplant-opt", L"PumpPlantTemplatePath", L"PumpPlantBlockName",
+     L"pumpPlant-opt"},
     {L"CProfPLineCustomer", kinds::kProfPLineCustomer, kBlockEntity, kXDataGraphics, kHandleOnly,
-     kBlock, kNone},
+     kBlock, kNone, L"consumer-pnt-opt", L"ConsumerPointTemplatePath", L"ConsumerPointBlockName",
+     L"customer-opt"},
     {L"CProfPLineSLSup", kinds::kProfPLineSLSup, kBlockEntity, kXDataGraphics, kSupportXData,
-     kBlock, kNone},
+     kBlock, kNone, L"slsupport-opt", L"SLSupportTemplatePath", nullptr, L"slSup-opt"},
     {L"CProfPLineSource", kinds::kProfPLineSource, kBlockEntity, kXDataGraphics, kHandleOnly,
-     kBlock, kNone},
+     kBlock, kNone, L"source-pnt-opt", L"SourcePointTemplatePath", L"SourcePointBlockName",
+     L"source-opt"},
     {L"CProfPLineTurn", kinds::kProfPLineTurn, kPolylineEntity, kXDataGraphics, kTurnXData, kSymbol,
-     kNone},
+     kNone, nullptr, nullptr, nullptr, L"plan-line-turn-opt"},
     {L"CProfPLineConnection", kinds::kProfPLineConnection, kPolylineEntity, kXDataGraphics,
-     kBranchXData, kSymbol, kNone},
+     kBranchXData, kSymbol, kNone, nullptr, nullptr, nullptr, L"connection-opt"},
     {L"CProfPLineDrainage", kinds::kProfPLineDrainage, kLineEntity, kXDataGraphics, kHandleOnly,
-     kLine, kNone},
+     kLine, kNone, nullptr, nullptr, nullptr, L"drainage-opt"},
     {L"CProfPLineCanal", kinds::kProfPLineCanal, kLineEntity, kXDataGraphics, kHandleOnly, kLine,
-     kNone},
+     kNone, nullptr, nullptr, nullptr, L"canal-opt"},
     {L"CProfPLineDim", kinds::kProfPLineDim, StripEntity::AlignedDimension, kXDataGraphics,
-     kDimXData, kLine, kNone},
+     kDimXData, kLine, kNone, nullptr, nullptr, nullptr, L"plan-line-lineDim-entity-opt"},
 };
 
 }  // namespace
 
 std::span<const PlanStripKind> PlanStripKinds() { return kKinds; }
+
+const PlanStripKind& PlanStripKindByCode(int code) {
+    for (const PlanStripKind& kind : kKinds)
+        if (kind.stored.code == code) return kind;
+    throw std::out_of_range("no plan strip kind of this code");
+}
 
 int CompensatorStripDataType(int typeKey) { return typeKey == 0 ? kWithParameters : kWithLabel; }
 

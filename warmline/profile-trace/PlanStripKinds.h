@@ -47,9 +47,22 @@ struct PlanStripKind {
     std::span<const wchar_t* const> xdataKeys;
     std::span<const wchar_t* const> graphicsKeys;
     std::span<const wchar_t* const> labelKeys;
+    // The plan kind's option group holding the template drawing and the block option; null
+    // for the kinds drawn without a block.
+    const wchar_t* planGroup = nullptr;
+    const wchar_t* templateOption = nullptr;
+    // Null where the object keeps its block name itself (or picks it, the compensator).
+    const wchar_t* blockOption = nullptr;
+    // The entity options of the strip's group; the trace picks its own by laying.
+    const wchar_t* entityOption = nullptr;
 };
 
+// The strip's option group.
+inline constexpr const wchar_t* kStripOptions = L"prof-plan-line";
+
 std::span<const PlanStripKind> PlanStripKinds();
+// Throws std::out_of_range for a code of no strip kind.
+const PlanStripKind& PlanStripKindByCode(int code);
 // The compensator writes its block parameters only for type 0.
 int CompensatorStripDataType(int typeKey);
 

@@ -67,8 +67,9 @@ public:
 
     // No trace dialog yet: the double-click goes on to the next kind.
     bool EditObject(const AcDbObjectId&) { return false; }
-    // The checks of the profile traces come with their own commands.
-    void Check() {}
+    // The drawing check: traces too short, traces lying over each other and ends joined
+    // without object snap, each a record of the project's error palette.
+    void CheckTraces() const;
 };
 
 // The segment under the station on the profile, from the current session's traces.

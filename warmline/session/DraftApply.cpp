@@ -142,7 +142,7 @@ bool CWLDraft::ScaleEntity(AcDbEntity* entity, const AcGePoint2d& base) const {
 
 void CWLDraft::CheckTraces() {
     m_impl->TraceCollection.CheckSegments();
-    m_impl->ProfTraceCollection.Check();
+    m_impl->ProfTraceCollection.CheckTraces();
 }
 
 }  // namespace wl

@@ -97,6 +97,32 @@ AcDbAlignedDimension::AcDbAlignedDimension(const AcGePoint3d& xLine1Point,
     remeasure();
 }
 
+Acad::ErrorStatus AcDbAlignedDimension::setXLine1Point(const AcGePoint3d& point) {
+    if (const Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
+    m_fields.point13 = point;
+    remeasure();
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbAlignedDimension::setXLine2Point(const AcGePoint3d& point) {
+    if (const Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
+    m_fields.point14 = point;
+    remeasure();
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbAlignedDimension::setDimLinePoint(const AcGePoint3d& point) {
+    if (const Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
+    m_fields.definitionPoint = point;
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbDimension::setDimensionText(const ACHAR* text) {
+    if (const Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
+    m_fields.text = text == nullptr ? L"" : text;
+    return Acad::eOk;
+}
+
 void AcDbAlignedDimension::remeasure() {
     m_fields.measurement = m_fields.point13.distanceTo(m_fields.point14);
 }

@@ -68,6 +68,8 @@ public:
     double textRotation() const { return m_fields.textRotation; }
     Acad::ErrorStatus setTextRotation(double rotation);
     const ACHAR* dimensionText() const { return m_fields.text.c_str(); }
+    // An empty text measures.
+    Acad::ErrorStatus setDimensionText(const ACHAR* text);
     AcGeVector3d normal() const { return m_fields.normal; }
     double horizontalRotation() const { return m_fields.horizontalRotation; }
     Acad::ErrorStatus setHorizontalRotation(double rotation);
@@ -171,6 +173,9 @@ public:
     using AcDbDimension::measurement;
     using AcDbDimension::xLine1Point;
     using AcDbDimension::xLine2Point;
+    Acad::ErrorStatus setXLine1Point(const AcGePoint3d& point);
+    Acad::ErrorStatus setXLine2Point(const AcGePoint3d& point);
+    Acad::ErrorStatus setDimLinePoint(const AcGePoint3d& point);
     // The picture measures along the extension-line points.
     Acad::ErrorStatus recomputeDimensionBlock();
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "platform/db/tables/Dictionary.h"
 #include "platform/ui/windows/Wnd.h"
 #include "warmline/options/OptionVariables.h"
+#include "warmline/profile-trace/PlanStripKinds.h"
 #include "warmline/session/tests/DraftTestSupport.h"
 
 namespace {
@@ -68,28 +70,34 @@ TEST_F(LoadedDrawing, OneErrorEntryForTheCharacteristicPointWithoutItsData) {
     info = false;
     // The profile frames' entities of the drawing are polylines, no frames, the profile
     // compensators', supports', pump stations' and valves' blocks carry no record, its
-    // cross-section is a polyline without the section's data, and the diagram's objects carry
-    // only their key: they fail as well.
+    // cross-section is a polyline without the section's data, the diagram's objects carry only
+    // their key, and its plan strip's polylines carry no strip data: they fail as well.
     std::vector<std::wstring> failed;
     for (const auto& error : host.errors) failed.emplace_back(error.text.GetString());
-    ASSERT_EQ(host.errors.size(), 15u);
-    const wchar_t* const kinds[] = {L"<<профили>>",
-                                    L"<<проф_компенсаторы>>",
-                                    L"<<проф_опоры>>",
-                                    L"<<проф_неподвиж_опоры>>",
-                                    L"<<проф_насосные_станции>>",
-                                    L"<<проф_спускники_воздушники>>",
-                                    L"<<разрез_трассы>>",
-                                    L"<<схема_сети>>",
-                                    L"<<схема_неподвижные_опоры>>",
-                                    L"<<схема_компенсатор>>",
-                                    L"<<схема_ХТ>>",
-                                    L"<<схема_перепад>>",
-                                    L"<<схема_тепловой_узел>>",
-                                    L"<<схема_сильфонный_компенсатор>>"};
-    for (std::size_t i = 0; i < std::size(kinds); ++i)
-        EXPECT_NE(host.errors[i + 1].text.Find(kinds[i]), -1)
-            << platform::WideToUtf8(failed[i + 1]);
+    std::vector<std::wstring> kinds = {L"<<профили>>",
+                                       L"<<проф_компенсаторы>>",
+                                       L"<<проф_опоры>>",
+                                       L"<<проф_неподвиж_опоры>>",
+                                       L"<<проф_насосные_станции>>",
+                                       L"<<проф_спускники_воздушники>>",
+                                       L"<<разрез_трассы>>",
+                                       L"<<схема_сети>>",
+                                       L"<<схема_неподвижные_опоры>>",
+                                       L"<<схема_компенсатор>>",
+                                       L"<<схема_ХТ>>",
+                                       L"<<схема_перепад>>",
+                                       L"<<схема_тепловой_узел>>",
+                                       L"<<схема_сильфонный_компенсатор>>"};
+    for (const wl::profile::PlanStripKind& strip : wl::profile::PlanStripKinds())
+        kinds.push_back(L"<<" + std::wstring(strip.stored.name) + L">>");
+    ASSERT_EQ(host.errors.size(), kinds.size() + 1);
+    for (const std::wstring& kind : kinds)
+        EXPECT_EQ(std::count_if(failed.begin() + 1, failed.end(),
+                                [&kind](const std::wstring& text) {
+                                    return text.find(kind) != std::wstring::npos;
+                                }),
+                  1)
+            << platform::WideToUtf8(kind);
     EXPECT_EQ(host.errors[0].title, CString(L"Не корректные объекты на чертеже"));
     EXPECT_EQ(host.errors[0].kind, -1);
     EXPECT_EQ(host.errors[0].text,

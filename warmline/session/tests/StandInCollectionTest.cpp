@@ -13,6 +13,19 @@
 
 namespace {
 
+// Stand-ins of kinds recognised by no entity class, as the plan strip's kinds were before
+// their own collections: any entity with the kind's data is one.
+template <const wl::ObjectKind& Kind>
+using AnyEntityStandIn = wl::CStandInCollection<wl::CStandInObject<Kind>>;
+using StripTraceStandIn = AnyEntityStandIn<wl::kinds::kProfPLineTrace>;
+using StripDimStandIn = AnyEntityStandIn<wl::kinds::kProfPLineDim>;
+using StripSupportStandIn = AnyEntityStandIn<wl::kinds::kProfPLineSLSup>;
+using StripDrainageStandIn = AnyEntityStandIn<wl::kinds::kProfPLineDrainage>;
+// Stand-ins of kinds whose own collections have landed, kept to test the stand-in's loading
+// by entity class and data.
+using PumpPlantStandIn = AnyEntityStandIn<wl::kinds::kProfPumpPlant>;
+using ValveStandIn = AnyEntityStandIn<wl::kinds::kValveObject>;
+
 class StandIns : public sessiontest::DrawingCommands {
 protected:
     int entitiesInModelSpace() {
@@ -58,22 +71,22 @@ TEST_F(StandIns, AnObjectLoadsFromAnEntityOfItsKindsClassWithItsKindsData) {
          false},
         {"profile well, polyline without its data", &LoadsAs<profile::CProfCameraCollection, 109>,
          [this] { return polyline(L"WL_TRACE"); }, false},
-        {"profile pump plant, block reference", &LoadsAs<profile::CProfPumpPlantCollection, 122>,
+        {"profile pump plant, block reference", &LoadsAs<PumpPlantStandIn, 122>,
          [this] { return blockReference(L"WL_PROFILE_PUMPPLANT"); }, true},
-        {"profile pump plant, circle", &LoadsAs<profile::CProfPumpPlantCollection, 122>,
+        {"profile pump plant, circle", &LoadsAs<PumpPlantStandIn, 122>,
          [this] { return circle(L"WL_PROFILE_PUMPPLANT"); }, false},
         {"profile intersection, ellipse", &LoadsAs<profile::CProfIntersectCollection, 105>,
          [this] { return ellipse(L"WL_PROFILE_INTERSECTION"); }, true},
-        {"profile valve, block reference", &LoadsAs<profile::CProfValveCollection, 150>,
+        {"profile valve, block reference", &LoadsAs<ValveStandIn, 150>,
          [this] { return blockReference(L"WL_ProfValve"); }, true},
-        {"profile valve, point", &LoadsAs<profile::CProfValveCollection, 150>,
+        {"profile valve, point", &LoadsAs<ValveStandIn, 150>,
          [this] { return point(L"WL_ProfValve"); }, false},
-        {"strip trace, any entity", &LoadsAs<profile::CProfPLineTraceCollection, 123>,
+        {"strip trace, any entity", &LoadsAs<StripTraceStandIn, 123>,
          [this] { return text(L"WL_TRACE_PLANLINE"); }, true},
-        {"strip note, any entity, the trace's key", &LoadsAs<profile::CProfPLineDimCollection, 141>,
+        {"strip note, any entity, the trace's key", &LoadsAs<StripDimStandIn, 141>,
          [this] { return circle(L"WL_TRACE_PLANLINE"); }, true},
-        {"strip trace, no data", &LoadsAs<profile::CProfPLineTraceCollection, 123>,
-         [this] { return text(nullptr); }, false},
+        {"strip trace, no data", &LoadsAs<StripTraceStandIn, 123>, [this] { return text(nullptr); },
+         false},
         // The boreholes' own collection wants the stored layers.
         {"boreholes, without their layers", &LoadsAs<profile::CProfBoreholeCollection, 142>,
          [this] { return polyline(L"WL_ProfBorehole"); }, false},
@@ -89,7 +102,7 @@ TEST_F(StandIns, ALoadThatMeetsAWrongEntityKeepsTheOthers) {
     const AcDbObjectId wrong = circle(L"WL_PROFILE_PUMPPLANT");
     const AcDbObjectId last = blockReference(L"WL_PROFILE_PUMPPLANT");
     for (const AcDbObjectId& id : {first, wrong, last}) cache.Add(122, id);
-    wl::profile::CProfPumpPlantCollection supports(cache);
+    PumpPlantStandIn supports(cache);
     EXPECT_FALSE(supports.Load());
     AcDbObjectIdArray ids;
     supports.GetObjectIds(ids);
@@ -127,7 +140,7 @@ TEST_F(StandIns, NothingIsWrittenToTheDrawing) {
 TEST_F(StandIns, TheReactorStepsAddRefreshAndTakeOut) {
     const AcDbObjectId held = blockReference(L"WL_PROFILE_PUMPPLANT");
     cache.Add(122, held);
-    wl::profile::CProfPumpPlantCollection points(cache);
+    PumpPlantStandIn points(cache);
     ASSERT_TRUE(points.Load());
     const int before = entitiesInModelSpace();
 
@@ -163,24 +176,24 @@ TEST_F(StandIns, ClassNamesAndHintsAreTheKinds) {
         const wchar_t* className;
         const wchar_t* hint;
     } cases[] = {
-        {[this] { return std::make_unique<profile::CProfPumpPlantCollection>(cache); },
+        {[this] { return std::make_unique<PumpPlantStandIn>(cache); },
          [this] { return blockReference(L"WL_PROFILE_PUMPPLANT"); }, L"CProfPumpPlantCollection",
          L"проф_насосные_станции"},
-        {[this] { return std::make_unique<profile::CProfPLineTraceCollection>(cache); },
+        {[this] { return std::make_unique<StripTraceStandIn>(cache); },
          [this] { return circle(L"WL_TRACE_PLANLINE"); }, L"CProfPLineTraceCollection",
          L"трасса на развернутом плане"},
-        {[this] { return std::make_unique<profile::CProfPLineSLSupCollection>(cache); },
+        {[this] { return std::make_unique<StripSupportStandIn>(cache); },
          [this] { return text(L"WL_SLSUP_PLANLINEN"); }, L"CProfPLineSLSupCollection",
          L"скользящие опоры на развернутом плане"},
-        {[this] { return std::make_unique<profile::CProfPLineDrainageCollection>(cache); },
+        {[this] { return std::make_unique<StripDrainageStandIn>(cache); },
          [this] { return polyline(L"WL_DRAINAGE_PLANLINE"); }, L"CProfPLineDrainageCollection",
          L"дренажы на развернутом плане"},
-        {[this] { return std::make_unique<profile::CProfPLineDimCollection>(cache); },
+        {[this] { return std::make_unique<StripDimStandIn>(cache); },
          [this] { return circle(L"WL_TRACE_PLANLINE"); }, L"CProfPLineDimCollection",
          L"линейные выноски на развернутом плане"},
         {[this] { return std::make_unique<profile::CProfCameraCollection>(cache); },
          [this] { return polyline(L"WL_ProfWell"); }, L"CProfCameraCollection", L"проф_колодцы"},
-        {[this] { return std::make_unique<profile::CProfValveCollection>(cache); },
+        {[this] { return std::make_unique<ValveStandIn>(cache); },
          [this] { return blockReference(L"WL_ProfValve"); }, L"CProfValveCollection",
          L"проф_спускники_воздушники"},
     };
@@ -201,8 +214,8 @@ TEST_F(StandIns, ClassNamesAndHintsAreTheKinds) {
 TEST_F(StandIns, HintsNameTheKindOfAHeldObject) {
     const AcDbObjectId strip = circle(L"WL_TRACE_PLANLINE");
     const AcDbObjectId well = polyline(L"WL_ProfWell");
-    wl::profile::CProfPLineTraceCollection strips(cache);
-    wl::profile::CProfPLineDimCollection notes(cache);
+    StripTraceStandIn strips(cache);
+    StripDimStandIn notes(cache);
     wl::profile::CProfCameraCollection wells(cache);
     ASSERT_TRUE(strips.AddData(strip));
     ASSERT_TRUE(notes.AddData(strip));

@@ -122,3 +122,20 @@ TEST_F(AlignedDimensionTest, TheFactorOverrideIsKeptInDxfAsOtherReadersRead) {
 }
 
 }  // namespace
+
+TEST_F(AlignedDimensionTest, MovedPointsMeasureAgainAndTheTextIsKept) {
+    const AcDbObjectId id = addDimension(1.0);
+    {
+        AcDbObjectPointer<AcDbAlignedDimension> dimension(id, AcDb::kForWrite);
+        ASSERT_EQ(dimension->setXLine1Point(AcGePoint3d(0, 0, 0)), Acad::eOk);
+        ASSERT_EQ(dimension->setXLine2Point(AcGePoint3d(30, 40, 0)), Acad::eOk);
+        ASSERT_EQ(dimension->setDimLinePoint(AcGePoint3d(11, 22, 0)), Acad::eOk);
+        ASSERT_EQ(dimension->setDimensionText(L"12,50"), Acad::eOk);
+    }
+    AcDbObjectPointer<AcDbAlignedDimension> dimension(id, AcDb::kForRead);
+    EXPECT_NEAR(dimension->measurement(), 50.0, 1e-12);
+    EXPECT_TRUE(dimension->dimLinePoint().isEqualTo(AcGePoint3d(11, 22, 0)));
+    EXPECT_STREQ(dimension->dimensionText(), L"12,50");
+    // Only an object open for write takes them.
+    EXPECT_EQ(dimension->setDimensionText(L""), Acad::eNotOpenForWrite);
+}

@@ -1,0 +1,265 @@
+#include "warmline/profile-trace/arranger/NetArranger.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <set>
+
+#include "platform/base/interaction/MessageBox.h"
+#include "plinth/geometry2d/Polyline2d.h"
+#include "profile/info/ProfInfo.h"
+#include "warmline/options/OptionVariables.h"
+#include "warmline/plan-model/PlanModel.h"
+#include "warmline/profile-trace/arranger/DepthMap.h"
+
+namespace wl::profile {
+
+namespace {
+
+constexpr double kSamePoint = 1e-6;
+constexpr const wchar_t* kLayout = L"pipe-layout";
+
+template <class T>
+void Append(std::vector<T>& to, const std::vector<T>& from) {
+    to.insert(to.end(), from.begin(), from.end());
+}
+
+// Removes the route points lying more than 1e-6 inside (from, to).
+void RemoveInside(AcGePoint2dArray& route, double from, double to) {
+    for (int i = route.length() - 1; i >= 0; --i) {
+        const double x = route[i].x;
+        if (x - from > kSamePoint && to - x > kSamePoint) route.removeAt(i);
+    }
+}
+
+// The first segment whose profile stations, in either order, enclose the station.
+CHeatMainSegment* SegmentAt(std::vector<CHeatMainSegment>& segments, double station) {
+    for (CHeatMainSegment& segment : segments) {
+        const double from = segment.GetProfStart().x, to = segment.GetProfEnd().x;
+        if (std::min(from, to) <= station && station <= std::max(from, to)) return &segment;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+struct CForcingNetArranger::State {
+    CPlanModel* model;
+    CProfInfo* profile;
+    double start = 0.0;
+    double end;
+    std::vector<AbonentInfo> connections;
+    std::vector<OverfallInfo> drops;
+    std::vector<CameraInfo> wells;
+    std::vector<IntersectInfo> crossings;
+    std::vector<CHeatMainSegment> segments;
+    std::vector<std::shared_ptr<CProfTrace>> traces;
+    AcGePoint2dArray route{0, 8};
+
+    State(CPlanModel* planModel, CProfInfo* info)
+        : model(planModel),
+          profile(info),
+          end(info->GetProfLength()),
+          connections(planModel->GetAbonents()),
+          drops(planModel->GetOverfalls()),
+          wells(planModel->GetCameras()),
+          crossings(planModel->GetIntersects()),
+          segments(planModel->GetSegments()) {
+        Append(connections, planModel->GetSources());
+    }
+
+    bool DefaultRoute();
+    std::set<double> BreakStations() const;
+    void SplitSegments(const std::set<double>& breaks);
+    bool ConvertRoute();
+    void ConnectConsumers();
+    void BypassIntersections();
+    bool BuildTraces();
+};
+
+bool CForcingNetArranger::State::DefaultRoute() {
+    for (CHeatMainSegment& segment : segments) model->UpdateChannelHeight(segment);
+    DepthMap depths;
+    BuildDepthMap(segments, drops, depths);
+    AcGePoint2dArray points;
+    for (auto key = depths.begin(); key != depths.end() && std::next(key) != depths.end(); ++key) {
+        const double depth = key->second;
+        geometry::polyline2d line;
+        if (!profile->GetNetLine(line, key->first, std::next(key)->first, depth > 0, -depth))
+            return false;
+        AcGePoint2dArray linePoints;
+        line.getPoints(linePoints);
+        points.append(linePoints);
+    }
+    route = points;
+    return true;
+}
+
+std::set<double> CForcingNetArranger::State::BreakStations() const {
+    std::set<double> breaks;
+    for (const CameraInfo& well : wells) {
+        const double x = well.GetProfPos().x;
+        if (x >= start && x <= end) breaks.insert(x);
+    }
+    for (const CHeatMainSegment& segment : segments) {
+        breaks.insert(segment.GetProfStart().x);
+        breaks.insert(segment.GetProfEnd().x);
+    }
+    return breaks;
+}
+
+void CForcingNetArranger::State::SplitSegments(const std::set<double>& breaks) {
+    for (CHeatMainSegment& segment : segments)
+        if (segment.GetProfStart().x > segment.GetProfEnd().x)
+            std::swap(segment.GetProfStart4M(), segment.GetProfEnd4M());
+    for (std::size_t i = 0; i < segments.size(); ++i) {
+        const double a = segments[i].GetProfStart().x, b = segments[i].GetProfEnd().x;
+        const auto cut = breaks.upper_bound(a);
+        if (cut == breaks.end() || *cut >= b) continue;
+        CHeatMainSegment rest = segments[i];
+        segments[i].GetProfEnd4M() = kest::geometry::CPoint2d(*cut, 0.0);
+        rest.GetProfStart4M() = kest::geometry::CPoint2d(*cut, 0.0);
+        segments.insert(segments.begin() + static_cast<std::ptrdiff_t>(i) + 1, rest);
+        i = static_cast<std::size_t>(-1);
+    }
+    std::erase_if(segments, [this](const CHeatMainSegment& segment) {
+        return start - segment.GetProfStart().x > kSamePoint ||
+               segment.GetProfEnd().x - end > kSamePoint;
+    });
+}
+
+bool CForcingNetArranger::State::ConvertRoute() {
+    std::set<double> stations;
+    for (int i = 0; i < route.length(); ++i) {
+        if (!profile->IsPointInProf(route[i])) {
+            AfxMessageBox(L"Указаны точки за пределами профиля!", MB_OK);
+            return false;
+        }
+        double x = profile->GetProfOrdinate(route[i]);
+        if (std::abs(x) < kSamePoint) x = 0.0;
+        route[i] = AcGePoint2d(x, profile->GetProfMark(route[i]));
+        stations.insert(x);
+    }
+    if (!stations.empty()) {
+        start = *stations.begin();
+        end = *stations.rbegin();
+    }
+    return true;
+}
+
+void CForcingNetArranger::State::ConnectConsumers() {
+    const double reach = OptionValue<double>(kLayout, L"abonent-well-offset");
+    const double slope = OptionValue<double>(kLayout, L"abonent-well-incline");
+    std::set<double> wellStations;
+    for (const CameraInfo& well : wells) wellStations.insert(well.GetProfPos().x);
+    for (const AbonentInfo& connection : connections) {
+        const double e = connection.GetProfPos().x;
+        double m = connection.GetProfPos().y - connection.CalcDepth();
+        auto near = wellStations.lower_bound(e);
+        double f = e - reach;
+        if (near != wellStations.begin() && *std::prev(near) > e - reach) f = *std::prev(near);
+        double fMark = m - std::abs(f - e) * slope;
+        if (route.length() >= 2) {
+            SetRoutePoint(route, f, &fMark);
+            SetRoutePoint(route, e, &m);
+            RemoveInside(route, f, e);
+        }
+        auto far = wellStations.upper_bound(e);
+        const double l = far != wellStations.end() && *far < e + reach ? *far : e + reach;
+        double lMark = m - std::abs(l - e) * slope;
+        if (route.length() >= 2) {
+            SetRoutePoint(route, e, &m);
+            SetRoutePoint(route, l, &lMark);
+            RemoveInside(route, e, l);
+        }
+    }
+}
+
+void CForcingNetArranger::State::BypassIntersections() {
+    const geometry::polyline2d line(route);
+    const double minCover = OptionValue<double>(kLayout, L"min-depth");
+    for (const IntersectInfo& crossing : crossings) {
+        const kest::geometry::CPoint2d& at = crossing.GetProfPos();
+        const double r = crossing.GetMinDistanceInLight() + crossing.GetDiameter() / 2000.0;
+        const AcGePoint2d above(at.x, at.y + r), below(at.x, at.y - r);
+        AcGePoint2dArray vertical, hits;
+        vertical.append(above);
+        vertical.append(below);
+        if (!line.intersectWith(geometry::polyline2d(vertical), hits) || hits.isEmpty()) continue;
+        const AcGePoint2d p = hits[0];
+        AcGePoint2d ground;
+        if (!profile->GetProfEarthPoint(p.x, ground)) continue;
+        const double g = profile->GetProfMark(ground);
+        double mark = below.y;
+        if (g - above.y > minCover && above.distanceTo(p) < below.distanceTo(p)) mark = above.y;
+        SetRoutePoint(route, p.x, &mark);
+    }
+}
+
+bool CForcingNetArranger::State::BuildTraces() {
+    if (route.length() < 2) return false;
+    for (int i = 0; i + 1 < route.length(); ++i) {
+        AcGePoint2d a = route[i], b = route[i + 1];
+        if (a.distanceTo(b) < kSamePoint) continue;
+        if (a.x > b.x) std::swap(a, b);
+        const CHeatMainSegment* found = SegmentAt(segments, (a.x + b.x) / 2);
+        if (found == nullptr) return false;
+        CHeatMainSegment piece = *found;
+        piece.GetProfStart4M() = kest::geometry::CPoint2d(a.x, a.y);
+        piece.GetProfEnd4M() = kest::geometry::CPoint2d(b.x, b.y);
+        traces.push_back(std::make_shared<CProfTrace>(piece, true));
+    }
+    return true;
+}
+
+CForcingNetArranger::CForcingNetArranger(CPlanModel* model, CProfInfo* profile)
+    : m_state(std::make_unique<State>(model, profile)) {}
+
+CForcingNetArranger::~CForcingNetArranger() = default;
+
+double CForcingNetArranger::SetRange(double start, double end) {
+    if (start > end) return start;
+    const double length = m_state->profile->GetProfLength();
+    if (start > 0.0 && start < length) m_state->start = start;
+    if (end > m_state->start && end < length) m_state->end = end;
+    return end <= m_state->start ? end : length;
+}
+
+void CForcingNetArranger::GetRange(double& start, double& end) const {
+    start = m_state->start;
+    end = m_state->end;
+}
+
+void CForcingNetArranger::SetPoints(const AcGePoint2dArray& points) { m_state->route = points; }
+
+bool CForcingNetArranger::Arrange() {
+    State& state = *m_state;
+    if (state.route.isEmpty() && !state.DefaultRoute()) return false;
+    const std::set<double> breaks = state.BreakStations();
+    state.SplitSegments(breaks);
+    if (!state.ConvertRoute()) return false;
+    state.ConnectConsumers();
+    for (auto station = breaks.rbegin(); station != breaks.rend(); ++station)
+        SetRoutePoint(state.route, *station);
+    if (OptionValue<bool>(kLayout, L"consider-intersect")) state.BypassIntersections();
+    return state.BuildTraces();
+}
+
+bool CForcingNetArranger::SetForcedPoints(const AcGePoint2dArray& points) {
+    m_state->route = points;
+    return m_state->ConvertRoute() && m_state->BuildTraces();
+}
+
+std::vector<std::shared_ptr<CProfTrace>>& CForcingNetArranger::GetArrangedTraces() {
+    for (const auto& trace : m_state->traces)
+        m_state->model->UpdateChannelHeight(*trace->GetSegment());
+    return m_state->traces;
+}
+
+CHeatMainSegment* CForcingNetArranger::FindSegmentAt(double station) {
+    return SegmentAt(m_state->segments, station);
+}
+
+const AcGePoint2dArray& CForcingNetArranger::GetRoute() const { return m_state->route; }
+
+}  // namespace wl::profile

@@ -1,0 +1,133 @@
+#pragma once
+// The collection of one strip kind for every profile of a drawing: the objects load from the
+// session's cache by the kind's code, follow the user's edits as the kind's entity reactor,
+// and leave with their profile's strip, found by the frame's handle each keeps.
+
+#include <memory>
+#include <vector>
+
+#include "core/collections/KestCollection.h"
+#include "plinth/database/DocLocker.h"
+#include "warmline/plan-traces/pattern/PlanSession.h"
+#include "warmline/profile-trace/strip/StripDrivers.h"
+#include "warmline/session/ReactorBase.h"
+
+namespace wl::profile {
+
+template <class Object, class Driver>
+class CPlanStripCollection : public CKestCollection<Object, std::vector>,
+                             public CKestBaseReactorWL {
+public:
+    using Base = CKestCollection<Object, std::vector>;
+
+    // The cache must outlive the collection.
+    explicit CPlanStripCollection(const IObjectCache& cache) {
+        Base::SetDriver(new Driver);
+        Base::SetLoader(new CCacheLoader<Object>(&cache));
+    }
+    ~CPlanStripCollection() override { DisconnectAll(); }
+
+    void GetObjectIds(AcDbObjectIdArray& ids) override {
+        ids.setLogicalLength(0);
+        for (auto object = Base::m_objects.rbegin(); object != Base::m_objects.rend(); ++object)
+            ids.append((*object)->getObjectId());
+    }
+
+    bool HasData(const AcDbObjectId& id) override {
+        return Base::Find(id) && Base::GetCurrent()->GetAction() != CKestObject::eNone;
+    }
+
+    // The held object takes the entity's data and is drawn again; a failed redraw is logged,
+    // and the object keeps the new data.
+    bool UpdateData(const AcDbObjectId& id) override {
+        if (!Base::Find(id)) return false;
+        Object* held = Base::GetCurrent();
+        const cmnAcadDB::CDocLocker lock;
+        std::unique_ptr<Object> loaded = LoadTemporary(id);
+        if (loaded == nullptr) return false;
+        *held = *loaded;
+        if (!Base::UpdateObject(held)) plan::LogFailedUpdate(ClassName(), L"UpdateData");
+        return true;
+    }
+
+    // An entity back from an undone erase: a held object of it takes its data and is drawn
+    // again, a new one joins as it reads, not drawn.
+    bool AddData(const AcDbObjectId& id) override {
+        std::unique_ptr<Object> loaded = LoadTemporary(id);
+        if (loaded == nullptr) return false;
+        if (!Base::Find(id)) return AddCopy(*loaded);
+        Object* held = Base::GetCurrent();
+        *held = *loaded;
+        if (!Base::UpdateObject(held)) plan::LogFailedUpdate(ClassName(), L"AddData");
+        return true;
+    }
+
+    bool EraseData(const AcDbObjectId& id) override {
+        return Base::Find(id) && Base::EraseObject(Base::GetCurrent());
+    }
+
+    bool GetObjectHint(const AcDbObjectId& id, CString& hint) override {
+        if (!Base::Find(id)) return false;
+        hint = DisplayText(Object::Kind().stored);
+        return true;
+    }
+
+    CString GetClassName() const override { return CString(ClassName()); }
+    IReactorCollection* GetReactorCollection() override { return this; }
+
+    // From the last object to the first; the first that cannot be erased stops the walk, the
+    // objects before it staying.
+    bool EraseProfileObjects(const AcDbHandle& profile) {
+        for (std::size_t i = Base::m_objects.size(); i-- > 0;) {
+            Object* object = Base::m_objects[i].get();
+            if (object->profile != profile) continue;
+            if (!Base::EraseObject(object)) return false;
+        }
+        return true;
+    }
+
+    // A copy of the object joins the collection, neither drawn nor read.
+    bool AddCopy(const Object& object) {
+        Base::m_objects.push_back(std::make_shared<Object>(object));
+        return true;
+    }
+
+    const std::vector<typename Base::Pointer>& GetObjects() const { return Base::m_objects; }
+
+private:
+    static const char* ClassName() { return Object::Kind().stored.collectionClass; }
+
+    std::unique_ptr<Object> LoadTemporary(const AcDbObjectId& id) {
+        Object* loaded = nullptr;
+        Base::LoadObject(id, loaded);
+        return std::unique_ptr<Object>(loaded);
+    }
+};
+
+// In the order the session makes them and a strip's erase takes them.
+using CProfPLineTraceCollection = CPlanStripCollection<CProfPLineTrace, CProfPLineTraceDriver>;
+using CProfPLineCPCollection = CPlanStripCollection<CProfPLineCP, CProfPLineCPDriver>;
+using CProfPLineTermalUnitCollection =
+    CPlanStripCollection<CProfPLineTermalUnit, CProfPLineTermalUnitDriver>;
+using CProfPLineSLSupCollection = CPlanStripCollection<CProfPLineSLSup, CProfPLineSLSupDriver>;
+using CProfPLineFixSupCollection = CPlanStripCollection<CProfPLineFixSup, CProfPLineFixSupDriver>;
+using CProfPLinePumpPlantCollection =
+    CPlanStripCollection<CProfPLinePumpPlant, CProfPLinePumpDriver>;
+using CProfPLineOverfallCollection =
+    CPlanStripCollection<CProfPLineOverfall, CProfPLineOverfallDriver>;
+using CProfPLineCompensatorCollection =
+    CPlanStripCollection<CProfPLineCompensator, CProfPLineCompensatorDriver>;
+using CProfPLineCanalCollection = CPlanStripCollection<CProfPLineCanal, CProfPLineCanalDriver>;
+using CProfPLineDrainageCollection =
+    CPlanStripCollection<CProfPLineDrainage, CProfPLineDrainageDriver>;
+using CProfPLineIntersectCollection =
+    CPlanStripCollection<CProfPLineIntersect, CProfPLineIsectDriver>;
+using CProfPLineSourceCollection = CPlanStripCollection<CProfPLineSource, CProfPLineSourceDriver>;
+using CProfPLineCustomerCollection =
+    CPlanStripCollection<CProfPLineCustomer, CProfPLineCustomerDriver>;
+using CProfPLineConnectionCollection =
+    CPlanStripCollection<CProfPLineConnection, CProfPLineConnectDriver>;
+using CProfPLineTurnCollection = CPlanStripCollection<CProfPLineTurn, CProfPLineTurnDriver>;
+using CProfPLineDimCollection = CPlanStripCollection<CProfPLineDim, CProfPLineDimDriver>;
+
+}  // namespace wl::profile

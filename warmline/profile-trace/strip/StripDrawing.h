@@ -1,0 +1,23 @@
+#pragma once
+// What the strip's drivers share in drawing: points on the plan's plane, a new entity handed
+// to model space, and the strip's dimension styles.
+
+#include <memory>
+
+#include "platform/db/entities/Dimension.h"
+#include "platform/db/entities/Entity.h"
+
+namespace wl::profile {
+
+AcGePoint3d OnStrip(const AcGePoint2d& point);
+AcGePoint2d Planar(const AcGePoint3d& point);
+
+// Model space of the working drawing takes the entity; false, the entity deleted, when not.
+bool AddToModel(std::unique_ptr<AcDbEntity> entity, AcDbObjectId& id);
+
+// The database defaults, the style of the option (from the strip's template drawing when the
+// drawing lacks it; the current one when neither has it), then the entity options.
+void DressStripDimension(AcDbDimension& dimension, const wchar_t* styleOption,
+                         const wchar_t* entityOption);
+
+}  // namespace wl::profile
