@@ -138,18 +138,19 @@ TEST_F(Dispatch, DataWrittenLaterOnAnEntityIsTakenUp) {
     EXPECT_TRUE(draft->GetSchNetCollection().IsConnected(line));
 }
 
-// A scheme thermal unit its collection watches is its entity reactor's: modified, it is
+// A profile crossing its stand-in collection watches is its entity reactor's: modified, it is
 // recorded once.
-TEST_F(DraftDrawing, AWatchedThermalUnitIsNotRecordedAgain) {
+TEST_F(DraftDrawing, AWatchedStandInObjectIsNotRecordedAgain) {
     OpenNew();
-    const AcDbObjectId unit = AddInsert(0, 0, 148, L"WL_SCH_THERMAL_UNIT");
+    const AcDbObjectId crossing =
+        Add(new AcDbEllipse({0, 0, 0}, {0, 0, 1}, {4, 0, 0}, 0.5), 105, L"WL_PROFILE_INTERSECTION");
     auto& loaded = LoadDraft();
-    ASSERT_TRUE(loaded.GetSchTUnitCollection().IsConnected(unit));
+    ASSERT_TRUE(loaded.GetProfIntersectCollection().IsConnected(crossing));
     {
-        AcDbObjectPointer<AcDbBlockReference> reference(unit, AcDb::kForWrite);
-        reference->setPosition(AcGePoint3d(5, 5, 0));
+        AcDbObjectPointer<AcDbEntity> ellipse(crossing, AcDb::kForWrite);
+        ellipse->transformBy(AcGeMatrix3d::translation(AcGeVector3d(5, 5, 0)));
     }
-    EXPECT_EQ(loaded.GetSchTUnitCollection().GetChangesCount(), 1);
+    EXPECT_EQ(loaded.GetProfIntersectCollection().GetChangesCount(), 1);
     EXPECT_EQ(loaded.GetChangesCount(), 1);
 }
 

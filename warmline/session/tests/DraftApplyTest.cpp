@@ -3,6 +3,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/db/entities/Ellipse.h"
 #include "platform/db/entities/Line.h"
 #include "platform/db/objects/ObjectPointer.h"
 #include "warmline/session/DraftOrder.h"
@@ -101,17 +102,18 @@ TEST_F(DraftDrawing, ApplyTakesTheRecordedChangesAndNamesTheCommand) {
 
 TEST_F(DraftDrawing, DetachedReactorsAttachAgain) {
     OpenNew();
-    const AcDbObjectId unit = AddInsert(0, 0, 148, L"WL_SCH_THERMAL_UNIT");
+    const AcDbObjectId crossing =
+        Add(new AcDbEllipse({0, 0, 0}, {0, 0, 1}, {4, 0, 0}, 0.5), 105, L"WL_PROFILE_INTERSECTION");
     const AcDbObjectId trace = AddTrace(0, 0, 10, 0);
     auto& loaded = LoadDraft();
     EXPECT_TRUE(loaded.GetTraceCollection().IsConnected(trace));
-    EXPECT_TRUE(loaded.GetSchTUnitCollection().IsConnected(unit));
+    EXPECT_TRUE(loaded.GetProfIntersectCollection().IsConnected(crossing));
     EXPECT_TRUE(loaded.DisconnectAllReactors());
     EXPECT_FALSE(loaded.GetTraceCollection().IsConnected(trace));
-    EXPECT_FALSE(loaded.GetSchTUnitCollection().IsConnected(unit));
+    EXPECT_FALSE(loaded.GetProfIntersectCollection().IsConnected(crossing));
     EXPECT_TRUE(loaded.ConnectAllReactors());
     EXPECT_TRUE(loaded.GetTraceCollection().IsConnected(trace));
-    EXPECT_TRUE(loaded.GetSchTUnitCollection().IsConnected(unit));
+    EXPECT_TRUE(loaded.GetProfIntersectCollection().IsConnected(crossing));
 }
 
 // Reactors that say in turn whether they could attach.
