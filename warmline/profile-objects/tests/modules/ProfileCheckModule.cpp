@@ -28,6 +28,10 @@
 //           and mark and its valve map, " net=pipe|valve" a net
 //   PWEDITVALVE  asks for a valve's handle and opens its dialog as a double-click does, then
 //           prints whether the edit was its
+//   PWPLOT  plots a model onto a new frame of the sample profile (base point (1000, 2000), not
+//           turned): a channelless pipe from 0 to 300 m laid by the depth rules, the
+//           characteristic point "ХТ-1" at 50 m, the connection "УТ-1" at 100 m, the consumer
+//           "Дом 1" at 60 m and the source "Котельная" at 200 m; prints whether it was built
 
 #include <cmath>
 #include <memory>
@@ -48,8 +52,10 @@
 #include "profile/tests/SampleProfile.h"
 #include "warmline/options/OptionVariables.h"
 #include "warmline/options/holders/GroundHatchHolder.h"
+#include "warmline/plan-model/PlanModel.h"
 #include "warmline/profile-boreholes/ProfBoreholeCollection.h"
 #include "warmline/profile-objects/ProfileCollections.h"
+#include "warmline/profile-objects/builder/ProfilePlotting.h"
 #include "warmline/session/SessionHost.h"
 #include "warmline/session/WLDraft.h"
 #include "warmline/shell/Folders.h"
@@ -410,6 +416,48 @@ void EditValve() {
     acutPrintf(L"\nEdited: %d", edited);
 }
 
+wl::AbonentInfo PlottedHouse(const wchar_t* name, double station) {
+    wl::AbonentInfo house;
+    house.SetName(name);
+    house.SetOrdinateText(name);
+    house.SetProfPos(kest::geometry::CPoint2d(station, 106.0));
+    house.SetConsructDepth(2.0);
+    house.SetConsructHeight(5.0);
+    return house;
+}
+
+void PlotProfile() {
+    AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
+    if (profiletest::AddFrameBlock(*db) != Acad::eOk) return;
+    Session().Draft();
+    wl::CPlanModel model;
+    wl::CHeatMainSegment pipe(wl::HeatingMainType::kChannelless, {0, 0}, {1, 0});
+    pipe.GetProfStart4M() = kest::geometry::CPoint2d(0.0, 0.0);
+    pipe.GetProfEnd4M() = kest::geometry::CPoint2d(300.0, 0.0);
+    pipe.SetSectionNumber(L"1");
+    model.GetSegments().push_back(pipe);
+    wl::CharPointInfo point;
+    point.SetName(L"ХТ-1");
+    point.SetOrdinateText(L"ХТ-1");
+    point.SetProfPos(kest::geometry::CPoint2d(50.0, 0.0));
+    model.GetCharPoints().push_back(point);
+    wl::ConnectInfo connection;
+    connection.SetName(L"УТ-1");
+    connection.SetProfPos(kest::geometry::CPoint2d(100.0, 106.0));
+    model.GetConnects().push_back(connection);
+    model.GetAbonents().push_back(PlottedHouse(L"Дом 1", 60.0));
+    model.GetSources().push_back(PlottedHouse(L"Котельная", 200.0));
+
+    auto* frame = new wl::profile::CProfObject;
+    CProfInfo info = profiletest::GroundProfile();
+    info.basePoint = AcGePoint2d(1000.0, 2000.0);
+    frame->Set(info, wl::GetProfOpt());
+    frame->GetProfView()->SetDezudi(nullptr);
+    CKestObject* profile = frame;
+    const bool built = wl::profile::BuildProfile(profile, model);
+    acutPrintf(L"\nPlotted: built=%d", built);
+}
+
 struct Command {
     const wchar_t* name;
     void (*run)();
@@ -419,10 +467,12 @@ constexpr Command kCommands[] = {{L"PWDRAW", &DrawProfile},      {L"PWLIST", &Li
                                  {L"PWTRACES", &ListTraces},     {L"PWBORE", &DrawBorehole},
                                  {L"PWREAD", &ReadBorehole},     {L"PWPIPE", &DrawPipeWithSupports},
                                  {L"PWSUPPORTS", &ListSupports}, {L"PWTEMPLATES", &GiveTemplates},
-                                 {L"PWVALVES", &ListValves},     {L"PWEDITVALVE", &EditValve}};
+                                 {L"PWVALVES", &ListValves},     {L"PWEDITVALVE", &EditValve},
+                                 {L"PWPLOT", &PlotProfile}};
 
 // The options the plug-in's schema would give: the sample frame block, the horizon note 35
-// units off the base point, a building 1 m wide, a borehole 10 units wide.
+// units off the base point, a building 1 m wide, a borehole 10 units wide, pipes laid 0.8 m
+// deep.
 void SetOptions() {
     wl::GetProfOpt() = profiletest::FrameOptions();
     wl::OptionValue<double>(L"profile_opt", L"note-scale-offset") = 35.0;
@@ -433,6 +483,11 @@ void SetOptions() {
                                      {L"mark-up-offset", 10.0},
                                      {L"rect-line-offset", 10.0}})
         wl::OptionValue<double>(L"prof-borehole-opt", key) = value;
+    for (const auto& [key, value] : {std::pair{L"no-canal-depth", 0.8},
+                                     {L"canal-pass-depth", 0.8},
+                                     {L"abonent-well-offset", 5.0},
+                                     {L"abonent-well-incline", 0.002}})
+        wl::OptionValue<double>(L"pipe-layout", key) = value;
 }
 
 }  // namespace
