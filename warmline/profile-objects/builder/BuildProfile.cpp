@@ -1,5 +1,5 @@
 // A new profile frame drawn and the model plotted onto it: the pipes laid, then every kind's
-// records in a fixed order, then the unfolded plan.
+// records in a fixed order, then the unfolded plan under it.
 
 #include <memory>
 #include <vector>
@@ -11,6 +11,7 @@
 #include "warmline/profile-objects/builder/ProfilePlotting.h"
 #include "warmline/profile-objects/frame/ProfObject.h"
 #include "warmline/profile-objects/notes/ProfBuilder.h"
+#include "warmline/profile-objects/strip/PlanStrip.h"
 #include "warmline/profile-trace/arranger/NetArranger.h"
 #include "warmline/session/WLDraft.h"
 
@@ -84,6 +85,8 @@ bool BuildProfile(CKestObject*& profile, CPlanModel& model) {
     for (auto& trace : traces)
         if (!builder.InsertTrace(trace)) return false;
     PlotObjects(builder, model);
+    if (!BuildPlanStrip(profile, model)) acutPrintf(L"\nНе удалось нанести развернутый план!");
+    // The frame's store brings everything on it up to date; the plot stands whatever it gives.
     frames.UpdateObject(frame.get());
     return true;
 }

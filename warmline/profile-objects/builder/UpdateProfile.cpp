@@ -1,4 +1,5 @@
-// A profile in the drawing brought to a new model and geometry, and read back into a model.
+// A profile in the drawing brought to a new model and geometry, its unfolded plan drawn anew,
+// and a profile read back into a model.
 
 #include <memory>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "warmline/plan-traces/pattern/PlanSession.h"
 #include "warmline/profile-objects/builder/KindLists.h"
 #include "warmline/profile-objects/builder/ProfilePlotting.h"
+#include "warmline/profile-objects/strip/PlanStrip.h"
 #include "warmline/session/WLDraft.h"
 
 namespace wl::profile {
@@ -59,8 +61,8 @@ bool UpdateProfile(CKestObject*& profile, CPlanModel& model, const CProfInfo& in
     if (!UpdateTraces(draft->GetProfTraceCollection(), profile, model) ||
         !UpdateKinds(*draft, profile, model))
         return false;
-    // The cellar shows what now lies on the profile.
-    return CProfDriver::StoreDezudi(view);
+    // The cellar shows what now lies on the profile, and the unfolded plan under it too.
+    return CProfDriver::StoreDezudi(view) && RebuildPlanStrip(profile, model);
 }
 
 bool ReadProfileModel(CKestObject*& profile, CPlanModel& model, CProfInfo& info) {

@@ -16,6 +16,7 @@
 #include "plinth/xdata/HandleText.h"
 #include "warmline/plan-model/PlanModel.h"
 #include "warmline/profile-objects/builder/ProfilePlotting.h"
+#include "warmline/profile-trace/strip/StripCollection.h"
 #include "warmline/profile-trace/tests/TraceDrawing.h"
 #include "warmline/session/tests/ScopedOption.h"
 
@@ -62,6 +63,35 @@ std::size_t Occurrences(const std::wstring& text, const std::wstring& part) {
     return count;
 }
 
+// The cellar module's host with the data folder's templates; a cellar stores only under one.
+struct CellarTemplates : dezudi::IDezudiInit {
+    dezudi::CDezudiTemplateHolder file;
+    dezudi::CDezudiTemplateHolder drawing;
+
+    CellarTemplates() {
+        for (const wchar_t* name : {L"Первый", L"Второй"}) {
+            auto tmpl = std::make_shared<DezudiTmpl>();
+            tmpl->name = name;
+            tmpl->version = 3;
+            file.AddNewTemplate(tmpl);
+        }
+        dezudi::InitDezudiDLL(this);
+        dezudi::CDezudiDwgNode::rxInit();
+    }
+    ~CellarTemplates() {
+        deleteAcRxClass(dezudi::CDezudiDwgNode::desc());
+        dezudi::InitDezudiDLL(nullptr);
+    }
+    CellarTemplates(const CellarTemplates&) = delete;
+    CellarTemplates& operator=(const CellarTemplates&) = delete;
+
+    dezudi::CDezudiTemplateHolder* GetTemplateHolder() override { return &file; }
+    dezudi::CDezudiTemplateHolder* GetDrawingTemplateHolder() override { return &drawing; }
+    dezudi::IDezudiInterface* GetDezudiInterface(const CString&) override { return nullptr; }
+    CString GetDefaultTemplateName() override { return CString(); }
+    void ReleaseDezudiInterface(const CString&) override {}
+};
+
 class ProfileBuilder : public tracetest::TraceDrawing {
 protected:
     ProfileBuilder() {
@@ -84,9 +114,34 @@ protected:
     }
 
     // The model built onto a new frame; null when the build failed.
-    CKestObject* Build() {
-        CKestObject* profile = NewFrame();
+    CKestObject* Build(CKestObject* profile = NewFrame()) {
         return wl::profile::BuildProfile(profile, model) ? profile : nullptr;
+    }
+
+    // A new frame whose cellar has the unfolded plan's section under a section of marks.
+    static CKestObject* NewFrameWithPlan() {
+        auto* frame = static_cast<CProfObject*>(NewFrame());
+        const CProfInfo& info = frame->GetProfView()->GetProfInfo();
+        auto cellar = std::make_unique<CDezudi>(CellarMark(), L"", info.GetBasePoint(), 300.0,
+                                                info.GetBaseLineVec());
+        cellar->AddPart(L"Отметки", 10.0);
+        cellar->AddPart(L"Развернутый план", 30.0);
+        frame->GetProfView()->SetDezudi(cellar.release());
+        return frame;
+    }
+
+    // The cellar keeps its mark by reference.
+    static const CString& CellarMark() {
+        static const CString mark(L"KEST_WARMLINE");
+        return mark;
+    }
+
+    // The strip's trace lines that carry the frame's handle.
+    std::size_t StripTraces(CKestObject* profile) {
+        std::size_t count = 0;
+        for (const auto& line : draft->GetProfPLineTraceCollection().GetObjects())
+            if (line->profile == profile->getObjectId().handle()) ++count;
+        return count;
     }
 
     std::vector<double> CharPointStations(CKestObject* profile) {
@@ -111,6 +166,9 @@ protected:
     wltest::ScopedOption<bool> crossings{L"pipe-layout", L"consider-intersect", false};
     Real houseWidth{L"prof-house", L"house-width", 1.0};
     wltest::ScopedOption<CHatchOptItem> hatch{L"prof-house", L"house-hatch", HouseHatch()};
+    wltest::ScopedOption<CString> planHead{L"prof-plan-line", L"plan-line-cellar-head-name",
+                                           L"Развернутый план"};
+    wltest::ScopedOption<bool> planDimensions{L"prof-plan-line", L"plan-line-draw-lineDim", true};
     wl::CPlanModel model;
 };
 
@@ -129,6 +187,46 @@ TEST_F(ProfileBuilder, AModelWithoutObjectsGivesTheFrameAndItsPipeUnderTheGround
     for (const auto& trace : traces) EXPECT_FALSE(trace->getObjectId().isNull());
     EXPECT_TRUE(CharPointStations(profile).empty());
     EXPECT_EQ(platform::ed::commandLineText().find(L"Не удалось"), std::wstring::npos);
+}
+
+// The strip unfolds the model's segments, not the pieces the pipe was laid in.
+TEST_F(ProfileBuilder, TheUnfoldedPlanIsDrawnUnderTheFrameWithALineForEachSegment) {
+    const CellarTemplates templates;
+    CKestObject* profile = Build(NewFrameWithPlan());
+    ASSERT_NE(profile, nullptr);
+    EXPECT_GT(Traces().GetProfileTraceList(profile).size(), 1u);
+    EXPECT_EQ(StripTraces(profile), 1u);
+    EXPECT_EQ(platform::ed::commandLineText().find(L"Не удалось"), std::wstring::npos)
+        << platform::ed::commandLineText();
+}
+
+// The strip's point has no block in any template, while the profile's point is an ordinate.
+TEST_F(ProfileBuilder, AStripThatCannotBeDrawnIsToldAndThePlotStands) {
+    const CellarTemplates templates;
+    model.GetCharPoints().push_back(CharPoint(50, L"ХТ1"));
+    CKestObject* profile = Build(NewFrameWithPlan());
+    ASSERT_NE(profile, nullptr);
+    EXPECT_EQ(
+        Occurrences(platform::ed::commandLineText(), L"\nНе удалось нанести развернутый план!"),
+        1u);
+    EXPECT_EQ(CharPointStations(profile), std::vector<double>{50});
+    EXPECT_GT(StripTraces(profile), 0u);
+    EXPECT_EQ(Frames().GetObjects().size(), 1u);
+}
+
+TEST_F(ProfileBuilder, AnUpdateDrawsTheUnfoldedPlanAnewForTheNewSegments) {
+    const CellarTemplates templates;
+    CKestObject* profile = Build(NewFrameWithPlan());
+    ASSERT_NE(profile, nullptr);
+    ASSERT_EQ(StripTraces(profile), 1u);
+    wl::CHeatMainSegment second = model.GetSegments()[0];
+    model.GetSegments()[0].GetProfEnd4M().x = 120;
+    second.GetProfStart4M().x = 120;
+    model.GetSegments().push_back(second);
+    const CProfInfo info = static_cast<CProfObject*>(profile)->GetProfView()->GetProfInfo();
+    ASSERT_TRUE(wl::profile::UpdateProfile(profile, model, info));
+    EXPECT_EQ(StripTraces(profile), 2u);
+    EXPECT_EQ(Traces().GetProfileTraceList(profile).size(), 2u);
 }
 
 TEST_F(ProfileBuilder, APipeThatCannotBeLaidIsToldOnceAndNothingIsPlotted) {
@@ -270,35 +368,6 @@ TEST_F(ProfileBuilder, NothingIsUpdatedOrReadWithoutAFrame) {
     EXPECT_FALSE(wl::profile::ReadProfileModel(none, model, info));
     EXPECT_EQ(model.GetState(), 0);
 }
-
-// The cellar module's host with the data folder's templates.
-struct CellarTemplates : dezudi::IDezudiInit {
-    dezudi::CDezudiTemplateHolder file;
-    dezudi::CDezudiTemplateHolder drawing;
-
-    CellarTemplates() {
-        for (const wchar_t* name : {L"Первый", L"Второй"}) {
-            auto tmpl = std::make_shared<DezudiTmpl>();
-            tmpl->name = name;
-            tmpl->version = 3;
-            file.AddNewTemplate(tmpl);
-        }
-        dezudi::InitDezudiDLL(this);
-        dezudi::CDezudiDwgNode::rxInit();
-    }
-    ~CellarTemplates() {
-        deleteAcRxClass(dezudi::CDezudiDwgNode::desc());
-        dezudi::InitDezudiDLL(nullptr);
-    }
-    CellarTemplates(const CellarTemplates&) = delete;
-    CellarTemplates& operator=(const CellarTemplates&) = delete;
-
-    dezudi::CDezudiTemplateHolder* GetTemplateHolder() override { return &file; }
-    dezudi::CDezudiTemplateHolder* GetDrawingTemplateHolder() override { return &drawing; }
-    dezudi::IDezudiInterface* GetDezudiInterface(const CString&) override { return nullptr; }
-    CString GetDefaultTemplateName() override { return CString(); }
-    void ReleaseDezudiInterface(const CString&) override {}
-};
 
 TEST_F(ProfileBuilder, AnUnknownTemplateNameGivesTheCellarTheFirstTemplate) {
     const CellarTemplates templates;
