@@ -253,6 +253,18 @@ TEST_F(ProfileBuilder, WithoutASessionTheFrameIsNotTakenOver) {
     EXPECT_TRUE(Frames().GetObjects().empty());
 }
 
+// The frame's block is in no template: the frame is gone, and so is the caller's pointer to it.
+TEST_F(ProfileBuilder, AFrameThatCannotBeDrawnIsDestroyedAndThePointerCleared) {
+    auto* frame = static_cast<CProfObject*>(NewFrame());
+    frame->GetProfView()->GetProfOptRef().templatePath = folder.Wide("Нет такого.dwg").c_str();
+    CKestObject* profile = frame;
+    EXPECT_FALSE(wl::profile::BuildProfile(profile, model));
+    EXPECT_EQ(profile, nullptr);
+    EXPECT_TRUE(Frames().GetObjects().empty());
+    EXPECT_TRUE(Traces().GetObjects().empty());
+    EXPECT_EQ(platform::ed::commandLineText().find(L"трассу"), std::wstring::npos);
+}
+
 TEST_F(ProfileBuilder, AnObjectOffThePipeIsToldByNameAndStationAndThePlotGoesOn) {
     wl::CompensatorInfo jack;
     jack.SetName(L"К-7");
@@ -272,6 +284,20 @@ TEST_F(ProfileBuilder, AnObjectOffThePipeIsToldByNameAndStationAndThePlotGoesOn)
     EXPECT_EQ(Occurrences(told, L"Не удалось"), 2u);
     EXPECT_EQ(CharPointStations(profile), (std::vector<double>{50, 150}));
     EXPECT_TRUE(draft->GetProfCompensatorCollection().GetObjects().empty());
+}
+
+// The kinds go on in their fixed order: the points before the buildings.
+TEST_F(ProfileBuilder, ObjectsOfTwoKindsAtOneStationAreBothPlottedInTheKindsOrder) {
+    model.GetAbonents().push_back(House(100, L"Дом 1"));
+    model.GetCharPoints().push_back(CharPoint(100, L"ХТ1"));
+    CKestObject* profile = Build();
+    ASSERT_NE(profile, nullptr);
+    ASSERT_EQ(CharPointStations(profile), std::vector<double>{100});
+    ASSERT_EQ(Houses(profile).size(), 1u);
+    const AcDbHandle point =
+        draft->GetProfCharPntCollection().GetObjects()[0]->getObjectId().handle();
+    const AcDbHandle house = Houses(profile)[0]->getObjectId().handle();
+    EXPECT_LT(point, house);
 }
 
 TEST_F(ProfileBuilder, AProfileReadBackGivesItsRecordsWithConsumersAndSourcesApart) {
