@@ -37,21 +37,26 @@ bool operator==(const Listed& a, const Listed& b) {
 
 class ProfilePlotScript : public ::testing::Test {
 protected:
+    // A drawing of another program's, with a line of its own.
+    void WriteDrawing() const {
+        const auto write = kest::testing::RunProgram(
+            {"/usr/bin/python3", "-c",
+             "import sys, ezdxf\n"
+             "doc = ezdxf.new('R2013')\n"
+             "doc.layers.add('Ситуация')\n"
+             "doc.modelspace().add_line((0, 0), (500, 0), dxfattribs={'layer': 'Ситуация'})\n"
+             "doc.saveas(sys.argv[1])\n",
+             written});
+        ASSERT_EQ(write.exitCode, 0) << write.errors;
+    }
+
     kest::testing::TempFolder folder;
     std::string written = (folder / "written.dxf").string();
     std::string plotted = (folder / "plotted.dxf").string();
 };
 
 TEST_F(ProfilePlotScript, AModelPlottedOnADrawingOfAnotherProgramIsReadBackByEzdxf) {
-    const auto write = kest::testing::RunProgram(
-        {"/usr/bin/python3", "-c",
-         "import sys, ezdxf\n"
-         "doc = ezdxf.new('R2013')\n"
-         "doc.layers.add('Ситуация')\n"
-         "doc.modelspace().add_line((0, 0), (500, 0), dxfattribs={'layer': 'Ситуация'})\n"
-         "doc.saveas(sys.argv[1])\n",
-         written});
-    ASSERT_EQ(write.exitCode, 0) << write.errors;
+    WriteDrawing();
 
     const auto run = proftest::RunCheckScript(folder.Path(), "PWPLOT\nPWLIST\n",
                                               {"--open", written, "--save", plotted});
@@ -123,6 +128,36 @@ TEST_F(ProfilePlotScript, AModelPlottedOnADrawingOfAnotherProgramIsReadBackByEzd
         proftest::RunCheckScript(folder.Path(), "PWLIST\n", {"--open", plotted}).output);
     ASSERT_EQ(reopened.size(), 1u);
     EXPECT_EQ(reopened[0], made);
+}
+
+// The strip as ezdxf reads it along the plan section's axis (station, offset across): each
+// segment's line, the channel's two lines a tenth of the section either side, the mark of the
+// path's turn at its end and a dimension between the stops.
+TEST_F(ProfilePlotScript, ThePlottedProfilesUnfoldedPlanIsReadBackByEzdxfInItsSection) {
+    WriteDrawing();
+    const auto run = proftest::RunCheckScript(folder.Path(), "PWPLOTPLAN\n",
+                                              {"--open", written, "--save", plotted});
+    EXPECT_NE(run.output.find("Plotted: built=1"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("Не удалось"), std::string::npos) << run.output;
+    const auto sections = proftest::Listings(run.output, "PWPLOTPLAN", "Section");
+    ASSERT_EQ(sections.size(), 1u);
+    ASSERT_EQ(sections[0].size(), 1u) << run.output;
+    std::istringstream fields(sections[0][0]);
+    std::string x, y, height;
+    fields >> x >> y >> height;
+
+    const auto read = kest::testing::RunProgram(
+        {"/usr/bin/python3", std::string(KEST_PROFILE_OBJECT_TESTS) + "/strip_layout.py", plotted,
+         x, y, height, "1", "0", "0.002"});
+    ASSERT_EQ(read.exitCode, 0) << read.errors;
+    EXPECT_EQ(read.output,
+              "123 line 0.000 0.000 to 120.000 0.000\n"
+              "123 line 120.000 0.000 to 300.000 0.000\n"
+              "134 symbol at 300.000 0.000\n"
+              "139 line 0.000 -3.000 to 120.000 -3.000\n"
+              "139 line 0.000 3.000 to 120.000 3.000\n"
+              "141 dimension '120,00' 0.000 0.000 to 120.000 0.000\n"
+              "141 dimension '180,00' 120.000 0.000 to 300.000 0.000\n");
 }
 
 }  // namespace
