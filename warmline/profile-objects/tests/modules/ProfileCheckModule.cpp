@@ -28,11 +28,22 @@
 //           and mark and its valve map, " net=pipe|valve" a net
 //   PWEDITVALVE  asks for a valve's handle and opens its dialog as a double-click does, then
 //           prints whether the edit was its
+//   PWPLOT  plots a model onto a new frame of the sample profile (base point (1000, 2000), not
+//           turned): a channelless pipe from 0 to 300 m laid by the depth rules, the
+//           characteristic point "ХТ-1" at 50 m, the connection "УТ-1" at 100 m, the consumer
+//           "Дом 1" at 60 m and the source "Котельная" at 200 m; prints whether it was built
+//   PWPLOTPLAN  plots a pipe in a channel from 0 to 120 m and channelless on to 300 m onto a
+//           new frame of the sample profile whose cellar has a section "Отметки" 10 units high
+//           and then the unfolded plan's section "Развернутый план" 30 high; prints whether it
+//           was built and the plan section's base point and height
 
 #include <cmath>
 #include <memory>
 #include <numbers>
 
+#include "dezudi/DezudiEntry.h"
+#include "dezudi/cellar/Dezudi.h"
+#include "dezudi/templates/TemplateHolder.h"
 #include "platform/base/modules/LibraryModule.h"
 #include "platform/db/entities/BlockReference.h"
 #include "platform/db/objects/ObjectPointer.h"
@@ -48,8 +59,10 @@
 #include "profile/tests/SampleProfile.h"
 #include "warmline/options/OptionVariables.h"
 #include "warmline/options/holders/GroundHatchHolder.h"
+#include "warmline/plan-model/PlanModel.h"
 #include "warmline/profile-boreholes/ProfBoreholeCollection.h"
 #include "warmline/profile-objects/ProfileCollections.h"
+#include "warmline/profile-objects/builder/ProfilePlotting.h"
 #include "warmline/session/SessionHost.h"
 #include "warmline/session/WLDraft.h"
 #include "warmline/shell/Folders.h"
@@ -410,19 +423,114 @@ void EditValve() {
     acutPrintf(L"\nEdited: %d", edited);
 }
 
+wl::AbonentInfo PlottedHouse(const wchar_t* name, double station) {
+    wl::AbonentInfo house;
+    house.SetName(name);
+    house.SetOrdinateText(name);
+    house.SetProfPos(kest::geometry::CPoint2d(station, 106.0));
+    house.SetConsructDepth(2.0);
+    house.SetConsructHeight(5.0);
+    return house;
+}
+
+wl::CHeatMainSegment PlottedPipe(wl::HeatingMainType::LAYING laying, double from, double to) {
+    wl::CHeatMainSegment pipe(laying, {0, 0}, {1, 0});
+    pipe.GetProfStart4M() = kest::geometry::CPoint2d(from, 0.0);
+    pipe.GetProfEnd4M() = kest::geometry::CPoint2d(to, 0.0);
+    pipe.SetSectionNumber(L"1");
+    return pipe;
+}
+
+// A new frame of the sample profile, not yet drawn.
+wl::profile::CProfObject* PlottedFrame() {
+    auto* frame = new wl::profile::CProfObject;
+    CProfInfo info = profiletest::GroundProfile();
+    info.basePoint = AcGePoint2d(1000.0, 2000.0);
+    frame->Set(info, wl::GetProfOpt());
+    frame->GetProfView()->SetDezudi(nullptr);
+    return frame;
+}
+
+// The cellar module's host without templates: a cellar keeps the sections it is given.
+struct CellarHost : dezudi::IDezudiInit {
+    dezudi::CDezudiTemplateHolder file;
+    dezudi::CDezudiTemplateHolder drawing;
+
+    dezudi::CDezudiTemplateHolder* GetTemplateHolder() override { return &file; }
+    dezudi::CDezudiTemplateHolder* GetDrawingTemplateHolder() override { return &drawing; }
+    dezudi::IDezudiInterface* GetDezudiInterface(const CString&) override { return nullptr; }
+    CString GetDefaultTemplateName() override { return CString(); }
+    void ReleaseDezudiInterface(const CString&) override {}
+};
+
+CellarHost& Cellars() {
+    static CellarHost host;
+    return host;
+}
+
+void PlotProfile() {
+    AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
+    if (profiletest::AddFrameBlock(*db) != Acad::eOk) return;
+    Session().Draft();
+    wl::CPlanModel model;
+    model.GetSegments().push_back(PlottedPipe(wl::HeatingMainType::kChannelless, 0.0, 300.0));
+    wl::CharPointInfo point;
+    point.SetName(L"ХТ-1");
+    point.SetOrdinateText(L"ХТ-1");
+    point.SetProfPos(kest::geometry::CPoint2d(50.0, 0.0));
+    model.GetCharPoints().push_back(point);
+    wl::ConnectInfo connection;
+    connection.SetName(L"УТ-1");
+    connection.SetProfPos(kest::geometry::CPoint2d(100.0, 106.0));
+    model.GetConnects().push_back(connection);
+    model.GetAbonents().push_back(PlottedHouse(L"Дом 1", 60.0));
+    model.GetSources().push_back(PlottedHouse(L"Котельная", 200.0));
+
+    CKestObject* profile = PlottedFrame();
+    const bool built = wl::profile::BuildProfile(profile, model);
+    acutPrintf(L"\nPlotted: built=%d", built);
+}
+
+void PlotProfileWithPlan() {
+    AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
+    if (profiletest::AddFrameBlock(*db) != Acad::eOk) return;
+    Session().Draft();
+    dezudi::InitDezudiDLL(&Cellars());
+    wl::CPlanModel model;
+    model.GetSegments() = {PlottedPipe(wl::HeatingMainType::kThroughChannel, 0.0, 120.0),
+                           PlottedPipe(wl::HeatingMainType::kChannelless, 120.0, 300.0)};
+    wl::profile::CProfObject* frame = PlottedFrame();
+    const CProfInfo& info = frame->GetProfView()->GetProfInfo();
+    static const CString mark(L"KEST_WARMLINE");
+    auto cellar = std::make_unique<CDezudi>(mark, L"", info.GetBasePoint(), info.GetProfLength(),
+                                            info.GetBaseLineVec());
+    cellar->AddPart(L"Отметки", 10.0);
+    const CPart* plan = cellar->AddPart(L"Развернутый план", 30.0);
+    const AcGePoint2d base = plan->GetBasePoint();
+    const double height = plan->GetHeight();
+    frame->GetProfView()->SetDezudi(cellar.release());
+    CKestObject* profile = frame;
+    const bool built = wl::profile::BuildProfile(profile, model);
+    acutPrintf(L"\nPlotted: built=%d", built);
+    acutPrintf(L"\nSection %.9f %.9f %.9f", base.x, base.y, height);
+}
+
 struct Command {
     const wchar_t* name;
     void (*run)();
 };
 
-constexpr Command kCommands[] = {{L"PWDRAW", &DrawProfile},      {L"PWLIST", &ListObjects},
-                                 {L"PWTRACES", &ListTraces},     {L"PWBORE", &DrawBorehole},
-                                 {L"PWREAD", &ReadBorehole},     {L"PWPIPE", &DrawPipeWithSupports},
-                                 {L"PWSUPPORTS", &ListSupports}, {L"PWTEMPLATES", &GiveTemplates},
-                                 {L"PWVALVES", &ListValves},     {L"PWEDITVALVE", &EditValve}};
+constexpr Command kCommands[] = {
+    {L"PWDRAW", &DrawProfile},      {L"PWLIST", &ListObjects},
+    {L"PWTRACES", &ListTraces},     {L"PWBORE", &DrawBorehole},
+    {L"PWREAD", &ReadBorehole},     {L"PWPIPE", &DrawPipeWithSupports},
+    {L"PWSUPPORTS", &ListSupports}, {L"PWTEMPLATES", &GiveTemplates},
+    {L"PWVALVES", &ListValves},     {L"PWEDITVALVE", &EditValve},
+    {L"PWPLOT", &PlotProfile},      {L"PWPLOTPLAN", &PlotProfileWithPlan}};
 
 // The options the plug-in's schema would give: the sample frame block, the horizon note 35
-// units off the base point, a building 1 m wide, a borehole 10 units wide.
+// units off the base point, a building 1 m wide, a borehole 10 units wide, pipes laid 0.8 m
+// deep, the unfolded plan in its section with its dimensions.
 void SetOptions() {
     wl::GetProfOpt() = profiletest::FrameOptions();
     wl::OptionValue<double>(L"profile_opt", L"note-scale-offset") = 35.0;
@@ -433,6 +541,14 @@ void SetOptions() {
                                      {L"mark-up-offset", 10.0},
                                      {L"rect-line-offset", 10.0}})
         wl::OptionValue<double>(L"prof-borehole-opt", key) = value;
+    wl::OptionValue<CString>(L"prof-plan-line", L"plan-line-cellar-head-name") =
+        L"Развернутый план";
+    wl::OptionValue<bool>(L"prof-plan-line", L"plan-line-draw-lineDim") = true;
+    for (const auto& [key, value] : {std::pair{L"no-canal-depth", 0.8},
+                                     {L"canal-pass-depth", 0.8},
+                                     {L"abonent-well-offset", 5.0},
+                                     {L"abonent-well-incline", 0.002}})
+        wl::OptionValue<double>(L"pipe-layout", key) = value;
 }
 
 }  // namespace
@@ -453,6 +569,7 @@ extern "C" __attribute__((visibility("default"))) AcRx::AppRetCode acrxEntryPoin
             break;
         case AcRx::kUnloadAppMsg:
             acedRegCmds->removeGroup(kGroup);
+            if (dezudi::GetInitDezudiDll() == &Cellars()) dezudi::InitDezudiDLL(nullptr);
             acedEditor->removeReactor(&Session());
             Session().Close();
             wl::SetSessionHost(nullptr);
