@@ -16,6 +16,7 @@
 #include "warmline/collisions/CollisionIds.h"
 #include "warmline/collisions/CollisionOptionAddDlg.h"
 #include "warmline/collisions/CollisionOptionDlg.h"
+#include "warmline/collisions/CollisionResultDlg.h"
 #include "warmline/plan-traces/tests/DialogInput.h"
 #include "warmline/session/tests/DraftTestSupport.h"
 
@@ -339,6 +340,24 @@ TEST_F(CollisionDialogs, ThePickedObjectsLayerReplacesTheObjectsAndACancelKeepsT
         Rule(set, {DialogAnswer(L"189"), L"", DialogAnswer(L"189"), L"5,20", DialogAnswer(L"OK")}),
         IDOK);
     EXPECT_EQ(Ids(set.objects), (std::vector<AcDbObjectId>{pipe, other}));
+}
+
+// The result window stands until its session ends: the close box only hides it, and it keeps
+// the focus it is asked about.
+TEST_F(CollisionDialogs, TheResultWindowsCloseBoxHidesItAndItsSessionDestroysIt) {
+    wl::CWLDraft& session = LoadDraft();
+    auto* window =
+        new wl::plan::CCollisionResultDlg(&session.GetCollisionRuleSets(), &table, nullptr);
+    ASSERT_TRUE(window->Create(IDD_COLLISION_RESULTS, nullptr));
+    session.SetCollisionResultDlg(window);
+    const HWND shown = window->GetSafeHwnd();
+    EXPECT_EQ(::SendMessageW(shown, wl::plan::kKeepFocusMessage, 0, 0), TRUE);
+    ::SendMessageW(shown, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(::IsWindow(shown));
+    EXPECT_FALSE(::IsWindowVisible(shown));
+    EXPECT_EQ(session.GetCollisionResultWindow(), window);
+    DropDraft();
+    EXPECT_FALSE(::IsWindow(shown));
 }
 
 }  // namespace
