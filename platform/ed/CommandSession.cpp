@@ -129,6 +129,14 @@ SessionResult CommandSession::run() {
     m_typed.clear();
     if (result.ok) takePendingStrings();
     while (result.ok && service.InputWaits()) {
+        if (m_standingDialogs && m_standingDialogs()) {
+            if (std::wstring fault = AnswerFault(); !fault.empty()) {
+                result.ok = false;
+                result.failure = std::move(fault);
+            }
+            takePendingStrings();
+            continue;
+        }
         std::optional<QueuedInput> entry = service.TakePromptInput(kCommandPrompt, false);
         if (!entry) {
             result.ok = false;

@@ -17,6 +17,7 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/ed/CommandRunner.h"
@@ -42,6 +43,9 @@ public:
     // `line`: the entry's script line, which the session's failures name (0 for none).
     void type(std::wstring entry, bool echo = true, int line = 0);
     void addPromptLine(PromptLine line);
+    // At the command prompt a dialog answer may be meant for a modeless dialog that stands
+    // there: `answer` runs it and says whether it did.
+    void setStandingDialogs(std::function<bool()> answer) { m_standingDialogs = std::move(answer); }
 
     // Runs until the input is used up; stops at the first command that is unknown, refused
     // or failed, when the input ends inside a command's prompt, and at a dialog answer
@@ -65,6 +69,7 @@ private:
     const PromptLine* promptLine(const std::wstring& entry) const;
 
     std::vector<PromptLine> m_promptLines;
+    std::function<bool()> m_standingDialogs;
     std::deque<Entry> m_typed;
     // Sent text after its last terminator: it stands on the command line, and the next entry
     // at the command prompt is appended to it.

@@ -27,6 +27,9 @@
 //                                files (DropFilesLine.h).
 //   (NAME)                       calls the AutoLISP function a module defined and prints
 //                                its result.
+//   [Button@NAME] control=...    at the command prompt, answers the modeless dialog that
+//                                stands under that name (its template id or dialog name);
+//                                the dialogs its handler opens take the lines after it.
 // The input is taken in the script's order: a dialog, box or file dialog takes the
 // answer on the line after what opened it, and one with no answer there fails the run, as
 // does an answer where no dialog is open, one naming another dialog ([OK@NAME]) and a
@@ -63,6 +66,7 @@
 #include "platform/msxml/XmlDomServer.h"
 #include "platform/rx/DynamicLinker.h"
 #include "platform/rx/LispFunctions.h"
+#include "platform/ui/answers/ModelessAnswers.h"
 #include "platform/ui/pictures/DialogPictures.h"
 
 namespace {
@@ -146,6 +150,7 @@ int RunSession(const HostOptions& options) {
                                acutPrintf(L"\n%s", platform::rx::CallLisp(entry).c_str());
                                return std::wstring();
                            }});
+    session.setStandingDialogs(platform::ui::AnswerModelessDialog);
     for (const platform::host::ScriptFileLine& line : *script)
         session.type(line.text, true, line.number);
     const platform::ed::SessionResult result = session.run();

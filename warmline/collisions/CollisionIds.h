@@ -1,5 +1,5 @@
 #pragma once
-// Resource ids of the collision rule dialogs (Collisions.rc).
+// Resource ids of the collision rule dialogs and the result window (Collisions.rc).
 
 #define IDD_COLLISION_OPTIONS 182
 #define IDD_COLLISION_RULE 186
@@ -22,3 +22,9 @@
 #define IDC_RULE_VIEW 121
 
 #define IDC_LAYER_LIST 199
+
+#define IDD_COLLISION_RESULTS 198
+#define IDC_COLLISION_RESULT_LIST 194
+#define IDC_COLLISION_SHOW 195
+#define IDC_COLLISION_SETTINGS 196
+#define IDC_COLLISION_REFRESH 197

@@ -11,6 +11,7 @@
 #include "plinth/database/Layers.h"
 #include "warmline/collisions/CollisionIds.h"
 #include "warmline/collisions/CollisionOptionAddDlg.h"
+#include "warmline/collisions/CollisionSearch.h"
 #include "warmline/collisions/MinDistances.h"
 #include "warmline/plan-commands/topo/TopoClassifier.h"
 #include "warmline/plan-commands/topo/TopoImport.h"
@@ -107,10 +108,12 @@ ON_BN_CLICKED(IDC_COLLISION_IMPORT, OnImport)
 END_MESSAGE_MAP()
 
 CCollisionOptionDlg::CCollisionOptionDlg(std::vector<CollisionRuleSet>* ruleSets,
-                                         MinDistanceTable* table)
+                                         MinDistanceTable* table,
+                                         std::vector<CollisionResult>* results)
     : CAcUiDialog(IDD_COLLISION_OPTIONS, nullptr),
       m_ruleSets(ruleSets),
       m_table(table),
+      m_results(results),
       m_list(ruleSets, GetSysColor(COLOR_GRAYTEXT)) {}
 
 void CCollisionOptionDlg::DoDataExchange(CDataExchange* exchange) {
@@ -143,6 +146,12 @@ BOOL CCollisionOptionDlg::OnInitDialog() {
     m_list.InsertColumn(4, L"Количество объектов", LVCFMT_LEFT, width / 8);
     FillList();
     return TRUE;
+}
+
+void CCollisionOptionDlg::OnOK() {
+    // The sets are taken whether or not the model could be collected.
+    SearchCollisions(*this, *m_ruleSets, *m_results);
+    CAcUiDialog::OnOK();
 }
 
 void CCollisionOptionDlg::FillList() {

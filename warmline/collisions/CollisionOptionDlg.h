@@ -8,6 +8,7 @@
 #include "platform/ui/acad/AcUiDialog.h"
 #include "platform/ui/acad/AdUiButtons.h"
 #include "plinth/controls/UtlSortListCtrl.h"
+#include "warmline/collisions/CollisionResult.h"
 #include "warmline/collisions/MinDistances.h"
 #include "warmline/session/CollisionRuleSet.h"
 
@@ -32,13 +33,16 @@ private:
 
 class CCollisionOptionDlg : public CAcUiDialog {
 public:
-    // Edits the caller's copy; types the rule dialog adds join the table.
-    CCollisionOptionDlg(std::vector<CollisionRuleSet>* ruleSets, MinDistanceTable* table);
+    // Edits the caller's copy; types the rule dialog adds join the table. OK searches with
+    // the edited sets into the results.
+    CCollisionOptionDlg(std::vector<CollisionRuleSet>* ruleSets, MinDistanceTable* table,
+                        std::vector<CollisionResult>* results);
     ~CCollisionOptionDlg() override = default;
 
 protected:
     void DoDataExchange(CDataExchange* exchange) override;
     BOOL OnInitDialog() override;
+    void OnOK() override;
 
     afx_msg void OnAdd();
     afx_msg void OnEdit();
@@ -55,6 +59,7 @@ private:
 
     std::vector<CollisionRuleSet>* m_ruleSets;
     MinDistanceTable* m_table;
+    std::vector<CollisionResult>* m_results;
     CCollisionOptionDlgList m_list;
     CAcUiBitmapButton m_import;
     CAcUiBitmapButton m_add;

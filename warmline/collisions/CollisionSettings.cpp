@@ -9,10 +9,11 @@
 
 namespace wl {
 
-bool EditCollisionSettings(CWLDraft& draft, MinDistanceTable& table) {
+bool EditCollisionSettings(CWLDraft& draft, MinDistanceTable& table,
+                           std::vector<CollisionResult>& results) {
     const cmnAcadDB::CDocLocker lock;
     std::vector<CollisionRuleSet> edited = draft.GetCollisionRuleSets();
-    plan::CCollisionOptionDlg dialog(&edited, &table);
+    plan::CCollisionOptionDlg dialog(&edited, &table, &results);
     if (dialog.DoModal() != IDOK) return false;
     std::vector<CollisionRuleSet>& held = draft.GetCollisionRuleSets();
     std::swap(held, edited);

@@ -16,6 +16,7 @@
 #include "warmline/model-views/commands/ModelViewCommands.h"
 #include "warmline/module/App.h"
 #include "warmline/module/BuiltCommands.h"
+#include "warmline/module/CollisionCommand.h"
 #include "warmline/module/Menus.h"
 #include "warmline/module/ProjectCommands.h"
 #include "warmline/objects/ObjectEditors.h"
@@ -145,7 +146,8 @@ constexpr Command kCommands[] = {
      &plan::PlacePumpPlants},
     {L"WL_OVERFALL", L"ВЛ_ПЕРЕПАД", ACRX_CMD_MODAL, kClear | kRunner | kShow,
      &plan::PlaceOverfalls},
-    {L"WL_COLLISION", L"ВЛ_КОЛЛИЗИИ", ACRX_CMD_MODAL, kClear | kRunner | kShow, nullptr},
+    {L"WL_COLLISION", L"ВЛ_КОЛЛИЗИИ", ACRX_CMD_MODAL, kClear | kRunner | kShow,
+     &plan::CollisionCommand},
     {L"WL_ISECT_EDITOR", L"ВЛ_ПЕРЕСЕЧЕНИЕ_РЕДАКТОР", ACRX_CMD_MODAL, kClear | kRunner | kShow,
      &plan::ShowIntersectEditor},
     {L"WL_CP_EDITOR", L"ВЛ_ХТ_РЕДАКТОР", ACRX_CMD_MODAL, kClear | kRunner | kShow,

@@ -68,7 +68,8 @@ const std::vector<std::pair<std::string, std::string>> kAnswers = {
     {"WL_COORD", "\x1b"},
     {"WL_COORD_NOTE", "\x1b"},
     {"WL_TRACE_CUT", "[Cancel]"},
-    {"WL_LOAD_TRACE_CUT", "\x1b"}};
+    {"WL_LOAD_TRACE_CUT", "\x1b"},
+    {"WL_COLLISION", "[OK]"}};
 
 TEST_F(CommandScript, EveryLocalNameRunsLogsExactlyTheRunnersCommandsAndChangesNothing) {
     std::string script;
@@ -94,7 +95,7 @@ TEST_F(CommandScript, EveryLocalNameRunsLogsExactlyTheRunnersCommandsAndChangesN
     result = Run(KEST_WARMLINE, {"--save", with});
     ASSERT_EQ(result.exitCode, 0) << result.output << result.errors;
     EXPECT_EQ(CommandEntries(Log()), runnerCommands) << Joined(Log());
-    EXPECT_NE(result.output.find("Команда WL_COLLISION ещё не реализована."), std::string::npos)
+    EXPECT_NE(result.output.find("Команда WL_BASE_MODEL ещё не реализована."), std::string::npos)
         << result.output;
     for (const char* built : {"WL_HELP",
                               "WL_LAYER_OPT",
@@ -151,7 +152,8 @@ TEST_F(CommandScript, EveryLocalNameRunsLogsExactlyTheRunnersCommandsAndChangesN
                               "WL_COORD_NOTE",
                               "WL_TRACE_CUT",
                               "WL_LOAD_TRACE_CUT",
-                              "WL_HEAT_FLOW"})
+                              "WL_HEAT_FLOW",
+                              "WL_COLLISION"})
         EXPECT_EQ(result.output.find(std::string("Команда ") + built + " ещё не реализована."),
                   std::string::npos)
             << built;

@@ -8,6 +8,7 @@
 #include "platform/db/entities/AttributeDefinition.h"
 #include "platform/db/entities/MInsertBlock.h"
 #include "platform/db/entities/Ocs.h"
+#include "platform/db/entities/imp/EntityParts.h"
 #include "platform/db/filing/FilerHelpers.h"
 #include "platform/db/filing/imp/DxfSubclasses.h"
 #include "platform/db/objects/SetField.h"
@@ -206,24 +207,19 @@ Acad::ErrorStatus AcDbBlockReference::openAttribute(AcDbAttribute*& attribute, A
     return acdbOpenObject(attribute, id, mode, openErasedOne);
 }
 
-Acad::ErrorStatus AcDbBlockReference::explode(AcDbVoidPtrArray& entitySet) const {
-    const AcDbBlockTableRecord* block = BlockOf(m_block);
-    if (block == nullptr) return Acad::eInvalidInput;
-    const AcGeMatrix3d transform = blockTransform();
-    std::vector<AcDbEntity*> made;
-    for (const AcDbObjectId& id : block->entityIds()) {
-        if (!id.isValid() || id.isErased()) continue;
-        const auto* entity = AcDbEntity::cast(id.stub()->object());
-        AcDbEntity* copy = nullptr;
-        const Acad::ErrorStatus es =
-            entity != nullptr ? entity->getTransformedCopy(transform, copy) : Acad::eNotApplicable;
-        if (es != Acad::eOk) {
-            for (AcDbEntity* done : made) delete done;
-            return es;
-        }
-        made.push_back(copy);
-    }
-    for (AcDbEntity* entity : made) entitySet.append(entity);
+Acad::ErrorStatus AcDbBlockReference::subExplode(AcDbVoidPtrArray& entitySet) const {
+    return platform::db::CopyBlockEntities(m_block, blockTransform(), entitySet);
+}
+
+Acad::ErrorStatus AcDbBlockReference::subGetGripPoints(AcGePoint3dArray& gripPoints,
+                                                       AcDbIntArray& osnapModes,
+                                                       AcDbIntArray&) const {
+    platform::db::AppendGrip(gripPoints, osnapModes, m_position, AcDb::kOsModeIns);
+    m_attributes.forEach([&](const AcDbEntity& attribute) {
+        platform::db::AppendGrip(gripPoints, osnapModes,
+                                 static_cast<const AcDbAttribute&>(attribute).position(),
+                                 AcDb::kOsModeIns);
+    });
     return Acad::eOk;
 }
 

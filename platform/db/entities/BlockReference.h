@@ -53,10 +53,6 @@ public:
                                     bool openErasedOne = false);
     const std::vector<AcDbObjectId>& attributeIds() const { return m_attributes.ids(); }
 
-    // Transformed copies of the block's entities, outside any database, that the caller
-    // deletes. The attributes are not among them.
-    Acad::ErrorStatus explode(AcDbVoidPtrArray& entitySet) const;
-
     // The reference keeps copies of its attributes, outside any database.
     AcDbObject* clone() const override;
 
@@ -68,6 +64,11 @@ public:
     platform::db::Subentities* subentities() override { return &m_attributes; }
 
 protected:
+    // Transformed copies of the block's entities. The attributes are not among them.
+    Acad::ErrorStatus subExplode(AcDbVoidPtrArray& entitySet) const override;
+    // The insertion point, then the attributes' positions.
+    Acad::ErrorStatus subGetGripPoints(AcGePoint3dArray& gripPoints, AcDbIntArray& osnapModes,
+                                       AcDbIntArray& geomIds) const override;
     // The attributes move with the reference.
     Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& matrix) override;
     // The block's geometry without its attribute definitions, and the attributes.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/db/entities/imp/EntityParts.h"
 #include "platform/db/entities/imp/PlanShadow.h"
 #include "platform/db/objects/SetField.h"
 
@@ -173,6 +174,15 @@ Acad::ErrorStatus AcDbCircle::subGetPlanShadow(
     return planShadowOf(0.0, 2.0 * std::numbers::pi, pieces);
 }
 
+Acad::ErrorStatus AcDbCircle::subGetGripPoints(AcGePoint3dArray& gripPoints,
+                                               AcDbIntArray& osnapModes, AcDbIntArray&) const {
+    platform::db::AppendGrip(gripPoints, osnapModes, m_center, AcDb::kOsModeCen);
+    for (int quarter = 0; quarter < 4; ++quarter)
+        platform::db::AppendGrip(gripPoints, osnapModes,
+                                 pointAtAngle(quarter * std::numbers::pi / 2.0), AcDb::kOsModeQuad);
+    return Acad::eOk;
+}
+
 Acad::ErrorStatus AcDbCircle::subGetGeomExtents(AcDbExtents& extents) const {
     extents = AcDbExtents();
     AcGeVector3d reach;
@@ -323,6 +333,17 @@ Acad::ErrorStatus AcDbArc::subTransformBy(const AcGeMatrix3d& matrix) {
 
 Acad::ErrorStatus AcDbArc::subGetPlanShadow(std::vector<platform::db::ShadowPiece>& pieces) const {
     return planShadowOf(m_startAngle, sweep(), pieces);
+}
+
+Acad::ErrorStatus AcDbArc::subGetGripPoints(AcGePoint3dArray& gripPoints, AcDbIntArray& osnapModes,
+                                            AcDbIntArray&) const {
+    using platform::db::AppendGrip;
+    AppendGrip(gripPoints, osnapModes, pointAtAngle(m_startAngle), AcDb::kOsModeEnd);
+    AppendGrip(gripPoints, osnapModes, pointAtAngle(m_startAngle + sweep() / 2.0),
+               AcDb::kOsModeMid);
+    AppendGrip(gripPoints, osnapModes, pointAtAngle(m_startAngle + sweep()), AcDb::kOsModeEnd);
+    AppendGrip(gripPoints, osnapModes, m_center, AcDb::kOsModeCen);
+    return Acad::eOk;
 }
 
 Acad::ErrorStatus AcDbArc::subGetGeomExtents(AcDbExtents& extents) const {

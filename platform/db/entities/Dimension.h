@@ -117,6 +117,11 @@ protected:
     };
     PictureText pictureText(double value, const wchar_t* units) const;
 
+    // The picture's parts, where the dimension is drawn.
+    Acad::ErrorStatus subExplode(AcDbVoidPtrArray& entitySet) const override;
+    // The definition points and the text's position.
+    Acad::ErrorStatus subGetGripPoints(AcGePoint3dArray& gripPoints, AcDbIntArray& osnapModes,
+                                       AcDbIntArray& geomIds) const override;
     // The picture's parts, which are drawn where the dimension is.
     Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override;
 

@@ -239,6 +239,13 @@ Acad::ErrorStatus AcDbEntity::subGetPlanShadow(std::vector<platform::db::ShadowP
     return Acad::eNotImplementedYet;
 }
 
+Acad::ErrorStatus AcDbEntity::subExplode(AcDbVoidPtrArray&) const { return Acad::eNotApplicable; }
+
+Acad::ErrorStatus AcDbEntity::subGetGripPoints(AcGePoint3dArray&, AcDbIntArray&,
+                                               AcDbIntArray&) const {
+    return Acad::eNotApplicable;
+}
+
 Acad::ErrorStatus AcDbEntity::subGetGeomExtents(AcDbExtents&) const {
     return Acad::eInvalidExtents;
 }

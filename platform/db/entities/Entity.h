@@ -12,8 +12,11 @@
 #include "platform/ge/Extents.h"
 #include "platform/ge/Matrix3d.h"
 #include "platform/ge/Plane.h"
+#include "platform/ge/Point3d.h"
 
 class AcGiWorldDraw;
+
+using AcDbIntArray = AcArray<int>;
 
 namespace platform::db {
 class Subentities;
@@ -88,6 +91,17 @@ public:
                                     AcGePoint3dArray& points, Adesk::GsMarker thisGsMarker = 0,
                                     Adesk::GsMarker otherGsMarker = 0) const;
 
+    // The simpler entities the entity breaks into, new and outside any database, which the
+    // caller deletes; eNotApplicable for kinds that do not break up (lines, arcs, circles,
+    // texts). Nothing is added on failure.
+    Acad::ErrorStatus explode(AcDbVoidPtrArray& entitySet) const { return subExplode(entitySet); }
+    // The points the entity is dragged by, in world coordinates, each with the snap mode
+    // it offers. No kind fills the geometry ids.
+    Acad::ErrorStatus getGripPoints(AcGePoint3dArray& gripPoints, AcDbIntArray& osnapModes,
+                                    AcDbIntArray& geomIds) const {
+        return subGetGripPoints(gripPoints, osnapModes, geomIds);
+    }
+
     Acad::ErrorStatus highlight(const AcDbFullSubentPath& subId = kNullSubent,
                                 bool highlightAll = false) const;
     Acad::ErrorStatus unhighlight(const AcDbFullSubentPath& subId = kNullSubent,
@@ -118,6 +132,11 @@ protected:
     // The entity on the world XY plane; eNotImplementedYet for kinds without such a shadow.
     virtual Acad::ErrorStatus subGetPlanShadow(
         std::vector<platform::db::ShadowPiece>& pieces) const;
+    virtual Acad::ErrorStatus subExplode(AcDbVoidPtrArray& entitySet) const;
+    // eNotApplicable for kinds that have no grips.
+    virtual Acad::ErrorStatus subGetGripPoints(AcGePoint3dArray& gripPoints,
+                                               AcDbIntArray& osnapModes,
+                                               AcDbIntArray& geomIds) const;
     virtual void subSetDatabaseDefaults(AcDbDatabase* database);
     virtual void subCompleteDatabaseDefaults(AcDbDatabase* database);
     // An entity on a locked layer is not opened for write.

@@ -165,6 +165,10 @@ public:
     Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 
 protected:
+    // The loops' edges as lines and arcs; the centre of the extents.
+    Acad::ErrorStatus subExplode(AcDbVoidPtrArray& entitySet) const override;
+    Acad::ErrorStatus subGetGripPoints(AcGePoint3dArray& gripPoints, AcDbIntArray& osnapModes,
+                                       AcDbIntArray& geomIds) const override;
     // The loops, the seeds and the pattern's lines follow the transform; where it does not keep
     // circles, arcs become elliptical arcs and polyline loops with bulges loops of edges.
     Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& matrix) override;

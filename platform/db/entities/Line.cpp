@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/db/entities/imp/EntityParts.h"
 #include "platform/db/entities/imp/PlanShadow.h"
 #include "platform/db/objects/SetField.h"
 
@@ -90,6 +91,15 @@ Acad::ErrorStatus AcDbLine::subGetPlanShadow(std::vector<platform::db::ShadowPie
     pieces.push_back({platform::db::PlanSegment(AcGePoint2d(m_start.x, m_start.y),
                                                 AcGePoint2d(m_end.x, m_end.y), 0.0),
                       m_start.z, m_end.z});
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbLine::subGetGripPoints(AcGePoint3dArray& gripPoints, AcDbIntArray& osnapModes,
+                                             AcDbIntArray&) const {
+    using platform::db::AppendGrip;
+    AppendGrip(gripPoints, osnapModes, m_start, AcDb::kOsModeEnd);
+    AppendGrip(gripPoints, osnapModes, m_start + (m_end - m_start) * 0.5, AcDb::kOsModeMid);
+    AppendGrip(gripPoints, osnapModes, m_end, AcDb::kOsModeEnd);
     return Acad::eOk;
 }
 

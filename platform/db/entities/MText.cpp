@@ -1,11 +1,14 @@
 #include "platform/db/entities/MText.h"
 
 #include <algorithm>
+#include <array>
 #include <numbers>
 
 #include "platform/db/database/Database.h"
 #include "platform/db/entities/MTextLayout.h"
 #include "platform/db/entities/Ocs.h"
+#include "platform/db/entities/Text.h"
+#include "platform/db/entities/imp/EntityParts.h"
 #include "platform/db/filing/EnumValues.h"
 #include "platform/db/filing/FilerHelpers.h"
 #include "platform/db/filing/imp/DxfSubclasses.h"
@@ -206,16 +209,54 @@ Acad::ErrorStatus AcDbMText::subGetGeomExtents(AcDbExtents& extents) const {
     double width = 0.0;
     double height = 0.0;
     measure(width, height);
-    // The attachment names the corner, edge middle or centre at the location.
+    for (const AcGePoint3d& corner : boxCorners(width, height)) extents.addPoint(corner);
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbMText::subExplode(AcDbVoidPtrArray& entitySet) const {
+    const platform::db::MTextLines laid = platform::db::LayOutMText(m_contents, m_height, m_width);
+    double width = 0.0;
+    double height = 0.0;
+    measure(width, height);
+    const AcGeVector3d up = m_normal.crossProduct(m_direction);
+    const double pitch = m_height * platform::db::kMTextLineSpacing * m_lineSpacing;
+    AcGePoint3d baseline = topLeft(width, height) - up * m_height;
+    for (const std::wstring& line : laid.lines) {
+        // Each line becomes a text of its own at the box's left edge.
+        if (!line.empty()) {
+            auto* text = new AcDbText(baseline, line.c_str(), m_style, m_height, rotation());
+            text->setNormal(m_normal);
+            text->setPropertiesFrom(this);
+            entitySet.append(text);
+        }
+        baseline -= up * pitch;
+    }
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbMText::subGetGripPoints(AcGePoint3dArray& gripPoints,
+                                              AcDbIntArray& osnapModes, AcDbIntArray&) const {
+    double width = 0.0;
+    double height = 0.0;
+    measure(width, height);
+    platform::db::AppendGrip(gripPoints, osnapModes, m_location, AcDb::kOsModeIns);
+    for (const AcGePoint3d& corner : boxCorners(width, height))
+        platform::db::AppendGrip(gripPoints, osnapModes, corner, AcDb::kOsModeIns);
+    return Acad::eOk;
+}
+
+AcGePoint3d AcDbMText::topLeft(double width, double height) const {
     const int column = (m_attachment - 1) % 3;
     const int row = (m_attachment - 1) / 3;
     const AcGeVector3d up = m_normal.crossProduct(m_direction);
-    const AcGePoint3d topLeft =
-        m_location - m_direction * (width * column / 2) + up * (height * row / 2);
-    for (const AcGePoint3d& corner : {topLeft, topLeft + m_direction * width, topLeft - up * height,
-                                      topLeft + m_direction * width - up * height})
-        extents.addPoint(corner);
-    return Acad::eOk;
+    return m_location - m_direction * (width * column / 2) + up * (height * row / 2);
+}
+
+std::array<AcGePoint3d, 4> AcDbMText::boxCorners(double width, double height) const {
+    const AcGePoint3d corner = topLeft(width, height);
+    const AcGeVector3d down = -m_normal.crossProduct(m_direction) * height;
+    const AcGeVector3d across = m_direction * width;
+    return {corner, corner + across, corner + down, corner + across + down};
 }
 
 Acad::ErrorStatus AcDbMText::dwgOutFields(AcDbDwgFiler* filer) const {

@@ -2,6 +2,7 @@
 // Multiline text: formatted contents at a location, with a height, a reference width for
 // wrapping, an attachment point and a direction; its actual size comes from the font.
 
+#include <array>
 #include <string>
 
 #include "platform/db/entities/Entity.h"
@@ -73,6 +74,10 @@ public:
     Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 
 protected:
+    // One text for each line as laid out; the location and the box's corners.
+    Acad::ErrorStatus subExplode(AcDbVoidPtrArray& entitySet) const override;
+    Acad::ErrorStatus subGetGripPoints(AcGePoint3dArray& gripPoints, AcDbIntArray& osnapModes,
+                                       AcDbIntArray& geomIds) const override;
     Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& matrix) override;
     Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override;
     void subSetDatabaseDefaults(AcDbDatabase* database) override;
@@ -81,6 +86,10 @@ protected:
 private:
     // Width and height of the laid-out text.
     void measure(double& width, double& height) const;
+    // The box's upper left corner for the laid-out size: the attachment names the corner,
+    // edge middle or centre at the location.
+    AcGePoint3d topLeft(double width, double height) const;
+    std::array<AcGePoint3d, 4> boxCorners(double width, double height) const;
 
     AcGePoint3d m_location;
     std::wstring m_contents;

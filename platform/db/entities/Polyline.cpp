@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/db/entities/Ocs.h"
+#include "platform/db/entities/imp/EntityParts.h"
 #include "platform/db/entities/imp/PlanShadow.h"
 #include "platform/db/filing/DxfGroupReader.h"
 #include "platform/db/objects/SetField.h"
@@ -357,6 +358,25 @@ Acad::ErrorStatus AcDbPolyline::subTransformBy(const AcGeMatrix3d& matrix) {
         m_vertices[i].endWidth *= scale;
     }
     m_thickness *= mirrored ? -scale : scale;
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbPolyline::subExplode(AcDbVoidPtrArray& entitySet) const {
+    const int before = entitySet.length();
+    for (unsigned int i = 0; i < numSegments(); ++i) {
+        const Vertex& from = m_vertices[i];
+        const Vertex& to = m_vertices[(i + 1) % m_vertices.size()];
+        if (AcDbEntity* part = platform::db::NewBulgedSegment(from.point, to.point, from.bulge,
+                                                              m_elevation, m_normal, *this))
+            entitySet.append(part);
+    }
+    return entitySet.length() > before ? Acad::eOk : Acad::eDegenerateGeometry;
+}
+
+Acad::ErrorStatus AcDbPolyline::subGetGripPoints(AcGePoint3dArray& gripPoints,
+                                                 AcDbIntArray& osnapModes, AcDbIntArray&) const {
+    for (const Vertex& vertex : m_vertices)
+        platform::db::AppendGrip(gripPoints, osnapModes, toWorld(vertex.point), AcDb::kOsModeEnd);
     return Acad::eOk;
 }
 

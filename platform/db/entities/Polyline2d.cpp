@@ -1,6 +1,9 @@
 #include "platform/db/entities/Polyline2d.h"
 
+#include <vector>
+
 #include "platform/db/entities/Ocs.h"
+#include "platform/db/entities/imp/EntityParts.h"
 #include "platform/db/entities/imp/PlanShadow.h"
 #include "platform/db/filing/imp/DxfFields.h"
 
@@ -83,6 +86,34 @@ Acad::ErrorStatus AcDb2dPolyline::subGetGeomExtents(AcDbExtents& extents) const 
         any = true;
     });
     return any ? Acad::eOk : Acad::eInvalidExtents;
+}
+
+Acad::ErrorStatus AcDb2dPolyline::subExplode(AcDbVoidPtrArray& entitySet) const {
+    std::vector<const AcDb2dVertex*> corners;
+    m_vertices.forEach([&](const AcDbEntity& member) {
+        corners.push_back(&static_cast<const AcDb2dVertex&>(member));
+    });
+    if (isClosed() && corners.size() > 1) corners.push_back(corners.front());
+    const int before = entitySet.length();
+    for (size_t i = 0; i + 1 < corners.size(); ++i) {
+        const AcGePoint3d from = corners[i]->position();
+        const AcGePoint3d to = corners[i + 1]->position();
+        if (AcDbEntity* part = platform::db::NewBulgedSegment(
+                AcGePoint2d(from.x, from.y), AcGePoint2d(to.x, to.y), corners[i]->bulge(),
+                elevation(), m_fields.normal, *this))
+            entitySet.append(part);
+    }
+    return entitySet.length() > before ? Acad::eOk : Acad::eDegenerateGeometry;
+}
+
+Acad::ErrorStatus AcDb2dPolyline::subGetGripPoints(AcGePoint3dArray& gripPoints,
+                                                   AcDbIntArray& osnapModes, AcDbIntArray&) const {
+    m_vertices.forEach([&](const AcDbEntity& member) {
+        platform::db::AppendGrip(gripPoints, osnapModes,
+                                 vertexPosition(static_cast<const AcDb2dVertex&>(member)),
+                                 AcDb::kOsModeEnd);
+    });
+    return Acad::eOk;
 }
 
 Acad::ErrorStatus AcDb2dPolyline::subGetPlanShadow(

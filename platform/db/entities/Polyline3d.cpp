@@ -4,6 +4,8 @@
 #include <cfloat>
 #include <cmath>
 
+#include "platform/db/entities/Line.h"
+#include "platform/db/entities/imp/EntityParts.h"
 #include "platform/db/entities/imp/PlanShadow.h"
 #include "platform/db/filing/DxfGroupReader.h"
 #include "platform/db/objects/SetField.h"
@@ -177,6 +179,28 @@ AcDbObject* AcDb3dPolyline::clone() const {
 
 Acad::ErrorStatus AcDb3dPolyline::subTransformBy(const AcGeMatrix3d& matrix) {
     return m_vertices.transformBy(matrix);
+}
+
+Acad::ErrorStatus AcDb3dPolyline::subExplode(AcDbVoidPtrArray& entitySet) const {
+    const std::vector<AcGePoint3d> points = path();
+    const int before = entitySet.length();
+    for (size_t i = 0; i + 1 < points.size(); ++i) {
+        if (points[i] == points[i + 1]) continue;
+        auto* line = new AcDbLine(points[i], points[i + 1]);
+        line->setPropertiesFrom(this);
+        entitySet.append(line);
+    }
+    return entitySet.length() > before ? Acad::eOk : Acad::eDegenerateGeometry;
+}
+
+Acad::ErrorStatus AcDb3dPolyline::subGetGripPoints(AcGePoint3dArray& gripPoints,
+                                                   AcDbIntArray& osnapModes, AcDbIntArray&) const {
+    m_vertices.forEach([&](const AcDbEntity& member) {
+        platform::db::AppendGrip(gripPoints, osnapModes,
+                                 static_cast<const AcDb3dPolylineVertex&>(member).position(),
+                                 AcDb::kOsModeEnd);
+    });
+    return Acad::eOk;
 }
 
 Acad::ErrorStatus AcDb3dPolyline::subGetGeomExtents(AcDbExtents& extents) const {

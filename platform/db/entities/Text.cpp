@@ -5,6 +5,7 @@
 
 #include "platform/db/database/Database.h"
 #include "platform/db/entities/TextMetrics.h"
+#include "platform/db/entities/imp/EntityParts.h"
 #include "platform/db/filing/EnumValues.h"
 #include "platform/db/filing/FilerHelpers.h"
 #include "platform/db/filing/imp/DxfSubclasses.h"
@@ -175,6 +176,14 @@ Acad::ErrorStatus AcDbText::subTransformBy(const AcGeMatrix3d& matrix) {
     m_normal.transformBy(matrix).normalize();
     m_height *= matrix.scale();
     m_rotation = platform::db::OcsAngleOf(along, m_normal);
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbText::subGetGripPoints(AcGePoint3dArray& gripPoints, AcDbIntArray& osnapModes,
+                                             AcDbIntArray&) const {
+    platform::db::AppendGrip(gripPoints, osnapModes, m_position, AcDb::kOsModeIns);
+    if (!isDefaultAlignment())
+        platform::db::AppendGrip(gripPoints, osnapModes, m_alignment, AcDb::kOsModeIns);
     return Acad::eOk;
 }
 

@@ -61,6 +61,9 @@ protected:
     Acad::ErrorStatus dxfInTextSubclass(AcDbDxfFiler* filer);
     // The vertical mode as a file gives it, without the open protocol.
     void takeVerticalMode(AcDb::TextVertMode mode) { m_vertical = mode; }
+    // The position, and the alignment point unless the text is aligned left on its baseline.
+    Acad::ErrorStatus subGetGripPoints(AcGePoint3dArray& gripPoints, AcDbIntArray& osnapModes,
+                                       AcDbIntArray& geomIds) const override;
     Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& matrix) override;
     // The box of the glyphs' advances and ink, from the font's metrics.
     Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override;

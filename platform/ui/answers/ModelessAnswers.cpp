@@ -15,7 +15,14 @@ namespace {
 struct StandingDialog {
     HWND window = nullptr;
     std::wstring name;
+    // How many modal dialogs were shown when it opened.
+    int modalDepth = 0;
 };
+
+int& ModalDepth() {
+    static int depth = 0;
+    return depth;
+}
 
 std::vector<StandingDialog>& Standing() {
     static std::vector<StandingDialog> dialogs;
@@ -29,8 +36,12 @@ bool Names(const StandingDialog& dialog, const std::wstring& meant) {
 }  // namespace
 
 void ModelessDialogOpened(HWND dialog, std::wstring name) {
-    Standing().push_back({dialog, std::move(name)});
+    Standing().push_back({dialog, std::move(name), ModalDepth()});
 }
+
+ModalDialogScope::ModalDialogScope() { ++ModalDepth(); }
+
+ModalDialogScope::~ModalDialogScope() { --ModalDepth(); }
 
 bool AnswerModelessDialog() {
     std::vector<StandingDialog>& standing = Standing();
@@ -41,7 +52,7 @@ bool AnswerModelessDialog() {
     const std::optional<DialogAnswer> next = service.NextDialogAnswer();
     if (!next || next->dialog.empty()) return false;
     const auto found = std::find_if(standing.begin(), standing.end(), [&next](const auto& dialog) {
-        return Names(dialog, next->dialog);
+        return dialog.modalDepth == ModalDepth() && Names(dialog, next->dialog);
     });
     if (found == standing.end()) return false;
     const StandingDialog dialog = *found;

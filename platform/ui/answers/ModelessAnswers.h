@@ -13,6 +13,16 @@ namespace platform::ui {
 // The dialog stands under its template's name (or id) until its window is gone.
 void ModelessDialogOpened(HWND dialog, std::wstring name);
 
+// For the time a modal dialog is shown: the dialogs standing before it take no answer, as
+// the modal dialog disables them; those it opens do.
+class ModalDialogScope {
+public:
+    ModalDialogScope();
+    ~ModalDialogScope();
+    ModalDialogScope(const ModalDialogScope&) = delete;
+    ModalDialogScope& operator=(const ModalDialogScope&) = delete;
+};
+
 // Runs the next input when it is an answer naming a standing modeless dialog; false when
 // there is none.
 bool AnswerModelessDialog();

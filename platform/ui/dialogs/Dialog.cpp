@@ -180,6 +180,7 @@ INT_PTR CDialog::DoModal() {
     if (dialog == nullptr || !CreateFromTemplate(*dialog, m_pParentWnd, true)) return -1;
     const std::wstring name = AnswerName();
     platform::ui::PictureShownDialog(m_hWnd, name, dialog->pointSize);
+    const platform::ui::ModalDialogScope modal;
     const HWND window = m_hWnd;
     const HWND previous = std::exchange(ActiveModal(), window);
     SendActivate(previous, WA_INACTIVE, window);

@@ -16,6 +16,7 @@
 #include "warmline/collisions/CollisionIds.h"
 #include "warmline/collisions/CollisionOptionAddDlg.h"
 #include "warmline/collisions/CollisionOptionDlg.h"
+#include "warmline/collisions/CollisionResultDlg.h"
 #include "warmline/plan-traces/tests/DialogInput.h"
 #include "warmline/session/tests/DraftTestSupport.h"
 
@@ -47,6 +48,9 @@ std::vector<std::wstring> Names(const std::vector<wl::CollisionRuleSet>& sets) {
     return names;
 }
 
+// The box of the search the settings' OK runs, on a drawing of no project.
+const std::wstring kNoModel = L"Kest: Не удалось собрать модель проекта для поиска коллизий";
+
 std::vector<AcDbObjectId> Ids(const AcDbObjectIdArray& ids) {
     return std::vector<AcDbObjectId>(ids.begin(), ids.end());
 }
@@ -55,8 +59,8 @@ std::vector<AcDbObjectId> Ids(const AcDbObjectIdArray& ids) {
 class PreselectedDlg : public wl::plan::CCollisionOptionDlg {
 public:
     PreselectedDlg(std::vector<wl::CollisionRuleSet>* sets, wl::MinDistanceTable* table,
-                   std::vector<int> rows)
-        : CCollisionOptionDlg(sets, table), m_rows(std::move(rows)) {}
+                   std::vector<wl::CollisionResult>* results, std::vector<int> rows)
+        : CCollisionOptionDlg(sets, table, results), m_rows(std::move(rows)) {}
 
 protected:
     BOOL OnInitDialog() override {
@@ -98,7 +102,7 @@ protected:
     // The settings dialog run on `sets` with the input given; its result.
     INT_PTR Settings(const std::vector<dialogtest::Input>& input) {
         Queue(input);
-        wl::plan::CCollisionOptionDlg dialog(&sets, &table);
+        wl::plan::CCollisionOptionDlg dialog(&sets, &table, &results);
         return dialog.DoModal();
     }
 
@@ -121,6 +125,7 @@ protected:
 
     std::vector<wl::CollisionRuleSet> sets;
     wl::MinDistanceTable table = kTable;
+    std::vector<wl::CollisionResult> results;
     std::vector<CString> taken;
 };
 
@@ -225,7 +230,11 @@ TEST_F(CollisionDialogs, EditingTheSecondOfTwoEqualSetsEditsTheSecond) {
                   DialogAnswer(L"182", {{L"185", L"#1"}}), DialogAnswer(L"OK", {{L"186", L"Б"}}),
                   DialogAnswer(L"OK"), DialogAnswer(L"Отмена"), DialogAnswer(L"OK")}),
         IDOK);
-    EXPECT_EQ(Messages().back(), L"Новое правило: Заданное имя набора уже существует!");
+    const std::vector<std::wstring> boxes = Messages();
+    ASSERT_GE(boxes.size(), 2u);
+    EXPECT_EQ(boxes[boxes.size() - 2], L"Новое правило: Заданное имя набора уже существует!");
+    // OK searches with the sets; this drawing is in no project.
+    EXPECT_EQ(boxes.back(), kNoModel);
     EXPECT_EQ(Names(sets), (std::vector<std::wstring>{L"А", L"Б"}));
 }
 
@@ -235,9 +244,10 @@ TEST_F(CollisionDialogs, EditAndDeleteWithoutASelectedRowSaySo) {
                         DialogAnswer(L"OK"), DialogAnswer(L"OK")}),
               IDOK);
     const std::vector<std::wstring> boxes = Messages();
-    ASSERT_EQ(boxes.size(), 2u);
+    ASSERT_EQ(boxes.size(), 3u);
     EXPECT_NE(boxes[0].find(L"Объект для редактирования не задан!"), std::wstring::npos);
     EXPECT_NE(boxes[1].find(L"Объект для удаления не задан!"), std::wstring::npos);
+    EXPECT_EQ(boxes[2], kNoModel);
     EXPECT_EQ(sets.size(), 1u);
 }
 
@@ -246,7 +256,7 @@ TEST_F(CollisionDialogs, DeletingThreeRowsRemovesTheirSetsAndSelectsTheRowInTheF
     // The edit after the delete takes the row then selected.
     Queue({DialogAnswer(L"184"), DialogAnswer(L"182"), DialogAnswer(L"OK", {{L"186", L"Пятый"}}),
            DialogAnswer(L"OK")});
-    PreselectedDlg three(&sets, &table, {1, 2, 3});
+    PreselectedDlg three(&sets, &table, &results, {1, 2, 3});
     ASSERT_EQ(three.DoModal(), IDOK);
     EXPECT_EQ(Names(sets), (std::vector<std::wstring>{L"1", L"Пятый"}));
 
@@ -276,7 +286,7 @@ TEST_F(CollisionDialogs, ARuleSetWithAnErasedObjectIsGreyAndStillEditable) {
     }
     Queue({DialogAnswer(L"182", {{L"185", L"Неполный"}}),
            DialogAnswer(L"OK", {{L"186", L"Исправленный"}}), DialogAnswer(L"OK")});
-    PaintedDlg dialog(&sets, &table);
+    PaintedDlg dialog(&sets, &table, &results);
     ASSERT_EQ(dialog.DoModal(), IDOK);
     ASSERT_NE(GetSysColor(COLOR_WINDOWTEXT), GetSysColor(COLOR_GRAYTEXT));
     ASSERT_EQ(dialog.rowColours.size(), 2u);
@@ -330,6 +340,24 @@ TEST_F(CollisionDialogs, ThePickedObjectsLayerReplacesTheObjectsAndACancelKeepsT
         Rule(set, {DialogAnswer(L"189"), L"", DialogAnswer(L"189"), L"5,20", DialogAnswer(L"OK")}),
         IDOK);
     EXPECT_EQ(Ids(set.objects), (std::vector<AcDbObjectId>{pipe, other}));
+}
+
+// The result window stands until its session ends: the close box only hides it, and it keeps
+// the focus it is asked about.
+TEST_F(CollisionDialogs, TheResultWindowsCloseBoxHidesItAndItsSessionDestroysIt) {
+    wl::CWLDraft& session = LoadDraft();
+    auto* window =
+        new wl::plan::CCollisionResultDlg(&session.GetCollisionRuleSets(), &table, nullptr);
+    ASSERT_TRUE(window->Create(IDD_COLLISION_RESULTS, nullptr));
+    session.SetCollisionResultDlg(window);
+    const HWND shown = window->GetSafeHwnd();
+    EXPECT_EQ(::SendMessageW(shown, wl::plan::kKeepFocusMessage, 0, 0), TRUE);
+    ::SendMessageW(shown, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(::IsWindow(shown));
+    EXPECT_FALSE(::IsWindowVisible(shown));
+    EXPECT_EQ(session.GetCollisionResultWindow(), window);
+    DropDraft();
+    EXPECT_FALSE(::IsWindow(shown));
 }
 
 }  // namespace

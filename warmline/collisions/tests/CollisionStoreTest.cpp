@@ -50,7 +50,7 @@ protected:
 
     bool Edit(const std::vector<dialogtest::Input>& input) {
         Queue(input);
-        return wl::EditCollisionSettings(*draft, table);
+        return wl::EditCollisionSettings(*draft, table, results);
     }
 
     // The record of the drawing saved now, as ezdxf reads it.
@@ -61,6 +61,7 @@ protected:
     }
 
     wl::MinDistanceTable table = kTable;
+    std::vector<wl::CollisionResult> results;
 };
 
 TEST_F(CollisionStore, SetsOfTwoNoneAndOneObjectsAreStoredOneAfterTheOther) {
