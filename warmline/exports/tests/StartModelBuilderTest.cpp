@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "converters/start/STARTModel.h"
+#include "platform/testing/RunProgram.h"
+#include "warmline/exports/start/StartModelBuilder.h"
+#include "warmline/exports/start/StartValues.h"
+#include "warmline/exports/tests/StartFixture.h"
+#include "warmline/session/tests/ScopedOption.h"
+
+namespace {
+
+using exportstest::GraphMaker;
+using exportstest::Pipe;
+using exportstest::PointDevice;
+using exportstest::Support;
+
+const CString& kBend = tracing::BranchInfo::s_DevName;
+const CString& kFixed = tracing::FixedSupportInfo::s_DevName;
+const CString& kSliding = tracing::SupportInfo::s_DevName;
+
+class StartModelBuilderTest : public exportstest::PlanDrawing {
+protected:
+    StartModelBuilderTest() {
+        EXPECT_TRUE(startModel.Init());
+        EXPECT_TRUE(startModel.SetVersion(L"4.65 R2"));
+        kest::testing::WriteBytes(
+            folder / "Материал.xml",
+            "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<devices>"
+            "<device type=\"Отвод\"><gost name=\"ГОСТ 10704\"><material val=\"Ошибка\"/></gost>"
+            "<gost name=\"ГОСТ 17375\"/><gost name=\"ГОСТ 17375\"><material val=\"09Г2С\"/></gost>"
+            "</device>"
+            "<device type=\"Труба\"><gost name=\"ГОСТ 10704\"><material "
+            "val=\"Ст20\"/></gost></device>"
+            "</devices>\n");
+    }
+
+    void Build(const tracing::CTracingGraph& graph, const wchar_t* network = L"Т1") {
+        wl::CStartModelBuilder builder(network, model);
+        ASSERT_TRUE(builder.Build(graph, startModel));
+        const std::filesystem::path file = folder / "model.ini";
+        ASSERT_TRUE(startModel.Save(platform::Utf8ToWide(file.string())));
+    }
+
+    // The section's elements as the Python reader finds them in the written file.
+    std::string Elements(const char* section, const char* keys) {
+        const kest::testing::ProgramResult result =
+            kest::testing::RunProgram({"/usr/bin/python3", KEST_EXPORTS_TESTS "/start_elements.py",
+                                       (folder / "model.ini").string(), section, keys});
+        EXPECT_EQ(result.exitCode, 0) << result.errors;
+        return result.output;
+    }
+
+    const wltest::ScopedOption<CString> materials{L"exp-opt", L"material-file-path",
+                                                  CString(folder.Wide("Материал.xml"))};
+    start::CSTARTModel startModel;
+};
+
+// Two traces, the second in a non-walkable channel; two pipes of the graph on them, two more
+// off them whose ends no vertex holds, and one too short to count. A fixed support 0.05 beside
+// the first pipe, a sliding one on it, one at its start and one 0.2 beside it.
+TEST_F(StartModelBuilderTest, PipesAreSplitAtTheSupportsOnThemAndFreeEndsGetNodesOfTheirOwn) {
+    wl::CPlanModel& plan = Plan({{0, 0, 100, 0, 0}, {100, 0, 100, 50, 2}});
+    wl::CharPointInfo point;
+    point.SetPos({0, 0});
+    point.SetName(L"УТ-1");
+    plan.GetCharPoints().push_back(point);
+    wl::FixedSupportInfo anchor;
+    anchor.SetPos({40, 0});
+    anchor.SetName(L"НО-1");
+    plan.GetFixedSupports().push_back(anchor);
+    const wl::CTraceGraph& traces = *plan.GetTraceGraph();
+
+    GraphMaker maker;
+    const std::size_t v0 = maker.Vertex({0, 0, 1}, traces.FindVertex({0, 0}));
+    const std::size_t v1 = maker.Vertex({100, 0, 1});
+    const std::size_t v2 = maker.Vertex({100, 50, 1});
+    const std::size_t v3 = maker.Vertex({100, 90, 1});
+    const std::size_t v4 = maker.Vertex({100, 95, 1});
+    maker.AddPointDevice(v1, PointDevice(kBend, {100, 0, 1},
+                                         {{L"ГОСТ", L"ГОСТ 17375"},
+                                          {L"РадиусПоворота", L"200.7"},
+                                          {L"Толщина", L"5.6"},
+                                          {L"НаружныйД", L"133"},
+                                          {L"Масса", L"4.5"}}));
+    tracing::CNetEdge& first = maker.Edge(v0, v1, Pipe(133, 5.6), traces.FindEdge({50, 0}));
+    first.AddDeviceOnNet(Support(kFixed, {40, 0.05, 1}, L"3"));
+    first.AddDeviceOnNet(Support(kSliding, {70, 0, 1}));
+    first.AddDeviceOnNet(Support(kSliding, {0, 0, 1}));
+    first.AddDeviceOnNet(Support(kSliding, {20, 0.2, 1}));
+    maker.Edge(v1, v2, Pipe(133.1, 5.6, L"ГОСТ 8732"), traces.FindEdge({100, 25}));
+    tracing::CNetEdge& off = maker.Edge(v2, v3, Pipe(57, 3.5));
+    off.SetStartPoint({100, 60, 1});
+    off.SetEndPoint({100, 80, 1});
+    maker.Edge(v3, v4, Pipe(57, 3.5)).SetStartPoint({100, 80, 1});
+    tracing::CNetEdge& tiny = maker.Edge(v4, v4, Pipe(57, 3.5));
+    tiny.SetEndPoint({100, 95.0008, 1});
+    Build(maker.graph);
+
+    EXPECT_EQ(Elements("Pipe", "SNode,ENode,X,Y,Z,Diameter,AllowThicknessCor,Material,ZStart,ZEnd"),
+              "1 6 40 0 0 133 1 Ст20 - -\n"
+              "2 3 0 50 0 133.1 3  -1 -\n"
+              "10 11 0 20 0 57 1 Ст20 -1 -\n"
+              "12 5 0 15 0 57 1 Ст20 -1 -\n"
+              "6 7 30 0 0 133 1 Ст20 - -\n"
+              "7 2 30 0 0 133 1 Ст20 - -\n");
+    EXPECT_EQ(Elements("Node", "Snode,ShortName"),
+              "1 УТ-1\n2 \n3 \n4 \n5 \n6 НО-1\n7 \n8 \n9 \n10 \n11 \n12 \n");
+    EXPECT_EQ(Elements("FixedSupport", "Snode,FLx,FLy,FLz"), "6 3000 3000 3000\n");
+    EXPECT_EQ(Elements("SLSupport", "Snode,KFric,FLx"),
+              "7 0.3 203.943243\n8 0.3 203.943243\n9 0.3 203.943243\n");
+    // The radius is taken whole and the nominal wall cut, the allowance from the whole wall:
+    // 5.6 / (2 × 200 / 133 + 1).
+    EXPECT_EQ(
+        Elements("Bend", "SNode,TypeBend,Material,Radius,Weight,Thickness_nom,AllowThickness"),
+        "2 1 09Г2С 200 4.5 5 1.397373\n");
+}
+
+}  // namespace
