@@ -200,9 +200,9 @@ void CStartModelBuilder::FillDescription(start::CSTARTModel& model) const {
 void CStartModelBuilder::FillHistory(start::CSTARTModel& model) const {
     NetDesign design;
     if (!FindNetDesign(m_network, design)) return;
-    start::CTHistorySect& history = model.GetTHistorySect4M();
-    history.Init();
-    history.SetTMax(design.temperature);
+    // The model's Init has listed the section's greatest temperature; a second Init would
+    // list it twice.
+    model.GetTHistorySect4M().SetTMax(design.temperature);
 }
 
 void CStartModelBuilder::FillPipeLots(start::CSTARTModel& model) const {

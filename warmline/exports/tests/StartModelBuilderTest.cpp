@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "converters/start/STARTModel.h"
+#include "model/base/BaseModel.h"
 #include "platform/testing/RunProgram.h"
 #include "warmline/exports/start/StartModelBuilder.h"
 #include "warmline/exports/start/StartValues.h"
@@ -117,6 +118,67 @@ TEST_F(StartModelBuilderTest, PipesAreSplitAtTheSupportsOnThemAndFreeEndsGetNode
     EXPECT_EQ(
         Elements("Bend", "SNode,TypeBend,Material,Radius,Weight,Thickness_nom,AllowThickness"),
         "2 1 09Г2С 200 4.5 5 1.397373\n");
+}
+
+// The net's design data from the project's base model, its property table found through its
+// heat carrier's own link: here the carrier was made anew, so its id is no longer the
+// table's plus one.
+TEST_F(StartModelBuilderTest, TheNetsDesignDataFillTheHistoryAndEveryPipeSection) {
+    wl::BaseModel::BaseModelConfig config;
+    config.m_AgentPropTemplates.Add({L"Вода", {{0, 1000, 4.2, 0.0018}, {200, 900, 4.2, 0.0003}}});
+    config.m_NetTemplates.Add(wl::BaseModel::CNetTemplate(L"Т1", L"подача", L"Вода", 150, 1.6, {}));
+    wl::BaseModel::CBaseModel base(config);
+    ASSERT_TRUE(base.DeleteAgent(base.AddAgent(L"Вода", L"")));
+    ASSERT_GE(base.AddNet(L"Т1"), 0);
+    host.baseModel = &base;
+    host.inProject = true;
+    host.projectTitle = L"Квартал 5";
+    const wltest::ScopedOption<CString> description{L"exp-opt", L"description", L"Ресурс"};
+    const wltest::ScopedOption<double> assembly{L"exp-opt", L"temp-set", 12.5};
+
+    wl::CPlanModel& plan = Plan({{0, 0, 100, 0, 3}});
+    GraphMaker maker;
+    const std::size_t start = maker.Vertex({0, 0, 1});
+    maker.Edge(start, maker.Vertex({100, 0, 1}), Pipe(133, 5));
+    Build(maker.graph);
+
+    EXPECT_EQ(Elements("Title", "ID,Mode"), "Квартал 5 1\n");
+    EXPECT_EQ(Elements("DescrData", "Description,TAssem,TCold,TTest,Life"),
+              "Ресурс 12.5 5 90 25\n");
+    EXPECT_EQ(Elements("TSpectrum", "Tmax"), "150\n");
+    // 1.6 MPa is 16.3 kgf/cm², category 3 at 150 °C; the water weighs (133 − 5)² π / 4 ×
+    // 1e-9 × 925 at 150 °C.
+    EXPECT_EQ(Elements("Pipe", "SNode,ENode,Temp,Press,Press_t,Category,Weight_pr,ZStart"),
+              "1 2 150 16.315459 20.394324 3 11.902866 -1\n");
+}
+
+TEST_F(StartModelBuilderTest, WithoutTheTraceGraphOnlyTheDevicesOnTheNetGiveNodes) {
+    GraphMaker maker;
+    const std::size_t start = maker.Vertex({0, 0, 1});
+    tracing::CNetEdge& edge = maker.Edge(start, maker.Vertex({100, 0, 1}), Pipe(133, 5));
+    edge.AddDeviceOnNet(Support(kFixed, {50, 0, 1}));
+    Build(maker.graph);
+    EXPECT_EQ(CommandLine(), L"\nНе удалось получить граф трасс!\nНе удалось получить граф трасс!");
+    EXPECT_EQ(Elements("Pipe", "SNode"), "");
+    // The vertices still give nodes; the support stays where it lies.
+    EXPECT_EQ(Elements("Node", "Snode"), "1\n2\n3\n");
+    EXPECT_EQ(Elements("FixedSupport", "Snode,FLx"), "3 2000\n");
+    EXPECT_EQ(Elements("TSpectrum", "Tmax"), "");
+}
+
+TEST(StartValues, TheCategoryFollowsTheDesignTemperatureAndPressure) {
+    struct Case {
+        double temperature, pressure;
+        int category;
+    };
+    const Case cases[] = {{450, 0, 1},         {449.9, 10, 2}, {200, 80, 1}, {350, 0, 2},
+                          {349.9, 0, 3},       {250, 0, 3},    {200, 16, 3}, {200, 15.9, 4},
+                          {450 - 1e-13, 0, 1}, {249.9, 0, 4}};
+    for (const Case& c : cases)
+        EXPECT_EQ(wl::startvalues::GetPipeCategory(c.temperature, c.pressure), c.category)
+            << c.temperature << " " << c.pressure;
+    EXPECT_EQ(wl::startvalues::GetCorrosionAllowance(133.0), 1.0);
+    EXPECT_EQ(wl::startvalues::GetCorrosionAllowance(133.1), 3.0);
 }
 
 }  // namespace
