@@ -136,7 +136,7 @@ TEST_F(StartModelBuilderTest, TheNetsDesignDataFillTheHistoryAndEveryPipeSection
     const wltest::ScopedOption<CString> description{L"exp-opt", L"description", L"Ресурс"};
     const wltest::ScopedOption<double> assembly{L"exp-opt", L"temp-set", 12.5};
 
-    wl::CPlanModel& plan = Plan({{0, 0, 100, 0, 3}});
+    Plan({{0, 0, 100, 0, 3}});
     GraphMaker maker;
     const std::size_t start = maker.Vertex({0, 0, 1});
     maker.Edge(start, maker.Vertex({100, 0, 1}), Pipe(133, 5));
