@@ -14,6 +14,7 @@
 #include "warmline/devtools/TestCommands.h"
 #include "warmline/devtools/TraceGraphTest.h"
 #include "warmline/exports/commands/CalcExporter.h"
+#include "warmline/exports/commands/TestPxfCalc.h"
 #include "warmline/model-views/commands/ModelViewCommands.h"
 #include "warmline/module/App.h"
 #include "warmline/module/BuiltCommands.h"
@@ -212,7 +213,7 @@ constexpr Command kCommands[] = {
     {L"WL_TEST_CMDS", L"WL_TEST_CMDS", ACRX_CMD_MODAL, kClear, &TestCommands},
     {L"WL_TEST_APPLICATION", L"WL_TEST_APPLICATION", ACRX_CMD_MODAL, kClear, &TestApplication},
     {L"WL_DRAFT_DUMP", L"ВЛ_ЧЕРТЕЖ_ДАМП", ACRX_CMD_MODAL, kClear, &DumpDraft},
-    {L"WL_TEST_PXFCALC", L"WL_TEST_PXFCALC", ACRX_CMD_MODAL, kClear, nullptr},
+    {L"WL_TEST_PXFCALC", L"WL_TEST_PXFCALC", ACRX_CMD_MODAL, kClear, &TestPxfCalcCommand},
     {L"WL_TEST_SUPPORT", L"WL_TEST_SUPPORT", ACRX_CMD_MODAL, kClear, &TestSupportCommand},
     {L"WL_TEST_FIXED", L"WL_TEST_FIXED", ACRX_CMD_MODAL, kClear, &DoNothing},
     {L"WL_AUTO_CHECK", L"ВЛ_АВТО_ПРОВЕРИТЬ", ACRX_CMD_SESSION, kClear | kRunner | kShow,
