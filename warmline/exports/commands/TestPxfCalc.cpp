@@ -3,7 +3,9 @@
 #include "converters/pxf/Model.h"
 #include "platform/base/modules/ScopedLibrary.h"
 #include "platform/ed/CommandLine.h"
+#include "platform/ui/acad/AcadFrame.h"
 #include "plinth/database/DocLocker.h"
+#include "warmline/exports/pxf/PxfCalcDlg.h"
 #include "warmline/exports/pxf/PxfModelBuilder.h"
 #include "warmline/module/App.h"
 #include "warmline/module/ModuleInstance.h"
@@ -49,6 +51,8 @@ bool RunTestPxfCalc() {
         return false;
     }
     acutPrintf(L"\nТестовый расчет PXF-модели успешно завершен!");
+    // The dialog copies the results and stays open after the command.
+    ShowPxfCalcDlg(model, WarmlineInstance(), acedGetAcadFrame());
     return true;
 }
 
