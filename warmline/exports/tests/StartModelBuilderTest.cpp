@@ -166,6 +166,47 @@ TEST_F(StartModelBuilderTest, WithoutTheTraceGraphOnlyTheDevicesOnTheNetGiveNode
     EXPECT_EQ(Elements("TSpectrum", "Tmax"), "");
 }
 
+// A tee, a node unit, a reducer and a cap each give their element at their vertex; a vertex
+// with two devices gives a bare node. A device the drawing's catalogue knows takes the
+// catalogue's parameters.
+TEST_F(StartModelBuilderTest, EachPointDeviceGivesTheElementOfItsKind) {
+    Plan({{0, 0, 500, 0, 0}});
+    host.drawingDevices[L"тройник-1"] = {
+        {L"ГОСТ", L"ГОСТ 17376"},          {L"Масса", L"7.5"},  {L"Толщина", L"6"},
+        {L"СоединительнаяСторона", L"90"}, {L"Толщина1", L"4"}, {L"ДСоединительнойСтороны", L"57"},
+        {L"БазоваяСторона", L"110"}};
+    GraphMaker maker;
+    std::vector<std::size_t> vertices;
+    for (int x = 0; x <= 500; x += 100) vertices.push_back(maker.Vertex({double(x), 0, 0}));
+    tracing::PointDevice tee =
+        PointDevice(tracing::TeeInfo::s_DevName, {100, 0, 0}, {{L"Масса", L"1"}});
+    tee.key = L"тройник-1";
+    maker.AddPointDevice(vertices[1], tee);
+    maker.AddPointDevice(vertices[2], PointDevice(tracing::PolyConnectDevice::s_DevName,
+                                                  {200, 0, 0}, {{L"Толщина", L"3"}}));
+    maker.AddPointDevice(
+        vertices[3],
+        PointDevice(
+            tracing::AdapterInfo::s_DevName, {300, 0, 0},
+            {{L"Толщина", L"5"}, {L"Длинна", L"120"}, {L"Толщина1", L"4"}, {L"Масса", L"2.5"}}));
+    maker.AddPointDevice(vertices[4], PointDevice(tracing::CupInfo::s_DevName, {400, 0, 0}, {}));
+    maker.AddPointDevice(vertices[5], PointDevice(tracing::CupInfo::s_DevName, {500, 0, 0}, {}));
+    maker.AddPointDevice(vertices[5],
+                         PointDevice(tracing::FixedSupportInfo::s_DevName, {500, 0, 0}, {}));
+    for (std::size_t at = 1; at < vertices.size(); ++at)
+        maker.Edge(vertices[at - 1], vertices[at], Pipe(108, 4));
+    Build(maker.graph);
+
+    // START 4.65 writes no width of a forged tee.
+    EXPECT_EQ(Elements("ForgedTee", "Snode,Weight,NomThickness,NeckHeight,NeckThickness,Radius"),
+              "2 7.5 6 90 4 57\n3 0 3 0 0 0\n");
+    EXPECT_EQ(Elements("Reducer", "Snode,Thickness_nom,Length,Thickness_nom2,Weight"),
+              "4 5 120 4 2.5\n");
+    EXPECT_EQ(Elements("Cap", "Snode"), "5\n");
+    EXPECT_EQ(Elements("FixedSupport", "Snode"), "");
+    EXPECT_EQ(Elements("Node", "Snode"), "1\n2\n3\n4\n5\n6\n");
+}
+
 TEST(StartValues, TheCategoryFollowsTheDesignTemperatureAndPressure) {
     struct Case {
         double temperature, pressure;
