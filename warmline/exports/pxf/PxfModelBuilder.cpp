@@ -1,10 +1,14 @@
 #include "warmline/exports/pxf/PxfModelBuilder.h"
 
+#include <algorithm>
+#include <tuple>
+
 #include "bom/tracing/KeyWords.h"
 #include "bom/tracing/devices/DeviceKinds.h"
 #include "bom/tracing/devices/PipeInfo.h"
 #include "converters/pxf/Model.h"
 #include "platform/ge/LineSeg3d.h"
+#include "warmline/exports/pxf/PlanCells.h"
 #include "warmline/exports/pxf/PxfRecords.h"
 #include "warmline/options/OptionVariables.h"
 #include "warmline/session/SessionHost.h"
@@ -80,18 +84,48 @@ void CPxfModelBuilder::CollectGraphElements(const CTracingModel& tracing) {
 }
 
 void CPxfModelBuilder::MergeCoincidentNodes() {
+    // Every node against every node of the other elements, element by element in list order;
+    // the cells only find the pairs, which are taken in that order.
+    struct NodeAt {
+        std::size_t element;
+        std::size_t node;
+    };
+    std::vector<NodeAt> nodes;
+    const double tol = AcGeContext::gTol.equalPoint();
+    CPlanCells cells(std::max(tol * 1e4, 1e-6));
+    for (std::size_t e = 0; e < m_elements.size(); ++e) {
+        for (std::size_t n = 0; n < m_elements[e].nodeList.size(); ++n) {
+            const AcGePoint3d& point = m_elements[e].nodeList[n].nodePoint;
+            cells.Add(nodes.size(), point, point, tol);
+            nodes.push_back({e, n});
+        }
+    }
+    struct Pair {
+        std::size_t other, own, theirs;
+        bool operator<(const Pair& b) const {
+            return std::tie(other, own, theirs) < std::tie(b.other, b.own, b.theirs);
+        }
+    };
     for (std::size_t a = 0; a < m_elements.size(); ++a) {
-        for (std::size_t b = 0; b < m_elements.size(); ++b) {
-            if (a == b) continue;
-            for (PxfNode& first : m_elements[a].nodeList) {
-                for (PxfNode& second : m_elements[b].nodeList) {
-                    if (!first.nodePoint.isEqualTo(second.nodePoint)) continue;
-                    if (second.nodeNumber != 0) {
-                        first.nodeNumber = second.nodeNumber;
-                    } else {
-                        first.nodeNumber = second.nodeNumber = m_nextNumber++;
-                    }
-                }
+        std::vector<Pair> pairs;
+        for (std::size_t own = 0; own < m_elements[a].nodeList.size(); ++own) {
+            const AcGePoint3d& point = m_elements[a].nodeList[own].nodePoint;
+            for (const std::size_t near : cells.Near(point)) {
+                const NodeAt& at = nodes[near];
+                if (at.element == a ||
+                    !point.isEqualTo(m_elements[at.element].nodeList[at.node].nodePoint))
+                    continue;
+                pairs.push_back({at.element, own, at.node});
+            }
+        }
+        std::sort(pairs.begin(), pairs.end());
+        for (const Pair& pair : pairs) {
+            PxfNode& first = m_elements[a].nodeList[pair.own];
+            PxfNode& second = m_elements[pair.other].nodeList[pair.theirs];
+            if (second.nodeNumber != 0) {
+                first.nodeNumber = second.nodeNumber;
+            } else {
+                first.nodeNumber = second.nodeNumber = m_nextNumber++;
             }
         }
     }
@@ -121,10 +155,32 @@ void CPxfModelBuilder::AddDevicesOnNet(const CTracingModel& tracing) {
 }
 
 void CPxfModelBuilder::SplitPipesAtSupports() {
+    // The first pipe in list order whose segment holds the support; pieces split off are
+    // filed as they are appended, and a shortened pipe stays where its whole lay.
+    const double tol = AcGeContext::gTol.equalPoint();
+    double length = 0.0;
+    std::size_t pipes = 0;
+    for (const PxfElement& element : m_elements) {
+        if (!IsPipe(element)) continue;
+        length += element.nodeList[0].nodePoint.distanceTo(element.nodeList[1].nodePoint);
+        ++pipes;
+    }
+    CPlanCells cells(pipes == 0 ? 1.0 : length / static_cast<double>(pipes));
+    const auto file = [&](std::size_t at) {
+        if (IsPipe(m_elements[at]))
+            cells.Add(at, m_elements[at].nodeList[0].nodePoint,
+                      m_elements[at].nodeList[1].nodePoint, tol);
+    };
+    for (std::size_t at = 0; at < m_elements.size(); ++at) file(at);
+    // A device keeps no move, so a vector that grows copies every element's parameters.
+    m_elements.reserve(m_elements.size() +
+                       static_cast<std::size_t>(std::count_if(
+                           m_elements.begin(), m_elements.end(),
+                           [](const PxfElement& e) { return IsSupport(e.kindName); })));
     for (std::size_t i = 0; i < m_elements.size(); ++i) {
         if (!IsSupport(m_elements[i].kindName) || m_elements[i].nodeList.empty()) continue;
         const PxfNode support = m_elements[i].nodeList.front();
-        for (std::size_t p = 0; p < m_elements.size(); ++p) {
+        for (const std::size_t p : cells.Near(support.nodePoint)) {
             if (!IsPipe(m_elements[p])) continue;
             const PxfNode& start = m_elements[p].nodeList[0];
             const PxfNode& end = m_elements[p].nodeList[1];
@@ -137,6 +193,7 @@ void CPxfModelBuilder::SplitPipesAtSupports() {
             rest.nodeList = {support, end};
             m_elements[p].nodeList[1] = support;
             m_elements.push_back(std::move(rest));
+            file(m_elements.size() - 1);
             break;
         }
     }

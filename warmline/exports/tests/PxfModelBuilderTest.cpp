@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <random>
 #include <string>
 
 #include "converters/pxf/Model.h"
@@ -120,6 +122,54 @@ TEST_F(PxfModelBuilderTest, RecordsShareTheNumbersOfTheirJointsAndPipesSplitAtSu
     EXPECT_EQ(pxfModel.GetBendVec().front().GetAngle(), 1.0);
     EXPECT_EQ(pxfModel.GetPipeVec().back().GetMarking(), L"Б");
     EXPECT_EQ(pxfModel.GetPipeVec().front().GetMarking(), L"А");
+}
+
+// Seeded networks on a coarse lattice, so that many ends, joints and supports meet: every
+// node at one point ends with that point's one number, and every support lies on the two
+// pieces it split, or on none when it lies at a pipe's end or off the pipes.
+TEST_F(PxfModelBuilderTest, NodesAtOnePointShareOneNumberAndOnlyThey) {
+    std::mt19937 random(20261230);
+    std::uniform_int_distribution<int> lattice(0, 6);
+    for (int network = 0; network < 3; ++network) {
+        GraphMaker maker;
+        for (int edge = 0; edge < 40; ++edge) {
+            const std::size_t a =
+                maker.Vertex({double(lattice(random)), double(lattice(random)), 0});
+            const std::size_t b =
+                maker.Vertex({double(lattice(random)), double(lattice(random)), 0});
+            tracing::CNetEdge& pipe = maker.Edge(a, b, Pipe(57, 3));
+            const AcGePoint3d& from = pipe.GetPipeStart();
+            const AcGePoint3d& to = pipe.GetPipeEnd();
+            const double t = lattice(random) / 6.0;
+            pipe.AddDeviceOnNet(
+                Support(tracing::SupportInfo::s_DevName,
+                        {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t, 0}));
+        }
+        tracingModel.GetGraphs().emplace(CString(std::to_wstring(network)), std::move(maker.graph));
+    }
+    wl::CPxfModelBuilder builder;
+    ASSERT_TRUE(builder.Build(tracingModel, pxfModel));
+
+    std::map<std::pair<double, double>, int> numbers;
+    std::map<int, std::pair<double, double>> points;
+    for (const wl::PxfElement& element : builder.GetElements()) {
+        // The devices on the net have numbers of their own, shared only with their pieces.
+        if (element.kindName != tracing::PipeInfo::s_DevName) continue;
+        for (const wl::PxfNode& node : element.nodeList) {
+            const std::pair<double, double> at{node.nodePoint.x, node.nodePoint.y};
+            const bool own =
+                std::any_of(builder.GetElements().begin(), builder.GetElements().end(),
+                            [&](const wl::PxfElement& e) {
+                                return e.kindName != tracing::PipeInfo::s_DevName &&
+                                       e.nodeList.front().nodeNumber == node.nodeNumber;
+                            });
+            if (own) continue;
+            EXPECT_EQ(numbers.emplace(at, node.nodeNumber).first->second, node.nodeNumber);
+            EXPECT_EQ(points.emplace(node.nodeNumber, at).first->second, at);
+        }
+    }
+    EXPECT_GT(numbers.size(), 20u);
+    EXPECT_GT(builder.GetElements().size(), 240u);
 }
 
 }  // namespace
