@@ -3,6 +3,7 @@
 
 #include "warmline/about/AboutIds.h"
 #include "warmline/collisions/CollisionIds.h"
+#include "warmline/exports/pxf/PxfCalcIds.h"
 #include "warmline/plan-commands/decoration/TraceDecoratorIds.h"
 #include "warmline/plan-commands/numbering/CharPointNumIds.h"
 #include "warmline/plan-grid/PlanGridIds.h"

@@ -13,6 +13,8 @@
 #include "warmline/devtools/TestApplication.h"
 #include "warmline/devtools/TestCommands.h"
 #include "warmline/devtools/TraceGraphTest.h"
+#include "warmline/exports/commands/CalcExporter.h"
+#include "warmline/exports/commands/TestPxfCalc.h"
 #include "warmline/model-views/commands/ModelViewCommands.h"
 #include "warmline/module/App.h"
 #include "warmline/module/BuiltCommands.h"
@@ -204,15 +206,16 @@ constexpr Command kCommands[] = {
     {L"WL_3D_AXIS", L"ВЛ_3Д_OCИ", ACRX_CMD_SESSION, kClear | kShow, &Axis3dCommand},
     {L"WL_3D_NETS", L"ВЛ_3Д_СЕТИ", ACRX_CMD_SESSION, kClear | kShow, &Nets3dCommand},
     {L"WL_SCHEME", L"ВЛ_СХЕМА", ACRX_CMD_SESSION, kClear | kShow, nullptr},
-    {L"WL_START_EXP", L"ВЛ_СТАРТ_ЭКСП", ACRX_CMD_MODAL, kClear | kRunner | kShow, nullptr},
-    {L"WL_PXF_EXP", L"ВЛ_ПХФ_ЭКСП", ACRX_CMD_MODAL, kClear, nullptr},
+    {L"WL_START_EXP", L"ВЛ_СТАРТ_ЭКСП", ACRX_CMD_MODAL, kClear | kRunner | kShow,
+     &StartExportCommand},
+    {L"WL_PXF_EXP", L"ВЛ_ПХФ_ЭКСП", ACRX_CMD_MODAL, kClear, &PxfExportCommand},
     {L"WL_HYDRO_CALC", L"ВЛ_ГИДРО_РАСЧЕТ", ACRX_CMD_MODAL, kClear | kShow, nullptr},
     {L"WL_PIEZO_GRAFIC", L"ВЛ_ПЬЕЗО_ГРАФИК", ACRX_CMD_MODAL, kClear | kShow, nullptr},
     {L"WL_EXPLICATION", L"ВЛ_ЭКСПЛИКАЦИЯ", ACRX_CMD_MODAL, kClear, &plan::ExplicationCommand},
     {L"WL_TEST_CMDS", L"WL_TEST_CMDS", ACRX_CMD_MODAL, kClear, &TestCommands},
     {L"WL_TEST_APPLICATION", L"WL_TEST_APPLICATION", ACRX_CMD_MODAL, kClear, &TestApplication},
     {L"WL_DRAFT_DUMP", L"ВЛ_ЧЕРТЕЖ_ДАМП", ACRX_CMD_MODAL, kClear, &DumpDraft},
-    {L"WL_TEST_PXFCALC", L"WL_TEST_PXFCALC", ACRX_CMD_MODAL, kClear, nullptr},
+    {L"WL_TEST_PXFCALC", L"WL_TEST_PXFCALC", ACRX_CMD_MODAL, kClear, &TestPxfCalcCommand},
     {L"WL_TEST_SUPPORT", L"WL_TEST_SUPPORT", ACRX_CMD_MODAL, kClear, &TestSupportCommand},
     {L"WL_TEST_FIXED", L"WL_TEST_FIXED", ACRX_CMD_MODAL, kClear, &DoNothing},
     {L"WL_AUTO_CHECK", L"ВЛ_АВТО_ПРОВЕРИТЬ", ACRX_CMD_SESSION, kClear | kRunner | kShow,

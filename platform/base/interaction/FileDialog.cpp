@@ -72,8 +72,12 @@ std::wstring CFileDialog::FilterAsGiven() const {
 
 bool CFileDialog::AcceptsOne(const std::wstring& path) const {
     if (path.empty() || IsFolder(path)) return false;
-    if ((m_ofn.Flags & OFN_FILEMUSTEXIST) != 0 && !IsFile(path)) return false;
-    if ((m_ofn.Flags & OFN_PATHMUSTEXIST) != 0 && !IsFolder(FolderOf(path))) return false;
+    // As Windows's, a save dialog takes a new name whatever this flag says, though still
+    // only in a folder that is there.
+    const bool fileMustExist = (m_ofn.Flags & OFN_FILEMUSTEXIST) != 0;
+    if (fileMustExist && m_open && !IsFile(path)) return false;
+    if ((fileMustExist || (m_ofn.Flags & OFN_PATHMUSTEXIST) != 0) && !IsFolder(FolderOf(path)))
+        return false;
     if (!m_open && (m_ofn.Flags & OFN_OVERWRITEPROMPT) != 0 && IsFile(path))
         return ConfirmsOverwrite(path);
     return true;

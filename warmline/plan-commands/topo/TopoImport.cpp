@@ -1,12 +1,7 @@
 #include "warmline/plan-commands/topo/TopoImport.h"
 
-#include <string_view>
-#include <vector>
-
 #include "import/contract/TopoExports.h"
-#include "platform/base/files/PathParts.h"
-#include "platform/base/modules/LibraryLoader.h"
-#include "platform/base/modules/ModuleFile.h"
+#include "platform/base/modules/ScopedLibrary.h"
 #include "platform/rx/DynamicLinker.h"
 #include "warmline/plan-traces/pattern/PlanSession.h"
 
@@ -22,35 +17,8 @@ constexpr wchar_t kTopoplanMissing[] =
 constexpr wchar_t kCredoMissing[] =
     L"Не найден компонент для импорта топографических объектов программы CREDO \"Топоплан\"";
 
-// The plug-in's resources are its own module. Its path is read wide: a folder named in
-// letters outside the code page must still find the importers.
-CString PluginFolder() {
-    std::vector<wchar_t> path(32768, L'\0');
-    const DWORD length =
-        GetModuleFileNameW(DialogResources(), path.data(), static_cast<DWORD>(path.size()));
-    if (length == 0 || length >= path.size()) return CString();
-    const std::wstring_view folder = platform::SplitPath({path.data(), length}).folder;
-    return CString(folder.data(), static_cast<int>(folder.size()));
-}
-
-class Library {
-public:
-    explicit Library(const CString& path) : m_module(LoadLibraryW(path.GetString())) {}
-    ~Library() {
-        if (m_module != nullptr) FreeLibrary(m_module);
-    }
-    Library(const Library&) = delete;
-    Library& operator=(const Library&) = delete;
-
-    VazizoVeruObjectsFunction Export() const {
-        if (m_module == nullptr) return nullptr;
-        return reinterpret_cast<VazizoVeruObjectsFunction>(
-            GetProcAddress(m_module, kVazizoVeruObjects));
-    }
-
-private:
-    HMODULE m_module;
-};
+// The plug-in's resources are its own module.
+CString PluginFolder() { return CString(platform::ModuleFolder(DialogResources())); }
 
 }  // namespace
 
@@ -59,8 +27,8 @@ bool RunTopoExporter(const CString& library, TopoImportResult& result) {
     TopoObjectList delivered;
     bool succeeded = false;
     {
-        const Library loaded(library);
-        const VazizoVeruObjectsFunction run = loaded.Export();
+        const platform::ScopedLibrary loaded(library.GetString());
+        const auto run = loaded.Find<VazizoVeruObjectsFunction>(kVazizoVeruObjects);
         if (run == nullptr) return false;
         succeeded = run(&delivered);
     }

@@ -51,6 +51,16 @@ TEST_F(PathDialogTest, FileDialogTakesTheQueuedFileAndIsRecorded) {
     EXPECT_EQ(shown[0].result, IDOK);
 }
 
+// Windows's save dialog ignores the flag but for the folder, so a new file can be named.
+TEST_F(PathDialogTest, ASaveDialogAsksOnlyForTheFolderOfAFileThatMustExist) {
+    auto& service = Interaction::instance();
+    service.QueuePathDialogAnswer(folder.Wide("none/new.pxf"));
+    service.QueuePathDialogAnswer(folder.Wide("new.pxf"));
+    CFileDialog save(FALSE, L"pxf", L"", OFN_HIDEREADONLY | OFN_FILEMUSTEXIST);
+    ASSERT_EQ(save.DoModal(), IDOK);
+    EXPECT_EQ(save.GetPathName(), folder.Wide("new.pxf").c_str());
+}
+
 TEST_F(PathDialogTest, ChoicesTheDialogRefusesArePassedOver) {
     auto& service = Interaction::instance();
     service.QueuePathDialogAnswer(folder.Wide("absent.xml"));

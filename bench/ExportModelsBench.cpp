@@ -1,0 +1,145 @@
+// The PXF model build of 4 networks, 2,000 tracing edges and 2,000 supports on them, against a
+// bare merge of the same pipe ends by a hash of their rounded points. The builder compares
+// every node with every other, as the model's numbering is defined; the bare merge gives the
+// least any numbering costs. Both group the ends alike, which is checked before any time.
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <unordered_map>
+#include <vector>
+
+#include "bench/RatioReport.h"
+#include "bom/tracing/devices/DeviceKinds.h"
+#include "bom/tracing/devices/PipeInfo.h"
+#include "converters/pxf/Model.h"
+#include "warmline/exports/pxf/PxfModelBuilder.h"
+#include "warmline/tracing/TracingModel.h"
+
+namespace {
+
+constexpr int kNetworks = 4;
+constexpr int kEdgesPerNetwork = 500;
+
+// Each network a zigzag of its own, one support inside every edge.
+const wl::CTracingModel& TheTracing() {
+    static const wl::CTracingModel tracing = [] {
+        wl::CTracingModel made;
+        for (int network = 0; network < kNetworks; ++network) {
+            tracing::CTracingGraph graph;
+            const double y = network * 1000.0;
+            for (int vertex = 0; vertex <= kEdgesPerNetwork; ++vertex) {
+                tracing::CNetVertex point;
+                point.SetPos({vertex * 10.0, y + (vertex % 2) * 5.0, 0.0});
+                graph.AddVertex(point, vertex);
+            }
+            for (int edge = 0; edge < kEdgesPerNetwork; ++edge) {
+                const AcGePoint3d a = graph.GetVertexMap().at(edge).GetPos();
+                const AcGePoint3d b = graph.GetVertexMap().at(edge + 1).GetPos();
+                tracing::CNetEdge section(a.distanceTo(b));
+                section.SetPipeStart(a);
+                section.SetPipeEnd(b);
+                tracing::CAbstructDevice support;
+                support.SetName(tracing::SupportInfo::s_DevName);
+                section.AddDeviceOnNet(
+                    tracing::DeviceOnNet(support, tracing::SupportInfo::s_DevName,
+                                         {(a.x + b.x) / 2.0, (a.y + b.y) / 2.0, 0.0}));
+                graph.AddEdge(section, edge, edge, edge + 1, 0.0);
+            }
+            made.GetGraphs().emplace(CString(std::to_wstring(network)), std::move(graph));
+        }
+        return made;
+    }();
+    return tracing;
+}
+
+using Key = std::pair<long long, long long>;
+
+struct KeyHash {
+    std::size_t operator()(const Key& key) const {
+        return std::hash<long long>()(key.first * 1000003 ^ key.second);
+    }
+};
+
+Key Rounded(const AcGePoint3d& point) {
+    return {std::llround(point.x * 1e6), std::llround(point.y * 1e6)};
+}
+
+// The pipe ends of every graph, numbered by their rounded point.
+std::vector<int> BareMerge(const wl::CTracingModel& tracing) {
+    std::unordered_map<Key, int, KeyHash> numbers;
+    std::vector<int> ends;
+    for (const auto& [network, graph] : tracing.GetGraphs()) {
+        for (const auto& [index, edge] : graph.GetEdgeMap()) {
+            for (const AcGePoint3d& end : {edge.GetPipeStart(), edge.GetPipeEnd()}) {
+                const auto [found, added] =
+                    numbers.emplace(Rounded(end), static_cast<int>(numbers.size()) + 1);
+                ends.push_back(found->second);
+            }
+        }
+    }
+    return ends;
+}
+
+// The builder's numbers of the same ends. Each pipe gathered keeps its start; its end went to
+// the piece its support split off, appended after the supports in the same order.
+std::vector<int> BuilderEnds(const wl::CPxfModelBuilder& builder) {
+    std::vector<const wl::PxfElement*> pipes;
+    for (const wl::PxfElement& element : builder.GetElements())
+        if (element.kindName == tracing::PipeInfo::s_DevName) pipes.push_back(&element);
+    const std::size_t gathered = pipes.size() / 2;
+    std::vector<int> ends;
+    for (std::size_t at = 0; at < gathered; ++at) {
+        ends.push_back(pipes[at]->nodeList.front().nodeNumber);
+        ends.push_back(pipes[gathered + at]->nodeList.back().nodeNumber);
+    }
+    return ends;
+}
+
+// Two numberings group alike when each number of one goes with one number of the other.
+bool SameGroups(const std::vector<int>& ours, const std::vector<int>& peer) {
+    if (ours.size() != peer.size()) return false;
+    std::map<int, int> forward;
+    std::map<int, int> backward;
+    for (std::size_t at = 0; at < ours.size(); ++at) {
+        if (forward.emplace(ours[at], peer[at]).first->second != peer[at]) return false;
+        if (backward.emplace(peer[at], ours[at]).first->second != ours[at]) return false;
+    }
+    return true;
+}
+
+void BM_PxfModelBuild(benchmark::State& state) {
+    for (auto _ : state) {
+        wl::CPxfModelBuilder builder;
+        pxf::CPXFModel model;
+        builder.Build(TheTracing(), model);
+        benchmark::DoNotOptimize(model.GetPipeVec().size());
+    }
+}
+BENCHMARK(BM_PxfModelBuild)->Unit(benchmark::kMillisecond);
+
+void BM_BareHashMerge(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(BareMerge(TheTracing()));
+}
+BENCHMARK(BM_BareHashMerge)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    wl::CPxfModelBuilder builder;
+    pxf::CPXFModel model;
+    builder.Build(TheTracing(), model);
+    if (!SameGroups(BuilderEnds(builder), BareMerge(TheTracing()))) {
+        std::fprintf(stderr, "The builder and the bare merge group the pipe ends differently.\n");
+        return 1;
+    }
+    kest::bench::TimesReporter reporter;
+    if (!kest::bench::RunBenchmarks(argc, argv, reporter)) return 1;
+    kest::bench::PrintRatios("PXF model build, 2,000 edges and 2,000 supports", "ms", "hash",
+                             {{"numbering and split", reporter.Time("BM_PxfModelBuild"),
+                               reporter.Time("BM_BareHashMerge"), "lower bound: bare hash merge"}});
+    return 0;
+}

@@ -1,0 +1,143 @@
+#include "warmline/exports/commands/CalcExporter.h"
+
+#include <memory>
+
+#include "common/files/FileHelpers.h"
+#include "converters/pxf/Model.h"
+#include "converters/pxf/Serializer.h"
+#include "platform/base/interaction/FileDialog.h"
+#include "platform/ed/CommandLine.h"
+#include "warmline/exports/grounds/GroundsConnection.h"
+#include "warmline/exports/grounds/GroundsFile.h"
+#include "warmline/exports/pxf/PxfModelBuilder.h"
+#include "warmline/exports/start/StartModelBuilder.h"
+#include "warmline/module/App.h"
+#include "warmline/options/OptionVariables.h"
+#include "warmline/plan-model/PlanModel.h"
+#include "warmline/project/ProjectEntry.h"
+
+namespace wl {
+
+namespace {
+
+constexpr const wchar_t* kCancelled = L"\nКоманда прервана пользователем.";
+
+// The models of one export: the body owns them however it ends.
+struct OwnedModels {
+    OwnedModels() = default;
+    OwnedModels(const OwnedModels&) = delete;
+    OwnedModels& operator=(const OwnedModels&) = delete;
+    ~OwnedModels() {
+        for (const auto& [network, model] : models) delete model;
+    }
+
+    start::NetworkModels models;
+};
+
+bool GroundsFile(CString& path) {
+    const ProjectEntry* project = GetApp()->GetCurrProject();
+    if (project == nullptr) return false;
+    path = GroundsFilePath(project->projectPath);
+    return true;
+}
+
+}  // namespace
+
+void CCalcExporter::Export(int kind) {
+    if (GetApp()->GetCurrProject() == nullptr) {
+        acutPrintf(L"\nНет активного проекта для выполнения экспорта!");
+        return;
+    }
+    if (kind == kStart)
+        ExportStart();
+    else if (kind == kPxf)
+        ExportPxf();
+}
+
+void CCalcExporter::ExportStart() {
+    CPlanModel plan;
+    OwnedModels owned;
+    if (!BuildStartModels(plan, owned.models) || owned.models.empty()) return;
+    start::SoilLevels grounds;
+    if (!LoadGrounds(grounds))
+        acutPrintf(L"\nНе удалось загрузить или отсутствуют настройки грунтов.");
+    CString connection;
+    GetGroundsConnection(connection);
+    const CString& database = OptionValue<CString>(L"exp-opt", L"start-gdb-path");
+    if (database.IsEmpty()) {
+        acutPrintf(L"\nВ настройках программы не задан путь к базе данных грунтов СТАРТ!");
+        return;
+    }
+    if (!cmnCommonFuncs::IsFileExist(database)) {
+        acutPrintf(L"\nНе удалось найти базу данных грунтов СТАРТ по заданному в настройках пути!");
+        return;
+    }
+    if (!start::ShowSTARTExpDlg(&owned.models, grounds, connection,
+                                OptionValue<CString>(L"exp-opt", L"start-gdb-table"))) {
+        acutPrintf(kCancelled);
+        return;
+    }
+    if (!SaveGrounds(grounds)) acutPrintf(L"\nНе удалось сохранить настройки грунтов!");
+    acutPrintf(L"\nЭкспорт в СТАРТ успешно завершен!");
+}
+
+void CCalcExporter::ExportPxf() {
+    pxf::CPXFModel model;
+    if (!FillPxfModel(model)) return;
+    CFileDialog chooser(FALSE, L"pxf", L"", OFN_HIDEREADONLY | OFN_FILEMUSTEXIST,
+                        L"PXF Files (*.pxf)|*.pxf|All Files (*.*)|*.*||", nullptr, 0, TRUE);
+    if (chooser.DoModal() != IDOK) {
+        acutPrintf(kCancelled);
+        return;
+    }
+    if (pxf::WriteToPXF(chooser.GetPathName().str(), model))
+        acutPrintf(L"\nЭкспорт в PXF успешно завершен!");
+    else
+        acutPrintf(L"\nНе удалось экспортировать в PXF!");
+}
+
+bool CCalcExporter::LoadGrounds(start::SoilLevels& grounds) {
+    CString path;
+    return GroundsFile(path) && LoadGroundsFile(path, grounds);
+}
+
+bool CCalcExporter::SaveGrounds(const start::SoilLevels& grounds) {
+    CString path;
+    return GroundsFile(path) && SaveGroundsFile(path, grounds);
+}
+
+void CCalcExporter::GetGroundsConnection(CString& connection) { connection += GroundsConnection(); }
+
+bool CCalcExporter::GetTracingGraphs(CPlanModel& plan, CTracingModel::Graphs& graphs) {
+    CTracingModel tracing;
+    if (!GetApp()->TracePlanModel(plan, tracing)) return false;
+    graphs = std::move(tracing.GetGraphs());
+    return true;
+}
+
+bool CCalcExporter::BuildStartModels(CPlanModel& plan, start::NetworkModels& models) {
+    CTracingModel::Graphs graphs;
+    if (!GetTracingGraphs(plan, graphs)) return false;
+    for (const auto& [network, graph] : graphs) {
+        CStartModelBuilder builder(network, plan);
+        auto model = std::make_unique<start::CSTARTModel>();
+        model->Init();
+        if (builder.Build(graph, *model)) models[network] = model.release();
+    }
+    return true;
+}
+
+bool CCalcExporter::FillPxfModel(pxf::CPXFModel& model) {
+    CPlanModel plan;
+    CTracingModel tracing;
+    if (!GetApp()->TracePlanModel(plan, tracing)) return false;
+    CPxfModelBuilder builder;
+    builder.Build(tracing, model);
+    return true;
+}
+
+void StartExportCommand() { CCalcExporter().Export(CCalcExporter::kStart); }
+
+void PxfExportCommand() { CCalcExporter().Export(CCalcExporter::kPxf); }
+
+}  // namespace wl

@@ -1,0 +1,58 @@
+#include "warmline/exports/grounds/GroundsFile.h"
+
+#include "common/text/NumberText.h"
+#include "platform/xml/CMarkup.h"
+#include "warmline/project/ProjectFolders.h"
+
+namespace wl {
+
+namespace {
+
+constexpr const wchar_t* kDeclaration = L"<?xml version=\"1.0\" encoding=\"utf-8\" ?>\n";
+constexpr const wchar_t* kRoot = L"grounds";
+constexpr const wchar_t* kGround = L"ground";
+
+}  // namespace
+
+CString GroundsFilePath(const CString& projectFile) {
+    CString folder;
+    GetFileFolder(projectFile, folder);
+    return folder + L"Грунты.xml";
+}
+
+bool LoadGroundsFile(const CString& path, start::SoilLevels& grounds) {
+    CMarkup xml;
+    if (!xml.Load(path)) return false;
+    if (!xml.FindElem(kRoot)) return false;
+    xml.IntoElem();
+    while (xml.FindElem(kGround)) {
+        start::SoilLevel layer;
+        layer.SetLevel(cmnCommonFuncs::string2double(xml.GetAttrib(L"level")));
+        layer.SetName(xml.GetAttrib(L"name"));
+        layer.SetCode(xml.GetAttrib(L"code"));
+        // A layer written without a purpose keeps none.
+        layer.SetPurpose(xml.GetAttrib(L"purpose"));
+        grounds.insert(layer);
+    }
+    xml.OutOfElem();
+    return true;
+}
+
+bool SaveGroundsFile(const CString& path, const start::SoilLevels& grounds) {
+    CMarkup xml;
+    xml.SetDoc(kDeclaration);
+    xml.AddElem(kRoot);
+    xml.IntoElem();
+    for (const start::SoilLevel& layer : grounds) {
+        xml.AddElem(kGround);
+        xml.SetAttrib(L"level",
+                      cmnCommonFuncs::double2string(layer.GetLevel(), 2, 0.0, false, false));
+        xml.SetAttrib(L"name", layer.GetName());
+        xml.SetAttrib(L"code", layer.GetCode());
+        xml.SetAttrib(L"purpose", layer.GetPurpose());
+    }
+    xml.OutOfElem();
+    return xml.Save(path);
+}
+
+}  // namespace wl

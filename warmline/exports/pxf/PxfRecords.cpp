@@ -1,0 +1,149 @@
+#include "warmline/exports/pxf/PxfRecords.h"
+
+#include <cstddef>
+
+#include "bom/tracing/KeyWords.h"
+#include "bom/tracing/devices/DeviceKinds.h"
+#include "bom/tracing/devices/PipeInfo.h"
+#include "converters/pxf/Model.h"
+#include "warmline/exports/pxf/PxfModelBuilder.h"
+#include "warmline/session/WLDraft.h"
+
+namespace wl {
+
+namespace {
+
+using Keys = tracing::DevicesKeyWords;
+
+// Reads an element's parameters and its nodes' scaled points.
+class ElementValues {
+public:
+    ElementValues(const PxfElement& element, double scale) : m_element(element), m_scale(scale) {}
+
+    std::wstring Text(const CString& key) const {
+        return m_element.deviceInfo.GetParamStr(key).str();
+    }
+    double Number(const CString& key) const { return m_element.deviceInfo.GetParamDouble(key); }
+    const std::wstring& Network() const { return m_element.networkName.str(); }
+    int NodeNumber(std::size_t node) const { return m_element.nodeList[node].nodeNumber; }
+    double X(std::size_t node) const { return m_element.nodeList[node].nodePoint.x * m_scale; }
+    double Y(std::size_t node) const { return m_element.nodeList[node].nodePoint.y * m_scale; }
+    double Z(std::size_t node) const { return m_element.nodeList[node].nodePoint.z * m_scale; }
+
+private:
+    const PxfElement& m_element;
+    double m_scale;
+};
+
+#define PXF_SET_POINT(record, Stem, values, node) \
+    (record).Set##Stem##_X((values).X(node));     \
+    (record).Set##Stem##_Y((values).Y(node));     \
+    (record).Set##Stem##_Z((values).Z(node))
+
+void AppendPipe(const ElementValues& values, pxf::CPXFModel& model) {
+    pxf::CPipe pipe;
+    pipe.SetSpec(values.Text(Keys::s_Gost));
+    pipe.SetThickness(values.Number(Keys::s_Thikness));
+    pipe.SetNominalSize(values.Number(Keys::s_DN));
+    PXF_SET_POINT(pipe, Endpoint1, values, 0);
+    pipe.SetNodeNum1(values.NodeNumber(0));
+    PXF_SET_POINT(pipe, Endpoint2, values, 1);
+    pipe.SetNodeNum2(values.NodeNumber(1));
+    pipe.SetMarking(values.Network());
+    model.GetPipeVec4M().push_back(pipe);
+}
+
+void AppendBend(const ElementValues& values, pxf::CPXFModel& model) {
+    pxf::CBend bend;
+    bend.SetSpec(values.Text(Keys::s_Gost));
+    bend.SetThickness(values.Number(Keys::s_Thikness));
+    PXF_SET_POINT(bend, Endpoint1, values, 0);
+    bend.SetNodeNum1(values.NodeNumber(0));
+    bend.SetNominalSize1(values.Number(Keys::s_DN));
+    PXF_SET_POINT(bend, IntersecPoint, values, 1);
+    PXF_SET_POINT(bend, Endpoint2, values, 2);
+    bend.SetNodeNum2(values.NodeNumber(2));
+    bend.SetMarking(values.Network());
+    bend.SetRadius(values.Number(Keys::s_RTurn));
+    bend.SetAngle(values.Number(Keys::s_Angule));
+    model.GetBendVec4M().push_back(bend);
+}
+
+void AppendTee(const ElementValues& values, pxf::CPXFModel& model) {
+    pxf::CTee tee;
+    tee.SetSpec(values.Text(Keys::s_Gost));
+    PXF_SET_POINT(tee, Endpoint1, values, 0);
+    tee.SetNodeNum1(values.NodeNumber(0));
+    tee.SetNominalSize1(values.Number(Keys::s_DN));
+    PXF_SET_POINT(tee, EndpointH, values, 2);
+    tee.SetNodeNumH(values.NodeNumber(2));
+    tee.SetNominalSizeH(values.Number(Keys::s_DN1));
+    PXF_SET_POINT(tee, Endpoint2, values, 3);
+    tee.SetNodeNum2(values.NodeNumber(3));
+    tee.SetNominalSize2(values.Number(Keys::s_DN));
+    PXF_SET_POINT(tee, IntersecPoint, values, 1);
+    tee.SetMarking(values.Network());
+    model.GetTeeVec4M().push_back(tee);
+}
+
+void AppendReducer(const ElementValues& values, pxf::CPXFModel& model) {
+    pxf::CReducer reducer;
+    reducer.SetSpec(values.Text(Keys::s_Gost));
+    PXF_SET_POINT(reducer, Endpoint1, values, 0);
+    reducer.SetNodeNum1(values.NodeNumber(0));
+    reducer.SetNominalSize1(values.Number(Keys::s_DN));
+    PXF_SET_POINT(reducer, Endpoint2, values, 2);
+    reducer.SetNodeNum2(values.NodeNumber(2));
+    reducer.SetNominalSize2(values.Number(Keys::s_DN1));
+    reducer.SetMarking(values.Network());
+    model.GetReducerVec4M().push_back(reducer);
+}
+
+void AppendSupport(const ElementValues& values, bool fixed, pxf::CPXFModel& model) {
+    pxf::CSupport support;
+    if (fixed) support.SetClassName(pxf::keywords::classFixedSupport);
+    support.SetSpec(values.Text(Keys::s_Gost));
+    PXF_SET_POINT(support, ConnectionPoint, values, 0);
+    support.SetConnectionNode(values.NodeNumber(0));
+    support.SetMarking(values.Network());
+    model.GetSupportVec4M().push_back(support);
+}
+
+#undef PXF_SET_POINT
+
+struct RecordKind {
+    const CString& kind;
+    std::size_t nodes;
+    void (*append)(const ElementValues&, pxf::CPXFModel&);
+};
+
+const RecordKind kRecordKinds[] = {
+    {tracing::PipeInfo::s_DevName, 2, &AppendPipe},
+    {tracing::BranchInfo::s_DevName, 3, &AppendBend},
+    {tracing::TeeInfo::s_DevName, 4, &AppendTee},
+    {tracing::PolyConnectDevice::s_DevName, 4, &AppendTee},
+    {tracing::AdapterInfo::s_DevName, 3, &AppendReducer},
+    {tracing::SupportInfo::s_DevName, 1,
+     [](const ElementValues& values, pxf::CPXFModel& model) {
+         AppendSupport(values, false, model);
+     }},
+    {tracing::FixedSupportInfo::s_DevName, 1,
+     [](const ElementValues& values, pxf::CPXFModel& model) {
+         AppendSupport(values, true, model);
+     }},
+};
+
+}  // namespace
+
+double PlanScale(const CWLDraft* draft) { return draft == nullptr ? 0.0 : draft->GetScale(); }
+
+void AppendRecord(const PxfElement& element, double scale, pxf::CPXFModel& model) {
+    for (const RecordKind& kind : kRecordKinds) {
+        if (element.kindName != kind.kind) continue;
+        if (element.nodeList.size() >= kind.nodes)
+            kind.append(ElementValues(element, scale), model);
+        return;
+    }
+}
+
+}  // namespace wl

@@ -1,0 +1,185 @@
+#include "warmline/exports/start/StartModelBuilder.h"
+
+#include "bom/tracing/devices/DeviceKinds.h"
+#include "bom/tracing/graph/TracingGraph.h"
+#include "model/network/graph/TraceGraph.h"
+#include "platform/ed/CommandLine.h"
+#include "platform/ge/LineSeg3d.h"
+#include "platform/ge/LinearEnt2d.h"
+#include "warmline/plan-model/PlanModel.h"
+#include "warmline/session/SessionHost.h"
+
+namespace wl {
+
+namespace {
+
+constexpr const wchar_t* kNoTraceGraph = L"\nНе удалось получить граф трасс!";
+
+// Points of one node: ends and supports within a centimetre of drawing units.
+AcGeTol MakeTol(double equalPoint) {
+    AcGeTol tol;
+    tol.setEqualPoint(equalPoint);
+    return tol;
+}
+
+AcGePoint2d Plan(const AcGePoint3d& point) { return {point.x, point.y}; }
+
+AcGePoint2d Plan(const kest::geometry::CPoint2d& point) { return {point.x, point.y}; }
+
+bool IsSupport(const CString& kind) {
+    return kind == tracing::SupportInfo::s_DevName || kind == tracing::FixedSupportInfo::s_DevName;
+}
+
+const CTraceGraph* TraceGraphOrSay(const CPlanModel& plan) {
+    const CTraceGraph* graph = plan.GetTraceGraph();
+    if (graph == nullptr) acutPrintf(kNoTraceGraph);
+    return graph;
+}
+
+}  // namespace
+
+CStartModelBuilder::CStartModelBuilder(const CString& network, const CPlanModel& plan)
+    : m_network(network), m_plan(plan) {}
+
+bool CStartModelBuilder::Build(const tracing::CTracingGraph& graph, start::CSTARTModel& model) {
+    Collect(graph);
+    Fill(model);
+    return true;
+}
+
+void CStartModelBuilder::Collect(const tracing::CTracingGraph& graph) {
+    CollectPipes(graph);
+    CollectVertexNodes(graph);
+    AssignPipeEndNodes();
+    CollectNetDeviceNodes(graph);
+    SnapSupportsToPipes();
+    AddMissingEndNodes();
+}
+
+StartNodeRecord& CStartModelBuilder::AddNode(const AcGePoint3d& position) {
+    StartNodeRecord& node = m_nodes.emplace_back();
+    node.number = static_cast<int>(m_nodes.size());
+    node.position = position;
+    return node;
+}
+
+void CStartModelBuilder::CollectPipes(const tracing::CTracingGraph& graph) {
+    const CTraceGraph* traces = TraceGraphOrSay(m_plan);
+    if (traces == nullptr) return;
+    for (const auto& [index, edge] : graph.GetEdgeMap()) {
+        StartPipeRecord pipe;
+        pipe.start = edge.GetStartPoint();
+        pipe.end = edge.GetEndPoint();
+        pipe.pipe = edge.GetPipeInfo();
+        pipe.cover = edge.GetCoverInfo();
+        pipe.sourceEdge = edge.GetSourceEdgeIndex();
+        const kest::geometry::CPoint2d middle((pipe.start.x + pipe.end.x) / 2.0,
+                                              (pipe.start.y + pipe.end.y) / 2.0);
+        const std::size_t found = traces->FindEdge(middle);
+        if (const CEdge* trace = traces->GetEdge(found); trace != nullptr)
+            pipe.laying = trace->GetSegment().GetLaying();
+        if (pipe.start.distanceTo(pipe.end) > 0.001) m_pipes.push_back(pipe);
+    }
+}
+
+void CStartModelBuilder::CollectVertexNodes(const tracing::CTracingGraph& graph) {
+    const CTraceGraph* traces = TraceGraphOrSay(m_plan);
+    ISessionHost* host = GetSessionHost();
+    for (const auto& [index, vertex] : graph.GetVertexMap()) {
+        StartNodeRecord& node = AddNode(vertex.GetPos());
+        if (vertex.GetPointDevVec().size() == 1) {
+            const tracing::PointDevice& device = vertex.GetPointDevVec().front();
+            node.deviceName = device.name;
+            node.device.SetName(device.name);
+            if (host == nullptr || !host->GetDrawingDevice(device.key, &node.device))
+                node.device.SetInfoMap(device.params);
+        }
+        const CVertex* trace =
+            traces == nullptr ? nullptr : traces->GetVertex(vertex.GetSourceIndex());
+        if (trace == nullptr) continue;
+        for (const CharPointInfo& point : m_plan.GetCharPoints()) {
+            if (!Plan(point.GetPos()).isEqualTo(Plan(trace->GetPos()))) continue;
+            node.shortName = point.GetName();
+            break;
+        }
+    }
+}
+
+void CStartModelBuilder::AssignPipeEndNodes() {
+    const AcGeTol tol = MakeTol(0.01);
+    for (const StartNodeRecord& node : m_nodes) {
+        for (StartPipeRecord& pipe : m_pipes) {
+            if (node.position.isEqualTo(pipe.start, tol))
+                pipe.startNode = node.number;
+            else if (node.position.isEqualTo(pipe.end, tol))
+                pipe.endNode = node.number;
+        }
+    }
+}
+
+void CStartModelBuilder::CollectNetDeviceNodes(const tracing::CTracingGraph& graph) {
+    for (const auto& [index, edge] : graph.GetEdgeMap()) {
+        for (const tracing::DeviceOnNet& device : edge.GetDevicesOnNet()) {
+            StartNodeRecord& node = AddNode(device.pos);
+            node.deviceName = device.name;
+            node.device = device.device;
+        }
+    }
+}
+
+void CStartModelBuilder::SnapSupportsToPipes() {
+    const AcGeTol endTol = MakeTol(0.01);
+    const AcGeTol onTol = MakeTol(0.1);
+    for (StartNodeRecord& node : m_nodes) {
+        if (!IsSupport(node.deviceName)) continue;
+        // The split appends a piece; the loop ends right after it.
+        for (std::size_t at = 0; at < m_pipes.size(); ++at) {
+            const StartPipeRecord& pipe = m_pipes[at];
+            if (node.position.isEqualTo(pipe.start, endTol) ||
+                node.position.isEqualTo(pipe.end, endTol))
+                continue;
+            const AcGeLineSeg2d plan(Plan(pipe.start), Plan(pipe.end));
+            if (!plan.isOn(Plan(node.position), onTol)) continue;
+            node.position = AcGeLineSeg3d(pipe.start, pipe.end).closestPointTo(node.position);
+            NameFixedSupportNode(node, pipe);
+            SplitPipeAtNode(at, node);
+            break;
+        }
+    }
+}
+
+void CStartModelBuilder::NameFixedSupportNode(StartNodeRecord& node, const StartPipeRecord& pipe) {
+    if (node.deviceName != tracing::FixedSupportInfo::s_DevName) return;
+    const CTraceGraph* traces = TraceGraphOrSay(m_plan);
+    if (traces == nullptr) return;
+    const CEdge* edge = traces->GetEdge(static_cast<std::size_t>(pipe.sourceEdge));
+    if (edge == nullptr) return;
+    const AcGeLineSeg2d trace(Plan(edge->GetSegment().GetStart()),
+                              Plan(edge->GetSegment().GetEnd()));
+    const AcGePoint2d projected = trace.closestPointTo(Plan(node.position));
+    const AcGeTol tol = MakeTol(0.01);
+    for (const FixedSupportInfo& support : m_plan.GetFixedSupports()) {
+        if (!projected.isEqualTo(Plan(support.GetPos()), tol)) continue;
+        node.shortName = support.GetName();
+        return;
+    }
+}
+
+void CStartModelBuilder::SplitPipeAtNode(std::size_t at, const StartNodeRecord& node) {
+    StartPipeRecord rest = m_pipes[at];
+    rest.start = node.position;
+    rest.startNode = node.number;
+    StartPipeRecord& pipe = m_pipes[at];
+    pipe.end = node.position;
+    pipe.endNode = node.number;
+    m_pipes.push_back(rest);
+}
+
+void CStartModelBuilder::AddMissingEndNodes() {
+    for (std::size_t at = 0; at < m_pipes.size(); ++at) {
+        if (m_pipes[at].startNode == 0) m_pipes[at].startNode = AddNode(m_pipes[at].start).number;
+        if (m_pipes[at].endNode == 0) m_pipes[at].endNode = AddNode(m_pipes[at].end).number;
+    }
+}
+
+}  // namespace wl

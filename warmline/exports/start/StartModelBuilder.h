@@ -1,0 +1,62 @@
+#pragma once
+// One network's START model from its tracing graph: the graph's pipes and devices become
+// numbered nodes and pipe pieces, split where supports lie on them, then the model's title,
+// general data, temperature history, pipe sections, nodes and point elements.
+
+#include <string>
+#include <vector>
+
+#include "warmline/exports/start/StartRecords.h"
+
+namespace start {
+class CSTARTModel;
+}
+
+namespace tracing {
+class CTracingGraph;
+}
+
+namespace wl {
+
+class CPlanModel;
+
+class CStartModelBuilder {
+public:
+    // The plan model is borrowed for the builder's life.
+    CStartModelBuilder(const CString& network, const CPlanModel& plan);
+
+    // Collects, then fills the model, which `Init` has prepared; true.
+    bool Build(const tracing::CTracingGraph& graph, start::CSTARTModel& model);
+
+    const std::vector<StartNodeRecord>& GetNodes() const { return m_nodes; }
+    const std::vector<StartPipeRecord>& GetPipes() const { return m_pipes; }
+
+private:
+    void Collect(const tracing::CTracingGraph& graph);
+    void CollectPipes(const tracing::CTracingGraph& graph);
+    void CollectVertexNodes(const tracing::CTracingGraph& graph);
+    void AssignPipeEndNodes();
+    void CollectNetDeviceNodes(const tracing::CTracingGraph& graph);
+    void SnapSupportsToPipes();
+    void NameFixedSupportNode(StartNodeRecord& node, const StartPipeRecord& pipe);
+    void SplitPipeAtNode(std::size_t pipe, const StartNodeRecord& node);
+    void AddMissingEndNodes();
+
+    void Fill(start::CSTARTModel& model) const;
+    void FillTitle(start::CSTARTModel& model) const;
+    void FillDescription(start::CSTARTModel& model) const;
+    void FillHistory(start::CSTARTModel& model) const;
+    void FillPipeLots(start::CSTARTModel& model) const;
+    void FillNodesAndElements(start::CSTARTModel& model) const;
+
+    StartNodeRecord& AddNode(const AcGePoint3d& position);
+    // The material of the kind and standard in the options' material file; empty for none.
+    static std::wstring Material(const CString& kind, const CString& standard);
+
+    CString m_network;
+    const CPlanModel& m_plan;
+    std::vector<StartNodeRecord> m_nodes;
+    std::vector<StartPipeRecord> m_pipes;
+};
+
+}  // namespace wl

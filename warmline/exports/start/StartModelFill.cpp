@@ -1,0 +1,289 @@
+// The filling half of the START model build: from the gathered records into the model.
+
+#include <cmath>
+#include <string>
+
+#include "bom/tracing/KeyWords.h"
+#include "bom/tracing/devices/DeviceKinds.h"
+#include "converters/start/STARTModel.h"
+#include "model/base/BaseModel.h"
+#include "warmline/exports/start/MaterialFile.h"
+#include "warmline/exports/start/StartModelBuilder.h"
+#include "warmline/exports/start/StartValues.h"
+#include "warmline/options/OptionVariables.h"
+#include "warmline/plan-model/PlanModel.h"
+#include "warmline/session/SessionHost.h"
+
+namespace wl {
+
+namespace {
+
+using Keys = tracing::DevicesKeyWords;
+
+constexpr const wchar_t* kGroup = L"exp-opt";
+
+template <class T>
+T Option(const wchar_t* key) {
+    return OptionValue<T>(kGroup, key);
+}
+
+std::wstring IntToText(int number) { return std::to_wstring(number); }
+
+// The design data of the network's net in the project's base model.
+struct NetDesign {
+    double temperature = 0.0;
+    double pressure = 0.0;  // kgf/cm²
+    const BaseModel::CAgentProp* properties = nullptr;
+};
+
+bool FindNetDesign(const CString& network, NetDesign& design) {
+    ISessionHost* host = GetSessionHost();
+    const BaseModel::CBaseModel* model = host == nullptr ? nullptr : host->GetBaseModel();
+    if (model == nullptr) return false;
+    const BaseModel::CNet* net = model->GetNetById(model->GetNetId(network.str()));
+    if (net == nullptr) return false;
+    design.temperature = net->GetProjectionTemperature();
+    design.pressure = startvalues::ToKgfPerCm2(net->GetProjectionPressure());
+    // Through the carrier's own link: carriers may share a table, or come from a file.
+    design.properties = model->GetAgentPropByAgentId(net->GetAgentId());
+    return true;
+}
+
+// The ground above the plan point: the natural surface, else the project one.
+bool GroundLevel(const CPlanModel& plan, const AcGePoint3d& point, double& level) {
+    const AcGePoint2d at(point.x, point.y);
+    return plan.GetSurfaceMark(at, level, 0) || plan.GetSurfaceMark(at, level, 1);
+}
+
+void MakeBend(const StartNodeRecord& node, const std::wstring& material,
+              start::CSTARTModel& model) {
+    const tracing::CAbstructDevice& device = node.device;
+    const int radius = device.GetParamInt(Keys::s_RTurn);
+    const double wall = device.GetParamDouble(Keys::s_Thikness);
+    const double diameter = device.GetParamDouble(Keys::s_D);
+    start::CBend bend;
+    bend.Init();
+    bend.SetSNode(IntToText(node.number));
+    bend.SetTypeBend(1);
+    bend.SetMaterial(material);
+    bend.SetRadius(static_cast<double>(radius));
+    bend.SetWeight(device.GetParamDouble(Keys::s_M));
+    bend.SetThickness_nom(std::trunc(wall));
+    bend.SetAllowThickness_down_use(1);
+    // Without a diameter the ratio has no value, and none is written.
+    if (diameter > 0.0) bend.SetAllowThickness(wall / (2.0 * radius / diameter + 1.0));
+    bend.SetKweldp(Option<double>(L"bend-kweldp"));
+    model.GetBendSect4M().Append(bend);
+}
+
+void MakeBranch(const StartNodeRecord& node, const std::wstring& material,
+                start::CSTARTModel& model) {
+    const tracing::CAbstructDevice& device = node.device;
+    start::CStBranch tee;
+    tee.Init();
+    tee.SetSnode(IntToText(node.number));
+    tee.SetMaterial(material);
+    tee.SetWeight(device.GetParamDouble(Keys::s_M));
+    tee.SetThickness_Nom(device.GetParamDouble(Keys::s_Thikness));
+    tee.SetHeight_mound(device.GetParamDouble(Keys::s_ConnectSide));
+    tee.SetThickness_mound(device.GetParamDouble(Keys::s_Thikness1));
+    tee.SetRadius(device.GetParamDouble(Keys::s_DConnect));
+    tee.SetWidth(device.GetParamDouble(Keys::s_BaseSide));
+    model.GetStBranchSect4M().Append(tee);
+}
+
+void MakeReducer(const StartNodeRecord& node, const std::wstring& material,
+                 start::CSTARTModel& model) {
+    const tracing::CAbstructDevice& device = node.device;
+    start::CReducer reducer;
+    reducer.Init();
+    reducer.SetSnode(IntToText(node.number));
+    reducer.SetMaterial(material);
+    reducer.SetThickness_Nom(device.GetParamDouble(Keys::s_Thikness));
+    reducer.SetLength(device.GetParamDouble(Keys::s_L));
+    reducer.SetThickness_Nom2(device.GetParamDouble(Keys::s_Thikness1));
+    reducer.SetWeight(device.GetParamDouble(Keys::s_M));
+    model.GetReducerSect4M().Append(reducer);
+}
+
+void MakeCap(const StartNodeRecord& node, const std::wstring&, start::CSTARTModel& model) {
+    start::CCap cap;
+    cap.Init();
+    cap.SetSnode(IntToText(node.number));
+    model.GetCapSect4M().Append(cap);
+}
+
+template <class Support>
+void SetLimitForces(Support& support, double force) {
+    support.SetFLx(force);
+    support.SetFLy(force);
+    support.SetFLz(force);
+}
+
+void MakeSlidingSupport(const StartNodeRecord& node, const std::wstring&,
+                        start::CSTARTModel& model) {
+    start::CSLSupport support;
+    support.Init();
+    support.SetSnode(IntToText(node.number));
+    support.SetKfric(Option<double>(L"slsupp-koef-fric"));
+    SetLimitForces(support, node.device.GetParamDouble(Keys::s_Force) * 101.971621298);
+    model.GetSLSupportSect4M().Append(support);
+}
+
+void MakeFixedSupport(const StartNodeRecord& node, const std::wstring&, start::CSTARTModel& model) {
+    start::CFixedSupport support;
+    support.Init();
+    support.SetSnode(IntToText(node.number));
+    SetLimitForces(support, node.device.GetParamDouble(Keys::s_Force) * 1000.0);
+    model.GetFixedSupportSect4M().Append(support);
+}
+
+using ElementMaker = void (*)(const StartNodeRecord&, const std::wstring&, start::CSTARTModel&);
+
+struct ElementKind {
+    const CString& kind;
+    ElementMaker make;
+    bool hasMaterial;
+};
+
+const ElementKind kElementKinds[] = {
+    {tracing::BranchInfo::s_DevName, &MakeBend, true},
+    {tracing::TeeInfo::s_DevName, &MakeBranch, true},
+    {tracing::PolyConnectDevice::s_DevName, &MakeBranch, true},
+    {tracing::AdapterInfo::s_DevName, &MakeReducer, true},
+    {tracing::CupInfo::s_DevName, &MakeCap, false},
+    {tracing::SupportInfo::s_DevName, &MakeSlidingSupport, false},
+    {tracing::FixedSupportInfo::s_DevName, &MakeFixedSupport, false},
+};
+
+}  // namespace
+
+std::wstring CStartModelBuilder::Material(const CString& kind, const CString& standard) {
+    std::wstring material;
+    FindMaterial(Option<CString>(L"material-file-path"), kind, standard, material);
+    return material;
+}
+
+void CStartModelBuilder::Fill(start::CSTARTModel& model) const {
+    FillTitle(model);
+    FillDescription(model);
+    FillHistory(model);
+    FillPipeLots(model);
+    FillNodesAndElements(model);
+}
+
+void CStartModelBuilder::FillTitle(start::CSTARTModel& model) const {
+    start::CTitle& title = model.GetTitle4M();
+    title.Init();
+    ISessionHost* host = GetSessionHost();
+    if (CString project; host != nullptr && host->GetCurrProjectTitle(project))
+        title.SetId(project.str());
+    title.SetMode(1);
+}
+
+void CStartModelBuilder::FillDescription(start::CSTARTModel& model) const {
+    start::CDescrData& data = model.GetDescription4M();
+    data.Init();
+    data.SetDescription(Option<CString>(L"description").str());
+    data.SetTSet(Option<double>(L"temp-set"));
+    data.SetTCold(Option<double>(L"temp-cold"));
+    data.SetCalcStartComp(Option<int>(L"calc-start-comp"));
+    data.SetTz(0.0);
+    data.SetNormaDoc(Option<int>(L"normal-doc-index"));
+    data.SetTimeWork(Option<double>(L"time-work"));
+    data.SetEnvir(Option<int>(L"envir-index"));
+    data.SetTTest(Option<double>(L"temp-test"));
+    data.SetNormaSpring(Option<int>(L"spring-index"));
+    data.SetCondSelSpring(Option<int>(L"cond-sel-index"));
+}
+
+void CStartModelBuilder::FillHistory(start::CSTARTModel& model) const {
+    NetDesign design;
+    if (!FindNetDesign(m_network, design)) return;
+    // The model's Init has listed the section's greatest temperature; a second Init would
+    // list it twice.
+    model.GetTHistorySect4M().SetTMax(design.temperature);
+}
+
+void CStartModelBuilder::FillPipeLots(start::CSTARTModel& model) const {
+    start::CPipeLotSect& lots = model.GetPipeLot4M();
+    lots.Init();
+    NetDesign design;
+    const bool netFound = FindNetDesign(m_network, design);
+    for (const StartPipeRecord& record : m_pipes) {
+        const tracing::PipeInfo& pipe = record.pipe;
+        const double diameter = pipe.GetExternalDiam();
+        const double wall = pipe.GetThickness();
+        start::CPipeLot lot;
+        lot.Init();
+        lot.SetMaterial(Material(tracing::PipeInfo::s_DevName, pipe.GetGOST()));
+        lot.SetMethod(Option<int>(L"xml-material-path"));
+        lot.SetSnode(IntToText(record.startNode));
+        lot.SetEnode(IntToText(record.endNode));
+        lot.SetX(record.end.x - record.start.x);
+        lot.SetY(record.end.y - record.start.y);
+        lot.SetZ(record.end.z - record.start.z);
+        lot.SetDiam(diameter);
+        lot.SetAllowThickness_cor(startvalues::GetCorrosionAllowance(diameter));
+        lot.SetThickness_Nom(wall);
+        if (netFound) {
+            lot.SetTemp(design.temperature);
+            lot.SetPress(design.pressure);
+            lot.SetPress_t(design.pressure * 1.25);
+            lot.SetCategory(startvalues::GetPipeCategory(design.temperature, design.pressure));
+            if (design.properties != nullptr) {
+                const double inner = diameter - wall;
+                lot.SetWeight_pr(inner * 3141.592653589793 * inner * 0.25 * 1e-9 *
+                                 design.properties->GetDensity(design.temperature));
+            }
+        }
+        lot.SetKweldt(Option<double>(L"pipe-kweldt"));
+        lot.SetKweldp(Option<double>(L"pipe-kweldp"));
+        lot.SetWeight_p(pipe.GetParamDouble(Keys::s_M));
+        const tracing::CoverInfo& cover = record.cover;
+        if (cover.GetGOST().IsEmpty()) {
+            lot.SetWeight_i(pipe.GetParamDouble(Keys::s_Mi));
+            lot.SetDcoat(pipe.GetParamDouble(Keys::s_Di));
+            lot.SetThicknesscoat(pipe.GetParamDouble(Keys::s_IsolationThikness));
+        } else {
+            lot.SetWeight_i(cover.GetParamDouble(Keys::s_WRect));
+            lot.SetDcoat(diameter + 2.0 * cover.GetThickness());
+            lot.SetThicknesscoat(cover.GetThickness());
+        }
+        if (record.laying == HeatingMainType::kChannelless) {
+            if (double level = 0.0; GroundLevel(m_plan, record.start, level))
+                lot.SetZstart(level - record.start.z);
+            if (double level = 0.0; GroundLevel(m_plan, record.end, level))
+                lot.SetZend(level - record.end.z);
+        } else {
+            lot.SetZstart(-1.0);
+        }
+        lots.Append(lot);
+    }
+}
+
+void CStartModelBuilder::FillNodesAndElements(start::CSTARTModel& model) const {
+    model.GetBendSect4M().Init();
+    model.GetStBranchSect4M().Init();
+    model.GetReducerSect4M().Init();
+    model.GetCapSect4M().Init();
+    model.GetSLSupportSect4M().Init();
+    model.GetFixedSupportSect4M().Init();
+    for (const StartNodeRecord& node : m_nodes) {
+        start::CNode point;
+        point.Init();
+        point.SetSnode(IntToText(node.number));
+        point.SetShortName(node.shortName.str());
+        model.GetNodeSect4M().Append(point);
+        for (const ElementKind& kind : kElementKinds) {
+            if (node.deviceName != kind.kind) continue;
+            const std::wstring material = kind.hasMaterial
+                                              ? Material(node.deviceName, node.device.GetGOST())
+                                              : std::wstring();
+            kind.make(node, material, model);
+            break;
+        }
+    }
+}
+
+}  // namespace wl

@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <random>
+#include <string>
+
+#include "converters/pxf/Model.h"
+#include "converters/pxf/Serializer.h"
+#include "platform/testing/RunProgram.h"
+#include "warmline/exports/pxf/PxfModelBuilder.h"
+#include "warmline/exports/tests/StartFixture.h"
+#include "warmline/session/tests/ScopedOption.h"
+#include "warmline/tracing/TracingModel.h"
+
+namespace {
+
+using exportstest::GraphMaker;
+using exportstest::Pipe;
+using exportstest::PointDevice;
+using exportstest::Support;
+
+class PxfModelBuilderTest : public exportstest::PlanDrawing {
+protected:
+    PxfModelBuilderTest() {
+        Plan({});
+        draft->SetScale(500);
+    }
+
+    void Build() {
+        wl::CPxfModelBuilder builder;
+        ASSERT_TRUE(builder.Build(tracingModel, pxfModel));
+        ASSERT_TRUE(pxf::WriteToPXF(platform::Utf8ToWide(File().string()), pxfModel));
+        const kest::testing::ProgramResult valid =
+            kest::testing::RunProgram({"/usr/bin/python3", KEST_VALIDATE_PXF, File().string()});
+        EXPECT_EQ(valid.exitCode, 0) << valid.errors;
+    }
+
+    std::string Records(const char* kind, const char* codes) const {
+        const kest::testing::ProgramResult result =
+            kest::testing::RunProgram({"/usr/bin/python3", KEST_EXPORTS_TESTS "/pxf_records.py",
+                                       File().string(), kind, codes});
+        EXPECT_EQ(result.exitCode, 0) << result.errors;
+        return result.output;
+    }
+
+    std::filesystem::path File() const { return folder / "model.pxf"; }
+
+    wl::CTracingModel tracingModel;
+    pxf::CPXFModel pxfModel;
+};
+
+ParamMap BendParams(const wchar_t* angle) {
+    return {{L"ГОСТ", L"ГОСТ 17375"},
+            {L"Толщина", L"4"},
+            {L"УсловныйД", L"100"},
+            {L"РадиусПоворота", L"150"},
+            {L"Угол", angle}};
+}
+
+// Two networks, Б drawn first: every record of А comes first. In А two pipes meet at a bend of
+// 1°, with a sliding support inside the first pipe and a fixed one on its start; a second bend
+// of 0.5° is dropped. In Б one pipe with two supports and a casing on it.
+TEST_F(PxfModelBuilderTest, RecordsShareTheNumbersOfTheirJointsAndPipesSplitAtSupports) {
+    host.inProject = true;
+    host.projectTitle = L"Квартал 5";
+    const wltest::ScopedOption<CString> version{L"exp-opt", L"pxf-exp-ver", L"3.1"};
+    {
+        GraphMaker b;
+        const std::size_t start = b.Vertex({0, 100, 0});
+        tracing::CNetEdge& pipe = b.Edge(start, b.Vertex({30, 100, 0}), Pipe(57, 3));
+        pipe.AddDeviceOnNet(Support(tracing::SupportInfo::s_DevName, {20, 100, 0}));
+        pipe.AddDeviceOnNet(Support(tracing::SupportInfo::s_DevName, {10, 100, 0}));
+        tracing::DeviceOnNet casing;
+        casing.CreateCase({{L"ГОСТ", L"ГОСТ 10704"}}, {15, 100, 0}, {12, 100, 0}, {18, 100, 0}, 6);
+        pipe.AddDeviceOnNet(casing);
+        tracingModel.GetGraphs().emplace(L"Б", std::move(b.graph));
+    }
+    {
+        GraphMaker a;
+        const std::size_t v0 = a.Vertex({10, 20, 1.5});
+        const std::size_t v1 = a.Vertex({20, 20, 1.5});
+        const std::size_t v2 = a.Vertex({20, 30, 1.5});
+        const std::size_t v3 = a.Vertex({30, 30, 1.5});
+        tracing::PointDevice bend =
+            PointDevice(tracing::BranchInfo::s_DevName, {19, 20, 1.5}, BendParams(L"1"));
+        bend.points = {{L"D2", {20, 21, 1.5}}, {L"D1", {20, 20, 1.5}}};
+        a.AddPointDevice(v1, bend);
+        a.AddPointDevice(
+            v2, PointDevice(tracing::BranchInfo::s_DevName, {20, 30, 1.5}, BendParams(L"0,5")));
+        tracing::CNetEdge& first = a.Edge(v0, v1, Pipe(108, 4));
+        first.SetPipeEnd({19, 20, 1.5});
+        first.AddDeviceOnNet(Support(tracing::SupportInfo::s_DevName, {15, 20, 1.5}));
+        first.AddDeviceOnNet(Support(tracing::FixedSupportInfo::s_DevName, {10, 20, 1.5}));
+        a.Edge(v1, v2, Pipe(108, 4)).SetPipeStart({20, 21, 1.5});
+        a.Edge(v2, v3, Pipe(108, 4));
+        tracingModel.GetGraphs().emplace(L"А", std::move(a.graph));
+    }
+    Build();
+
+    EXPECT_EQ(Records("DESCRIPTION", "1000,1004,1024"), "Квартал 5 Квартал 5 3.1\n");
+    // Joints: the bend's ends (19, 20) and (20, 21) are 1 and 3, (20, 30) 2, as the pairs
+    // come; then 4 the first pipe's start, 5 the last pipe's end, 6 the bend's corner, 7 and 8
+    // Б's pipe. The devices on the net skip 9. The casing, a pipe of one point, makes no
+    // record, and the fixed support on the first pipe's start does not split it.
+    EXPECT_EQ(Records("AT_PIPE", "3000,3007,3020,3027,3002,2049,2050"),
+              "5000,10000,750 4 7500,10000,750 10 100 4 ГОСТ 10704\n"
+              "10000,10500,750 3 10000,15000,750 2 100 4 ГОСТ 10704\n"
+              "10000,15000,750 2 15000,15000,750 5 100 4 ГОСТ 10704\n"
+              "0,50000,0 7 5000,50000,0 13 49 3 ГОСТ 10704\n"
+              "7500,10000,750 10 9500,10000,750 1 100 4 ГОСТ 10704\n"
+              "10000,50000,0 12 15000,50000,0 8 49 3 ГОСТ 10704\n"
+              "5000,50000,0 13 10000,50000,0 12 49 3 ГОСТ 10704\n");
+    EXPECT_EQ(Records("AT_ELBOW", "3000,3007,3040,3020,3027,3002,2049"),
+              "9500,10000,750 1 10000,10000,750 10000,10500,750 3 100 4\n");
+    EXPECT_EQ(Records("AT_SUPPORT", "2100,3000,3007"),
+              "AT_SUPPORT_ANGLEGUIDE 7500,10000,750 10\n"
+              "AT_SUPPORT_BASE 5000,10000,750 11\n"
+              "AT_SUPPORT_ANGLEGUIDE 10000,50000,0 12\n"
+              "AT_SUPPORT_ANGLEGUIDE 5000,50000,0 13\n");
+    ASSERT_EQ(pxfModel.GetBendVec().size(), 1u);
+    EXPECT_EQ(pxfModel.GetBendVec().front().GetRadius(), 150.0);
+    EXPECT_EQ(pxfModel.GetBendVec().front().GetAngle(), 1.0);
+    EXPECT_EQ(pxfModel.GetPipeVec().back().GetMarking(), L"Б");
+    EXPECT_EQ(pxfModel.GetPipeVec().front().GetMarking(), L"А");
+}
+
+// Seeded networks on a coarse lattice, so that many ends, joints and supports meet: every
+// node at one point ends with that point's one number, and every support lies on the two
+// pieces it split, or on none when it lies at a pipe's end or off the pipes.
+TEST_F(PxfModelBuilderTest, NodesAtOnePointShareOneNumberAndOnlyThey) {
+    std::mt19937 random(20261230);
+    std::uniform_int_distribution<int> lattice(0, 6);
+    for (int network = 0; network < 3; ++network) {
+        GraphMaker maker;
+        for (int edge = 0; edge < 40; ++edge) {
+            const std::size_t a =
+                maker.Vertex({double(lattice(random)), double(lattice(random)), 0});
+            const std::size_t b =
+                maker.Vertex({double(lattice(random)), double(lattice(random)), 0});
+            tracing::CNetEdge& pipe = maker.Edge(a, b, Pipe(57, 3));
+            const AcGePoint3d& from = pipe.GetPipeStart();
+            const AcGePoint3d& to = pipe.GetPipeEnd();
+            const double t = lattice(random) / 6.0;
+            pipe.AddDeviceOnNet(
+                Support(tracing::SupportInfo::s_DevName,
+                        {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t, 0}));
+        }
+        tracingModel.GetGraphs().emplace(CString(std::to_wstring(network)), std::move(maker.graph));
+    }
+    wl::CPxfModelBuilder builder;
+    ASSERT_TRUE(builder.Build(tracingModel, pxfModel));
+
+    std::map<std::pair<double, double>, int> numbers;
+    std::map<int, std::pair<double, double>> points;
+    for (const wl::PxfElement& element : builder.GetElements()) {
+        // The devices on the net have numbers of their own, shared only with their pieces.
+        if (element.kindName != tracing::PipeInfo::s_DevName) continue;
+        for (const wl::PxfNode& node : element.nodeList) {
+            const std::pair<double, double> at{node.nodePoint.x, node.nodePoint.y};
+            const bool own =
+                std::any_of(builder.GetElements().begin(), builder.GetElements().end(),
+                            [&](const wl::PxfElement& e) {
+                                return e.kindName != tracing::PipeInfo::s_DevName &&
+                                       e.nodeList.front().nodeNumber == node.nodeNumber;
+                            });
+            if (own) continue;
+            EXPECT_EQ(numbers.emplace(at, node.nodeNumber).first->second, node.nodeNumber);
+            EXPECT_EQ(points.emplace(node.nodeNumber, at).first->second, at);
+        }
+    }
+    EXPECT_GT(numbers.size(), 20u);
+    EXPECT_GT(builder.GetElements().size(), 240u);
+}
+
+}  // namespace

@@ -1,0 +1,225 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "converters/start/STARTModel.h"
+#include "model/base/BaseModel.h"
+#include "platform/testing/RunProgram.h"
+#include "warmline/exports/start/StartModelBuilder.h"
+#include "warmline/exports/start/StartValues.h"
+#include "warmline/exports/tests/StartFixture.h"
+#include "warmline/session/tests/ScopedOption.h"
+
+namespace {
+
+using exportstest::GraphMaker;
+using exportstest::Pipe;
+using exportstest::PointDevice;
+using exportstest::Support;
+
+const CString& kBend = tracing::BranchInfo::s_DevName;
+const CString& kFixed = tracing::FixedSupportInfo::s_DevName;
+const CString& kSliding = tracing::SupportInfo::s_DevName;
+
+class StartModelBuilderTest : public exportstest::PlanDrawing {
+protected:
+    StartModelBuilderTest() {
+        EXPECT_TRUE(startModel.Init());
+        EXPECT_TRUE(startModel.SetVersion(L"4.65 R2"));
+        kest::testing::WriteBytes(
+            folder / "Материал.xml",
+            "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<devices>"
+            "<device type=\"Отвод\"><gost name=\"ГОСТ 10704\"><material val=\"Ошибка\"/></gost>"
+            "<gost name=\"ГОСТ 17375\"/><gost name=\"ГОСТ 17375\"><material val=\"09Г2С\"/></gost>"
+            "</device>"
+            "<device type=\"Труба\"><gost name=\"ГОСТ 10704\"><material "
+            "val=\"Ст20\"/></gost></device>"
+            "</devices>\n");
+    }
+
+    void Build(const tracing::CTracingGraph& graph, const wchar_t* network = L"Т1") {
+        wl::CStartModelBuilder builder(network, model);
+        ASSERT_TRUE(builder.Build(graph, startModel));
+        const std::filesystem::path file = folder / "model.ini";
+        ASSERT_TRUE(startModel.Save(platform::Utf8ToWide(file.string())));
+    }
+
+    // The section's elements as the Python reader finds them in the written file.
+    std::string Elements(const char* section, const char* keys) {
+        const kest::testing::ProgramResult result =
+            kest::testing::RunProgram({"/usr/bin/python3", KEST_EXPORTS_TESTS "/start_elements.py",
+                                       (folder / "model.ini").string(), section, keys});
+        EXPECT_EQ(result.exitCode, 0) << result.errors;
+        return result.output;
+    }
+
+    const wltest::ScopedOption<CString> materials{L"exp-opt", L"material-file-path",
+                                                  CString(folder.Wide("Материал.xml"))};
+    start::CSTARTModel startModel;
+};
+
+// Two traces, the second in a non-walkable channel; two pipes of the graph on them, two more
+// off them whose ends no vertex holds, and one too short to count. A fixed support 0.05 beside
+// the first pipe, a sliding one on it, one at its start and one 0.2 beside it.
+TEST_F(StartModelBuilderTest, PipesAreSplitAtTheSupportsOnThemAndFreeEndsGetNodesOfTheirOwn) {
+    wl::CPlanModel& plan = Plan({{0, 0, 100, 0, 0}, {100, 0, 100, 50, 2}});
+    wl::CharPointInfo point;
+    point.SetPos({0, 0});
+    point.SetName(L"УТ-1");
+    plan.GetCharPoints().push_back(point);
+    wl::FixedSupportInfo anchor;
+    anchor.SetPos({40, 0});
+    anchor.SetName(L"НО-1");
+    plan.GetFixedSupports().push_back(anchor);
+    const wl::CTraceGraph& traces = *plan.GetTraceGraph();
+
+    GraphMaker maker;
+    const std::size_t v0 = maker.Vertex({0, 0, 1}, traces.FindVertex({0, 0}));
+    const std::size_t v1 = maker.Vertex({100, 0, 1});
+    const std::size_t v2 = maker.Vertex({100, 50, 1});
+    const std::size_t v3 = maker.Vertex({100, 90, 1});
+    const std::size_t v4 = maker.Vertex({100, 95, 1});
+    maker.AddPointDevice(v1, PointDevice(kBend, {100, 0, 1},
+                                         {{L"ГОСТ", L"ГОСТ 17375"},
+                                          {L"РадиусПоворота", L"200.7"},
+                                          {L"Толщина", L"5.6"},
+                                          {L"НаружныйД", L"133"},
+                                          {L"Масса", L"4.5"}}));
+    tracing::CNetEdge& first = maker.Edge(v0, v1, Pipe(133, 5.6), traces.FindEdge({50, 0}));
+    first.AddDeviceOnNet(Support(kFixed, {40, 0.05, 1}, L"3"));
+    first.AddDeviceOnNet(Support(kSliding, {70, 0, 1}));
+    first.AddDeviceOnNet(Support(kSliding, {0, 0, 1}));
+    first.AddDeviceOnNet(Support(kSliding, {20, 0.2, 1}));
+    maker.Edge(v1, v2, Pipe(133.1, 5.6, L"ГОСТ 8732"), traces.FindEdge({100, 25}));
+    tracing::CNetEdge& off = maker.Edge(v2, v3, Pipe(57, 3.5));
+    off.SetStartPoint({100, 60, 1});
+    off.SetEndPoint({100, 80, 1});
+    maker.Edge(v3, v4, Pipe(57, 3.5)).SetStartPoint({100, 80, 1});
+    tracing::CNetEdge& tiny = maker.Edge(v4, v4, Pipe(57, 3.5));
+    tiny.SetEndPoint({100, 95.0008, 1});
+    Build(maker.graph);
+
+    EXPECT_EQ(Elements("Pipe", "SNode,ENode,X,Y,Z,Diameter,AllowThicknessCor,Material,ZStart,ZEnd"),
+              "1 6 40 0 0 133 1 Ст20 - -\n"
+              "2 3 0 50 0 133.1 3  -1 -\n"
+              "10 11 0 20 0 57 1 Ст20 -1 -\n"
+              "12 5 0 15 0 57 1 Ст20 -1 -\n"
+              "6 7 30 0 0 133 1 Ст20 - -\n"
+              "7 2 30 0 0 133 1 Ст20 - -\n");
+    EXPECT_EQ(Elements("Node", "Snode,ShortName"),
+              "1 УТ-1\n2 \n3 \n4 \n5 \n6 НО-1\n7 \n8 \n9 \n10 \n11 \n12 \n");
+    EXPECT_EQ(Elements("FixedSupport", "Snode,FLx,FLy,FLz"), "6 3000 3000 3000\n");
+    EXPECT_EQ(Elements("SLSupport", "Snode,KFric,FLx"),
+              "7 0.3 203.943243\n8 0.3 203.943243\n9 0.3 203.943243\n");
+    // The radius is taken whole and the nominal wall cut, the allowance from the whole wall:
+    // 5.6 / (2 × 200 / 133 + 1).
+    EXPECT_EQ(
+        Elements("Bend", "SNode,TypeBend,Material,Radius,Weight,Thickness_nom,AllowThickness"),
+        "2 1 09Г2С 200 4.5 5 1.397373\n");
+}
+
+// The net's design data from the project's base model, its property table found through its
+// heat carrier's own link: here the carrier was made anew, so its id is no longer the
+// table's plus one.
+TEST_F(StartModelBuilderTest, TheNetsDesignDataFillTheHistoryAndEveryPipeSection) {
+    wl::BaseModel::BaseModelConfig config;
+    config.m_AgentPropTemplates.Add({L"Вода", {{0, 1000, 4.2, 0.0018}, {200, 900, 4.2, 0.0003}}});
+    config.m_NetTemplates.Add(wl::BaseModel::CNetTemplate(L"Т1", L"подача", L"Вода", 150, 1.6, {}));
+    wl::BaseModel::CBaseModel base(config);
+    ASSERT_TRUE(base.DeleteAgent(base.AddAgent(L"Вода", L"")));
+    ASSERT_GE(base.AddNet(L"Т1"), 0);
+    host.baseModel = &base;
+    host.inProject = true;
+    host.projectTitle = L"Квартал 5";
+    const wltest::ScopedOption<CString> description{L"exp-opt", L"description", L"Ресурс"};
+    const wltest::ScopedOption<double> assembly{L"exp-opt", L"temp-set", 12.5};
+
+    Plan({{0, 0, 100, 0, 3}});
+    GraphMaker maker;
+    const std::size_t start = maker.Vertex({0, 0, 1});
+    maker.Edge(start, maker.Vertex({100, 0, 1}), Pipe(133, 5));
+    Build(maker.graph);
+
+    EXPECT_EQ(Elements("Title", "ID,Mode"), "Квартал 5 1\n");
+    EXPECT_EQ(Elements("DescrData", "Description,TAssem,TCold,TTest,Life"),
+              "Ресурс 12.5 5 90 25\n");
+    EXPECT_EQ(Elements("TSpectrum", "Tmax"), "150\n");
+    // 1.6 MPa is 16.3 kgf/cm², category 3 at 150 °C; the water weighs (133 − 5)² π / 4 ×
+    // 1e-9 × 925 at 150 °C.
+    EXPECT_EQ(Elements("Pipe", "SNode,ENode,Temp,Press,Press_t,Category,Weight_pr,ZStart"),
+              "1 2 150 16.315459 20.394324 3 11.902866 -1\n");
+}
+
+TEST_F(StartModelBuilderTest, WithoutTheTraceGraphOnlyTheDevicesOnTheNetGiveNodes) {
+    GraphMaker maker;
+    const std::size_t start = maker.Vertex({0, 0, 1});
+    tracing::CNetEdge& edge = maker.Edge(start, maker.Vertex({100, 0, 1}), Pipe(133, 5));
+    edge.AddDeviceOnNet(Support(kFixed, {50, 0, 1}));
+    Build(maker.graph);
+    EXPECT_EQ(CommandLine(), L"\nНе удалось получить граф трасс!\nНе удалось получить граф трасс!");
+    EXPECT_EQ(Elements("Pipe", "SNode"), "");
+    // The vertices still give nodes; the support stays where it lies.
+    EXPECT_EQ(Elements("Node", "Snode"), "1\n2\n3\n");
+    EXPECT_EQ(Elements("FixedSupport", "Snode,FLx"), "3 2000\n");
+    EXPECT_EQ(Elements("TSpectrum", "Tmax"), "");
+}
+
+// A tee, a node unit, a reducer and a cap each give their element at their vertex; a vertex
+// with two devices gives a bare node. A device the drawing's catalogue knows takes the
+// catalogue's parameters.
+TEST_F(StartModelBuilderTest, EachPointDeviceGivesTheElementOfItsKind) {
+    Plan({{0, 0, 500, 0, 0}});
+    host.drawingDevices[L"тройник-1"] = {
+        {L"ГОСТ", L"ГОСТ 17376"},          {L"Масса", L"7.5"},  {L"Толщина", L"6"},
+        {L"СоединительнаяСторона", L"90"}, {L"Толщина1", L"4"}, {L"ДСоединительнойСтороны", L"57"},
+        {L"БазоваяСторона", L"110"}};
+    GraphMaker maker;
+    std::vector<std::size_t> vertices;
+    for (int x = 0; x <= 500; x += 100) vertices.push_back(maker.Vertex({double(x), 0, 0}));
+    tracing::PointDevice tee =
+        PointDevice(tracing::TeeInfo::s_DevName, {100, 0, 0}, {{L"Масса", L"1"}});
+    tee.key = L"тройник-1";
+    maker.AddPointDevice(vertices[1], tee);
+    maker.AddPointDevice(vertices[2], PointDevice(tracing::PolyConnectDevice::s_DevName,
+                                                  {200, 0, 0}, {{L"Толщина", L"3"}}));
+    maker.AddPointDevice(
+        vertices[3],
+        PointDevice(
+            tracing::AdapterInfo::s_DevName, {300, 0, 0},
+            {{L"Толщина", L"5"}, {L"Длинна", L"120"}, {L"Толщина1", L"4"}, {L"Масса", L"2.5"}}));
+    maker.AddPointDevice(vertices[4], PointDevice(tracing::CupInfo::s_DevName, {400, 0, 0}, {}));
+    maker.AddPointDevice(vertices[5], PointDevice(tracing::CupInfo::s_DevName, {500, 0, 0}, {}));
+    maker.AddPointDevice(vertices[5],
+                         PointDevice(tracing::FixedSupportInfo::s_DevName, {500, 0, 0}, {}));
+    for (std::size_t at = 1; at < vertices.size(); ++at)
+        maker.Edge(vertices[at - 1], vertices[at], Pipe(108, 4));
+    Build(maker.graph);
+
+    // START 4.65 writes no width of a forged tee.
+    EXPECT_EQ(Elements("ForgedTee", "Snode,Weight,NomThickness,NeckHeight,NeckThickness,Radius"),
+              "2 7.5 6 90 4 57\n3 0 3 0 0 0\n");
+    EXPECT_EQ(Elements("Reducer", "Snode,Thickness_nom,Length,Thickness_nom2,Weight"),
+              "4 5 120 4 2.5\n");
+    EXPECT_EQ(Elements("Cap", "Snode"), "5\n");
+    EXPECT_EQ(Elements("FixedSupport", "Snode"), "");
+    EXPECT_EQ(Elements("Node", "Snode"), "1\n2\n3\n4\n5\n6\n");
+}
+
+TEST(StartValues, TheCategoryFollowsTheDesignTemperatureAndPressure) {
+    struct Case {
+        double temperature, pressure;
+        int category;
+    };
+    const Case cases[] = {{450, 0, 1},         {449.9, 10, 2}, {200, 80, 1}, {350, 0, 2},
+                          {349.9, 0, 3},       {250, 0, 3},    {200, 16, 3}, {200, 15.9, 4},
+                          {450 - 1e-13, 0, 1}, {249.9, 0, 4}};
+    for (const Case& c : cases)
+        EXPECT_EQ(wl::startvalues::GetPipeCategory(c.temperature, c.pressure), c.category)
+            << c.temperature << " " << c.pressure;
+    EXPECT_EQ(wl::startvalues::GetCorrosionAllowance(133.0), 1.0);
+    EXPECT_EQ(wl::startvalues::GetCorrosionAllowance(133.1), 3.0);
+}
+
+}  // namespace
