@@ -1,5 +1,6 @@
 // A model plotted onto a new profile in the headless session, on a drawing another program
-// wrote: the saved drawing read by ezdxf, and opened again with everything on its frame.
+// wrote, its cellar template picked in the dialog: the saved drawing read by ezdxf, and opened
+// again with everything on its frame.
 
 #include <gtest/gtest.h>
 
@@ -158,6 +159,56 @@ TEST_F(ProfilePlotScript, ThePlottedProfilesUnfoldedPlanIsReadBackByEzdxfInItsSe
               "139 line 0.000 3.000 to 120.000 3.000\n"
               "141 dimension '120,00' 0.000 0.000 to 120.000 0.000\n"
               "141 dimension '180,00' 120.000 0.000 to 300.000 0.000\n");
+}
+
+// The user picks the cellar template in the cellar dialog before the frame is plotted: the
+// second template offered, or Cancel, which leaves the new cellar without one. ezdxf reads
+// back the frame's additional data and the templates the drawing keeps; opened again, the
+// frame's cellar names its template.
+TEST_F(ProfilePlotScript, TheCellarTemplatePickedInTheDialogIsKeptWithTheSavedFrame) {
+    struct Case {
+        const char* answer;
+        std::string chosen, sections, read;
+    };
+    const std::vector<Case> cases = {
+        {"[OK@9] 111/1=\"Надземный\"", "Надземный", " Отметки Развернутый план",
+         "data Dezudi_template=Надземный\n"
+         "data Show_dezudi_head=true\n"
+         "data Show_dezudi_union=false\n"
+         "template Надземный: Отметки 10, Развернутый план 30\n"},
+        {"[Отмена@9]", "", "",
+         "data Show_dezudi_head=true\n"
+         "data Show_dezudi_union=false\n"},
+    };
+    WriteDrawing();
+    for (const Case& c : cases) {
+        const auto run = proftest::RunCheckScript(
+            folder.Path(), std::string("PWPLOTCELLAR\n") + c.answer + "\nPWCELLARS\n",
+            {"--open", written, "--save", plotted});
+        // The dialog's answer is not looked at: the cellar's own template is taken.
+        EXPECT_NE(run.output.find("Cellar: edited=1 template=[" + c.chosen + "] union=0"),
+                  std::string::npos)
+            << c.answer << run.output;
+        EXPECT_NE(run.output.find("Plotted: built=1"), std::string::npos) << run.output;
+        const auto cellars = proftest::Listings(run.output, "PWCELLARS", "Cellar");
+        ASSERT_EQ(cellars.size(), 1u) << run.output;
+        ASSERT_EQ(cellars[0].size(), 1u) << run.output;
+        const std::string frame = cellars[0][0].substr(0, cellars[0][0].find(' '));
+        EXPECT_EQ(cellars[0][0], frame + " [" + c.chosen + "]" + c.sections);
+
+        const auto read = kest::testing::RunProgram(
+            {"/usr/bin/python3", std::string(KEST_PROFILE_OBJECT_TESTS) + "/cellar_choice.py",
+             plotted});
+        ASSERT_EQ(read.exitCode, 0) << read.errors;
+        EXPECT_EQ(read.output, c.read) << c.answer;
+
+        const auto reopened = proftest::Listings(
+            proftest::RunCheckScript(folder.Path(), "PWCELLARS\n", {"--open", plotted}).output,
+            "PWCELLARS", "Cellar");
+        ASSERT_EQ(reopened.size(), 1u);
+        ASSERT_EQ(reopened[0].size(), 1u);
+        EXPECT_EQ(reopened[0][0], frame + " [" + c.chosen + "]") << c.answer;
+    }
 }
 
 }  // namespace
