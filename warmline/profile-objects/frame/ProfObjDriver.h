@@ -12,9 +12,11 @@
 #include "profile/driver/ProfDriver.h"
 #include "warmline/session/ObjectCache.h"
 
+namespace wl {
 class CameraInfo;
 class CharPointInfo;
 class IntersectInfo;
+}  // namespace wl
 
 namespace wl::profile {
 
