@@ -112,26 +112,14 @@ Acad::ErrorStatus AcDbBlockTable::nameAnonymous(AcDbBlockTableRecord& record) co
     return Acad::eOk;
 }
 
-// One walk over the records, not one lookup a number: a drawing with thousands of dimensions
-// names as many anonymous blocks. A number beyond the count of records is always free.
+// Numbers are tried from the lowest that may still be free, through the table's name index:
+// a drawing with thousands of dimensions names as many anonymous blocks.
 std::wstring AcDbBlockTable::nextAnonymousName(wchar_t letter) const {
     const std::wstring prefix = std::wstring(L"*") + letter;
-    std::vector<bool> taken(recordIds().size() + 2, false);
-    for (const AcDbObjectId& id : recordIds()) {
-        if (!id.isValid()) continue;
-        const auto* record = AcDbSymbolTableRecord::cast(id.stub()->object());
-        if (record == nullptr || record->name().size() <= prefix.size() ||
-            !platform::db::SameName(record->name().substr(0, prefix.size()), prefix))
-            continue;
-        const std::wstring digits = record->name().substr(prefix.size());
-        if (digits.size() > 9 || digits[0] == L'0' ||
-            !std::all_of(digits.begin(), digits.end(), [](wchar_t c) { return std::iswdigit(c); }))
-            continue;
-        const std::size_t number = std::stoul(digits);
-        if (number < taken.size()) taken[number] = true;
-    }
-    std::size_t number = 1;
-    while (taken[number]) ++number;
+    std::size_t number = nameIndex().anonymousFrom(recordIds(), letter);
+    while (!findRecord(prefix + std::to_wstring(number), AcDbObjectId::kNull, true).isNull())
+        ++number;
+    nameIndex().gaveAnonymous(letter, number);
     return prefix + std::to_wstring(number);
 }
 
