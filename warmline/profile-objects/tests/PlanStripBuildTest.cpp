@@ -7,6 +7,7 @@
 #include <string>
 
 #include "dezudi/cellar/Dezudi.h"
+#include "platform/ed/CommandLine.h"
 #include "platform/testing/RunProgram.h"
 #include "warmline/plan-model/PlanModel.h"
 #include "warmline/profile-objects/charpoint/ProfCharPntCollection.h"
@@ -280,6 +281,37 @@ TEST_F(PlanStripBuild, WithoutLineDimensionsTheStripStillSucceeds) {
     ASSERT_TRUE(BuildPlanStrip(frame, model));
     EXPECT_EQ(draft->GetProfPLineDimCollection().GetCount(), 0u);
     EXPECT_EQ(draft->GetProfPLineTurnCollection().GetCount(), 2u);
+}
+
+// The data folder's template lends the styles once; every later dimension finds them in the
+// drawing, so nothing is reported.
+TEST_F(PlanStripBuild, TheDimensionsTakeTheirStylesFromTheDataFoldersTemplate) {
+    ASSERT_NE(frame, nullptr);
+    TextOption templatePath{
+        L"prof-plan-line", L"plan-line-template-path",
+        CString(platform::Utf8ToWide((std::filesystem::path(KEST_PLAN_DATA) /
+                                      platform::WideToUtf8(L"Шаблоны/Развернутый план.dwg"))
+                                         .string())
+                    .c_str())};
+    TextOption lineStyle{L"prof-plan-line", L"plan-line-line-dimStyle", L"ВЛ_Р_ПЛАН_РАЗМЕР"};
+    TextOption angleStyle{L"prof-plan-line", L"plan-line-angle-DimStyle", L"ВЛ_Р_ПЛАН_РАЗМЕР_УГОЛ"};
+    GiveCellar(*frame, {{kPlanSection, 30.0}});
+    AddSegments(model);
+    AddObjects(model);
+    const std::wstring printedBefore = platform::ed::commandLineText();
+    ASSERT_TRUE(BuildPlanStrip(frame, model));
+    EXPECT_EQ(platform::ed::commandLineText(), printedBefore);
+    const std::filesystem::path saved = folder / "styles.dxf";
+    ASSERT_EQ(db->saveAs(platform::Utf8ToWide(saved.string()).c_str()), Acad::eOk);
+    const auto read = kest::testing::RunProgram({"/usr/bin/python3", "-c",
+                                                 "import sys, collections, ezdxf\n"
+                                                 "doc = ezdxf.readfile(sys.argv[1])\n"
+                                                 "styles = collections.Counter(d.dxf.dimstyle for "
+                                                 "d in doc.modelspace().query('DIMENSION'))\n"
+                                                 "print(sorted(styles.items()))",
+                                                 saved.string()});
+    ASSERT_EQ(read.exitCode, 0) << read.errors;
+    EXPECT_EQ(read.output, "[('ВЛ_Р_ПЛАН_РАЗМЕР', 13), ('ВЛ_Р_ПЛАН_РАЗМЕР_УГОЛ', 2)]\n");
 }
 
 // The rebuild and the erase find the strip by its frame's handle: the other profile's strip
