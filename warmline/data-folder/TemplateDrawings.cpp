@@ -136,6 +136,11 @@ const std::vector<TemplateDrawing>& TemplateDrawings() {
         {L"Шаблоны/Оформление трассы.dwg",
          {},
          {{L"ВЛ_ТРАССА_ОФОРМЛЕНИЕ", 2.5, 2}, {L"ВЛ_ТРАССА_ОФОРМЛЕНИЕ_УГОЛ", 2.5, 0}}},
+        // The unfolded plan's dimensions: the lengths in metres to two decimals, the turns'
+        // angles in whole degrees.
+        {L"Шаблоны/Развернутый план.dwg",
+         {},
+         {{L"ВЛ_Р_ПЛАН_РАЗМЕР", 2.5, 2}, {L"ВЛ_Р_ПЛАН_РАЗМЕР_УГОЛ", 2.5, 0}}},
         // The profile frame: its base line, the name and scale attributes, and the frame's
         // length, height and scale offset, which the profile sets.
         {L"Шаблоны/Профиль.dwg",

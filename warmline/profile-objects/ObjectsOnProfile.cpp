@@ -1,7 +1,11 @@
-// The kinds whose objects lie on a profile frame and go with it, one row a kind.
+// The kinds whose objects lie on a profile frame and go with it, one row a kind, then what
+// else carries the frame's handle.
 
+#include "plinth/database/Erasing.h"
 #include "warmline/plan-traces/pattern/PlanSession.h"
 #include "warmline/profile-objects/frame/ProfObjDriver.h"
+#include "warmline/profile-objects/frame/ProfObject.h"
+#include "warmline/profile-objects/strip/PlanStrip.h"
 #include "warmline/session/WLDraft.h"
 
 namespace wl::profile {
@@ -18,6 +22,12 @@ bool EraseObjectsOnProfile(CKestObject* frame) {
     draft->GetProfValveCollection().EraseProfileObjects(frame);
     draft->GetProfPumpPlantCollection().EraseProfileObjects(frame);
     draft->GetProfTraceCollection().EraseProfileObjects(frame);
+    ErasePlanStrip(frame);
+    // Found by their link, as the view lists only the dimensions drawn in this session.
+    if (const auto* profile = dynamic_cast<const CProfObject*>(frame)) {
+        const AcDbObjectIdArray dimensions = ProfileDimensions(*profile);
+        if (!dimensions.isEmpty()) cmnAcadDB::EraseEntitys(dimensions);
+    }
     return true;
 }
 

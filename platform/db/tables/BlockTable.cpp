@@ -112,12 +112,15 @@ Acad::ErrorStatus AcDbBlockTable::nameAnonymous(AcDbBlockTableRecord& record) co
     return Acad::eOk;
 }
 
+// Numbers are tried from the lowest that may still be free, through the table's name index:
+// a drawing with thousands of dimensions names as many anonymous blocks.
 std::wstring AcDbBlockTable::nextAnonymousName(wchar_t letter) const {
     const std::wstring prefix = std::wstring(L"*") + letter;
-    for (int number = 1;; ++number) {
-        std::wstring candidate = prefix + std::to_wstring(number);
-        if (findRecord(candidate, AcDbObjectId::kNull, true).isNull()) return candidate;
-    }
+    std::size_t number = nameIndex().anonymousFrom(recordIds(), letter);
+    while (!findRecord(prefix + std::to_wstring(number), AcDbObjectId::kNull, true).isNull())
+        ++number;
+    nameIndex().gaveAnonymous(letter, number);
+    return prefix + std::to_wstring(number);
 }
 
 Acad::ErrorStatus AcDbBlockTableRecord::newIterator(AcDbBlockTableRecordIterator*& iterator,

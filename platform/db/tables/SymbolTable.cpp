@@ -86,8 +86,15 @@ Acad::ErrorStatus AcDbSymbolTableRecord::setName(const ACHAR* name) {
         if (!table->namesMayRepeat() && !table->findRecord(wanted, objectId(), false).isNull())
             return Acad::eDuplicateRecordName;
     assertWriteEnabled();
-    m_name = wanted;
+    takeName(wanted);
     return Acad::eOk;
+}
+
+// A record outside a database is in no table's index; it enters one with the name it has.
+void AcDbSymbolTableRecord::takeName(std::wstring name) {
+    if (name == m_name) return;
+    if (!objectId().isNull()) platform::db::RecordNameIndex::namesChanged();
+    m_name = std::move(name);
 }
 
 Acad::ErrorStatus AcDbSymbolTableRecord::dwgOutFields(AcDbDwgFiler* filer) const {
@@ -103,7 +110,7 @@ Acad::ErrorStatus AcDbSymbolTableRecord::dwgInFields(AcDbDwgFiler* filer) {
     AcDbObject::dwgInFields(filer);
     AcString name;
     filer->readString(name);
-    m_name = name.str();
+    takeName(name.str());
     filer->readInt16(&m_xrefFlags);
     filer->readInt16(&m_ownFlags);
     platform::db::ReadPairs(filer, m_kept);
@@ -153,7 +160,7 @@ void AcDbSymbolTableRecord::writeNameAndFlags(AcDbDxfFiler* filer, const ACHAR* 
 
 bool AcDbSymbolTableRecord::readNameOrFlags(const resbuf& item, Adesk::Int16& ownFlags) {
     if (item.restype == AcDb::kDxfSymTableRecName) {
-        m_name = item.resval.rstring;
+        takeName(item.resval.rstring);
         return true;
     }
     if (item.restype == AcDb::kDxfInt16) {
@@ -169,7 +176,7 @@ AcDbObjectId AcDbSymbolTable::findRecord(const std::wstring& name, const AcDbObj
     // The last match wins, so that a record added after an erased one of the same name is
     // the one found.
     AcDbObjectId found;
-    for (const AcDbObjectId& id : m_records) {
+    for (const AcDbObjectId& id : m_names.candidates(m_records, name)) {
         if (id == except || !id.isValid() || (!includeErased && id.isErased())) continue;
         const auto* record = AcDbSymbolTableRecord::cast(id.stub()->object());
         if (record != nullptr && platform::db::SameName(record->name(), name)) {
@@ -226,6 +233,7 @@ Acad::ErrorStatus AcDbSymbolTable::add(AcDbObjectId& recordId, AcDbSymbolTableRe
         return es;
     platform::db::ObjectAccess::setOwner(*record, objectId());
     m_records.push_back(recordId);
+    m_names.added(m_records, recordId, record->name());
     return Acad::eOk;
 }
 
@@ -252,6 +260,7 @@ Acad::ErrorStatus AcDbSymbolTable::dwgInFields(AcDbDwgFiler* filer) {
     Adesk::UInt32 count = 0;
     filer->readUInt32(&count);
     m_records.clear();
+    m_names.forget();
     for (Adesk::UInt32 i = 0; i < count && filer->filerStatus() == Acad::eOk; ++i) {
         AcDbHardOwnershipId id;
         filer->readHardOwnershipId(&id);

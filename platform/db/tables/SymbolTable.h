@@ -9,6 +9,7 @@
 #include "platform/db/filing/DxfPair.h"
 #include "platform/db/objects/Object.h"
 #include "platform/db/objects/Open.h"
+#include "platform/db/tables/imp/RecordNameIndex.h"
 
 class AcDbSymbolTable;
 class AcDbSymbolTableIterator;
@@ -74,6 +75,9 @@ private:
     static constexpr Adesk::Int16 kResolved = 32;
     static constexpr Adesk::Int16 kReferenceBits = 16 | 32 | 64;
 
+    // Every change of the name goes here, so that the tables' name indexes hear of it.
+    void takeName(std::wstring name);
+
     std::wstring m_name;
     Adesk::Int16 m_xrefFlags = 0;
     platform::db::DxfPairs m_kept;
@@ -114,11 +118,13 @@ public:
 protected:
     AcDbSymbolTable() = default;
     Acad::ErrorStatus subErase(Adesk::Boolean erasing) override;
+    platform::db::RecordNameIndex& nameIndex() const { return m_names; }
 
 private:
     friend class platform::db::ContainerAccess;
 
     std::vector<AcDbObjectId> m_records;
+    mutable platform::db::RecordNameIndex m_names;
 };
 
 class AcDbSymbolTableIterator {

@@ -1,10 +1,11 @@
-// The trace decoration's template drawing: the two dimension styles the decoration copies,
-// read back with the platform's database and found by ezdxf too.
+// The template drawings that lend dimension styles: each style read back with the platform's
+// database and found by ezdxf too.
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/base/strings/Utf8.h"
 #include "platform/db/database/Database.h"
@@ -14,16 +15,17 @@
 
 namespace {
 
-const std::filesystem::path kDrawing = std::filesystem::path(KEST_PLAN_DATA) /
-                                       std::filesystem::u8path("Шаблоны/Оформление трассы.dwg");
+struct Style {
+    const wchar_t* name;
+    int decimals;
+};
 
-TEST(DimStyleTemplate, HoldsTheLeadersAndTheAngleNotesStyles) {
+void ExpectStyles(const wchar_t* file, const std::vector<Style>& styles,
+                  const std::string& ezdxfNames) {
+    const std::filesystem::path drawingFile =
+        std::filesystem::path(KEST_PLAN_DATA) / std::filesystem::u8path(platform::WideToUtf8(file));
     AcDbDatabase drawing(false);
-    ASSERT_EQ(drawing.readDwgFile(platform::Utf8ToWide(kDrawing.string()).c_str()), Acad::eOk);
-    const struct {
-        const wchar_t* name;
-        int decimals;
-    } styles[] = {{L"ВЛ_ТРАССА_ОФОРМЛЕНИЕ", 2}, {L"ВЛ_ТРАССА_ОФОРМЛЕНИЕ_УГОЛ", 0}};
+    ASSERT_EQ(drawing.readDwgFile(platform::Utf8ToWide(drawingFile.string()).c_str()), Acad::eOk);
     for (const auto& style : styles) {
         SCOPED_TRACE(platform::WideToUtf8(style.name));
         AcDbObjectPointer<AcDbDimStyleTableRecord> record(
@@ -38,10 +40,22 @@ TEST(DimStyleTemplate, HoldsTheLeadersAndTheAngleNotesStyles) {
          "import sys, ezdxf\n"
          "doc = ezdxf.readfile(sys.argv[1])\n"
          "print(sorted(s.dxf.name for s in doc.dimstyles if s.dxf.name.startswith('ВЛ')))",
-         kDrawing.string()},
+         drawingFile.string()},
         std::chrono::seconds(60));
     ASSERT_EQ(read.exitCode, 0) << read.errors;
-    EXPECT_EQ(read.output, "['ВЛ_ТРАССА_ОФОРМЛЕНИЕ', 'ВЛ_ТРАССА_ОФОРМЛЕНИЕ_УГОЛ']\n");
+    EXPECT_EQ(read.output, ezdxfNames);
+}
+
+TEST(DimStyleTemplate, HoldsTheLeadersAndTheAngleNotesStyles) {
+    ExpectStyles(L"Шаблоны/Оформление трассы.dwg",
+                 {{L"ВЛ_ТРАССА_ОФОРМЛЕНИЕ", 2}, {L"ВЛ_ТРАССА_ОФОРМЛЕНИЕ_УГОЛ", 0}},
+                 "['ВЛ_ТРАССА_ОФОРМЛЕНИЕ', 'ВЛ_ТРАССА_ОФОРМЛЕНИЕ_УГОЛ']\n");
+}
+
+TEST(DimStyleTemplate, HoldsTheUnfoldedPlansLengthAndTurnStyles) {
+    ExpectStyles(L"Шаблоны/Развернутый план.dwg",
+                 {{L"ВЛ_Р_ПЛАН_РАЗМЕР", 2}, {L"ВЛ_Р_ПЛАН_РАЗМЕР_УГОЛ", 0}},
+                 "['ВЛ_Р_ПЛАН_РАЗМЕР', 'ВЛ_Р_ПЛАН_РАЗМЕР_УГОЛ']\n");
 }
 
 }  // namespace

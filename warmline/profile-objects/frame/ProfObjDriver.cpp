@@ -67,7 +67,9 @@ bool CProfObjDriver::SerializeGraphicLoad(AcDbEntity* entity, CoreMap& map) {
 bool CProfObjDriver::CompliteUpdate() {
     CProfObject* frame = Frame();
     if (frame == nullptr) return false;
-    return !frame->GetProfView()->GetProfInfo().GetShowHorizon() || DrawHorizonNote(*frame);
+    if (frame->GetProfView()->GetProfInfo().GetShowHorizon() && !DrawHorizonNote(*frame))
+        return false;
+    return RelayProfile(*frame);
 }
 
 bool CProfObjDriver::DrawHorizonNote(CProfObject& frame) {

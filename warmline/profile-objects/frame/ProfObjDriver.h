@@ -7,8 +7,16 @@
 // so what opens that entity again or writes a link on it (the horizon note's "NOTE_LINE")
 // runs when the core has closed it, in CompliteUpdate. The kinds on a profile do the same.
 
+#include <vector>
+
 #include "profile/driver/ProfDriver.h"
 #include "warmline/session/ObjectCache.h"
+
+namespace wl {
+class CameraInfo;
+class CharPointInfo;
+class IntersectInfo;
+}  // namespace wl
 
 namespace wl::profile {
 
@@ -23,6 +31,18 @@ public:
     bool Load() override;
     bool Erase() override;
 
+    // Everything on the frame follows its present geometry: the objects of every kind, the
+    // dimension chain, the depth notes and the unfolded plan. The objects' own results do not
+    // count; false without a session or when the chain, the notes or the plan fail.
+    static bool RelayProfile(CProfObject& frame);
+    // A dimension between each crossing and its neighbours at the stations of the records; one
+    // still spanning its pair stays, one that does not is erased.
+    static bool UpdateDimensions(CProfObject& frame, const std::vector<IntersectInfo>& intersects,
+                                 const std::vector<CharPointInfo>& charPoints,
+                                 const std::vector<CameraInfo>& wells);
+    // The depth leaders linked to the frame drawn again at their first vertices.
+    static bool RedrawDepthNotes(CProfObject& frame);
+
 protected:
     bool SerializeGraphicStore(AcDbEntity* entity, CoreMap& map) override;
     bool SerializeGraphicLoad(AcDbEntity* entity, CoreMap& map) override;
@@ -34,7 +54,10 @@ private:
     bool DrawHorizonNote(CProfObject& frame);
 };
 
-// Erases the objects of every kind that lie on the frame, through their collections.
+// Erases the objects of every kind that lie on the frame, through their collections, its
+// unfolded plan and its dimensions.
 bool EraseObjectsOnProfile(CKestObject* frame);
+// The dimensions linked to the frame, drawn in this session or found in a drawing reopened.
+AcDbObjectIdArray ProfileDimensions(const CProfObject& frame);
 
 }  // namespace wl::profile

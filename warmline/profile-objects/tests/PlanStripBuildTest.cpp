@@ -7,8 +7,11 @@
 #include <string>
 
 #include "dezudi/cellar/Dezudi.h"
+#include "platform/ed/CommandLine.h"
 #include "platform/testing/RunProgram.h"
 #include "warmline/plan-model/PlanModel.h"
+#include "warmline/profile-objects/charpoint/ProfCharPntCollection.h"
+#include "warmline/profile-objects/frame/ProfObjDriver.h"
 #include "warmline/profile-objects/strip/PlanStrip.h"
 #include "warmline/profile-objects/tests/FrameTemplate.h"
 #include "warmline/profile-trace/tests/PlanStripDrawing.h"
@@ -32,7 +35,7 @@ CHeatMainSegment Segment(int laying, CPoint2d start, CPoint2d end) {
 }
 
 template <class Record>
-Record At(double station) {
+Record OnProfile(double station) {
     Record record;
     record.SetProfPos(CPoint2d(station, 100.0));
     return record;
@@ -145,7 +148,7 @@ void AddSegments(wl::CPlanModel& model) {
 }
 
 void AddObjects(wl::CPlanModel& model) {
-    auto point = At<CharPointInfo>(10.0);
+    auto point = OnProfile<CharPointInfo>(10.0);
     point.SetBlockName(L"ВЛ_ХТ");
     point.SetName(L"ХТ1");
     model.GetCharPoints().push_back(point);
@@ -157,7 +160,7 @@ void AddObjects(wl::CPlanModel& model) {
                    {30.0, CameraType::kPavilion, CameraType::kRound},
                    {35.0, CameraType::kCavity, CameraType::kRect}};
     for (const auto& c : cameras) {
-        auto camera = At<CameraInfo>(c.station);
+        auto camera = OnProfile<CameraInfo>(c.station);
         camera.SetType(c.type);
         camera.SetForma(c.form);
         camera.SetName(L"ТК");
@@ -170,17 +173,17 @@ void AddObjects(wl::CPlanModel& model) {
     for (const auto& [station, block] :
          {std::pair{50.0, L"ВЛ_ОПОРА_НА_СТЕНЕ"}, std::pair{110.0, L"ВЛ_ОПОРА_НА_СТЕНЕ"},
           std::pair{60.0, L"ВЛ_ОПОРА"}}) {
-        auto support = At<SLSupportInfo>(station);
+        auto support = OnProfile<SLSupportInfo>(station);
         support.SetBlockName(block);
         model.GetSLSupports().push_back(support);
     }
-    auto fixed = At<FixedSupportInfo>(10.0000001);
+    auto fixed = OnProfile<FixedSupportInfo>(10.0000001);
     fixed.SetName(L"Н1");
     model.GetFixedSupports().push_back(fixed);
-    model.GetOverfalls().push_back(At<OverfallInfo>(10.0));
+    model.GetOverfalls().push_back(OnProfile<OverfallInfo>(10.0));
     for (const auto& [station, side] :
          {std::pair{45.0, CompensatorInfoType::kUp}, std::pair{65.0, CompensatorInfoType::kLeft}}) {
-        auto compensator = At<CompensatorInfo>(station);
+        auto compensator = OnProfile<CompensatorInfo>(station);
         compensator.SetName(L"К");
         compensator.SetSide(side);
         compensator.SetType(CompensatorInfoType::kUShaped);
@@ -188,11 +191,11 @@ void AddObjects(wl::CPlanModel& model) {
         compensator.SetHeight(3.0);
         model.GetCompensators().push_back(compensator);
     }
-    model.GetPumpPlants().push_back(At<PumpPlantInfo>(80.0));
-    model.GetIntersects().push_back(At<IntersectInfo>(85.0));
-    model.GetSources().push_back(At<AbonentInfo>(5.0));
-    model.GetAbonents().push_back(At<AbonentInfo>(120.0));
-    auto connect = At<ConnectInfo>(95.0);
+    model.GetPumpPlants().push_back(OnProfile<PumpPlantInfo>(80.0));
+    model.GetIntersects().push_back(OnProfile<IntersectInfo>(85.0));
+    model.GetSources().push_back(OnProfile<AbonentInfo>(5.0));
+    model.GetAbonents().push_back(OnProfile<AbonentInfo>(120.0));
+    auto connect = OnProfile<ConnectInfo>(95.0);
     connect.SetAngle(pi / 3);
     model.GetConnects().push_back(connect);
 }
@@ -280,6 +283,37 @@ TEST_F(PlanStripBuild, WithoutLineDimensionsTheStripStillSucceeds) {
     EXPECT_EQ(draft->GetProfPLineTurnCollection().GetCount(), 2u);
 }
 
+// The data folder's template lends the styles once; every later dimension finds them in the
+// drawing, so nothing is reported.
+TEST_F(PlanStripBuild, TheDimensionsTakeTheirStylesFromTheDataFoldersTemplate) {
+    ASSERT_NE(frame, nullptr);
+    TextOption templatePath{
+        L"prof-plan-line", L"plan-line-template-path",
+        CString(platform::Utf8ToWide((std::filesystem::path(KEST_PLAN_DATA) /
+                                      platform::WideToUtf8(L"Шаблоны/Развернутый план.dwg"))
+                                         .string())
+                    .c_str())};
+    TextOption lineStyle{L"prof-plan-line", L"plan-line-line-dimStyle", L"ВЛ_Р_ПЛАН_РАЗМЕР"};
+    TextOption angleStyle{L"prof-plan-line", L"plan-line-angle-DimStyle", L"ВЛ_Р_ПЛАН_РАЗМЕР_УГОЛ"};
+    GiveCellar(*frame, {{kPlanSection, 30.0}});
+    AddSegments(model);
+    AddObjects(model);
+    const std::wstring printedBefore = platform::ed::commandLineText();
+    ASSERT_TRUE(BuildPlanStrip(frame, model));
+    EXPECT_EQ(platform::ed::commandLineText(), printedBefore);
+    const std::filesystem::path saved = folder / "styles.dxf";
+    ASSERT_EQ(db->saveAs(platform::Utf8ToWide(saved.string()).c_str()), Acad::eOk);
+    const auto read = kest::testing::RunProgram({"/usr/bin/python3", "-c",
+                                                 "import sys, collections, ezdxf\n"
+                                                 "doc = ezdxf.readfile(sys.argv[1])\n"
+                                                 "styles = collections.Counter(d.dxf.dimstyle for "
+                                                 "d in doc.modelspace().query('DIMENSION'))\n"
+                                                 "print(sorted(styles.items()))",
+                                                 saved.string()});
+    ASSERT_EQ(read.exitCode, 0) << read.errors;
+    EXPECT_EQ(read.output, "[('ВЛ_Р_ПЛАН_РАЗМЕР', 13), ('ВЛ_Р_ПЛАН_РАЗМЕР_УГОЛ', 2)]\n");
+}
+
 // The rebuild and the erase find the strip by its frame's handle: the other profile's strip
 // stays.
 TEST_F(PlanStripBuild, ARebuildAndAnEraseTakeOnlyTheirProfilesStrip) {
@@ -325,6 +359,28 @@ TEST_F(PlanStripBuild, AnObjectThatCannotBeCreatedStopsTheStrip) {
     EXPECT_EQ(draft->GetProfPLineCPCollection().GetCount(), 0u);
     EXPECT_EQ(draft->GetProfPLineTermalUnitCollection().GetCount(), 0u);
     EXPECT_EQ(draft->GetProfPLineDimCollection().GetCount(), 0u);
+}
+
+// What the frame's store runs last lays its objects again and draws the strip anew from them:
+// one strip object per object on the profile, however often it runs. (A stored frame would
+// also draw its cellar, which a cellar made without a template cannot.)
+TEST_F(PlanStripBuild, AFramesStoreRebuildsItsStripFromTheObjectsOnIt) {
+    // A frame with its ground lines, which the characteristic point stands on.
+    CProfInfo info = profiletest::GroundProfile();
+    info.basePoint = AcGePoint2d(5000.0, 2000.0);
+    frame = proftest::DrawFrame(draft->GetProfObjectCollection(), info);
+    ASSERT_NE(frame, nullptr);
+    GiveCellar(*frame, {{kPlanSection, 30.0}});
+    auto point = std::make_shared<CProfCharPnt>(OnProfile<CharPointInfo>(40.0));
+    point->GetInfo().SetBlockName(L"ВЛ_ХТ");
+    point->SetProfile(frame);
+    ASSERT_TRUE(draft->GetProfCharPntCollection().CreateObject(point));
+    auto& strip = draft->GetProfPLineCPCollection();
+    for (int store = 0; store < 2; ++store) {
+        ASSERT_TRUE(wl::profile::CProfObjDriver::RelayProfile(*frame));
+        ASSERT_EQ(strip.GetCount(), 1u);
+        EXPECT_EQ(strip.GetObjects().front()->profile, frame->getObjectId().handle());
+    }
 }
 
 }  // namespace

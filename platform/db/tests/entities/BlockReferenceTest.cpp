@@ -149,6 +149,34 @@ TEST_F(BlockReferences, StarAndALetterNamesTheNextAnonymousBlock) {
     }
 }
 
+// Names given by hand count in any letter case, erased or not; "*U02" is not "*U2".
+TEST_F(BlockReferences, TheNextAnonymousNameIsTheFirstThatNoBlockHas) {
+    AcDbObjectId erased;
+    for (const ACHAR* name : {L"*u2", L"*U02", L"*U3", L"*D1"}) {
+        const AcDbObjectId id = AddBlock(*db, name, AcGePoint3d::kOrigin);
+        if (std::wstring(name) == L"*U3") erased = id;
+    }
+    {
+        AcDbObjectPointer<AcDbBlockTableRecord> block(erased, AcDb::kForWrite);
+        ASSERT_EQ(block->erase(), Acad::eOk);
+    }
+    std::vector<std::wstring> given;
+    for (int i = 0; i < 3; ++i) given.push_back(NameOf(AddBlock(*db, L"*U", AcGePoint3d::kOrigin)));
+    EXPECT_EQ(given, (std::vector<std::wstring>{L"*U1", L"*U4", L"*U5"}));
+}
+
+TEST_F(BlockReferences, ANumberARenameFreesIsGivenAgain) {
+    const AcDbObjectId first = AddBlock(*db, L"*U", AcGePoint3d::kOrigin);
+    ASSERT_EQ(NameOf(AddBlock(*db, L"*U", AcGePoint3d::kOrigin)), L"*U2");
+    {
+        AcDbObjectPointer<AcDbBlockTableRecord> block(first, AcDb::kForWrite);
+        ASSERT_EQ(block->setName(L"Named"), Acad::eOk);
+    }
+    std::vector<std::wstring> given;
+    for (int i = 0; i < 2; ++i) given.push_back(NameOf(AddBlock(*db, L"*U", AcGePoint3d::kOrigin)));
+    EXPECT_EQ(given, (std::vector<std::wstring>{L"*U1", L"*U3"}));
+}
+
 TEST_F(BlockReferences, AttributesOfAReferenceOutsideADatabaseJoinWithIt) {
     const AcDbObjectId block = AddBlock(*db, L"B", AcGePoint3d::kOrigin);
     auto reference = std::make_unique<AcDbBlockReference>(AcGePoint3d(5, 5, 0), block);

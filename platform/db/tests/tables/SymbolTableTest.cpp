@@ -92,6 +92,34 @@ TEST_F(SymbolTables, AddAndRenameRefuseBadAndTakenNames) {
     EXPECT_EQ(record->setName(L"Other"), Acad::eOk);
 }
 
+// Lookups go through an index by name; each way a name changes must reach it.
+TEST_F(SymbolTables, ARecordIsFoundByTheNameItHasNow) {
+    AcDbObjectId id;
+    ASSERT_EQ(AddLayer(L"Старый", &id), Acad::eOk);
+    const auto found = [&](const ACHAR* name) {
+        AcDbObjectPointer<AcDbLayerTable> layers(db->layerTableId(), AcDb::kForRead);
+        AcDbObjectId at;
+        return layers->getAt(name, at) == Acad::eOk ? at : AcDbObjectId::kNull;
+    };
+    ASSERT_EQ(found(L"старый"), id);
+    {
+        AcDbObjectPointer<AcDbLayerTableRecord> record(id, AcDb::kForWrite);
+        ASSERT_EQ(record->setName(L"Новый"), Acad::eOk);
+    }
+    EXPECT_TRUE(found(L"Старый").isNull());
+    EXPECT_EQ(found(L"НОВЫЙ"), id);
+    {
+        AcDbLayerTableRecord* record = nullptr;
+        ASSERT_EQ(acdbOpenObject(record, id, AcDb::kForWrite), Acad::eOk);
+        ASSERT_EQ(record->setName(L"Отменённый"), Acad::eOk);
+        ASSERT_EQ(record->cancel(), Acad::eOk);
+    }
+    EXPECT_TRUE(found(L"Отменённый").isNull());
+    EXPECT_EQ(found(L"Новый"), id);
+    EXPECT_EQ(AddLayer(L"Старый"), Acad::eOk);
+    EXPECT_EQ(AddLayer(L"Новый"), Acad::eDuplicateRecordName);
+}
+
 TEST_F(SymbolTables, AddRefusesATableNotOpenForWriteAndARecordOfAnotherKind) {
     AcDbObjectPointer<AcDbLayerTable> layers(db->layerTableId(), AcDb::kForRead);
     AcDbLayerTableRecord layer;

@@ -1,0 +1,191 @@
+// What follows a profile frame's store: the objects of every kind laid again at the frame's
+// present geometry, the dimension chain between the crossings and their neighbours, the depth
+// notes and the unfolded plan.
+
+#include <cmath>
+#include <map>
+#include <vector>
+
+#include "platform/db/database/HostServices.h"
+#include "platform/db/entities/Dimension.h"
+#include "platform/db/entities/Polyline.h"
+#include "platform/db/objects/ObjectPointer.h"
+#include "plinth/database/Erasing.h"
+#include "plinth/interact/PointForms.h"
+#include "plinth/view/EntitySearch.h"
+#include "plinth/xdata/EntityMarks.h"
+#include "warmline/plan-model/PlanModel.h"
+#include "warmline/plan-traces/pattern/PlanSession.h"
+#include "warmline/profile-objects/ProfileCollections.h"
+#include "warmline/profile-objects/frame/ProfObjDriver.h"
+#include "warmline/profile-objects/frame/ProfObject.h"
+#include "warmline/profile-objects/frame/ProfileLinks.h"
+#include "warmline/profile-objects/notes/ProfBuilder.h"
+#include "warmline/profile-objects/strip/PlanStrip.h"
+#include "warmline/session/WLDraft.h"
+
+namespace wl::profile {
+
+namespace {
+
+constexpr double kStationTolerance = 1e-6;
+enum StationKind { kIntersection = 0, kCharPoint = 1, kWell = 2 };
+
+// The entities of the types that carry the "PROFILE" link and whose link names the frame.
+AcDbObjectIdArray LinkedToFrame(const std::vector<CString>& types,
+                                const std::vector<CString>& applications,
+                                const CProfObject& frame) {
+    AcDbObjectIdArray found;
+    cmnAcadDB::getEntities(types, applications, CString(), found);
+    AcDbObjectIdArray linked;
+    const AcDbHandle handle = frame.getObjectId().handle();
+    for (const AcDbObjectId& id : found) {
+        AcDbHandle profile;
+        if (utlXData::checkEntityEx(id, link_keys::kProfile, profile) && profile == handle)
+            linked.append(id);
+    }
+    return linked;
+}
+
+struct ChainDimension {
+    AcDbObjectId id;
+    // The second station is -1 once its point has left the dimension level.
+    AcGePoint2d stations;
+};
+
+std::vector<ChainDimension> ExistingDimensions(const CProfObject& frame) {
+    const CProfView& view = *frame.GetProfView();
+    const CProfInfo& info = view.GetProfInfo();
+    const double level = info.GetHorizon() + view.GetProfOpt().dimBottomOffset;
+    std::vector<ChainDimension> dimensions;
+    for (const AcDbObjectId& id : ProfileDimensions(frame)) {
+        AcDbObjectPointer<AcDbAlignedDimension> dimension(id, AcDb::kForRead);
+        if (dimension.openStatus() != Acad::eOk) continue;
+        const AcGePoint2d first = cmnAcadDB::As2d(dimension->xLine1Point());
+        const AcGePoint2d second = cmnAcadDB::As2d(dimension->xLine2Point());
+        const bool atLevel = std::fabs(info.GetProfMark(second) - level) < kStationTolerance;
+        dimensions.push_back({id, AcGePoint2d(info.GetProfOrdinate(first),
+                                              atLevel ? info.GetProfOrdinate(second) : -1.0)});
+    }
+    return dimensions;
+}
+
+template <class Records>
+void AddStations(std::map<double, StationKind>& stations, const Records& records,
+                 StationKind kind) {
+    for (const auto& record : records) stations[record.GetProfPos().x] = kind;
+}
+
+// A dimension between the stations: an existing one that matches is taken off the list and
+// stays, else one is drawn and linked to the frame.
+bool KeepOrDraw(CProfObject& frame, std::vector<ChainDimension>& existing, double from, double to) {
+    const AcGePoint2d pair(from, to);
+    for (auto it = existing.begin(); it != existing.end(); ++it) {
+        if (!it->stations.isEqualTo(pair)) continue;
+        existing.erase(it);
+        return true;
+    }
+    AcDbObjectId id;
+    if (!frame.GetProfView()->DrawDimLine(from, to, id)) return false;
+    frame.GetProfView()->appendAdditionId(id);
+    return utlXData::markEntityEx(id, link_keys::kProfile, frame.getObjectId().handle());
+}
+
+void EraseDimensions(const std::vector<ChainDimension>& dimensions) {
+    AcDbObjectIdArray ids;
+    for (const ChainDimension& dimension : dimensions) ids.append(dimension.id);
+    if (!ids.isEmpty()) cmnAcadDB::EraseEntitys(ids);
+}
+
+template <class Collection, class Info>
+void Relay(Collection& collection, CKestObject* frame, std::vector<Info>& into) {
+    std::vector<Info> records;
+    collection.GetProfileObjects(frame, &records, nullptr);
+    collection.UpdateProfileObjects(frame, records);
+    into.insert(into.end(), records.begin(), records.end());
+}
+
+// The wells and the crossings join once their collections replace the session's stand-ins.
+void RelayObjects(CWLDraft& draft, CProfObject& frame, CPlanModel& model) {
+    auto& traces = draft.GetProfTraceCollection();
+    traces.GetProfileTraces(&frame, &model.GetSegments(), nullptr, false);
+    traces.ReplaceProfileTraces(&frame, model.GetSegments());
+    Relay(draft.GetProfConnectCollection(), &frame, model.GetConnects());
+    Relay(draft.GetProfCharPntCollection(), &frame, model.GetCharPoints());
+    std::vector<AbonentInfo> buildings;
+    Relay(draft.GetProfAbonentCollection(), &frame, buildings);
+    for (const AbonentInfo& building : buildings)
+        (building.IsSource() ? model.GetSources() : model.GetAbonents()).push_back(building);
+    Relay(draft.GetProfSupportCollection(), &frame, model.GetSLSupports());
+    Relay(draft.GetProfFixedSupportCollection(), &frame, model.GetFixedSupports());
+    draft.GetProfCompensatorCollection().RelayProfileObjects(&frame, model.GetCompensators());
+    Relay(draft.GetProfPumpPlantCollection(), &frame, model.GetPumpPlants());
+}
+
+}  // namespace
+
+AcDbObjectIdArray ProfileDimensions(const CProfObject& frame) {
+    return LinkedToFrame({L"DIMENSION"}, {link_keys::kProfile}, frame);
+}
+
+bool CProfObjDriver::RelayProfile(CProfObject& frame) {
+    CWLDraft* draft = plan::CurrentDraft();
+    if (draft == nullptr) return false;
+    CPlanModel model;
+    RelayObjects(*draft, frame, model);
+    if (!UpdateDimensions(frame, model.GetIntersects(), model.GetCharPoints(), model.GetCameras()))
+        return false;
+    if (!RedrawDepthNotes(frame)) return false;
+    return RebuildPlanStrip(&frame, model);
+}
+
+bool CProfObjDriver::UpdateDimensions(CProfObject& frame,
+                                      const std::vector<IntersectInfo>& intersects,
+                                      const std::vector<CharPointInfo>& charPoints,
+                                      const std::vector<CameraInfo>& wells) {
+    std::vector<ChainDimension> existing = ExistingDimensions(frame);
+    std::map<double, StationKind> stations;
+    AddStations(stations, intersects, kIntersection);
+    AddStations(stations, charPoints, kCharPoint);
+    AddStations(stations, wells, kWell);
+    if (stations.size() < 2) {
+        EraseDimensions(existing);
+        return true;
+    }
+    auto left = stations.begin();
+    for (auto station = std::next(left); station != stations.end(); ++station) {
+        if (std::fabs(station->first - left->first) < kStationTolerance) continue;
+        const bool crossing = left->second == kIntersection || station->second == kIntersection;
+        if (crossing && !KeepOrDraw(frame, existing, left->first, station->first)) return false;
+        left = station;
+    }
+    EraseDimensions(existing);
+    return true;
+}
+
+bool CProfObjDriver::RedrawDepthNotes(CProfObject& frame) {
+    if (acdbHostApplicationServices()->workingDatabase() == nullptr) return false;
+    std::vector<AcGePoint2d> points;
+    AcDbObjectIdArray erased;
+    for (const AcDbObjectId& id :
+         LinkedToFrame({L"LWPOLYLINE"}, {link_keys::kProfile, link_keys::kDepthText}, frame)) {
+        if (!utlXData::checkEntity(id, link_keys::kDepthText)) continue;
+        AcDbObjectPointer<AcDbPolyline> leader(id, AcDb::kForRead);
+        if (leader.openStatus() != Acad::eOk) continue;
+        AcGePoint2d first;
+        leader->getPointAt(0, first);
+        points.push_back(first);
+        erased.append(id);
+        AcDbObjectId text;
+        if (GetXDataLinkedId(id, link_keys::kDepthText, text) == Acad::eOk) erased.append(text);
+    }
+    if (!erased.isEmpty()) cmnAcadDB::EraseEntitys(erased);
+    CProfBuilder builder(&frame);
+    for (const AcGePoint2d& point : points) {
+        AcDbObjectId leader;
+        builder.DrawDepthNote(point, leader);
+    }
+    return true;
+}
+
+}  // namespace wl::profile
