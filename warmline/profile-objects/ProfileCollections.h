@@ -6,6 +6,7 @@
 #include "warmline/profile-objects/connect/ProfConnectCollection.h"
 #include "warmline/profile-objects/frame/ProfObjectCollection.h"
 #include "warmline/profile-objects/house/ProfAbonentCollection.h"
+#include "warmline/profile-objects/intersect/ProfIntersectCollection.h"
 #include "warmline/profile-objects/pump/ProfPumpPlantCollection.h"
 #include "warmline/profile-objects/support/ProfFixedSupportCollection.h"
 #include "warmline/profile-objects/support/ProfSupportCollection.h"

@@ -61,4 +61,8 @@ inline constexpr ProfKind kProfPumpPlantKind{
 inline constexpr ProfKind kProfValveKind{kinds::kValveObject,    kXDataAndGraphics,     2000,
                                          "CProfValveCollection", L"Спускник/воздушник", L"Абонент"};
 
+inline constexpr ProfKind kProfIntersectKind{
+    kinds::kProfIntersect,      kXDataAndGraphics,         7000,
+    "CProfIntersectCollection", L"Пересечения на профиле", L"Проф_Пересечение"};
+
 }  // namespace wl::profile

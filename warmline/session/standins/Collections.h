@@ -21,12 +21,6 @@
 
 namespace wl::profile {
 
-using CProfIntersect = CStandInObject<kinds::kProfIntersect>;
-class CProfIntersectCollection : public CStandInCollection<CProfIntersect> {
-public:
-    using CStandInCollection::CStandInCollection;
-};
-
 using CProfCamera = CStandInObject<kinds::kProfCamera>;
 class CProfCameraCollection : public CStandInCollection<CProfCamera> {
 public:

@@ -18,6 +18,7 @@
 #include "platform/db/database/HostServices.h"
 #include "platform/db/entities/BlockReference.h"
 #include "platform/db/entities/Circle.h"
+#include "platform/db/entities/Ellipse.h"
 #include "platform/db/entities/Line.h"
 #include "platform/db/objects/ObjectPointer.h"
 #include "platform/db/tables/BlockTable.h"
@@ -194,6 +195,19 @@ protected:
         wl::plan::CTraceSegmentObject().Data2Map(map, CKestObject::eXData);
         AcDbObjectPointer<AcDbEntity> line(id, AcDb::kForWrite);
         EXPECT_TRUE(kest::core::text::StoreParamXData(line.object(), L"WL_TRACE", 0, map));
+        return id;
+    }
+
+    // A profile crossing's ellipse with its stored data, on no frame.
+    AcDbObjectId AddCrossing() {
+        const AcDbObjectId id = Add(new AcDbEllipse({0, 0, 0}, {0, 0, 1}, {4, 0, 0}, 0.5),
+                                    wl::profile::CProfIntersect::GetCode());
+        CoreMap map;
+        const wl::profile::CProfIntersect crossing;
+        crossing.Data2Map(map, CKestObject::eXData);
+        AcDbObjectPointer<AcDbEntity> entity(id, AcDb::kForWrite);
+        EXPECT_TRUE(kest::core::text::StoreParamXData(entity.object(), crossing.XDataKey(),
+                                                      crossing.Tag(), map));
         return id;
     }
 

@@ -25,6 +25,7 @@ using StripDrainageStandIn = AnyEntityStandIn<wl::kinds::kProfPLineDrainage>;
 // by entity class and data.
 using PumpPlantStandIn = AnyEntityStandIn<wl::kinds::kProfPumpPlant>;
 using ValveStandIn = AnyEntityStandIn<wl::kinds::kValveObject>;
+using IntersectStandIn = AnyEntityStandIn<wl::kinds::kProfIntersect>;
 
 class StandIns : public sessiontest::DrawingCommands {
 protected:
@@ -75,7 +76,7 @@ TEST_F(StandIns, AnObjectLoadsFromAnEntityOfItsKindsClassWithItsKindsData) {
          [this] { return blockReference(L"WL_PROFILE_PUMPPLANT"); }, true},
         {"profile pump plant, circle", &LoadsAs<PumpPlantStandIn, 122>,
          [this] { return circle(L"WL_PROFILE_PUMPPLANT"); }, false},
-        {"profile intersection, ellipse", &LoadsAs<profile::CProfIntersectCollection, 105>,
+        {"profile intersection, ellipse", &LoadsAs<IntersectStandIn, 105>,
          [this] { return ellipse(L"WL_PROFILE_INTERSECTION"); }, true},
         {"profile valve, block reference", &LoadsAs<ValveStandIn, 150>,
          [this] { return blockReference(L"WL_ProfValve"); }, true},

@@ -28,6 +28,11 @@
 //           and mark and its valve map, " net=pipe|valve" a net
 //   PWEDITVALVE  asks for a valve's handle and opens its dialog as a double-click does, then
 //           prints whether the edit was its
+//   PWCROSS  lays on the first frame the crossing "Газ-1" without a diameter, in a case of
+//           500 mm with a clear distance of 0.5 m, at 70 m and mark 103
+//   PWCROSSES  one line a crossing: handle, the frame's handle, station, mark and depth (six
+//           decimals), then the handles of its fill, case, clear-distance ellipse, note and
+//           ordinate
 
 #include <cmath>
 #include <memory>
@@ -410,6 +415,34 @@ void EditValve() {
     acutPrintf(L"\nEdited: %d", edited);
 }
 
+void DrawCrossing() {
+    wl::CWLDraft& draft = Session().Draft();
+    const auto& frames = draft.GetProfObjectCollection().GetObjects();
+    if (frames.empty()) return;
+    wl::IntersectInfo info;
+    info.SetIntersectType(L"Газопровод");
+    info.SetName(L"Газ-1");
+    info.SetDiameterCase(500.0);
+    info.SetMinDistanceInLight(0.5);
+    info.SetProfPos(kest::geometry::CPoint2d(70.0, 103.0));
+    auto crossing = std::make_shared<wl::profile::CProfIntersect>(info);
+    crossing->SetProfile(frames.front().get());
+    acutPrintf(L"\nCrossed: %d", draft.GetProfIntersectCollection().CreateObject(crossing));
+}
+
+void ListCrossings() {
+    for (const auto& crossing : Session().Draft().GetProfIntersectCollection().GetObjects()) {
+        const wl::IntersectInfo& info = crossing->GetInfo();
+        acutPrintf(
+            L"\nCross %s %s %.6f %.6f %.6f %s %s %s %s %s", HandleOf(crossing.get()).GetString(),
+            HandleOf(crossing->GetProfile()).GetString(), Printed(crossing->GetStation()),
+            Printed(info.GetProfPos().y), Printed(info.GetDepth()),
+            LineOf(crossing->GetHatchId()).GetString(), LineOf(crossing->GetCaseId()).GetString(),
+            LineOf(crossing->GetLightId()).GetString(), LineOf(crossing->GetNoteId()).GetString(),
+            LineOf(crossing->GetOrdinateId()).GetString());
+    }
+}
+
 struct Command {
     const wchar_t* name;
     void (*run)();
@@ -419,15 +452,19 @@ constexpr Command kCommands[] = {{L"PWDRAW", &DrawProfile},      {L"PWLIST", &Li
                                  {L"PWTRACES", &ListTraces},     {L"PWBORE", &DrawBorehole},
                                  {L"PWREAD", &ReadBorehole},     {L"PWPIPE", &DrawPipeWithSupports},
                                  {L"PWSUPPORTS", &ListSupports}, {L"PWTEMPLATES", &GiveTemplates},
-                                 {L"PWVALVES", &ListValves},     {L"PWEDITVALVE", &EditValve}};
+                                 {L"PWVALVES", &ListValves},     {L"PWEDITVALVE", &EditValve},
+                                 {L"PWCROSS", &DrawCrossing},    {L"PWCROSSES", &ListCrossings}};
 
 // The options the plug-in's schema would give: the sample frame block, the horizon note 35
-// units off the base point, a building 1 m wide, a borehole 10 units wide.
+// units off the base point, a building 1 m wide, a borehole 10 units wide, the crossings'
+// notes and names shown.
 void SetOptions() {
     wl::GetProfOpt() = profiletest::FrameOptions();
     wl::OptionValue<double>(L"profile_opt", L"note-scale-offset") = 35.0;
     wl::OptionValue<double>(L"prof-house", L"house-width") = 1.0;
     wl::OptionValue<bool>(L"prof-char-pnt-opt", L"show-ordinate-text") = true;
+    wl::OptionValue<bool>(L"prof_intersect_opt", L"prof-intersect-mark-note-show") = true;
+    wl::OptionValue<bool>(L"prof_intersect_opt", L"show-ordinate-text") = true;
     for (const auto& [key, value] : {std::pair{L"borehole-width", 10.0},
                                      {L"mark-down-offset", 5.0},
                                      {L"mark-up-offset", 10.0},
