@@ -11,4 +11,5 @@
 #include "warmline/profile-objects/support/ProfFixedSupportCollection.h"
 #include "warmline/profile-objects/support/ProfSupportCollection.h"
 #include "warmline/profile-objects/valve/ProfValveCollection.h"
+#include "warmline/profile-objects/well/ProfCameraCollection.h"
 #include "warmline/profile-trace/TraceCollection.h"

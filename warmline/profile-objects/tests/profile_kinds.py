@@ -114,7 +114,8 @@ def shapes(args):
 KIND_MAPS = {103: ("WL_ProfCharPnt", 2000), 104: ("WL_PROFILE_CONNECTION", 7000),
              106: ("WL_PROF_SUPPORT", 2000), 107: ("WL_PROF_FIXED_SUPPORT", 2000),
              108: ("WL_ProfTrace", 2000), 120: ("WL_ProfHouse", 2000),
-             105: ("WL_PROFILE_INTERSECTION", 7000), 150: ("WL_ProfValve", 2000)}
+             105: ("WL_PROFILE_INTERSECTION", 7000), 150: ("WL_ProfValve", 2000),
+             109: ("WL_ProfWell", 2000)}
 
 
 def drawing(args):

@@ -79,6 +79,7 @@ public:
     }
     wl::CWLDraft* GetCurrentDraft() override { return currentDraft; }
     const wl::CIntersectOptXML* GetIntersectOptXML() override { return intersectRules; }
+    const wl::CLayingRules* GetLayingRules() override { return layingRules; }
     CCatalogue* GetCatalogue() override { return catalogue; }
     const CDeviceConstructHolder* GetDeviceConstructHolder() override { return constructions; }
     const wl::CTraceCutProjectHolder* GetTraceCutTemplates() override { return traceCutTemplates; }
@@ -104,6 +105,7 @@ public:
     bool inProject = false;
     wl::CWLDraft* currentDraft = nullptr;
     const wl::CIntersectOptXML* intersectRules = nullptr;
+    const wl::CLayingRules* layingRules = nullptr;
     CCatalogue* catalogue = nullptr;
     const CDeviceConstructHolder* constructions = nullptr;
     const wl::CTraceCutProjectHolder* traceCutTemplates = nullptr;

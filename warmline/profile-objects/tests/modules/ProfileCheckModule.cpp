@@ -33,6 +33,10 @@
 //   PWCROSSES  one line a crossing: handle, the frame's handle, station, mark and depth (six
 //           decimals), then the handles of its fill, case, clear-distance ellipse, note and
 //           ordinate
+//   PWWELL  lays on the first frame the round well "ТК-1" of radius 1000 mm and no depth at 25 m
+//   PWWELLS  one line a well: handle, the frame's handle, station, mark, depth and radius (six
+//           decimals), then the handles of its ordinate, note leader and left and right depth
+//           texts
 
 #include <cmath>
 #include <memory>
@@ -443,6 +447,33 @@ void ListCrossings() {
     }
 }
 
+void DrawWell() {
+    wl::CWLDraft& draft = Session().Draft();
+    const auto& frames = draft.GetProfObjectCollection().GetObjects();
+    if (frames.empty()) return;
+    wl::CameraInfo info;
+    info.SetName(L"ТК-1");
+    info.SetType(wl::CameraType::kCavity);
+    info.SetForma(wl::CameraType::kRound);
+    info.SetRadius(1000.0);
+    info.SetProfPos(kest::geometry::CPoint2d(25.0, 0.0));
+    acutPrintf(L"\nWelled: %d", Place<wl::profile::CProfCamera>(draft.GetProfCameraCollection(),
+                                                                info, frames.front().get()));
+}
+
+void ListWells() {
+    for (auto& well : Session().Draft().GetProfCameraCollection().GetObjects()) {
+        const wl::CameraInfo& info = well->GetInfo();
+        acutPrintf(
+            L"\nWell %s %s %.6f %.6f %.6f %.6f %s %s %s %s", HandleOf(well.get()).GetString(),
+            HandleOf(well->GetProfile()).GetString(), Printed(well->GetStation()),
+            Printed(info.GetProfPos().y), Printed(info.GetDepth()), info.GetRadius(),
+            LineOf(well->GetOrdinateId()).GetString(), LineOf(well->GetNoteLineId()).GetString(),
+            LineOf(well->GetLeftDepthId()).GetString(),
+            LineOf(well->GetRightDepthId()).GetString());
+    }
+}
+
 struct Command {
     const wchar_t* name;
     void (*run)();
@@ -453,11 +484,12 @@ constexpr Command kCommands[] = {{L"PWDRAW", &DrawProfile},      {L"PWLIST", &Li
                                  {L"PWREAD", &ReadBorehole},     {L"PWPIPE", &DrawPipeWithSupports},
                                  {L"PWSUPPORTS", &ListSupports}, {L"PWTEMPLATES", &GiveTemplates},
                                  {L"PWVALVES", &ListValves},     {L"PWEDITVALVE", &EditValve},
-                                 {L"PWCROSS", &DrawCrossing},    {L"PWCROSSES", &ListCrossings}};
+                                 {L"PWCROSS", &DrawCrossing},    {L"PWCROSSES", &ListCrossings},
+                                 {L"PWWELL", &DrawWell},         {L"PWWELLS", &ListWells}};
 
 // The options the plug-in's schema would give: the sample frame block, the horizon note 35
 // units off the base point, a building 1 m wide, a borehole 10 units wide, the crossings'
-// notes and names shown.
+// notes and names and the wells' names shown.
 void SetOptions() {
     wl::GetProfOpt() = profiletest::FrameOptions();
     wl::OptionValue<double>(L"profile_opt", L"note-scale-offset") = 35.0;
@@ -465,6 +497,7 @@ void SetOptions() {
     wl::OptionValue<bool>(L"prof-char-pnt-opt", L"show-ordinate-text") = true;
     wl::OptionValue<bool>(L"prof_intersect_opt", L"prof-intersect-mark-note-show") = true;
     wl::OptionValue<bool>(L"prof_intersect_opt", L"show-ordinate-text") = true;
+    wl::OptionValue<bool>(L"prof-camera-opt", L"ordinate-text") = true;
     for (const auto& [key, value] : {std::pair{L"borehole-width", 10.0},
                                      {L"mark-down-offset", 5.0},
                                      {L"mark-up-offset", 10.0},
