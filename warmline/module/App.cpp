@@ -185,6 +185,7 @@ CCatalogue* CApp::GetCatalogue() { return &m_impl->config.GetCatalogue(); }
 const tracing::CSystemRulesHolder* CApp::GetSystemRulesHolder() {
     return m_impl->config.GetSystemRulesHolder();
 }
+const CLayingRules* CApp::GetLayingRules() { return &m_impl->config.GetLayingRules(); }
 const CDeviceConstructHolder* CApp::GetDeviceConstructHolder() {
     return m_impl->config.GetDeviceConstructHolder();
 }

@@ -100,6 +100,7 @@ public:
     const CIntersectOptXML* GetIntersectOptXML() override;
     CCatalogue* GetCatalogue() override;
     const tracing::CSystemRulesHolder* GetSystemRulesHolder() override;
+    const CLayingRules* GetLayingRules() override;
     const CDeviceConstructHolder* GetDeviceConstructHolder() override;
     const CTraceCutProjectHolder* GetTraceCutTemplates() override;
     CTraceCutProjectList* GetTraceCutProjects() override;

@@ -36,6 +36,7 @@ class CIntersectOptXML;
 class CTraceCutProjectHolder;
 class CTraceCutProjectList;
 class CDistConfigHolder;
+struct CLayingRules;
 
 class ISessionHost {
 public:
@@ -73,6 +74,8 @@ public:
     virtual CCatalogue* GetCatalogue() { return nullptr; }
     // The tracing rules of the configuration; null without.
     virtual const tracing::CSystemRulesHolder* GetSystemRulesHolder() { return nullptr; }
+    // The laying rules of the configuration; null without.
+    virtual const CLayingRules* GetLayingRules() { return nullptr; }
     // Fills the device from the drawing's device catalogue by its key; false when not there.
     virtual bool GetDrawingDevice(const CString& /*key*/, IDevice* /*device*/) { return false; }
     // The device construction files and the cross-section templates of the configuration;

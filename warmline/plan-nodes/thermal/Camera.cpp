@@ -4,6 +4,7 @@
 #include "options/records/EntOptItem.h"
 #include "plinth/module/GeConversions.h"
 #include "warmline/options/OptionVariables.h"
+#include "warmline/plan-nodes/thermal/CameraFields.h"
 #include "warmline/plan-nodes/thermal/CameraFillers.h"
 #include "warmline/plan-traces/pattern/PlanSession.h"
 #include "warmline/plan-traces/pattern/PointObjectImpl.h"
@@ -30,46 +31,6 @@ const PointKind kCameraKind{
 
 // Sizes are millimetres in the record and metres in the map.
 constexpr double kMillimetres = 1000.0;
-
-// The extended data in its stored order: texts and integers interleaved.
-void PutXData(const CameraInfo& info, CoreMap& map) {
-    SetDataToCoreMap(map, L"Ordinate", CString(info.GetOrdinateText()));
-    SetDataToCoreMap(map, L"Type", static_cast<int>(info.GetType()));
-    SetDataToCoreMap(map, L"Constr", static_cast<int>(info.GetConstruct()));
-    SetDataToCoreMap(map, L"State", static_cast<int>(info.GetState()));
-    SetDataToCoreMap(map, L"Serija", CString(info.GetSeria()));
-    SetDataToCoreMap(map, L"Form", static_cast<int>(info.GetForma()));
-    SetDataToCoreMap(map, L"Place", static_cast<int>(info.GetPlacement()));
-    SetDataToCoreMap(map, L"ManHole", CString(info.GetManHole()));
-}
-
-bool TakeText(const CoreMap& map, const wchar_t* key, CameraInfo& info,
-              void (CameraInfo::*set)(const wchar_t*)) {
-    CString text;
-    if (!GetDataFromCoreMap(map, key, text)) return false;
-    (info.*set)(text);
-    return true;
-}
-
-template <class Enum>
-bool TakeNumber(const CoreMap& map, const wchar_t* key, CameraInfo& info,
-                void (CameraInfo::*set)(Enum)) {
-    int number = 0;
-    if (!GetDataFromCoreMap(map, key, number)) return false;
-    (info.*set)(static_cast<Enum>(number));
-    return true;
-}
-
-bool TakeXData(const CoreMap& map, CameraInfo& info) {
-    return TakeText(map, L"Ordinate", info, &CameraInfo::SetOrdinateText) &&
-           TakeNumber(map, L"Type", info, &CameraInfo::SetType) &&
-           TakeNumber(map, L"Constr", info, &CameraInfo::SetConstruct) &&
-           TakeNumber(map, L"State", info, &CameraInfo::SetState) &&
-           TakeText(map, L"Serija", info, &CameraInfo::SetSeria) &&
-           TakeNumber(map, L"Form", info, &CameraInfo::SetForma) &&
-           TakeNumber(map, L"Place", info, &CameraInfo::SetPlacement) &&
-           TakeText(map, L"ManHole", info, &CameraInfo::SetManHole);
-}
 
 bool TakeSize(const CoreMap& map, const wchar_t* key, CameraInfo& info,
               void (CameraInfo::*set)(double)) {
@@ -120,7 +81,7 @@ void CCamera::Data2Map(CoreMap& map, DataType part) const {
     const CameraInfo& info = GetInfo();
     switch (part) {
         case eXData:
-            PutXData(info, map);
+            PutCameraFields(map, info);
             break;
         case eGrafix:
             SetDataToCoreMap(map, L"pos", kest::cad::ToAcGe(info.GetPos()));
@@ -141,11 +102,11 @@ bool CCamera::Map2Data(const CoreMap& map, DataType part) {
     CameraInfo& info = Info();
     switch (part) {
         case eXData:
-            return TakeXData(map, info);
+            return TakeCameraFields(map, info);
         case eGrafix:
             return TakeGraphics(map, info);
         case eLabel:
-            return TakeText(map, L"name", info, &CameraInfo::SetName);
+            return TakeCameraText(map, L"name", info, &CameraInfo::SetName);
         default:
             return true;
     }

@@ -13,11 +13,17 @@ struct ProfKind {
     const ObjectKind& stored;
     int dataType;
     int tag;
-    // In the log line of a failed update.
+    // The class name the collection reports.
     const char* collectionClass;
     const wchar_t* hint;
     const wchar_t* treeType;
+    // In the log line of a failed update when it is not the class name.
+    const char* logClass = nullptr;
 };
+
+inline const char* LogClass(const ProfKind& kind) {
+    return kind.logClass != nullptr ? kind.logClass : kind.collectionClass;
+}
 
 inline constexpr int kXDataAndGraphics = CKestObject::eXData | CKestObject::eGrafix;
 
@@ -51,7 +57,8 @@ inline constexpr ProfKind kProfCompensatorKind{kinds::kProfCompensator,
                                                2000,
                                                "CProfJackCollection",
                                                L"ХТ на профиле",
-                                               L"Компенсаторы"};
+                                               L"Компенсаторы",
+                                               "CProfCompensatorCollection"};
 
 inline constexpr ProfKind kProfPumpPlantKind{
     kinds::kProfPumpPlant,          kXDataAndGraphics,  7000, "CProfPumpPlantCollection",
@@ -60,5 +67,14 @@ inline constexpr ProfKind kProfPumpPlantKind{
 // Valves show in the tree as consumers do, with their icon.
 inline constexpr ProfKind kProfValveKind{kinds::kValveObject,    kXDataAndGraphics,     2000,
                                          "CProfValveCollection", L"Спускник/воздушник", L"Абонент"};
+
+inline constexpr ProfKind kProfIntersectKind{
+    kinds::kProfIntersect,      kXDataAndGraphics,         7000,
+    "CProfIntersectCollection", L"Пересечения на профиле", L"Проф_Пересечение"};
+
+// A well names itself by a description of its own; the row's hint is not shown.
+inline constexpr ProfKind kProfWellKind{kinds::kProfCamera,     kXDataAndGraphics, 2000,
+                                        "CProfWellCollection",  L"Колодец",        L"Камера",
+                                        "CProfCameraCollection"};
 
 }  // namespace wl::profile

@@ -52,7 +52,7 @@ public:
 
     // The frame's objects at no record's station are erased; each record then updates the
     // first object left at its station or, without one, makes an object on the frame. The
-    // single results do not count.
+    // single results do not count; a record that made none is reported.
     bool UpdateProfileObjects(CKestObject* profile, const std::vector<Info>& infos) {
         if (profile == nullptr) return false;
         std::vector<Pointer> kept;
@@ -71,7 +71,7 @@ public:
             }
             auto made = std::make_shared<Object>(info);
             made->SetProfile(profile);
-            Base::CreateObject(made);
+            if (!Base::CreateObject(made)) ReportFailedCreate(info);
         }
         return true;
     }
@@ -100,10 +100,14 @@ public:
         if (loaded == nullptr) return false;
         *held = *loaded;
         if (!Base::UpdateObject(held))
-            plan::LogFailedUpdate(Object::Kind().collectionClass, L"UpdateData");
+            plan::LogFailedUpdate(LogClass(Object::Kind()), L"UpdateData");
         plan::UpdateNavigatorItem(Object::GetCode(), held, false);
         return true;
     }
+
+protected:
+    // A record that made no object; the kinds that say so override it.
+    virtual void ReportFailedCreate(const Info&) {}
 
 private:
     static bool SameStation(double a, double b) { return std::abs(a - b) < 1e-6; }

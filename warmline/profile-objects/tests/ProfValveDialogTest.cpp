@@ -234,6 +234,29 @@ TEST_F(ValveDialog, ChoosingByHandWithoutASelectedRowChangesNothing) {
     EXPECT_EQ(valve.GetValveMap().at(L"Т1").valve, L"v");
 }
 
+// The selected row's net takes the device chosen in the catalogue's dialog (its first row) on
+// the side of the button; a cancelled choice leaves the entry.
+TEST_F(ValveDialog, ChoosingByHandGivesTheSelectedNetTheChosenDevice) {
+    books = std::make_unique<cataloguetest::TestCatalogue>(
+        tracing::ValveInfo::s_DevName,
+        std::map<std::string, cataloguetest::Workbook>{
+            {"book.xls", {{"Лист", {"ГОСТ", "Марка", "DN, мм"}, {{"МА", "В-32", "32"}}}}}});
+    cutsHost.catalogue = &books->catalogue;
+    wl::ProfValveInfo valve;
+    valve.GetValveMap4M() = {{L"Т1", {L"p1", L"v1"}}, {L"Т2", {L"p2", L"v2"}}};
+    ASSERT_TRUE(
+        Show(valve, {DialogAnswer(L"Подобрать вентиль", {{L"362", L"Т2"}}), DialogAnswer(L"OK"),
+                     DialogAnswer(L"Подобрать отвод", {{L"362", L"Т1"}}), DialogAnswer(L"Отмена"),
+                     DialogAnswer(L"OK")}));
+    EXPECT_TRUE(platform::Interaction::instance().TakeAnswerFaults().empty());
+    const Map& map = valve.GetValveMap();
+    EXPECT_EQ(map.at(L"Т2").valve, L"Вентиль;МА;В-32");
+    EXPECT_EQ(map.at(L"Т2").pipe, L"p2");
+    EXPECT_EQ(map.at(L"Т1").pipe, L"p1");
+    EXPECT_EQ(map.at(L"Т1").valve, L"v1");
+    EXPECT_EQ(rows, (Rows{{L"Т1", L"p1", L"v1"}, {L"Т2", L"p2", L"Вентиль;МА;В-32"}}));
+}
+
 // Sections "2" ends at 100, "5" starts there: the valve at 100 edits with "2", whose cut has
 // a net without a pipe, so the pick ends without a word; one at 130 lies on no segment.
 TEST_F(ValveDialog, ADoubleClickedValveEditsWithTheFirstSegmentOverItsStation) {

@@ -6,6 +6,7 @@ Usage: profile_kinds.py house DXF HANDLE BX BY ANGLE HOR VERT HORIZON
        profile_kinds.py drawing DXF BX BY ANGLE HOR VERT HORIZON FRAME HANDLE...
        profile_kinds.py order DXF
        profile_kinds.py links DXF HANDLE KEY...
+       profile_kinds.py hatch DXF HANDLE
        profile_kinds.py nearest frame BX BY ANGLE HOR VERT LENGTH HORIZON TOP ... point X Y LIMIT ...
 
 `shapes` prints, for each handle, a polyline's vertices or an ellipse's centre as profile
@@ -17,6 +18,8 @@ frame's code and whether it keeps its data under "KEST_PROFILE", how far the end
 horizon note's leader lies from the base point moved back 35 units along the base line and the
 note's text, then for each object its code, its shape as `shapes` gives it and its map key by
 key. `links` prints each key with the handle the entity links under it ("None" without).
+`hatch` prints a fill's pattern, whether it is solid and associative, and each boundary path's
+edge types with the handles of its source entities.
 `order` prints the handle of the entity drawn last in model space by its sort-entities table.
 `nearest` prints,
 for each point, the index of the frame shapely finds for it: the first whose outline (from the
@@ -111,7 +114,8 @@ def shapes(args):
 KIND_MAPS = {103: ("WL_ProfCharPnt", 2000), 104: ("WL_PROFILE_CONNECTION", 7000),
              106: ("WL_PROF_SUPPORT", 2000), 107: ("WL_PROF_FIXED_SUPPORT", 2000),
              108: ("WL_ProfTrace", 2000), 120: ("WL_ProfHouse", 2000),
-             150: ("WL_ProfValve", 2000)}
+             105: ("WL_PROFILE_INTERSECTION", 7000), 150: ("WL_ProfValve", 2000),
+             109: ("WL_ProfWell", 2000)}
 
 
 def drawing(args):
@@ -141,6 +145,15 @@ def links(args):
     entity = read_drawing(args[0]).entitydb[args[1]]
     for key in args[2:]:
         print(f"link {key} {link(entity, key)}")
+
+
+def hatch(args):
+    fill = read_drawing(args[0]).entitydb[args[1]]
+    print(f"hatch {fill.dxf.pattern_name} solid {fill.dxf.solid_fill} "
+          f"associative {fill.dxf.associative}")
+    for path in fill.paths:
+        edges = " ".join(type(edge).__name__ for edge in path.edges)
+        print(f"path {edges} sources {' '.join(path.source_boundary_objects)}")
 
 
 def order(args):
@@ -182,4 +195,4 @@ def nearest(args):
 
 if __name__ == "__main__":
     {"house": house, "shapes": shapes, "drawing": drawing, "order": order,
-     "nearest": nearest, "links": links}[sys.argv[1]](sys.argv[2:])
+     "nearest": nearest, "links": links, "hatch": hatch}[sys.argv[1]](sys.argv[2:])

@@ -1,6 +1,6 @@
 #pragma once
-// The drawing session's collections under their own names, each a stand-in over its kind
-// until the kind's own collection replaces it.
+// The drawing session's collections under their own names; a kind whose own collection has
+// not landed is a stand-in over its kind.
 
 #include <vector>
 
@@ -18,19 +18,3 @@
 #include "warmline/scheme/tunit/SchTUnit.h"
 #include "warmline/session/standins/StandInCollection.h"
 #include "warmline/trace-cut-drawing/TraceCutCollection.h"
-
-namespace wl::profile {
-
-using CProfIntersect = CStandInObject<kinds::kProfIntersect>;
-class CProfIntersectCollection : public CStandInCollection<CProfIntersect> {
-public:
-    using CStandInCollection::CStandInCollection;
-};
-
-using CProfCamera = CStandInObject<kinds::kProfCamera>;
-class CProfCameraCollection : public CStandInCollection<CProfCamera> {
-public:
-    using CStandInCollection::CStandInCollection;
-};
-
-}  // namespace wl::profile

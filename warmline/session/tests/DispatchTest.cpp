@@ -138,12 +138,11 @@ TEST_F(Dispatch, DataWrittenLaterOnAnEntityIsTakenUp) {
     EXPECT_TRUE(draft->GetSchNetCollection().IsConnected(line));
 }
 
-// A profile crossing its stand-in collection watches is its entity reactor's: modified, it is
+// A profile crossing its collection watches is its entity reactor's: modified, it is
 // recorded once.
-TEST_F(DraftDrawing, AWatchedStandInObjectIsNotRecordedAgain) {
+TEST_F(DraftDrawing, AWatchedCrossingIsNotRecordedAgain) {
     OpenNew();
-    const AcDbObjectId crossing =
-        Add(new AcDbEllipse({0, 0, 0}, {0, 0, 1}, {4, 0, 0}, 0.5), 105, L"WL_PROFILE_INTERSECTION");
+    const AcDbObjectId crossing = AddCrossing();
     auto& loaded = LoadDraft();
     ASSERT_TRUE(loaded.GetProfIntersectCollection().IsConnected(crossing));
     {

@@ -3,7 +3,6 @@
 #include <type_traits>
 #include <vector>
 
-#include "platform/db/entities/Ellipse.h"
 #include "platform/db/entities/Line.h"
 #include "platform/db/objects/ObjectPointer.h"
 #include "warmline/session/DraftOrder.h"
@@ -102,8 +101,7 @@ TEST_F(DraftDrawing, ApplyTakesTheRecordedChangesAndNamesTheCommand) {
 
 TEST_F(DraftDrawing, DetachedReactorsAttachAgain) {
     OpenNew();
-    const AcDbObjectId crossing =
-        Add(new AcDbEllipse({0, 0, 0}, {0, 0, 1}, {4, 0, 0}, 0.5), 105, L"WL_PROFILE_INTERSECTION");
+    const AcDbObjectId crossing = AddCrossing();
     const AcDbObjectId trace = AddTrace(0, 0, 10, 0);
     auto& loaded = LoadDraft();
     EXPECT_TRUE(loaded.GetTraceCollection().IsConnected(trace));

@@ -18,6 +18,7 @@
 #include "platform/db/database/HostServices.h"
 #include "platform/db/entities/BlockReference.h"
 #include "platform/db/entities/Circle.h"
+#include "platform/db/entities/Ellipse.h"
 #include "platform/db/entities/Line.h"
 #include "platform/db/objects/ObjectPointer.h"
 #include "platform/db/tables/BlockTable.h"
@@ -78,6 +79,7 @@ public:
     }
     wl::CWLDraft* GetCurrentDraft() override { return currentDraft; }
     const wl::CIntersectOptXML* GetIntersectOptXML() override { return intersectRules; }
+    const wl::CLayingRules* GetLayingRules() override { return layingRules; }
     CCatalogue* GetCatalogue() override { return catalogue; }
     const tracing::CSystemRulesHolder* GetSystemRulesHolder() override { return systemRules; }
     const CDeviceConstructHolder* GetDeviceConstructHolder() override { return constructions; }
@@ -104,6 +106,7 @@ public:
     bool inProject = false;
     wl::CWLDraft* currentDraft = nullptr;
     const wl::CIntersectOptXML* intersectRules = nullptr;
+    const wl::CLayingRules* layingRules = nullptr;
     CCatalogue* catalogue = nullptr;
     const tracing::CSystemRulesHolder* systemRules = nullptr;
     const CDeviceConstructHolder* constructions = nullptr;
@@ -196,6 +199,19 @@ protected:
         wl::plan::CTraceSegmentObject().Data2Map(map, CKestObject::eXData);
         AcDbObjectPointer<AcDbEntity> line(id, AcDb::kForWrite);
         EXPECT_TRUE(kest::core::text::StoreParamXData(line.object(), L"WL_TRACE", 0, map));
+        return id;
+    }
+
+    // A profile crossing's ellipse with its stored data, on no frame.
+    AcDbObjectId AddCrossing() {
+        const AcDbObjectId id = Add(new AcDbEllipse({0, 0, 0}, {0, 0, 1}, {4, 0, 0}, 0.5),
+                                    wl::profile::CProfIntersect::GetCode());
+        CoreMap map;
+        const wl::profile::CProfIntersect crossing;
+        crossing.Data2Map(map, CKestObject::eXData);
+        AcDbObjectPointer<AcDbEntity> entity(id, AcDb::kForWrite);
+        EXPECT_TRUE(kest::core::text::StoreParamXData(entity.object(), crossing.XDataKey(),
+                                                      crossing.Tag(), map));
         return id;
     }
 

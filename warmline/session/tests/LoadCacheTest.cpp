@@ -69,13 +69,16 @@ TEST_F(LoadedDrawing, OneErrorEntryForTheCharacteristicPointWithoutItsData) {
     LoadDraft();
     info = false;
     // The profile frames' entities of the drawing are polylines, no frames, the profile
-    // compensators', supports', pump stations' and valves' blocks carry no record, its
-    // cross-section is a polyline without the section's data, the diagram's objects carry only
-    // their key, and its plan strip's polylines carry no strip data: they fail as well.
+    // compensators', supports', pump stations' and valves' blocks, the crossings' ellipse and
+    // the wells' outline carry no record, its cross-section is a polyline without the section's
+    // data, the diagram's objects carry only their key, and its plan strip's polylines carry no
+    // strip data: they fail as well.
     std::vector<std::wstring> failed;
     for (const auto& error : host.errors) failed.emplace_back(error.text.GetString());
     std::vector<std::wstring> kinds = {L"<<профили>>",
                                        L"<<проф_компенсаторы>>",
+                                       L"<<проф_пересечения>>",
+                                       L"<<проф_колодцы>>",
                                        L"<<проф_опоры>>",
                                        L"<<проф_неподвиж_опоры>>",
                                        L"<<проф_насосные_станции>>",

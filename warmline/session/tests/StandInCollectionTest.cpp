@@ -25,6 +25,8 @@ using StripDrainageStandIn = AnyEntityStandIn<wl::kinds::kProfPLineDrainage>;
 // by entity class and data.
 using PumpPlantStandIn = AnyEntityStandIn<wl::kinds::kProfPumpPlant>;
 using ValveStandIn = AnyEntityStandIn<wl::kinds::kValveObject>;
+using IntersectStandIn = AnyEntityStandIn<wl::kinds::kProfIntersect>;
+using WellStandIn = AnyEntityStandIn<wl::kinds::kProfCamera>;
 
 class StandIns : public sessiontest::DrawingCommands {
 protected:
@@ -62,20 +64,20 @@ TEST_F(StandIns, AnObjectLoadsFromAnEntityOfItsKindsClassWithItsKindsData) {
         std::function<AcDbObjectId()> make;
         bool loads;
     } cases[] = {
-        {"profile well, polyline", &LoadsAs<profile::CProfCameraCollection, 109>,
+        {"profile well, polyline", &LoadsAs<WellStandIn, 109>,
          [this] { return polyline(L"WL_ProfWell"); }, true},
-        {"profile well, line", &LoadsAs<profile::CProfCameraCollection, 109>,
+        {"profile well, line", &LoadsAs<WellStandIn, 109>,
          [this] {
              return line({0, 0}, {1, 0}, L"WL_ProfWell");
          },
          false},
-        {"profile well, polyline without its data", &LoadsAs<profile::CProfCameraCollection, 109>,
+        {"profile well, polyline without its data", &LoadsAs<WellStandIn, 109>,
          [this] { return polyline(L"WL_TRACE"); }, false},
         {"profile pump plant, block reference", &LoadsAs<PumpPlantStandIn, 122>,
          [this] { return blockReference(L"WL_PROFILE_PUMPPLANT"); }, true},
         {"profile pump plant, circle", &LoadsAs<PumpPlantStandIn, 122>,
          [this] { return circle(L"WL_PROFILE_PUMPPLANT"); }, false},
-        {"profile intersection, ellipse", &LoadsAs<profile::CProfIntersectCollection, 105>,
+        {"profile intersection, ellipse", &LoadsAs<IntersectStandIn, 105>,
          [this] { return ellipse(L"WL_PROFILE_INTERSECTION"); }, true},
         {"profile valve, block reference", &LoadsAs<ValveStandIn, 150>,
          [this] { return blockReference(L"WL_ProfValve"); }, true},
@@ -115,17 +117,17 @@ TEST_F(StandIns, ALoadThatMeetsAWrongEntityKeepsTheOthers) {
 TEST_F(StandIns, NothingIsWrittenToTheDrawing) {
     const AcDbObjectId id = polyline(L"WL_ProfWell");
     cache.Add(109, id);
-    wl::profile::CProfCameraCollection wells(cache);
+    WellStandIn wells(cache);
     ASSERT_TRUE(wells.Load());
     const int before = entitiesInModelSpace();
 
     // Nothing creates a stand-in.
-    auto fresh = std::make_shared<wl::profile::CProfCamera>();
+    auto fresh = std::make_shared<wl::CStandInObject<wl::kinds::kProfCamera>>();
     EXPECT_FALSE(wells.CreateObject(fresh));
     EXPECT_EQ(wells.GetCount(), 1u);
 
     ASSERT_TRUE(wells.Find(id));
-    wl::profile::CProfCamera* held = wells.GetCurrent();
+    wl::CStandInObject<wl::kinds::kProfCamera>* held = wells.GetCurrent();
     EXPECT_TRUE(wells.UpdateObject(held));
     EXPECT_TRUE(wells.UpdateObjectDirect(held));
 
@@ -191,7 +193,7 @@ TEST_F(StandIns, ClassNamesAndHintsAreTheKinds) {
         {[this] { return std::make_unique<StripDimStandIn>(cache); },
          [this] { return circle(L"WL_TRACE_PLANLINE"); }, L"CProfPLineDimCollection",
          L"линейные выноски на развернутом плане"},
-        {[this] { return std::make_unique<profile::CProfCameraCollection>(cache); },
+        {[this] { return std::make_unique<WellStandIn>(cache); },
          [this] { return polyline(L"WL_ProfWell"); }, L"CProfCameraCollection", L"проф_колодцы"},
         {[this] { return std::make_unique<ValveStandIn>(cache); },
          [this] { return blockReference(L"WL_ProfValve"); }, L"CProfValveCollection",
@@ -216,7 +218,7 @@ TEST_F(StandIns, HintsNameTheKindOfAHeldObject) {
     const AcDbObjectId well = polyline(L"WL_ProfWell");
     StripTraceStandIn strips(cache);
     StripDimStandIn notes(cache);
-    wl::profile::CProfCameraCollection wells(cache);
+    WellStandIn wells(cache);
     ASSERT_TRUE(strips.AddData(strip));
     ASSERT_TRUE(notes.AddData(strip));
     ASSERT_TRUE(wells.AddData(well));

@@ -43,6 +43,15 @@
 //           whether it was built
 //   PWCELLARS  one line a frame: its handle, its cellar's template and the titles of its
 //           sections
+//   PWCROSS  lays on the first frame the crossing "Газ-1" without a diameter, in a case of
+//           500 mm with a clear distance of 0.5 m, at 70 m and mark 103
+//   PWCROSSES  one line a crossing: handle, the frame's handle, station, mark and depth (six
+//           decimals), then the handles of its fill, case, clear-distance ellipse, note and
+//           ordinate
+//   PWWELL  lays on the first frame the round well "ТК-1" of radius 1000 mm and no depth at 25 m
+//   PWWELLS  one line a well: handle, the frame's handle, station, mark, depth and radius (six
+//           decimals), then the handles of its ordinate, note leader and left and right depth
+//           texts
 
 #include <cmath>
 #include <initializer_list>
@@ -593,6 +602,58 @@ void ListCellars() {
         for (const CPart* part : cellar->GetParts()) titles += L" " + part->GetHeadName();
         acutPrintf(L"\nCellar %s [%s]%s", HandleOf(frame.get()).GetString(),
                    cellar->GetTemplateName().GetString(), titles.GetString());
+void DrawCrossing() {
+    wl::CWLDraft& draft = Session().Draft();
+    const auto& frames = draft.GetProfObjectCollection().GetObjects();
+    if (frames.empty()) return;
+    wl::IntersectInfo info;
+    info.SetIntersectType(L"Газопровод");
+    info.SetName(L"Газ-1");
+    info.SetDiameterCase(500.0);
+    info.SetMinDistanceInLight(0.5);
+    info.SetProfPos(kest::geometry::CPoint2d(70.0, 103.0));
+    auto crossing = std::make_shared<wl::profile::CProfIntersect>(info);
+    crossing->SetProfile(frames.front().get());
+    acutPrintf(L"\nCrossed: %d", draft.GetProfIntersectCollection().CreateObject(crossing));
+}
+
+void ListCrossings() {
+    for (const auto& crossing : Session().Draft().GetProfIntersectCollection().GetObjects()) {
+        const wl::IntersectInfo& info = crossing->GetInfo();
+        acutPrintf(
+            L"\nCross %s %s %.6f %.6f %.6f %s %s %s %s %s", HandleOf(crossing.get()).GetString(),
+            HandleOf(crossing->GetProfile()).GetString(), Printed(crossing->GetStation()),
+            Printed(info.GetProfPos().y), Printed(info.GetDepth()),
+            LineOf(crossing->GetHatchId()).GetString(), LineOf(crossing->GetCaseId()).GetString(),
+            LineOf(crossing->GetLightId()).GetString(), LineOf(crossing->GetNoteId()).GetString(),
+            LineOf(crossing->GetOrdinateId()).GetString());
+    }
+}
+
+void DrawWell() {
+    wl::CWLDraft& draft = Session().Draft();
+    const auto& frames = draft.GetProfObjectCollection().GetObjects();
+    if (frames.empty()) return;
+    wl::CameraInfo info;
+    info.SetName(L"ТК-1");
+    info.SetType(wl::CameraType::kCavity);
+    info.SetForma(wl::CameraType::kRound);
+    info.SetRadius(1000.0);
+    info.SetProfPos(kest::geometry::CPoint2d(25.0, 0.0));
+    acutPrintf(L"\nWelled: %d", Place<wl::profile::CProfCamera>(draft.GetProfCameraCollection(),
+                                                                info, frames.front().get()));
+}
+
+void ListWells() {
+    for (auto& well : Session().Draft().GetProfCameraCollection().GetObjects()) {
+        const wl::CameraInfo& info = well->GetInfo();
+        acutPrintf(
+            L"\nWell %s %s %.6f %.6f %.6f %.6f %s %s %s %s", HandleOf(well.get()).GetString(),
+            HandleOf(well->GetProfile()).GetString(), Printed(well->GetStation()),
+            Printed(info.GetProfPos().y), Printed(info.GetDepth()), info.GetRadius(),
+            LineOf(well->GetOrdinateId()).GetString(), LineOf(well->GetNoteLineId()).GetString(),
+            LineOf(well->GetLeftDepthId()).GetString(),
+            LineOf(well->GetRightDepthId()).GetString());
     }
 }
 
@@ -614,16 +675,24 @@ constexpr Command kCommands[] = {{L"PWDRAW", &DrawProfile},
                                  {L"PWPLOT", &PlotProfile},
                                  {L"PWPLOTPLAN", &PlotProfileWithPlan},
                                  {L"PWPLOTCELLAR", &PlotProfileWithChosenCellar},
-                                 {L"PWCELLARS", &ListCellars}};
+                                 {L"PWCELLARS", &ListCellars},
+                                 {L"PWCROSS", &DrawCrossing},
+                                 {L"PWCROSSES", &ListCrossings},
+                                 {L"PWWELL", &DrawWell},
+                                 {L"PWWELLS", &ListWells}};
 
 // The options the plug-in's schema would give: the sample frame block, the horizon note 35
 // units off the base point, a building 1 m wide, a borehole 10 units wide, pipes laid 0.8 m
-// deep, the unfolded plan in its section with its dimensions.
+// deep, the unfolded plan in its section with its dimensions, the crossings' notes and names
+// and the wells' names shown.
 void SetOptions() {
     wl::GetProfOpt() = profiletest::FrameOptions();
     wl::OptionValue<double>(L"profile_opt", L"note-scale-offset") = 35.0;
     wl::OptionValue<double>(L"prof-house", L"house-width") = 1.0;
     wl::OptionValue<bool>(L"prof-char-pnt-opt", L"show-ordinate-text") = true;
+    wl::OptionValue<bool>(L"prof_intersect_opt", L"prof-intersect-mark-note-show") = true;
+    wl::OptionValue<bool>(L"prof_intersect_opt", L"show-ordinate-text") = true;
+    wl::OptionValue<bool>(L"prof-camera-opt", L"ordinate-text") = true;
     for (const auto& [key, value] : {std::pair{L"borehole-width", 10.0},
                                      {L"mark-down-offset", 5.0},
                                      {L"mark-up-offset", 10.0},
