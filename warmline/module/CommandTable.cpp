@@ -182,7 +182,7 @@ constexpr Command kCommands[] = {
     {L"WL_PROF_VALVE_COLLECT", L"ВЛ_СПУСК_ВОЗД_ПОДОБРАТЬ", ACRX_CMD_SESSION,
      kClear | kRunner | kShow, &DoNothing},
     {L"WL_DEZUDI_UPDATE", L"ВЛ_ПОДВАЛ_ОБНОВИТЬ", ACRX_CMD_SESSION, kClear | kRunner | kShow,
-     nullptr},
+     &DezudiUpdateCommand},
     {L"WL_DEZUDI_TEMPLATE", L"ВЛ_ПОДВАЛ_ШАБЛОНЫ", ACRX_CMD_SESSION, kClear | kRunner | kShow,
      &DezudiTemplateCommand},
     {L"WL_DEZUDI_EDIT", L"ВЛ_ПОДВАЛ_ИЗМЕНИТЬ", ACRX_CMD_SESSION, kClear | kRunner | kShow,

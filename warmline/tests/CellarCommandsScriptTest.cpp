@@ -42,8 +42,21 @@ protected:
         return run;
     }
 
+    // The frame with the traces of profile_traces.py, and the template of kPipeMarks.
+    void WriteTraces() const;
+    // The cellar's marks in the saved drawing, checked against numpy's.
+    std::string FilledMarks() const {
+        const auto read = kest::testing::RunProgram(
+            {"/usr/bin/python3", std::string(KEST_TEST_SCRIPTS) + "/cellar_fill.py", "check",
+             saved.string(), "30"});
+        EXPECT_EQ(read.exitCode, 0) << read.output << read.errors;
+        return read.output;
+    }
+
     proftest::TurnedFrame frame;
     std::filesystem::path drawn = folder / "drawn.dxf";
+    std::filesystem::path traced = folder / "traced.dxf";
+    std::filesystem::path saved = folder / "saved.dxf";
 };
 
 TEST_F(CellarCommandsScript, EditAsksAgainOutsideAProfileAndItsDialogCancelledSaysNothing) {
@@ -74,6 +87,90 @@ TEST_F(CellarCommandsScript, TemplatesConfirmedAreWrittenForAnotherReader) {
          (data() / "Подвал.xml").string()});
     EXPECT_EQ(read.exitCode, 0) << read.errors;
     EXPECT_EQ(read.output, "cellars А Б\n");
+}
+
+// A template of one section: the pipe marks at the ends of the traces, two decimals.
+constexpr const char* kPipeMarks = R"(<?xml version="1.0" encoding="utf-8" ?>
+<cellars>
+<dezudi name="Трубы">
+<version>3</version>
+<part>
+<title>Отметки трубы</title>
+<cell_data data_type="0">
+<source name="Трасса"><place>Концы</place></source>
+<data name="Трасса"><place>Отметки</place></data>
+<merge-by-data>false</merge-by-data>
+<merge-by-up-data>false</merge-by-up-data>
+<separator>0</separator>
+</cell_data>
+<head-type>7</head-type>
+<add-data>
+<cell_data_prec>2,0</cell_data_prec>
+<cell_data_prec>2,0</cell_data_prec>
+<cell_data_multiplicity>0,00000000</cell_data_multiplicity>
+<cell_data_multiplicity>0,00000000</cell_data_multiplicity>
+<last_sign_digit>false</last_sign_digit>
+<additional_params></additional_params>
+</add-data>
+<height>10,000000</height>
+<head-dist>9,000000</head-dist>
+<head-show>true</head-show>
+<work-border-opt></work-border-opt>
+<work-range-delta-x>0,000000</work-range-delta-x>
+<work-range-delta-y>0,000000</work-range-delta-y>
+<work-line-opt></work-line-opt>
+<work-text-opt></work-text-opt>
+<work-text-pos>1</work-text-pos>
+<work-text-align>0</work-text-align>
+<head-border-opt></head-border-opt>
+<head-cell-width>60,000000</head-cell-width>
+<head-line-opt></head-line-opt>
+<head-text-opt></head-text-opt>
+<head-text-pos>1</head-text-pos>
+<head-text-align>1</head-text-align>
+<head-text-offset>1,0</head-text-offset>
+</part>
+</dezudi>
+</cellars>
+)";
+
+void CellarCommandsScript::WriteTraces() const {
+    kest::testing::WriteBytes(data() / "Подвал.xml", kPipeMarks);
+    const auto write = kest::testing::RunProgram(
+        {"/usr/bin/python3", std::string(KEST_PROFILE_TRACE_TESTS) + "/profile_traces.py", "write",
+         drawn.string(), traced.string(), "30"});
+    ASSERT_EQ(write.exitCode, 0) << write.errors;
+}
+
+// Where two traces meet, both marks.
+constexpr const char* kTraceMarks =
+    "10.000 105,00106,00\n40.000 106,00105,40\n60.000 105,00\n70.000 105,00\n"
+    "120.000 104,00\n";
+
+// The template chosen by WL_DEZUDI_EDIT is kept by the profile; WL_DEZUDI_UPDATE lays the
+// cellar under the frame and fills it with the pipe marks the traces give, as numpy finds
+// them.
+TEST_F(CellarCommandsScript, ATemplateChosenFillsTheCellarWithThePipeMarks) {
+    WriteTraces();
+    Script("WL_DEZUDI_EDIT\n" + frame.At(50.0, 105.0) + "\n[OK@9] 148= 111/1=Трубы\n" +
+           "WL_DEZUDI_UPDATE\n" + frame.At(50.0, 105.0));
+    const auto run = Run(KEST_WARMLINE, {"--open", traced.string(), "--save", saved.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.output << run.errors;
+    EXPECT_EQ(Count(run.output, "\nПодвал успешно обновлен!"), 1U) << run.output;
+    EXPECT_EQ(FilledMarks(), kTraceMarks);
+}
+
+// With the dialog asked for, WL_DEZUDI_UPDATE lets the user choose, whatever the profile keeps.
+TEST_F(CellarCommandsScript, UpdateShowsTheDialogWhenTheOptionsAskForIt) {
+    WriteTraces();
+    Script("");
+    ASSERT_EQ(Run(KEST_WARMLINE, {"--open", traced.string()}).exitCode, 0);
+    SetOptions({"dezudi-opt/show-tmpl-dlg=true"});
+    Script("WL_DEZUDI_UPDATE\n" + frame.At(50.0, 105.0) + "\n[OK@9] 148= 111/1=Трубы");
+    const auto run = Run(KEST_WARMLINE, {"--open", traced.string(), "--save", saved.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.output << run.errors;
+    EXPECT_EQ(Count(run.output, "\nПодвал успешно обновлен!"), 1U) << run.output;
+    EXPECT_EQ(FilledMarks(), kTraceMarks);
 }
 
 }  // namespace

@@ -6,8 +6,11 @@
 #include "platform/ed/ModuleResourceOverride.h"
 #include "platform/ui/acad/AcadFrame.h"
 #include "plinth/database/DocLocker.h"
+#include "plinth/view/ScopedSavers.h"
+#include "warmline/cellar-data/CellarStore.h"
 #include "warmline/module/App.h"
 #include "warmline/module/ModuleInstance.h"
+#include "warmline/options/OptionVariables.h"
 #include "warmline/profile-objects/frame/ProfilePick.h"
 #include "warmline/session/WLDraft.h"
 
@@ -17,7 +20,49 @@ namespace {
 
 const wchar_t* BoolText(bool value) { return value ? L"true" : L"false"; }
 
+// The profile keeps the cellar's template and switches in its additional data.
+void KeepCellarChoice(const CDezudi& cellar, CProfInfo& geometry) {
+    geometry.SetShowDezudiUnion(cellar.GetShowDezudiUnion());
+    geometry.SetAddData(L"Dezudi_template", cellar.GetTemplateName());
+    geometry.SetAddData(L"Show_dezudi_head", BoolText(geometry.GetShowDezudiHead()));
+    geometry.SetAddData(L"Show_dezudi_union", BoolText(geometry.GetShowDezudiUnion()));
+}
+
+// The template of the name, or the user's choice when the options ask for the dialog, applied
+// to the cellar; the drawing's templates saved and the choice kept in the geometry.
+void SettleCellarTemplate(CWLDraft& draft, CDezudi& cellar, CProfInfo& geometry, CString& name) {
+    dezudi::ShowDezudiDlg(
+        &cellar, GetApp()->GetConfig().GetDezudiTemplateHolder(), draft.GetDezudiTemplateHolder(),
+        name, OptionValue<bool>(L"dezudi-opt", L"show-tmpl-dlg"), geometry.GetShowDezudiUnion());
+    draft.SaveDocumentData();
+    KeepCellarChoice(cellar, geometry);
+}
+
+bool UpdateCellar(CWLDraft& draft, profile::CProfObject& frame) {
+    const CProfView* view = frame.GetProfView();
+    if (view == nullptr) return false;
+    CProfInfo geometry = view->GetProfInfo();
+    const ProfOpt options = view->GetProfOpt();
+    CString name;
+    geometry.GetAddData(L"Dezudi_template", name);
+    if (!OptionValue<bool>(L"dezudi-opt", L"show-tmpl-dlg") && !name.IsEmpty())
+        return RelayProfileCellar(frame, name);
+    if (view->GetDezudi() == nullptr) return false;
+    SettleCellarTemplate(draft, *view->GetDezudi(), geometry, name);
+    return frame.Set(geometry, options) && draft.GetProfObjectCollection().UpdateObject(&frame);
+}
+
 }  // namespace
+
+void DezudiUpdateCommand() {
+    const cmnAcadDB::CDocLocker lock;
+    const cmnAcadDB::CLayerUnlocker unlocked;
+    profile::CProfObject* frame = nullptr;
+    if (!profile::PickProfile(frame)) return;
+    CWLDraft* draft = GetApp()->GetCurrentDraft();
+    const bool updated = draft != nullptr && UpdateCellar(*draft, *frame);
+    acutPrintf(updated ? L"\nПодвал успешно обновлен!" : L"\nНе удалось обновить подвал!");
+}
 
 void DezudiEditCommand() {
     const cmnAcadDB::CDocLocker lock;
@@ -36,10 +81,7 @@ void DezudiEditCommand() {
                                geometry.GetShowDezudiUnion()))
         return;
     draft->SaveDocumentData();
-    geometry.SetShowDezudiUnion(cellar->GetShowDezudiUnion());
-    geometry.SetAddData(L"Dezudi_template", cellar->GetTemplateName());
-    geometry.SetAddData(L"Show_dezudi_head", BoolText(geometry.GetShowDezudiHead()));
-    geometry.SetAddData(L"Show_dezudi_union", BoolText(geometry.GetShowDezudiUnion()));
+    KeepCellarChoice(*cellar, geometry);
     draft->GetProfObjectCollection().UpdateObject(frame);
 }
 
