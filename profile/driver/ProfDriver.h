@@ -92,6 +92,9 @@ public:
     static bool CreateBlockRef(const CProfView& view, const CString& templatePath,
                                const CString& blockName, const double& station, const double& level,
                                AcDbObjectId& blockId);
+    // The cellar, when the view has one, set to the view's geometry and display switches and
+    // stored under the view's handle.
+    static bool StoreDezudi(CProfView& view);
 
 protected:
     CProfView* View() const { return dynamic_cast<CProfView*>(GetObject()); }
@@ -118,7 +121,6 @@ private:
     bool Candidates(const std::vector<CString>& types, const std::vector<CString>& applications,
                     int code, AcDbObjectIdArray& ids) const;
     void SplitNetLines(CProfView& view) const;
-    bool StoreDezudi(CProfView& view);
     void LoadDezudi(CProfView& view);
     bool ReadFrame(CProfView& view);
 

@@ -13,16 +13,21 @@ namespace {
 
 constexpr const wchar_t* kNotATrace = L"\nУказанный объект не является трассой!";
 
-// The trace's marks on the line through the point with the slope, at its own stations.
-void LayOnLine(const CProfInfo& info, CHeatMainSegment& segment,
-               const kest::geometry::CPoint2d& point, double slope) {
+// The trace's marks on the line through the point with the slope, at its own stations; the
+// trace is left as it was when the profile gives no line.
+bool LayOnLine(const CProfInfo& info, CProfTrace& trace, const kest::geometry::CPoint2d& point,
+               double slope) {
+    CHeatMainSegment segment = *trace.GetSegment();
     kest::geometry::CPoint2d& start = segment.GetProfStart4M();
     kest::geometry::CPoint2d& end = segment.GetProfEnd4M();
     AcGePoint2d first, second;
-    info.GetLineByInclineCrossPnt(first, second, AcGePoint2d(point.x, point.y), slope, start.x,
-                                  end.x);
+    if (!info.GetLineByInclineCrossPnt(first, second, AcGePoint2d(point.x, point.y), slope, start.x,
+                                       end.x))
+        return false;
     start.y = info.GetProfMark(first);
     end.y = info.GetProfMark(second);
+    trace.SetSegment(segment);
+    return true;
 }
 
 }  // namespace
@@ -51,35 +56,35 @@ void CProfTraceCollection::AlignTraces(const CProfInfo& info, const AcDbObjectId
                      [](const auto& x, const auto& y) { return x.second > y.second; });
     std::stable_sort(after.begin(), after.end(),
                      [](const auto& x, const auto& y) { return x.second < y.second; });
-    AlignChain(info, before, true, anchor);
-    AlignChain(info, after, false, anchor);
+    SetInclineChain(info, before, true, anchor);
+    SetInclineChain(info, after, false, anchor);
 }
 
-void CProfTraceCollection::AlignChain(const CProfInfo& info, const std::vector<AlignEntry>& entries,
-                                      bool towardStart, kest::geometry::CPoint2d anchor) {
+void CProfTraceCollection::SetInclineChain(const CProfInfo& info,
+                                           const std::vector<AlignEntry>& entries, bool towardStart,
+                                           kest::geometry::CPoint2d anchor) {
     for (const auto& [id, station] : entries) {
         if (!Find(id)) {
             acutPrintf(kNotATrace);
             continue;
         }
         CProfTrace* trace = GetCurrent();
-        CHeatMainSegment& segment = *trace->GetSegment();
-        LayOnLine(info, segment, anchor, segment.GetIncline());
+        LayOnLine(info, *trace, anchor, trace->GetSegment()->GetIncline());
         UpdateObject(trace);
+        const CHeatMainSegment& segment = *trace->GetSegment();
         anchor = towardStart ? segment.GetProfStart() : segment.GetProfEnd();
     }
 }
 
-void CProfTraceCollection::AlignTracesToLine(const CProfInfo& info, const AcDbObjectIdArray& ids,
-                                             const kest::geometry::CPoint2d& point, double slope) {
+void CProfTraceCollection::SetIncline(const CProfInfo& info, const AcDbObjectIdArray& ids,
+                                      const kest::geometry::CPoint2d& point, double slope) {
     for (int i = 0; i < ids.length(); ++i) {
         if (!Find(ids[i])) {
             acutPrintf(kNotATrace);
             continue;
         }
         CProfTrace* trace = GetCurrent();
-        LayOnLine(info, *trace->GetSegment(), point, slope);
-        UpdateObject(trace);
+        if (LayOnLine(info, *trace, point, slope)) UpdateObject(trace);
     }
 }
 

@@ -52,12 +52,12 @@ public:
                      const kest::geometry::CPoint2d& anchor);
     // Every selected trace takes the marks of the line through the point (station, mark) with
     // the slope at its own two stations.
-    void AlignTracesToLine(const CProfInfo& info, const AcDbObjectIdArray& ids,
-                           const kest::geometry::CPoint2d& point, double slope);
+    void SetIncline(const CProfInfo& info, const AcDbObjectIdArray& ids,
+                    const kest::geometry::CPoint2d& point, double slope);
     // Each trace in turn through the anchor with its own incline; the anchor moves to its new
     // start (toward the start) or end.
-    void AlignChain(const CProfInfo& info, const std::vector<AlignEntry>& entries, bool towardStart,
-                    kest::geometry::CPoint2d anchor);
+    void SetInclineChain(const CProfInfo& info, const std::vector<AlignEntry>& entries,
+                         bool towardStart, kest::geometry::CPoint2d anchor);
 
     // The trace read again from its entity and bound to the frame under it, then drawn with
     // the profile's vertical traces; false, nothing drawn, when it left every frame.

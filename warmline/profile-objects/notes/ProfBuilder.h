@@ -2,7 +2,10 @@
 // The annotations that tie an object on a profile to the profile's scales: its elevation-mark
 // note, its ordinate, the depth leader of the pipe under the ground and the pair of depth
 // numbers left and right of a well. Each is linked to its owner entity by a handle under a
-// fixed key, so that the next redraw moves it instead of drawing another. Made for one call.
+// fixed key, so that the next redraw moves it instead of drawing another. It also plots one
+// object of a network model's record on the profile. Made for one call.
+
+#include <memory>
 
 #include "geometry/core/Point2d.h"
 #include "options/records/MTextOptItem.h"
@@ -13,7 +16,21 @@
 class CKestObject;
 class CProfView;
 
+namespace wl {
+class AbonentInfo;
+class CameraInfo;
+class CharPointInfo;
+class CompensatorInfo;
+class ConnectInfo;
+class FixedSupportInfo;
+class IntersectInfo;
+class PumpPlantInfo;
+class SLSupportInfo;
+}  // namespace wl
+
 namespace wl::profile {
+
+class CProfTrace;
 
 class CProfBuilder {
 public:
@@ -38,6 +55,19 @@ public:
     // a side without pipe shows nothing, equal sides stand at the centre.
     bool DrawDepthTexts(const kest::geometry::CPoint2d& position, const AcDbObjectId& ownerId,
                         AcDbObjectId& leftTextId, AcDbObjectId& rightTextId);
+
+    // One object of the record's kind on the profile, drawn through the session's collection
+    // of the kind; a failure tells the record's name.
+    bool InsertTrace(std::shared_ptr<CProfTrace>& trace);
+    bool InsertCompensator(const CompensatorInfo& info);
+    bool InsertCamera(const CameraInfo& info);
+    bool InsertCharPoint(const CharPointInfo& info);
+    bool InsertIntersect(const IntersectInfo& info);
+    bool InsertConnect(const ConnectInfo& info);
+    bool InsertAbonent(const AbonentInfo& info, bool isSource);
+    bool InsertSupport(const SLSupportInfo& info);
+    bool InsertFixedSupport(const FixedSupportInfo& info);
+    bool InsertPumpPlant(const PumpPlantInfo& info);
 
 private:
     CProfView* View() const;

@@ -2,36 +2,20 @@
 // A session on an open drawing whose profile options draw the sample frame block from a
 // template drawing of the test's own; frames are drawn through the session's collection.
 
-#include <gtest/gtest.h>
-
-#include <memory>
 #include <string>
 
-#include "profile/tests/SampleProfile.h"
-#include "warmline/options/OptionVariables.h"
 #include "warmline/plan-traces/tests/PointDrawing.h"
-#include "warmline/profile-objects/frame/ProfObjectCollection.h"
+#include "warmline/profile-objects/tests/FrameTemplate.h"
 
 namespace proftest {
 
 class ProfileDrawing : public pointtest::PointDrawing {
 protected:
-    ProfileDrawing() : savedOptions(wl::GetProfOpt()) {
-        {
-            AcDbDatabase templateDrawing;
-            EXPECT_EQ(profiletest::AddFrameBlock(templateDrawing), Acad::eOk);
-            EXPECT_EQ(templateDrawing.saveAs(templatePath.c_str()), Acad::eOk);
-        }
-        ProfOpt options = profiletest::FrameOptions();
-        options.templatePath = templatePath.c_str();
-        wl::GetProfOpt() = options;
+    ProfileDrawing() {
         LoadNotes();
         OpenAt500();
     }
-    ~ProfileDrawing() override {
-        Close();
-        wl::GetProfOpt() = savedOptions;
-    }
+    ~ProfileDrawing() override { Close(); }
 
     wl::profile::CProfObjectCollection& Frames() { return draft->GetProfObjectCollection(); }
 
@@ -47,15 +31,11 @@ protected:
 
     // A frame of the given values, with the sample's options; null when it could not be drawn.
     wl::profile::CProfObject* DrawProfile(const CProfInfo& info) {
-        auto frame = std::make_shared<wl::profile::CProfObject>();
-        if (!frame->Set(info, wl::GetProfOpt())) return nullptr;
-        frame->GetProfView()->SetDezudi(nullptr);
-        if (!Frames().CreateObject(frame)) return nullptr;
-        return frame.get();
+        return DrawFrame(Frames(), info);
     }
 
     std::wstring templatePath = folder.Wide("Профиль.dwg");
-    ProfOpt savedOptions;
+    ScopedFrameTemplate frameTemplate{templatePath};
 };
 
 }  // namespace proftest

@@ -1,9 +1,10 @@
 // The pipe arranger of a profile: its stretch, the default route by depth rules against a
-// numpy oracle, the approaches to consumers, forced points, and the channel heights the model
-// gives segments from their section's cut.
+// numpy oracle, the approaches to consumers, the passes around crossings against shapely,
+// forced points, and the channel heights the model gives segments from their section's cut.
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <chrono>
 #include <memory>
 #include <sstream>
@@ -199,6 +200,86 @@ TEST_F(Arranger, TheApproachToAConsumerEndsAtTheWellBeforeItAndFallsAwayAfterIt)
     EXPECT_NEAR(near[1].second, 109, 1e-9);
     EXPECT_NEAR(near[2].first, 105, 1e-9);
     EXPECT_NEAR(near[2].second, 109 - 0.01, 1e-9);
+}
+
+std::vector<std::pair<double, double>> OracleBypass(
+    const std::vector<std::pair<double, double>>& earth, const AcGePoint2dArray& route,
+    double minCover, const std::vector<std::array<double, 3>>& crossings) {
+    std::ostringstream input;
+    input.precision(17);
+    input << earth.size() << "\n";
+    for (const auto& [x, y] : earth) input << x << " " << y << "\n";
+    input << route.length() << "\n";
+    for (int i = 0; i < route.length(); ++i) input << route[i].x << " " << route[i].y << "\n";
+    input << minCover << "\n" << crossings.size() << "\n";
+    for (const auto& [x, y, r] : crossings) input << x << " " << y << " " << r << "\n";
+    const auto result = kest::testing::RunProgram(
+        {"/usr/bin/python3", std::string(KEST_PROFILE_TRACE_TESTS) + "/arranger_bypass.py"},
+        std::chrono::seconds(60), input.str());
+    EXPECT_EQ(result.exitCode, 0) << result.errors;
+    std::istringstream output(result.output);
+    std::vector<std::pair<double, double>> bypassed;
+    for (double x, y; output >> x >> y;) bypassed.emplace_back(x, y);
+    return bypassed;
+}
+
+TEST_F(Arranger, ThePipePassesAboveOrBelowEachCrossingAtShapelysCrossingPoint) {
+    // A pipe 2 m deep: 103 at 0, 108 at 100, 106 at 300; the ground is drawn up to 250 only.
+    Real deep{L"pipe-layout", L"no-canal-depth", 2.0};
+    const std::vector<std::pair<double, double>> earth = {{0, 105}, {100, 110}, {250, 108.5}};
+    AcGePoint2dArray drawnEarth;
+    for (const auto& [x, y] : earth) drawnEarth.append(Drawing(x, y));
+    info.drawnRedLines = {{L"Проект", geometry::polyline2d(drawnEarth)}};
+    model.GetSegments() = {Segment(laying::kChannelless, 0, 300, L"1")};
+    struct Crossing {
+        double station, mark, diameter, clear;
+    };
+    const std::vector<Crossing> crossings = {
+        {40, 105.3, 200, 0.5},   // below is nearer
+        {60, 105.9, 200, 1.4},   // above is nearer, under 0.6 m of ground
+        {100, 107.5, 200, 0.5},  // above, at a route point
+        {150, 107.2, 200, 0.5},  // above, under 1.7 m of ground
+        {200, 104, 200, 0.5},    // far under the pipe: missed
+        {280, 106, 200, 0.5},    // no ground there
+    };
+    std::vector<std::array<double, 3>> spans;
+    for (const Crossing& c : crossings) {
+        wl::IntersectInfo crossing;
+        crossing.SetProfPos(kest::geometry::CPoint2d(c.station, c.mark));
+        crossing.SetDiameter(c.diameter);
+        crossing.SetMinDistanceInLight(c.clear);
+        model.GetIntersects().push_back(crossing);
+        spans.push_back({c.station, c.mark, c.clear + c.diameter / 2000});
+    }
+    CForcingNetArranger straight(&model, &info);
+    ASSERT_TRUE(straight.Arrange());
+    ASSERT_EQ(straight.GetRoute().length(), 3);
+
+    struct Case {
+        double minCover, markAt60;
+    };
+    // A thin cover sends the pipe below a crossing it is nearer the top of.
+    for (const Case& c : std::vector<Case>{{0.8, 104.4}, {0.5, 107.4}}) {
+        Real cover{L"pipe-layout", L"min-depth", c.minCover};
+        wltest::ScopedOption<bool> around{L"pipe-layout", L"consider-intersect", true};
+        CForcingNetArranger arranger(&model, &info);
+        ASSERT_TRUE(arranger.Arrange()) << c.minCover;
+        const AcGePoint2dArray& route = arranger.GetRoute();
+        const auto expected = OracleBypass(earth, straight.GetRoute(), c.minCover, spans);
+        ASSERT_EQ(static_cast<std::size_t>(route.length()), expected.size()) << c.minCover;
+        for (int i = 0; i < route.length(); ++i) {
+            EXPECT_NEAR(route[i].x, expected[i].first, 1e-6) << c.minCover << " " << i;
+            EXPECT_NEAR(route[i].y, expected[i].second, 1e-6) << c.minCover << " " << i;
+        }
+        const std::vector<std::pair<double, double>> marks = {
+            {0, 103}, {40, 104.7}, {60, c.markAt60}, {100, 108.1}, {150, 107.8}, {300, 106}};
+        ASSERT_EQ(static_cast<std::size_t>(route.length()), marks.size()) << c.minCover;
+        for (int i = 0; i < route.length(); ++i) {
+            EXPECT_NEAR(route[i].x, marks[i].first, 1e-6) << c.minCover << " " << i;
+            EXPECT_NEAR(route[i].y, marks[i].second, 1e-6) << c.minCover << " " << i;
+        }
+        EXPECT_EQ(arranger.GetArrangedTraces().size(), marks.size() - 1) << c.minCover;
+    }
 }
 
 TEST(ChannelHeight, ComesFromTheFirstCutOfTheSectionWithAHeight) {

@@ -28,6 +28,9 @@ protected:
           fixedTemplate(L"fixed-support-opt", L"FixedSupportTemplatePath", Template()),
           dropTemplate(L"overfall-opt", L"OverfallTemplatePath", Template()),
           customerTemplate(L"consumer-pnt-opt", L"ConsumerPointTemplatePath", Template()),
+          sourceTemplate(L"source-pnt-opt", L"SourcePointTemplatePath", Template()),
+          pumpTemplate(L"pumpplant-opt", L"PumpPlantTemplatePath", Template()),
+          intersectTemplate(L"intersect-opt", L"IntersectonTemplatePath", Template()),
           fixedBlock(L"fixed-support-opt", L"FixedSupportBlockName", L"ВЛ_НЕПОДВИЖНАЯ_ОПОРА"),
           dropBlock(L"overfall-opt", L"OverfallBlockName", L"ВЛ_ПЕРЕПАД"),
           customerBlock(L"consumer-pnt-opt", L"ConsumerPointBlockName",
@@ -37,8 +40,10 @@ protected:
           cpNote(L"prof-plan-line", L"charPoint-note-opt", NoteText()),
           unitNote(L"prof-plan-line", L"termal-unit-note-opt", NoteText()) {
         pointtest::WriteTemplate(
-            templatePath, {L"ВЛ_ХТ", kRoundChamber, kRectChamber, L"ВЛ_ОПОРА",
-                           L"ВЛ_НЕПОДВИЖНАЯ_ОПОРА", L"ВЛ_ПЕРЕПАД", L"ВЛ_ПОДКЛЮЧЕНИЕ_ПОТРЕБИТЕЛЯ"});
+            templatePath,
+            {L"ВЛ_ХТ", kRoundChamber, kRectChamber, L"ВЛ_ОПОРА", L"ВЛ_НЕПОДВИЖНАЯ_ОПОРА",
+             L"ВЛ_ПЕРЕПАД", L"ВЛ_ПОДКЛЮЧЕНИЕ_ПОТРЕБИТЕЛЯ", L"ВЛ_ПОДКЛЮЧЕНИЕ_ИСТОЧНИКА",
+             L"ВЛ_НАСОСНАЯ_СТАНЦИЯ", L"ВЛ_ПЕРЕСЕЧЕНИЕ", L"ВЛ_ОПОРА_НА_СТЕНЕ", L"ВЛ_ПАВИЛЬОН"});
         LoadNotes();
         OpenAt500();
     }
@@ -64,6 +69,9 @@ protected:
     TextOption fixedTemplate;
     TextOption dropTemplate;
     TextOption customerTemplate;
+    TextOption sourceTemplate;
+    TextOption pumpTemplate;
+    TextOption intersectTemplate;
     TextOption fixedBlock;
     TextOption dropBlock;
     TextOption customerBlock;

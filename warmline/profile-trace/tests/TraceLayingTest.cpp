@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/db/entities/Text.h"
+#include "platform/db/objects/ObjectPointer.h"
 #include "platform/ed/CommandLine.h"
 #include "warmline/profile-trace/tests/TraceDrawing.h"
 
@@ -127,6 +129,27 @@ TEST_F(TraceLaying, SelectedTracesAlignThroughTheAnchorKeepingTheirInclines) {
     EXPECT_TRUE(drawn[0].isEqualTo(Info(frame).GetProfilePoint(0, 100)));
 }
 
+TEST_F(TraceLaying, AChainBackwardsHangsEachTraceOnTheStartOfThePreviousOne) {
+    CProfObject* frame = Draw();
+    ASSERT_NE(frame, nullptr);
+    const auto first = Create(frame, {0, 104}, {20, 103});
+    const auto second = Create(frame, {20, 102}, {40, 104});
+    const std::vector<wl::profile::AlignEntry> entries = {
+        {second->getObjectId(), 20}, {frame->getObjectId(), 10}, {first->getObjectId(), 0}};
+    platform::ed::clearCommandLine();
+    Traces().SetInclineChain(Info(frame), entries, true, {40, 100});
+    EXPECT_EQ(
+        Occurrences(platform::ed::commandLineText(), L"Указанный объект не является трассой!"), 1u);
+    // Inclines 0.1 and -0.05 kept, the line unbroken at 20.
+    EXPECT_NEAR(second->GetSegment()->GetProfStart().y, 98, 1e-9);
+    EXPECT_NEAR(second->GetSegment()->GetProfEnd().y, 100, 1e-9);
+    EXPECT_NEAR(first->GetSegment()->GetProfStart().y, 99, 1e-9);
+    EXPECT_NEAR(first->GetSegment()->GetProfEnd().y, 98, 1e-9);
+    const std::vector<AcGePoint2d> drawn = Vertices(first->getObjectId());
+    ASSERT_EQ(drawn.size(), 2u);
+    EXPECT_TRUE(drawn[0].isEqualTo(Info(frame).GetProfilePoint(0, 99)));
+}
+
 TEST_F(TraceLaying, SelectedTracesTakeTheMarksOfOneLine) {
     CProfObject* frame = Draw();
     ASSERT_NE(frame, nullptr);
@@ -137,7 +160,7 @@ TEST_F(TraceLaying, SelectedTracesTakeTheMarksOfOneLine) {
     ids.append(last->getObjectId());
     ids.append(first->getObjectId());
     platform::ed::clearCommandLine();
-    Traces().AlignTracesToLine(Info(frame), ids, {30, 100}, 0.05);
+    Traces().SetIncline(Info(frame), ids, {30, 100}, 0.05);
     EXPECT_EQ(
         Occurrences(platform::ed::commandLineText(), L"Указанный объект не является трассой!"), 1u);
     const struct {
@@ -151,6 +174,32 @@ TEST_F(TraceLaying, SelectedTracesTakeTheMarksOfOneLine) {
     const std::vector<AcGePoint2d> drawn = Vertices(last->getObjectId());
     ASSERT_EQ(drawn.size(), 2u);
     EXPECT_TRUE(drawn[1].isEqualTo(Info(frame).GetProfilePoint(60, 101.5)));
+}
+
+TEST_F(TraceLaying, ATextAmongTheSelectedTracesIsToldAndLeftAsItWas) {
+    CProfObject* frame = Draw();
+    ASSERT_NE(frame, nullptr);
+    const auto first = Create(frame, {0, 104}, {20, 103});
+    const auto last = Create(frame, {40, 101}, {60, 100});
+    const AcDbObjectId text =
+        Add(new AcDbText(AcGePoint3d(1010, 2010, 0), L"ПК1", AcDbObjectId::kNull, 2.5));
+    AcDbObjectIdArray ids;
+    ids.append(first->getObjectId());
+    ids.append(text);
+    ids.append(last->getObjectId());
+    platform::ed::clearCommandLine();
+    Traces().SetIncline(Info(frame), ids, {0, 100}, -0.01);
+    EXPECT_EQ(
+        Occurrences(platform::ed::commandLineText(), L"Указанный объект не является трассой!"), 1u);
+    EXPECT_NEAR(first->GetSegment()->GetProfStart().y, 100, 1e-9);
+    EXPECT_NEAR(first->GetSegment()->GetProfEnd().y, 99.8, 1e-9);
+    // The one after the text is laid too.
+    EXPECT_NEAR(last->GetSegment()->GetProfStart().y, 99.6, 1e-9);
+    EXPECT_NEAR(last->GetSegment()->GetProfEnd().y, 99.4, 1e-9);
+    AcDbObjectPointer<AcDbText> label(text, AcDb::kForRead);
+    ASSERT_EQ(label.openStatus(), Acad::eOk);
+    EXPECT_STREQ(label->textStringConst(), L"ПК1");
+    EXPECT_TRUE(label->position().isEqualTo(AcGePoint3d(1010, 2010, 0)));
 }
 
 }  // namespace

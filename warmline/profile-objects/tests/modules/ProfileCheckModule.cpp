@@ -28,11 +28,32 @@
 //           and mark and its valve map, " net=pipe|valve" a net
 //   PWEDITVALVE  asks for a valve's handle and opens its dialog as a double-click does, then
 //           prints whether the edit was its
+//   PWPLOT  plots a model onto a new frame of the sample profile (base point (1000, 2000), not
+//           turned): a channelless pipe from 0 to 300 m laid by the depth rules, the
+//           characteristic point "ХТ-1" at 50 m, the connection "УТ-1" at 100 m, the consumer
+//           "Дом 1" at 60 m and the source "Котельная" at 200 m; prints whether it was built
+//   PWPLOTPLAN  plots a pipe in a channel from 0 to 120 m and channelless on to 300 m onto a
+//           new frame of the sample profile whose cellar has a section "Отметки" 10 units high
+//           and then the unfolded plan's section "Развернутый план" 30 high; prints whether it
+//           was built and the plan section's base point and height
+//   PWPLOTCELLAR  plots the same pipe onto a new frame whose cellar template the user picks in
+//           the cellar dialog, offered "Подземный" (a section "Отметки" 10 high) and
+//           "Надземный" (that section and "Развернутый план" 30 high), "Подземный" named;
+//           prints whether the choice was taken, the cellar's template and union switch, and
+//           whether it was built
+//   PWCELLARS  one line a frame: its handle, its cellar's template and the titles of its
+//           sections
 
 #include <cmath>
+#include <initializer_list>
 #include <memory>
 #include <numbers>
+#include <utility>
 
+#include "dezudi/DezudiEntry.h"
+#include "dezudi/cellar/Dezudi.h"
+#include "dezudi/templates/DwgSerialize.h"
+#include "dezudi/templates/TemplateHolder.h"
 #include "platform/base/modules/LibraryModule.h"
 #include "platform/db/entities/BlockReference.h"
 #include "platform/db/objects/ObjectPointer.h"
@@ -48,8 +69,10 @@
 #include "profile/tests/SampleProfile.h"
 #include "warmline/options/OptionVariables.h"
 #include "warmline/options/holders/GroundHatchHolder.h"
+#include "warmline/plan-model/PlanModel.h"
 #include "warmline/profile-boreholes/ProfBoreholeCollection.h"
 #include "warmline/profile-objects/ProfileCollections.h"
+#include "warmline/profile-objects/builder/ProfilePlotting.h"
 #include "warmline/session/SessionHost.h"
 #include "warmline/session/WLDraft.h"
 #include "warmline/shell/Folders.h"
@@ -410,19 +433,192 @@ void EditValve() {
     acutPrintf(L"\nEdited: %d", edited);
 }
 
+wl::AbonentInfo PlottedHouse(const wchar_t* name, double station) {
+    wl::AbonentInfo house;
+    house.SetName(name);
+    house.SetOrdinateText(name);
+    house.SetProfPos(kest::geometry::CPoint2d(station, 106.0));
+    house.SetConsructDepth(2.0);
+    house.SetConsructHeight(5.0);
+    return house;
+}
+
+wl::CHeatMainSegment PlottedPipe(wl::HeatingMainType::LAYING laying, double from, double to) {
+    wl::CHeatMainSegment pipe(laying, {0, 0}, {1, 0});
+    pipe.GetProfStart4M() = kest::geometry::CPoint2d(from, 0.0);
+    pipe.GetProfEnd4M() = kest::geometry::CPoint2d(to, 0.0);
+    pipe.SetSectionNumber(L"1");
+    return pipe;
+}
+
+CProfInfo PlottedInfo() {
+    CProfInfo info = profiletest::GroundProfile();
+    info.basePoint = AcGePoint2d(1000.0, 2000.0);
+    return info;
+}
+
+// A new frame of the profile, not yet drawn, with the cellar given or none.
+wl::profile::CProfObject* PlottedFrame(const CProfInfo& info = PlottedInfo(),
+                                       std::unique_ptr<CDezudi> cellar = nullptr) {
+    auto* frame = new wl::profile::CProfObject;
+    frame->Set(info, wl::GetProfOpt());
+    frame->GetProfView()->SetDezudi(cellar.release());
+    return frame;
+}
+
+std::unique_ptr<CDezudi> EmptyCellar(const CProfInfo& info) {
+    static const CString mark(L"KEST_WARMLINE");
+    return std::make_unique<CDezudi>(mark, L"", info.GetBasePoint(), info.GetProfLength(),
+                                     info.GetBaseLineVec());
+}
+
+// A pipe in a channel from 0 to 120 m and channelless on to 300 m.
+wl::CPlanModel ChannelModel() {
+    wl::CPlanModel model;
+    model.GetSegments() = {PlottedPipe(wl::HeatingMainType::kThroughChannel, 0.0, 120.0),
+                           PlottedPipe(wl::HeatingMainType::kChannelless, 120.0, 300.0)};
+    return model;
+}
+
+// The cellar module's host: the data folder's templates, none until a command offers them,
+// and the session's drawing templates.
+struct CellarHost : dezudi::IDezudiInit {
+    dezudi::CDezudiTemplateHolder file;
+
+    dezudi::CDezudiTemplateHolder* GetTemplateHolder() override { return &file; }
+    dezudi::CDezudiTemplateHolder* GetDrawingTemplateHolder() override {
+        return &Session().Draft().GetDezudiTemplateHolder();
+    }
+    dezudi::IDezudiInterface* GetDezudiInterface(const CString&) override { return nullptr; }
+    CString GetDefaultTemplateName() override { return CString(); }
+    void ReleaseDezudiInterface(const CString&) override {}
+};
+
+CellarHost& Cellars() {
+    static CellarHost host;
+    return host;
+}
+
+void PlotProfile() {
+    AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
+    if (profiletest::AddFrameBlock(*db) != Acad::eOk) return;
+    Session().Draft();
+    wl::CPlanModel model;
+    model.GetSegments().push_back(PlottedPipe(wl::HeatingMainType::kChannelless, 0.0, 300.0));
+    wl::CharPointInfo point;
+    point.SetName(L"ХТ-1");
+    point.SetOrdinateText(L"ХТ-1");
+    point.SetProfPos(kest::geometry::CPoint2d(50.0, 0.0));
+    model.GetCharPoints().push_back(point);
+    wl::ConnectInfo connection;
+    connection.SetName(L"УТ-1");
+    connection.SetProfPos(kest::geometry::CPoint2d(100.0, 106.0));
+    model.GetConnects().push_back(connection);
+    model.GetAbonents().push_back(PlottedHouse(L"Дом 1", 60.0));
+    model.GetSources().push_back(PlottedHouse(L"Котельная", 200.0));
+
+    CKestObject* profile = PlottedFrame();
+    const bool built = wl::profile::BuildProfile(profile, model);
+    acutPrintf(L"\nPlotted: built=%d", built);
+}
+
+void PlotProfileWithPlan() {
+    AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
+    if (profiletest::AddFrameBlock(*db) != Acad::eOk) return;
+    Session().Draft();
+    dezudi::InitDezudiDLL(&Cellars());
+    wl::CPlanModel model = ChannelModel();
+    const CProfInfo info = PlottedInfo();
+    std::unique_ptr<CDezudi> cellar = EmptyCellar(info);
+    cellar->AddPart(L"Отметки", 10.0);
+    const CPart* plan = cellar->AddPart(L"Развернутый план", 30.0);
+    const AcGePoint2d base = plan->GetBasePoint();
+    const double height = plan->GetHeight();
+    CKestObject* profile = PlottedFrame(info, std::move(cellar));
+    const bool built = wl::profile::BuildProfile(profile, model);
+    acutPrintf(L"\nPlotted: built=%d", built);
+    acutPrintf(L"\nSection %.9f %.9f %.9f", base.x, base.y, height);
+}
+
+dezudi::DezudiTmplPtr CellarTemplate(
+    const wchar_t* name, std::initializer_list<std::pair<const wchar_t*, double>> sections) {
+    auto tmpl = std::make_shared<DezudiTmpl>();
+    tmpl->name = name;
+    tmpl->version = 3;
+    auto style = std::make_unique<UnionStyleInfo>();
+    style->name = name;
+    DezudiTmplTree::UTreeNode* unionNode =
+        DezudiTmplTree::AddChild(tmpl->tree.Root(), DezudiTmplItem(std::move(style)));
+    for (const auto& [title, height] : sections) {
+        auto part = std::make_unique<PartStyleInfo>();
+        part->title = title;
+        part->part.height = height;
+        DezudiTmplTree::AddChild(unionNode, DezudiTmplItem(std::move(part)));
+    }
+    return tmpl;
+}
+
+void PlotProfileWithChosenCellar() {
+    AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
+    if (profiletest::AddFrameBlock(*db) != Acad::eOk) return;
+    Session().Draft();
+    dezudi::InitDezudiDLL(&Cellars());
+    dezudi::CDezudiTemplateHolder& offered = Cellars().file;
+    if (!offered.IsAnyTemplate()) {
+        offered.AddNewTemplate(CellarTemplate(L"Подземный", {{L"Отметки", 10.0}}));
+        offered.AddNewTemplate(
+            CellarTemplate(L"Надземный", {{L"Отметки", 10.0}, {L"Развернутый план", 30.0}}));
+    }
+    wl::CPlanModel model = ChannelModel();
+    CProfInfo info = PlottedInfo();
+    std::unique_ptr<CDezudi> cellar = EmptyCellar(info);
+    CString name = L"Подземный";
+    bool& showDialog = wl::OptionValue<bool>(L"dezudi-opt", L"show-tmpl-dlg");
+    showDialog = true;
+    const bool edited = wl::profile::EditDezudiSettings(cellar.get(), info, name);
+    showDialog = false;
+    acutPrintf(L"\nCellar: edited=%d template=[%s] union=%d", edited, name.GetString(),
+               cellar->GetShowDezudiUnion());
+    CKestObject* profile = PlottedFrame(info, std::move(cellar));
+    const bool built = wl::profile::BuildProfile(profile, model);
+    acutPrintf(L"\nPlotted: built=%d", built);
+}
+
+void ListCellars() {
+    dezudi::InitDezudiDLL(&Cellars());
+    for (const auto& frame : Session().Draft().GetProfObjectCollection().GetObjects()) {
+        const CDezudi* cellar = frame->GetDezudi();
+        if (cellar == nullptr) continue;
+        CString titles;
+        for (const CPart* part : cellar->GetParts()) titles += L" " + part->GetHeadName();
+        acutPrintf(L"\nCellar %s [%s]%s", HandleOf(frame.get()).GetString(),
+                   cellar->GetTemplateName().GetString(), titles.GetString());
+    }
+}
+
 struct Command {
     const wchar_t* name;
     void (*run)();
 };
 
-constexpr Command kCommands[] = {{L"PWDRAW", &DrawProfile},      {L"PWLIST", &ListObjects},
-                                 {L"PWTRACES", &ListTraces},     {L"PWBORE", &DrawBorehole},
-                                 {L"PWREAD", &ReadBorehole},     {L"PWPIPE", &DrawPipeWithSupports},
-                                 {L"PWSUPPORTS", &ListSupports}, {L"PWTEMPLATES", &GiveTemplates},
-                                 {L"PWVALVES", &ListValves},     {L"PWEDITVALVE", &EditValve}};
+constexpr Command kCommands[] = {{L"PWDRAW", &DrawProfile},
+                                 {L"PWLIST", &ListObjects},
+                                 {L"PWTRACES", &ListTraces},
+                                 {L"PWBORE", &DrawBorehole},
+                                 {L"PWREAD", &ReadBorehole},
+                                 {L"PWPIPE", &DrawPipeWithSupports},
+                                 {L"PWSUPPORTS", &ListSupports},
+                                 {L"PWTEMPLATES", &GiveTemplates},
+                                 {L"PWVALVES", &ListValves},
+                                 {L"PWEDITVALVE", &EditValve},
+                                 {L"PWPLOT", &PlotProfile},
+                                 {L"PWPLOTPLAN", &PlotProfileWithPlan},
+                                 {L"PWPLOTCELLAR", &PlotProfileWithChosenCellar},
+                                 {L"PWCELLARS", &ListCellars}};
 
 // The options the plug-in's schema would give: the sample frame block, the horizon note 35
-// units off the base point, a building 1 m wide, a borehole 10 units wide.
+// units off the base point, a building 1 m wide, a borehole 10 units wide, pipes laid 0.8 m
+// deep, the unfolded plan in its section with its dimensions.
 void SetOptions() {
     wl::GetProfOpt() = profiletest::FrameOptions();
     wl::OptionValue<double>(L"profile_opt", L"note-scale-offset") = 35.0;
@@ -433,6 +629,14 @@ void SetOptions() {
                                      {L"mark-up-offset", 10.0},
                                      {L"rect-line-offset", 10.0}})
         wl::OptionValue<double>(L"prof-borehole-opt", key) = value;
+    wl::OptionValue<CString>(L"prof-plan-line", L"plan-line-cellar-head-name") =
+        L"Развернутый план";
+    wl::OptionValue<bool>(L"prof-plan-line", L"plan-line-draw-lineDim") = true;
+    for (const auto& [key, value] : {std::pair{L"no-canal-depth", 0.8},
+                                     {L"canal-pass-depth", 0.8},
+                                     {L"abonent-well-offset", 5.0},
+                                     {L"abonent-well-incline", 0.002}})
+        wl::OptionValue<double>(L"pipe-layout", key) = value;
 }
 
 }  // namespace
@@ -445,6 +649,8 @@ extern "C" __attribute__((visibility("default"))) AcRx::AppRetCode acrxEntryPoin
             // The notes' classes, as the main plug-in loads them.
             acrxLoadModule(L"KestNotes.dbx", false);
             SetOptions();
+            // The drawing's cellar templates, as the cellar module registers them.
+            dezudi::CDezudiDwgNode::rxInit();
             wl::SetSessionHost(&Session());
             acedEditor->addReactor(&Session());
             for (const Command& command : kCommands)
@@ -453,11 +659,13 @@ extern "C" __attribute__((visibility("default"))) AcRx::AppRetCode acrxEntryPoin
             break;
         case AcRx::kUnloadAppMsg:
             acedRegCmds->removeGroup(kGroup);
+            if (dezudi::GetInitDezudiDll() == &Cellars()) dezudi::InitDezudiDLL(nullptr);
             acedEditor->removeReactor(&Session());
             Session().Close();
             wl::SetSessionHost(nullptr);
             wl::CGroundHatchHolder::Release();
             wl::CDataFolder::Reset();
+            deleteAcRxClass(dezudi::CDezudiDwgNode::desc());
             acrxUnloadModule(L"KestNotes.dbx");
             break;
         default:

@@ -1,0 +1,432 @@
+// A network model plotted onto a new profile frame, brought again onto the profile, read back
+// into a model, and the choice of a profile's cellar template.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "dezudi/DezudiEntry.h"
+#include "dezudi/cellar/Dezudi.h"
+#include "dezudi/templates/DezudiTmpl.h"
+#include "dezudi/templates/DwgSerialize.h"
+#include "options/records/HatchOptItem.h"
+#include "platform/ed/CommandLine.h"
+#include "plinth/xdata/HandleText.h"
+#include "warmline/plan-model/PlanModel.h"
+#include "warmline/profile-objects/builder/ProfilePlotting.h"
+#include "warmline/profile-trace/strip/StripCollection.h"
+#include "warmline/profile-trace/tests/TraceDrawing.h"
+#include "warmline/session/tests/ScopedOption.h"
+
+namespace {
+
+using kest::geometry::CPoint2d;
+using wl::AbonentInfo;
+using wl::CharPointInfo;
+using wl::profile::CProfObject;
+namespace laying = wl::HeatingMainType;
+
+CHatchOptItem HouseHatch() {
+    CHatchOptItem hatch;
+    hatch.layer = L"ВЛ_ПРОФИЛЬ_АБОНЕНТ";
+    hatch.patternName = L"ANSI31";
+    hatch.patternScale = 0.2;
+    return hatch;
+}
+
+CharPointInfo CharPoint(double station, const wchar_t* name) {
+    CharPointInfo info;
+    info.SetName(name);
+    info.SetOrdinateText(name);
+    info.SetBlockName(L"ВЛ_ХТ");
+    info.SetProfPos(CPoint2d(station, 0.0));
+    return info;
+}
+
+AbonentInfo House(double station, const wchar_t* name) {
+    AbonentInfo info;
+    info.SetName(name);
+    info.SetOrdinateText(name);
+    info.SetProfPos(CPoint2d(station, 100.0));
+    info.SetConsructDepth(2.0);
+    info.SetConsructHeight(5.0);
+    info.SetDepth(1.0);
+    info.SetDepthHeightMark(wl::ProfInfoType::kDepth);
+    return info;
+}
+
+std::size_t Occurrences(const std::wstring& text, const std::wstring& part) {
+    std::size_t count = 0;
+    for (auto at = text.find(part); at != std::wstring::npos; at = text.find(part, at + 1)) ++count;
+    return count;
+}
+
+// The cellar module's host with the data folder's templates; a cellar stores only under one.
+struct CellarTemplates : dezudi::IDezudiInit {
+    dezudi::CDezudiTemplateHolder file;
+    dezudi::CDezudiTemplateHolder drawing;
+
+    CellarTemplates() {
+        for (const wchar_t* name : {L"Первый", L"Второй"}) {
+            auto tmpl = std::make_shared<DezudiTmpl>();
+            tmpl->name = name;
+            tmpl->version = 3;
+            file.AddNewTemplate(tmpl);
+        }
+        dezudi::InitDezudiDLL(this);
+        dezudi::CDezudiDwgNode::rxInit();
+    }
+    ~CellarTemplates() {
+        deleteAcRxClass(dezudi::CDezudiDwgNode::desc());
+        dezudi::InitDezudiDLL(nullptr);
+    }
+    CellarTemplates(const CellarTemplates&) = delete;
+    CellarTemplates& operator=(const CellarTemplates&) = delete;
+
+    dezudi::CDezudiTemplateHolder* GetTemplateHolder() override { return &file; }
+    dezudi::CDezudiTemplateHolder* GetDrawingTemplateHolder() override { return &drawing; }
+    dezudi::IDezudiInterface* GetDezudiInterface(const CString&) override { return nullptr; }
+    CString GetDefaultTemplateName() override { return CString(); }
+    void ReleaseDezudiInterface(const CString&) override {}
+};
+
+class ProfileBuilder : public tracetest::TraceDrawing {
+protected:
+    ProfileBuilder() {
+        wl::CHeatMainSegment pipe(laying::kChannelless, {0, 0}, {300, 0});
+        pipe.GetProfStart4M() = CPoint2d(0, 0);
+        pipe.GetProfEnd4M() = CPoint2d(300, 0);
+        pipe.SetSectionNumber(L"1");
+        model.GetSegments().push_back(pipe);
+        platform::ed::clearCommandLine();
+    }
+
+    // A frame of the sample profile made for the builder to take over.
+    static CKestObject* NewFrame() {
+        auto* frame = new CProfObject;
+        CProfInfo info = profiletest::GroundProfile();
+        info.basePoint = AcGePoint2d(1000.0, 2000.0);
+        frame->Set(info, wl::GetProfOpt());
+        frame->GetProfView()->SetDezudi(nullptr);
+        return frame;
+    }
+
+    // The model built onto a new frame; null when the build failed.
+    CKestObject* Build(CKestObject* profile = NewFrame()) {
+        return wl::profile::BuildProfile(profile, model) ? profile : nullptr;
+    }
+
+    // A new frame whose cellar has the unfolded plan's section under a section of marks.
+    static CKestObject* NewFrameWithPlan() {
+        auto* frame = static_cast<CProfObject*>(NewFrame());
+        const CProfInfo& info = frame->GetProfView()->GetProfInfo();
+        auto cellar = std::make_unique<CDezudi>(CellarMark(), L"", info.GetBasePoint(), 300.0,
+                                                info.GetBaseLineVec());
+        cellar->AddPart(L"Отметки", 10.0);
+        cellar->AddPart(L"Развернутый план", 30.0);
+        frame->GetProfView()->SetDezudi(cellar.release());
+        return frame;
+    }
+
+    // The cellar keeps its mark by reference.
+    static const CString& CellarMark() {
+        static const CString mark(L"KEST_WARMLINE");
+        return mark;
+    }
+
+    // The strip's trace lines that carry the frame's handle.
+    std::size_t StripTraces(CKestObject* profile) {
+        std::size_t count = 0;
+        for (const auto& line : draft->GetProfPLineTraceCollection().GetObjects())
+            if (line->profile == profile->getObjectId().handle()) ++count;
+        return count;
+    }
+
+    std::vector<double> CharPointStations(CKestObject* profile) {
+        std::vector<CharPointInfo> points;
+        draft->GetProfCharPntCollection().GetProfileObjects(profile, &points, nullptr);
+        std::vector<double> stations;
+        for (const auto& point : points) stations.push_back(point.GetProfPos().x);
+        return stations;
+    }
+
+    std::vector<std::shared_ptr<wl::profile::CProfAbonent>> Houses(CKestObject* profile) {
+        std::vector<std::shared_ptr<wl::profile::CProfAbonent>> houses;
+        draft->GetProfAbonentCollection().GetProfileObjects(profile, nullptr, &houses);
+        return houses;
+    }
+
+    using Real = wltest::ScopedOption<double>;
+    Real channelless{L"pipe-layout", L"no-canal-depth", 0.8};
+    Real through{L"pipe-layout", L"canal-pass-depth", 0.8};
+    Real reach{L"pipe-layout", L"abonent-well-offset", 5.0};
+    Real slope{L"pipe-layout", L"abonent-well-incline", 0.002};
+    wltest::ScopedOption<bool> crossings{L"pipe-layout", L"consider-intersect", false};
+    Real houseWidth{L"prof-house", L"house-width", 1.0};
+    wltest::ScopedOption<CHatchOptItem> hatch{L"prof-house", L"house-hatch", HouseHatch()};
+    wltest::ScopedOption<CString> planHead{L"prof-plan-line", L"plan-line-cellar-head-name",
+                                           L"Развернутый план"};
+    wltest::ScopedOption<bool> planDimensions{L"prof-plan-line", L"plan-line-draw-lineDim", true};
+    wl::CPlanModel model;
+};
+
+TEST_F(ProfileBuilder, AModelWithoutObjectsGivesTheFrameAndItsPipeUnderTheGround) {
+    CKestObject* profile = Build();
+    ASSERT_NE(profile, nullptr);
+    ASSERT_EQ(Frames().GetObjects().size(), 1u);
+    EXPECT_EQ(Frames().GetObjects()[0].get(), profile);
+    const wl::profile::TraceList traces = Traces().GetProfileTraceList(profile);
+    ASSERT_FALSE(traces.empty());
+    // 0.8 under the design line, which runs 105 → 110 → 108.
+    EXPECT_NEAR(traces.front()->GetSegment()->GetProfStart().x, 0, 1e-9);
+    EXPECT_NEAR(traces.front()->GetSegment()->GetProfStart().y, 104.2, 1e-6);
+    EXPECT_NEAR(traces.back()->GetSegment()->GetProfEnd().x, 300, 1e-9);
+    EXPECT_NEAR(traces.back()->GetSegment()->GetProfEnd().y, 107.2, 1e-6);
+    for (const auto& trace : traces) EXPECT_FALSE(trace->getObjectId().isNull());
+    EXPECT_TRUE(CharPointStations(profile).empty());
+    EXPECT_EQ(platform::ed::commandLineText().find(L"Не удалось"), std::wstring::npos);
+}
+
+// The strip unfolds the model's segments, not the pieces the pipe was laid in.
+TEST_F(ProfileBuilder, TheUnfoldedPlanIsDrawnUnderTheFrameWithALineForEachSegment) {
+    const CellarTemplates templates;
+    CKestObject* profile = Build(NewFrameWithPlan());
+    ASSERT_NE(profile, nullptr);
+    EXPECT_GT(Traces().GetProfileTraceList(profile).size(), 1u);
+    EXPECT_EQ(StripTraces(profile), 1u);
+    EXPECT_EQ(platform::ed::commandLineText().find(L"Не удалось"), std::wstring::npos)
+        << platform::ed::commandLineText();
+}
+
+// The strip's point has no block in any template, while the profile's point is an ordinate.
+TEST_F(ProfileBuilder, AStripThatCannotBeDrawnIsToldAndThePlotStands) {
+    const CellarTemplates templates;
+    model.GetCharPoints().push_back(CharPoint(50, L"ХТ1"));
+    CKestObject* profile = Build(NewFrameWithPlan());
+    ASSERT_NE(profile, nullptr);
+    EXPECT_EQ(
+        Occurrences(platform::ed::commandLineText(), L"\nНе удалось нанести развернутый план!"),
+        1u);
+    EXPECT_EQ(CharPointStations(profile), std::vector<double>{50});
+    EXPECT_GT(StripTraces(profile), 0u);
+    EXPECT_EQ(Frames().GetObjects().size(), 1u);
+}
+
+TEST_F(ProfileBuilder, AnUpdateDrawsTheUnfoldedPlanAnewForTheNewSegments) {
+    const CellarTemplates templates;
+    CKestObject* profile = Build(NewFrameWithPlan());
+    ASSERT_NE(profile, nullptr);
+    ASSERT_EQ(StripTraces(profile), 1u);
+    wl::CHeatMainSegment second = model.GetSegments()[0];
+    model.GetSegments()[0].GetProfEnd4M().x = 120;
+    second.GetProfStart4M().x = 120;
+    model.GetSegments().push_back(second);
+    const CProfInfo info = static_cast<CProfObject*>(profile)->GetProfView()->GetProfInfo();
+    ASSERT_TRUE(wl::profile::UpdateProfile(profile, model, info));
+    EXPECT_EQ(StripTraces(profile), 2u);
+    EXPECT_EQ(Traces().GetProfileTraceList(profile).size(), 2u);
+}
+
+TEST_F(ProfileBuilder, APipeThatCannotBeLaidIsToldOnceAndNothingIsPlotted) {
+    model.GetSegments().clear();
+    model.GetCharPoints().push_back(CharPoint(50, L"ХТ1"));
+    CKestObject* profile = NewFrame();
+    EXPECT_FALSE(wl::profile::BuildProfile(profile, model));
+    EXPECT_EQ(Occurrences(platform::ed::commandLineText(), L"\nНе удалось проложить трассу."), 1u);
+    // The frame stays drawn, empty.
+    ASSERT_EQ(Frames().GetObjects().size(), 1u);
+    EXPECT_EQ(Frames().GetObjects()[0].get(), profile);
+    EXPECT_TRUE(Traces().GetProfileTraceList(profile).empty());
+    EXPECT_TRUE(CharPointStations(profile).empty());
+}
+
+TEST_F(ProfileBuilder, WithoutASessionTheFrameIsNotTakenOver) {
+    host.currentDraft = nullptr;
+    std::unique_ptr<CKestObject> frame(NewFrame());
+    CKestObject* profile = frame.get();
+    EXPECT_FALSE(wl::profile::BuildProfile(profile, model));
+    EXPECT_EQ(profile, frame.get());
+    EXPECT_TRUE(platform::ed::commandLineText().empty());
+    host.currentDraft = draft.get();
+    EXPECT_TRUE(Frames().GetObjects().empty());
+}
+
+// The frame's block is in no template: the frame is gone, and so is the caller's pointer to it.
+TEST_F(ProfileBuilder, AFrameThatCannotBeDrawnIsDestroyedAndThePointerCleared) {
+    auto* frame = static_cast<CProfObject*>(NewFrame());
+    frame->GetProfView()->GetProfOptRef().templatePath = folder.Wide("Нет такого.dwg").c_str();
+    CKestObject* profile = frame;
+    EXPECT_FALSE(wl::profile::BuildProfile(profile, model));
+    EXPECT_EQ(profile, nullptr);
+    EXPECT_TRUE(Frames().GetObjects().empty());
+    EXPECT_TRUE(Traces().GetObjects().empty());
+    EXPECT_EQ(platform::ed::commandLineText().find(L"трассу"), std::wstring::npos);
+}
+
+TEST_F(ProfileBuilder, AnObjectOffThePipeIsToldByNameAndStationAndThePlotGoesOn) {
+    wl::CompensatorInfo jack;
+    jack.SetName(L"К-7");
+    jack.SetWidth(4.0);
+    jack.SetHeight(1.5);
+    jack.SetProfPos(CPoint2d(500, 0));
+    model.GetCompensators().push_back(jack);
+    model.GetCharPoints().push_back(CharPoint(50, L"ХТ1"));
+    model.GetCharPoints().push_back(CharPoint(150, L"ХТ2"));
+    CKestObject* profile = Build();
+    ASSERT_NE(profile, nullptr);
+    const std::wstring told = platform::ed::commandLineText();
+    const auto byName = told.find(L"\nНе удалось нанести компенсатор К-7!");
+    ASSERT_NE(byName, std::wstring::npos) << told;
+    EXPECT_EQ(told.find(L"\nНе удалось нанести компенсатор в ординате 500.00"),
+              byName + std::wstring(L"\nНе удалось нанести компенсатор К-7!").size());
+    EXPECT_EQ(Occurrences(told, L"Не удалось"), 2u);
+    EXPECT_EQ(CharPointStations(profile), (std::vector<double>{50, 150}));
+    EXPECT_TRUE(draft->GetProfCompensatorCollection().GetObjects().empty());
+}
+
+// The kinds go on in their fixed order: the points before the buildings.
+TEST_F(ProfileBuilder, ObjectsOfTwoKindsAtOneStationAreBothPlottedInTheKindsOrder) {
+    model.GetAbonents().push_back(House(100, L"Дом 1"));
+    model.GetCharPoints().push_back(CharPoint(100, L"ХТ1"));
+    CKestObject* profile = Build();
+    ASSERT_NE(profile, nullptr);
+    ASSERT_EQ(CharPointStations(profile), std::vector<double>{100});
+    ASSERT_EQ(Houses(profile).size(), 1u);
+    const AcDbHandle point =
+        draft->GetProfCharPntCollection().GetObjects()[0]->getObjectId().handle();
+    const AcDbHandle house = Houses(profile)[0]->getObjectId().handle();
+    EXPECT_LT(point, house);
+}
+
+TEST_F(ProfileBuilder, AProfileReadBackGivesItsRecordsWithConsumersAndSourcesApart) {
+    model.GetCharPoints().push_back(CharPoint(150, L"ХТ2"));
+    model.GetCharPoints().push_back(CharPoint(50, L"ХТ1"));
+    model.GetAbonents().push_back(House(100, L"Дом 1"));
+    model.GetSources().push_back(House(200, L"Котельная"));
+    CKestObject* profile = Build();
+    ASSERT_NE(profile, nullptr);
+
+    wl::CPlanModel read;
+    CProfInfo info;
+    ASSERT_TRUE(wl::profile::ReadProfileModel(profile, read, info));
+    EXPECT_EQ(read.GetState(), 4);
+    EXPECT_EQ(info.GetName(), CString(L"Профиль 1"));
+    const CString handle =
+        utlXData::handleToStr(static_cast<CProfObject*>(profile)->GetProfView()->getHandle());
+    const auto& sources = read.GetProfileSources();
+    ASSERT_EQ(sources.count(draft->GetPath()), 1u);
+    EXPECT_EQ(sources.at(draft->GetPath()), std::vector<CString>{handle});
+
+    const wl::profile::TraceList traces = Traces().GetProfileTraceList(profile);
+    ASSERT_EQ(read.GetSegments().size(), traces.size());
+    for (std::size_t i = 0; i < traces.size(); ++i) {
+        EXPECT_NEAR(read.GetSegments()[i].GetProfStart().x,
+                    traces[i]->GetSegment()->GetProfStart().x, 1e-9);
+        EXPECT_NEAR(read.GetSegments()[i].GetProfEnd().y, traces[i]->GetSegment()->GetProfEnd().y,
+                    1e-9);
+    }
+    // In the order they were plotted.
+    ASSERT_EQ(read.GetCharPoints().size(), 2u);
+    EXPECT_EQ(CString(read.GetCharPoints()[0].GetName()), CString(L"ХТ2"));
+    ASSERT_EQ(read.GetAbonents().size(), 1u);
+    EXPECT_EQ(CString(read.GetAbonents()[0].GetName()), CString(L"Дом 1"));
+    EXPECT_FALSE(read.GetAbonents()[0].IsSource());
+    ASSERT_EQ(read.GetSources().size(), 1u);
+    EXPECT_EQ(CString(read.GetSources()[0].GetName()), CString(L"Котельная"));
+    EXPECT_TRUE(read.GetSources()[0].IsSource());
+    EXPECT_TRUE(read.GetCompensators().empty());
+}
+
+TEST_F(ProfileBuilder, AnUpdateWithEmptyKindsErasesThemAndKeepsThePipe) {
+    model.GetCharPoints().push_back(CharPoint(50, L"ХТ1"));
+    model.GetAbonents().push_back(House(100, L"Дом 1"));
+    CKestObject* profile = Build();
+    ASSERT_NE(profile, nullptr);
+    ASSERT_GT(Traces().GetProfileTraceList(profile).size(), 1u);
+
+    model.GetCharPoints().clear();
+    model.GetAbonents().clear();
+    CProfInfo info = static_cast<CProfObject*>(profile)->GetProfView()->GetProfInfo();
+    info.SetName(L"Профиль 2");
+    ASSERT_TRUE(wl::profile::UpdateProfile(profile, model, info));
+    EXPECT_TRUE(CharPointStations(profile).empty());
+    EXPECT_TRUE(Houses(profile).empty());
+    // The model's one segment replaces the laid pieces.
+    const wl::profile::TraceList traces = Traces().GetProfileTraceList(profile);
+    ASSERT_EQ(traces.size(), 1u);
+    EXPECT_NEAR(traces[0]->GetSegment()->GetProfStart().x, 0, 1e-9);
+    EXPECT_NEAR(traces[0]->GetSegment()->GetProfEnd().x, 300, 1e-9);
+    EXPECT_EQ(static_cast<CProfObject*>(profile)->GetProfView()->GetProfInfo().GetName(),
+              CString(L"Профиль 2"));
+
+    // No segments take the pipe away too.
+    model.GetSegments().clear();
+    ASSERT_TRUE(wl::profile::UpdateProfile(profile, model, info));
+    EXPECT_TRUE(Traces().GetProfileTraceList(profile).empty());
+}
+
+TEST_F(ProfileBuilder, ConsumersWithoutSourcesAreOneListForTheBuildings) {
+    model.GetAbonents().push_back(House(100, L"Дом 1"));
+    model.GetSources().push_back(House(200, L"Котельная"));
+    CKestObject* profile = Build();
+    ASSERT_NE(profile, nullptr);
+    ASSERT_EQ(Houses(profile).size(), 2u);
+    const AcDbObjectId kept = Houses(profile)[0]->getObjectId();
+
+    model.GetSources().clear();
+    model.GetAbonents() = {House(100, L"Дом 1а"), House(250, L"Дом 2")};
+    const CProfInfo info = static_cast<CProfObject*>(profile)->GetProfView()->GetProfInfo();
+    ASSERT_TRUE(wl::profile::UpdateProfile(profile, model, info));
+    const auto houses = Houses(profile);
+    ASSERT_EQ(houses.size(), 2u);
+    EXPECT_EQ(houses[0]->getObjectId(), kept);
+    EXPECT_EQ(CString(houses[0]->GetInfo().GetName()), CString(L"Дом 1а"));
+    EXPECT_FALSE(houses[0]->GetInfo().IsSource());
+    EXPECT_NEAR(houses[1]->GetStation(), 250, 1e-9);
+}
+
+TEST_F(ProfileBuilder, NothingIsUpdatedOrReadWithoutAFrame) {
+    CKestObject* none = nullptr;
+    CProfInfo info;
+    EXPECT_FALSE(wl::profile::UpdateProfile(none, model, info));
+    EXPECT_FALSE(wl::profile::ReadProfileModel(none, model, info));
+    EXPECT_EQ(model.GetState(), 0);
+}
+
+TEST_F(ProfileBuilder, AnUnknownTemplateNameGivesTheCellarTheFirstTemplate) {
+    const CellarTemplates templates;
+    const wltest::ScopedOption<bool> quiet{L"dezudi-opt", L"show-tmpl-dlg", false};
+    const CString mark(L"KEST_WL");
+    CDezudi cellar(mark);
+    CProfInfo info = profiletest::GroundProfile();
+    info.SetShowDezudiHead(false);
+    info.SetShowDezudiUnion(true);
+    CString name = L"Нет такого";
+    ASSERT_TRUE(wl::profile::EditDezudiSettings(&cellar, info, name));
+    EXPECT_EQ(name, CString(L"Первый"));
+    const struct {
+        const wchar_t* key;
+        const wchar_t* value;
+    } expected[] = {{L"Dezudi_template", L"Первый"},
+                    {L"Show_dezudi_head", L"false"},
+                    {L"Show_dezudi_union", L"false"}};
+    for (const auto& entry : expected) {
+        CString value;
+        EXPECT_TRUE(info.GetAddData(entry.key, value)) << entry.key;
+        EXPECT_EQ(value, CString(entry.value)) << entry.key;
+    }
+    // The union switch follows the cellar, which the template set.
+    EXPECT_FALSE(info.GetShowDezudiUnion());
+    // The drawing keeps the template applied.
+    dezudi::CDezudiTemplateHolder saved;
+    ASSERT_TRUE(dezudi::CDezudiDwgSerialize::Load(saved, db));
+    EXPECT_NE(saved[L"Первый"], nullptr);
+
+    host.currentDraft = nullptr;
+    EXPECT_FALSE(wl::profile::EditDezudiSettings(&cellar, info, name));
+    host.currentDraft = draft.get();
+}
+
+}  // namespace
