@@ -11,6 +11,7 @@
 #include "warmline/module/App.h"
 #include "warmline/module/ModuleInstance.h"
 #include "warmline/options/OptionVariables.h"
+#include "warmline/profile-objects/builder/ProfilePlotting.h"
 #include "warmline/profile-objects/frame/ProfilePick.h"
 #include "warmline/session/WLDraft.h"
 
@@ -28,16 +29,6 @@ void KeepCellarChoice(const CDezudi& cellar, CProfInfo& geometry) {
     geometry.SetAddData(L"Show_dezudi_union", BoolText(geometry.GetShowDezudiUnion()));
 }
 
-// The template of the name, or the user's choice when the options ask for the dialog, applied
-// to the cellar; the drawing's templates saved and the choice kept in the geometry.
-void SettleCellarTemplate(CWLDraft& draft, CDezudi& cellar, CProfInfo& geometry, CString& name) {
-    dezudi::ShowDezudiDlg(
-        &cellar, GetApp()->GetConfig().GetDezudiTemplateHolder(), draft.GetDezudiTemplateHolder(),
-        name, OptionValue<bool>(L"dezudi-opt", L"show-tmpl-dlg"), geometry.GetShowDezudiUnion());
-    draft.SaveDocumentData();
-    KeepCellarChoice(cellar, geometry);
-}
-
 bool UpdateCellar(CWLDraft& draft, profile::CProfObject& frame) {
     const CProfView* view = frame.GetProfView();
     if (view == nullptr) return false;
@@ -47,8 +38,7 @@ bool UpdateCellar(CWLDraft& draft, profile::CProfObject& frame) {
     geometry.GetAddData(L"Dezudi_template", name);
     if (!OptionValue<bool>(L"dezudi-opt", L"show-tmpl-dlg") && !name.IsEmpty())
         return RelayProfileCellar(frame, name);
-    if (view->GetDezudi() == nullptr) return false;
-    SettleCellarTemplate(draft, *view->GetDezudi(), geometry, name);
+    if (!profile::EditDezudiSettings(view->GetDezudi(), geometry, name)) return false;
     return frame.Set(geometry, options) && draft.GetProfObjectCollection().UpdateObject(&frame);
 }
 
