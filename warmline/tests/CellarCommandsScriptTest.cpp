@@ -53,10 +53,23 @@ protected:
         return read.output;
     }
 
+    // The cellar's texts as saved: handle, insertion point and text of each.
+    static std::string CellarTexts(const std::filesystem::path& drawing) {
+        const auto read = kest::testing::RunProgram(
+            {"/usr/bin/python3", std::string(KEST_TEST_SCRIPTS) + "/cellar_fill.py", "cellar",
+             drawing.string(), "30"});
+        EXPECT_EQ(read.exitCode, 0) << read.output << read.errors;
+        return read.output;
+    }
+    // The cellar chosen and filled, then the trace from station 70 to 120 moved a metre up
+    // with "dynamic-update" as given.
+    void MoveATraceUnderAFilledCellar(bool dynamicUpdate);
+
     proftest::TurnedFrame frame;
     std::filesystem::path drawn = folder / "drawn.dxf";
     std::filesystem::path traced = folder / "traced.dxf";
     std::filesystem::path saved = folder / "saved.dxf";
+    std::filesystem::path filled = folder / "filled.dxf";
 };
 
 TEST_F(CellarCommandsScript, EditAsksAgainOutsideAProfileAndItsDialogCancelledSaysNothing) {
@@ -171,6 +184,39 @@ TEST_F(CellarCommandsScript, UpdateShowsTheDialogWhenTheOptionsAskForIt) {
     ASSERT_EQ(run.exitCode, 0) << run.output << run.errors;
     EXPECT_EQ(Count(run.output, "\nПодвал успешно обновлен!"), 1U) << run.output;
     EXPECT_EQ(FilledMarks(), kTraceMarks);
+}
+
+void CellarCommandsScript::MoveATraceUnderAFilledCellar(bool dynamicUpdate) {
+    WriteTraces();
+    Script("WL_DEZUDI_EDIT\n" + frame.At(50.0, 105.0) + "\n[OK@9] 148= 111/1=Трубы\n" +
+           "WL_DEZUDI_UPDATE\n" + frame.At(50.0, 105.0));
+    ASSERT_EQ(Run(KEST_WARMLINE, {"--open", traced.string(), "--save", filled.string()}).exitCode,
+              0);
+    SetOptions({std::string("dezudi-opt/dynamic-update=") + (dynamicUpdate ? "true" : "false")});
+    Script("MOVE\n" + frame.At(100.0, 104.4) + "\n\n" + frame.At(0.0, 100.0) + "\n" +
+           frame.At(0.0, 101.0));
+    const auto run = Run(KEST_WARMLINE, {"--open", filled.string(), "--save", saved.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.output << run.errors;
+}
+
+// The moved trace's marks are in the cellar at once, as numpy finds them.
+TEST_F(CellarCommandsScript, AMovedTraceChangesTheCellarWhenItIsUpdatedDynamically) {
+    MoveATraceUnderAFilledCellar(true);
+    EXPECT_EQ(FilledMarks(),
+              "10.000 105,00106,00\n40.000 106,00105,40\n60.000 105,00\n70.000 106,00\n"
+              "120.000 105,00\n");
+}
+
+// Without the option the cellar is saved as it was filled, though the trace has moved.
+TEST_F(CellarCommandsScript, AMovedTraceLeavesTheCellarAsItWasWithoutDynamicUpdate) {
+    MoveATraceUnderAFilledCellar(false);
+    const std::string before = CellarTexts(filled);
+    EXPECT_NE(before, "");
+    EXPECT_EQ(CellarTexts(saved), before);
+    const auto moved = kest::testing::RunProgram(
+        {"/usr/bin/python3", std::string(KEST_TEST_SCRIPTS) + "/cellar_fill.py", "check",
+         saved.string(), "30"});
+    EXPECT_EQ(moved.exitCode, 1) << moved.output;
 }
 
 }  // namespace

@@ -5,6 +5,8 @@ the expected texts: at every trace end, the mark of each trace that is not verti
 the station within 1e-6, in station order, as "%.2f" with a decimal comma, joined. The cellar's
 texts are the multi-line texts below the frame's base line that carry the product's mark.
 Prints "STATION TEXT" for each station found; on any difference prints both lists, exits 1.
+
+cellar DXF [TURN]: every cellar text as saved, one a line: handle, insertion point and raw text.
 """
 
 import os
@@ -61,6 +63,13 @@ def check(path):
         sys.exit(1)
 
 
+def cellar(path):
+    for text in ezdxf.readfile(path).modelspace().query("MTEXT"):
+        _, mark = profile_traces.profile_point(text.dxf.insert.x, text.dxf.insert.y)
+        if text.has_xdata("KEST_WL") and mark < profile_traces.HORIZON:
+            print(text.dxf.handle, tuple(text.dxf.insert), repr(text.text))
+
+
 if __name__ == "__main__":
     profile_traces.turn_frame(float(sys.argv[3]) if len(sys.argv) > 3 else 0.0)
-    {"check": check}[sys.argv[1]](sys.argv[2])
+    {"check": check, "cellar": cellar}[sys.argv[1]](sys.argv[2])
