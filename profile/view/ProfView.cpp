@@ -11,6 +11,11 @@ void CProfView::MakeCellar() {
                                       [keptMark](CDezudi* cellar) { delete cellar; });
 }
 
+void CProfView::SetProfOpt(const ProfOpt& opt) {
+    profOpt = opt;
+    *cellarMark = opt.xDataMark;
+}
+
 const CEntOptItem& CProfView::GetDefOptions() const {
     static const CEntOptItem defaults;
     return defaults;

@@ -40,6 +40,8 @@ public:
     CProfInfo& GetProfInfo4M() { return profInfo; }
     const ProfOpt& GetProfOpt() const { return profOpt; }
     ProfOpt& GetProfOptRef() { return profOpt; }
+    // The cellar marks its entities with the options' mark too.
+    void SetProfOpt(const ProfOpt& opt);
     CDezudi* GetDezudi() const { return dezudi.get(); }
     // The view owns the cellar from now on; copies made before keep the one they share.
     void SetDezudi(CDezudi* cellar) { dezudi.reset(cellar); }

@@ -16,9 +16,9 @@
 #include "platform/base/files/CopyFile.h"
 #include "platform/ed/CommandLine.h"
 #include "warmline/about/CatalogueDatabase.h"
+#include "warmline/cellar-data/DezudiInformer.h"
 #include "warmline/climate/ClimatFile.h"
 #include "warmline/module/App.h"
-#include "warmline/module/DezudiInformer.h"
 #include "warmline/options/OptionDifferences.h"
 #include "warmline/options/OptionVariables.h"
 #include "warmline/options/holders/DistConfigHolder.h"
@@ -157,7 +157,7 @@ void CAppConfig::CreateHolders() {
         new CIntersectOptXML(TextOption(L"intersect-opt", L"intersect-rules-path"));
     impl.minDists = new CMinDistHolder(TextOption(L"collision-opt", L"min-dists-path"));
     impl.distConfig = new CDistConfigHolder(TextOption(L"dist-conf-opt", L"dists-conf-path"));
-    dezudi::InitDezudiDLL(new CDezudiInformer());
+    dezudi::InitDezudiDLL(new CDezudiInformer(impl.cellarTemplates));
     impl.deviceConstruct->SetPath(TextOption(L"dev-opt", L"instruction-path"),
                                   TextOption(L"dev-opt", L"preview-path"));
 }

@@ -9,6 +9,7 @@
 #include "platform/ed/CommandStack.h"
 #include "warmline/about/AboutDlg.h"
 #include "warmline/about/CatalogueDatabase.h"
+#include "warmline/cellar-data/commands/DezudiCommands.h"
 #include "warmline/devtools/DraftDump.h"
 #include "warmline/devtools/TestApplication.h"
 #include "warmline/devtools/TestCommands.h"
@@ -185,10 +186,11 @@ constexpr Command kCommands[] = {
     {L"WL_PROF_VALVE_COLLECT", L"ВЛ_СПУСК_ВОЗД_ПОДОБРАТЬ", ACRX_CMD_SESSION,
      kClear | kRunner | kShow, &DoNothing},
     {L"WL_DEZUDI_UPDATE", L"ВЛ_ПОДВАЛ_ОБНОВИТЬ", ACRX_CMD_SESSION, kClear | kRunner | kShow,
-     nullptr},
+     &DezudiUpdateCommand},
     {L"WL_DEZUDI_TEMPLATE", L"ВЛ_ПОДВАЛ_ШАБЛОНЫ", ACRX_CMD_SESSION, kClear | kRunner | kShow,
-     nullptr},
-    {L"WL_DEZUDI_EDIT", L"ВЛ_ПОДВАЛ_ИЗМЕНИТЬ", ACRX_CMD_SESSION, kClear | kRunner | kShow, nullptr},
+     &DezudiTemplateCommand},
+    {L"WL_DEZUDI_EDIT", L"ВЛ_ПОДВАЛ_ИЗМЕНИТЬ", ACRX_CMD_SESSION, kClear | kRunner | kShow,
+     &DezudiEditCommand},
     {L"WL_HEAT_FLOW", L"ВЛ_ТЕПЛОВЫЕ_ПОТОКИ", ACRX_CMD_SESSION, kClear | kRunner | kShow,
      &HeatFlowCommand},
     {L"WL_SPEC_MODEL", L"ВЛ_СПЕЦ_МОДЕЛЬ", ACRX_CMD_SESSION, kClear | kRunner | kShow,

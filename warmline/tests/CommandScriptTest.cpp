@@ -69,7 +69,11 @@ const std::vector<std::pair<std::string, std::string>> kAnswers = {
     {"WL_COORD_NOTE", "\x1b"},
     {"WL_TRACE_CUT", "[Cancel]"},
     {"WL_LOAD_TRACE_CUT", "\x1b"},
-    {"WL_COLLISION", "[OK]"}};
+    {"WL_COLLISION", "[OK]"},
+    {"WL_DEZUDI_UPDATE", "\x1b"},
+    // The templates file is not read here: the dialog first says it has no templates.
+    {"WL_DEZUDI_TEMPLATE", "[OK]\n[Cancel]"},
+    {"WL_DEZUDI_EDIT", "\x1b"}};
 
 TEST_F(CommandScript, EveryLocalNameRunsLogsExactlyTheRunnersCommandsAndChangesNothing) {
     std::string script;
@@ -153,7 +157,10 @@ TEST_F(CommandScript, EveryLocalNameRunsLogsExactlyTheRunnersCommandsAndChangesN
                               "WL_TRACE_CUT",
                               "WL_LOAD_TRACE_CUT",
                               "WL_HEAT_FLOW",
-                              "WL_COLLISION"})
+                              "WL_COLLISION",
+                              "WL_DEZUDI_UPDATE",
+                              "WL_DEZUDI_TEMPLATE",
+                              "WL_DEZUDI_EDIT"})
         EXPECT_EQ(result.output.find(std::string("Команда ") + built + " ещё не реализована."),
                   std::string::npos)
             << built;

@@ -8,11 +8,11 @@ namespace wl::profile {
 
 struct CProfObject::Data {
     explicit Data(CProfObject* owner) : propFiller(owner), treeFiller(owner) {
-        view.profOpt = GetProfOpt();
+        view.SetProfOpt(GetProfOpt());
     }
     Data(CProfObject* owner, const CProfView& other)
         : view(other), propFiller(owner), treeFiller(owner) {
-        view.profOpt = GetProfOpt();
+        view.SetProfOpt(GetProfOpt());
     }
 
     CProfView view;

@@ -36,4 +36,18 @@ bool PickProfile(CProfObject*& profile) {
     }
 }
 
+CProfObject* PickProfilePoint(AcGePoint2d& point, const CString& prompt) {
+    CWLDraft* draft = plan::CurrentDraft();
+    if (draft == nullptr) return nullptr;
+    const CString asked = prompt.IsEmpty() ? CString(L"\nПервая точка:") : prompt;
+    for (;;) {
+        if (cmnAcadDB::GetPointWcs(point, asked) != RTNORM) {
+            cmnAcadDB::PrintUserAbort();
+            return nullptr;
+        }
+        if (CProfObject* frame = draft->GetProfObjectCollection().FindByPoint(point)) return frame;
+        acutPrintf(kNotFound);
+    }
+}
+
 }  // namespace wl::profile
