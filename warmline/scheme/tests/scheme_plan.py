@@ -14,7 +14,8 @@ bellows on the first segment, a support off every segment.
   parallel yes|no: every pipe line parallel to an axis at a whole multiple of 1.5
   joined N: the pipe lines of one mark that share an end point (shapely's intersection),
   components N: networkx's connected parts of the axes
-  symbols NAME N
+  layer LAYER TYPE N: the entities on the diagram's layers
+  circle x y r: the characteristic points' circles
 """
 import math
 import os
@@ -66,13 +67,12 @@ def diagram(path):
     pipes = [LineString([e.dxf.start.vec2, e.dxf.end.vec2])
              for e in msp.query('LINE[layer=="ВЛ_СХЕМА_СЕТЬ"]')]
     marks = msp.query('MTEXT[layer=="ВЛ_СХЕМА_СЕТЬ_МАРКИРОВКА"]')
-    # A pipe line's mark is the mark text nearest its start.
+    # A pipe line's mark is the mark text nearest the line.
     named = []
     for line in pipes:
-        start = Point(line.coords[0])
-        nearest = min(marks, key=lambda m: start.distance(Point(m.dxf.insert.vec2)))
+        nearest = min(marks, key=lambda m: line.distance(Point(m.dxf.insert.vec2)))
         named.append((nearest.text, line))
-    sections = msp.query('*[layer=="ВЛ_СХЕМА_СЕЧЕНИЕ"]')
+    sections = msp.query("KESTSECTION")
     print(f"nets {len(axes)}, pipes {len(pipes)}, marks {len(marks)}, "
           f"sections {len(sections)}, "
           f"notes {sum(1 for e in msp if e.has_xdata('WL_SCH_NET_NOTE'))}, "
@@ -96,9 +96,17 @@ def diagram(path):
         a, b = (tuple(round(c, 6) for c in p) for p in axis.coords)
         graph.add_edge(a, b)
     print("components", nx.number_connected_components(graph))
-    names = sorted({e.dxf.name for e in msp.query("INSERT")})
-    for name in names:
-        print("symbols", name, len(msp.query(f'INSERT[name=="{name}"]')))
+    kinds = {}
+    for e in msp:
+        # The plug-in's own entity classes are unknown to ezdxf: counted by their type.
+        layer = e.dxf.layer if e.dxf.is_supported("layer") else ""
+        if layer.startswith("ВЛ_СХЕМА") or not layer:
+            kind = f"{layer or '-'} {e.dxftype()}"
+            kinds[kind] = kinds.get(kind, 0) + 1
+    for kind in sorted(kinds):
+        print("layer", kind, kinds[kind])
+    for circle in msp.query('CIRCLE[layer=="ВЛ_СХЕМА_ХТ"]'):
+        print("circle", rounded([circle.dxf.center.x, circle.dxf.center.y, circle.dxf.radius]))
 
 
 def _beside_an_axis(line, axes):
