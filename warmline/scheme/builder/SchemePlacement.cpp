@@ -102,8 +102,6 @@ bool CSchemeBuilder::Layout() {
     for (const std::vector<std::size_t>& component : components) {
         CPoint2d lower, upper;
         GetComponentExtents(component, lower, upper);
-        // A part without a net has no extents to stack.
-        if (lower.x > upper.x) continue;
         MoveComponent(component, corner - lower);
         corner.y += upper.y - lower.y + gap;
     }
