@@ -229,16 +229,12 @@ bool CSchemeBuilder::CreateObjects() {
     for (const auto& [edge, net] : m_records.nets)
         if (!Create(nets, net)) return false;
     // New records take the fit their kinds' corrections give an edited object.
-    const auto axisOf = [this](std::size_t edge, CVector2d& axis) {
-        const SchNetData* net = NetOf(edge);
-        if (net != nullptr) axis = net->endPt - net->startPt;
-        return net;
-    };
     const bool created =
         CreateAll(draft->GetSchFixSupCollection(), m_records.fixedSupports,
                   [&](std::size_t edge, SchFixSupInfo& support) {
-                      CVector2d axis;
-                      if (axisOf(edge, axis)) support.angle = axis.perpVector().angle();
+                      // The cross line stands square to the axis, as a loaded support reads it.
+                      if (const SchNetData* net = NetOf(edge))
+                          support.angle = (net->endPt - net->startPt).perpVector().angle();
                   }) &&
         CreateAll(draft->GetSchCompensatorCollection(), m_records.compensators,
                   [&](std::size_t edge, SchCompensatorInfo& compensator) {
@@ -246,10 +242,10 @@ bool CSchemeBuilder::CreateObjects() {
                           CSchCompensatorCollection::FitToNet(*net, compensator);
                   }) &&
         CreateAll(draft->GetSchCharPointCollection(), m_records.charPoints,
-                  [&](std::size_t edge, SchCharPointInfo& point) {
+                  [&](std::size_t, SchCharPointInfo& point) {
+                      // Every net meeting at the point, those of earlier diagrams too.
                       std::vector<SchNetData> around;
                       nets.GetNetsAt(point.pos, around);
-                      if (around.empty() && NetOf(edge) != nullptr) around.push_back(*NetOf(edge));
                       point.radius = CSchCharPointCollection::EnclosingRadius(around, point.pos);
                   });
     if (!created) return false;
