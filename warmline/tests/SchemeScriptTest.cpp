@@ -24,7 +24,11 @@ protected:
                               std::filesystem::copy_options::recursive |
                                   std::filesystem::copy_options::skip_existing);
         warmlinetest::WriteDrawableSections(data());
-        ASSERT_EQ(Plan({"write", "objects", listed.string()}).exitCode, 0);
+        WritePlan("objects");
+    }
+
+    void WritePlan(const char* name) const {
+        ASSERT_EQ(Plan({"write", name, listed.string()}).exitCode, 0);
     }
 
     static kest::testing::ProgramResult Plan(const std::vector<std::string>& arguments) {
@@ -84,6 +88,23 @@ TEST_F(SchemeScript, TheDiagramOfAPlanReadsBackInEzdxf) {
               std::string::npos)
         << read;
     EXPECT_NE(read.find("layer ВЛ_СХЕМА_КОМПЕНСАТОР INSERT 3\n"), std::string::npos) << read;
+}
+
+// Three fragments meet in one diagram point; at it each net's three pipe lines end where
+// shapely finds their crossings, the straight continuation's pair included.
+TEST_F(SchemeScript, ATeeMeetsInOnePointWithEachNetsLinesJoined) {
+    WritePlan("tee");
+    const std::string read = Diagram(std::string(kSection) + "WL_SCHEME\n1000,2000\n");
+    EXPECT_EQ(Line(read, "nets"), "nets 3, pipes 6, marks 6, sections 3, notes 3, angles 0")
+        << read;
+    EXPECT_NE(read.find("axis 1000.00 2000.00 1036.00 2000.00\n"
+                        "axis 1036.00 2000.00 1036.00 2036.00\n"
+                        "axis 1036.00 2000.00 1072.00 2000.00\n"),
+              std::string::npos)
+        << read;
+    EXPECT_EQ(Line(read, "parallel"), "parallel yes");
+    EXPECT_EQ(Line(read, "joined"), "joined 6") << read;
+    EXPECT_EQ(Line(read, "components"), "components 1");
 }
 
 TEST_F(SchemeScript, ASecondRunDrawsASecondDiagramAndTheNotesOnce) {
