@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/testing/RunProgram.h"
+#include "warmline/tests/DrawableSectionLibrary.h"
 #include "warmline/tests/ProjectSession.h"
 
 namespace {
@@ -68,6 +69,12 @@ protected:
         return read.output;
     }
 
+    // The script lines that draw section "12" of the library (Т1 and Т2) beside the trace.
+    std::string DrawnSection() const {
+        warmlinetest::WriteDrawableSectionLibrary(data());
+        return "WL_TRACE_CUT\n[OK@175] ?224=\"Разрез 12\" 219=12\n300,300\n";
+    }
+
     std::filesystem::path saved = folder / "saved.dxf";
     std::string printed;
     static constexpr const char* kPlan = "INSERT 0\nINSERT 0\nLINE 0\nLINE 0\n";
@@ -98,10 +105,30 @@ TEST_F(TracedProjectScript, TheContourViewOfAPlanWithoutProfilesDrawsNothing) {
     EXPECT_EQ(printed.find("Не удалось собрать модель профиля"), std::string::npos) << printed;
 }
 
+// With the section drawn, the model finds its cross-section; the plan has no profile, so no
+// run has marks and no graph is traced.
+TEST_F(TracedProjectScript, TheGraphViewsFindADrawnSectionAndStopWithoutMarks) {
+    WritePlan("12");
+    const std::string section = DrawnSection();
+    const std::string drawn = SavedEntities(section);
+    EXPECT_NE(drawn, kPlan);
+    for (const char* command : {"WL_3D_AXIS", "WL_3D_NETS"}) {
+        SCOPED_TRACE(command);
+        EXPECT_EQ(SavedEntities(section + command), drawn);
+        EXPECT_EQ(printed.find("Не удалось получить информацию из разреза трассы"),
+                  std::string::npos)
+            << printed;
+        EXPECT_NE(printed.find("\nНе удалось выполнить трассировку модели!"), std::string::npos)
+            << printed;
+    }
+}
+
 struct SupportAnswer {
     const char* section;
     const char* pick;
     const char* printed;
+    // Section "12" drawn before the command.
+    bool drawn = false;
 };
 
 class SupportTestAnswers : public TracedProjectScript,
@@ -110,7 +137,9 @@ class SupportTestAnswers : public TracedProjectScript,
 // Each check before the printout stops the command with its own words.
 TEST_P(SupportTestAnswers, StopWithTheirWords) {
     WritePlan(GetParam().section);
-    const std::string output = Output("WL_TEST_SUPPORT", std::string(GetParam().pick) + "\n");
+    const std::string before = GetParam().drawn ? DrawnSection() : "";
+    const std::string output =
+        Output(before + "WL_TEST_SUPPORT", std::string(GetParam().pick) + "\n");
     EXPECT_NE(output.find(GetParam().printed), std::string::npos) << output;
     EXPECT_EQ(output.find("Маркировка:"), std::string::npos);
 }
@@ -124,6 +153,9 @@ INSTANTIATE_TEST_SUITE_P(
                       "\nДля сегмента трассы, на котором установлена опора не заданно сечение."},
         SupportAnswer{"12", "50,0",
                       "\nНе удалось получить информацию из разреза трассы 12 по текущему "
-                      "чертежу."}));
+                      "чертежу."},
+        SupportAnswer{"12", "50,0",
+                      "\nНе удалось получить отметку на оси трассы в точке установки опоры!",
+                      true}));
 
 }  // namespace

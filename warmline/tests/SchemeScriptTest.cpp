@@ -8,8 +8,8 @@
 #include <string>
 
 #include "platform/testing/RunProgram.h"
+#include "warmline/tests/DrawableSectionLibrary.h"
 #include "warmline/tests/ProjectSession.h"
-#include "warmline/tests/SectionLibrary.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ protected:
         std::filesystem::copy(std::string(KEST_TEST_SCRIPTS) + "/data", data(),
                               std::filesystem::copy_options::recursive |
                                   std::filesystem::copy_options::skip_existing);
-        warmlinetest::WriteDrawableSections(data());
+        warmlinetest::WriteDrawableSectionLibrary(data());
         WritePlan("objects");
     }
 

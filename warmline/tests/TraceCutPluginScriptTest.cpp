@@ -11,14 +11,15 @@
 #include <string>
 #include <vector>
 
+#include "warmline/tests/DrawableSectionLibrary.h"
 #include "warmline/tests/PluginSession.h"
-#include "warmline/tests/SectionLibrary.h"
 
 namespace {
 
 class TraceCutPluginScript : public warmlinetest::PluginSession {
 protected:
-    void WriteDrawableLibrary() const { warmlinetest::WriteDrawableSections(data()); }
+    // A channel template whose pipe has a view to draw, and a project "Разрез 12" of it.
+    void WriteDrawableLibrary() const { warmlinetest::WriteDrawableSectionLibrary(data()); }
 
     // The frames of a saved drawing, a line each, and the points to pick them at.
     static std::vector<std::string> Frames(const std::filesystem::path& drawing,

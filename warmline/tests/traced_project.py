@@ -5,7 +5,8 @@
         cross-section SECTION (empty for none), a sliding support on it at (50, 0) and one
         off it at (50, 30)
     traced_project.py entities SAVED.dxf
-        model space's entities, a line each: type and layer, sorted
+        model space's entities, a line each: type and layer ("-" for a kind ezdxf does not
+        know), sorted
 """
 
 import sys
@@ -26,7 +27,10 @@ def write(out, section):
 
 def entities(path):
     msp = plan.ezdxf.readfile(path).modelspace()
-    for line in sorted(f"{e.dxftype()} {e.dxf.layer}" for e in msp):
+    def layer(entity):
+        return entity.dxf.layer if entity.dxf.is_supported("layer") else "-"
+
+    for line in sorted(f"{e.dxftype()} {layer(e)}" for e in msp):
         print(line)
 
 

@@ -1,9 +1,12 @@
 // The first stage of the tracing build: a run per network of an edge's cross-section, offset
 // from the trace axis by the pipe's place in the section, and the runs joined at the turns.
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <optional>
+#include <unordered_map>
+#include <vector>
 
 #include "bom/tracing/devices/PipeInfo.h"
 #include "model/network/graph/TraceGraph.h"
@@ -147,14 +150,45 @@ RunEnds EndsOf(const CTraceGraph& graph, const std::vector<TracingInput>& runs) 
     return ends;
 }
 
-// Whether the join must look at the pair: runs on edges sharing a trace vertex, and any pair
-// holding a run too short or off the graph, at which the join stops.
-bool Joinable(const RunEnds& ends, std::size_t p, std::size_t q) {
-    if (!ends[p] || !ends[q]) return true;
-    const auto [pa, pb] = *ends[p];
-    const auto [qa, qb] = *ends[q];
-    return qa == pa || qa == pb || qb == pa || qb == pb;
-}
+// The runs after p that the join must look at with it, in order: those on edges sharing a
+// trace vertex with p's, and any run too short or off the graph, at which the join stops; all
+// later runs when p is such a run.
+class JoinCandidates {
+public:
+    explicit JoinCandidates(const RunEnds& ends) : m_ends(ends) {
+        for (std::size_t p = 0; p < ends.size(); ++p) {
+            if (!ends[p]) {
+                m_loose.push_back(p);
+                continue;
+            }
+            m_atVertex[ends[p]->first].push_back(p);
+            m_atVertex[ends[p]->second].push_back(p);
+        }
+    }
+
+    std::vector<std::size_t> After(std::size_t p) const {
+        std::vector<std::size_t> later;
+        if (!m_ends[p]) {
+            for (std::size_t q = p + 1; q < m_ends.size(); ++q) later.push_back(q);
+            return later;
+        }
+        const auto take = [&](const std::vector<std::size_t>& runs) {
+            for (const std::size_t q : runs)
+                if (q > p) later.push_back(q);
+        };
+        take(m_loose);
+        for (const std::size_t vertex : {m_ends[p]->first, m_ends[p]->second})
+            if (const auto at = m_atVertex.find(vertex); at != m_atVertex.end()) take(at->second);
+        std::sort(later.begin(), later.end());
+        later.erase(std::unique(later.begin(), later.end()), later.end());
+        return later;
+    }
+
+private:
+    const RunEnds& m_ends;
+    std::unordered_map<std::size_t, std::vector<std::size_t>> m_atVertex;
+    std::vector<std::size_t> m_loose;
+};
 
 }  // namespace
 
@@ -240,9 +274,10 @@ bool CTracingBuilder::JoinRunsAtTurns(const CPlanModel& model) {
     for (auto& [name, runs] : m_runs) {
         if (runs.size() < 2) continue;
         const RunEnds ends = EndsOf(*graph, runs);
+        const JoinCandidates candidates(ends);
         for (std::size_t p = 0; p < runs.size(); ++p)
-            for (std::size_t q = p + 1; q < runs.size(); ++q)
-                if (Joinable(ends, p, q) && !JoinPair(*graph, runs[p], runs[q])) return false;
+            for (const std::size_t q : candidates.After(p))
+                if (!JoinPair(*graph, runs[p], runs[q])) return false;
     }
     return true;
 }

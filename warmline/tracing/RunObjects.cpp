@@ -1,7 +1,9 @@
 // The plan's objects put onto the pipe runs: fixed supports, the sliding supports drawn on the
 // plan and the bellows compensators, each where its network's pipe passes it.
 
+#include <algorithm>
 #include <cmath>
+#include <ranges>
 
 #include "geometry/polyline3d/SegmentLine3d.h"
 #include "model/network/graph/TraceGraph.h"
@@ -40,6 +42,18 @@ AcGePoint3d PointAtParam(const TracingInput& run, double param) {
     return a + (b - a) * (param - static_cast<double>(k));
 }
 
+// Orders runs by their trace edge, and finds an edge among them.
+struct ByEdge {
+    bool operator()(const TracingInput& run, std::size_t edge) const { return run.edge < edge; }
+    bool operator()(std::size_t edge, const TracingInput& run) const { return edge < run.edge; }
+};
+
+// A network's runs on the edge: its runs are laid in the order of their edges.
+template <class Runs>
+auto RunsOn(Runs& runs, std::size_t edge) {
+    return std::equal_range(runs.begin(), runs.end(), edge, ByEdge{});
+}
+
 const std::wstring* FindKey(const std::map<std::wstring, std::wstring>& keys, const CString& name) {
     const auto found = keys.find(std::wstring(name.GetString()));
     return found != keys.end() ? &found->second : nullptr;
@@ -61,9 +75,10 @@ CTracingBuilder::PipePoints CTracingBuilder::GetPipePointsAt(const CPlanModel& m
     crossPoints.append(point + across);
     crossPoints.append(point - across);
     const geometry::polyline2d cross(crossPoints);
-    for (const auto& [name, runs] : m_runs)
-        for (const TracingInput& run : runs) {
-            if (run.edge != id || run.points.size() < 2) continue;
+    for (const auto& [name, runs] : m_runs) {
+        const auto [first, last] = RunsOn(runs, id);
+        for (const TracingInput& run : std::ranges::subrange(first, last)) {
+            if (run.points.size() < 2) continue;
             const geometry::polyline2d line = PlanLine(run);
             AcGePoint2dArray crossings;
             line.intersectWith(cross, crossings);
@@ -71,6 +86,7 @@ CTracingBuilder::PipePoints CTracingBuilder::GetPipePointsAt(const CPlanModel& m
             if (crossings.isEmpty() || !line.GetParamAtPoint(crossings[0], param)) continue;
             pipes[name] = PointAtParam(run, param);
         }
+    }
     return pipes;
 }
 
@@ -156,15 +172,14 @@ void CTracingBuilder::AddSlidingSupports(const CPlanModel& model) {
 
 void CTracingBuilder::AddSupportToRun(std::vector<TracingInput>& runs, std::size_t edge,
                                       const std::pair<AcGePoint3d, tracing::SupportInfo>& support) {
-    for (TracingInput& run : runs) {
-        if (run.edge != edge) continue;
-        const CPoint3d given = kest::cad::ToKest(support.first);
-        CPoint3d nearest = given;
-        kest::geometry::CSegmentLine3d(run.points).GetClosestPointTo(given, nearest, false);
-        run.slidingSupports.emplace_back(nearest.distanceTo(given) > kSamePoint ? nearest : given,
-                                         support.second);
-        return;
-    }
+    const auto on = RunsOn(runs, edge);
+    if (on.first == on.second) return;
+    TracingInput& run = *on.first;
+    const CPoint3d given = kest::cad::ToKest(support.first);
+    CPoint3d nearest = given;
+    kest::geometry::CSegmentLine3d(run.points).GetClosestPointTo(given, nearest, false);
+    run.slidingSupports.emplace_back(nearest.distanceTo(given) > kSamePoint ? nearest : given,
+                                     support.second);
 }
 
 void CTracingBuilder::AddCompensators(const CPlanModel& model) {

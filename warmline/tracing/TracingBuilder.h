@@ -30,6 +30,7 @@ inline constexpr const wchar_t* kDrainageNetwork = L"Дренаж";
 
 class CTracingBuilder {
 public:
+    // Each network's runs in the order of their trace edges.
     using Runs = std::map<CString, std::vector<TracingInput>>;
     // A network's pipe where the cross line through a plan point meets its run.
     using PipePoints = std::map<CString, AcGePoint3d>;

@@ -1,13 +1,17 @@
 // The second stage of the tracing build: each network's runs become one tracing graph, a
 // vertex per distinct run point and an edge per run segment with the pipe's data and devices.
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <optional>
+#include <unordered_map>
 
 #include "bom/tracing/KeyWords.h"
 #include "bom/tracing/devices/CoverInfo.h"
 #include "bom/tracing/devices/PipeInfo.h"
+#include "model/network/graph/GridCell.h"
 #include "model/network/graph/TraceGraph.h"
 #include "platform/ge/LineSeg3d.h"
 #include "plinth/module/GeConversions.h"
@@ -42,22 +46,47 @@ AcGePoint3d Raised(const CPoint3d& point, double offset) {
 }
 
 // The distinct points of one network's runs, indexed densely in the order they first appear.
+// Points are filed by plan cells far larger than the match distance, so a match lies in the
+// point's cell or a neighbouring one.
 class VertexList {
 public:
-    // The index of the point, or none when it is new.
+    // The index of the earliest matching point, or none when it is new.
     std::optional<int> Find(const CPoint3d& point) const {
-        for (const auto& [known, index] : m_points)
-            if (SamePoint(known, point)) return index;
-        return std::nullopt;
+        const GridCell at = CellOf(point);
+        std::optional<int> first;
+        for (std::int64_t dx = -1; dx <= 1; ++dx)
+            for (std::int64_t dy = -1; dy <= 1; ++dy) {
+                const auto cell = m_cells.find({at.x + dx, at.y + dy});
+                if (cell == m_cells.end()) continue;
+                for (const int index : cell->second)
+                    if (SamePoint(m_points[static_cast<std::size_t>(index)], point) &&
+                        (!first || index < *first))
+                        first = index;
+            }
+        return first;
     }
     int Add(const CPoint3d& point) {
         const int index = static_cast<int>(m_points.size());
-        m_points.emplace_back(point, index);
+        m_points.push_back(point);
+        m_cells[CellOf(point)].push_back(index);
         return index;
     }
 
 private:
-    std::vector<std::pair<CPoint3d, int>> m_points;
+    static constexpr double kCellSize = 0.01;
+    // Far cells are merged at the edge; no drawing reaches them.
+    static constexpr double kFarthestCell = 1e15;
+
+    static std::int64_t AxisCell(double coordinate) {
+        const double cell = std::floor(coordinate / kCellSize);
+        return std::isfinite(cell)
+                   ? static_cast<std::int64_t>(std::clamp(cell, -kFarthestCell, kFarthestCell))
+                   : 0;
+    }
+    static GridCell CellOf(const CPoint3d& point) { return {AxisCell(point.x), AxisCell(point.y)}; }
+
+    std::vector<CPoint3d> m_points;
+    std::unordered_map<GridCell, std::vector<int>, GridCellHash> m_cells;
 };
 
 std::optional<tracing::GDevice> FindCompensatorDevice(const TracingInput& run,

@@ -79,6 +79,7 @@ public:
     wl::CWLDraft* GetCurrentDraft() override { return currentDraft; }
     const wl::CIntersectOptXML* GetIntersectOptXML() override { return intersectRules; }
     CCatalogue* GetCatalogue() override { return catalogue; }
+    const tracing::CSystemRulesHolder* GetSystemRulesHolder() override { return systemRules; }
     const CDeviceConstructHolder* GetDeviceConstructHolder() override { return constructions; }
     const wl::CTraceCutProjectHolder* GetTraceCutTemplates() override { return traceCutTemplates; }
     bool GetDrawingDevice(const CString& key, IDevice* device) override {
@@ -104,6 +105,7 @@ public:
     wl::CWLDraft* currentDraft = nullptr;
     const wl::CIntersectOptXML* intersectRules = nullptr;
     CCatalogue* catalogue = nullptr;
+    const tracing::CSystemRulesHolder* systemRules = nullptr;
     const CDeviceConstructHolder* constructions = nullptr;
     const wl::CTraceCutProjectHolder* traceCutTemplates = nullptr;
     // The drawing's device catalogue: parameters by key.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "warmline/tracing/TracingBuilder.h"
@@ -180,6 +181,44 @@ TEST_F(TracingDrawing, AVerticalStepIsAnEdgeAsLongAsItIsHigh) {
     EXPECT_EQ(graph.GetVertexMap().at(1).GetSourceIndex(), tracing::CNetVertex::Index(-1));
     EXPECT_EQ(graph.GetVertexMap().at(3).GetSourceIndex(), Vertex(100, 0));
     EXPECT_EQ(graph.GetEdgeMap().at(1).GetSourceEdgeIndex(), Edge(0, 0, 100, 0));
+}
+
+// Points within 1e-6 are one vertex, numbered where it first appears, also on either side of a
+// cell border of the vertex lookup (x = 0.01, y = 0); 2e-6 apart they stay two.
+TEST_F(TracingDrawing, RunPointsMergeWithinTheToleranceInTheOrderTheyFirstAppear) {
+    wl::CPlanModel& built = Model({{0, 0, 100, 0}});
+    wl::CTracingBuilder builder;
+    ASSERT_TRUE(builder.CollectRuns(built));
+    std::vector<wl::TracingInput>& runs = builder.GetRuns().at(L"Т1");
+    ASSERT_EQ(runs.size(), 1u);
+    const std::vector<CPoint3d> points = {{0.01 - 3e-7, 0, 100},
+                                          {1, 0, 100},
+                                          {0.01 + 3e-7, 0, 100},
+                                          {0.01 + 2.3e-6, 0, 100},
+                                          {1, -3e-7, 100}};
+    runs.front().points = points;
+    wl::CTracingModel tracing;
+    builder.BuildGraphs(built, tracing);
+    const tracing::CTracingGraph& graph = tracing.GetGraphs().at(L"Т1");
+    ASSERT_EQ(graph.GetVertexMap().size(), 3u);
+    const std::size_t expected[] = {0, 1, 3};
+    for (std::size_t index = 0; index < 3; ++index) {
+        const AcGePoint3d at = graph.GetVertexMap().at(index).GetPos();
+        const CPoint3d& first = points[expected[index]];
+        EXPECT_EQ(std::vector<double>({at.x, at.y, at.z}),
+                  std::vector<double>({first.x, first.y, first.z}));
+    }
+    // The graph keeps an edge's ends lower first.
+    const std::pair<int, int> ends[] = {{0, 1}, {0, 1}, {0, 2}, {1, 2}};
+    ASSERT_EQ(graph.GetEdgeMap().size(), 4u);
+    for (std::size_t edge = 0; edge < 4; ++edge) {
+        tracing::CTracingGraph::Index a = 0;
+        tracing::CTracingGraph::Index b = 0;
+        ASSERT_TRUE(graph.GetEdgeVertexes(edge, a, b));
+        const int lower = static_cast<int>(std::min(a, b));
+        const int upper = static_cast<int>(std::max(a, b));
+        EXPECT_EQ(std::make_pair(lower, upper), ends[edge]);
+    }
 }
 
 }  // namespace

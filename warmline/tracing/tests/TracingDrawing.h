@@ -2,7 +2,7 @@
 // A plan for the tracing build: trace segments written by ezdxf at a scale, each vertex with a
 // pipe elevation, the segments' cross-section "12" with its pipes and support, and the model
 // complete over them. Pipes read their outer diameter from "Dн" and their nominal one from
-// "Ду".
+// "Ду"; they come in pieces of 12 m ("L").
 
 #include <chrono>
 #include <sstream>
@@ -36,6 +36,7 @@ inline wl::TraceCutDevice PipeDevice(const Pipe& pipe) {
     device.parameters = {{L"ГОСТ", L"ГОСТ 10704"},
                          {L"Dн", Number(pipe.outer)},
                          {L"Ду", Number(pipe.nominal)},
+                         {L"L", L"12000"},
                          {GetFieldName(), L""}};
     device.x = pipe.x;
     return device;

@@ -1,5 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "bom/catalogue/Catalogue.h"
+#include "bom/tracing/CalcParamHolder.h"
+#include "bom/tracing/TracingBinding.h"
+#include "bom/tracing/rules/SystemRulesHolder.h"
+#include "warmline/plan-commands/tests/MarkKeys.h"
 #include "warmline/tracing/TracingBuilder.h"
 #include "warmline/tracing/TracingModel.h"
 #include "warmline/tracing/tests/TracingDrawing.h"
@@ -52,6 +59,68 @@ TEST_F(TracingDrawing, AGraphFailingAfterOneThatSucceededLeavesTheFlagSet) {
     EXPECT_TRUE(tracing.RunTracing(later.Tracer()));
     EXPECT_TRUE(tracing.GetSuccess());
 }
+
+// The fitting choice itself over the host's rules and catalogue: the pipes' rule cuts every
+// section into 12 m pieces, laid out in the model drawing's units.
+class RealTracing : public TracingDrawing, public testing::WithParamInterface<int> {
+protected:
+    RealTracing() {
+        kest::testing::WriteBytes(
+            folder / "instructions.xml",
+            "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<devices><device name=\"Общий\">"
+            "<gost val=\"Общий\"><param name=\"НаружныйД\" instruction=\"[Dн]\"/>"
+            "<param name=\"УсловныйД\" instruction=\"[Ду]\"/>"
+            "<param name=\"Длинна\" instruction=\"[L]\"/></gost></device></devices>\n");
+        EXPECT_TRUE(instructions.Load(CString(folder.Wide("instructions.xml"))));
+        tracing::InitSpecDLLTracing(&instructions);
+        kest::testing::WriteBytes(
+            folder / "rules.xml",
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<tracing><system pipe=\"ГОСТ 10704\">"
+            "<line><device name=\"Труба\" gost=\"ГОСТ 10704\"/></line></system></tracing>\n");
+        EXPECT_TRUE(rules.Load(CString(folder.Wide("rules.xml"))));
+        host.systemRules = &rules;
+        host.catalogue = &catalogue;
+    }
+    ~RealTracing() override { tracing::UnInitSpecDllTracing(); }
+
+    tracing::CCalcParamHolder instructions;
+    tracing::CSystemRulesHolder rules;
+    CCatalogue catalogue;
+    const cataloguetest::MarkKeys keys;
+};
+
+TEST_P(RealTracing, CutsThePipesInPiecesOfTheModelDrawingsScale) {
+    const int scale = GetParam();
+    wl::CTracingModel tracing;
+    ASSERT_TRUE(wl::CTracingBuilder().Build(Model({{0, 0, 100, 0}}, scale), tracing));
+    // Run from a drawing of another scale, such as a profile's.
+    draft->SetScale(100);
+    ASSERT_TRUE(tracing.RunTracing());
+    EXPECT_TRUE(tracing.GetSuccess());
+    const double piece = 12.0 * 1000.0 / scale;
+    ASSERT_EQ(tracing.GetGraphs().size(), 2u);
+    for (const auto& [name, graph] : tracing.GetGraphs()) {
+        SCOPED_TRACE(platform::WideToUtf8(name.GetString()));
+        ASSERT_EQ(graph.GetEdgeMap().size(), 1u);
+        const std::vector<tracing::LineDevice>& pieces =
+            graph.GetEdgeMap().begin()->second.GetLineDevices();
+        const auto count = static_cast<std::size_t>(std::ceil(100.0 / piece));
+        ASSERT_EQ(pieces.size(), count);
+        double laid = 0.0;
+        for (std::size_t i = 0; i < count; ++i) {
+            const double length = pieces[i].start.distanceTo(pieces[i].end);
+            if (i + 1 < count) {
+                EXPECT_NEAR(length, piece, 1e-9);
+            }
+            EXPECT_EQ(pieces[i].key, CString(L"Труба;ГОСТ 10704;"));
+            laid += length;
+        }
+        // The pieces follow the pipe, which rises a metre over the 100 units.
+        EXPECT_NEAR(laid, std::hypot(100.0, Mark(100.0) - Mark(0.0)), 1e-9);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, RealTracing, testing::Values(500, 2000));
 
 TEST(TracingModel, NoGraphOrNoScaleRunsNothing) {
     wl::CTracingModel tracing;

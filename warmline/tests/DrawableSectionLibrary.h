@@ -1,7 +1,7 @@
 #pragma once
-// A data folder's cross-section library that the plug-in can draw: a channel template whose
-// pipe has a view, the register's key of the pipe, and a project "Разрез 12" of the template
-// with two pipes Ø108 at ∓300.
+// A cross-section library the plug-in can draw from, written into a test's data folder: a
+// channel template whose pipe has a view, the register's key of that pipe, and a project
+// "Разрез 12" of the template with Т1 and Т2 (108 mm) 300 mm left and right of the axis.
 
 #include <filesystem>
 
@@ -9,7 +9,7 @@
 
 namespace warmlinetest {
 
-inline constexpr const char* kPipeView =
+inline constexpr const char* kSectionPipeView =
     "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<devices><device name=\"Труба\">"
     "<product name=\"ГОСТ 1\"><view name=\"Разрез\"><instruction><object>"
     "<entity type=\"circleCD\" name=\"body\"><center x=\"0\"/><diameter d=\"[D, мм]\"/>"
@@ -17,12 +17,12 @@ inline constexpr const char* kPipeView =
     "</device></devices>\n";
 
 // The drawing's register keeps the pipe by its diameter.
-inline constexpr const char* kPipeKey =
+inline constexpr const char* kSectionPipeKey =
     "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<products><product name=\"Труба\">"
     "<gost name=\"ГОСТ 1\"><key>Труба;[D, "
     "мм]</key><symbol>Т</symbol></gost></product></products>\n";
 
-inline constexpr const char* kChannel =
+inline constexpr const char* kSectionChannel =
     "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<projects><project name=\"Канал\">"
     "<table name=\"T\"><main-table/><field name=\"B\" val=\"600\" read-only=\"1\"/></table>"
     "<dimention type=\"line\"><param name=\"startX\" val=\"0\"/><param name=\"startY\" val=\"0\"/>"
@@ -34,7 +34,7 @@ inline constexpr const char* kChannel =
     "<net><device purpose=\"Труба\" name=\"Труба\" view2d=\"Разрез\" view3d=\"3D\"/></net>"
     "</project></projects>\n";
 
-inline constexpr const char* kProject =
+inline constexpr const char* kSectionProject =
     "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<projects>"
     "<project name=\"Разрез 12\" tmpl=\"Канал\"><data>"
     "<table name=\"T\"><main-table/><field name=\"B\" val=\"600\" read-only=\"1\"/></table>"
@@ -48,12 +48,14 @@ inline constexpr const char* kProject =
     "val=\"ГОСТ 1\"/></device></net>"
     "</data></project></projects>\n";
 
-inline void WriteDrawableSections(const std::filesystem::path& data) {
+inline void WriteDrawableSectionLibrary(const std::filesystem::path& data) {
     const std::filesystem::path sections = data / "Разрезы трасс";
-    kest::testing::WriteBytes(data / "Конструктор видов" / "Инструкции.xml", kPipeView);
-    kest::testing::WriteBytes(data / "Спецификация.xml", kPipeKey);
-    kest::testing::WriteBytes(sections / "Шаблоны сечений трассы.xml", kChannel);
-    kest::testing::WriteBytes(sections / "Сечения трассы.xml", kProject);
+    std::filesystem::create_directories(sections);
+    std::filesystem::create_directories(data / "Конструктор видов");
+    kest::testing::WriteBytes(data / "Конструктор видов" / "Инструкции.xml", kSectionPipeView);
+    kest::testing::WriteBytes(data / "Спецификация.xml", kSectionPipeKey);
+    kest::testing::WriteBytes(sections / "Шаблоны сечений трассы.xml", kSectionChannel);
+    kest::testing::WriteBytes(sections / "Сечения трассы.xml", kSectionProject);
 }
 
 }  // namespace warmlinetest
