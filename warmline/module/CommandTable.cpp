@@ -52,6 +52,7 @@
 #include "warmline/reports/commands/HeatFlowCommand.h"
 #include "warmline/reports/commands/ReportCommand.h"
 #include "warmline/reports/commands/SpecModelCommand.h"
+#include "warmline/scheme/builder/SchemeCommand.h"
 #include "warmline/shell/CommandRunner.h"
 #include "warmline/trace-cut-drawing/TraceCutCommands.h"
 
@@ -207,7 +208,7 @@ constexpr Command kCommands[] = {
     {L"WL_3D_TRACE", L"ВЛ_3Д_ТРАССА", ACRX_CMD_SESSION, kClear | kShow, &Trace3dCommand},
     {L"WL_3D_AXIS", L"ВЛ_3Д_OCИ", ACRX_CMD_SESSION, kClear | kShow, &Axis3dCommand},
     {L"WL_3D_NETS", L"ВЛ_3Д_СЕТИ", ACRX_CMD_SESSION, kClear | kShow, &Nets3dCommand},
-    {L"WL_SCHEME", L"ВЛ_СХЕМА", ACRX_CMD_SESSION, kClear | kShow, nullptr},
+    {L"WL_SCHEME", L"ВЛ_СХЕМА", ACRX_CMD_SESSION, kClear | kShow, &scheme::SchemeCommand},
     {L"WL_START_EXP", L"ВЛ_СТАРТ_ЭКСП", ACRX_CMD_MODAL, kClear | kRunner | kShow,
      &StartExportCommand},
     {L"WL_PXF_EXP", L"ВЛ_ПХФ_ЭКСП", ACRX_CMD_MODAL, kClear, &PxfExportCommand},

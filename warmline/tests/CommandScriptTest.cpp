@@ -73,7 +73,8 @@ const std::vector<std::pair<std::string, std::string>> kAnswers = {
     {"WL_DEZUDI_UPDATE", "\x1b"},
     // The templates file is not read here: the dialog first says it has no templates.
     {"WL_DEZUDI_TEMPLATE", "[OK]\n[Cancel]"},
-    {"WL_DEZUDI_EDIT", "\x1b"}};
+    {"WL_DEZUDI_EDIT", "\x1b"},
+    {"WL_SCHEME", "\x1b"}};
 
 TEST_F(CommandScript, EveryLocalNameRunsLogsExactlyTheRunnersCommandsAndChangesNothing) {
     std::string script;
@@ -160,7 +161,8 @@ TEST_F(CommandScript, EveryLocalNameRunsLogsExactlyTheRunnersCommandsAndChangesN
                               "WL_COLLISION",
                               "WL_DEZUDI_UPDATE",
                               "WL_DEZUDI_TEMPLATE",
-                              "WL_DEZUDI_EDIT"})
+                              "WL_DEZUDI_EDIT",
+                              "WL_SCHEME"})
         EXPECT_EQ(result.output.find(std::string("Команда ") + built + " ещё не реализована."),
                   std::string::npos)
             << built;

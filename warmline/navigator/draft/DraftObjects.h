@@ -43,4 +43,14 @@ void ForEachProfileObject(CWLDraft& draft, Visit&& visit) {
          draft.GetProfCompensatorCollection(), draft.GetProfPumpPlantCollection());
 }
 
+// The diagram objects that lie on its nets, in the order they are placed; the bellows follow
+// the other compensators.
+template <class Visit>
+void ForEachSchemeObject(CWLDraft& draft, Visit&& visit) {
+    const auto each = [&](auto&... collections) { (ForEachBinder(collections, visit), ...); };
+    each(draft.GetSchCharPointCollection(), draft.GetSchTUnitCollection(),
+         draft.GetSchCompensatorCollection(), draft.GetSchSCompensatorCollection(),
+         draft.GetSchFixSupCollection(), draft.GetSchOverfallCollection());
+}
+
 }  // namespace wl

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "platform/ui/controls/TreeCtrl.h"
+#include "plinth/module/GeConversions.h"
 #include "warmline/navigator/ItemKinds.h"
 #include "warmline/navigator/draft/DraftBinders.h"
 #include "warmline/navigator/draft/DraftObjects.h"
@@ -73,7 +74,27 @@ bool CTraceCutBinder::FillTree(CTreeCtrl* tree, HTREEITEM item, HTREEITEM lostIt
 
 CSchemeBinder::CSchemeBinder() : CSectionBinder(kSchemeItem, kSchemeItem, GeneralRows) {}
 
-// The diagram's nets and objects are no binders yet, so nothing stands under its item.
-bool CSchemeBinder::FillTree(CTreeCtrl*, HTREEITEM item, HTREEITEM) { return item != nullptr; }
+// A diagram object lies on a net when its first insert position lies on the net's axis; the
+// objects answer no binder's test of their own.
+bool CSchemeBinder::FillTree(CTreeCtrl* tree, HTREEITEM item, HTREEITEM lostItem) {
+    if (item == nullptr) return false;
+    if (m_draft == nullptr) return true;
+    TraceTable axes;
+    ForEachBinder(m_draft->GetSchNetCollection(), [&](scheme::CSchNet& net) {
+        if (const HTREEITEM placed = InsertObjectItem(tree, item, &net)) {
+            AcGePoint2dArray ends;
+            ends.append(kest::cad::ToAcGe(net.GetInfo().startPt));
+            ends.append(kest::cad::ToAcGe(net.GetInfo().endPt));
+            axes.emplace(placed, geometry::polyline2d(ends));
+        }
+    });
+    ForEachSchemeObject(*m_draft, [&](auto& object) {
+        PlaceObjectOnTraces(tree, axes, lostItem, &object,
+                            [&object](const geometry::polyline2d& line) {
+                                return object.CKestObject::IsObjectOnLine(line);
+                            });
+    });
+    return true;
+}
 
 }  // namespace wl

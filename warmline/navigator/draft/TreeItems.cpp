@@ -109,10 +109,18 @@ CObjPropBinder* ItemBinder(const CTreeCtrl* tree, HTREEITEM item) {
 
 void PlaceObjectOnTraces(CTreeCtrl* tree, const TraceTable& traces, HTREEITEM lostItem,
                          CObjPropBinder* object) {
+    if (object == nullptr) return;
+    PlaceObjectOnTraces(tree, traces, lostItem, object, [object](const geometry::polyline2d& line) {
+        return object->IsObjectOnLine(line);
+    });
+}
+
+void PlaceObjectOnTraces(CTreeCtrl* tree, const TraceTable& traces, HTREEITEM lostItem,
+                         CObjPropBinder* object, const LiesOnLine& liesOn) {
     if (tree == nullptr || object == nullptr) return;
     bool placed = false;
     for (const auto& [item, line] : traces)
-        if (item != nullptr && object->IsObjectOnLine(line))
+        if (item != nullptr && liesOn(line))
             placed = InsertObjectItem(tree, item, object) != nullptr || placed;
     if (!placed && lostItem != nullptr) InsertObjectItem(tree, lostItem, object);
 }

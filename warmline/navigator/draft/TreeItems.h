@@ -2,6 +2,7 @@
 // The navigator tree's items of drawing objects: each item holds its object's binder, which
 // is read only while its token is valid; the lost-objects item holds none.
 
+#include <functional>
 #include <map>
 
 #include "platform/db/ids/ObjectId.h"
@@ -34,5 +35,9 @@ CObjPropBinder* ItemBinder(const CTreeCtrl* tree, HTREEITEM item);
 // given) if under none.
 void PlaceObjectOnTraces(CTreeCtrl* tree, const TraceTable& traces, HTREEITEM lostItem,
                          CObjPropBinder* object);
+// The same with a test of its own of whether the object lies on a carrier's line.
+using LiesOnLine = std::function<bool(const geometry::polyline2d& line)>;
+void PlaceObjectOnTraces(CTreeCtrl* tree, const TraceTable& traces, HTREEITEM lostItem,
+                         CObjPropBinder* object, const LiesOnLine& liesOn);
 
 }  // namespace wl

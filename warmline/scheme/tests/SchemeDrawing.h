@@ -61,6 +61,14 @@ protected:
         acrxUnloadModule(L"KestSection.dbx");
     }
 
+    // The session goes over to a drawing written by another program.
+    void Reopen(const std::filesystem::path& file) {
+        DropDraft();
+        acDocManager->closeAll();
+        OpenFile(file);
+        LoadDraft();
+    }
+
     wl::COptions options;
 
     wl::scheme::CSchNetCollection& Nets() { return draft->GetSchNetCollection(); }
