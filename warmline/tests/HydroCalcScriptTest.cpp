@@ -1,0 +1,92 @@
+// The hydraulic calculation command in cadhost on ezdxf plans of a project whose base model
+// names its heating system as the calculation asks: the command's early ends, and the
+// exchange file it hands the calculation dialog, read back by Python.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/testing/RunProgram.h"
+#include "warmline/tests/DrawableSections.h"
+#include "warmline/tests/ProjectSession.h"
+
+namespace {
+
+class HydroCalcScript : public warmlinetest::ProjectSession {
+protected:
+    void SetUp() override {
+        ProjectSession::SetUp();
+        Python({"model", std::string(KEST_EXAMPLE_DATA) + "/Модель.xml",
+                (project / "Модель.xml").string()});
+    }
+
+    std::string Python(const std::vector<std::string>& arguments) const {
+        std::vector<std::string> command{"/usr/bin/python3",
+                                         std::string(KEST_TEST_SCRIPTS) + "/hydro_plan.py"};
+        command.insert(command.end(), arguments.begin(), arguments.end());
+        const auto result = kest::testing::RunProgram(command, std::chrono::seconds(60));
+        EXPECT_EQ(result.exitCode, 0) << result.errors;
+        return result.output;
+    }
+
+    // The plan with the pump stations, its cross-section "12" drawn first, then the command
+    // with the dialog's answers.
+    std::string Calculate(const std::string& answers) {
+        std::filesystem::copy(std::string(KEST_TEST_SCRIPTS) + "/data", data(),
+                              std::filesystem::copy_options::recursive |
+                                  std::filesystem::copy_options::overwrite_existing);
+        warmlinetest::WriteDrawableSections(data());
+        Python({"write", listed.string(), "pumps"});
+        const auto result =
+            Command("WL_TRACE_CUT\n[OK@175] ?224=\"Разрез 12\" 219=12\n100,200\nВЛ_ГИДРО_РАСЧЕТ",
+                    listed, answers);
+        EXPECT_EQ(result.exitCode, 0) << result.output << result.errors;
+        return result.output;
+    }
+
+    std::filesystem::path exchange = project / "ГидроРасчет.xml";
+};
+
+// The source's vertex 0 and the consumer's 1: the stations are numbered 3 and 4, nearest
+// the source first, the pieces from 3 + 2 stations; the system record has no "ID".
+constexpr const char* kExchange =
+    "1 0 К-1\n6 5 0 3\n4 3 НС-1\n6 6 3 4\n4 4 НС-2\n6 7 4 1\n3 1 1\n"
+    "MaxGot=0.00000000 NalTermoLoss=1 NalUseGVS=false NalUseLeaks=false NalUseSoplo=false "
+    "PovCalcRo=false PovTermoLoss=1 PovUseFromNal=false PovUseLeaks=false RoObr=1.00000000 "
+    "RoPod=1.00000000 StartID=0 error=Фатальная ошибка! Запуск расчета завершился ошибкой. "
+    "task=2 taskType=2\n";
+
+TEST_F(HydroCalcScript, TheReportAskedOfAnUncalculatedFileReadsAsAFailedCalculation) {
+    const std::string output = Calculate("[3006]\n");
+    EXPECT_NE(output.find("\nПроизошла ошибка при выполнении расчета!"), std::string::npos)
+        << output;
+    EXPECT_EQ(Python({"exchange", exchange.string()}), kExchange);
+}
+
+TEST_F(HydroCalcScript, TheDialogClosedCancelsTheCommandAndKeepsTheFile) {
+    const std::string output = Calculate("[Закрыть]\n");
+    EXPECT_NE(output.find("\nКоманда отменена пользователем!"), std::string::npos) << output;
+    EXPECT_EQ(Python({"exchange", exchange.string()}), kExchange);
+}
+
+class HydroCalcEnds : public HydroCalcScript,
+                      public testing::WithParamInterface<std::pair<const char*, const char*>> {};
+
+TEST_P(HydroCalcEnds, TheCommandEndsWithItsMessageAndWritesNoExchangeFile) {
+    Python({"write", listed.string(), GetParam().first});
+    const auto result = Command("ВЛ_ГИДРО_РАСЧЕТ", listed, "");
+    ASSERT_EQ(result.exitCode, 0) << result.output << result.errors;
+    EXPECT_NE(result.output.find(GetParam().second), std::string::npos) << result.output;
+    EXPECT_FALSE(std::filesystem::exists(exchange));
+}
+
+// The trace has no cross-section, so the first segment fails the build.
+INSTANTIATE_TEST_SUITE_P(
+    Plans, HydroCalcEnds,
+    testing::Values(std::pair{"none", "\nНа чертеже не найдено источников!"},
+                    std::pair{"offtrace", "\nИсточник не является вершиной трассы!"},
+                    std::pair{"source", "\nНе удалось собрать модель гидравлического расчета!"}));
+
+}  // namespace
