@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "platform/testing/RunProgram.h"
+#include "platform/testing/ScopedEnv.h"
 #include "warmline/tests/DrawableSections.h"
 #include "warmline/tests/ProjectSession.h"
+#include "warmline/tests/ZuluDoubleServer.h"
 
 namespace {
 
@@ -69,6 +71,24 @@ TEST_F(HydroCalcScript, TheDialogClosedCancelsTheCommandAndKeepsTheFile) {
     const std::string output = Calculate("[Закрыть]\n");
     EXPECT_NE(output.find("\nКоманда отменена пользователем!"), std::string::npos) << output;
     EXPECT_EQ(Python({"exchange", exchange.string()}), kExchange);
+}
+
+TEST_F(HydroCalcScript, ACalculationWithoutAnErrorEndsQuietlyWithTheResultsInTheFile) {
+    const std::filesystem::path script = folder / "double.txt";
+    const kest::testing::ScopedEnv scripted("KEST_ZULU_DOUBLE_SCRIPT", script.string());
+    warmlinetest::RegisterZuluDouble(script, "");
+    const std::string output = Calculate("[Рассчитать]\n[OK]\n[3006]\n");
+    EXPECT_EQ(output.find("\nПроизошла ошибка"), std::string::npos) << output;
+    EXPECT_EQ(output.find("\nКоманда отменена"), std::string::npos) << output;
+    const std::string records = Python({"exchange", exchange.string()});
+    EXPECT_NE(records.find(" error= "), std::string::npos) << records;
+    EXPECT_EQ(records.find("Фатальная"), std::string::npos) << records;
+}
+
+TEST_F(HydroCalcScript, AnExchangeFileThatCannotBeWrittenEndsTheCommand) {
+    std::filesystem::create_directories(exchange);
+    const std::string output = Calculate("");
+    EXPECT_NE(output.find("\nНе удалось сохранить модель расчета!"), std::string::npos) << output;
 }
 
 class HydroCalcEnds : public HydroCalcScript,
