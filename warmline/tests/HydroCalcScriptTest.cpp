@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/excel/ExcelServer.h"
 #include "platform/testing/RunProgram.h"
 #include "platform/testing/ScopedEnv.h"
 #include "warmline/tests/DrawableSections.h"
@@ -73,16 +74,34 @@ TEST_F(HydroCalcScript, TheDialogClosedCancelsTheCommandAndKeepsTheFile) {
     EXPECT_EQ(Python({"exchange", exchange.string()}), kExchange);
 }
 
-TEST_F(HydroCalcScript, ACalculationWithoutAnErrorEndsQuietlyWithTheResultsInTheFile) {
+// The stations inside the edge stand on no vertex and have no position; the point objects by
+// identifier 0, 1, 3, 4 beside the segments by their begins 0, 3, 4.
+TEST_F(HydroCalcScript, ACalculationWithoutAnErrorIsReportedInTheProjectsWorkbook) {
+    ASSERT_TRUE(platform::excel::EnsureExcelServer());
+    std::filesystem::create_directories(data() / "Отчеты");
+    std::filesystem::copy_file(
+        std::filesystem::path(KEST_PLAN_DATA) / "Отчеты" / "Гидравлический расчет.xls",
+        data() / "Отчеты" / "Гидравлический расчет.xls");
     const std::filesystem::path script = folder / "double.txt";
     const kest::testing::ScopedEnv scripted("KEST_ZULU_DOUBLE_SCRIPT", script.string());
     warmlinetest::RegisterZuluDouble(script, "");
     const std::string output = Calculate("[Рассчитать]\n[OK]\n[3006]\n");
     EXPECT_EQ(output.find("\nПроизошла ошибка"), std::string::npos) << output;
-    EXPECT_EQ(output.find("\nКоманда отменена"), std::string::npos) << output;
+    EXPECT_EQ(output.find("\nНе удалось сформировать отчет"), std::string::npos) << output;
     const std::string records = Python({"exchange", exchange.string()});
     EXPECT_NE(records.find(" error= "), std::string::npos) << records;
-    EXPECT_EQ(records.find("Фатальная"), std::string::npos) << records;
+    const auto cells = kest::testing::RunProgram(
+        {"/usr/bin/python3", std::string(KEST_TEST_SCRIPTS) + "/../reports/tests/report_cells.py",
+         (project / "Прилагаемое" / "Гидравлический расчет.xls").string()});
+    ASSERT_EQ(cells.exitCode, 0) << cells.errors;
+    for (const char* cell :
+         {"B5|100.0|", "D4|Источник|", "E4|К-1|", "I4|0|", "D5|Потребитель|", "E5|1|", "I5|1|",
+          "D6|Насосная станция|", "E6|НС-1|", "I6|3|", "E7|НС-2|", "I7|4|", "K4|0|", "L4|3|",
+          "K5|3|", "L5|4|", "K6|4|", "L6|1|"})
+        EXPECT_NE(cells.output.find(std::string(cell) + "\n"), std::string::npos) << cell << "\n"
+                                                                                  << cells.output;
+    EXPECT_EQ(cells.output.find("B6|"), std::string::npos) << cells.output;
+    EXPECT_EQ(cells.output.find("K7|"), std::string::npos) << cells.output;
 }
 
 TEST_F(HydroCalcScript, AnExchangeFileThatCannotBeWrittenEndsTheCommand) {

@@ -4,8 +4,10 @@
 #include "converters/zulu/HydroObjHolder.h"
 #include "model/network/graph/TraceGraph.h"
 #include "platform/ed/CommandLine.h"
+#include "warmline/hydraulics/HydroReport.h"
 #include "warmline/module/App.h"
 #include "warmline/plan-model/PlanModel.h"
+#include "warmline/reports/ReportTemplate.h"
 
 namespace wl {
 
@@ -90,8 +92,20 @@ void HydroCalcCommand() {
     conditions.RoPod = 1.0;
     conditions.StartID = 0;
     CString message;
-    if (!RunHydroCalc(records, conditions, false, message))
+    if (!RunHydroCalc(records, conditions, false, message)) {
         acutPrintf(L"\n%s", message.GetString());
+        return;
+    }
+    const ProjectEntry* project = GetApp()->GetCurrProject();
+    if (project == nullptr) {
+        acutPrintf(L"\nНе удалось получить путь к указанному проекту.");
+        return;
+    }
+    CString reportPath;
+    // The copy says on the command line why it failed.
+    if (!CopyReportTemplate(*project, L"Гидравлический расчет.xls", reportPath, true)) return;
+    if (!CHydroReportCreator(&reportPath, &records, graph).Create())
+        acutPrintf(L"\nНе удалось сформировать отчет расчета в MS Excel!");
 }
 
 }  // namespace wl
