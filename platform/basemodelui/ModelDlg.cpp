@@ -94,11 +94,11 @@ private:
 int ShowModelDlg(CBaseModel* model, BaseModelConfig&, const CString& title, CWnd* parent,
                  LONG* consumerId, LONG* sourceId) {
     LONG* out = sourceId != nullptr ? sourceId : consumerId;
-    if (model == nullptr || out == nullptr) return 0;
+    if (model == nullptr) return 0;
     const platform::ResourceHandleScope resources(Module().Handle());
     CModelDlg dialog(Rows(*model, sourceId != nullptr), sourceId != nullptr, title, parent);
     if (dialog.DoModal() != IDOK) return 0;
-    if (dialog.Picked() != -1) *out = dialog.Picked();
+    if (out != nullptr && dialog.Picked() != -1) *out = dialog.Picked();
     return 1;
 }
 
