@@ -68,7 +68,8 @@ const std::vector<std::pair<std::string, std::string>> kAnswers = {
     {"WL_COORD", "\x1b"},
     {"WL_COORD_NOTE", "\x1b"},
     {"WL_TRACE_CUT", "[Cancel]"},
-    {"WL_LOAD_TRACE_CUT", "\x1b"}};
+    {"WL_LOAD_TRACE_CUT", "\x1b"},
+    {"WL_BASE_MODEL_FILES", "[Cancel]"}};
 
 TEST_F(CommandScript, EveryLocalNameRunsLogsExactlyTheRunnersCommandsAndChangesNothing) {
     std::string script;
@@ -151,7 +152,10 @@ TEST_F(CommandScript, EveryLocalNameRunsLogsExactlyTheRunnersCommandsAndChangesN
                               "WL_COORD_NOTE",
                               "WL_TRACE_CUT",
                               "WL_LOAD_TRACE_CUT",
-                              "WL_HEAT_FLOW"})
+                              "WL_HEAT_FLOW",
+                              "WL_HYDRO_CALC",
+                              "WL_BASE_MODEL",
+                              "WL_BASE_MODEL_FILES"})
         EXPECT_EQ(result.output.find(std::string("Команда ") + built + " ещё не реализована."),
                   std::string::npos)
             << built;

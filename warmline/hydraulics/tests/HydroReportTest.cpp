@@ -120,8 +120,7 @@ TEST(HydroReport, ARecordWithoutAKeyItsRowNeedsFailsTheReport) {
         HydroRecords records = Calculated();
         records[index].erase(key);
         ReportGroups data;
-        EXPECT_FALSE(CHydroReportCreator::CollectData(records, nullptr, data))
-            << index;
+        EXPECT_FALSE(CHydroReportCreator::CollectData(records, nullptr, data)) << index;
     }
 }
 
