@@ -179,6 +179,20 @@ TEST_F(HydroModel, AStationOnAVertexIsThatVertexsObjectAndSplitsNothing) {
     EXPECT_EQ(Value(records[3], L"Begin_uch"), std::to_wstring(Vertex(50, 0)));
 }
 
+TEST_F(HydroModel, TheSourcesOutdoorTemperatureIsTheClimatesYearlyMean) {
+    Model({{0, 0, 100, 0}});
+    Source(0, 0);
+    HydroRecords records;
+    ASSERT_TRUE(Build(records));
+    const std::wstring without = Value(records[0], L"Tsg_nv");
+    wl::CClimatData climate;
+    climate.midT = 4.25;
+    model.SetClimate(L"Город", climate);
+    ASSERT_TRUE(Build(records));
+    EXPECT_EQ(Value(records[0], L"Tsg_nv"), L"4,25");
+    EXPECT_NE(without, L"4,25");
+}
+
 TEST_F(HydroModel, ARingsClosingEdgeAddsItsSegmentOnly) {
     Model({{0, 0, 50, 0}, {50, 0, 50, 50}, {50, 50, 0, 0}});
     Source(0, 0);
