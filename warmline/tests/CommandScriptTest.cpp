@@ -69,7 +69,8 @@ const std::vector<std::pair<std::string, std::string>> kAnswers = {
     {"WL_COORD_NOTE", "\x1b"},
     {"WL_TRACE_CUT", "[Cancel]"},
     {"WL_LOAD_TRACE_CUT", "\x1b"},
-    {"WL_BASE_MODEL_FILES", "[Cancel]"}};
+    {"WL_BASE_MODEL_FILES", "[Cancel]"},
+    {"WL_PIEZO_GRAFIC", "\x1b"}};
 
 TEST_F(CommandScript, EveryLocalNameRunsLogsExactlyTheRunnersCommandsAndChangesNothing) {
     std::string script;
@@ -155,7 +156,8 @@ TEST_F(CommandScript, EveryLocalNameRunsLogsExactlyTheRunnersCommandsAndChangesN
                               "WL_HEAT_FLOW",
                               "WL_HYDRO_CALC",
                               "WL_BASE_MODEL",
-                              "WL_BASE_MODEL_FILES"})
+                              "WL_BASE_MODEL_FILES",
+                              "WL_PIEZO_GRAFIC"})
         EXPECT_EQ(result.output.find(std::string("Команда ") + built + " ещё не реализована."),
                   std::string::npos)
             << built;

@@ -129,3 +129,25 @@ INSTANTIATE_TEST_SUITE_P(
                     std::pair{"source", "\nНе удалось собрать модель гидравлического расчета!"}));
 
 }  // namespace
+
+namespace {
+
+// The piezometric graph asks for a point in a profile until the user gives up; a plan without
+// profiles gets only the prompt's answers.
+class PiezoGraficScript : public HydroCalcScript {};
+
+TEST_F(PiezoGraficScript, APointOutsideEveryProfileAsksAgainUntilCancelled) {
+    Python({"write", listed.string(), "pumps"});
+    const auto result = Command("ВЛ_ПЬЕЗО_ГРАФИК\n5000,5000\n^C", listed, "");
+    EXPECT_EQ(result.exitCode, 0) << result.output << result.errors;
+    const std::string prompt = "\nУкажите точку в пределах профиля:";
+    const auto first = result.output.find(prompt);
+    ASSERT_NE(first, std::string::npos) << result.output;
+    const auto missing = result.output.find("\nВ указанной точке профиль не найден!", first);
+    ASSERT_NE(missing, std::string::npos) << result.output;
+    EXPECT_NE(result.output.find(prompt, missing), std::string::npos) << result.output;
+    EXPECT_EQ(result.output.find("\nНе удалось собрать"), std::string::npos) << result.output;
+    EXPECT_FALSE(std::filesystem::exists(exchange));
+}
+
+}  // namespace

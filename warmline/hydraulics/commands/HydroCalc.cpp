@@ -61,30 +61,25 @@ bool RunHydroCalc(HydroRecords& records, const zuluRunner::termo::TaskConditions
     return true;
 }
 
-void HydroCalcCommand() {
-    CPlanModel model;
-    if (!GetApp()->BuildFullPlanModel(model)) {
-        acutPrintf(L"\nНе удалось собрать полную модель!");
-        return;
-    }
+bool CalculateFromFirstSource(const CPlanModel& model, const wchar_t* noSources, bool lockKind,
+                              HydroRecords& records) {
     if (model.GetSources().empty()) {
-        acutPrintf(L"\nНа чертеже не найдено источников!");
-        return;
+        acutPrintf(L"%s", noSources);
+        return false;
     }
     const CTraceGraph* graph = model.GetTraceGraph();
     if (graph == nullptr) {
         acutPrintf(L"\nОшибка графа!");
-        return;
+        return false;
     }
     const std::size_t start = graph->FindVertex(model.GetSources().front().GetPos());
     if (graph->GetVertex(start) == nullptr) {
         acutPrintf(L"\nИсточник не является вершиной трассы!");
-        return;
+        return false;
     }
-    HydroRecords records;
     if (!CHydroModelBuilder(start, &model).Build(records)) {
         acutPrintf(L"\nНе удалось собрать модель гидравлического расчета!");
-        return;
+        return false;
     }
     zuluRunner::termo::TaskConditions conditions;
     conditions.task = 2;
@@ -92,10 +87,23 @@ void HydroCalcCommand() {
     conditions.RoPod = 1.0;
     conditions.StartID = 0;
     CString message;
-    if (!RunHydroCalc(records, conditions, false, message)) {
+    if (!RunHydroCalc(records, conditions, lockKind, message)) {
         acutPrintf(L"\n%s", message.GetString());
+        return false;
+    }
+    return true;
+}
+
+void HydroCalcCommand() {
+    CPlanModel model;
+    if (!GetApp()->BuildFullPlanModel(model)) {
+        acutPrintf(L"\nНе удалось собрать полную модель!");
         return;
     }
+    HydroRecords records;
+    if (!CalculateFromFirstSource(model, L"\nНа чертеже не найдено источников!", false, records))
+        return;
+    const CTraceGraph* graph = model.GetTraceGraph();
     const ProjectEntry* project = GetApp()->GetCurrProject();
     if (project == nullptr) {
         acutPrintf(L"\nНе удалось получить путь к указанному проекту.");

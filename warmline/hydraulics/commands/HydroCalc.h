@@ -17,6 +17,11 @@ CString GetHydroCalcError(const HydroRecord& system);
 bool RunHydroCalc(HydroRecords& records, const zuluRunner::termo::TaskConditions& conditions,
                   bool lockKind, CString& message);
 
+// The records from the first source's vertex calculated with the heat task; false once the
+// reason is on the command line (`noSources` when the drawing has no source).
+bool CalculateFromFirstSource(const CPlanModel& model, const wchar_t* noSources, bool lockKind,
+                              HydroRecords& records);
+
 // WL_HYDRO_CALC.
 void HydroCalcCommand();
 
