@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/base/modules/LibraryModule.h"
 #include "platform/base/modules/Resources.h"
+#include "platform/basemodelui/UiModule.h"
 #include "platform/basemodelui/resource.h"
 #include "platform/ui/controls/ListCtrl.h"
 #include "platform/ui/dialogs/DataExchange.h"
@@ -14,13 +14,6 @@
 namespace wl::BaseModel {
 
 namespace {
-
-// The library's own module, joined to the resource chain as the library is loaded.
-const platform::LibraryModule& Module() {
-    static const platform::LibraryModule module("wlBaseModelUI");
-    return module;
-}
-const bool attached = (Module(), true);
 
 struct Row {
     LONG id;
@@ -94,11 +87,11 @@ private:
 int ShowModelDlg(CBaseModel* model, BaseModelConfig&, const CString& title, CWnd* parent,
                  LONG* consumerId, LONG* sourceId) {
     LONG* out = sourceId != nullptr ? sourceId : consumerId;
-    if (model == nullptr || out == nullptr) return 0;
-    const platform::ResourceHandleScope resources(Module().Handle());
+    if (model == nullptr) return 0;
+    const platform::ResourceHandleScope resources(UiModule().Handle());
     CModelDlg dialog(Rows(*model, sourceId != nullptr), sourceId != nullptr, title, parent);
     if (dialog.DoModal() != IDOK) return 0;
-    if (dialog.Picked() != -1) *out = dialog.Picked();
+    if (out != nullptr && dialog.Picked() != -1) *out = dialog.Picked();
     return 1;
 }
 

@@ -12,7 +12,7 @@ namespace wl::BaseModel {
 
 // Lists the sources when `sourceId` is given, else the consumers. 1 when the user confirmed:
 // the out-id then holds the id of the picked row, or stays as it was when none is picked;
-// on Cancel it stays as it was.
+// on Cancel it stays as it was. Without either out-id the consumers are only shown.
 int ShowModelDlg(CBaseModel* model, BaseModelConfig& config, const CString& title, CWnd* parent,
                  LONG* consumerId, LONG* sourceId);
 

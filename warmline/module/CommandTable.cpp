@@ -16,6 +16,8 @@
 #include "warmline/devtools/TraceGraphTest.h"
 #include "warmline/exports/commands/CalcExporter.h"
 #include "warmline/exports/commands/TestPxfCalc.h"
+#include "warmline/hydraulics/commands/HydroCalc.h"
+#include "warmline/hydraulics/commands/PiezoGrafic.h"
 #include "warmline/model-views/commands/ModelViewCommands.h"
 #include "warmline/module/App.h"
 #include "warmline/module/BuiltCommands.h"
@@ -47,6 +49,7 @@
 #include "warmline/plan-traces/editor/TraceEditor.h"
 #include "warmline/plan-traces/intersect/IntersectEditor.h"
 #include "warmline/plan-traces/mark/MarkEditor.h"
+#include "warmline/project/base-model-ui/BaseModelCommands.h"
 #include "warmline/project/properties/ClimatCommand.h"
 #include "warmline/project/properties/ProjPropCommand.h"
 #include "warmline/reports/commands/HeatFlowCommand.h"
@@ -121,9 +124,10 @@ constexpr Command kCommands[] = {
      &plan::InsertMarkCommand},
     {L"WL_MARK_EDITOR", L"ВЛ_ОТМ_РЕДАКТОР", ACRX_CMD_MODAL, kClear | kRunner | kShow,
      &plan::ShowMarkEditor},
-    {L"WL_BASE_MODEL", L"ВЛ_СХЕМА_ПОДКЛЮЧЕНИЙ", ACRX_CMD_MODAL, kClear | kRunner | kShow, nullptr},
+    {L"WL_BASE_MODEL", L"ВЛ_СХЕМА_ПОДКЛЮЧЕНИЙ", ACRX_CMD_MODAL, kClear | kRunner | kShow,
+     &BaseModelCommand},
     {L"WL_BASE_MODEL_FILES", L"ВЛ_ИСХОДНЫЕ_ДАННЫЕ", ACRX_CMD_MODAL, kClear | kRunner | kShow,
-     nullptr},
+     &BaseModelFilesCommand},
     {L"WL_TRACE", L"ВЛ_ТРАССА", ACRX_CMD_MODAL, kClear | kRunner | kShow, &plan::TraceCommand},
     {L"WL_TRACE_EDITOR", L"ВЛ_ТРАССА_РЕДАКТОР", ACRX_CMD_MODAL, kClear | kRunner | kShow,
      &plan::ShowTraceEditor},
@@ -212,8 +216,8 @@ constexpr Command kCommands[] = {
     {L"WL_START_EXP", L"ВЛ_СТАРТ_ЭКСП", ACRX_CMD_MODAL, kClear | kRunner | kShow,
      &StartExportCommand},
     {L"WL_PXF_EXP", L"ВЛ_ПХФ_ЭКСП", ACRX_CMD_MODAL, kClear, &PxfExportCommand},
-    {L"WL_HYDRO_CALC", L"ВЛ_ГИДРО_РАСЧЕТ", ACRX_CMD_MODAL, kClear | kShow, nullptr},
-    {L"WL_PIEZO_GRAFIC", L"ВЛ_ПЬЕЗО_ГРАФИК", ACRX_CMD_MODAL, kClear | kShow, nullptr},
+    {L"WL_HYDRO_CALC", L"ВЛ_ГИДРО_РАСЧЕТ", ACRX_CMD_MODAL, kClear | kShow, &HydroCalcCommand},
+    {L"WL_PIEZO_GRAFIC", L"ВЛ_ПЬЕЗО_ГРАФИК", ACRX_CMD_MODAL, kClear | kShow, &PiezoGraficCommand},
     {L"WL_EXPLICATION", L"ВЛ_ЭКСПЛИКАЦИЯ", ACRX_CMD_MODAL, kClear, &plan::ExplicationCommand},
     {L"WL_TEST_CMDS", L"WL_TEST_CMDS", ACRX_CMD_MODAL, kClear, &TestCommands},
     {L"WL_TEST_APPLICATION", L"WL_TEST_APPLICATION", ACRX_CMD_MODAL, kClear, &TestApplication},

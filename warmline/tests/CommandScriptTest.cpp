@@ -74,7 +74,9 @@ const std::vector<std::pair<std::string, std::string>> kAnswers = {
     // The templates file is not read here: the dialog first says it has no templates.
     {"WL_DEZUDI_TEMPLATE", "[OK]\n[Cancel]"},
     {"WL_DEZUDI_EDIT", "\x1b"},
-    {"WL_SCHEME", "\x1b"}};
+    {"WL_SCHEME", "\x1b"},
+    {"WL_BASE_MODEL_FILES", "[Cancel]"},
+    {"WL_PIEZO_GRAFIC", "\x1b"}};
 
 TEST_F(CommandScript, EveryLocalNameRunsLogsExactlyTheRunnersCommandsAndChangesNothing) {
     std::string script;
@@ -100,7 +102,7 @@ TEST_F(CommandScript, EveryLocalNameRunsLogsExactlyTheRunnersCommandsAndChangesN
     result = Run(KEST_WARMLINE, {"--save", with});
     ASSERT_EQ(result.exitCode, 0) << result.output << result.errors;
     EXPECT_EQ(CommandEntries(Log()), runnerCommands) << Joined(Log());
-    EXPECT_NE(result.output.find("Команда WL_BASE_MODEL ещё не реализована."), std::string::npos)
+    EXPECT_NE(result.output.find("Команда WL_SYNC ещё не реализована."), std::string::npos)
         << result.output;
     for (const char* built : {"WL_HELP",
                               "WL_LAYER_OPT",
@@ -162,7 +164,11 @@ TEST_F(CommandScript, EveryLocalNameRunsLogsExactlyTheRunnersCommandsAndChangesN
                               "WL_DEZUDI_UPDATE",
                               "WL_DEZUDI_TEMPLATE",
                               "WL_DEZUDI_EDIT",
-                              "WL_SCHEME"})
+                              "WL_SCHEME",
+                              "WL_HYDRO_CALC",
+                              "WL_BASE_MODEL",
+                              "WL_BASE_MODEL_FILES",
+                              "WL_PIEZO_GRAFIC"})
         EXPECT_EQ(result.output.find(std::string("Команда ") + built + " ещё не реализована."),
                   std::string::npos)
             << built;

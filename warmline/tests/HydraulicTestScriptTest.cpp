@@ -6,13 +6,10 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/base/registry/InprocServer.h"
-#include "platform/base/strings/Utf8.h"
-#include "platform/com/ZuluComNetOcx.h"
-#include "platform/com/ZuluComTasks.h"
 #include "platform/testing/FileBytes.h"
 #include "platform/testing/ScopedEnv.h"
 #include "warmline/tests/TestCommandsSession.h"
+#include "warmline/tests/ZuluDoubleServer.h"
 
 namespace {
 
@@ -52,11 +49,7 @@ protected:
 
     // The Zulu component's double serves the runner, reporting what the script says.
     void RegisterDouble(const std::string& script) const {
-        const std::wstring library = platform::Utf8ToWide(
-            (std::filesystem::path(KEST_CADHOST).parent_path() / "ZuluNetDouble.so").string());
-        ASSERT_TRUE(platform::RegisterInprocServer(ZuluComNetOcx::CLSID_ZCNNetwork, library));
-        ASSERT_TRUE(platform::RegisterInprocServer(ZuluComNetOcx::CLSID_ZCNTermoTask, library));
-        kest::testing::WriteBytes(doubleScript, script);
+        warmlinetest::RegisterZuluDouble(doubleScript, script);
     }
 
     // The records of the exchange file by their numbers.

@@ -24,6 +24,7 @@ const std::map<std::wstring, int> kStartRows = {
     {L"Скользящие опоры - новый.xls", 2},
     {L"Сети.xls", 2},
     {L"Камеры и павильйоны.xls", 2},
+    {L"Гидравлический расчет.xls", 4},
 };
 
 TEST(ReportTemplates, EachReportsHeadingEndsAboveItsStartRow) {

@@ -1,0 +1,57 @@
+#pragma once
+// The heat network of a complete plan model as the hydraulic calculation's exchange records:
+// one record per graph vertex the walk from the source reaches (source, consumer, pump
+// station or node) and one per trace edge, split at the pump stations inside it. Records
+// carry their identifiers under "ID" and name each other by them.
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <vector>
+
+#include "platform/base/strings/CString.h"
+
+namespace wl {
+
+class AbonentInfo;
+class CHeatMainSegment;
+class CPlanModel;
+class PumpPlantInfo;
+
+using HydroRecord = std::map<CString, CString>;
+using HydroRecords = std::vector<HydroRecord>;
+
+// The exchange file in the current project's folder; false outside a project.
+bool GetHydroExchangePath(CString& path);
+
+class CHydroModelBuilder {
+public:
+    CHydroModelBuilder(std::uint64_t startVertex, const CPlanModel* model, double baseMark = 0.0)
+        : m_startVertex(startVertex), m_model(model), m_baseMark(baseMark) {}
+
+    // False, the records untouched, when any step fails.
+    bool Build(HydroRecords& records);
+
+    // Each step clears the record first; false fails the build.
+    bool AddVertexObject(const HydroRecords& previous, std::size_t vertex, HydroRecord& record);
+    bool AddSource(const HydroRecords& previous, const AbonentInfo& source, long id,
+                   HydroRecord& record);
+    bool AddConsumer(const HydroRecords& previous, const AbonentInfo& consumer, long id,
+                     HydroRecord& record);
+    bool AddPumpPlant(const HydroRecords& previous, const PumpPlantInfo& plant, long id,
+                      HydroRecord& record);
+    bool AddNode(double elevation, long id, HydroRecord& record);
+    bool AddSegment(const CHeatMainSegment& segment, long begin, long end, long id,
+                    HydroRecord& record);
+
+    // The first record of that type whose "Name" is the name exactly.
+    static bool FindPrevious(const HydroRecords& previous, const CString& name, long type,
+                             HydroRecord& found);
+
+private:
+    std::uint64_t m_startVertex;
+    const CPlanModel* m_model;
+    double m_baseMark;
+};
+
+}  // namespace wl

@@ -1,0 +1,68 @@
+#include "warmline/hydraulics/commands/PiezoGrafic.h"
+
+#include <vector>
+
+#include "platform/ed/CommandLine.h"
+#include "plinth/database/DocLocker.h"
+#include "plinth/database/SpaceEntities.h"
+#include "plinth/entities/Texts.h"
+#include "plinth/interact/PointPrompts.h"
+#include "warmline/hydraulics/PiezoStationCollector.h"
+#include "warmline/hydraulics/commands/HydroCalc.h"
+#include "warmline/module/App.h"
+#include "warmline/plan-model/PlanModel.h"
+#include "warmline/profile-objects/frame/ProfObject.h"
+#include "warmline/profile-objects/frame/ProfObjectCollection.h"
+#include "warmline/session/WLDraft.h"
+
+namespace wl {
+
+namespace {
+
+// Asks until the point lies in a profile's frame; null when the user gives up.
+const profile::CProfObject* PickProfile(CWLDraft& draft) {
+    for (;;) {
+        AcGePoint2d point;
+        if (cmnAcadDB::GetPointWcs(point, L"\nУкажите точку в пределах профиля:") != RTNORM) {
+            cmnAcadDB::PrintUserAbort();
+            return nullptr;
+        }
+        if (const auto* found = draft.GetProfObjectCollection().FindByPoint(point)) return found;
+        acutPrintf(L"\nВ указанной точке профиль не найден!");
+    }
+}
+
+void DeleteAll(std::vector<AcDbEntity*>& entities) {
+    for (AcDbEntity* entity : entities) delete entity;
+    entities.clear();
+}
+
+}  // namespace
+
+void PiezoGraficCommand() {
+    cmnAcadDB::CDocLocker lock;
+    CWLDraft* draft = GetApp()->GetCurrentDraft();
+    if (draft == nullptr) return;
+    const profile::CProfObject* profile = PickProfile(*draft);
+    if (profile == nullptr) return;
+    CPlanModel model;
+    if (!GetApp()->BuildFullPlanModel(model)) {
+        acutPrintf(L"\nНе удалось собрать полную модель!");
+        return;
+    }
+    HydroRecords records;
+    if (!CalculateFromFirstSource(model, L"\nНа чертеже отсутствуют источники!", true, records))
+        return;
+    std::vector<AcDbEntity*> entities;
+    if (!CPiezoStationCollector(profile, &records, &model).BuildGraph(entities)) {
+        DeleteAll(entities);
+        acutPrintf(L"\nНе удалось собрать пьезографик!");
+        return;
+    }
+    for (AcDbEntity* entity : entities) {
+        AcDbObjectId id;
+        if (cmnAcadDB::addToModelSpace(entity, id) != Acad::eOk) delete entity;
+    }
+}
+
+}  // namespace wl
