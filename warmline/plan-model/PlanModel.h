@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "bom/tracing/devices/PipeInfo.h"
@@ -141,10 +142,23 @@ public:
     // profile whose trace covers the point.
     bool GetEdgeEndMark(std::size_t edge, const AcGePoint2d& point, double& mark) const;
 
+    // Where a profile begins: the first edge in id order that starts it, and the point.
+    struct ProfileStart {
+        std::size_t edge;
+        kest::geometry::CPoint2d point;
+    };
+    using ProfileStarts = std::map<std::wstring, ProfileStart>;
+    // The start of every profile on the graph, in one pass over its edges.
+    ProfileStarts GetProfileStarts() const;
     // The profile's vertices through the trace graph from its start.
     bool GetProfilePath(const CString& handle, std::vector<std::size_t>& vertices) const;
+    // The same from a start of GetProfileStarts, the handle's if it has one.
+    bool GetProfilePath(const ProfileStarts& starts, const CString& handle,
+                        std::vector<std::size_t>& vertices) const;
     // Appends the positions of the profile path's vertices.
     bool GetProfilePoints(const CString& handle, AcGePoint2dArray& points) const;
+    // Appends the positions of the vertices.
+    bool GetVertexPoints(const std::vector<std::size_t>& vertices, AcGePoint2dArray& points) const;
 
     std::vector<IntersectInfo>& GetIntersects() { return m_intersects; }
     std::vector<CompensatorInfo>& GetCompensators() { return m_compensators; }

@@ -88,7 +88,7 @@ void CPlanModelBuilder::GatherProfiles(CWLDraft& draft) {
     const CString& path = draft.GetPath();
     for (const auto& frame : draft.GetProfObjectCollection().GetObjects()) {
         CKestObject* profile = frame.get();
-        const ProfileKey key{path, utlXData::handleToStr(frame->getObjectId().handle())};
+        const ProfileKey key{path, utlXData::handleToStr(frame->getHandle())};
         AddProfileSource(path, key.second);
         // A profile recorded twice in one drawing is walked once.
         if (std::find(m_profiles.begin(), m_profiles.end(), key) != m_profiles.end()) continue;

@@ -102,8 +102,10 @@ private:
     void GatherDrawing(CWLDraft& draft);
     void GatherProfiles(CWLDraft& draft);
     void CopyPlanRecords(CPlanModel& model) const;
-    bool BuildProfileContours(CPlanModel& model, const ProfileKey& profile) const;
-    void CarryProfileData(CPlanModel& model, const ProfileKey& profile) const;
+    bool BuildProfileContours(CPlanModel& model, const ProfileKey& profile,
+                              const std::vector<std::size_t>& path) const;
+    void CarryProfileData(CPlanModel& model, const ProfileKey& profile,
+                          const AcGePoint2dArray& line) const;
     void SetSupportHeights(CPlanModel& model) const;
 
     CPlanModel::ProfileSources m_profileSources;

@@ -197,11 +197,10 @@ bool CPlanModelBuilder::BuildEdgeContour(const std::vector<CHeatMainSegment>& se
     }
 }
 
-bool CPlanModelBuilder::BuildProfileContours(CPlanModel& model, const ProfileKey& profile) const {
+bool CPlanModelBuilder::BuildProfileContours(CPlanModel& model, const ProfileKey& profile,
+                                             const std::vector<std::size_t>& path) const {
     const auto segments = m_segments.find(profile);
     if (segments == m_segments.end()) return true;
-    std::vector<std::size_t> path;
-    if (!model.GetProfilePath(profile.second, path)) return false;
     const auto loops = m_compensators.find(profile);
     const std::vector<CompensatorInfo>* compensators =
         loops != m_compensators.end() ? &loops->second : nullptr;
@@ -235,9 +234,8 @@ bool CPlanModelBuilder::BuildProfileContours(CPlanModel& model, const ProfileKey
     return true;
 }
 
-void CPlanModelBuilder::CarryProfileData(CPlanModel& model, const ProfileKey& profile) const {
-    AcGePoint2dArray line;
-    if (!model.GetProfilePoints(profile.second, line)) return;
+void CPlanModelBuilder::CarryProfileData(CPlanModel& model, const ProfileKey& profile,
+                                         const AcGePoint2dArray& line) const {
     CarryKind(m_abonents, profile, model.GetAbonents(), model, line);
     CarryKind(m_sources, profile, model.GetSources(), model, line);
     CarryKind(m_cameras, profile, model.GetCameras(), model, line);
@@ -267,10 +265,22 @@ void CPlanModelBuilder::CarryProfileData(CPlanModel& model, const ProfileKey& pr
 
 bool CPlanModelBuilder::BuildGraph(CPlanModel& model) {
     if (!CollectObjects(model)) return false;
-    for (const ProfileKey& profile : m_profiles)
-        if (!BuildProfileContours(model, profile)) return false;
+    // Each profile is walked once; the contours change no edge of the graph.
+    const CPlanModel::ProfileStarts starts = model.GetProfileStarts();
+    std::vector<std::vector<std::size_t>> paths(m_profiles.size());
+    std::vector<bool> walked(m_profiles.size());
+    for (std::size_t i = 0; i < m_profiles.size(); ++i) {
+        walked[i] = model.GetProfilePath(starts, m_profiles[i].second, paths[i]);
+        if (walked[i] ? !BuildProfileContours(model, m_profiles[i], paths[i])
+                      : m_segments.contains(m_profiles[i]))
+            return false;
+    }
     model.GetValves().clear();
-    for (const ProfileKey& profile : m_profiles) CarryProfileData(model, profile);
+    for (std::size_t i = 0; i < m_profiles.size(); ++i) {
+        AcGePoint2dArray line;
+        if (walked[i] && model.GetVertexPoints(paths[i], line))
+            CarryProfileData(model, m_profiles[i], line);
+    }
     for (const auto& [path, handles] : m_profileSources)
         for (const CString& handle : handles) model.AddProfileSource(path, handle);
     model.SetState(CPlanModel::kGraph);

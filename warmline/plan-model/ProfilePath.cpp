@@ -14,40 +14,45 @@ namespace {
 // A ring of profile segments never runs out of edges to walk.
 constexpr int kStepLimit = 50000;
 
-bool Carries(const CEdge& edge, const CString& handle) {
-    const auto& profiles = edge.GetSegment().GetProfIdentMap();
-    return profiles.find(std::wstring(handle)) != profiles.end();
-}
-
-// The first edge in id order on which the profile begins, and the point it begins at.
-const CEdge* StartEdge(const CTraceGraph& graph, const CString& handle, std::size_t& id,
-                       kest::geometry::CPoint2d& start) {
-    for (const auto& [edgeId, edge] : graph.GetEdgeMap()) {
-        HeatingMainType::StartProfIdent how{};
-        if (!edge.GetSegment().GetProdIdent(std::wstring(handle), how)) continue;
-        if (how == HeatingMainType::kContinues) continue;
-        start = how == HeatingMainType::kBeginsAtStart ? edge.GetSegment().GetStart()
-                                                       : edge.GetSegment().GetEnd();
-        id = edgeId;
-        return &edge;
-    }
-    return nullptr;
+bool Carries(const CEdge& edge, const std::wstring& handle) {
+    return edge.GetSegment().GetProfIdentMap().contains(handle);
 }
 
 }  // namespace
 
+CPlanModel::ProfileStarts CPlanModel::GetProfileStarts() const {
+    ProfileStarts starts;
+    const CTraceGraph* graph = GetTraceGraph();
+    if (graph == nullptr) return starts;
+    for (const auto& [id, edge] : graph->GetEdgeMap()) {
+        const CHeatMainSegment& segment = edge.GetSegment();
+        for (const auto& [handle, how] : segment.GetProfIdentMap())
+            if (how != HeatingMainType::kContinues)
+                starts.try_emplace(handle, ProfileStart{id, how == HeatingMainType::kBeginsAtStart
+                                                                ? segment.GetStart()
+                                                                : segment.GetEnd()});
+    }
+    return starts;
+}
+
 bool CPlanModel::GetProfilePath(const CString& handle, std::vector<std::size_t>& vertices) const {
+    return GetProfilePath(GetProfileStarts(), handle, vertices);
+}
+
+bool CPlanModel::GetProfilePath(const ProfileStarts& starts, const CString& handle,
+                                std::vector<std::size_t>& vertices) const {
     if (m_state == kEmpty || m_state == kProfile) return false;
     vertices.clear();
     const CTraceGraph* graph = GetTraceGraph();
-    if (graph == nullptr) return false;
-    std::size_t walked = CTraceGraph::kNone;
-    kest::geometry::CPoint2d start;
-    if (StartEdge(*graph, handle, walked, start) == nullptr) return false;
+    const std::wstring key(handle);
+    const auto found = starts.find(key);
+    if (graph == nullptr || found == starts.end()) return false;
+    std::size_t walked = found->second.edge;
     std::size_t a = CTraceGraph::kNone;
     std::size_t b = CTraceGraph::kNone;
     if (!graph->GetEdgeVertexes(walked, a, b)) return false;
-    if (!graph->GetVertex(a)->GetPos().isEqualTo(start, kest::geometry::CContext::gTol))
+    if (!graph->GetVertex(a)->GetPos().isEqualTo(found->second.point,
+                                                 kest::geometry::CContext::gTol))
         std::swap(a, b);
     vertices = {a, b};
     for (int step = 1;; ++step) {
@@ -62,7 +67,7 @@ bool CPlanModel::GetProfilePath(const CString& handle, std::vector<std::size_t>&
             if (edge == walked) continue;
             const CEdge* candidate = graph->GetEdge(edge);
             if (candidate == nullptr) return false;
-            if (Carries(*candidate, handle)) {
+            if (Carries(*candidate, key)) {
                 next = edge;
                 break;
             }
@@ -75,9 +80,14 @@ bool CPlanModel::GetProfilePath(const CString& handle, std::vector<std::size_t>&
 }
 
 bool CPlanModel::GetProfilePoints(const CString& handle, AcGePoint2dArray& points) const {
-    const CTraceGraph* graph = GetTraceGraph();
     std::vector<std::size_t> vertices;
-    if (graph == nullptr || !GetProfilePath(handle, vertices)) return false;
+    return GetProfilePath(handle, vertices) && GetVertexPoints(vertices, points);
+}
+
+bool CPlanModel::GetVertexPoints(const std::vector<std::size_t>& vertices,
+                                 AcGePoint2dArray& points) const {
+    const CTraceGraph* graph = GetTraceGraph();
+    if (graph == nullptr) return false;
     for (const std::size_t id : vertices) {
         const CVertex* vertex = graph->GetVertex(id);
         if (vertex == nullptr) return false;

@@ -174,6 +174,30 @@ TEST_F(ProfilePaths, AStartAtTheSegmentStartWalksOnAndAForkTakesTheFirstEdge) {
     EXPECT_EQ(points.length(), 3);
 }
 
+// Every profile's start in one pass: the first edge in id order that begins it, at the end it
+// begins at; a profile that only continues has none.
+TEST_F(ProfilePaths, EachProfileStartsOnItsFirstBeginningEdge) {
+    CPlanModel& built =
+        Model({{0, 0, 10, 0, {{L"П", Ident::kBeginsAtStart}, {L"Р", Ident::kContinues}}},
+               {10, 0, 20, 0, {{L"П", Ident::kContinues}, {L"Р", Ident::kBeginsAtEnd}}},
+               {20, 0, 30, 0, {{L"П", Ident::kBeginsAtEnd}, {L"С", Ident::kContinues}}}});
+    const wl::CTraceGraph& graph = *built.GetTraceGraph();
+    const CPlanModel::ProfileStarts starts = built.GetProfileStarts();
+    ASSERT_EQ(starts.size(), 2u);
+    // The session puts the segments into the graph from the last.
+    const auto& p = starts.at(L"П");
+    EXPECT_EQ(p.edge, graph.FindEdge(graph.FindVertex({20, 0}), graph.FindVertex({30, 0})));
+    EXPECT_EQ(std::make_pair(p.point.x, p.point.y), std::make_pair(30.0, 0.0));
+    const auto& r = starts.at(L"Р");
+    EXPECT_EQ(r.edge, graph.FindEdge(graph.FindVertex({10, 0}), graph.FindVertex({20, 0})));
+    EXPECT_EQ(std::make_pair(r.point.x, r.point.y), std::make_pair(20.0, 0.0));
+    std::vector<std::size_t> path;
+    ASSERT_TRUE(built.GetProfilePath(starts, L"П", path));
+    EXPECT_EQ(Points(path),
+              (std::vector<std::pair<double, double>>{{30, 0}, {20, 0}, {10, 0}, {0, 0}}));
+    EXPECT_FALSE(built.GetProfilePath(starts, L"С", path));
+}
+
 TEST_F(ProfilePaths, ARingOfFourIsACyclicProfile) {
     CPlanModel& built = Model({{0, 0, 10, 0, {{L"П", Ident::kBeginsAtStart}}},
                                {10, 0, 10, 10, {{L"П", Ident::kContinues}}},

@@ -65,7 +65,7 @@ CProfObject* CProfObjectCollection::FindByName(const CString& name) const {
 
 CProfObject* CProfObjectCollection::FindByHandle(const AcDbHandle& handle) const {
     for (const Pointer& frame : m_objects)
-        if (frame->getObjectId().handle() == handle) return frame.get();
+        if (frame->getHandle() == handle) return frame.get();
     return nullptr;
 }
 
