@@ -239,15 +239,16 @@ bool SameDxfText(std::string_view text, std::wstring_view wide) {
 
 void AppendDxfCode(int code, std::string& text, std::string_view lineEnd) {
     // Right-aligned in three places, as other writers put it.
-    if (code >= 0 && code < 1000) {
-        char line[] = {' ', ' ', ' '};
+    if (code >= 0 && code < 1000 && lineEnd.size() <= 2) {
+        // One append for the line and its end: most pairs' values are shorter than both.
+        char line[] = {' ', ' ', ' ', '\0', '\0'};
         char* digit = line + 2;
         do {
             *digit-- = static_cast<char>('0' + code % 10);
             code /= 10;
         } while (code != 0);
-        text.append(line, sizeof line);
-        text += lineEnd;
+        std::copy(lineEnd.begin(), lineEnd.end(), line + 3);
+        text.append(line, 3 + lineEnd.size());
         return;
     }
     char digits[16] = {' ', ' ', ' '};
