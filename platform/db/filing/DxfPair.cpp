@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <iterator>
 
@@ -155,6 +156,16 @@ bool IsPlainAscii(std::basic_string_view<Char> text) {
     return true;
 }
 
+// Appends ASCII text of one character type to a string of the other. Assigning or appending
+// the other type's iterators would build a temporary string first, for nearly every text.
+template <class From, class To>
+void AppendAscii(std::basic_string_view<From> text, std::basic_string<To>& out) {
+    const size_t at = out.size();
+    out.resize(at + text.size());
+    std::transform(text.begin(), text.end(), out.begin() + static_cast<std::ptrdiff_t>(at),
+                   [](From ch) { return static_cast<To>(ch); });
+}
+
 }  // namespace
 
 std::string EncodeDxfText(std::wstring_view text) {
@@ -165,7 +176,7 @@ std::string EncodeDxfText(std::wstring_view text) {
 
 void AppendEncodedDxfText(std::wstring_view text, std::string& out) {
     if (IsPlainAscii(text)) {
-        out.append(text.begin(), text.end());
+        AppendAscii(text, out);
         return;
     }
     if (std::none_of(text.begin(), text.end(),
@@ -196,7 +207,8 @@ std::wstring DecodeDxfText(std::string_view text) {
 
 void DecodeDxfText(std::string_view text, std::wstring& decoded) {
     if (IsPlainAscii(text)) {
-        decoded.assign(text.begin(), text.end());
+        decoded.clear();
+        AppendAscii(text, decoded);
         return;
     }
     decoded.clear();
@@ -227,15 +239,16 @@ bool SameDxfText(std::string_view text, std::wstring_view wide) {
 
 void AppendDxfCode(int code, std::string& text, std::string_view lineEnd) {
     // Right-aligned in three places, as other writers put it.
-    if (code >= 0 && code < 1000) {
-        char line[] = {' ', ' ', ' '};
+    if (code >= 0 && code < 1000 && lineEnd.size() <= 2) {
+        // One append for the line and its end: most pairs' values are shorter than both.
+        char line[] = {' ', ' ', ' ', '\0', '\0'};
         char* digit = line + 2;
         do {
             *digit-- = static_cast<char>('0' + code % 10);
             code /= 10;
         } while (code != 0);
-        text.append(line, sizeof line);
-        text += lineEnd;
+        std::copy(lineEnd.begin(), lineEnd.end(), line + 3);
+        text.append(line, 3 + lineEnd.size());
         return;
     }
     char digits[16] = {' ', ' ', ' '};

@@ -1,6 +1,7 @@
 #include "platform/db/objects/Object.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "platform/db/database/Database.h"
 #include "platform/db/database/ReferenceIndex.h"
@@ -373,6 +374,8 @@ Acad::ErrorStatus AcDbObject::dxfOutFields(AcDbDxfFiler* filer) const {
 Acad::ErrorStatus AcDbObject::dxfInFields(AcDbDxfFiler* filer) {
     // Reactors and the extension dictionary stand in brace groups of code 102; the
     // owner is the 330 outside them. Other applications' brace groups are passed over.
+    static constexpr std::wstring_view kReactors = L"{ACAD_REACTORS";
+    static constexpr std::wstring_view kDictionary = L"{ACAD_XDICTIONARY";
     resbuf item;
     std::wstring group;
     while (!filer->atEndOfObject() && !filer->atExtendedData()) {
@@ -386,15 +389,15 @@ Acad::ErrorStatus AcDbObject::dxfInFields(AcDbDxfFiler* filer) {
                                     : AcDbObjectId::kNull;
         // The reactors and the extension dictionary hold pointers of one code: a group of
         // another code ends the brace group left open.
-        if ((group == L"{ACAD_REACTORS" && item.restype != AcDb::kDxfSoftPointerId) ||
-            (group == L"{ACAD_XDICTIONARY" && item.restype != AcDb::kDxfHardOwnershipId))
+        if ((group == kReactors && item.restype != AcDb::kDxfSoftPointerId) ||
+            (group == kDictionary && item.restype != AcDb::kDxfHardOwnershipId))
             group.clear();
         if (item.restype == AcDb::kDxfControlString) {
-            const std::wstring text = item.resval.rstring;
-            group = text == L"}" ? L"" : text;
-        } else if (group == L"{ACAD_REACTORS" && item.restype == AcDb::kDxfSoftPointerId) {
+            const std::wstring_view text = item.resval.rstring;
+            group = text == L"}" ? std::wstring_view() : text;
+        } else if (group == kReactors && item.restype == AcDb::kDxfSoftPointerId) {
             m_persistentReactors.push_back(id);
-        } else if (group == L"{ACAD_XDICTIONARY" && item.restype == AcDb::kDxfHardOwnershipId) {
+        } else if (group == kDictionary && item.restype == AcDb::kDxfHardOwnershipId) {
             m_extensionDictionary = id;
         } else if (group.empty() && item.restype == AcDb::kDxfSoftPointerId) {
             m_ownerId = id;

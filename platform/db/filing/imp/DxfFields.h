@@ -251,9 +251,17 @@ void OfferGroupsBeforeMarkers(AcDbDxfFiler* filer, const std::function<bool(cons
 // goes to the first subclass whose table has a field of its code.
 template <class Record>
 void TakeGroupsBeforeMarkers(AcDbDxfFiler* filer, Record& record, DxfFields<Record> fields) {
-    OfferGroupsBeforeMarkers(filer, [&](const resbuf& item) {
-        const DxfField<Record>* field = FindField<Record>(item.restype, fields);
-        return field != nullptr && !IsComputed(*field) && TakeChecked(filer, item, record, *field);
+    // Called for every subclass of every object read: the taker captures one reference, which
+    // std::function holds without allocating.
+    struct Taker {
+        AcDbDxfFiler* filer;
+        Record& record;
+        DxfFields<Record> fields;
+    } taker{filer, record, fields};
+    OfferGroupsBeforeMarkers(filer, [&taker](const resbuf& item) {
+        const DxfField<Record>* field = FindField<Record>(item.restype, taker.fields);
+        return field != nullptr && !IsComputed(*field) &&
+               TakeChecked(taker.filer, item, taker.record, *field);
     });
 }
 
