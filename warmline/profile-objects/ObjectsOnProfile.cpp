@@ -13,7 +13,9 @@ namespace wl::profile {
 bool EraseObjectsOnProfile(CKestObject* frame) {
     CWLDraft* draft = plan::CurrentDraft();
     if (draft == nullptr || frame == nullptr) return false;
+    draft->GetProfCameraCollection().EraseProfileObjects(frame);
     draft->GetProfCharPntCollection().EraseProfileObjects(frame);
+    draft->GetProfIntersectCollection().EraseProfileObjects(frame);
     draft->GetProfConnectCollection().EraseProfileObjects(frame);
     draft->GetProfAbonentCollection().EraseProfileObjects(frame);
     draft->GetProfSupportCollection().EraseProfileObjects(frame);

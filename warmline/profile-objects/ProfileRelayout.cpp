@@ -105,11 +105,12 @@ void Relay(Collection& collection, CKestObject* frame, std::vector<Info>& into) 
     into.insert(into.end(), records.begin(), records.end());
 }
 
-// The wells and the crossings join once their collections replace the session's stand-ins.
 void RelayObjects(CWLDraft& draft, CProfObject& frame, CPlanModel& model) {
     auto& traces = draft.GetProfTraceCollection();
     traces.GetProfileTraces(&frame, &model.GetSegments(), nullptr, false);
     traces.ReplaceProfileTraces(&frame, model.GetSegments());
+    Relay(draft.GetProfCameraCollection(), &frame, model.GetCameras());
+    Relay(draft.GetProfIntersectCollection(), &frame, model.GetIntersects());
     Relay(draft.GetProfConnectCollection(), &frame, model.GetConnects());
     Relay(draft.GetProfCharPntCollection(), &frame, model.GetCharPoints());
     std::vector<AbonentInfo> buildings;
