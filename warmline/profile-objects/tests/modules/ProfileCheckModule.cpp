@@ -602,148 +602,146 @@ void ListCellars() {
         for (const CPart* part : cellar->GetParts()) titles += L" " + part->GetHeadName();
         acutPrintf(L"\nCellar %s [%s]%s", HandleOf(frame.get()).GetString(),
                    cellar->GetTemplateName().GetString(), titles.GetString());
-        void DrawCrossing() {
-            wl::CWLDraft& draft = Session().Draft();
-            const auto& frames = draft.GetProfObjectCollection().GetObjects();
-            if (frames.empty()) return;
-            wl::IntersectInfo info;
-            info.SetIntersectType(L"Газопровод");
-            info.SetName(L"Газ-1");
-            info.SetDiameterCase(500.0);
-            info.SetMinDistanceInLight(0.5);
-            info.SetProfPos(kest::geometry::CPoint2d(70.0, 103.0));
-            auto crossing = std::make_shared<wl::profile::CProfIntersect>(info);
-            crossing->SetProfile(frames.front().get());
-            acutPrintf(L"\nCrossed: %d", draft.GetProfIntersectCollection().CreateObject(crossing));
-        }
-
-        void ListCrossings() {
-            for (const auto& crossing :
-                 Session().Draft().GetProfIntersectCollection().GetObjects()) {
-                const wl::IntersectInfo& info = crossing->GetInfo();
-                acutPrintf(L"\nCross %s %s %.6f %.6f %.6f %s %s %s %s %s",
-                           HandleOf(crossing.get()).GetString(),
-                           HandleOf(crossing->GetProfile()).GetString(),
-                           Printed(crossing->GetStation()), Printed(info.GetProfPos().y),
-                           Printed(info.GetDepth()), LineOf(crossing->GetHatchId()).GetString(),
-                           LineOf(crossing->GetCaseId()).GetString(),
-                           LineOf(crossing->GetLightId()).GetString(),
-                           LineOf(crossing->GetNoteId()).GetString(),
-                           LineOf(crossing->GetOrdinateId()).GetString());
-            }
-        }
-
-        void DrawWell() {
-            wl::CWLDraft& draft = Session().Draft();
-            const auto& frames = draft.GetProfObjectCollection().GetObjects();
-            if (frames.empty()) return;
-            wl::CameraInfo info;
-            info.SetName(L"ТК-1");
-            info.SetType(wl::CameraType::kCavity);
-            info.SetForma(wl::CameraType::kRound);
-            info.SetRadius(1000.0);
-            info.SetProfPos(kest::geometry::CPoint2d(25.0, 0.0));
-            acutPrintf(L"\nWelled: %d",
-                       Place<wl::profile::CProfCamera>(draft.GetProfCameraCollection(), info,
-                                                       frames.front().get()));
-        }
-
-        void ListWells() {
-            for (auto& well : Session().Draft().GetProfCameraCollection().GetObjects()) {
-                const wl::CameraInfo& info = well->GetInfo();
-                acutPrintf(L"\nWell %s %s %.6f %.6f %.6f %.6f %s %s %s %s",
-                           HandleOf(well.get()).GetString(),
-                           HandleOf(well->GetProfile()).GetString(), Printed(well->GetStation()),
-                           Printed(info.GetProfPos().y), Printed(info.GetDepth()), info.GetRadius(),
-                           LineOf(well->GetOrdinateId()).GetString(),
-                           LineOf(well->GetNoteLineId()).GetString(),
-                           LineOf(well->GetLeftDepthId()).GetString(),
-                           LineOf(well->GetRightDepthId()).GetString());
-            }
-        }
-
-        struct Command {
-            const wchar_t* name;
-            void (*run)();
-        };
-
-        constexpr Command kCommands[] = {{L"PWDRAW", &DrawProfile},
-                                         {L"PWLIST", &ListObjects},
-                                         {L"PWTRACES", &ListTraces},
-                                         {L"PWBORE", &DrawBorehole},
-                                         {L"PWREAD", &ReadBorehole},
-                                         {L"PWPIPE", &DrawPipeWithSupports},
-                                         {L"PWSUPPORTS", &ListSupports},
-                                         {L"PWTEMPLATES", &GiveTemplates},
-                                         {L"PWVALVES", &ListValves},
-                                         {L"PWEDITVALVE", &EditValve},
-                                         {L"PWPLOT", &PlotProfile},
-                                         {L"PWPLOTPLAN", &PlotProfileWithPlan},
-                                         {L"PWPLOTCELLAR", &PlotProfileWithChosenCellar},
-                                         {L"PWCELLARS", &ListCellars},
-                                         {L"PWCROSS", &DrawCrossing},
-                                         {L"PWCROSSES", &ListCrossings},
-                                         {L"PWWELL", &DrawWell},
-                                         {L"PWWELLS", &ListWells}};
-
-        // The options the plug-in's schema would give: the sample frame block, the horizon note 35
-        // units off the base point, a building 1 m wide, a borehole 10 units wide, pipes laid 0.8 m
-        // deep, the unfolded plan in its section with its dimensions, the crossings' notes and
-        // names and the wells' names shown.
-        void SetOptions() {
-            wl::GetProfOpt() = profiletest::FrameOptions();
-            wl::OptionValue<double>(L"profile_opt", L"note-scale-offset") = 35.0;
-            wl::OptionValue<double>(L"prof-house", L"house-width") = 1.0;
-            wl::OptionValue<bool>(L"prof-char-pnt-opt", L"show-ordinate-text") = true;
-            wl::OptionValue<bool>(L"prof_intersect_opt", L"prof-intersect-mark-note-show") = true;
-            wl::OptionValue<bool>(L"prof_intersect_opt", L"show-ordinate-text") = true;
-            wl::OptionValue<bool>(L"prof-camera-opt", L"ordinate-text") = true;
-            for (const auto& [key, value] : {std::pair{L"borehole-width", 10.0},
-                                             {L"mark-down-offset", 5.0},
-                                             {L"mark-up-offset", 10.0},
-                                             {L"rect-line-offset", 10.0}})
-                wl::OptionValue<double>(L"prof-borehole-opt", key) = value;
-            wl::OptionValue<CString>(L"prof-plan-line", L"plan-line-cellar-head-name") =
-                L"Развернутый план";
-            wl::OptionValue<bool>(L"prof-plan-line", L"plan-line-draw-lineDim") = true;
-            for (const auto& [key, value] : {std::pair{L"no-canal-depth", 0.8},
-                                             {L"canal-pass-depth", 0.8},
-                                             {L"abonent-well-offset", 5.0},
-                                             {L"abonent-well-incline", 0.002}})
-                wl::OptionValue<double>(L"pipe-layout", key) = value;
-        }
-
-    }  // namespace
-
-    extern "C" __attribute__((visibility("default"))) AcRx::AppRetCode acrxEntryPoint(
-        AcRx::AppMsgCode msg, void* appId) {
-        switch (msg) {
-            case AcRx::kInitAppMsg:
-                acrxDynamicLinker->unlockApplication(appId);
-                // The notes' classes, as the main plug-in loads them.
-                acrxLoadModule(L"KestNotes.dbx", false);
-                SetOptions();
-                // The drawing's cellar templates, as the cellar module registers them.
-                dezudi::CDezudiDwgNode::rxInit();
-                wl::SetSessionHost(&Session());
-                acedEditor->addReactor(&Session());
-                for (const Command& command : kCommands)
-                    acedRegCmds->addCommand(kGroup, command.name, command.name, ACRX_CMD_MODAL,
-                                            command.run);
-                break;
-            case AcRx::kUnloadAppMsg:
-                acedRegCmds->removeGroup(kGroup);
-                if (dezudi::GetInitDezudiDll() == &Cellars()) dezudi::InitDezudiDLL(nullptr);
-                acedEditor->removeReactor(&Session());
-                Session().Close();
-                wl::SetSessionHost(nullptr);
-                wl::CGroundHatchHolder::Release();
-                wl::CDataFolder::Reset();
-                deleteAcRxClass(dezudi::CDezudiDwgNode::desc());
-                acrxUnloadModule(L"KestNotes.dbx");
-                break;
-            default:
-                break;
-        }
-        return AcRx::kRetOK;
     }
+}
+
+void DrawCrossing() {
+    wl::CWLDraft& draft = Session().Draft();
+    const auto& frames = draft.GetProfObjectCollection().GetObjects();
+    if (frames.empty()) return;
+    wl::IntersectInfo info;
+    info.SetIntersectType(L"Газопровод");
+    info.SetName(L"Газ-1");
+    info.SetDiameterCase(500.0);
+    info.SetMinDistanceInLight(0.5);
+    info.SetProfPos(kest::geometry::CPoint2d(70.0, 103.0));
+    auto crossing = std::make_shared<wl::profile::CProfIntersect>(info);
+    crossing->SetProfile(frames.front().get());
+    acutPrintf(L"\nCrossed: %d", draft.GetProfIntersectCollection().CreateObject(crossing));
+}
+
+void ListCrossings() {
+    for (const auto& crossing : Session().Draft().GetProfIntersectCollection().GetObjects()) {
+        const wl::IntersectInfo& info = crossing->GetInfo();
+        acutPrintf(
+            L"\nCross %s %s %.6f %.6f %.6f %s %s %s %s %s", HandleOf(crossing.get()).GetString(),
+            HandleOf(crossing->GetProfile()).GetString(), Printed(crossing->GetStation()),
+            Printed(info.GetProfPos().y), Printed(info.GetDepth()),
+            LineOf(crossing->GetHatchId()).GetString(), LineOf(crossing->GetCaseId()).GetString(),
+            LineOf(crossing->GetLightId()).GetString(), LineOf(crossing->GetNoteId()).GetString(),
+            LineOf(crossing->GetOrdinateId()).GetString());
+    }
+}
+
+void DrawWell() {
+    wl::CWLDraft& draft = Session().Draft();
+    const auto& frames = draft.GetProfObjectCollection().GetObjects();
+    if (frames.empty()) return;
+    wl::CameraInfo info;
+    info.SetName(L"ТК-1");
+    info.SetType(wl::CameraType::kCavity);
+    info.SetForma(wl::CameraType::kRound);
+    info.SetRadius(1000.0);
+    info.SetProfPos(kest::geometry::CPoint2d(25.0, 0.0));
+    acutPrintf(L"\nWelled: %d", Place<wl::profile::CProfCamera>(draft.GetProfCameraCollection(),
+                                                                info, frames.front().get()));
+}
+
+void ListWells() {
+    for (auto& well : Session().Draft().GetProfCameraCollection().GetObjects()) {
+        const wl::CameraInfo& info = well->GetInfo();
+        acutPrintf(
+            L"\nWell %s %s %.6f %.6f %.6f %.6f %s %s %s %s", HandleOf(well.get()).GetString(),
+            HandleOf(well->GetProfile()).GetString(), Printed(well->GetStation()),
+            Printed(info.GetProfPos().y), Printed(info.GetDepth()), info.GetRadius(),
+            LineOf(well->GetOrdinateId()).GetString(), LineOf(well->GetNoteLineId()).GetString(),
+            LineOf(well->GetLeftDepthId()).GetString(),
+            LineOf(well->GetRightDepthId()).GetString());
+    }
+}
+
+struct Command {
+    const wchar_t* name;
+    void (*run)();
+};
+
+constexpr Command kCommands[] = {{L"PWDRAW", &DrawProfile},
+                                 {L"PWLIST", &ListObjects},
+                                 {L"PWTRACES", &ListTraces},
+                                 {L"PWBORE", &DrawBorehole},
+                                 {L"PWREAD", &ReadBorehole},
+                                 {L"PWPIPE", &DrawPipeWithSupports},
+                                 {L"PWSUPPORTS", &ListSupports},
+                                 {L"PWTEMPLATES", &GiveTemplates},
+                                 {L"PWVALVES", &ListValves},
+                                 {L"PWEDITVALVE", &EditValve},
+                                 {L"PWPLOT", &PlotProfile},
+                                 {L"PWPLOTPLAN", &PlotProfileWithPlan},
+                                 {L"PWPLOTCELLAR", &PlotProfileWithChosenCellar},
+                                 {L"PWCELLARS", &ListCellars},
+                                 {L"PWCROSS", &DrawCrossing},
+                                 {L"PWCROSSES", &ListCrossings},
+                                 {L"PWWELL", &DrawWell},
+                                 {L"PWWELLS", &ListWells}};
+
+// The options the plug-in's schema would give: the sample frame block, the horizon note 35
+// units off the base point, a building 1 m wide, a borehole 10 units wide, pipes laid 0.8 m
+// deep, the unfolded plan in its section with its dimensions, the crossings' notes and
+// names and the wells' names shown.
+void SetOptions() {
+    wl::GetProfOpt() = profiletest::FrameOptions();
+    wl::OptionValue<double>(L"profile_opt", L"note-scale-offset") = 35.0;
+    wl::OptionValue<double>(L"prof-house", L"house-width") = 1.0;
+    wl::OptionValue<bool>(L"prof-char-pnt-opt", L"show-ordinate-text") = true;
+    wl::OptionValue<bool>(L"prof_intersect_opt", L"prof-intersect-mark-note-show") = true;
+    wl::OptionValue<bool>(L"prof_intersect_opt", L"show-ordinate-text") = true;
+    wl::OptionValue<bool>(L"prof-camera-opt", L"ordinate-text") = true;
+    for (const auto& [key, value] : {std::pair{L"borehole-width", 10.0},
+                                     {L"mark-down-offset", 5.0},
+                                     {L"mark-up-offset", 10.0},
+                                     {L"rect-line-offset", 10.0}})
+        wl::OptionValue<double>(L"prof-borehole-opt", key) = value;
+    wl::OptionValue<CString>(L"prof-plan-line", L"plan-line-cellar-head-name") =
+        L"Развернутый план";
+    wl::OptionValue<bool>(L"prof-plan-line", L"plan-line-draw-lineDim") = true;
+    for (const auto& [key, value] : {std::pair{L"no-canal-depth", 0.8},
+                                     {L"canal-pass-depth", 0.8},
+                                     {L"abonent-well-offset", 5.0},
+                                     {L"abonent-well-incline", 0.002}})
+        wl::OptionValue<double>(L"pipe-layout", key) = value;
+}
+
+}  // namespace
+
+extern "C" __attribute__((visibility("default"))) AcRx::AppRetCode acrxEntryPoint(
+    AcRx::AppMsgCode msg, void* appId) {
+    switch (msg) {
+        case AcRx::kInitAppMsg:
+            acrxDynamicLinker->unlockApplication(appId);
+            // The notes' classes, as the main plug-in loads them.
+            acrxLoadModule(L"KestNotes.dbx", false);
+            SetOptions();
+            // The drawing's cellar templates, as the cellar module registers them.
+            dezudi::CDezudiDwgNode::rxInit();
+            wl::SetSessionHost(&Session());
+            acedEditor->addReactor(&Session());
+            for (const Command& command : kCommands)
+                acedRegCmds->addCommand(kGroup, command.name, command.name, ACRX_CMD_MODAL,
+                                        command.run);
+            break;
+        case AcRx::kUnloadAppMsg:
+            acedRegCmds->removeGroup(kGroup);
+            if (dezudi::GetInitDezudiDll() == &Cellars()) dezudi::InitDezudiDLL(nullptr);
+            acedEditor->removeReactor(&Session());
+            Session().Close();
+            wl::SetSessionHost(nullptr);
+            wl::CGroundHatchHolder::Release();
+            wl::CDataFolder::Reset();
+            deleteAcRxClass(dezudi::CDezudiDwgNode::desc());
+            acrxUnloadModule(L"KestNotes.dbx");
+            break;
+        default:
+            break;
+    }
+    return AcRx::kRetOK;
+}
