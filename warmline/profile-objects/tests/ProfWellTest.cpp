@@ -405,7 +405,9 @@ TEST(WellData, EachValueIsSetAsItIsReadAndTheSizesFollowTheForm) {
         CProfCamera read;
         EXPECT_EQ(read.Map2Data(map, CKestObject::eXData), c.read);
         EXPECT_EQ(CString(read.GetInfo().GetManHole()), CString(L"Люк"));
-        if (c.read) EXPECT_EQ(read.GetInfo().GetLength(), 3000.0);
+        if (c.read) {
+            EXPECT_EQ(read.GetInfo().GetLength(), 3000.0);
+        }
     }
     CoreMap graphics;
     CProfCamera().Data2Map(graphics, CKestObject::eGrafix);
