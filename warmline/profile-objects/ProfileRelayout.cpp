@@ -108,7 +108,9 @@ void Relay(Collection& collection, CKestObject* frame, std::vector<Info>& into) 
 void RelayObjects(CWLDraft& draft, CProfObject& frame, CPlanModel& model) {
     auto& traces = draft.GetProfTraceCollection();
     traces.GetProfileTraces(&frame, &model.GetSegments(), nullptr, false);
-    traces.ReplaceProfileTraces(&frame, model.GetSegments());
+    // Each trace is stored again with its own segment: the replace operation maps stations
+    // by their share of the traces' reach, which moves traces that do not span the profile.
+    for (const auto& trace : traces.GetProfileTraceList(&frame)) traces.UpdateObject(trace.get());
     Relay(draft.GetProfCameraCollection(), &frame, model.GetCameras());
     Relay(draft.GetProfIntersectCollection(), &frame, model.GetIntersects());
     Relay(draft.GetProfConnectCollection(), &frame, model.GetConnects());

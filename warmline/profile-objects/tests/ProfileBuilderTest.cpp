@@ -16,6 +16,7 @@
 #include "plinth/xdata/HandleText.h"
 #include "warmline/plan-model/PlanModel.h"
 #include "warmline/profile-objects/builder/ProfilePlotting.h"
+#include "warmline/profile-trace/TraceStations.h"
 #include "warmline/profile-trace/strip/StripCollection.h"
 #include "warmline/profile-trace/tests/TraceDrawing.h"
 #include "warmline/session/tests/ScopedOption.h"
@@ -144,6 +145,14 @@ protected:
         return count;
     }
 
+    // The pipe's traces on the profile, the vertical ones left out as the strip leaves them.
+    std::size_t SlopedTraces(CKestObject* profile) {
+        std::size_t count = 0;
+        for (const auto& trace : Traces().GetProfileTraceList(profile))
+            if (!wl::profile::IsVerticalTrace(*trace->GetSegment())) ++count;
+        return count;
+    }
+
     std::vector<double> CharPointStations(CKestObject* profile) {
         std::vector<CharPointInfo> points;
         draft->GetProfCharPntCollection().GetProfileObjects(profile, &points, nullptr);
@@ -189,13 +198,14 @@ TEST_F(ProfileBuilder, AModelWithoutObjectsGivesTheFrameAndItsPipeUnderTheGround
     EXPECT_EQ(platform::ed::commandLineText().find(L"Не удалось"), std::wstring::npos);
 }
 
-// The strip unfolds the model's segments, not the pieces the pipe was laid in.
+// The frame's store at the end of the plot draws the strip again from the pipe as laid, so
+// each trace the pipe was laid in gets its line.
 TEST_F(ProfileBuilder, TheUnfoldedPlanIsDrawnUnderTheFrameWithALineForEachSegment) {
     const CellarTemplates templates;
     CKestObject* profile = Build(NewFrameWithPlan());
     ASSERT_NE(profile, nullptr);
-    EXPECT_GT(Traces().GetProfileTraceList(profile).size(), 1u);
-    EXPECT_EQ(StripTraces(profile), 1u);
+    EXPECT_GT(SlopedTraces(profile), 1u);
+    EXPECT_EQ(StripTraces(profile), SlopedTraces(profile));
     EXPECT_EQ(platform::ed::commandLineText().find(L"Не удалось"), std::wstring::npos)
         << platform::ed::commandLineText();
 }
@@ -218,7 +228,7 @@ TEST_F(ProfileBuilder, AnUpdateDrawsTheUnfoldedPlanAnewForTheNewSegments) {
     const CellarTemplates templates;
     CKestObject* profile = Build(NewFrameWithPlan());
     ASSERT_NE(profile, nullptr);
-    ASSERT_EQ(StripTraces(profile), 1u);
+    ASSERT_EQ(StripTraces(profile), SlopedTraces(profile));
     wl::CHeatMainSegment second = model.GetSegments()[0];
     model.GetSegments()[0].GetProfEnd4M().x = 120;
     second.GetProfStart4M().x = 120;
