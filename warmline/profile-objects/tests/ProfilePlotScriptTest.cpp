@@ -131,8 +131,9 @@ TEST_F(ProfilePlotScript, AModelPlottedOnADrawingOfAnotherProgramIsReadBackByEzd
     EXPECT_EQ(reopened[0], made);
 }
 
-// The strip as ezdxf reads it along the plan section's axis (station, offset across): each
-// segment's line, the channel's two lines a tenth of the section either side, the mark of the
+// The strip as ezdxf reads it along the plan section's axis (station, offset across), drawn
+// again by the frame's store from the pipe as laid (the channel stretch in two traces): each
+// trace's line, the channel's two lines a tenth of the section either side, the mark of the
 // path's turn at its end and a dimension between the stops.
 TEST_F(ProfilePlotScript, ThePlottedProfilesUnfoldedPlanIsReadBackByEzdxfInItsSection) {
     WriteDrawing();
@@ -152,12 +153,16 @@ TEST_F(ProfilePlotScript, ThePlottedProfilesUnfoldedPlanIsReadBackByEzdxfInItsSe
          x, y, height, "1", "0", "0.002"});
     ASSERT_EQ(read.exitCode, 0) << read.errors;
     EXPECT_EQ(read.output,
-              "123 line 0.000 0.000 to 120.000 0.000\n"
+              "123 line 0.000 0.000 to 100.000 0.000\n"
+              "123 line 100.000 0.000 to 120.000 0.000\n"
               "123 line 120.000 0.000 to 300.000 0.000\n"
               "134 symbol at 300.000 0.000\n"
-              "139 line 0.000 -3.000 to 120.000 -3.000\n"
-              "139 line 0.000 3.000 to 120.000 3.000\n"
-              "141 dimension '120,00' 0.000 0.000 to 120.000 0.000\n"
+              "139 line 0.000 -3.000 to 100.000 -3.000\n"
+              "139 line 0.000 3.000 to 100.000 3.000\n"
+              "139 line 100.000 -3.000 to 120.000 -3.000\n"
+              "139 line 100.000 3.000 to 120.000 3.000\n"
+              "141 dimension '100,00' 0.000 0.000 to 100.000 0.000\n"
+              "141 dimension '20,00' 100.000 0.000 to 120.000 0.000\n"
               "141 dimension '180,00' 120.000 0.000 to 300.000 0.000\n");
 }
 
