@@ -12,6 +12,7 @@
 #include "platform/db/entities/Dimension.h"
 #include "platform/db/entities/Polyline.h"
 #include "platform/testing/RunProgram.h"
+#include "plinth/database/AcadStringAutoPtr.h"
 #include "plinth/view/EntitySearch.h"
 #include "warmline/profile-objects/frame/ProfileLinks.h"
 #include "warmline/profile-trace/tests/PlanStripDrawing.h"
@@ -204,7 +205,7 @@ TEST_F(PlanStripDrivers, ANoteLeadsFromThePointAndItsShelfRunsAlongTheStrip) {
         ASSERT_FALSE(notes.isEmpty());
         auto note = Read<KestMaskTNote>(notes[notes.length() - 1]);
         ASSERT_EQ(note.openStatus(), Acad::eOk);
-        EXPECT_NE(CString(note->contents()).Find(L"ХТ-7"), -1);
+        EXPECT_NE(CString(cmnSP::CAcadStringAutoPtr(note->contents())).Find(L"ХТ-7"), -1);
         EXPECT_TRUE(note->GetFirstPoint().isEqualTo(AcGePoint2d(40, 10)));
         EXPECT_NEAR(note->GetFirstPoint().distanceTo(note->GetMidPoint()), 5.0, 1e-9);
         const AcGeVector2d shelf = note->GetLastPoint() - note->GetMidPoint();
