@@ -12,19 +12,14 @@
 #include <utility>
 #include <vector>
 
-#include "warmline/profile-objects/tests/CheckModuleScript.h"
-#include "warmline/tests/PluginSession.h"
+#include "warmline/profile-commands/query/tests/ProfileCommandScript.h"
 
 namespace {
 
+using proftest::Count;
+
 // The check module's frame, as the oracle takes it.
 const std::vector<std::string> kFrame = {"1000", "2000", "30", "0.002", "0.02", "100"};
-
-std::size_t Count(const std::string& text, const std::string& part) {
-    std::size_t count = 0;
-    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
-    return count;
-}
 
 std::vector<double> OracleNumbers(const std::string& command,
                                   const std::vector<std::string>& values) {
@@ -54,28 +49,7 @@ std::string Printed(const char* format, double a, double b) {
     return text;
 }
 
-class ProfileQueryScript : public warmlinetest::PluginSession {
-protected:
-    void SetUp() override {
-        PluginSession::SetUp();
-        Script("PWDRAW");
-        ASSERT_EQ(Run(KEST_PROFILE_CHECK_MODULE, {"--save", drawn.string()}).exitCode, 0);
-    }
-
-    kest::testing::ProgramResult RunOn(const std::filesystem::path& drawing,
-                                       const std::string& lines,
-                                       const std::vector<std::string>& more = {}) const {
-        Script(lines);
-        std::vector<std::string> arguments = {"--open", drawing.string()};
-        arguments.insert(arguments.end(), more.begin(), more.end());
-        auto run = Run(KEST_WARMLINE, arguments);
-        EXPECT_EQ(run.exitCode, 0) << run.output << run.errors;
-        return run;
-    }
-
-    proftest::TurnedFrame frame;
-    std::filesystem::path drawn = folder / "drawn.dxf";
-};
+class ProfileQueryScript : public proftest::ProfileCommandScript {};
 
 // Enter takes "Точка"; a point outside every profile is asked again.
 TEST_F(ProfileQueryScript, PointsTellTheirOrdinateAndMark) {
