@@ -2,6 +2,8 @@
 
 affine BX BY ANGLE H V HORIZON S Z [S Z ...]: the drawing point of each station and mark by
 numpy's affine form, one "x y" line each.
+stations BX BY ANGLE H V HORIZON X Y [X Y ...]: the station and mark of each drawing point,
+the affine form solved by numpy, one "s z" line each.
 substring X0 Y0 X1 Y1 ... AX AY BX BY: the stretch of the line between the two points by
 shapely's substring, in the line's own direction, one "x y" line per vertex.
 onlines line X Y X Y ... [line ...] point X Y [point X Y ...]: the largest distance of the
@@ -38,6 +40,17 @@ def affine(args):
     values[:, 1] -= horizon
     for point in values @ frame.T + np.array([bx, by]):
         print(f"{point[0]:.12f} {point[1]:.12f}")
+
+
+def stations(args):
+    bx, by, angle, h, v, horizon = (float(a) for a in args[:6])
+    turn = np.radians(angle)
+    base = np.array([np.cos(turn), np.sin(turn)])
+    ordinate = np.array([-base[1], base[0]])
+    frame = np.column_stack([base * h * 1000.0, ordinate * v * 1000.0])
+    points = np.array([float(a) for a in args[6:]]).reshape(-1, 2)
+    for d, z in np.linalg.solve(frame, (points - np.array([bx, by])).T).T:
+        print(f"{d:.12f} {z + horizon:.12f}")
 
 
 def cut(args):
@@ -148,6 +161,6 @@ def graphics(args):
 
 
 if __name__ == "__main__":
-    {"affine": affine, "substring": cut, "onlines": on_lines, "frame": frame, "graphics": graphics}[
+    {"affine": affine, "stations": stations, "substring": cut, "onlines": on_lines, "frame": frame, "graphics": graphics}[
         sys.argv[1]
     ](sys.argv[2:])

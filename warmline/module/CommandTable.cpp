@@ -50,6 +50,8 @@
 #include "warmline/plan-traces/intersect/IntersectEditor.h"
 #include "warmline/plan-traces/mark/MarkEditor.h"
 #include "warmline/profile-commands/create/ProfileCommand.h"
+#include "warmline/profile-commands/insert/ProfileInserts.h"
+#include "warmline/profile-commands/query/ProfileQuery.h"
 #include "warmline/project/base-model-ui/BaseModelCommands.h"
 #include "warmline/project/properties/ClimatCommand.h"
 #include "warmline/project/properties/ProjPropCommand.h"
@@ -178,18 +180,22 @@ constexpr Command kCommands[] = {
      &plan::FixSupNumCmd},
     {L"WL_PROFILE", L"ВЛ_ПРОФИЛЬ", ACRX_CMD_SESSION, kClear | kRunner | kShow,
      &profile::ProfileCommand},
-    {L"WL_PROF_BOREHOLE", L"ВЛ_ПРОФ_СКВАЖИНА", ACRX_CMD_SESSION, kClear | kRunner | kShow, nullptr},
+    {L"WL_PROF_BOREHOLE", L"ВЛ_ПРОФ_СКВАЖИНА", ACRX_CMD_SESSION, kClear | kRunner | kShow,
+     &profile::ProfBoreholeCommand},
     {L"WL_GROUND_HATCH_CFG", L"ВЛ_ГРУНТЫ_ШТРИХОВКИ", ACRX_CMD_SESSION, kClear | kRunner | kShow,
-     nullptr},
-    {L"WL_PROF_INFO", L"ВЛ_ПРОФ_ИНФО", ACRX_CMD_SESSION, kClear | kRunner | kShow, nullptr},
-    {L"WL_PROF_MOVE", L"ВЛ_ПОЛОЖЕНИЕ", ACRX_CMD_SESSION, kClear | kRunner | kShow, nullptr},
-    {L"WL_PROF_INSERT", L"ВЛ_ПРОФ_ВСТАВИТЬ", ACRX_CMD_SESSION, kClear | kRunner | kShow, nullptr},
+     &profile::GroundHatchCfgCommand},
+    {L"WL_PROF_INFO", L"ВЛ_ПРОФ_ИНФО", ACRX_CMD_SESSION, kClear | kRunner | kShow,
+     &profile::ProfInfoCommand},
+    {L"WL_PROF_MOVE", L"ВЛ_ПОЛОЖЕНИЕ", ACRX_CMD_SESSION, kClear | kRunner | kShow,
+     &profile::ProfMoveCommand},
+    {L"WL_PROF_INSERT", L"ВЛ_ПРОФ_ВСТАВИТЬ", ACRX_CMD_SESSION, kClear | kRunner | kShow,
+     &profile::ProfInsertCommand},
     {L"WL_PROF_ALIGN", L"ВЛ_ПРОФ_ВЫРОВНЯТЬ", ACRX_CMD_SESSION, kClear | kRunner | kShow, nullptr},
     {L"WL_PROF_TRACE", L"ВЛ_ПРОФИЛЬ_ТРАССА", ACRX_CMD_SESSION, kClear | kRunner | kShow, nullptr},
     {L"WL_PROF_TRACE_MOVE", L"ВЛ_ТРАССА_ПОЛОЖЕНИЕ", ACRX_CMD_SESSION, kClear | kRunner | kShow,
      nullptr},
     {L"WL_PROF_VALVE", L"ВЛ_СПУСКНИКИ_ВОЗДУШНИКИ", ACRX_CMD_SESSION, kClear | kRunner | kShow,
-     nullptr},
+     &profile::ProfValveCommand},
     {L"WL_PROF_VALVE_COLLECT", L"ВЛ_СПУСК_ВОЗД_ПОДОБРАТЬ", ACRX_CMD_SESSION,
      kClear | kRunner | kShow, &DoNothing},
     {L"WL_DEZUDI_UPDATE", L"ВЛ_ПОДВАЛ_ОБНОВИТЬ", ACRX_CMD_SESSION, kClear | kRunner | kShow,

@@ -77,7 +77,13 @@ const std::vector<std::pair<std::string, std::string>> kAnswers = {
     {"WL_DEZUDI_EDIT", "\x1b"},
     {"WL_SCHEME", "\x1b"},
     {"WL_BASE_MODEL_FILES", "[Cancel]"},
-    {"WL_PIEZO_GRAFIC", "\x1b"}};
+    {"WL_PIEZO_GRAFIC", "\x1b"},
+    {"WL_PROF_INFO", "\x1b"},
+    {"WL_PROF_MOVE", "\x1b"},
+    {"WL_PROF_INSERT", "\x1b"},
+    {"WL_PROF_VALVE", "\x1b"},
+    {"WL_PROF_BOREHOLE", "\x1b"},
+    {"WL_GROUND_HATCH_CFG", "[Отмена]"}};
 
 TEST_F(CommandScript, EveryLocalNameRunsLogsExactlyTheRunnersCommandsAndChangesNothing) {
     std::string script;
@@ -170,7 +176,13 @@ TEST_F(CommandScript, EveryLocalNameRunsLogsExactlyTheRunnersCommandsAndChangesN
                               "WL_HYDRO_CALC",
                               "WL_BASE_MODEL",
                               "WL_BASE_MODEL_FILES",
-                              "WL_PIEZO_GRAFIC"})
+                              "WL_PIEZO_GRAFIC",
+                              "WL_PROF_INFO",
+                              "WL_PROF_MOVE",
+                              "WL_PROF_INSERT",
+                              "WL_PROF_VALVE",
+                              "WL_PROF_BOREHOLE",
+                              "WL_GROUND_HATCH_CFG"})
         EXPECT_EQ(result.output.find(std::string("Команда ") + built + " ещё не реализована."),
                   std::string::npos)
             << built;

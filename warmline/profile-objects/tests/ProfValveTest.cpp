@@ -46,9 +46,9 @@ protected:
     }
 };
 
-// An air valve hangs below the pipe, a drain valve stands above it, each block at the end of
-// its line, turned along the base line or against it.
-TEST_F(ValvesOnProfile, TheBranchLineRunsDownForAnAirValveAndUpForADrain) {
+// An air valve stands above the pipe, a drain valve hangs below it, each block at the end of
+// its line, turned against the base line above the pipe or along it below.
+TEST_F(ValvesOnProfile, TheBranchLineRunsUpForAnAirValveAndDownForADrain) {
     ASSERT_NE(frame, nullptr);
     const auto trace = Create(frame, CPoint2d(90.0, 104.0), CPoint2d(110.0, 104.5));
     const double along = Info(frame).GetBaseLineVec().angle();
@@ -56,14 +56,14 @@ TEST_F(ValvesOnProfile, TheBranchLineRunsDownForAnAirValveAndUpForADrain) {
         SCOPED_TRACE(air ? "air" : "drain");
         CValveObject* valve = Place(*trace, air);
         ASSERT_NE(valve, nullptr);
-        const double end = air ? 104.25 : 104.75;
+        const double end = air ? 104.75 : 104.25;
         const std::vector<AcGePoint2d> line = Vertices(valve->GetPipeId());
         ASSERT_EQ(line.size(), 2u);
         ExpectNear(line[0], Point(110.0, 104.5));
         ExpectNear(line[1], Point(110.0, end));
         double rotation = 0.0;
         ExpectNear(BlockAt(*valve, &rotation), Point(110.0, end));
-        const double expected = air ? along : along + std::numbers::pi;
+        const double expected = air ? along + std::numbers::pi : along;
         EXPECT_NEAR(std::sin(rotation - expected), 0.0, 1e-9);
         EXPECT_NEAR(std::cos(rotation - expected), 1.0, 1e-9);
         AcDbObjectId linked;

@@ -73,7 +73,7 @@ protected:
     std::string templates = (std::filesystem::path(KEST_PLAN_DATA) / "Шаблоны").string();
 };
 
-// At 95 m on the pipe at mark 111, the block a quarter metre lower at the end of its line.
+// At 95 m on the pipe at mark 111, the block a quarter metre higher at the end of its line.
 TEST_F(ProfileValveScript, AValveIsSavedReadByEzdxfAndComesBackAtItsTracesEnd) {
     const Valve made = Drawn();
     EXPECT_NEAR(made.station, 95.0, 1e-6);
@@ -81,7 +81,7 @@ TEST_F(ProfileValveScript, AValveIsSavedReadByEzdxfAndComesBackAtItsTracesEnd) {
     EXPECT_EQ(made.air, 1);
     EXPECT_NE(made.pipe, "-");
     EXPECT_NEAR(made.blockStation, 95.0, 1e-6);
-    EXPECT_NEAR(made.blockMark, 110.75, 1e-6);
+    EXPECT_NEAR(made.blockMark, 111.25, 1e-6);
     EXPECT_EQ(made.map, " Т1=Труба;ГОСТ 3262-75;32;3.2|Вентиль;МА;КШ;32");
 
     const auto reopened =
@@ -98,8 +98,8 @@ TEST_F(ProfileValveScript, AValveIsSavedReadByEzdxfAndComesBackAtItsTracesEnd) {
     EXPECT_EQ(again.map, made.map);
 
     EXPECT_EQ(Read("shapes", drawn, {made.handle, made.pipe}),
-              "insert Вентиль 95.000000 110.750000 ordinate False\n"
-              "line 95.000000 111.000000 95.000000 110.750000\n");
+              "insert Вентиль 95.000000 111.250000 ordinate False\n"
+              "line 95.000000 111.000000 95.000000 111.250000\n");
     const std::string stored = Read("drawing", drawn, {made.frame, made.handle});
     EXPECT_NE(stored.find("object 150\n"), std::string::npos) << stored;
     EXPECT_NE(stored.find("map trace-handle " + made.trace + "\n"), std::string::npos) << stored;

@@ -1,7 +1,8 @@
 #pragma once
 // The drain and air valves on the profiles of one drawing, and their driver: the valve block
-// at the end of a branch line of "water-pipe-length" metres, down from the pipe for an air
-// valve, up for a drain valve, the block turned along the base line or against it.
+// at the end of a branch line of "water-pipe-length" metres, up from the pipe for an air
+// valve, down for a drain valve, the block turned against the base line above the pipe and
+// along it below.
 
 #include "warmline/profile-objects/pattern/ProfKindCollection.h"
 #include "warmline/profile-objects/pattern/ProfObjectDriver.h"

@@ -40,8 +40,8 @@ bool UpdateValvePipe(const CProfInfo& profile, CValveObject& valve, AcGePoint2d&
     if (!OpenPipe(valve, pipe)) return false;
     const auto& position = valve.GetInfo().GetProfPos();
     const double length = OptionValue<double>(L"prof-valve", L"water-pipe-length");
-    // An air valve sits below the pipe, a drain valve above it.
-    const double end = valve.IsAir() ? position.y - length : position.y + length;
+    // An air valve stands above the pipe, where air gathers; a drain valve hangs below it.
+    const double end = valve.IsAir() ? position.y + length : position.y - length;
     blockPoint = profile.GetProfilePoint(position.x, end);
     pipe->reset(false, 0);
     pipe->addVertexAt(0, profile.GetProfilePoint(position.x, position.y));
@@ -80,7 +80,8 @@ bool CProfValveDriver::PlaceGraphics() {
     if (reference.openStatus() != Acad::eOk) return false;
     const AcGeVector2d along = profile.GetBaseLineVec();
     reference->setPosition(AcGePoint3d(point.x, point.y, 0.0));
-    reference->setRotation(valve->IsAir() ? along.angle() : (-along).angle());
+    // The block's stem points up: turned over above the pipe, so that it meets the line.
+    reference->setRotation(valve->IsAir() ? (-along).angle() : along.angle());
     valve->SetInsertPosition(point);
     return true;
 }
