@@ -38,6 +38,8 @@
 #include "warmline/plan-commands/placing/KindEntries.h"
 #include "warmline/plan-commands/placing/Placement.h"
 #include "warmline/plan-commands/traces/TraceCommand.h"
+#include "warmline/profile-commands/editing/TraceEditCommands.h"
+#include "warmline/profile-commands/laying/TraceLayingCommand.h"
 #include "warmline/plan-grid/CoordCommand.h"
 #include "warmline/plan-grid/CoordNotes.h"
 #include "warmline/plan-grid/ScaleCommand.h"
@@ -182,10 +184,12 @@ constexpr Command kCommands[] = {
     {L"WL_PROF_INFO", L"ВЛ_ПРОФ_ИНФО", ACRX_CMD_SESSION, kClear | kRunner | kShow, nullptr},
     {L"WL_PROF_MOVE", L"ВЛ_ПОЛОЖЕНИЕ", ACRX_CMD_SESSION, kClear | kRunner | kShow, nullptr},
     {L"WL_PROF_INSERT", L"ВЛ_ПРОФ_ВСТАВИТЬ", ACRX_CMD_SESSION, kClear | kRunner | kShow, nullptr},
-    {L"WL_PROF_ALIGN", L"ВЛ_ПРОФ_ВЫРОВНЯТЬ", ACRX_CMD_SESSION, kClear | kRunner | kShow, nullptr},
-    {L"WL_PROF_TRACE", L"ВЛ_ПРОФИЛЬ_ТРАССА", ACRX_CMD_SESSION, kClear | kRunner | kShow, nullptr},
+    {L"WL_PROF_ALIGN", L"ВЛ_ПРОФ_ВЫРОВНЯТЬ", ACRX_CMD_SESSION, kClear | kRunner | kShow,
+     &profile::ProfAlignCommand},
+    {L"WL_PROF_TRACE", L"ВЛ_ПРОФИЛЬ_ТРАССА", ACRX_CMD_SESSION, kClear | kRunner | kShow,
+     &profile::ProfTraceCommand},
     {L"WL_PROF_TRACE_MOVE", L"ВЛ_ТРАССА_ПОЛОЖЕНИЕ", ACRX_CMD_SESSION, kClear | kRunner | kShow,
-     nullptr},
+     &profile::ProfTraceMoveCommand},
     {L"WL_PROF_VALVE", L"ВЛ_СПУСКНИКИ_ВОЗДУШНИКИ", ACRX_CMD_SESSION, kClear | kRunner | kShow,
      nullptr},
     {L"WL_PROF_VALVE_COLLECT", L"ВЛ_СПУСК_ВОЗД_ПОДОБРАТЬ", ACRX_CMD_SESSION,
