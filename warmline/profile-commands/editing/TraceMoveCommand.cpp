@@ -35,9 +35,7 @@ struct MoveBase {
     CPoint2d position;
 };
 
-double Distance(const CPoint2d& a, const CPoint2d& b) {
-    return std::hypot(a.x - b.x, a.y - b.y);
-}
+double Distance(const CPoint2d& a, const CPoint2d& b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
 // A base position read off a drawing point is as far from both ends as the conversion lets
 // it be, no closer.
@@ -50,8 +48,7 @@ bool StartIsNearer(const CHeatMainSegment& segment, const CPoint2d& base) {
 }
 
 CPoint2d& NearerEnd(CHeatMainSegment& segment, const CPoint2d& base) {
-    if (StartIsNearer(segment, base))
-        return segment.GetProfStart4M();
+    if (StartIsNearer(segment, base)) return segment.GetProfStart4M();
     return segment.GetProfEnd4M();
 }
 
@@ -155,9 +152,8 @@ void ProfTraceMoveCommand() {
         const wchar_t* name;
         const wchar_t* letter;
         void (*step)(MoveBase&, const AcDbObjectId&);
-    } kModes[] = {{L"Отметка", L"О", &SetMark},
-                  {L"Уклон", L"У", &SetSlope},
-                  {L"Глубина", L"Г", &SetDepth}};
+    } kModes[] = {
+        {L"Отметка", L"О", &SetMark}, {L"Уклон", L"У", &SetSlope}, {L"Глубина", L"Г", &SetDepth}};
     for (const auto& entry : kModes) {
         if (mode != entry.name && mode != entry.letter) continue;
         for (int i = 0; i < ids.length(); ++i) entry.step(base, ids[i]);

@@ -80,7 +80,8 @@ TEST_F(TraceRange, ANewTraceThatCannotBeDrawnLeavesTheOldStretchWhole) {
     const int before = EntitiesInModelSpace();
     const auto first = NewTrace({20, 101}, {30, 100.5});
     EXPECT_FALSE(wl::profile::ReplaceTracesInRange(
-        frame, 20, 40, {first, NewTrace({30, 100.5}, {30, 100.5}), NewTrace({30, 100.5}, {40, 100})}));
+        frame, 20, 40,
+        {first, NewTrace({30, 100.5}, {30, 100.5}), NewTrace({30, 100.5}, {40, 100})}));
     EXPECT_FALSE(old->getObjectId().isErased());
     EXPECT_TRUE(first->getObjectId().isNull() || first->getObjectId().isErased());
     ExpectLaid(Laid(Traces(), frame), {{{20, 103}, {40, 102}}});

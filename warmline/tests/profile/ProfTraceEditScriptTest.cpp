@@ -1,6 +1,6 @@
 // WL_PROF_TRACE_MOVE and WL_PROF_ALIGN in cadhost on a project's profile drawing: the end
 // nearer the base point takes a mark or a depth, a trace takes a slope from whichever end
-// stays, and traces take a source trace's line or hang on a connection.
+// stays, and traces take a source trace's line.
 
 #include <gtest/gtest.h>
 
@@ -20,10 +20,7 @@ protected:
 TEST_F(ProfTraceEditScript, ABasePointMidwaySetsTheEndMark) {
     const std::string edited = RunOnProfile("WL_PROF_TRACE_MOVE\nО\n" + PickMiddleTrace() +
                                             frame.At(25.0, 105.5) + "\n107");
-    EXPECT_EQ(edited, "trace 0.000 104.200 10.000 105.000\n"
-                      "trace 10.000 105.000 40.000 107.000\n"
-                      "trace 40.000 106.000 50.000 105.500\n"
-                      "polylines 2\n")
+    EXPECT_EQ(edited, Listing({kFirst, "trace 10.000 105.000 40.000 107.000", kLast}))
         << output.output;
 }
 
@@ -31,14 +28,11 @@ TEST_F(ProfTraceEditScript, ABasePointMidwaySetsTheEndMark) {
 // lies 1.00 deep. Enter keeps it; 1.5 lowers it by half a metre.
 TEST_F(ProfTraceEditScript, EnterKeepsTheDepthAndADeeperOneLowersTheEnd) {
     const std::string base = frame.At(39.0, 106.0);
-    EXPECT_EQ(RunOnProfile("WL_PROF_TRACE_MOVE\nГ\n" + PickMiddleTrace() + base + "\n"), kWritten)
+    EXPECT_EQ(RunOnProfile("WL_PROF_TRACE_MOVE\nГ\n" + PickMiddleTrace() + base + "\n"), Written())
         << output.output;
     EXPECT_EQ(Count("Укажите глубину точки вставки: <1.00>"), 1u) << output.output;
     EXPECT_EQ(RunOnProfile("WL_PROF_TRACE_MOVE\nГлубина\n" + PickMiddleTrace() + base + "\n1.5"),
-              "trace 0.000 104.200 10.000 105.000\n"
-              "trace 10.000 105.000 40.000 105.500\n"
-              "trace 40.000 106.000 50.000 105.500\n"
-              "polylines 2\n")
+              Listing({kFirst, "trace 10.000 105.000 40.000 105.500", kLast}))
         << output.output;
 }
 
@@ -49,15 +43,14 @@ TEST_F(ProfTraceEditScript, ASlopeRisesTowardTheEndWhicheverEndStays) {
         double baseStation, baseMark;
         const char* slope;
         const char* trace;
-    } cases[] = {{12.0, 105.0, "0.01", "trace 10.000 105.000 40.000 105.300\n"},
-                 {38.0, 106.0, "0.01", "trace 10.000 105.700 40.000 106.000\n"},
-                 {38.0, 106.0, "", "trace 10.000 105.000 40.000 106.000\n"}};
+    } cases[] = {{12.0, 105.0, "0.01", "trace 10.000 105.000 40.000 105.300"},
+                 {38.0, 106.0, "0.01", "trace 10.000 105.700 40.000 106.000"},
+                 {38.0, 106.0, "", "trace 10.000 105.000 40.000 106.000"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.baseStation);
         EXPECT_EQ(RunOnProfile("WL_PROF_TRACE_MOVE\nУклон\n" + PickMiddleTrace() +
                                frame.At(c.baseStation, c.baseMark) + "\n" + c.slope),
-                  std::string("trace 0.000 104.200 10.000 105.000\n") + c.trace +
-                      "trace 40.000 106.000 50.000 105.500\npolylines 2\n")
+                  Listing({kFirst, c.trace, kLast}))
             << output.output;
         EXPECT_EQ(Count("Укажите значение уклона: <0.0333>"), 1u) << output.output;
     }
@@ -70,10 +63,7 @@ TEST_F(ProfTraceEditScript, ABaseUnderNoTraceOffersALevelSlope) {
                                             "\n\n" + frame.At(55.0, 105.0) + "\n");
     EXPECT_EQ(Count("Не удалось получить сеть в ординате: <55.0000>"), 1u) << output.output;
     EXPECT_EQ(Count("Укажите значение уклона: <0.0000>"), 1u) << output.output;
-    EXPECT_EQ(edited, "trace 0.000 104.200 10.000 105.000\n"
-                      "trace 10.000 105.000 40.000 106.000\n"
-                      "trace 40.000 105.500 50.000 105.500\n"
-                      "polylines 2\n")
+    EXPECT_EQ(edited, Listing({kFirst, kMiddle, "trace 40.000 105.500 50.000 105.500"}))
         << output.output;
 }
 
@@ -84,12 +74,8 @@ TEST_F(ProfTraceEditScript, TracesTakeTheSourceLineAndTheSourceAmongThemStays) {
     const std::string aligned =
         RunOnProfile("WL_PROF_ALIGN\n" + frame.At(21.0, 102.8) + "\n" + source + "\n" +
                      frame.At(20.0, 105.0 + 1.0 / 3.0) + "\n" + source + "\n\n");
-    EXPECT_EQ(Count("Указанный объект не является трассой или подключением."), 1u)
-        << output.output;
-    EXPECT_EQ(aligned, "trace 0.000 104.200 10.000 105.000\n"
-                       "trace 10.000 105.000 40.000 107.400\n"
-                       "trace 40.000 106.000 50.000 105.500\n"
-                       "polylines 2\n")
+    EXPECT_EQ(Count("Указанный объект не является трассой или подключением."), 1u) << output.output;
+    EXPECT_EQ(aligned, Listing({kFirst, "trace 10.000 105.000 40.000 107.400", kLast}))
         << output.output;
 }
 

@@ -25,21 +25,17 @@ protected:
 };
 
 TEST_F(ProfTraceScript, NothingAskedWritesTheTracesBackAsTheyWere) {
-    EXPECT_EQ(RunOnProfile(""), kWritten);
+    EXPECT_EQ(RunOnProfile(""), Written());
 }
 
 // The end typed as ordinate and mark, Enter at both: station 0, to the left of the start at
 // 20 m. The trace 0-10 lies within and goes; 10-40 reaches out and stays.
 TEST_F(ProfTraceScript, AnEndGivenByTheKeywordWithEnterLiesAtOrdinateZero) {
-    const std::string laid = RunOnProfile("WL_PROF_TRACE\n\n" + frame.At(20.0, 105.0) +
-                                          "\nОрдината|Отметка\n\n\n");
+    const std::string laid =
+        RunOnProfile("WL_PROF_TRACE\n\n" + frame.At(20.0, 105.0) + "\nОрдината|Отметка\n\n\n");
     const auto at = RulesMarks({0.0, 10.0, 20.0});
     ASSERT_EQ(at.size(), 3u);
-    EXPECT_EQ(laid, "trace " + at[0] + " " + at[1] + "\n"
-                    "trace 10.000 105.000 40.000 106.000\n"
-                    "trace " + at[1] + " " + at[2] + "\n"
-                    "trace 40.000 106.000 50.000 105.500\n"
-                    "polylines 2\n")
+    EXPECT_EQ(laid, Listing({Trace(at[0], at[1]), kMiddle, Trace(at[1], at[2]), kLast}))
         << output.output;
     EXPECT_EQ(Count("Укажите ординату точки вставки: <0.00>"), 1u) << output.output;
     EXPECT_EQ(Count("Укажите отметку точки вставки: <0.00>"), 1u) << output.output;
@@ -49,20 +45,12 @@ TEST_F(ProfTraceScript, AnEndGivenByTheKeywordWithEnterLiesAtOrdinateZero) {
 TEST_F(ProfTraceScript, TheRulesLayTheSameStretchWhicheverPointComesFirst) {
     const auto at = RulesMarks({5.0, 10.0, 40.0, 45.0});
     ASSERT_EQ(at.size(), 4u);
-    const std::string expected = "trace 0.000 104.200 10.000 105.000\n"
-                                 "trace " + at[0] + " " + at[1] + "\n"
-                                 "trace " + at[1] + " " + at[2] + "\n"
-                                 "trace 40.000 106.000 50.000 105.500\n"
-                                 "trace " + at[2] + " " + at[3] + "\n"
-                                 "polylines 2\n";
-    EXPECT_EQ(RunOnProfile("WL_PROF_TRACE\nАвто\n" + frame.At(5.0, 105.0) + "\n" +
-                           frame.At(45.0, 103.0)),
-              expected)
-        << output.output;
-    EXPECT_EQ(RunOnProfile("WL_PROF_TRACE\nА\n" + frame.At(45.0, 105.0) + "\n" +
-                           frame.At(5.0, 107.0)),
-              expected)
-        << output.output;
+    const std::string expected =
+        Listing({kFirst, Trace(at[0], at[1]), Trace(at[1], at[2]), kLast, Trace(at[2], at[3])});
+    const std::string forward = "WL_PROF_TRACE\nАвто\n" + frame.At(5.0, 105.0) + "\n";
+    EXPECT_EQ(RunOnProfile(forward + frame.At(45.0, 103.0)), expected) << output.output;
+    const std::string backward = "WL_PROF_TRACE\nА\n" + frame.At(45.0, 105.0) + "\n";
+    EXPECT_EQ(RunOnProfile(backward + frame.At(5.0, 107.0)), expected) << output.output;
 }
 
 // From station 5 at its mark 104.6 to station 45 at 5 ‰ (unit 3): the end 0.005 · 40 below
@@ -73,13 +61,10 @@ TEST_F(ProfTraceScript, ASlopeInTheDisplayUnitLaysTheStretchFallingFromTheStart)
                                           frame.At(45.0, 108.0) + "\n5");
     const auto at = Line(5.0, 104.6, 0.005, {5.0, 10.0, 40.0, 45.0});
     ASSERT_EQ(at.size(), 4u);
-    EXPECT_EQ(laid, "trace 0.000 104.200 10.000 105.000\n"
-                    "trace " + at[0] + " " + at[1] + "\n"
-                    "trace " + at[1] + " " + at[2] + "\n"
-                    "trace 40.000 106.000 50.000 105.500\n"
-                    "trace " + at[2] + " " + at[3] + "\n"
-                    "polylines 2\n")
+    EXPECT_EQ(laid, Listing({kFirst, Trace(at[0], at[1]), Trace(at[1], at[2]), kLast,
+                             Trace(at[2], at[3])}))
         << output.output;
+    EXPECT_EQ(Count("Укажите значение уклона, ‰: <0.0000>"), 1u) << output.output;
 }
 
 // A slope so steep that the end falls below the frame: nothing can be arranged, so the old
@@ -87,7 +72,7 @@ TEST_F(ProfTraceScript, ASlopeInTheDisplayUnitLaysTheStretchFallingFromTheStart)
 TEST_F(ProfTraceScript, ASlopeThatCannotBeArrangedKeepsTheOldStretch) {
     const std::string laid = RunOnProfile("WL_PROF_TRACE\nУклон\n" + frame.At(5.0, 104.6) + "\n" +
                                           frame.At(45.0, 104.6) + "\n1000\n[OK]");
-    EXPECT_EQ(laid, kWritten);
+    EXPECT_EQ(laid, Written());
     EXPECT_EQ(Count(kNotLaid), 1u) << output.output;
 }
 
@@ -96,7 +81,7 @@ TEST_F(ProfTraceScript, ASlopeThatCannotBeArrangedKeepsTheOldStretch) {
 TEST_F(ProfTraceScript, APolylineReachingOutOfTheProfileIsToldPerVertexAndKept) {
     const std::string laid =
         RunOnProfile("WL_PROF_TRACE\nОцифровать\n" + frame.At(25.0, 102.75) + "\n[OK]");
-    EXPECT_EQ(laid, kWritten);
+    EXPECT_EQ(laid, Written());
     EXPECT_EQ(Count(kNotFound), 2u) << output.output;
     EXPECT_EQ(Count(kNotLaid), 1u) << output.output;
 }
@@ -104,14 +89,10 @@ TEST_F(ProfTraceScript, APolylineReachingOutOfTheProfileIsToldPerVertexAndKept) 
 // Through the vertices 12, 30 and 38: the trace 10-40 reaches out of the stretch and stays;
 // the polyline is gone.
 TEST_F(ProfTraceScript, APolylineInsideTheProfileIsLaidAndErased) {
-    const std::string laid =
-        RunOnProfile("WL_PROF_TRACE\nО\n" + frame.At(21.0, 102.8) + "\n");
-    EXPECT_EQ(laid, "trace 0.000 104.200 10.000 105.000\n"
-                    "trace 10.000 105.000 40.000 106.000\n"
-                    "trace 12.000 103.000 30.000 102.600\n"
-                    "trace 30.000 102.600 38.000 102.500\n"
-                    "trace 40.000 106.000 50.000 105.500\n"
-                    "polylines 1\n")
+    const std::string laid = RunOnProfile("WL_PROF_TRACE\nО\n" + frame.At(21.0, 102.8) + "\n");
+    EXPECT_EQ(laid, Listing({kFirst, kMiddle, "trace 12.000 103.000 30.000 102.600",
+                             "trace 30.000 102.600 38.000 102.500", kLast},
+                            1))
         << output.output;
     EXPECT_EQ(Count(kNotFound), 0u) << output.output;
 }
@@ -121,11 +102,8 @@ TEST_F(ProfTraceScript, PointsDrawnFromTheStartAreLaidAsTheyAre) {
     const std::string laid =
         RunOnProfile("WL_PROF_TRACE\nР\n" + frame.At(5.0, 104.6) + "\n" + frame.At(25.0, 104.8) +
                      "\n" + frame.At(45.0, 104.5) + "\n");
-    EXPECT_EQ(laid, "trace 0.000 104.200 10.000 105.000\n"
-                    "trace 5.000 104.600 25.000 104.800\n"
-                    "trace 25.000 104.800 45.000 104.500\n"
-                    "trace 40.000 106.000 50.000 105.500\n"
-                    "polylines 2\n")
+    EXPECT_EQ(laid, Listing({kFirst, "trace 5.000 104.600 25.000 104.800",
+                             "trace 25.000 104.800 45.000 104.500", kLast}))
         << output.output;
 }
 
@@ -134,10 +112,7 @@ TEST_F(ProfTraceScript, AStartOutsideEveryProfileIsAskedAgain) {
     const std::string laid = RunOnProfile("WL_PROF_TRACE\nР\n-500,-500\n" + frame.At(5.0, 104.6) +
                                           "\n" + frame.At(45.0, 104.5) + "\n");
     EXPECT_EQ(Count(kNotFound), 1u) << output.output;
-    EXPECT_EQ(laid, "trace 0.000 104.200 10.000 105.000\n"
-                    "trace 5.000 104.600 45.000 104.500\n"
-                    "trace 40.000 106.000 50.000 105.500\n"
-                    "polylines 2\n")
+    EXPECT_EQ(laid, Listing({kFirst, "trace 5.000 104.600 45.000 104.500", kLast}))
         << output.output;
 }
 

@@ -24,9 +24,9 @@ protected:
         Script("PWDRAW");
         const auto framed = Run(KEST_PROFILE_CHECK_MODULE, {"--save", drawn.string()});
         ASSERT_EQ(framed.exitCode, 0) << framed.output << framed.errors;
-        const auto written = kest::testing::RunProgram(
-            {"/usr/bin/python3", kLaying, "write", drawn.string(), profile.string(),
-             listed.string()});
+        const auto written =
+            kest::testing::RunProgram({"/usr/bin/python3", kLaying, "write", drawn.string(),
+                                       profile.string(), listed.string()});
         ASSERT_EQ(written.exitCode, 0) << written.errors;
         WriteProject("", {profile});
         // The ground comes from the plan's marks, not from a terrain model.
@@ -37,8 +37,8 @@ protected:
     // the traces as ezdxf reads them.
     std::string RunOnProfile(const std::string& lines) {
         Script(lines);
-        output = Run(KEST_WARMLINE,
-                     {"--open", profile.string(), "--save", saved.string(), "--echo"});
+        output =
+            Run(KEST_WARMLINE, {"--open", profile.string(), "--save", saved.string(), "--echo"});
         EXPECT_EQ(output.exitCode, 0) << output.output << output.errors;
         return Inspect(saved);
     }
@@ -53,9 +53,9 @@ protected:
     // numpy's marks along the line through (s0, z0) falling by `tangent` a metre.
     static std::vector<std::string> Line(double s0, double z0, double tangent,
                                          const std::vector<double>& stations) {
-        std::vector<std::string> arguments = {"/usr/bin/python3", kLaying, "line",
-                                              std::to_string(s0), std::to_string(z0),
-                                              std::to_string(tangent)};
+        std::vector<std::string> arguments = {
+            "/usr/bin/python3",     kLaying, "line", std::to_string(s0), std::to_string(z0),
+            std::to_string(tangent)};
         for (const double station : stations) arguments.push_back(std::to_string(station));
         const auto read = kest::testing::RunProgram(arguments);
         EXPECT_EQ(read.exitCode, 0) << read.errors;
@@ -76,12 +76,22 @@ protected:
     }
 
     static constexpr const char* kLaying = KEST_TEST_SCRIPTS "/profile_laying.py";
-    // The traces as written: the frame's own and the two ezdxf adds.
-    static constexpr const char* kWritten =
-        "trace 0.000 104.200 10.000 105.000\n"
-        "trace 10.000 105.000 40.000 106.000\n"
-        "trace 40.000 106.000 50.000 105.500\n"
-        "polylines 2\n";
+    // The traces as written: the two ezdxf adds and the frame's own between them.
+    static constexpr const char* kFirst = "trace 0.000 104.200 10.000 105.000";
+    static constexpr const char* kMiddle = "trace 10.000 105.000 40.000 106.000";
+    static constexpr const char* kLast = "trace 40.000 106.000 50.000 105.500";
+
+    // A trace between two "S Z" ends.
+    static std::string Trace(const std::string& start, const std::string& end) {
+        return "trace " + start + " " + end;
+    }
+    // What the reading prints for the traces in order and the user's polylines left.
+    static std::string Listing(const std::vector<std::string>& traces, int polylines = 2) {
+        std::string text;
+        for (const std::string& trace : traces) text += trace + "\n";
+        return text + "polylines " + std::to_string(polylines) + "\n";
+    }
+    static std::string Written() { return Listing({kFirst, kMiddle, kLast}); }
 
     proftest::TurnedFrame frame;
     kest::testing::ProgramResult output;
