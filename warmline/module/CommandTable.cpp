@@ -52,6 +52,8 @@
 #include "warmline/profile-commands/create/ProfileCommand.h"
 #include "warmline/profile-commands/insert/ProfileInserts.h"
 #include "warmline/profile-commands/query/ProfileQuery.h"
+#include "warmline/profile-commands/editing/TraceEditCommands.h"
+#include "warmline/profile-commands/laying/TraceLayingCommand.h"
 #include "warmline/project/base-model-ui/BaseModelCommands.h"
 #include "warmline/project/properties/ClimatCommand.h"
 #include "warmline/project/properties/ProjPropCommand.h"
@@ -190,10 +192,12 @@ constexpr Command kCommands[] = {
      &profile::ProfMoveCommand},
     {L"WL_PROF_INSERT", L"ВЛ_ПРОФ_ВСТАВИТЬ", ACRX_CMD_SESSION, kClear | kRunner | kShow,
      &profile::ProfInsertCommand},
-    {L"WL_PROF_ALIGN", L"ВЛ_ПРОФ_ВЫРОВНЯТЬ", ACRX_CMD_SESSION, kClear | kRunner | kShow, nullptr},
-    {L"WL_PROF_TRACE", L"ВЛ_ПРОФИЛЬ_ТРАССА", ACRX_CMD_SESSION, kClear | kRunner | kShow, nullptr},
+    {L"WL_PROF_ALIGN", L"ВЛ_ПРОФ_ВЫРОВНЯТЬ", ACRX_CMD_SESSION, kClear | kRunner | kShow,
+     &profile::ProfAlignCommand},
+    {L"WL_PROF_TRACE", L"ВЛ_ПРОФИЛЬ_ТРАССА", ACRX_CMD_SESSION, kClear | kRunner | kShow,
+     &profile::ProfTraceCommand},
     {L"WL_PROF_TRACE_MOVE", L"ВЛ_ТРАССА_ПОЛОЖЕНИЕ", ACRX_CMD_SESSION, kClear | kRunner | kShow,
-     nullptr},
+     &profile::ProfTraceMoveCommand},
     {L"WL_PROF_VALVE", L"ВЛ_СПУСКНИКИ_ВОЗДУШНИКИ", ACRX_CMD_SESSION, kClear | kRunner | kShow,
      &profile::ProfValveCommand},
     {L"WL_PROF_VALVE_COLLECT", L"ВЛ_СПУСК_ВОЗД_ПОДОБРАТЬ", ACRX_CMD_SESSION,

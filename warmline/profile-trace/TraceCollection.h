@@ -34,8 +34,10 @@ public:
     // Erases the traces of the profile, from the last; a trace without profile stays, as it
     // belongs to none. True.
     bool EraseProfileObjects(CKestObject* profile);
-    // Erases the profile's traces lying within [from, to] (1e-6 either side); stops with false
-    // at the first that fails. False for from > to.
+    // The profile's traces lying within [from, to] (1e-6 either side), in station order.
+    TraceList GetProfileTracesWithin(CKestObject* profile, double from, double to);
+    // Erases the profile's traces lying within [from, to]; stops with false at the first that
+    // fails. False for from > to.
     bool EraseProfileTraces(CKestObject* profile, double from, double to);
     // The ordinates and depth texts of the profile's vertical traces drawn again.
     bool UpdateVerticalTraces(CKestObject* profile);

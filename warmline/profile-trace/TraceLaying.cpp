@@ -15,14 +15,22 @@ constexpr double kRangeTolerance = 1e-6;
 
 }  // namespace
 
-bool CProfTraceCollection::EraseProfileTraces(CKestObject* profile, double from, double to) {
-    if (profile == nullptr || from > to) return false;
+TraceList CProfTraceCollection::GetProfileTracesWithin(CKestObject* profile, double from,
+                                                       double to) {
+    TraceList within;
     for (const auto& trace : GetProfileTraceList(profile)) {
         const CHeatMainSegment& segment = *trace->GetSegment();
         if (segment.GetProfStart().x - from > -kRangeTolerance &&
-            segment.GetProfEnd().x - to < kRangeTolerance && !EraseObject(trace.get()))
-            return false;
+            segment.GetProfEnd().x - to < kRangeTolerance)
+            within.push_back(trace);
     }
+    return within;
+}
+
+bool CProfTraceCollection::EraseProfileTraces(CKestObject* profile, double from, double to) {
+    if (profile == nullptr || from > to) return false;
+    for (const auto& trace : GetProfileTracesWithin(profile, from, to))
+        if (!EraseObject(trace.get())) return false;
     return true;
 }
 

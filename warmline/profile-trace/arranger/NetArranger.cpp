@@ -72,6 +72,8 @@ struct CForcingNetArranger::State {
     std::set<double> BreakStations() const;
     void SplitSegments(const std::set<double>& breaks);
     bool ConvertRoute();
+    // The route (profile points) cut to [from, to], which becomes the stretch.
+    void ClipRoute(double from, double to);
     void ConnectConsumers();
     void BypassIntersections();
     bool BuildTraces();
@@ -126,6 +128,15 @@ void CForcingNetArranger::State::SplitSegments(const std::set<double>& breaks) {
         return start - segment.GetProfStart().x > kSamePoint ||
                segment.GetProfEnd().x - end > kSamePoint;
     });
+}
+
+void CForcingNetArranger::State::ClipRoute(double from, double to) {
+    SetRoutePoint(route, from);
+    SetRoutePoint(route, to);
+    for (int i = route.length() - 1; i >= 0; --i)
+        if (from - route[i].x > kSamePoint || route[i].x - to > kSamePoint) route.removeAt(i);
+    start = from;
+    end = to;
 }
 
 bool CForcingNetArranger::State::ConvertRoute() {
@@ -234,10 +245,17 @@ void CForcingNetArranger::SetPoints(const AcGePoint2dArray& points) { m_state->r
 
 bool CForcingNetArranger::Arrange() {
     State& state = *m_state;
-    if (state.route.isEmpty() && !state.DefaultRoute()) return false;
+    const bool byRules = state.route.isEmpty();
+    if (byRules && !state.DefaultRoute()) return false;
     const std::set<double> breaks = state.BreakStations();
-    state.SplitSegments(breaks);
+    const double start = state.start, end = state.end;
+    // The segments are cut at the stretch's ends too, so that the parts inside it stay.
+    std::set<double> cuts = breaks;
+    cuts.insert({start, end});
+    state.SplitSegments(cuts);
     if (!state.ConvertRoute()) return false;
+    // The rules lay the whole profile; only the stretch asked for is kept.
+    if (byRules) state.ClipRoute(start, end);
     state.ConnectConsumers();
     for (auto station = breaks.rbegin(); station != breaks.rend(); ++station)
         SetRoutePoint(state.route, *station);

@@ -143,6 +143,40 @@ TEST_F(Arranger, TheStretchTakesOnlyBoundsInsideTheProfile) {
     }
 }
 
+// The rules' route between 20 and 80 m: the same line as the whole profile's, cut at the
+// stretch's ends, and nothing laid outside it.
+TEST_F(Arranger, AStretchLaysOnlyItsPartOfTheRulesRoute) {
+    model.GetSegments() = {Segment(laying::kChannelless, 0, 50, L"1"),
+                           Segment(laying::kChannelless, 50, 120, L"1")};
+    CForcingNetArranger arranger(&model, &info);
+    arranger.SetRange(20, 80);
+    ASSERT_TRUE(arranger.Arrange());
+    double from = 0, to = 0;
+    arranger.GetRange(from, to);
+    EXPECT_DOUBLE_EQ(from, 20);
+    EXPECT_DOUBLE_EQ(to, 80);
+    const auto whole = OracleRoute({{0, 0.8}, {120, 0.8}});
+    const auto markAt = [&whole](double x) {
+        for (std::size_t i = 0; i + 1 < whole.size(); ++i)
+            if (whole[i].first <= x && x <= whole[i + 1].first)
+                return whole[i].second + (whole[i + 1].second - whole[i].second) *
+                                             (x - whole[i].first) /
+                                             (whole[i + 1].first - whole[i].first);
+        return 0.0;
+    };
+    const auto& traces = arranger.GetArrangedTraces();
+    ASSERT_EQ(traces.size(), 2u);
+    double station = 20;
+    for (const auto& trace : traces) {
+        const CHeatMainSegment& segment = *trace->GetSegment();
+        EXPECT_NEAR(segment.GetProfStart().x, station, 1e-9);
+        EXPECT_NEAR(segment.GetProfStart().y, markAt(segment.GetProfStart().x), 1e-6);
+        EXPECT_NEAR(segment.GetProfEnd().y, markAt(segment.GetProfEnd().x), 1e-6);
+        station = segment.GetProfEnd().x;
+    }
+    EXPECT_NEAR(station, 80, 1e-9);
+}
+
 TEST_F(Arranger, ForcedPointsGiveTracesExactlyThroughThemWithoutChannelHeights) {
     CHeatMainSegment channel = Segment(laying::kThroughChannel, 0, 150, L"2");
     channel.SetChanelHeight(0.2);
