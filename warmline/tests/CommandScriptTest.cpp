@@ -76,7 +76,8 @@ const std::vector<std::pair<std::string, std::string>> kAnswers = {
     {"WL_DEZUDI_EDIT", "\x1b"},
     {"WL_SCHEME", "\x1b"},
     {"WL_BASE_MODEL_FILES", "[Cancel]"},
-    {"WL_PIEZO_GRAFIC", "\x1b"}};
+    {"WL_PIEZO_GRAFIC", "\x1b"},
+    {"WL_SYNC", "\x1b"}};
 
 TEST_F(CommandScript, EveryLocalNameRunsLogsExactlyTheRunnersCommandsAndChangesNothing) {
     std::string script;
@@ -102,7 +103,7 @@ TEST_F(CommandScript, EveryLocalNameRunsLogsExactlyTheRunnersCommandsAndChangesN
     result = Run(KEST_WARMLINE, {"--save", with});
     ASSERT_EQ(result.exitCode, 0) << result.output << result.errors;
     EXPECT_EQ(CommandEntries(Log()), runnerCommands) << Joined(Log());
-    EXPECT_NE(result.output.find("Команда WL_SYNC ещё не реализована."), std::string::npos)
+    EXPECT_NE(result.output.find("Команда WL_PROF_INFO ещё не реализована."), std::string::npos)
         << result.output;
     for (const char* built : {"WL_HELP",
                               "WL_LAYER_OPT",
@@ -168,7 +169,8 @@ TEST_F(CommandScript, EveryLocalNameRunsLogsExactlyTheRunnersCommandsAndChangesN
                               "WL_HYDRO_CALC",
                               "WL_BASE_MODEL",
                               "WL_BASE_MODEL_FILES",
-                              "WL_PIEZO_GRAFIC"})
+                              "WL_PIEZO_GRAFIC",
+                              "WL_SYNC"})
         EXPECT_EQ(result.output.find(std::string("Команда ") + built + " ещё не реализована."),
                   std::string::npos)
             << built;
