@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/testing/FileBytes.h"
 #include "platform/testing/RunProgram.h"
 #include "warmline/tests/ProjectSession.h"
 
@@ -133,6 +134,50 @@ TEST_F(SyncScript, ADoubleClickZoomsToTheRecord) {
         ASSERT_EQ(run.exitCode, 0) << run.output << run.errors;
         EXPECT_EQ(ViewOf(run.output), c.view) << c.item;
     }
+}
+
+// A pick outside every frame is told and asked again; the dialog cancelled, even after a
+// copy, ends with the user-abort message and writes nothing: the profile saves as after a
+// pick cancelled at once.
+TEST_F(SyncScript, APickOutsideIsAskedAgainAndCancelWritesNothing) {
+    Script("WL_SYNC\n\x1b\n");
+    const auto picked = Run(KEST_WARMLINE, {"--open", profile.string(), "--save", saved.string()});
+    ASSERT_EQ(picked.exitCode, 0) << picked.output << picked.errors;
+    const std::string untouched = kest::testing::ReadBytes(saved);
+    const std::string plan = kest::testing::ReadBytes(listed);
+
+    const std::filesystem::path cancelled = folder / "отменен.dxf";
+    Script(std::string("WL_SYNC\n") + kOutside + "\n" + kOutside + "\n" + kInFrame +
+           "\n[Cancel@174] 132=\n[OK]\n");
+    const auto run =
+        Run(KEST_WARMLINE, {"--open", profile.string(), "--echo", "--save", cancelled.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.output << run.errors;
+    const std::string asked = std::string("Укажите точку в пределах профиля:") + kOutside +
+                              "\nВ указанной точке профиль не найден!";
+    const std::size_t first = run.output.find(asked);
+    ASSERT_NE(first, std::string::npos) << run.output;
+    EXPECT_NE(run.output.find(asked, first + asked.size()), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("Ошибка при синхронизации с профиля в проект!"), std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find("Команда прервана пользователем."), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("Синхронизация прошла успешно!"), std::string::npos) << run.output;
+    EXPECT_TRUE(kest::testing::ReadBytes(cancelled) == untouched);
+    EXPECT_TRUE(kest::testing::ReadBytes(listed) == plan);
+}
+
+// OK without a copy writes nothing and still says the synchronisation went well.
+TEST_F(SyncScript, OkWithoutACopyWritesNothing) {
+    Script("WL_SYNC\n\x1b\n");
+    const auto picked = Run(KEST_WARMLINE, {"--open", profile.string(), "--save", saved.string()});
+    ASSERT_EQ(picked.exitCode, 0) << picked.output << picked.errors;
+    const std::string untouched = kest::testing::ReadBytes(saved);
+    const std::string plan = kest::testing::ReadBytes(listed);
+
+    const auto run = Sync("[OK@174]", {"--save-each"});
+    ASSERT_EQ(run.exitCode, 0) << run.output << run.errors;
+    EXPECT_NE(run.output.find("Синхронизация прошла успешно!"), std::string::npos) << run.output;
+    EXPECT_TRUE(kest::testing::ReadBytes(profile) == untouched);
+    EXPECT_TRUE(kest::testing::ReadBytes(listed) == plan);
 }
 
 }  // namespace
