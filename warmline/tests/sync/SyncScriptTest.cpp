@@ -180,4 +180,20 @@ TEST_F(SyncScript, OkWithoutACopyWritesNothing) {
     EXPECT_TRUE(kest::testing::ReadBytes(listed) == plan);
 }
 
+// A copy to the project that fails (the consumer's building stands at 60 m, beyond the
+// contour's 50) says so, refills the model tree alone (its selection gone, the profile
+// tree's kept, each grid as it was) and still sets its flag: OK writes the plan.
+TEST_F(SyncScript, AFailedCopyToTheProjectRefillsItsTreeAndStillWritesThePlan) {
+    const std::string plan = kest::testing::ReadBytes(listed);
+    const auto run = Sync("[OK@174] 212=Опоры/ОП-1 212=Опоры 226=ХТ/ХТ-1 226=ХТ 132= ?212=" +
+                              Quoted(kGroups) + " ?226=ХТ-1 ?112:Маркировка=ОП-1"
+                              " ?111:Общие/Маркировка=ХТ-1\n[OK]",
+                          {"--save-each"});
+    ASSERT_EQ(run.exitCode, 0) << run.output << run.errors;
+    EXPECT_NE(run.output.find("Ошибка при синхронизации с профиля в проект!"), std::string::npos)
+        << run.output;
+    EXPECT_EQ(run.output.find("Команда прервана пользователем."), std::string::npos) << run.output;
+    EXPECT_FALSE(kest::testing::ReadBytes(listed) == plan);
+}
+
 }  // namespace
