@@ -38,8 +38,9 @@ protected:
     kest::testing::ProgramResult run(const std::string& script,
                                      const std::vector<std::string>& more = {}) {
         kest::testing::WriteBytes(folder / "run.scr", script);
-        std::vector<std::string> arguments{KEST_CADHOST, "--load", KEST_HOST_UI_MODULE, "--open",
-                                           drawing, "--script", (folder / "run.scr").string()};
+        std::vector<std::string> arguments{
+            KEST_CADHOST, "--load",   KEST_HOST_UI_MODULE,          "--open",
+            drawing,      "--script", (folder / "run.scr").string()};
         arguments.insert(arguments.end(), more.begin(), more.end());
         return kest::testing::RunProgram(arguments);
     }

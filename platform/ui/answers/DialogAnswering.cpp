@@ -180,7 +180,8 @@ std::wstring ExpectText(HWND parent, const std::wstring& name, const std::wstrin
         const std::wstring gridName = name.substr(0, colon);
         CMFCPropertyGridCtrl* grid = AsGrid(LocateAnswerControl(parent, gridName).control);
         if (grid == nullptr) grid = GridOverPlaceholder(parent, gridName);
-        if (grid != nullptr) return ExpectGridRow(*grid, gridName, name.substr(colon + 1), expected);
+        if (grid != nullptr)
+            return ExpectGridRow(*grid, gridName, name.substr(colon + 1), expected);
     }
     const AnswerControl found = LocateAnswerControl(parent, name);
     if (found.control == nullptr) return found.refusal;

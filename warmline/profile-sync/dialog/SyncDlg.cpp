@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/network/graph/TraceGraph.h"
 #include "platform/base/interaction/MessageBox.h"
 #include "platform/db/entities/Polyline.h"
 #include "platform/ed/CommandLine.h"
@@ -14,7 +15,6 @@
 #include "plinth/database/SpaceEntities.h"
 #include "plinth/dialogs/DrawingView.h"
 #include "plinth/view/Zoom.h"
-#include "model/network/graph/TraceGraph.h"
 #include "warmline/module/ModuleInstance.h"
 #include "warmline/navigator/ObjPropBinder.h"
 #include "warmline/plan-model/PlanModel.h"
@@ -129,7 +129,8 @@ void CSyncDlg::FillModelTree() {
     }
     for (const auto& [key, edge] : graph->GetEdgeMap()) {
         const HTREEITEM item = m_modelTree.InsertGroupItem(kSyncSegmentItem, image, root);
-        m_modelTree.SetItemData(item, reinterpret_cast<DWORD_PTR>(RecordAddress(&edge.GetSegment())));
+        m_modelTree.SetItemData(item,
+                                reinterpret_cast<DWORD_PTR>(RecordAddress(&edge.GetSegment())));
     }
     FillRecordGroups(m_modelTree, m_planModel);
 }
@@ -238,8 +239,8 @@ void CSyncDlg::ShowSelected(CSyncObjTree& tree, CMFCPropertyGridCtrl& grid, bool
         AfxMessageBox(L"Не удалось вывести свойства объекта!", MB_OK);
 }
 
-bool CSyncDlg::ShowProperties(const CString& group, const void* record,
-                              CMFCPropertyGridCtrl* grid, bool profile) {
+bool CSyncDlg::ShowProperties(const CString& group, const void* record, CMFCPropertyGridCtrl* grid,
+                              bool profile) {
     if (record == nullptr || grid == nullptr) return false;
     grid->RemoveAll();
     grid->Invalidate(TRUE);
@@ -270,9 +271,9 @@ void CSyncDlg::ZoomToSelected(CSyncObjTree& tree) {
 }
 
 void CSyncDlg::LookAt(const AcGePoint2d& low, const AcGePoint2d& high) {
-    cmnAcadDB::zoomBestSize(AcDbExtents(AcGePoint3d(low.x, low.y, 0.0),
-                                        AcGePoint3d(high.x, high.y, 0.0)),
-                            kLeastZoomSide, 1, false);
+    cmnAcadDB::zoomBestSize(
+        AcDbExtents(AcGePoint3d(low.x, low.y, 0.0), AcGePoint3d(high.x, high.y, 0.0)),
+        kLeastZoomSide, 1, false);
     acedUpdateDisplay();
     ShowDrawing(*this);
 }

@@ -53,14 +53,12 @@ using namespace plan;
 using namespace profile;
 
 constexpr SyncRecordGroup kGroups[] = {
-    Group<IntersectInfo, &CPlanModel::GetIntersects, CPlnIntersect, CProfIntersect>(
-        L"Пересечения"),
+    Group<IntersectInfo, &CPlanModel::GetIntersects, CPlnIntersect, CProfIntersect>(L"Пересечения"),
     Group<CompensatorInfo, &CPlanModel::GetCompensators, CCompensator, CProfCompensator>(
         L"Компенсаторы"),
     Group<CharPointInfo, &CPlanModel::GetCharPoints, CCharPoint, CProfCharPnt>(L"ХТ"),
     Group<CameraInfo, &CPlanModel::GetCameras, CCamera, CProfCamera>(L"Тепловые узлы"),
-    Group<AbonentInfo, &CPlanModel::GetAbonents, CPlnConsumerPoint, CProfAbonent>(
-        L"Потребители"),
+    Group<AbonentInfo, &CPlanModel::GetAbonents, CPlnConsumerPoint, CProfAbonent>(L"Потребители"),
     Group<AbonentInfo, &CPlanModel::GetSources, CPlnSourcePoint, CProfAbonent>(L"Источники"),
     Group<SLSupportInfo, &CPlanModel::GetSLSupports, CSLSupport, CProfSupport>(L"Опоры"),
     Group<FixedSupportInfo, &CPlanModel::GetFixedSupports, CFixedSupport, CProfFixedSupport>(
@@ -70,10 +68,12 @@ constexpr SyncRecordGroup kGroups[] = {
 };
 
 constexpr ItemKind kIcons[] = {
-    {kSyncSegmentItem, 138},      {L"ХТ", 150},           {L"Пересечения", 153},
-    {L"Отметки", 149},            {L"Потребители", 151},  {L"Неподвижные опоры", 152},
-    {L"Компенсаторы", 154},       {L"Насосные станции", 155}, {L"Источники", 156},
-    {L"Опоры", 158},              {L"Перепады", 162},     {L"Тепловые узлы", 157},
+    {kSyncSegmentItem, 138}, {L"ХТ", 150},
+    {L"Пересечения", 153},   {L"Отметки", 149},
+    {L"Потребители", 151},   {L"Неподвижные опоры", 152},
+    {L"Компенсаторы", 154},  {L"Насосные станции", 155},
+    {L"Источники", 156},     {L"Опоры", 158},
+    {L"Перепады", 162},      {L"Тепловые узлы", 157},
     {kLostObjectsItem, 136},
 };
 

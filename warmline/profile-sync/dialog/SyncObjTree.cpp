@@ -30,6 +30,13 @@ int CSyncObjTree::OnCreate(LPCREATESTRUCT create) {
     return 0;
 }
 
+BOOL CSyncObjTree::DeleteAllItems() {
+    m_clearing = true;
+    const BOOL deleted = CTreeCtrl::DeleteAllItems();
+    m_clearing = false;
+    return deleted;
+}
+
 int CSyncObjTree::GetGroupImage(const CString& group) const {
     const auto found = m_groupImages.find(group);
     return found == m_groupImages.end() ? -1 : found->second;
@@ -47,7 +54,8 @@ HTREEITEM CSyncObjTree::InsertGroupItem(const CString& text, int image, HTREEITE
 }
 
 void CSyncObjTree::OnSelChanged(NMHDR*, LRESULT* result) {
-    if (CWnd* parent = GetParent()) parent->SendMessage(kSyncTreeSelectionMessage + m_kind);
+    CWnd* parent = GetParent();
+    if (!m_clearing && parent != nullptr) parent->SendMessage(kSyncTreeSelectionMessage + m_kind);
     *result = 0;
 }
 

@@ -19,6 +19,8 @@ public:
 
     explicit CSyncObjTree(int kind) : m_kind(kind) {}
 
+    // No selection notice reaches the dialog meanwhile: the items' records may be gone.
+    BOOL DeleteAllItems();
     // -1 for a name without an image.
     int GetGroupImage(const CString& group) const;
     // Appended last under the parent, the same image selected or not.
@@ -34,6 +36,7 @@ private:
     CImageList m_images;
     std::map<CString, int> m_groupImages;
     int m_kind;
+    bool m_clearing = false;
 };
 
 }  // namespace wl

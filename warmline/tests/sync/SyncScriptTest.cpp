@@ -1,7 +1,7 @@
 // WL_SYNC on a project of two drawings: the frame the profile check module draws, with the
 // further traces ezdxf adds, and an ezdxf plan whose route the profile follows, with a
 // sliding support, a pump station and a characteristic point on it and a sliding support off
-// it. The dialog's trees and grids are read through the script's checks.
+// it on a wall segment. The dialog's trees and grids are read through the script's checks.
 
 #include <gtest/gtest.h>
 
@@ -57,16 +57,17 @@ protected:
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
 TEST_F(SyncScript, BothTreesListTheGroupsInOrderWithTheirRecords) {
-    const std::string segments = "Участок трассы|Участок трассы|Участок трассы";
-    const auto run = Sync("[Cancel@174] ?212=" + Quoted(kGroups) + " ?226=" + Quoted(kGroups) +
-                          " 212=Трасса ?212=" + Quoted(segments) +
-                          " 212=Опоры ?212=ОП-1|ОП-2 212=Пересечения ?212= 212=" +
-                          Quoted("Насосные станции") + " ?212=НС-1 226=Трасса ?226=" +
-                          Quoted(segments + "|Участок трассы") +
-                          " 226=ХТ ?226=ХТ-1 226=Потребители ?226=" + Quoted("Дом 1") +
-                          " 226=Опоры ?226=");
+    // Four plan segments, the wall's among them; four traces on the profile.
+    const std::string segments = "Участок трассы|Участок трассы|Участок трассы|Участок трассы";
+    const auto run =
+        Sync("[Cancel@174] ?212=" + Quoted(kGroups) + " ?226=" + Quoted(kGroups) +
+             " 212=Трасса ?212=" + Quoted(segments) +
+             " 212=Опоры ?212=ОП-1|ОП-2 212=Пересечения ?212= 212=" + Quoted("Насосные станции") +
+             " ?212=НС-1 226=Трасса ?226=" + Quoted(segments) +
+             " 226=ХТ ?226=ХТ-1 226=Потребители ?226=" + Quoted("Дом 1") + " 226=Опоры ?226=");
     ASSERT_EQ(run.exitCode, 0) << run.output << run.errors;
-    EXPECT_NE(run.output.find("Укажите точку в пределах профиля:"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("Укажите точку в пределах профиля:"), std::string::npos)
+        << run.output;
     EXPECT_EQ(run.output.find("Синхронизация прошла успешно!"), std::string::npos) << run.output;
 }
 
@@ -75,11 +76,12 @@ TEST_F(SyncScript, BothTreesListTheGroupsInOrderWithTheirRecords) {
 TEST_F(SyncScript, AGridShowsTheSelectedRecordOfItsSide) {
     const auto run = Sync(
         "[Cancel@174] 212=Опоры/ОП-1 ?112:Маркировка=ОП-1 ?112:Блок=ВЛ_НИЗКАЯ_ОПОРА"
-        " 212=Опоры ?112:Маркировка=ОП-1 212=" + Quoted("Трасса/Участок трассы") +
+        " 212=Опоры ?112:Маркировка=ОП-1 212=" +
+        Quoted("Трасса/Участок трассы") +
         " ?112:Геометрия/Длина=20.00 226=ХТ/ХТ-1 ?111:Общие/Маркировка=ХТ-1"
         " ?111:Положение/Ордината=50.00 226=ХТ ?111:Общие/Маркировка=ХТ-1"
-        " ?112:Геометрия/Длина=20.00 226=" + Quoted("Трасса/Участок трассы") +
-        " ?111:Расстояние=4.00");
+        " ?112:Геометрия/Длина=20.00 226=" +
+        Quoted("Трасса/Участок трассы") + " ?111:Расстояние=4.00");
     ASSERT_EQ(run.exitCode, 0) << run.output << run.errors;
 }
 
@@ -87,9 +89,9 @@ TEST_F(SyncScript, TheSingleRecordButtonsAreDisabled) {
     for (const char* button : {"129", "131"}) {
         const auto run = Sync(std::string("[Cancel@174] ") + button + "=");
         EXPECT_NE(run.exitCode, 0) << button;
-        EXPECT_NE((run.output + run.errors).find(std::string("the control ") + button +
-                                                 " is disabled"),
-                  std::string::npos)
+        EXPECT_NE(
+            (run.output + run.errors).find(std::string("the control ") + button + " is disabled"),
+            std::string::npos)
             << run.output << run.errors;
     }
 }
@@ -124,10 +126,10 @@ TEST_F(SyncScript, ADoubleClickZoomsToTheRecord) {
         std::string item;
         std::string view;
     } cases[] = {
-        // The graph's first edge, (20,60)-(40,60).
-        {"212=" + Quoted("*Трасса/Участок трассы"), "30.0000,60.0000,0.0000 70.0000"},
+        // The graph's first edge, the wall segment (100,90)-(100,110).
+        {"212=" + Quoted("*Трасса/Участок трассы"), "100.0000,100.0000,0.0000 70.0000"},
         {"212=" + Quoted("*Насосные станции/НС-1"), "20.0000,50.0000,0.0000 70.0000"},
-        {"212=*Опоры/ОП-2", "100.0000,100.0000,0.0000 70.0000"},
+        {"212=*Опоры/ОП-1", "10.0000,0.0000,0.0000 70.0000"},
     };
     for (const auto& c : cases) {
         const auto run = Sync("[Cancel@174] " + c.item + "\n0,0\nVIEWCTR\nVIEWSIZE");
@@ -185,10 +187,11 @@ TEST_F(SyncScript, OkWithoutACopyWritesNothing) {
 // tree's kept, each grid as it was) and still sets its flag: OK writes the plan.
 TEST_F(SyncScript, AFailedCopyToTheProjectRefillsItsTreeAndStillWritesThePlan) {
     const std::string plan = kest::testing::ReadBytes(listed);
-    const auto run = Sync("[OK@174] 212=Опоры/ОП-1 212=Опоры 226=ХТ/ХТ-1 226=ХТ 132= ?212=" +
-                              Quoted(kGroups) + " ?226=ХТ-1 ?112:Маркировка=ОП-1"
-                              " ?111:Общие/Маркировка=ХТ-1\n[OK]",
-                          {"--save-each"});
+    const auto run =
+        Sync("[OK@174] 212=Опоры/ОП-1 212=Опоры 226=ХТ/ХТ-1 226=ХТ 132= ?212=" + Quoted(kGroups) +
+                 " ?226=ХТ-1 ?112:Маркировка=ОП-1"
+                 " ?111:Общие/Маркировка=ХТ-1\n[OK]",
+             {"--save-each"});
     ASSERT_EQ(run.exitCode, 0) << run.output << run.errors;
     EXPECT_NE(run.output.find("Ошибка при синхронизации с профиля в проект!"), std::string::npos)
         << run.output;
