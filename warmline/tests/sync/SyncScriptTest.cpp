@@ -1,7 +1,8 @@
 // WL_SYNC on a project of two drawings: the frame the profile check module draws, with the
 // further traces ezdxf adds, and an ezdxf plan whose route the profile follows, with a
 // sliding support, a pump station and a characteristic point on it and a sliding support off
-// it on a wall segment. The dialog's trees and grids are read through the script's checks.
+// it on a wall segment, and a consumer and a source off it. The dialog's trees and grids are
+// read through the script's checks.
 
 #include <gtest/gtest.h>
 
@@ -63,7 +64,8 @@ TEST_F(SyncScript, BothTreesListTheGroupsInOrderWithTheirRecords) {
         Sync("[Cancel@174] ?212=" + Quoted(kGroups) + " ?226=" + Quoted(kGroups) +
              " 212=Трасса ?212=" + Quoted(segments) +
              " 212=Опоры ?212=ОП-1|ОП-2 212=Пересечения ?212= 212=" + Quoted("Насосные станции") +
-             " ?212=НС-1 226=Трасса ?226=" + Quoted(segments) +
+             " ?212=НС-1 212=Потребители ?212=" + Quoted("Дом 2") +
+             " 212=Источники ?212=Котельная 226=Трасса ?226=" + Quoted(segments) +
              " 226=ХТ ?226=ХТ-1 226=Потребители ?226=" + Quoted("Дом 1") + " 226=Опоры ?226=");
     ASSERT_EQ(run.exitCode, 0) << run.output << run.errors;
     EXPECT_NE(run.output.find("Укажите точку в пределах профиля:"), std::string::npos)
@@ -82,6 +84,18 @@ TEST_F(SyncScript, AGridShowsTheSelectedRecordOfItsSide) {
         " ?111:Положение/Ордината=50.00 226=ХТ ?111:Общие/Маркировка=ХТ-1"
         " ?112:Геометрия/Длина=20.00 226=" +
         Quoted("Трасса/Участок трассы") + " ?111:Расстояние=4.00");
+    ASSERT_EQ(run.exitCode, 0) << run.output << run.errors;
+}
+
+// A consumer and a source show their own plan kinds' rows on the model side, and a building
+// on the profile, whichever it stands for, the building's.
+TEST_F(SyncScript, ConsumersAndSourcesShowTheirPlanKindsAndOneProfileKind) {
+    const auto run =
+        Sync("[Cancel@174] 212=" + Quoted("Потребители/Дом 2") +
+             " ?112:" + Quoted("Позиция по генплану") + "=" + Quoted("Дом 2") +
+             " 212=Источники/Котельная ?112:Общие/Маркировка=Котельная 226=" +
+             Quoted("Потребители/Дом 1") + " ?111:Общие/Маркировка=" + Quoted("Дом 1") +
+             " ?111:Положение/Ордината=60.00");
     ASSERT_EQ(run.exitCode, 0) << run.output << run.errors;
 }
 

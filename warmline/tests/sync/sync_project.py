@@ -5,7 +5,8 @@
         at 1:500, stations 0 to 50), and on the plan: the sliding support "ОП-1" at (10, 0),
         station 5; the pump station "НС-1" at (20, 50), station 35; a characteristic point
         at (20, 30), station 25; the sliding support "ОП-2" at (100, 100), off the route, on a
-        segment from (100, 90) to (100, 110) laid along a wall (laying 5, wall side 0)
+        segment from (100, 90) to (100, 110) laid along a wall (laying 5, wall side 0); the
+        consumer "Дом 2" at (-50, 0) and the source "Котельная" at (-50, 20), off the route
     sync_project.py plan PLAN.dxf
         one line a plan object: code, its map's "name" (or "-"), the insertion point and the
         rotation in degrees from 0 to 360, six decimals, in drawing order
@@ -41,6 +42,8 @@ def write(framed, profile_out, plan_out):
     plan.char_point(msp, (20.0, 30.0), angle=1.5707963267948966)
     plan.trace_segment(msp, (100.0, 90.0), (100.0, 110.0), laying=5, wall_side=0)
     plan.sliding_support(msp, (100.0, 100.0), name="ОП-2")
+    plan.consumer_point(msp, (-50.0, 0.0), name="Дом 2")
+    plan.source_point(msp, (-50.0, 20.0), name="Котельная")
     doc.saveas(plan_out)
 
 
