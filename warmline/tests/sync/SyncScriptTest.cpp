@@ -213,4 +213,17 @@ TEST_F(SyncScript, AFailedCopyToTheProjectRefillsItsTreeAndStillWritesThePlan) {
     EXPECT_FALSE(kest::testing::ReadBytes(listed) == plan);
 }
 
+// A profile drawing outside every project has no plan model to synchronise with: the
+// command says so and opens no dialog.
+TEST_F(SyncScript, OutsideAProjectThereIsNoPlanModel) {
+    const std::filesystem::path alone = folder / "один.dxf";
+    std::filesystem::copy_file(profile, alone);
+    Script(std::string("WL_SYNC\n") + kInFrame + "\n");
+    const auto run = Run(KEST_WARMLINE, {"--open", alone.string(), "--echo"});
+    ASSERT_EQ(run.exitCode, 0) << run.output << run.errors;
+    EXPECT_NE(run.output.find("\nНе удалось собрать модель проекта!"), std::string::npos)
+        << run.output;
+    EXPECT_EQ(run.output.find("dialog 174"), std::string::npos) << run.output;
+}
+
 }  // namespace
