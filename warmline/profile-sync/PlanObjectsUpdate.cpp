@@ -1,9 +1,9 @@
 #include <vector>
 
+#include "platform/ed/CommandLine.h"
 #include "plinth/database/DocLocker.h"
 #include "plinth/geometry2d/Polyline2d.h"
 #include "plinth/module/GeConversions.h"
-#include "platform/ed/CommandLine.h"
 #include "warmline/plan-model/PlanModel.h"
 #include "warmline/plan-traces/PlanCollections.h"
 #include "warmline/profile-sync/PlanUpdate.h"
@@ -32,9 +32,8 @@ template <class Record, class Collection>
 using Shape = bool (*)(const geometry::polyline2d&, int, const std::vector<Record>&, Collection&);
 
 template <class Record, class Collection>
-bool UpdateKind(const geometry::polyline2d& contour, int scale,
-                const std::vector<Record>& records, Collection& collection,
-                Shape<Record, Collection> shape, const wchar_t* failure) {
+bool UpdateKind(const geometry::polyline2d& contour, int scale, const std::vector<Record>& records,
+                Collection& collection, Shape<Record, Collection> shape, const wchar_t* failure) {
     if (shape(contour, scale, OnContour(contour, records), collection)) return true;
     acutPrintf(failure);
     return false;
@@ -87,8 +86,8 @@ bool CPlanModel::UpdatePlanObjects(const AcGePoint2dArray& contour) const {
         const cmnAcadDB::CDocLocker lock;
         const geometry::polyline2d line(contour);
         updated = UpdateKinds(*this, line, *draft);
-        if (updated && !draft->GetTraceCollection().UpdateWallSupportAngles(
-                           draft->GetSLSupportCollection())) {
+        if (updated &&
+            !draft->GetTraceCollection().UpdateWallSupportAngles(draft->GetSLSupportCollection())) {
             acutPrintf(kSupportsFailed);
             updated = false;
         }

@@ -9,25 +9,9 @@
 #include <vector>
 
 #include "plinth/geometry2d/Polyline2d.h"
-#include "plinth/module/GeConversions.h"
-#include "warmline/profile-sync/SameName.h"
+#include "warmline/profile-sync/SyncRecords.h"
 
 namespace wl {
-
-namespace sync {
-
-// The record at the contour point of its station; false beyond the contour's end.
-template <class Record>
-bool PlacedOnContour(const geometry::polyline2d& contour, int scale, const Record& record,
-                     Record& placed) {
-    AcGePoint2d point;
-    if (!contour.GetPointAtDist(record.GetProfPos().x * 1000.0 / scale, point)) return false;
-    placed = record;
-    placed.SetPos(kest::cad::ToKest(point));
-    return true;
-}
-
-}  // namespace sync
 
 template <class Record, class Collection>
 bool UpdatePlanMatched(const geometry::polyline2d& contour, int scale,
@@ -49,8 +33,8 @@ bool UpdatePlanMatched(const geometry::polyline2d& contour, int scale,
         if (!sync::PlacedOnContour(contour, scale, record, placed)) return false;
         std::size_t index = 0;
         while (index < onContour.size() &&
-               (taken[index] || !sync::SameName(onContour[index]->GetInfo().GetName(),
-                                                record.GetName())))
+               (taken[index] ||
+                !sync::SameName(onContour[index]->GetInfo().GetName(), record.GetName())))
             ++index;
         if (index == onContour.size()) {
             using Object = typename Collection::Pointer::element_type;

@@ -16,8 +16,8 @@ bool WallAngleAt(const CTraceCollection& traces, const AcGePoint2d& point, doubl
     traces.GetSegmentsAtPoint(point, segments);
     for (const CHeatMainSegment& segment : segments) {
         if (segment.GetLaying() != HeatingMainType::kAlongWall) continue;
-        angle = (kest::cad::ToAcGe(segment.GetEnd()) - kest::cad::ToAcGe(segment.GetStart()))
-                    .angle();
+        angle =
+            (kest::cad::ToAcGe(segment.GetEnd()) - kest::cad::ToAcGe(segment.GetStart())).angle();
         if (segment.GetWallSide() == HeatingMainType::kSide0) angle -= std::numbers::pi;
         return true;
     }
