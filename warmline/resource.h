@@ -24,6 +24,7 @@
 #include "warmline/profile-boreholes/GroundHatchIds.h"
 #include "warmline/profile-objects/frame/ProfCreateIds.h"
 #include "warmline/profile-objects/valve/ValveDlgIds.h"
+#include "warmline/profile-sync/dialog/SyncDlgIds.h"
 #include "warmline/project/climate-ui/ClimatIds.h"
 #include "warmline/project/properties/ProjPropIds.h"
 #include "warmline/settings/OptionFrameIds.h"

@@ -32,7 +32,7 @@ std::optional<AcDb::AcDbDwgVersion> SaveVersion(const std::string& name) {
 
 const char* const kHostUsage =
     "usage: cadhost [--load MODULE]... [--open DRAWING.dxf] --script FILE.scr [--save OUT.dxf] "
-    "[--save-version R12|R2000|R2004|R2007|R2010|R2013|R2018] [--echo] "
+    "[--save-version R12|R2000|R2004|R2007|R2010|R2013|R2018] [--save-each] [--echo] "
     "[--dialog-pictures FOLDER]\n       cadhost --help";
 
 ParsedOptions ParseHostOptions(const std::vector<std::string>& arguments) {
@@ -52,6 +52,10 @@ ParsedOptions ParseHostOptions(const std::vector<std::string>& arguments) {
         }
         if (option == "--echo") {
             options.echo = true;
+            continue;
+        }
+        if (option == "--save-each") {
+            options.saveEach = true;
             continue;
         }
         if (option != "--load" && option != "--open" && option != "--script" &&

@@ -31,6 +31,8 @@ struct HostOptions {
     std::optional<std::string> product;
     std::optional<std::string> dialogPictures;
     bool echo = false;
+    // Every drawing still open at the end saved over its own file.
+    bool saveEach = false;
     bool help = false;
 };
 

@@ -114,6 +114,22 @@ void EchoInteraction(bool everything) {
     });
 }
 
+// Every document open now over its own file, in the version it was read in unless one is
+// named; the first that cannot be saved ends the run.
+int SaveEachDrawing(const HostOptions& options) {
+    std::unique_ptr<AcApDocumentIterator> documents(acDocManager->newAcApDocumentIterator());
+    for (; !documents->done(); documents->step()) {
+        AcApDocument* document = documents->document();
+        const std::wstring target = document->fileName();
+        if (const Acad::ErrorStatus es = document->database()->saveAs(
+                target.c_str(), true, options.saveVersion.value_or(AcDb::kDHL_Unknown));
+            es != Acad::eOk)
+            return Fail("cannot save " + Narrow(target) + ": " + Narrow(acadErrorStatusText(es)) +
+                        " " + Narrow(document->database()->lastFileError()));
+    }
+    return 0;
+}
+
 int RunSession(const HostOptions& options) {
     const std::optional<std::vector<platform::host::ScriptFileLine>> script =
         options.script.empty() ? std::vector<platform::host::ScriptFileLine>{}
@@ -167,6 +183,7 @@ int RunSession(const HostOptions& options) {
         for (const std::wstring& warning : drawing->saveWarnings())
             acutPrintf(L"\nWarning: %s", warning.c_str());
     }
+    if (options.saveEach) return SaveEachDrawing(options);
     return 0;
 }
 

@@ -114,7 +114,7 @@ public:
     CWLDraft* FindDraft(const CString& path);
     // Makes the drawing the active document, opening it when it is not open, and checks
     // that its session is there; with `report` the failures go to the error palette.
-    bool OpenDraft(const CString& path, bool report);
+    bool OpenDraft(const CString& path, bool report) override;
     // Reads the drawing without a document into a side session; true at once when the file
     // has a session already.
     bool LoadSideDraft(const CString& path);

@@ -54,6 +54,7 @@
 #include "warmline/profile-commands/query/ProfileQuery.h"
 #include "warmline/profile-commands/editing/TraceEditCommands.h"
 #include "warmline/profile-commands/laying/TraceLayingCommand.h"
+#include "warmline/profile-sync/command/SyncCommand.h"
 #include "warmline/project/base-model-ui/BaseModelCommands.h"
 #include "warmline/project/properties/ClimatCommand.h"
 #include "warmline/project/properties/ProjPropCommand.h"
@@ -219,7 +220,7 @@ constexpr Command kCommands[] = {
      &LoadTraceCutCommand},
     {L"WL_TEST_GRAPH", L"ВЛ_ТЕСТ_ГРАФ", ACRX_CMD_MODAL, kClear | kShow, &TestTraceGraph},
     {L"WL_CLIMAT", L"ВЛ_КЛИМАТ", ACRX_CMD_MODAL, kClear | kRunner | kShow, &ProjectClimatCommand},
-    {L"WL_SYNC", L"ВЛ_СИНХ", ACRX_CMD_SESSION, kClear | kRunner | kShow, nullptr},
+    {L"WL_SYNC", L"ВЛ_СИНХ", ACRX_CMD_SESSION, kClear | kRunner | kShow, &SyncCommand},
     {L"WL_EXCEL_DB", L"ВЛ_ЕКСЕЛЬ_БД", ACRX_CMD_SESSION, kClear, &ConvertCatalogueToDatabase},
     {L"WL_3D_TRACE", L"ВЛ_3Д_ТРАССА", ACRX_CMD_SESSION, kClear | kShow, &Trace3dCommand},
     {L"WL_3D_AXIS", L"ВЛ_3Д_OCИ", ACRX_CMD_SESSION, kClear | kShow, &Axis3dCommand},

@@ -159,6 +159,10 @@ public:
     bool GetProfilePoints(const CString& handle, AcGePoint2dArray& points) const;
     // Appends the positions of the vertices.
     bool GetVertexPoints(const std::vector<std::size_t>& vertices, AcGePoint2dArray& points) const;
+    // The plan objects on the contour written from the model's records, kind by kind, in the
+    // model's drawing; the drawing current before is current again afterwards. The first kind
+    // that fails says so on the command line and ends the update.
+    bool UpdatePlanObjects(const AcGePoint2dArray& contour) const;
 
     std::vector<IntersectInfo>& GetIntersects() { return m_intersects; }
     std::vector<CompensatorInfo>& GetCompensators() { return m_compensators; }

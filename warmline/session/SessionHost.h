@@ -98,6 +98,9 @@ public:
     // The session of a project drawing, read into a side draft unless a document shows it;
     // null when it cannot be read (the palette says why).
     virtual CWLDraft* LoadProjectDraft(const CString& /*path*/) { return nullptr; }
+    // Makes the drawing the active document, opening it when it is not open; with `report`
+    // the failures go to the error palette. False without a host that shows documents.
+    virtual bool OpenDraft(const CString& /*path*/, bool /*report*/) { return false; }
     // The module the plan dialogs' templates come from; null keeps the current resources.
     virtual HINSTANCE GetResourceModule() { return nullptr; }
     // The layer configurations of the options, which the option editors offer; null without.

@@ -83,7 +83,11 @@ const std::vector<std::pair<std::string, std::string>> kAnswers = {
     {"WL_PROF_INSERT", "\x1b"},
     {"WL_PROF_VALVE", "\x1b"},
     {"WL_PROF_BOREHOLE", "\x1b"},
-    {"WL_GROUND_HATCH_CFG", "[Отмена]"}};
+    {"WL_GROUND_HATCH_CFG", "[Отмена]"},
+    {"WL_PROF_TRACE", "\x1b"},
+    {"WL_PROF_TRACE_MOVE", "\x1b"},
+    {"WL_PROF_ALIGN", "\x1b"},
+    {"WL_SYNC", "\x1b"}};
 
 TEST_F(CommandScript, EveryLocalNameRunsLogsExactlyTheRunnersCommandsAndChangesNothing) {
     std::string script;
@@ -109,83 +113,8 @@ TEST_F(CommandScript, EveryLocalNameRunsLogsExactlyTheRunnersCommandsAndChangesN
     result = Run(KEST_WARMLINE, {"--save", with});
     ASSERT_EQ(result.exitCode, 0) << result.output << result.errors;
     EXPECT_EQ(CommandEntries(Log()), runnerCommands) << Joined(Log());
-    EXPECT_NE(result.output.find("Команда WL_SYNC ещё не реализована."), std::string::npos)
-        << result.output;
-    for (const char* built : {"WL_HELP",
-                              "WL_LAYER_OPT",
-                              "WL_OPT",
-                              "WL_OPT_FULL",
-                              "WL_REACT_APPLY",
-                              "WL_TEST_FIXED",
-                              "WL_PROJECT",
-                              "WL_STAMP",
-                              "WL_DRAFT_REPORT",
-                              "WL",
-                              "WL_EXCEL_DB",
-                              "WL_TEST_GRAPH",
-                              "WL_TEST_CMDS",
-                              "WL_TEST_APPLICATION",
-                              "WL_PROP_OBJ",
-                              "WL_MENU",
-                              "WL_BLKREF_DBL_CLICK",
-                              "WL_POLY_DBL_CLICK",
-                              "WL_LINE_DBL_CLICK",
-                              "WL_SLSUPPORT_ARRANGE",
-                              "WL_DEVICE",
-                              "WL_RELOAD_XREF",
-                              "WL_INTERSECTION",
-                              "WL_AUTO_CHECK",
-                              "WL_TRACE",
-                              "WL_PROJ_PROP",
-                              "WL_CLIMAT",
-                              "WL_SPEC_MODEL",
-                              "WL_REPORT",
-                              "WL_DTM_CREATE",
-                              "WL_MARK",
-                              "WL_INS_MARK",
-                              "WL_CHAR_POINT",
-                              "WL_FIXEDSUPPORT",
-                              "WL_PCOMPENSATOR",
-                              "WL_SCOMPENSATOR",
-                              "WL_THERMAL_UNIT",
-                              "WL_SLSUPPORT",
-                              "WL_CONSUMER_POINT",
-                              "WL_SOURCE_POINT",
-                              "WL_PUMP_PLANT",
-                              "WL_OVERFALL",
-                              "WL_SECTIONS",
-                              "WL_THERMAL_UNIT_NUM",
-                              "WL_COMP_NUM",
-                              "WL_FIXSUP_NUM",
-                              "WL_DTM_CONFIG",
-                              "WL_DTM_COLLECT",
-                              "WL_DTM_Z",
-                              "WL_SCALE",
-                              "WL_COORD",
-                              "WL_COORD_DEFAULT",
-                              "WL_COORD_NOTE",
-                              "WL_TRACE_CUT",
-                              "WL_LOAD_TRACE_CUT",
-                              "WL_HEAT_FLOW",
-                              "WL_COLLISION",
-                              "WL_PROFILE",
-                              "WL_DEZUDI_UPDATE",
-                              "WL_DEZUDI_TEMPLATE",
-                              "WL_DEZUDI_EDIT",
-                              "WL_SCHEME",
-                              "WL_HYDRO_CALC",
-                              "WL_BASE_MODEL",
-                              "WL_BASE_MODEL_FILES",
-                              "WL_PIEZO_GRAFIC",
-                              "WL_PROF_INFO",
-                              "WL_PROF_MOVE",
-                              "WL_PROF_INSERT",
-                              "WL_PROF_VALVE",
-                              "WL_PROF_BOREHOLE",
-                              "WL_GROUND_HATCH_CFG"})
-        EXPECT_EQ(result.output.find(std::string("Команда ") + built + " ещё не реализована."),
-                  std::string::npos)
-            << built;
+    // Every command has a body.
+    EXPECT_EQ(result.output.find("ещё не реализована"), std::string::npos) << result.output;
     EXPECT_TRUE(kest::testing::ReadBytes(with) == kest::testing::ReadBytes(without));
 }
 

@@ -16,6 +16,8 @@
 //   [1005]                             a button pressed by its control id or caption
 //   [OK] ?1001=50 "?Длина, м"=50       a control that must show that text, else the run fails
 //                                      there; nothing is set
+//   [OK] ?1001:Длина=12.50 ?1002=А|Б   a grid row's shown value; a tree's item captions, those
+//                                      under its selected item or its roots, joined by "|"
 // A name is what a user reads for the control: a button's, check box's or radio's caption
 // (a box without one by the text beside it), else the static text nearest on its left,
 // else above it, in its group box, by where they stand ('&' and a closing ':' left out).

@@ -62,4 +62,16 @@ TEST_F(VariableCommands, AValueTheVariableRefusesIsSaidAndLeavesItAsItWas) {
               std::wstring::npos);
 }
 
+TEST_F(VariableCommands, AReadOnlyViewVariableShowsItsValue) {
+    sessionVariables().view.center = AcGePoint3d(10, -2.5, 0);
+    sessionVariables().view.height = 70;
+    run({L"VIEWCTR", L"viewsize"});
+    const std::wstring shown = platform::ed::commandLineText();
+    EXPECT_NE(shown.find(L"VIEWCTR = 10.0000,-2.5000,0.0000 (read only)"), std::wstring::npos)
+        << platform::WideToUtf8(shown);
+    EXPECT_NE(shown.find(L"VIEWSIZE = 70.0000 (read only)"), std::wstring::npos)
+        << platform::WideToUtf8(shown);
+    sessionVariables().view = platform::ed::View();
+}
+
 }  // namespace

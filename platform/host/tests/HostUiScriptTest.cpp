@@ -35,10 +35,32 @@ protected:
         ASSERT_EQ(database.saveAs(platform::Utf8ToWide(drawing).c_str()), Acad::eOk);
     }
 
-    kest::testing::ProgramResult run(const std::string& script) {
+    kest::testing::ProgramResult run(const std::string& script,
+                                     const std::vector<std::string>& more = {}) {
         kest::testing::WriteBytes(folder / "run.scr", script);
-        return kest::testing::RunProgram({KEST_CADHOST, "--load", KEST_HOST_UI_MODULE, "--open",
-                                          drawing, "--script", (folder / "run.scr").string()});
+        std::vector<std::string> arguments{
+            KEST_CADHOST, "--load",   KEST_HOST_UI_MODULE,          "--open",
+            drawing,      "--script", (folder / "run.scr").string()};
+        arguments.insert(arguments.end(), more.begin(), more.end());
+        return kest::testing::RunProgram(arguments);
+    }
+
+    // The lines of a saved drawing's model space.
+    static int LineCount(const std::string& path) {
+        AcDbDatabase database(false, true);
+        EXPECT_EQ(database.readDwgFile(platform::Utf8ToWide(path).c_str()), Acad::eOk) << path;
+        AcDbObjectPointer<AcDbBlockTableRecord> space(database.modelSpaceId(), AcDb::kForRead);
+        int lines = 0;
+        AcDbBlockTableRecordIterator* walk = nullptr;
+        space->newIterator(walk);
+        for (; !walk->done(); walk->step()) {
+            AcDbEntity* entity = nullptr;
+            walk->getEntity(entity, AcDb::kForRead);
+            if (AcDbLine::cast(entity) != nullptr) ++lines;
+            entity->close();
+        }
+        delete walk;
+        return lines;
     }
 
     static bool Has(const std::string& text, const std::string& part) {
@@ -90,6 +112,24 @@ TEST_F(HostUiScript, TheProgressMeterShowsInTheLogWhenItStartsAndEnds) {
     ASSERT_EQ(result.exitCode, 0) << result.output << result.errors;
     EXPECT_TRUE(Has(result.output, "[progress] Counting 0..3 started")) << result.output;
     EXPECT_TRUE(Has(result.output, "[progress] Counting 0..3 ended")) << result.output;
+}
+
+// The drawings a command opened are saved over their files with --save-each, the one opened
+// first too; without it they are left as they were.
+TEST_F(HostUiScript, SaveEachSavesEveryDrawingStillOpen) {
+    const std::string other = (folder / "other.dxf").string();
+    {
+        AcDbDatabase database;
+        ASSERT_EQ(database.saveAs(platform::Utf8ToWide(other).c_str()), Acad::eOk);
+    }
+    const std::string script = "OPENDRAWING\n" + other + "\n";
+    auto result = run(script);
+    ASSERT_EQ(result.exitCode, 0) << result.output << result.errors;
+    EXPECT_EQ(LineCount(other), 0);
+    result = run(script, {"--save-each"});
+    ASSERT_EQ(result.exitCode, 0) << result.output << result.errors;
+    EXPECT_EQ(LineCount(other), 1);
+    EXPECT_EQ(LineCount(drawing), 2);
 }
 
 }  // namespace

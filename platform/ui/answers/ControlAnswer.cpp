@@ -364,6 +364,20 @@ std::wstring SetTree(HWND control, const std::wstring& answer) {
     return {};
 }
 
+}  // namespace
+
+std::wstring TreeLevelText(HWND tree) {
+    const HTREEITEM selected = TreeNext(tree, TVGN_CARET, nullptr);
+    std::wstring text;
+    for (HTREEITEM item = selected != nullptr ? TreeNext(tree, TVGN_CHILD, selected)
+                                              : TreeNext(tree, TVGN_ROOT, nullptr);
+         item != nullptr; item = TreeNext(tree, TVGN_NEXT, item))
+        text += (text.empty() ? L"" : L"|") + TreeText(tree, item);
+    return text;
+}
+
+namespace {
+
 std::wstring TabCaption(HWND control, int index) {
     TCITEMW item;
     item.mask = TCIF_TEXT;

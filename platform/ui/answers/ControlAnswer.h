@@ -29,6 +29,10 @@ namespace platform::ui {
 // Empty when the control took the value, else why not.
 std::wstring SetControlAnswer(HWND control, const std::wstring& value);
 
+// What a check "?tree=..." reads in a tree: the captions of the selected item's children, or
+// of the root items when none is selected, joined by "|".
+std::wstring TreeLevelText(HWND tree);
+
 // Why an edit would not take the text as typed (a number-only edit given letters); empty
 // when it takes it.
 std::wstring EditRefusal(HWND edit, const std::wstring& value);

@@ -149,17 +149,6 @@ AnswerControl LocateAnswerControl(HWND parent, const std::wstring& name) {
 
 namespace {
 
-// The control's text as a user reads it, held against the one expected; nothing is set.
-std::wstring ExpectText(HWND parent, const std::wstring& name, const std::wstring& expected) {
-    const AnswerControl found = LocateAnswerControl(parent, name);
-    if (found.control == nullptr) return found.refusal;
-    std::wstring shown(static_cast<size_t>(::GetWindowTextLengthW(found.control)) + 1, L'\0');
-    shown.resize(static_cast<size_t>(
-        ::GetWindowTextW(found.control, shown.data(), static_cast<int>(shown.size()))));
-    if (shown == expected) return {};
-    return L"the control " + name + L" shows \"" + shown + L"\", not \"" + expected + L"\"";
-}
-
 CMFCPropertyGridCtrl* AsGrid(HWND window) {
     return dynamic_cast<CMFCPropertyGridCtrl*>(CWnd::FromHandlePermanent(window));
 }
@@ -182,6 +171,30 @@ CMFCPropertyGridCtrl* GridOverPlaceholder(HWND parent, const std::wstring& name)
         }
     }
     return nullptr;
+}
+
+// The control's text as a user reads it, held against the one expected; nothing is set.
+// "1001:row" is a row of the grid 1001; a tree reads as one level of its items.
+std::wstring ExpectText(HWND parent, const std::wstring& name, const std::wstring& expected) {
+    if (const size_t colon = name.find(L':'); colon != std::wstring::npos) {
+        const std::wstring gridName = name.substr(0, colon);
+        CMFCPropertyGridCtrl* grid = AsGrid(LocateAnswerControl(parent, gridName).control);
+        if (grid == nullptr) grid = GridOverPlaceholder(parent, gridName);
+        if (grid != nullptr)
+            return ExpectGridRow(*grid, gridName, name.substr(colon + 1), expected);
+    }
+    const AnswerControl found = LocateAnswerControl(parent, name);
+    if (found.control == nullptr) return found.refusal;
+    std::wstring shown;
+    if (IsWindowClass(found.control, L"SysTreeView32")) {
+        shown = TreeLevelText(found.control);
+    } else {
+        shown.resize(static_cast<size_t>(::GetWindowTextLengthW(found.control)) + 1, L'\0');
+        shown.resize(static_cast<size_t>(
+            ::GetWindowTextW(found.control, shown.data(), static_cast<int>(shown.size()))));
+    }
+    if (shown == expected) return {};
+    return L"the control " + name + L" shows \"" + shown + L"\", not \"" + expected + L"\"";
 }
 
 }  // namespace

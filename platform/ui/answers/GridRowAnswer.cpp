@@ -163,6 +163,19 @@ std::wstring TypeIntoRow(CMFCPropertyGridCtrl& grid, CMFCPropertyGridProperty& r
 
 }  // namespace
 
+std::wstring ExpectGridRow(const CMFCPropertyGridCtrl& grid, const std::wstring& gridName,
+                           const std::wstring& name, const std::wstring& expected) {
+    const std::vector<PathedRow> rows = RowsNamed(grid, name);
+    const std::wstring which = L"the row \"" + name + L"\" of the property grid " + gridName;
+    if (rows.empty()) return L"the property grid " + gridName + L" has no row \"" + name + L"\"";
+    if (rows.size() > 1)
+        return which + L" is ambiguous: \"" + rows[0].path + L"\" and \"" + rows[1].path +
+               L"\" share the name; write the row's path";
+    const std::wstring shown(rows.front().row->FormatProperty().GetString());
+    if (shown == expected) return {};
+    return which + L" shows \"" + shown + L"\", not \"" + expected + L"\"";
+}
+
 std::wstring AnswerGridRow(CMFCPropertyGridCtrl& grid, const std::wstring& gridName,
                            const std::wstring& name, const std::wstring& value) {
     const bool button = name.ends_with(kButtonPart);

@@ -295,6 +295,22 @@ TEST_F(ControlAnswer, AQuestionMarkedNameChecksTheTextShownAndSetsNothing) {
         {{{L"Имя", L"Труба"}, {L"?Имя", L"Труба 2"}},
          L"the control Имя shows \"Труба\", not \"Труба 2\""},
         {{{L"?Ширина", L"5"}}, L"there is no control Ширина"},
+        // A tree reads as its roots, or as the children of the item selected.
+        {{{L"?" + std::to_wstring(IDC_ANSWER_TREE), L"Проект"}}, L""},
+        {{{std::to_wstring(IDC_ANSWER_TREE), L"Проект"},
+          {L"?" + std::to_wstring(IDC_ANSWER_TREE), L"План|Чертёж"}},
+         L""},
+        {{{std::to_wstring(IDC_ANSWER_TREE), L"Проект/План"},
+          {L"?" + std::to_wstring(IDC_ANSWER_TREE), L""}},
+         L""},
+        {{{L"?" + std::to_wstring(IDC_ANSWER_TREE), L"План|Чертёж"}},
+         L"shows \"Проект\", not \"План|Чертёж\""},
+        // A grid row reads as the value it shows.
+        {{{L"?" + std::to_wstring(IDC_ANSWER_GRID) + L":Высота текста", L"2.5"}}, L""},
+        {{{L"?" + std::to_wstring(IDC_ANSWER_GRID) + L":Высота текста", L"5"}},
+         L"the row \"Высота текста\" of the property grid " + std::to_wstring(IDC_ANSWER_GRID) +
+             L" shows \"2.5\", not \"5\""},
+        {{{L"?" + std::to_wstring(IDC_ANSWER_GRID) + L":Высота", L"5"}}, L"has no row \"Высота\""},
     };
     for (const auto& c : cases) {
         service().QueueDialogAnswer({L"OK", c.controls});
@@ -305,7 +321,8 @@ TEST_F(ControlAnswer, AQuestionMarkedNameChecksTheTextShownAndSetsNothing) {
             EXPECT_EQ(result, IDOK);
             EXPECT_TRUE(faults.empty()) << faults[0];
             // The check typed nothing over what the answer set.
-            EXPECT_EQ(dialog.read, c.controls.size() == 1 ? L"" : L"Труба");
+            const bool typed = c.controls.front().first == L"Имя";
+            EXPECT_EQ(dialog.read, typed ? L"Труба" : L"");
         } else {
             EXPECT_EQ(result, IDCANCEL);
             ASSERT_EQ(faults.size(), 1u);

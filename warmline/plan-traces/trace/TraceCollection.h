@@ -16,6 +16,7 @@
 namespace wl::plan {
 
 class CSegmentGrid;
+class CSLSupportCollection;
 
 class CTraceCollection : public CPlanCollection<CTraceSegmentObject> {
 public:
@@ -39,6 +40,9 @@ public:
     // The segments between consecutive points, either way round; the number of point pairs.
     int GetSegmentsOnPath(const AcGePoint2dArray& path, std::vector<CHeatMainSegment>& found) const;
     int GetSectionNumbersOnPath(const AcGePoint2dArray& path, std::vector<CString>& found) const;
+    // Every sliding support on a wall-laid segment faces along it (against it for wall side
+    // 0), and every support is stored again; false at the first that cannot be.
+    bool UpdateWallSupportAngles(CSLSupportCollection& supports) const;
     // Marks the profile on the path's segments and stores them; false at the first failed
     // store, for a name the stored text cannot hold, or when no segment lies on the path.
     bool AssignProfile(const CString& name, const AcGePoint2dArray& path);

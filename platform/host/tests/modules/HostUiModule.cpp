@@ -1,14 +1,19 @@
 // A module for the host tests of the CAD program's own interface: an object menu for lines
 // that tells how many lines it was offered for, a default menu for a right-click with
 // nothing selected, a command DROPBOX that opens a window taking dropped files, and a
-// command METER that runs the status-bar progress meter.
+// command METER that runs the status-bar progress meter, and a command OPENDRAWING that
+// opens the drawing of a path typed and draws a line in it.
 
 #include <memory>
 
 #include "platform/db/entities/Line.h"
+#include "platform/db/objects/ObjectPointer.h"
+#include "platform/db/tables/BlockTable.h"
 #include "platform/ed/CommandFlags.h"
 #include "platform/ed/CommandLine.h"
 #include "platform/ed/CommandStack.h"
+#include "platform/ed/DocManager.h"
+#include "platform/ed/Input.h"
 #include "platform/ed/ObjectContextMenu.h"
 #include "platform/ed/StatusBarProgress.h"
 #include "platform/rx/DynamicLinker.h"
@@ -89,6 +94,27 @@ void RunMeter() {
     acedRestoreStatusBar();
 }
 
+void OpenDrawingWithLine() {
+    wchar_t path[260] = {};
+    if (acedGetString(1, L"\nDrawing: ", path) != RTNORM) return;
+    if (acDocManager->appContextOpenDocument(path) != Acad::eOk) {
+        acutPrintf(L"\nCannot open %s", path);
+        return;
+    }
+    AcApDocument* document = acDocManager->curDocument();
+    acDocManager->lockDocument(document);
+    {
+        AcDbObjectPointer<AcDbBlockTableRecord> space(document->database()->modelSpaceId(),
+                                                      AcDb::kForWrite);
+        auto* line = new AcDbLine({0, 0, 0}, {30, 40, 0});
+        if (space.openStatus() == Acad::eOk && space->appendAcDbEntity(line) == Acad::eOk)
+            line->close();
+        else
+            delete line;
+    }
+    acDocManager->unlockDocument(document);
+}
+
 }  // namespace
 
 extern "C" __attribute__((visibility("default"))) AcRx::AppRetCode acrxEntryPoint(
@@ -100,6 +126,8 @@ extern "C" __attribute__((visibility("default"))) AcRx::AppRetCode acrxEntryPoin
             acedAddDefaultContextMenu(&State()->defaultMenu, &kApplication);
             acedRegCmds->addCommand(kGroup, L"DROPBOX", L"DROPBOX", ACRX_CMD_MODAL, &OpenDropBox);
             acedRegCmds->addCommand(kGroup, L"METER", L"METER", ACRX_CMD_MODAL, &RunMeter);
+            acedRegCmds->addCommand(kGroup, L"OPENDRAWING", L"OPENDRAWING", ACRX_CMD_SESSION,
+                                    &OpenDrawingWithLine);
             break;
         case AcRx::kUnloadAppMsg:
             acedRegCmds->removeGroup(kGroup);

@@ -1,0 +1,229 @@
+// WL_SYNC on a project of two drawings: the frame the profile check module draws, with the
+// further traces ezdxf adds, and an ezdxf plan whose route the profile follows, with a
+// sliding support, a pump station and a characteristic point on it and a sliding support off
+// it on a wall segment, and a consumer and a source off it. The dialog's trees and grids are
+// read through the script's checks.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "platform/testing/FileBytes.h"
+#include "platform/testing/RunProgram.h"
+#include "warmline/tests/ProjectSession.h"
+
+namespace {
+
+// A point inside the frame (station 20, mark 105) and one outside every frame.
+constexpr const char* kInFrame = "984.641016,2106.602540";
+constexpr const char* kOutside = "5000,5000";
+constexpr const char* kGroups =
+    "Трасса|Пересечения|Компенсаторы|ХТ|Тепловые узлы|Потребители|Источники|Опоры|"
+    "Неподвижные опоры|Насосные станции";
+
+class SyncScript : public warmlinetest::ProjectSession {
+protected:
+    void SetUp() override {
+        ProjectSession::SetUp();
+        Script("PWDRAW");
+        const auto framed = Run(KEST_PROFILE_CHECK_MODULE, {"--save", drawn.string()});
+        ASSERT_EQ(framed.exitCode, 0) << framed.output << framed.errors;
+        const auto written = Python({"write", drawn.string(), profile.string(), listed.string()});
+        ASSERT_EQ(written.exitCode, 0) << written.errors;
+        WriteProject("", {profile});
+    }
+
+    static kest::testing::ProgramResult Python(std::vector<std::string> arguments) {
+        arguments.insert(arguments.begin(), {"/usr/bin/python3", kProject});
+        return kest::testing::RunProgram(arguments, std::chrono::seconds(120));
+    }
+
+    // WL_SYNC in the profile's drawing, picked inside the frame, the dialog answered.
+    kest::testing::ProgramResult Sync(const std::string& dialog,
+                                      const std::vector<std::string>& more = {}) {
+        Script(std::string("WL_SYNC\n") + kInFrame + "\n" + dialog + "\n");
+        std::vector<std::string> arguments{"--open", profile.string(), "--echo"};
+        arguments.insert(arguments.end(), more.begin(), more.end());
+        return Run(KEST_WARMLINE, arguments);
+    }
+
+    static constexpr const char* kProject = KEST_TEST_SCRIPTS "/sync/sync_project.py";
+    std::filesystem::path drawn = folder / "рамка.dxf";
+    std::filesystem::path profile = project / "профиль.dxf";
+    std::filesystem::path saved = folder / "сохранен.dxf";
+};
+
+// An answer's value in quotes, as one with blanks must be written.
+std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+
+TEST_F(SyncScript, BothTreesListTheGroupsInOrderWithTheirRecords) {
+    // Four plan segments, the wall's among them; four traces on the profile.
+    const std::string segments = "Участок трассы|Участок трассы|Участок трассы|Участок трассы";
+    const auto run =
+        Sync("[Cancel@174] ?212=" + Quoted(kGroups) + " ?226=" + Quoted(kGroups) +
+             " 212=Трасса ?212=" + Quoted(segments) +
+             " 212=Опоры ?212=ОП-1|ОП-2 212=Пересечения ?212= 212=" + Quoted("Насосные станции") +
+             " ?212=НС-1 212=Потребители ?212=" + Quoted("Дом 2") +
+             " 212=Источники ?212=Котельная 226=Трасса ?226=" + Quoted(segments) +
+             " 226=ХТ ?226=ХТ-1 226=Потребители ?226=" + Quoted("Дом 1") + " 226=Опоры ?226=");
+    ASSERT_EQ(run.exitCode, 0) << run.output << run.errors;
+    EXPECT_NE(run.output.find("Укажите точку в пределах профиля:"), std::string::npos)
+        << run.output;
+    EXPECT_EQ(run.output.find("Синхронизация прошла успешно!"), std::string::npos) << run.output;
+}
+
+// Each side's grid shows the record selected as its kind's filler does; a group selected
+// leaves it as it was.
+TEST_F(SyncScript, AGridShowsTheSelectedRecordOfItsSide) {
+    const auto run = Sync(
+        "[Cancel@174] 212=Опоры/ОП-1 ?112:Маркировка=ОП-1 ?112:Блок=ВЛ_НИЗКАЯ_ОПОРА"
+        " 212=Опоры ?112:Маркировка=ОП-1 212=" +
+        Quoted("Трасса/Участок трассы") +
+        " ?112:Геометрия/Длина=20.00 226=ХТ/ХТ-1 ?111:Общие/Маркировка=ХТ-1"
+        " ?111:Положение/Ордината=50.00 226=ХТ ?111:Общие/Маркировка=ХТ-1"
+        " ?112:Геометрия/Длина=20.00 226=" +
+        Quoted("Трасса/Участок трассы") + " ?111:Расстояние=4.00");
+    ASSERT_EQ(run.exitCode, 0) << run.output << run.errors;
+}
+
+// A consumer and a source show their own plan kinds' rows on the model side, and a building
+// on the profile, whichever it stands for, the building's.
+TEST_F(SyncScript, ConsumersAndSourcesShowTheirPlanKindsAndOneProfileKind) {
+    const auto run =
+        Sync("[Cancel@174] 212=" + Quoted("Потребители/Дом 2") +
+             " ?112:" + Quoted("Позиция по генплану") + "=" + Quoted("Дом 2") +
+             " 212=Источники/Котельная ?112:Общие/Маркировка=Котельная 226=" +
+             Quoted("Потребители/Дом 1") + " ?111:Общие/Маркировка=" + Quoted("Дом 1") +
+             " ?111:Положение/Ордината=60.00");
+    ASSERT_EQ(run.exitCode, 0) << run.output << run.errors;
+}
+
+TEST_F(SyncScript, TheSingleRecordButtonsAreDisabled) {
+    for (const char* button : {"129", "131"}) {
+        const auto run = Sync(std::string("[Cancel@174] ") + button + "=");
+        EXPECT_NE(run.exitCode, 0) << button;
+        EXPECT_NE(
+            (run.output + run.errors).find(std::string("the control ") + button + " is disabled"),
+            std::string::npos)
+            << run.output << run.errors;
+    }
+}
+
+// The last view's centre and height, as VIEWCTR and VIEWSIZE show them.
+std::string ViewOf(const std::string& output) {
+    const std::size_t centre = output.rfind("VIEWCTR = ");
+    const std::size_t size = output.rfind("VIEWSIZE = ");
+    if (centre == std::string::npos || size == std::string::npos) return "";
+    auto value = [&output](std::size_t at) {
+        const std::size_t from = output.find(" = ", at) + 3;
+        return output.substr(from, output.find(" (read only)", from) - from);
+    };
+    return value(centre) + " " + value(size);
+}
+
+// The contour is drawn while the user looks, zoomed to a square of at least 70 around it,
+// and erased after.
+TEST_F(SyncScript, TheContourIsShownAndErasedAgain) {
+    const auto run = Sync("[Cancel@174] 227=\n0,0\nVIEWCTR\nVIEWSIZE", {"--save", saved.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.output << run.errors;
+    EXPECT_EQ(run.output.find("контур!"), std::string::npos) << run.output;
+    // The route (0,0)-(20,0)-(20,60)-(40,60).
+    EXPECT_EQ(ViewOf(run.output), "20.0000,30.0000,0.0000 70.0000") << run.output;
+    const auto contours = Python({"contours", saved.string()});
+    ASSERT_EQ(contours.exitCode, 0) << contours.errors;
+    EXPECT_EQ(contours.output, "0\n");
+}
+
+TEST_F(SyncScript, ADoubleClickZoomsToTheRecord) {
+    const struct {
+        std::string item;
+        std::string view;
+    } cases[] = {
+        // The graph's first edge, the wall segment (100,90)-(100,110).
+        {"212=" + Quoted("*Трасса/Участок трассы"), "100.0000,100.0000,0.0000 70.0000"},
+        {"212=" + Quoted("*Насосные станции/НС-1"), "20.0000,50.0000,0.0000 70.0000"},
+        {"212=*Опоры/ОП-1", "10.0000,0.0000,0.0000 70.0000"},
+    };
+    for (const auto& c : cases) {
+        const auto run = Sync("[Cancel@174] " + c.item + "\n0,0\nVIEWCTR\nVIEWSIZE");
+        ASSERT_EQ(run.exitCode, 0) << run.output << run.errors;
+        EXPECT_EQ(ViewOf(run.output), c.view) << c.item;
+    }
+}
+
+// A pick outside every frame is told and asked again; the dialog cancelled, even after a
+// copy, ends with the user-abort message and writes nothing: the profile saves as after a
+// pick cancelled at once.
+TEST_F(SyncScript, APickOutsideIsAskedAgainAndCancelWritesNothing) {
+    Script("WL_SYNC\n\x1b\n");
+    const auto picked = Run(KEST_WARMLINE, {"--open", profile.string(), "--save", saved.string()});
+    ASSERT_EQ(picked.exitCode, 0) << picked.output << picked.errors;
+    const std::string untouched = kest::testing::ReadBytes(saved);
+    const std::string plan = kest::testing::ReadBytes(listed);
+
+    const std::filesystem::path cancelled = folder / "отменен.dxf";
+    Script(std::string("WL_SYNC\n") + kOutside + "\n" + kOutside + "\n" + kInFrame +
+           "\n[Cancel@174] 132=\n[OK]\n");
+    const auto run =
+        Run(KEST_WARMLINE, {"--open", profile.string(), "--echo", "--save", cancelled.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.output << run.errors;
+    const std::string asked = std::string("Укажите точку в пределах профиля:") + kOutside +
+                              "\nВ указанной точке профиль не найден!";
+    const std::size_t first = run.output.find(asked);
+    ASSERT_NE(first, std::string::npos) << run.output;
+    EXPECT_NE(run.output.find(asked, first + asked.size()), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("Ошибка при синхронизации с профиля в проект!"), std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find("Команда прервана пользователем."), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("Синхронизация прошла успешно!"), std::string::npos) << run.output;
+    EXPECT_TRUE(kest::testing::ReadBytes(cancelled) == untouched);
+    EXPECT_TRUE(kest::testing::ReadBytes(listed) == plan);
+}
+
+// OK without a copy writes nothing and still says the synchronisation went well.
+TEST_F(SyncScript, OkWithoutACopyWritesNothing) {
+    Script("WL_SYNC\n\x1b\n");
+    const auto picked = Run(KEST_WARMLINE, {"--open", profile.string(), "--save", saved.string()});
+    ASSERT_EQ(picked.exitCode, 0) << picked.output << picked.errors;
+    const std::string untouched = kest::testing::ReadBytes(saved);
+    const std::string plan = kest::testing::ReadBytes(listed);
+
+    const auto run = Sync("[OK@174]", {"--save-each"});
+    ASSERT_EQ(run.exitCode, 0) << run.output << run.errors;
+    EXPECT_NE(run.output.find("Синхронизация прошла успешно!"), std::string::npos) << run.output;
+    EXPECT_TRUE(kest::testing::ReadBytes(profile) == untouched);
+    EXPECT_TRUE(kest::testing::ReadBytes(listed) == plan);
+}
+
+// A copy to the project that fails (the consumer's building stands at 60 m, beyond the
+// contour's 50) says so, refills the model tree alone (its selection gone, the profile
+// tree's kept, each grid as it was) and still sets its flag: OK writes the plan.
+TEST_F(SyncScript, AFailedCopyToTheProjectRefillsItsTreeAndStillWritesThePlan) {
+    const std::string plan = kest::testing::ReadBytes(listed);
+    const auto run =
+        Sync("[OK@174] 212=Опоры/ОП-1 212=Опоры 226=ХТ/ХТ-1 226=ХТ 132= ?212=" + Quoted(kGroups) +
+                 " ?226=ХТ-1 ?112:Маркировка=ОП-1"
+                 " ?111:Общие/Маркировка=ХТ-1\n[OK]",
+             {"--save-each"});
+    ASSERT_EQ(run.exitCode, 0) << run.output << run.errors;
+    EXPECT_NE(run.output.find("Ошибка при синхронизации с профиля в проект!"), std::string::npos)
+        << run.output;
+    EXPECT_EQ(run.output.find("Команда прервана пользователем."), std::string::npos) << run.output;
+    EXPECT_FALSE(kest::testing::ReadBytes(listed) == plan);
+}
+
+// A profile drawing outside every project has no plan model to synchronise with: the
+// command says so and opens no dialog.
+TEST_F(SyncScript, OutsideAProjectThereIsNoPlanModel) {
+    const std::filesystem::path alone = folder / "один.dxf";
+    std::filesystem::copy_file(profile, alone);
+    Script(std::string("WL_SYNC\n") + kInFrame + "\n");
+    const auto run = Run(KEST_WARMLINE, {"--open", alone.string(), "--echo"});
+    ASSERT_EQ(run.exitCode, 0) << run.output << run.errors;
+    EXPECT_NE(run.output.find("\nНе удалось собрать модель проекта!"), std::string::npos)
+        << run.output;
+    EXPECT_EQ(run.output.find("dialog 174"), std::string::npos) << run.output;
+}
+
+}  // namespace
