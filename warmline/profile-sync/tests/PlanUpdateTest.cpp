@@ -208,6 +208,66 @@ TEST_F(PlanUpdate, TheModelUpdatesItsDrawingAndStopsAtTheFirstFailingKind) {
     EXPECT_EQ(draft->GetFixedSupportCollection().GetCount(), 0u);
 }
 
+// A record of the kind on the contour whose station lies beyond it.
+template <class Record>
+void Beyond(std::vector<Record>& records) {
+    Record record;
+    record.SetPos(kest::geometry::CPoint2d(20, 0));
+    record.SetProfPos(kest::geometry::CPoint2d(81, 100));
+    records.push_back(record);
+}
+
+struct KindFailure {
+    const char* name;
+    void (*fill)(wl::CPlanModel&);
+    const wchar_t* message;
+    // Whether the characteristic points were written before it.
+    bool afterCharPoints;
+};
+
+void PrintTo(const KindFailure& c, std::ostream* out) { *out << c.name; }
+
+const KindFailure kKindFailures[] = {
+    {"Intersections", [](wl::CPlanModel& m) { Beyond(m.GetIntersects()); },
+     L"\nОшибка при синхронизации пересечения с профиля на план!", false},
+    {"FixedSupports", [](wl::CPlanModel& m) { Beyond(m.GetFixedSupports()); },
+     L"\nОшибка при синхронизации неподвижных опор с профиля на план!", true},
+    {"Compensators", [](wl::CPlanModel& m) { Beyond(m.GetCompensators()); },
+     L"\nОшибка при синхронизации компенсаторов с профиля на план!", true},
+    {"Chambers", [](wl::CPlanModel& m) { Beyond(m.GetCameras()); },
+     L"\nОшибка при синхронизации тепловых узлов с профиля на план!", true},
+    {"Consumers", [](wl::CPlanModel& m) { Beyond(m.GetAbonents()); },
+     L"\nОшибка при синхронизации потребителей с профиля на план!", true},
+    {"Sources", [](wl::CPlanModel& m) { Beyond(m.GetSources()); },
+     L"\nОшибка при синхронизации источников с профиля на план!", true},
+    {"PumpStations", [](wl::CPlanModel& m) { Beyond(m.GetPumpPlants()); },
+     L"\nОшибка при синхронизации насосных станций с профиля на план!", true},
+    {"SlidingSupports", [](wl::CPlanModel& m) { Beyond(m.GetSLSupports()); },
+     L"\nОшибка при синхронизации опор с профиля на план!", true},
+};
+
+class FailingKind : public PlanUpdate, public ::testing::WithParamInterface<KindFailure> {};
+
+TEST_P(FailingKind, SaysWhichKindFailedAfterTheKindsBeforeItWereWritten) {
+    const KindFailure& c = GetParam();
+    ASSERT_NE(Create(charpointtest::Record(L"ХТ1", 10, 0)), nullptr);
+    wl::CPlanModel model;
+    model.SetDraft(draft.get());
+    wl::CharPointInfo moved = AtStation(L"ХТ1", 30);
+    moved.SetPos(kest::geometry::CPoint2d(10, 0));
+    model.GetCharPoints() = {moved};
+    c.fill(model);
+    platform::ed::clearCommandLine();
+    EXPECT_FALSE(model.UpdatePlanObjects(synctest::Array(kContour)));
+    EXPECT_EQ(CommandLine(), c.message);
+    ASSERT_EQ(Points().GetCount(), 1u);
+    EXPECT_EQ(ToAcGe(Points().GetObjects()[0]->GetInfo().GetPos()),
+              c.afterCharPoints ? AcGePoint2d(60, 0) : AcGePoint2d(10, 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, FailingKind, ::testing::ValuesIn(kKindFailures),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // A host that switches between the sessions it knows by path, as the application does.
 struct SwitchingHost : drafttest::RecordingHost {
     bool OpenDraft(const CString& path, bool) override {
