@@ -65,13 +65,13 @@ struct Station {
     double station;
 };
 
-// The collection's objects on the contour before; the model's records; what stands on the
-// contour afterwards by record; which objects before keep their entity.
+// The collection's objects on the contour before; the model's records; for each object the
+// record it takes, or -1 when it is erased.
 struct MatchCase {
     const char* name;
     std::vector<Named> objects;
     std::vector<Station> records;
-    std::vector<int> keptObjects;
+    std::vector<int> takes;
 };
 
 void PrintTo(const MatchCase& c, std::ostream* out) { *out << c.name; }
@@ -82,11 +82,11 @@ const MatchCase kMatchCases[] = {
     {"SharedNames",
      {{L"", 10, 0}, {L"А", 20, 0}, {L"", 30, 0}, {L"Б", 40, 0}},
      {{L"", 40}, {L"А", 55}, {L"", 60}, {L"", 65}},
-     {0, 1, 2}},
+     {2, 1, 0, -1}},
     // Same-named objects left over are erased: the last one takes the record.
-    {"FewerRecords", {{L"", 10, 0}, {L"", 20, 0}, {L"", 30, 0}}, {{L"", 70}}, {2}},
+    {"FewerRecords", {{L"", 10, 0}, {L"", 20, 0}, {L"", 30, 0}}, {{L"", 70}}, {-1, -1, 0}},
     {"NothingThere", {}, {{L"ХТ1", 0}, {L"ХТ2", 80}}, {}},
-    {"NoRecords", {{L"ХТ1", 10, 0}}, {}, {}},
+    {"NoRecords", {{L"ХТ1", 10, 0}}, {}, {-1}},
 };
 
 class MatchedUpdate : public charpointtest::CharPointDrawing,
@@ -145,12 +145,15 @@ TEST_P(MatchedUpdate, EachObjectTakesOneRecordAtItsShapelyPointAndTheRestAreMade
         EXPECT_DOUBLE_EQ(found[i].x, expected[i].x);
         EXPECT_DOUBLE_EQ(found[i].y, expected[i].y);
     }
-    // Updated objects keep their entities; the others are gone.
+    // Updated objects keep their entities, at their record's point; the others are gone.
     for (std::size_t i = 0; i < before.size(); ++i) {
-        const bool kept = std::find(c.keptObjects.begin(), c.keptObjects.end(),
-                                    static_cast<int>(i)) != c.keptObjects.end();
-        EXPECT_EQ(Points().Find(before[i]), kept) << i;
-        EXPECT_EQ(before[i].isErased(), !kept) << i;
+        const int record = c.takes[i];
+        ASSERT_EQ(Points().Find(before[i]), record >= 0) << i;
+        EXPECT_EQ(before[i].isErased(), record < 0) << i;
+        if (record < 0) continue;
+        const AcGePoint2d at = synctest::At(points[record]);
+        EXPECT_NEAR(ToAcGe(Points().GetCurrent()->GetInfo().GetPos()).distanceTo(at), 0.0, 1e-9)
+            << i;
     }
     ASSERT_TRUE(Points().Find(offId));
     EXPECT_EQ(ToAcGe(Points().GetCurrent()->GetInfo().GetPos()), AcGePoint2d(10, 30));
@@ -373,6 +376,12 @@ TEST_P(WallAngles, ASupportOffTheContourOnAWallSegmentFacesAlongIt) {
     ASSERT_TRUE(draft->GetTraceCollection().UpdateWallSupportAngles(Supports()));
     EXPECT_NEAR(onWall->GetInfo().GetAngle(), 3 * std::numbers::pi / 4 + c.turn, 1e-12);
     EXPECT_DOUBLE_EQ(onGround->GetInfo().GetAngle(), 0.3);
+    // The drawn block turned with it.
+    const double angle = 3 * std::numbers::pi / 4 + c.turn;
+    AcDbObjectPointer<AcDbBlockReference> drawn(onWall->getObjectId(), AcDb::kForRead);
+    ASSERT_EQ(drawn.openStatus(), Acad::eOk);
+    EXPECT_NEAR(std::cos(drawn->rotation()), std::cos(angle), 1e-9);
+    EXPECT_NEAR(std::sin(drawn->rotation()), std::sin(angle), 1e-9);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, WallAngles, ::testing::ValuesIn(kWallCases),
