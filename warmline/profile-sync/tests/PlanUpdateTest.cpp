@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <numbers>
+#include <sstream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -343,45 +345,94 @@ TEST_F(SupportUpdate, SupportsOnTheContourAreMadeAnewEvenUnchangedAndOthersStay)
 struct WallCase {
     const char* name;
     int laying;
-    wl::HeatingMainType::Side side;
-    // The support's angle afterwards, against the segment's direction angle.
-    double turn;
+    int wallSide;
+    // The support's angle afterwards.
+    double angle;
 };
 
 void PrintTo(const WallCase& c, std::ostream* out) { *out << c.name; }
 
+// The segment runs up and to the left: its direction angle is 3π/4.
 const WallCase kWallCases[] = {
-    {"WallSide0", wl::HeatingMainType::kAlongWall, wl::HeatingMainType::kSide0, -std::numbers::pi},
-    {"WallSide1", wl::HeatingMainType::kAlongWall, wl::HeatingMainType::kSide1, 0.0},
+    {"WallSide0", wl::HeatingMainType::kAlongWall, 0, 3 * std::numbers::pi / 4 - std::numbers::pi},
+    {"WallSide1", wl::HeatingMainType::kAlongWall, 1, 3 * std::numbers::pi / 4},
+    {"LowSupports", wl::HeatingMainType::kLowSupports, 0, 0.3},
 };
 
+// A trace segment as the plan writer stores it.
+std::string Trace(double x1, double y1, double x2, double y2, int laying, int wallSide) {
+    char item[512];
+    std::snprintf(item, sizeof item,
+                  R"({"entity": "line", "points": [[%g, %g], [%g, %g]], "code": 100, "map": )"
+                  R"({"hm_layout": %d, "hm_sec": "", "hm_sec-dir": 1, "hm_confirm": 0, )"
+                  R"("hm_isDrainage": 0, "hm_drainageSide": 0, "hm_supsOffset": 150.0, )"
+                  R"("hm_supsStep": 5.0, "hm_wallSupsSide": %d, "hm_profIdent": ""}})",
+                  x1, y1, x2, y2, laying, wallSide);
+    return item;
+}
+
 class WallAngles : public slsuptest::SLSupportDrawing,
-                   public ::testing::WithParamInterface<WallCase> {};
+                   public ::testing::WithParamInterface<WallCase> {
+protected:
+    // The plan ezdxf writes, in place of the fixture's new drawing.
+    void OpenPlan(const std::vector<std::string>& objects) {
+        std::string description = R"({"scale": 1000, "objects": [)";
+        for (std::size_t i = 0; i < objects.size(); ++i)
+            description += (i > 0 ? ", " : "") + objects[i];
+        std::ofstream(folder / "plan.json", std::ios::binary) << description << "]}";
+        const kest::testing::ProgramResult written = kest::testing::RunProgram(
+            {"/usr/bin/python3", KEST_PLAN_FIXTURE, "write", (folder / "plan.dxf").string(),
+             (folder / "plan.json").string()},
+            std::chrono::seconds(60));
+        ASSERT_EQ(written.exitCode, 0) << written.errors;
+        DropDraft();
+        acDocManager->closeAll();
+        OpenFile(folder / "plan.dxf");
+        LoadDraft();
+    }
+
+    // Each block reference's rotation in degrees, as ezdxf reads the saved drawing.
+    std::vector<double> EzdxfRotations() {
+        const std::filesystem::path saved = folder / "turned.dxf";
+        EXPECT_EQ(db->saveAs(platform::Utf8ToWide(saved.string()).c_str()), Acad::eOk);
+        const kest::testing::ProgramResult read = kest::testing::RunProgram(
+            {"/usr/bin/python3", "-c",
+             "import sys, ezdxf\n"
+             "for i in ezdxf.readfile(sys.argv[1]).modelspace().query('INSERT'):\n"
+             "    print(i.dxf.rotation)",
+             saved.string()},
+            std::chrono::seconds(60));
+        EXPECT_EQ(read.exitCode, 0) << read.errors;
+        std::vector<double> rotations;
+        std::istringstream in(read.output);
+        for (double degrees = 0.0; in >> degrees;) rotations.push_back(degrees);
+        return rotations;
+    }
+};
+
+// Whether two angles in degrees name one direction.
+bool SameDirection(double first, double second) {
+    const double turn = std::remainder(first - second, 360.0);
+    return std::abs(turn) < 1e-6;
+}
 
 TEST_P(WallAngles, ASupportOffTheContourOnAWallSegmentFacesAlongIt) {
     const WallCase& c = GetParam();
-    // Up and to the left: the direction angle is 3π/4.
-    AddTrace(200, 0, 100, 100);
-    AddTrace(300, 0, 400, 0);
-    draft->Apply(L"");
-    for (const auto& object : draft->GetTraceCollection().GetObjects()) {
-        if (object->GetSegment().GetStart().x != 200) continue;
-        object->GetSegment().SetLaying(c.laying);
-        object->GetSegment().SetWallSide(c.side);
-    }
-    wl::plan::CSLSupport* onWall = Create(slsuptest::Record(150, 50, 0.3));
+    OpenPlan({Trace(200, 0, 100, 100, c.laying, c.wallSide),
+              Trace(300, 0, 400, 0, wl::HeatingMainType::kLowSupports, 0)});
+    ASSERT_EQ(draft->GetTraceCollection().GetCount(), 2u);
+    wl::plan::CSLSupport* onSegment = Create(slsuptest::Record(150, 50, 0.3));
     wl::plan::CSLSupport* onGround = Create(slsuptest::Record(350, 0, 0.3));
-    ASSERT_NE(onWall, nullptr);
+    ASSERT_NE(onSegment, nullptr);
     ASSERT_NE(onGround, nullptr);
     ASSERT_TRUE(draft->GetTraceCollection().UpdateWallSupportAngles(Supports()));
-    EXPECT_NEAR(onWall->GetInfo().GetAngle(), 3 * std::numbers::pi / 4 + c.turn, 1e-12);
+    EXPECT_NEAR(onSegment->GetInfo().GetAngle(), c.angle, 1e-12);
     EXPECT_DOUBLE_EQ(onGround->GetInfo().GetAngle(), 0.3);
-    // The drawn block turned with it.
-    const double angle = 3 * std::numbers::pi / 4 + c.turn;
-    AcDbObjectPointer<AcDbBlockReference> drawn(onWall->getObjectId(), AcDb::kForRead);
-    ASSERT_EQ(drawn.openStatus(), Acad::eOk);
-    EXPECT_NEAR(std::cos(drawn->rotation()), std::cos(angle), 1e-9);
-    EXPECT_NEAR(std::sin(drawn->rotation()), std::sin(angle), 1e-9);
+    // The drawn blocks turned with their records.
+    const std::vector<double> rotations = EzdxfRotations();
+    ASSERT_EQ(rotations.size(), 2u);
+    EXPECT_TRUE(SameDirection(rotations[0], c.angle * 180.0 / std::numbers::pi)) << rotations[0];
+    EXPECT_TRUE(SameDirection(rotations[1], 0.3 * 180.0 / std::numbers::pi)) << rotations[1];
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, WallAngles, ::testing::ValuesIn(kWallCases),
