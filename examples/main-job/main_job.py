@@ -17,6 +17,9 @@ import subprocess
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+import main_job_summary  # noqa: E402
+
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 PROJECT_NAME = "Сеть"
 # The calculation asks for the heating system by this name.
@@ -114,7 +117,6 @@ def main(build, out):
         print(f"cadhost ended with {run.returncode}; its output: {out}/cadhost.log",
               file=sys.stderr)
         return 1
-    import main_job_summary
     main_job_summary.report(out, saved, run.stdout)
     return 0
 
@@ -123,5 +125,4 @@ if __name__ == "__main__":
     if len(sys.argv) != 3:
         print(__doc__, file=sys.stderr)
         sys.exit(2)
-    sys.path.insert(0, HERE)
     sys.exit(main(sys.argv[1], sys.argv[2]))

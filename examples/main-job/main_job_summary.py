@@ -1,13 +1,54 @@
-"""What a main-job run made, printed for a person: each file with its size, and counts read
-from the saved plan with ezdxf."""
+"""What a main-job run made, printed for a person: the files with their sizes (the data folder
+and the registry left out), what the saved plan holds (read with ezdxf), and what the commands
+said of what they could not do."""
 import os
+import re
+
+import ezdxf
+
+import make_plan  # noqa: F401  (puts the plan fixture on the path)
+import plan_fixture as plan  # noqa: E402
+
+# The commands whose end the summary looks for in the session's output.
+ENDINGS = ("Не удалось", "Нет активного", "Команда прервана")
+
+
+def _files(out):
+    for folder, folders, files in os.walk(out):
+        folders[:] = sorted(f for f in folders if f not in ("Данные", "registry"))
+        for name in sorted(files):
+            path = os.path.join(folder, name)
+            yield os.path.relpath(path, out), os.path.getsize(path)
+
+
+def _stops(printed):
+    """Each command with the first failure it printed."""
+    stops = []
+    for block in re.split(r"\nCommand: ", "\n" + printed)[1:]:
+        command, _, rest = block.partition("\n")
+        failed = [line for line in rest.splitlines() if line.startswith(ENDINGS)
+                  and "меню" not in line]
+        if failed:
+            stops.append((command.strip(), failed[-1]))
+    return stops
 
 
 def report(out, saved, printed):
-    print(f"The main job ran in {out}")
-    for folder, _, files in sorted(os.walk(out)):
-        if "Данные" in folder.split(os.sep) or "registry" in folder.split(os.sep):
-            continue
-        for name in sorted(files):
-            path = os.path.join(folder, name)
-            print(f"  {os.path.relpath(path, out)}  {os.path.getsize(path)} bytes")
+    print(f"The main job ran in {out}:")
+    for path, size in _files(out):
+        print(f"  {path:48} {size:>8} bytes")
+    msp = ezdxf.readfile(saved).modelspace()
+    kinds = (("trace segments", plan.TRACE), ("fixed supports", plan.FIXED_SUPPORT),
+             ("sliding supports", plan.SL_SUPPORT), ("chambers", plan.THERMAL_UNIT),
+             ("compensators", plan.COMPENSATOR), ("consumers", plan.CONSUMER_POINT))
+    print(f"The saved plan {os.path.relpath(saved, out)} holds:")
+    for name, code in kinds:
+        print(f"  {len(plan.objects(msp, code))} {name}")
+    diagram = len(msp.query('LINE[layer=="ВЛ_СХЕМА_ОСЬ_ТРАССЫ"]'))
+    print(f"  a network diagram of {diagram} fragments, {len(msp.query('KESTSECTION'))} "
+          "section marks")
+    stops = _stops(printed)
+    if stops:
+        print("What the commands said of what they could not do (cadhost.log has it all):")
+    for command, reason in stops:
+        print(f"  {command}: {reason}")

@@ -6,6 +6,7 @@ extended data the plug-in reads (the plan fixture of its tests writes them).
 
 usage: /usr/bin/python3 make_plan.py [OUT.dxf]
 
+Drawing units are the sheet's millimetres at 1:500, so the 420 units of trace are 210 m.
 The figures the whole-path test compares with come from here too (`python3 make_plan.py
 --figures`): the trace's length, the supports, the consumers.
 """
@@ -97,10 +98,16 @@ def _direction_at(point):
     return math.atan2(end[1] - start[1], end[0] - start[0])
 
 
+def metres(units):
+    """A plan length in metres: drawing units are the sheet's millimetres at the plan's scale."""
+    return units * SCALE / 1000.0
+
+
 def figures():
-    """What the plan holds, as the whole-path test compares it."""
+    """What the plan holds, as the whole-path test compares it; lengths in metres."""
     return {
-        "trace_length": sum(math.dist(start, end) for start, end in TRACES),
+        "trace_length": metres(sum(math.dist(start, end) for start, end in TRACES)),
+        "segment_lengths": sorted(metres(math.dist(start, end)) for start, end in TRACES),
         "segments": len(TRACES),
         "fixed_supports": len(FIXED_SUPPORTS),
         "sliding_supports": len(SLIDING_SUPPORTS),
