@@ -44,7 +44,8 @@ class MainJob(unittest.TestCase):
                         "Пронумеровано 1 компенсаторов.", "Пронумеровано 3 неподвижных опор.",
                         "Расчет выполнен успешно!"):
             self.assertIn(message, self.printed)
-        for failure in ("Возникла ошибка", "Не удалось собрать модель", "ещё не реализована"):
+        for failure in ("Возникла ошибка", "Не удалось собрать модель", "ещё не реализована",
+                        "Не верное название типа линии"):
             self.assertNotIn(failure, self.printed)
 
     def test_the_saved_plan_passes_the_audit(self):
