@@ -27,6 +27,31 @@ def number(text):
     return float(text.replace(",", "."))
 
 
+def sliding_supports(start, end, spacing, koef1, koef2):
+    """Where the sliding supports of one span stand: one in the middle of a span up to two
+    steps, the outer two koef1 steps in from the ends, then the middle for a span up to 3.24
+    steps, else two more koef2 steps in from the outer ones and the rest spread evenly
+    between them."""
+    length = math.dist(start, end)
+
+    def at(a, b, t):
+        return (a[0] + (b[0] - a[0]) * t, a[1] + (b[1] - a[1]) * t)
+
+    if spacing >= length:
+        return []
+    if length <= 2 * spacing:
+        return [at(start, end, 0.5)]
+    a, b = at(start, end, koef1 * spacing / length), at(start, end, 1 - koef1 * spacing / length)
+    if length <= 2.24 * spacing:
+        return [a, b]
+    if length <= 3.24 * spacing:
+        return [a, b, at(start, end, 0.5)]
+    u = koef2 * spacing / math.dist(a, b)
+    c, e = at(a, b, u), at(a, b, 1 - u)
+    between = int(math.dist(c, e) / spacing)
+    return [a, b, c, e] + [at(c, e, i / (between + 1)) for i in range(1, between + 1)]
+
+
 class MainJob(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
@@ -88,8 +113,34 @@ class MainJob(unittest.TestCase):
         self.assertEqual([n for _, _, n in names[plan.FIXED_SUPPORT]], ["Н-1", "Н-2", "Н-3"])
         self.assertEqual(names[plan.THERMAL_UNIT], [(60, 0, "1"), (120, 0, "2")])
         self.assertEqual(names[plan.COMPENSATOR], [(90, 0, "К-1")])
-        self.assertEqual(len(plan.objects(self.msp, plan.SL_SUPPORT)),
-                         self.figures["sliding_supports"])
+
+    def test_the_buildings_and_the_boiler_house_are_the_base_models(self):
+        consumers = {plan.read_map(e, "WL_ConsumerPoint", 7000)["name"]:
+                     tuple(round(c, 6) for c in e.dxf.insert.vec2)
+                     for e in plan.objects(self.msp, plan.CONSUMER_POINT)}
+        self.assertEqual(consumers, {name: where for name, where in make_plan.CONSUMERS})
+        sources = [plan.read_map(e, "WL_SourcePoint", 7000)
+                   for e in plan.objects(self.msp, plan.SOURCE_POINT)]
+        self.assertEqual([(s["name"], s["descr"]) for s in sources], [("К-1", "Котельная №1")])
+
+    def test_the_gas_main_is_crossed_once(self):
+        crossings = plan.objects(self.msp, plan.INTERSECTION)
+        self.assertEqual(len(crossings), 1)
+        found = plan.read_map(crossings[0], "WL_INTERSECTION", 7000)
+        self.assertEqual((found["NameMapKey"], found["IntersectTypeMapKey"]), ("Г-1", "Газопровод"))
+        self.assertEqual(tuple(crossings[0].dxf.insert.vec2), (145, 0))
+
+    def test_the_low_supports_carry_sliding_supports_at_their_step(self):
+        options = ET.parse(os.path.join(OUT, "Данные", "Настройки.xml")).getroot()
+        koef1 = float(options.find(".//slsupport-opt/koef1").text)
+        koef2 = float(options.find(".//slsupport-opt/koef2").text)
+        expected = []
+        for start, end in make_plan.ABOVE_GROUND:
+            expected += sliding_supports(start, end, make_plan.units(make_plan.SUPPORT_STEP),
+                                         koef1, koef2)
+        found = sorted(tuple(round(c, 6) for c in e.dxf.insert.vec2)
+                       for e in plan.objects(self.msp, plan.SL_SUPPORT))
+        self.assertEqual(found, sorted(tuple(round(c, 6) for c in p) for p in expected))
 
     def test_the_diagram_has_a_fragment_and_both_nets_for_each_segment(self):
         axes = self.msp.query('LINE[layer=="ВЛ_СХЕМА_ОСЬ_ТРАССЫ"]')

@@ -7,8 +7,9 @@ usage: /usr/bin/python3 main_job.py BUILD_FOLDER OUT_FOLDER
 OUT_FOLDER receives "Данные" (the data folder: the build's templates and reports, the house's
 sample settings, rules and catalogue of warmline/tests/data, the base model's files, the
 example's cross-section library), "Проект" (the project file, its base
-model and the plan), the filled script, the session's output "cadhost.log" and the saved plan
-"Проект/план-итог.dxf", beside the files the commands write.
+model and the plan), the filled script, the session's output "cadhost.log", the saved plan
+"Проект/план-итог.dxf" and its picture "Проект/план-итог.png", beside the files the commands
+write.
 """
 import os
 import re
@@ -19,6 +20,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 import main_job_summary  # noqa: E402
+import plan_picture  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 PROJECT_NAME = "Сеть"
@@ -31,9 +33,10 @@ def copy_tree(source, target):
 
 
 def write_data_folder(build, data, project_file):
-    copy_tree(os.path.join(build, "data"), data)
-    # The house's sample settings, rules and catalogue, which the build does not write.
+    # The house's sample settings, rules and catalogue, which the build does not write; the
+    # build's own files take their place where both have one.
     copy_tree(os.path.join(ROOT, "warmline", "tests", "data"), data)
+    copy_tree(os.path.join(build, "data"), data)
     os.makedirs(os.path.join(data, "Меню"), exist_ok=True)
     model = os.path.join(data, "Модель")
     os.makedirs(model, exist_ok=True)
@@ -50,8 +53,8 @@ def write_data_folder(build, data, project_file):
 
 
 def base_model_text():
-    """The example base model with a fifth consumer, a copy of the fourth, and the heating
-    system named as the calculation asks."""
+    """The example base model with a fifth consumer, the clinic, a copy of the fourth, and the
+    heating system named as the calculation asks."""
     with open(os.path.join(ROOT, "examples", "data", "Модель.xml"), encoding="utf-8") as f:
         text = f.read()
     fourth = re.search(r'<consumer id="(\d+)">(?:(?!</consumer>).)*?<number n="4"/>.*?</consumer>\n',
@@ -59,7 +62,8 @@ def base_model_text():
     ids = [int(i) for i in re.findall(r' id="(\d+)"', text)]
     fifth = (fourth.group(0).replace(f'<consumer id="{fourth.group(1)}">',
                                      f'<consumer id="{max(ids) + 1}">', 1)
-             .replace('<number n="4"/>', '<number n="5"/>', 1))
+             .replace('<number n="4"/>', '<number n="5"/>', 1)
+             .replace('<name n="Администрация района"/>', '<name n="Поликлиника №2"/>', 1))
     text = text[:fourth.end()] + fifth + text[fourth.end():]
     return text.replace('n="Отопление"', f'n="{HEATING_SYSTEM}"', 1)
 
@@ -117,6 +121,7 @@ def main(build, out):
         print(f"cadhost ended with {run.returncode}; its output: {out}/cadhost.log",
               file=sys.stderr)
         return 1
+    plan_picture.picture(saved, os.path.join(project, "план-итог.png"), 1000)
     main_job_summary.report(out, saved, run.stdout)
     return 0
 

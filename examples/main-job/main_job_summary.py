@@ -9,8 +9,9 @@ import ezdxf
 import make_plan  # noqa: F401  (puts the plan fixture on the path)
 import plan_fixture as plan  # noqa: E402
 
-# The commands whose end the summary looks for in the session's output.
-ENDINGS = ("Не удалось", "Нет активного", "Команда прервана")
+# What a command prints when it could not do its part. Commands that place objects one by one
+# end at an empty answer with "Команда прервана пользователем.", which is no failure.
+ENDINGS = ("Не удалось", "Нет активного")
 
 
 def _files(out):
@@ -45,8 +46,8 @@ def report(out, saved, printed):
     for name, code in kinds:
         print(f"  {len(plan.objects(msp, code))} {name}")
     diagram = len(msp.query('LINE[layer=="ВЛ_СХЕМА_ОСЬ_ТРАССЫ"]'))
-    print(f"  a network diagram of {diagram} fragments, {len(msp.query('KESTSECTION'))} "
-          "section marks")
+    print(f"  {len(plan.objects(msp, plan.INTERSECTION))} crossings, a network diagram of "
+          f"{diagram} fragments, a coordinate grid and cross-section 1")
     stops = _stops(printed)
     if stops:
         print("What the commands said of what they could not do (cadhost.log has it all):")

@@ -1,14 +1,15 @@
-"""Writes plan.dxf, the example project's plan: a heating network laid in the cross-section
-"1" (supply Т1 and return Т2) from the boiler house К-1 to five buildings, with two chambers,
-fixed and sliding supports, a U-shaped compensator, a crossing with a gas main, and the
-existing and design ground as 3D faces. The plug-in's objects are ezdxf entities with the
-extended data the plug-in reads (the plan fixture of its tests writes them).
+"""The example project's plan and design. `write` makes plan.dxf, the survey a designer starts
+from, with ezdxf: the existing and design ground as 3D faces (the session's surface layers
+naming them) and a gas main the new network crosses, at 1:500. The network itself is drawn on
+it by the plug-in's own commands in main-job.scr, along the design below: a trunk and four
+branches from the boiler house К-1 to five buildings in cross-section "1" (supply Т1 and
+return Т2), one branch above ground on low supports over the gas main, two chambers, three
+fixed supports and a U-shaped compensator.
 
-usage: /usr/bin/python3 make_plan.py [OUT.dxf]
+usage: /usr/bin/python3 make_plan.py [OUT.dxf]      the survey drawing
+       /usr/bin/python3 make_plan.py --figures      the design's figures as JSON
 
 Drawing units are the sheet's millimetres at 1:500, so the 420 units of trace are 210 m.
-The figures the whole-path test compares with come from here too (`python3 make_plan.py
---figures`): the trace's length, the supports, the consumers.
 """
 import json
 import math
@@ -21,18 +22,21 @@ import plan_fixture as plan  # noqa: E402
 
 SCALE = 500
 SECTION = "1"
-TRACES = [((0, 0), (60, 0)), ((60, 0), (120, 0)), ((120, 0), (120, 40)), ((120, 40), (120, 80)),
-          ((120, 80), (180, 80)), ((60, 0), (60, 40)), ((120, 0), (170, 0)),
-          ((120, 40), (150, 40)), ((120, 80), (120, 120))]
-SOURCE = ("К-1", (0, 0), 100.0)
-CONSUMERS = [("1", (60, 40), 101.2), ("2", (170, 0), 103.4), ("3", (180, 80), 104.4),
-             ("4", (150, 40), 103.4), ("5", (120, 120), 103.6)]
+# The trace as main-job.scr draws it: each run a polyline of WL_TRACE, split at the vertices
+# where branches leave.
+RUNS = [[(0, 0), (60, 0), (120, 0), (120, 40), (120, 80), (180, 80)],
+        [(60, 0), (60, 40)], [(120, 0), (170, 0)], [(120, 40), (150, 40)],
+        [(120, 80), (120, 120)]]
+ABOVE_GROUND = [((120, 0), (170, 0))]
+SOURCE = ("К-1", (0, 0))
+CONSUMERS = [("1", (60, 40)), ("2", (170, 0)), ("3", (180, 80)), ("4", (150, 40)),
+             ("5", (120, 120))]
 CHAMBERS = [(60, 0), (120, 0)]
 FIXED_SUPPORTS = [(30, 0), (120, 20), (150, 80)]
-SLIDING_SUPPORTS = [(10, 0), (20, 0), (40, 0), (50, 0), (60, 15), (60, 30), (135, 0), (155, 0),
-                    (120, 60), (165, 80)]
-COMPENSATOR = (90, 0)
-GAS_CROSSING = (145, 0)
+COMPENSATORS = [(90, 0)]
+GAS_MAIN = [(145, -30), (145, 30)]
+# The sliding supports' step on the low supports, metres (the trace dialog's default).
+SUPPORT_STEP = 5.0
 # The ground: a plane rising to the north-east; the design ground lies 0.2 m above it.
 EXISTING, DESIGN = "ПОВЕРХНОСТЬ_НАТУРА", "ПОВЕРХНОСТЬ_ПРОЕКТ"
 GROUND_CORNERS = (-20, -40, 200, 140)
@@ -60,7 +64,6 @@ def write(out):
     doc = plan.new_plan()
     msp = doc.modelspace()
     plan.set_scale(doc, SCALE)
-    # The session's surface layers name the two grounds.
     doc.appids.new(LAYERS_RECORD)
     params = doc.rootdict[plan.DOCUMENT_DICTIONARY]
     params.set_xdata(LAYERS_RECORD, [(1070, 20001), (1040, 3.0), (1070, 20200), (1000, DESIGN),
@@ -68,34 +71,28 @@ def write(out):
     for layer, lift in ((EXISTING, 0.0), (DESIGN, 0.2)):
         doc.layers.add(layer)
         draw_ground(msp, layer, lift)
-    for start, end in TRACES:
-        plan.trace_segment(msp, start, end, section=SECTION)
-    name, where, mark = SOURCE
-    plan.source_point(msp, where, name=name, sea_mark=mark)
-    for name, where, mark in CONSUMERS:
-        plan.consumer_point(msp, where, name=name, sea_mark=mark)
-    for where in CHAMBERS:
-        plan.thermal_unit(msp, where, unit_type=2, state=1)
-    for where in FIXED_SUPPORTS:
-        plan.fixed_support(msp, where, angle=_direction_at(where))
-    for where in SLIDING_SUPPORTS:
-        plan.sliding_support(msp, where, angle=_direction_at(where))
-    plan.compensator(msp, COMPENSATOR, side=0, sizes={"Ширина": 2.0})
-    plan.intersection(msp, GAS_CROSSING, angle=math.pi / 2, kind="Газопровод", name="Г-1",
-                      diameter=219.0, depth=1.2, mark=ground(*GAS_CROSSING) - 1.2)
+    # The other utility the network crosses, as a survey draws it.
+    doc.layers.add("Газопровод", color=2)
+    msp.add_lwpolyline(GAS_MAIN, dxfattribs={"layer": "Газопровод"})
     doc.saveas(out)
 
 
-def _segment_of(point):
-    for start, end in TRACES:
-        if math.dist(start, point) + math.dist(point, end) - math.dist(start, end) < 1e-9:
-            return start, end
-    raise ValueError(f"{point} lies on no trace")
+def segments():
+    """The trace's segments: each run cut at every vertex another run starts or ends at."""
+    cuts = {point for run in RUNS for point in (run[0], run[-1])}
+    pieces = []
+    for run in RUNS:
+        for start, end in zip(run, run[1:]):
+            inside = sorted((p for p in cuts if _strictly_inside(p, start, end)),
+                            key=lambda p: math.dist(start, p))
+            stops = [start, *inside, end]
+            pieces += list(zip(stops, stops[1:]))
+    return pieces
 
 
-def _direction_at(point):
-    start, end = _segment_of(point)
-    return math.atan2(end[1] - start[1], end[0] - start[0])
+def _strictly_inside(point, start, end):
+    along = math.dist(start, point) + math.dist(point, end) - math.dist(start, end)
+    return abs(along) < 1e-9 and point not in (start, end)
 
 
 def metres(units):
@@ -103,15 +100,21 @@ def metres(units):
     return units * SCALE / 1000.0
 
 
+def units(length):
+    return length * 1000.0 / SCALE
+
+
 def figures():
-    """What the plan holds, as the whole-path test compares it; lengths in metres."""
+    """The design's figures, as the whole-path test compares them; lengths in metres."""
+    pieces = segments()
     return {
-        "trace_length": metres(sum(math.dist(start, end) for start, end in TRACES)),
-        "segment_lengths": sorted(metres(math.dist(start, end)) for start, end in TRACES),
-        "segments": len(TRACES),
+        "trace_length": metres(sum(math.dist(s, e) for s, e in pieces)),
+        "segment_lengths": sorted(metres(math.dist(s, e)) for s, e in pieces),
+        "segments": len(pieces),
         "fixed_supports": len(FIXED_SUPPORTS),
-        "sliding_supports": len(SLIDING_SUPPORTS),
-        "consumers": sorted(name for name, _, _ in CONSUMERS),
+        "chambers": len(CHAMBERS),
+        "compensators": len(COMPENSATORS),
+        "consumers": sorted(name for name, _ in CONSUMERS),
         "source": SOURCE[0],
         "section": SECTION,
     }
