@@ -14,6 +14,8 @@ from PIL import Image, ImageDraw, ImageFont
 
 FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"
 BACKGROUND = "#ffffff"
+# The ground's faces would hide the network: they are drawn faint.
+FAINT = {"3DFACE": "#d8d8d8"}
 
 
 class PictureBackend(Backend):
@@ -34,8 +36,10 @@ class PictureBackend(Backend):
         y = self.image.height - ((point.y - self.origin.y) * self.resolution + self.margin)
         return x, y
 
-    @staticmethod
-    def colour(properties):
+    def colour(self, properties):
+        entity = self.current_entity
+        if entity is not None and entity.dxftype() in FAINT:
+            return FAINT[entity.dxftype()]
         # White on white would vanish: the light colours are drawn dark.
         return "#000000" if properties.color.lower() in ("#ffffff", "#fff") else properties.color[:7]
 
