@@ -182,9 +182,12 @@ class MainJob(unittest.TestCase):
         path = os.path.join(self.project, "Прилагаемое", "Гидравлический расчет.xls")
         with open(path, "rb") as stream:
             sheet = openpyxl.load_workbook(stream).worksheets[0]
-        kinds = [sheet.cell(row, 4).value for row in range(4, sheet.max_row + 1)]
-        self.assertEqual(kinds.count("Потребитель"), 5)
-        self.assertEqual(kinds.count("Источник"), 1)
+        rows = range(4, sheet.max_row + 1)
+        named = [(sheet.cell(row, 4).value, sheet.cell(row, 5).value) for row in rows]
+        self.assertEqual(sorted(str(name) for kind, name in named if kind == "Потребитель"),
+                         self.figures["consumers"])
+        self.assertEqual([name for kind, name in named if kind == "Источник"],
+                         [self.figures["source"]])
         lengths = sorted(number(str(sheet.cell(row, 13).value))
                          for row in range(4, sheet.max_row + 1)
                          if sheet.cell(row, 13).value not in (None, ""))
