@@ -22,6 +22,7 @@
 #include "warmline/plan-traces/trace/TraceDlgIds.h"
 #include "warmline/profile-boreholes/BoreholeIds.h"
 #include "warmline/profile-boreholes/GroundHatchIds.h"
+#include "warmline/profile-objects/frame/ProfCreateIds.h"
 #include "warmline/profile-objects/valve/ValveDlgIds.h"
 #include "warmline/project/climate-ui/ClimatIds.h"
 #include "warmline/project/properties/ProjPropIds.h"

@@ -49,6 +49,7 @@
 #include "warmline/plan-traces/editor/TraceEditor.h"
 #include "warmline/plan-traces/intersect/IntersectEditor.h"
 #include "warmline/plan-traces/mark/MarkEditor.h"
+#include "warmline/profile-commands/create/ProfileCommand.h"
 #include "warmline/project/base-model-ui/BaseModelCommands.h"
 #include "warmline/project/properties/ClimatCommand.h"
 #include "warmline/project/properties/ProjPropCommand.h"
@@ -175,7 +176,8 @@ constexpr Command kCommands[] = {
      &plan::CompNumCmd},
     {L"WL_FIXSUP_NUM", L"ВЛ_НЕПОДВИЖНАЯ_ОПОРА_НУМ", ACRX_CMD_MODAL, kClear | kRunner | kShow,
      &plan::FixSupNumCmd},
-    {L"WL_PROFILE", L"ВЛ_ПРОФИЛЬ", ACRX_CMD_SESSION, kClear | kRunner | kShow, nullptr},
+    {L"WL_PROFILE", L"ВЛ_ПРОФИЛЬ", ACRX_CMD_SESSION, kClear | kRunner | kShow,
+     &profile::ProfileCommand},
     {L"WL_PROF_BOREHOLE", L"ВЛ_ПРОФ_СКВАЖИНА", ACRX_CMD_SESSION, kClear | kRunner | kShow, nullptr},
     {L"WL_GROUND_HATCH_CFG", L"ВЛ_ГРУНТЫ_ШТРИХОВКИ", ACRX_CMD_SESSION, kClear | kRunner | kShow,
      nullptr},

@@ -70,6 +70,7 @@ const std::vector<std::pair<std::string, std::string>> kAnswers = {
     {"WL_TRACE_CUT", "[Cancel]"},
     {"WL_LOAD_TRACE_CUT", "\x1b"},
     {"WL_COLLISION", "[OK]"},
+    {"WL_PROFILE", "\x1b"},
     {"WL_DEZUDI_UPDATE", "\x1b"},
     // The templates file is not read here: the dialog first says it has no templates.
     {"WL_DEZUDI_TEMPLATE", "[OK]\n[Cancel]"},
@@ -161,6 +162,7 @@ TEST_F(CommandScript, EveryLocalNameRunsLogsExactlyTheRunnersCommandsAndChangesN
                               "WL_LOAD_TRACE_CUT",
                               "WL_HEAT_FLOW",
                               "WL_COLLISION",
+                              "WL_PROFILE",
                               "WL_DEZUDI_UPDATE",
                               "WL_DEZUDI_TEMPLATE",
                               "WL_DEZUDI_EDIT",

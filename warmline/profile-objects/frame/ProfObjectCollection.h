@@ -29,9 +29,10 @@ public:
     // Sorted, each name once; false when none is left.
     bool GetProfileNames(std::vector<CString>& names) const;
 
-    // The profile settings dialog is not built yet: no frame is edited, and the double-click
-    // goes on to the next kind.
-    bool EditObject(const AcDbObjectId&) { return false; }
+    // The double-click edit: the profile properties dialog on a copy of the frame's
+    // geometry, which the frame takes on OK. False for an id of no frame, so that the
+    // double-click goes on to the next kind; true when cancelled.
+    bool EditObject(const AcDbObjectId& id);
 
     // The frame read again from its entity, then redrawn.
     bool UpdateData(const AcDbObjectId& id) override;

@@ -1,0 +1,86 @@
+"""A plan for the profile command's script tests, written with the plan fixture, and what the
+saved drawings keep of the profiles made on it, read by ezdxf.
+
+    profile_plan.py write OUT.dxf LAYING
+        a 1:500 plan of the L-shaped trace (0, 0)-(100, 0)-(100, 80), both segments laid so,
+        with a branch (100, 80)-(160, 80) and design marks 96.0, 95.3, 97.2 at the path's
+        vertices and 96.5 at the branch's end
+    profile_plan.py inspect SAVED.dxf
+        for each profile frame "frame Fn" (n its place in model space), its attributes, scales,
+        horizon and cellar template as stored; the counts of frames, connections and pipes
+        on profiles by object code; then each trace segment's ends and the profiles it is
+        marked with, frames named Fn ("-" for none)
+"""
+
+import re
+import sys
+from collections import Counter
+
+import plan_fixture as plan
+
+PROFILE_APP = "KEST_PROFILE"
+FIELDS = ("HOR_SCALE", "VERT_SCALE", "HORIZON")
+# Frames, connections and pipes on a profile.
+PROFILE_CODES = (102, 104, 108)
+
+
+def write(out, laying):
+    doc = plan.new_plan()
+    msp = doc.modelspace()
+    plan.set_scale(doc, 500)
+    laying = int(laying)
+    plan.trace_segment(msp, (0, 0), (100, 0), laying=laying)
+    plan.trace_segment(msp, (100, 0), (100, 80), laying=laying)
+    plan.trace_segment(msp, (100, 80), (160, 80), laying=laying)
+    for position, level in (((0, 0), 96.0), ((100, 0), 95.3), ((100, 80), 97.2),
+                            ((160, 80), 96.5)):
+        plan.elevation_mark(msp, position, level)
+    doc.saveas(out)
+
+
+def profile_text(entity):
+    if not entity.xdata or PROFILE_APP not in entity.xdata.data:
+        return None
+    return "".join(str(tag.value) for tag in entity.xdata.data[PROFILE_APP] if tag.code == 1000)
+
+
+def field(text, name):
+    found = re.search(rf'<{name} type="\d">(.*?)</{name}>', text)
+    return found.group(1) if found else "-"
+
+
+def cellar_template(text):
+    for entry in field(text, "ADD_DATA").split(";"):
+        key, _, value = entry.partition(":")
+        if key == "Dezudi_template":
+            return value
+    return "-"
+
+
+def inspect(path):
+    msp = plan.ezdxf.readfile(path).modelspace()
+    frames = {}
+    for entity in msp:
+        text = profile_text(entity)
+        if text is None:
+            continue
+        frames[entity.dxf.handle] = f"F{len(frames) + 1}"
+        values = " ".join(f"{name}={plan.caret_decoded(field(text, name))}" for name in FIELDS)
+        texts = " ".join(f"{attrib.dxf.tag}={attrib.dxf.text}" for attrib in entity.attribs)
+        print(f"frame {frames[entity.dxf.handle]} {texts} {values} "
+              f"template={cellar_template(text)}")
+    codes = Counter(code for code in map(plan.object_code, msp) if code in PROFILE_CODES)
+    print("codes", " ".join(f"{code}:{count}" for code, count in sorted(codes.items())))
+    for entity in msp:
+        if plan.object_code(entity) != plan.TRACE:
+            continue
+        mapping = plan.read_map(entity, "WL_TRACE", 0)
+        start, end = entity.dxf.start, entity.dxf.end
+        marks = mapping.get("hm_profIdent") or "-"
+        for handle, name in frames.items():
+            marks = marks.replace(handle + "#", name + "#")
+        print(f"segment ({start.x:g},{start.y:g})-({end.x:g},{end.y:g}) {marks}")
+
+
+if __name__ == "__main__":
+    {"write": write, "inspect": inspect}[sys.argv[1]](*sys.argv[2:])
