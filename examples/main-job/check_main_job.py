@@ -1,14 +1,20 @@
 """The whole path checked: runs the main job on the example project and reads what it wrote
-with readers of its own (ezdxf with its audit, ElementTree, openpyxl, networkx), comparing the
-key figures with those make_plan.py computes from the example.
+with readers of its own (ezdxf with its audit, ElementTree, openpyxl, networkx, configparser,
+the house's PXF validator), comparing the key figures with those make_plan.py computes from
+the example's design: the trace and its sections, supports, numbering, buildings, the
+profiles' cellars against the ground, the exchange file, the hydraulic report, the START and
+PXF files.
 
 usage: /usr/bin/python3 check_main_job.py BUILD_FOLDER OUT_FOLDER
 """
 import math
 import os
+import subprocess
 import sys
 import unittest
 import xml.etree.ElementTree as ET
+
+import configparser
 
 import ezdxf
 import networkx
@@ -21,6 +27,7 @@ import make_plan  # noqa: E402
 import plan_fixture as plan  # noqa: E402  (on the path through make_plan)
 
 BUILD, OUT = (None, None)
+ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 
 
 def number(text):
@@ -67,10 +74,13 @@ class MainJob(unittest.TestCase):
         self.assertEqual(self.status, 0, self.printed)
         for message in ("Проверка завершена.", "Пронумеровано 2 тепловых узлов.",
                         "Пронумеровано 1 компенсаторов.", "Пронумеровано 3 неподвижных опор.",
-                        "Расчет выполнен успешно!"):
+                        "Расчет выполнен успешно!", "Экспорт в СТАРТ успешно завершен!",
+                        "Экспорт в PXF успешно завершен!"):
             self.assertIn(message, self.printed)
         for failure in ("Возникла ошибка", "Не удалось собрать модель", "ещё не реализована",
-                        "Не верное название типа линии"):
+                        "Не верное название типа линии", "Невозможно прочитать",
+                        "Не удалось заполнить раздел подвала",
+                        "Не удалось получить отметку на оси трассы"):
             self.assertNotIn(failure, self.printed)
 
     def test_the_saved_plan_passes_the_audit(self):
@@ -192,6 +202,116 @@ class MainJob(unittest.TestCase):
                          for row in range(4, sheet.max_row + 1)
                          if sheet.cell(row, 13).value not in (None, ""))
         self.assertEqual(lengths, self.figures["segment_lengths"])
+
+    def cellar_rows(self, insert):
+        """The cellar of the profile inserted at `insert`: station in drawing units along its
+        run to (pipe mark, depth), read from the texts to the right of the two row heads."""
+        texts = [(e.dxf.insert.x, round(e.dxf.insert.y, 6), e.plain_text())
+                 for e in self.msp.query("MTEXT")]
+        heads = {text: y for x, y, text in texts if x < insert[0] and insert[1] - 40 < y < insert[1]}
+        rows = {}
+        for name in ("Отметки трубы", "Глубина заложения"):
+            self.assertIn(name, heads)
+            rows[name] = {round(x - insert[0], 6): number(text) for x, y, text in texts
+                          if y == heads[name] and x >= insert[0]}
+        self.assertEqual(rows["Отметки трубы"].keys(), rows["Глубина заложения"].keys())
+        return {s: (rows["Отметки трубы"][s], rows["Глубина заложения"][s])
+                for s in rows["Отметки трубы"]}
+
+    def test_each_profiles_cellar_puts_its_pipe_at_its_depth_under_the_design_ground(self):
+        frames = [e for e in self.msp if e.has_xdata("KEST_PROFILE")]
+        self.assertEqual(len(frames), len(make_plan.RUNS))
+        for run, insert in zip(make_plan.RUNS, make_plan.PROFILE_INSERTS):
+            rows = self.cellar_rows(insert)
+            # The run's ends and every vertex at least; at 1:500 a profile's unit is the plan's.
+            length = sum(math.dist(a, b) for a, b in zip(run, run[1:]))
+            self.assertEqual(min(rows), 0.0)
+            self.assertAlmostEqual(max(rows), length, places=6)
+            self.assertGreaterEqual(len(rows), len(run))
+            for station, (mark, depth) in rows.items():
+                x, y = make_plan.point_along(run, station)
+                ground = make_plan.ground(x, y) + make_plan.DESIGN_LIFT
+                self.assertAlmostEqual(mark - depth, ground, delta=0.011, msg=(run, station))
+
+    def test_the_pxf_file_holds_both_nets_pipes_at_the_profiles_marks(self):
+        path = os.path.join(self.project, "сеть.pxf")
+        verdict = subprocess.run(
+            ["/usr/bin/python3", os.path.join(ROOT, "converters", "pxf", "tests", "validate_pxf.py"),
+             path], capture_output=True, text=True)
+        self.assertEqual(verdict.returncode, 0, verdict.stderr)
+        counts = dict(line.split() for line in verdict.stdout.splitlines())
+        # A tee at each of the four vertices where a branch leaves, for each net.
+        self.assertEqual(counts["tee"], "8")
+        pipes = pxf_pipes(path)
+        across = sum(math.dist(a[:2], b[:2]) for a, b in pipes) / 1000.0
+        self.assertAlmostEqual(across, 2 * self.figures["trace_length"], delta=0.5)
+        # The pipe's heights are the first profile's marks, in millimetres, where no branch of
+        # another height leaves.
+        marks = self.cellar_rows(make_plan.PROFILE_INSERTS[0])
+        for station in (0.0, 10.0, 60.0, 250.0, 260.0):
+            found = pxf_heights_at(pipes, make_plan.point_along(make_plan.RUNS[0], station))
+            self.assertTrue(found)
+            for z in found:
+                self.assertAlmostEqual(z, marks[station][0], delta=0.006, msg=station)
+
+    # At (120, 0) the trunk, 1 m under the ground, meets the branch on low supports 1 m above
+    # it (and at (120, 40) a branch leaves 6 cm below the trunk). The profiles say so, but the
+    # network model keeps one mark per vertex, the last profile's, so the trunk's pipes end
+    # there at the branch's height.
+    @unittest.expectedFailure
+    def test_where_the_branch_on_supports_leaves_the_trunk_keeps_its_own_mark(self):
+        pipes = pxf_pipes(os.path.join(self.project, "сеть.pxf"))
+        marks = self.cellar_rows(make_plan.PROFILE_INSERTS[0])
+        found = pxf_heights_at(pipes, make_plan.point_along(make_plan.RUNS[0], 120.0))
+        self.assertTrue(any(abs(z - marks[120.0][0]) < 0.006 for z in found), found)
+
+    def test_the_start_file_runs_one_net_along_the_whole_trace_in_metres(self):
+        with open(os.path.join(self.project, "сеть.ini"), encoding="cp1251", newline="") as f:
+            text = f.read()
+        parser = configparser.ConfigParser(strict=False, interpolation=None)
+        parser.optionxform = str
+        parser.read_string(text)
+        runs = start_pieces(text)
+        across = sum(math.hypot(x, y) for x, y, _ in runs)
+        # The compensator's legs lean a little across, which adds some centimetres.
+        self.assertAlmostEqual(across, self.figures["trace_length"], delta=0.5)
+        self.assertEqual(parser["Заголовок"]["Режим"], "1")
+
+
+def pxf_pipes(path):
+    """Each pipe record's two ends as (x, y, z) in millimetres."""
+    with open(path, encoding="cp1251", newline="") as stream:
+        text = stream.read()
+    pipes = []
+    for block in text.split("\r\n\r\n"):
+        fields = dict(line.partition(" ")[::2] for line in block.split("\r\n") if line)
+        if fields.get("2100") == "AT_PIPE":
+            pipes.append([tuple(float(v) for v in fields[code].split("\t")[1:])
+                          for code in ("3000", "3020")])
+    return pipes
+
+
+def pxf_heights_at(pipes, point):
+    """The heights in metres of the pipe ends at a plan point (drawing units)."""
+    at = (round(point[0] * make_plan.SCALE), round(point[1] * make_plan.SCALE))
+    return [z / 1000.0 for pipe in pipes for x, y, z in pipe if (round(x), round(y)) == at]
+
+
+def start_pieces(text):
+    """The (X, Y, Z) of every pipe section of a START file, in its order."""
+    pieces, section, current = [], None, {}
+    for line in text.split("\r\n"):
+        if line.startswith("["):
+            section = line.strip("[]")
+        elif section == "Участок" and "=" in line:
+            key, value = line.split("=", 1)
+            if key == "Nузла_начало" and current:
+                pieces.append(current)
+                current = {}
+            current[key] = value
+    if current:
+        pieces.append(current)
+    return [(float(p["X"]), float(p["Y"]), float(p["Z"])) for p in pieces]
 
 
 if __name__ == "__main__":

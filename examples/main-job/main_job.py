@@ -87,6 +87,24 @@ def write_project(project, plan):
     return project_file
 
 
+def set_start_soils(cadhost, data, environment):
+    """The START soils database named in the options, as a user sets it once: a first session
+    writes the options file, the house's sample soils table is made beside it."""
+    empty = os.path.join(data, "..", "empty.scr")
+    with open(empty, "w", encoding="utf-8") as f:
+        f.write("\n")
+    subprocess.run(cadhost + ["--script", empty], env=environment, check=True,
+                   capture_output=True, timeout=300)
+    os.remove(empty)
+    soils = os.path.join(data, "Грунты СТАРТ.db")
+    subprocess.run(["/usr/bin/python3", os.path.join(ROOT, "converters", "startui", "tests", "data",
+                                                     "make_soils.py"), soils, "Grounds"],
+                   check=True, capture_output=True)
+    subprocess.run(["/usr/bin/python3", os.path.join(ROOT, "warmline", "tests", "set_options.py"),
+                    os.path.join(data, "Настройки.xml"), f"exp-opt/start-gdb-path={soils}"],
+                   check=True)
+
+
 def main(build, out):
     build, out = os.path.abspath(build), os.path.abspath(out)
     if os.path.exists(out):
@@ -105,14 +123,17 @@ def main(build, out):
     subprocess.run([os.path.join(build, "bin", "kest-demo-registry"), data], check=True,
                    env=environment)
 
+    cadhost = [os.path.join(build, "bin", "cadhost"), "--load",
+               os.path.join(build, "lib", "Warmline.arx")]
+    set_start_soils(cadhost, data, environment)
+
     with open(os.path.join(HERE, "main-job.scr"), encoding="utf-8") as f:
         script = f.read().replace("{OUT}", out)
     script_file = os.path.join(out, "main-job.scr")
     with open(script_file, "w", encoding="utf-8") as f:
         f.write(script)
     run = subprocess.run(
-        [os.path.join(build, "bin", "cadhost"), "--load", os.path.join(build, "lib", "Warmline.arx"),
-         "--open", plan, "--script", script_file, "--save", saved],
+        cadhost + ["--open", plan, "--script", script_file, "--save", saved],
         env=environment, capture_output=True, text=True, timeout=600)
     with open(os.path.join(out, "cadhost.log"), "w", encoding="utf-8") as log:
         log.write(run.stdout + run.stderr)

@@ -46,8 +46,10 @@ def report(out, saved, printed):
     for name, code in kinds:
         print(f"  {len(plan.objects(msp, code))} {name}")
     diagram = len(msp.query('LINE[layer=="ВЛ_СХЕМА_ОСЬ_ТРАССЫ"]'))
-    print(f"  {len(plan.objects(msp, plan.INTERSECTION))} crossings, a network diagram of "
-          f"{diagram} fragments, a coordinate grid and cross-section 1")
+    profiles = sum(1 for e in msp if e.has_xdata("KEST_PROFILE"))
+    print(f"  {len(plan.objects(msp, plan.INTERSECTION))} crossings, {profiles} profiles with "
+          f"their cellars, a network diagram of {diagram} fragments, a coordinate grid and "
+          "cross-section 1")
     stops = _stops(printed)
     if stops:
         print("What the commands said of what they could not do (cadhost.log has it all):")

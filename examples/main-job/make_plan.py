@@ -28,6 +28,12 @@ RUNS = [[(0, 0), (60, 0), (120, 0), (120, 40), (120, 80), (180, 80)],
         [(60, 0), (60, 40)], [(120, 0), (170, 0)], [(120, 40), (150, 40)],
         [(120, 80), (120, 120)]]
 ABOVE_GROUND = [((120, 0), (170, 0))]
+# The profiles main-job.scr makes: one along each run, inserted at these points, at the
+# dialog's scales 1:500 across and 1:100 up.
+PROFILE_INSERTS = [(300, -300), (300, -600), (300, -900), (300, -1200), (300, -1500)]
+PROFILE_SCALE = 500
+# The design ground lies this much above the existing one.
+DESIGN_LIFT = 0.2
 SOURCE = ("К-1", (0, 0))
 CONSUMERS = [("1", (60, 40)), ("2", (170, 0)), ("3", (180, 80)), ("4", (150, 40)),
              ("5", (120, 120))]
@@ -68,13 +74,24 @@ def write(out):
     params = doc.rootdict[plan.DOCUMENT_DICTIONARY]
     params.set_xdata(LAYERS_RECORD, [(1070, 20001), (1040, 3.0), (1070, 20200), (1000, DESIGN),
                                      (1070, 20201), (1000, EXISTING)])
-    for layer, lift in ((EXISTING, 0.0), (DESIGN, 0.2)):
+    for layer, lift in ((EXISTING, 0.0), (DESIGN, DESIGN_LIFT)):
         doc.layers.add(layer)
         draw_ground(msp, layer, lift)
     # The other utility the network crosses, as a survey draws it.
     doc.layers.add("Газопровод", color=2)
     msp.add_lwpolyline(GAS_MAIN, dxfattribs={"layer": "Газопровод"})
     doc.saveas(out)
+
+
+def point_along(run, distance):
+    """The plan point `distance` drawing units along a run."""
+    for start, end in zip(run, run[1:]):
+        length = math.dist(start, end)
+        if distance <= length + 1e-9:
+            t = distance / length
+            return (start[0] + (end[0] - start[0]) * t, start[1] + (end[1] - start[1]) * t)
+        distance -= length
+    raise ValueError("beyond the run's end")
 
 
 def segments():
