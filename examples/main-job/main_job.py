@@ -8,8 +8,8 @@ OUT_FOLDER receives "Данные" (the data folder: the build's templates and r
 sample settings, rules and catalogue of warmline/tests/data, the base model's files, the
 example's cross-section library), "Проект" (the project file, its base
 model and the plan), the filled script, the session's output "cadhost.log", the saved plan
-"Проект/план-итог.dxf" and its picture "Проект/план-итог.png", beside the files the commands
-write.
+"Проект/план-итог.dxf" and its pictures (the plan "Проект/план-итог.png", the first profile
+"Проект/профиль-1.png"), beside the files the commands write.
 """
 import os
 import re
@@ -24,6 +24,10 @@ import plan_picture  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 PROJECT_NAME = "Сеть"
+# The pictures of the saved plan: the plan with its grid and the diagram above it, and the
+# first profile, in drawing units.
+PICTURES = {"план-итог.png": [(-40, -60), (230, 330)],
+            "профиль-1.png": [(220, -340), (580, -140)]}
 # The calculation asks for the heating system by this name.
 HEATING_SYSTEM = "Теплоснабжение"
 
@@ -142,7 +146,8 @@ def main(build, out):
         print(f"cadhost ended with {run.returncode}; its output: {out}/cadhost.log",
               file=sys.stderr)
         return 1
-    plan_picture.picture(saved, os.path.join(project, "план-итог.png"), 1000)
+    for name, region in PICTURES.items():
+        plan_picture.picture(saved, os.path.join(project, name), 1000, region)
     main_job_summary.report(out, saved, run.stdout)
     return 0
 

@@ -1,7 +1,7 @@
 """A picture of a saved drawing for a person to look at: ezdxf's drawing front end over a small
 Pillow back end of our own (ezdxf's own Pillow back end needs matplotlib for its texts).
 
-usage: /usr/bin/python3 plan_picture.py DRAWING.dxf OUT.png [WIDTH_IN_PIXELS]
+usage: /usr/bin/python3 plan_picture.py DRAWING.dxf OUT.png [WIDTH_IN_PIXELS [X0 Y0 X1 Y1]]
 """
 import sys
 
@@ -78,10 +78,11 @@ class PictureBackend(Backend):
         pass
 
 
-def picture(drawing, out, width=1400):
+def picture(drawing, out, width=1400, region=None):
+    """The drawing's model space, or the part of it in `region` ((x0, y0), (x1, y1))."""
     doc = ezdxf.readfile(drawing)
     msp = doc.modelspace()
-    extents = bbox.extents(msp)
+    extents = bbox.extents(msp) if region is None else bbox.BoundingBox(region)
     backend = PictureBackend(extents, width)
     context = RenderContext(doc)
     context.set_current_layout(msp)
@@ -90,7 +91,9 @@ def picture(drawing, out, width=1400):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) not in (3, 4):
+    if len(sys.argv) not in (3, 4, 8):
         print(__doc__, file=sys.stderr)
         sys.exit(2)
-    picture(sys.argv[1], sys.argv[2], int(sys.argv[3]) if len(sys.argv) == 4 else 1400)
+    corners = [float(v) for v in sys.argv[4:8]]
+    picture(sys.argv[1], sys.argv[2], int(sys.argv[3]) if len(sys.argv) > 3 else 1400,
+            [corners[:2], corners[2:]] if corners else None)
