@@ -2,8 +2,8 @@
 with readers of its own (ezdxf with its audit, ElementTree, openpyxl, networkx, configparser,
 the house's PXF validator), comparing the key figures with those make_plan.py computes from
 the example's design: the trace and its sections, supports, numbering, buildings, the
-profiles' cellars against the ground, the exchange file, the hydraulic report, the START and
-PXF files.
+profiles' cellars against the ground, the exchange file, the hydraulic report, the bill of
+pipes, the START and PXF files.
 
 usage: /usr/bin/python3 check_main_job.py BUILD_FOLDER OUT_FOLDER
 """
@@ -75,12 +75,13 @@ class MainJob(unittest.TestCase):
         for message in ("Проверка завершена.", "Пронумеровано 2 тепловых узлов.",
                         "Пронумеровано 1 компенсаторов.", "Пронумеровано 3 неподвижных опор.",
                         "Расчет выполнен успешно!", "Экспорт в СТАРТ успешно завершен!",
-                        "Экспорт в PXF успешно завершен!"):
+                        "Экспорт в PXF успешно завершен!", "Подвал успешно обновлен!"):
             self.assertIn(message, self.printed)
         for failure in ("Возникла ошибка", "Не удалось собрать модель", "ещё не реализована",
                         "Не верное название типа линии", "Невозможно прочитать",
                         "Не удалось заполнить раздел подвала",
-                        "Не удалось получить отметку на оси трассы"):
+                        "Не удалось получить отметку на оси трассы", "Не найдены правила",
+                        "Не удалось найти правила", "Ошибка трассировки"):
             self.assertNotIn(failure, self.printed)
 
     def test_the_saved_plan_passes_the_audit(self):
@@ -202,6 +203,23 @@ class MainJob(unittest.TestCase):
                          for row in range(4, sheet.max_row + 1)
                          if sheet.cell(row, 13).value not in (None, ""))
         self.assertEqual(lengths, self.figures["segment_lengths"])
+
+    def test_the_bill_of_pipes_runs_each_net_along_the_whole_trace(self):
+        path = os.path.join(self.project, "Прилагаемое", "Сети.xls")
+        with open(path, "rb") as stream:
+            sheet = openpyxl.load_workbook(stream).worksheets[0]
+        lengths, names = {}, set()
+        for row in range(1, sheet.max_row + 1):
+            net, length = sheet.cell(row, 2).value, sheet.cell(row, 9).value
+            if net in ("Т1", "Т2") and length is not None:
+                lengths[net] = lengths.get(net, 0.0) + number(str(length))
+                names.add(sheet.cell(row, 10).value)
+        self.assertEqual(sorted(lengths), ["Т1", "Т2"])
+        for net, length in lengths.items():
+            # The compensator's legs lean a little across, which adds some centimetres.
+            self.assertAlmostEqual(length, self.figures["trace_length"], delta=0.5, msg=net)
+        # Every piece is the catalogue's pipe, chosen by the fitting rules.
+        self.assertEqual(names, {"Труба Т ГОСТ 10704"})
 
     def cellar_rows(self, insert):
         """The cellar of the profile inserted at `insert`: station in drawing units along its

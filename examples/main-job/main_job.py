@@ -5,8 +5,8 @@ prints what the run made and where.
 usage: /usr/bin/python3 main_job.py BUILD_FOLDER OUT_FOLDER
 
 OUT_FOLDER receives "Данные" (the data folder: the build's templates and reports, the house's
-sample settings, rules and catalogue of warmline/tests/data, the base model's files, the
-example's cross-section library), "Проект" (the project file, its base
+sample settings and rules of warmline/tests/data, the base model's files, the example's
+cross-section library, cellar templates, fitting rules and catalogue), "Проект" (the project file, its base
 model and the plan), the filled script, the session's output "cadhost.log", the saved plan
 "Проект/план-итог.dxf" and its pictures (the plan "Проект/план-итог.png", the first profile
 "Проект/профиль-1.png"), beside the files the commands write.
@@ -19,6 +19,7 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
+import catalogue_workbooks  # noqa: E402
 import main_job_summary  # noqa: E402
 import plan_picture  # noqa: E402
 
@@ -50,6 +51,7 @@ def write_data_folder(build, data, project_file):
             path = os.path.join(examples, name)
             (copy_tree if os.path.isdir(path) else shutil.copy)(path, os.path.join(model, name))
     copy_tree(os.path.join(HERE, "data"), data)
+    catalogue_workbooks.write(os.path.join(data, "Каталог изделий"))
     with open(os.path.join(data, "Проекты.xml"), "w", encoding="utf-8", newline="") as out:
         out.write('<?xml version="1.0" encoding="utf-8"?>\n<solution>\r\n'
                   f'<project name="{PROJECT_NAME}">\r\n<path>{project_file}</path>\r\n'
