@@ -260,17 +260,20 @@ class MainJob(unittest.TestCase):
         counts = dict(line.split() for line in verdict.stdout.splitlines())
         # A tee at each of the four vertices where a branch leaves, for each net.
         self.assertEqual(counts["tee"], "8")
+        # Cross-section 1's pipe: nominal 150, wall 4.5 mm.
+        self.assertEqual(pxf_fields(path, "AT_PIPE", ("3002", "2049")), {("150", "4.5")})
         pipes = pxf_pipes(path)
         across = sum(math.dist(a[:2], b[:2]) for a, b in pipes) / 1000.0
         self.assertAlmostEqual(across, 2 * self.figures["trace_length"], delta=0.5)
-        # The pipe's heights are the first profile's marks, in millimetres, where no branch of
-        # another height leaves.
+        # The pipe's axis is half its 159 mm over the first profile's marks, which are the
+        # pipe's bottom, in millimetres, where no branch of another height leaves.
         marks = self.cellar_rows(make_plan.PROFILE_INSERTS[0])
+        radius = 0.159 / 2
         for station in (0.0, 10.0, 60.0, 250.0, 260.0):
             found = pxf_heights_at(pipes, make_plan.point_along(make_plan.RUNS[0], station))
             self.assertTrue(found)
             for z in found:
-                self.assertAlmostEqual(z, marks[station][0], delta=0.006, msg=station)
+                self.assertAlmostEqual(z, marks[station][0] + radius, delta=0.006, msg=station)
 
     # At (120, 0) the trunk, 1 m under the ground, meets the branch on low supports 1 m above
     # it (and at (120, 40) a branch leaves 6 cm below the trunk). The profiles say so, but the
@@ -281,7 +284,7 @@ class MainJob(unittest.TestCase):
         pipes = pxf_pipes(os.path.join(self.project, "сеть.pxf"))
         marks = self.cellar_rows(make_plan.PROFILE_INSERTS[0])
         found = pxf_heights_at(pipes, make_plan.point_along(make_plan.RUNS[0], 120.0))
-        self.assertTrue(any(abs(z - marks[120.0][0]) < 0.006 for z in found), found)
+        self.assertTrue(any(abs(z - marks[120.0][0] - 0.159 / 2) < 0.006 for z in found), found)
 
     def test_the_start_file_runs_one_net_along_the_whole_trace_in_metres(self):
         with open(os.path.join(self.project, "сеть.ini"), encoding="cp1251", newline="") as f:
@@ -290,6 +293,8 @@ class MainJob(unittest.TestCase):
         parser.optionxform = str
         parser.read_string(text)
         runs = start_pieces(text)
+        self.assertEqual({(p["Диаметр"], p["Толщина_ном"]) for p in start_sections(text)},
+                         {("159", "4.5")})
         across = sum(math.hypot(x, y) for x, y, _ in runs)
         # The compensator's legs lean a little across, which adds some centimetres.
         self.assertAlmostEqual(across, self.figures["trace_length"], delta=0.5)
@@ -315,8 +320,25 @@ def pxf_heights_at(pipes, point):
     return [z / 1000.0 for pipe in pipes for x, y, z in pipe if (round(x), round(y)) == at]
 
 
+def pxf_fields(path, kind, codes):
+    """The set of the codes' values over the records of a kind."""
+    with open(path, encoding="cp1251", newline="") as stream:
+        text = stream.read()
+    found = set()
+    for block in text.split("\r\n\r\n"):
+        fields = dict(line.partition(" ")[::2] for line in block.split("\r\n") if line)
+        if fields.get("2100") == kind:
+            found.add(tuple(fields.get(code, "-") for code in codes))
+    return found
+
+
 def start_pieces(text):
     """The (X, Y, Z) of every pipe section of a START file, in its order."""
+    return [(float(p["X"]), float(p["Y"]), float(p["Z"])) for p in start_sections(text)]
+
+
+def start_sections(text):
+    """Every pipe section of a START file, its keys to their texts, in its order."""
     pieces, section, current = [], None, {}
     for line in text.split("\r\n"):
         if line.startswith("["):
@@ -329,7 +351,7 @@ def start_pieces(text):
             current[key] = value
     if current:
         pieces.append(current)
-    return [(float(p["X"]), float(p["Y"]), float(p["Z"])) for p in pieces]
+    return pieces
 
 
 if __name__ == "__main__":
