@@ -17,6 +17,8 @@ import shutil
 import subprocess
 import sys
 
+import ezdxf
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 import catalogue_workbooks  # noqa: E402
@@ -52,10 +54,23 @@ def write_data_folder(build, data, project_file):
             (copy_tree if os.path.isdir(path) else shutil.copy)(path, os.path.join(model, name))
     copy_tree(os.path.join(HERE, "data"), data)
     catalogue_workbooks.write(os.path.join(data, "Каталог изделий"))
+    write_section_preview(os.path.join(data, "Разрезы трасс", "Предварительный просмотр",
+                                       "Канал.dwg"))
     with open(os.path.join(data, "Проекты.xml"), "w", encoding="utf-8", newline="") as out:
         out.write('<?xml version="1.0" encoding="utf-8"?>\n<solution>\r\n'
                   f'<project name="{PROJECT_NAME}">\r\n<path>{project_file}</path>\r\n'
                   '</project>\r\n</solution>\r\n')
+
+
+def write_section_preview(path):
+    """The picture the section editor shows of the template "Канал": its 1200 mm wide channel
+    with the two pipes, a drawing as the house writes them (DXF under the ".dwg" name)."""
+    doc = ezdxf.new("R2013")
+    msp = doc.modelspace()
+    msp.add_lwpolyline([(0, 0), (1200, 0), (1200, 700), (0, 700)], close=True)
+    for x in (300, 900):
+        msp.add_circle((x, 300), 79.5)
+    doc.saveas(path)
 
 
 def base_model_text():
