@@ -96,6 +96,8 @@ bool CEntOptItem::ApplyEntityOptions(AcDbEntity* entity, AcDbDatabase* database)
 }
 
 void CEntOptItem::ApplyLinetype(AcDbEntity* entity, AcDbDatabase* database) const {
+    // Neither a name nor a file: the entity keeps its line type, as the grid's defaults ask.
+    if (linetype.IsEmpty() && linetypeFile.IsEmpty()) return;
     if (!IsByName(linetype) && !IsValidLinetypeName(linetype)) {
         acutPrintf(L"\nНе верное название типа линии %s", linetype.GetString());
         return;

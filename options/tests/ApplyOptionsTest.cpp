@@ -286,6 +286,8 @@ TEST_F(ApplyOptions, LineTypeNamesTheDrawingRefusesAreToldAndNeverLoaded) {
          L"\nТип линии NOPE не найден в файле " + file + L"\nНе найден тип линий NOPE."},
         {L"NOPE", false, L"\nНе найден тип линий NOPE."},
         {L"ByLayer", true, L""},
+        {L"", true, L"\nНе верное название типа линии "},
+        {L"", false, L""},
     };
     for (const LinetypeCase& c : cases) {
         platform::ed::clearCommandLine();

@@ -142,12 +142,14 @@ const std::vector<TemplateDrawing>& TemplateDrawings() {
          {},
          {{L"ВЛ_Р_ПЛАН_РАЗМЕР", 2.5, 2}, {L"ВЛ_Р_ПЛАН_РАЗМЕР_УГОЛ", 2.5, 0}}},
         // The profile frame: its base line, the name and scale attributes, and the frame's
-        // length, height and scale offset, which the profile sets.
+        // length, height and scale offset, which the profile sets; the style of the
+        // dimensions between the objects on a profile, in metres to two decimals.
         {L"Шаблоны/Профиль.dwg",
          {{L"ВЛ_ПРОФИЛЬ_РАМКА",
            {LineShape{{0.0, 0.0}, {100.0, 0.0}}},
            {{L"ШИРИНА", 100.0}, {L"ВЫСОТА", 50.0}, {L"МАСШТ_ОТСТУП", 0.0}},
-           {L"НАЗВАНИЕ", L"ГОРИЗОНТАЛЬНЫЙ_МАСШТАБ", L"ВЕРТИКАЛЬНЫЙ_МАСШТАБ"}}}},
+           {L"НАЗВАНИЕ", L"ГОРИЗОНТАЛЬНЫЙ_МАСШТАБ", L"ВЕРТИКАЛЬНЫЙ_МАСШТАБ"}}},
+         {{L"ВЛ_ПРОФИЛЬ_РАЗМЕРЫ", 2.5, 2}}},
         // The compensators on a profile: each loop shows its back and reach, the bellows is
         // dynamic through its one property.
         {L"Шаблоны/Профиль-компенсаторы.dwg",

@@ -52,6 +52,11 @@ TEST(DimStyleTemplate, HoldsTheLeadersAndTheAngleNotesStyles) {
                  "['ВЛ_ТРАССА_ОФОРМЛЕНИЕ', 'ВЛ_ТРАССА_ОФОРМЛЕНИЕ_УГОЛ']\n");
 }
 
+// The profile takes its objects' dimension style from the frame's template.
+TEST(DimStyleTemplate, TheProfileFrameHoldsTheProfilesDimensionStyle) {
+    ExpectStyles(L"Шаблоны/Профиль.dwg", {{L"ВЛ_ПРОФИЛЬ_РАЗМЕРЫ", 2}}, "['ВЛ_ПРОФИЛЬ_РАЗМЕРЫ']\n");
+}
+
 TEST(DimStyleTemplate, HoldsTheUnfoldedPlansLengthAndTurnStyles) {
     ExpectStyles(L"Шаблоны/Развернутый план.dwg",
                  {{L"ВЛ_Р_ПЛАН_РАЗМЕР", 2}, {L"ВЛ_Р_ПЛАН_РАЗМЕР_УГОЛ", 0}},

@@ -15,7 +15,11 @@ namespace {
 
 using Keys = tracing::DevicesKeyWords;
 
-// Reads an element's parameters and its nodes' scaled points.
+// A node's height is its mark in metres, while its plan position is in drawing units, of
+// which one is a sheet millimetre, `scale` millimetres on the ground.
+constexpr double kMillimetresPerMetre = 1000.0;
+
+// Reads an element's parameters and its nodes' points in millimetres.
 class ElementValues {
 public:
     ElementValues(const PxfElement& element, double scale) : m_element(element), m_scale(scale) {}
@@ -28,7 +32,9 @@ public:
     int NodeNumber(std::size_t node) const { return m_element.nodeList[node].nodeNumber; }
     double X(std::size_t node) const { return m_element.nodeList[node].nodePoint.x * m_scale; }
     double Y(std::size_t node) const { return m_element.nodeList[node].nodePoint.y * m_scale; }
-    double Z(std::size_t node) const { return m_element.nodeList[node].nodePoint.z * m_scale; }
+    double Z(std::size_t node) const {
+        return m_element.nodeList[node].nodePoint.z * kMillimetresPerMetre;
+    }
 
 private:
     const PxfElement& m_element;

@@ -210,6 +210,7 @@ void CStartModelBuilder::FillPipeLots(start::CSTARTModel& model) const {
     lots.Init();
     NetDesign design;
     const bool netFound = FindNetDesign(m_network, design);
+    const double metres = m_plan.GetScale() / 1000.0;
     for (const StartPipeRecord& record : m_pipes) {
         const tracing::PipeInfo& pipe = record.pipe;
         const double diameter = pipe.GetExternalDiam();
@@ -220,8 +221,10 @@ void CStartModelBuilder::FillPipeLots(start::CSTARTModel& model) const {
         lot.SetMethod(Option<int>(L"xml-material-path"));
         lot.SetSnode(IntToText(record.startNode));
         lot.SetEnode(IntToText(record.endNode));
-        lot.SetX(record.end.x - record.start.x);
-        lot.SetY(record.end.y - record.start.y);
+        // START takes metres: the plan's drawing units become metres at its scale, the marks
+        // are metres already.
+        lot.SetX((record.end.x - record.start.x) * metres);
+        lot.SetY((record.end.y - record.start.y) * metres);
         lot.SetZ(record.end.z - record.start.z);
         lot.SetDiam(diameter);
         lot.SetAllowThickness_cor(startvalues::GetCorrosionAllowance(diameter));

@@ -103,18 +103,18 @@ TEST_F(PxfModelBuilderTest, RecordsShareTheNumbersOfTheirJointsAndPipesSplitAtSu
     // Б's pipe. The devices on the net skip 9. The casing, a pipe of one point, makes no
     // record, and the fixed support on the first pipe's start does not split it.
     EXPECT_EQ(Records("AT_PIPE", "3000,3007,3020,3027,3002,2049,2050"),
-              "5000,10000,750 4 7500,10000,750 10 100 4 ГОСТ 10704\n"
-              "10000,10500,750 3 10000,15000,750 2 100 4 ГОСТ 10704\n"
-              "10000,15000,750 2 15000,15000,750 5 100 4 ГОСТ 10704\n"
+              "5000,10000,1500 4 7500,10000,1500 10 100 4 ГОСТ 10704\n"
+              "10000,10500,1500 3 10000,15000,1500 2 100 4 ГОСТ 10704\n"
+              "10000,15000,1500 2 15000,15000,1500 5 100 4 ГОСТ 10704\n"
               "0,50000,0 7 5000,50000,0 13 49 3 ГОСТ 10704\n"
-              "7500,10000,750 10 9500,10000,750 1 100 4 ГОСТ 10704\n"
+              "7500,10000,1500 10 9500,10000,1500 1 100 4 ГОСТ 10704\n"
               "10000,50000,0 12 15000,50000,0 8 49 3 ГОСТ 10704\n"
               "5000,50000,0 13 10000,50000,0 12 49 3 ГОСТ 10704\n");
     EXPECT_EQ(Records("AT_ELBOW", "3000,3007,3040,3020,3027,3002,2049"),
-              "9500,10000,750 1 10000,10000,750 10000,10500,750 3 100 4\n");
+              "9500,10000,1500 1 10000,10000,1500 10000,10500,1500 3 100 4\n");
     EXPECT_EQ(Records("AT_SUPPORT", "2100,3000,3007"),
-              "AT_SUPPORT_ANGLEGUIDE 7500,10000,750 10\n"
-              "AT_SUPPORT_BASE 5000,10000,750 11\n"
+              "AT_SUPPORT_ANGLEGUIDE 7500,10000,1500 10\n"
+              "AT_SUPPORT_BASE 5000,10000,1500 11\n"
               "AT_SUPPORT_ANGLEGUIDE 10000,50000,0 12\n"
               "AT_SUPPORT_ANGLEGUIDE 5000,50000,0 13\n");
     ASSERT_EQ(pxfModel.GetBendVec().size(), 1u);
@@ -123,6 +123,25 @@ TEST_F(PxfModelBuilderTest, RecordsShareTheNumbersOfTheirJointsAndPipesSplitAtSu
     EXPECT_EQ(pxfModel.GetPipeVec().back().GetMarking(), L"Б");
     EXPECT_EQ(pxfModel.GetPipeVec().front().GetMarking(), L"А");
 }
+
+// Plan positions are drawing units, a sheet millimetre each, and marks are metres: both reach
+// the file in millimetres on the ground, whatever the plan's scale.
+class PxfHeights : public PxfModelBuilderTest, public testing::WithParamInterface<int> {};
+
+TEST_P(PxfHeights, APipesEndsAreInMillimetresAcrossAndUp) {
+    draft->SetScale(GetParam());
+    GraphMaker net;
+    net.Edge(net.Vertex({10, 20, 102.6}), net.Vertex({40, 20, 103.1}), Pipe(159, 4.5));
+    tracingModel.GetGraphs().emplace(L"Т1", std::move(net.graph));
+    Build();
+    const std::string x1 = std::to_string(10 * GetParam());
+    const std::string x2 = std::to_string(40 * GetParam());
+    const std::string y = std::to_string(20 * GetParam());
+    EXPECT_EQ(Records("AT_PIPE", "3000,3020"),
+              x1 + "," + y + ",102600 " + x2 + "," + y + ",103100\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, PxfHeights, testing::Values(500, 1000, 2000));
 
 // Seeded networks on a coarse lattice, so that many ends, joints and supports meet: every
 // node at one point ends with that point's one number, and every support lies on the two

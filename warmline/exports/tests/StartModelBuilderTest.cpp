@@ -152,6 +152,25 @@ TEST_F(StartModelBuilderTest, TheNetsDesignDataFillTheHistoryAndEveryPipeSection
               "1 2 150 16.315459 20.394324 3 11.902866 -1\n");
 }
 
+// The plan's drawing units are sheet millimetres: a pipe across 60 of them and up 0.5 m runs
+// 30 m at 1:500 and 120 m at 1:2000; the rise stays in metres.
+class StartLengths : public StartModelBuilderTest,
+                     public testing::WithParamInterface<std::pair<int, const char*>> {};
+
+TEST_P(StartLengths, APipesRunIsInMetresAtThePlansScale) {
+    Plan({{0, 0, 60, 40, 3}});
+    draft->SetScale(GetParam().first);
+    GraphMaker maker;
+    maker.Edge(maker.Vertex({0, 0, 101}), maker.Vertex({60, 40, 101.5}), Pipe(159, 4.5));
+    Build(maker.graph);
+    EXPECT_EQ(Elements("Pipe", "X,Y,Z"), GetParam().second);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, StartLengths,
+                         testing::Values(std::pair{500, "30 20 0.5\n"},
+                                         std::pair{1000, "60 40 0.5\n"},
+                                         std::pair{2000, "120 80 0.5\n"}));
+
 TEST_F(StartModelBuilderTest, WithoutTheTraceGraphOnlyTheDevicesOnTheNetGiveNodes) {
     GraphMaker maker;
     const std::size_t start = maker.Vertex({0, 0, 1});

@@ -1,0 +1,363 @@
+"""The whole path checked: runs the main job on the example project and reads what it wrote
+with readers of its own (ezdxf with its audit, ElementTree, openpyxl, networkx, configparser,
+the house's PXF validator), comparing the key figures with those make_plan.py computes from
+the example's design: the trace and its sections, supports, numbering, buildings, the
+profiles' cellars against the ground, the exchange file, the hydraulic report, the bill of
+pipes, the START and PXF files.
+
+usage: /usr/bin/python3 check_main_job.py BUILD_FOLDER OUT_FOLDER
+"""
+import math
+import os
+import subprocess
+import sys
+import unittest
+import xml.etree.ElementTree as ET
+
+import configparser
+
+import ezdxf
+import networkx
+import openpyxl
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+import main_job  # noqa: E402
+import make_plan  # noqa: E402
+import plan_fixture as plan  # noqa: E402  (on the path through make_plan)
+
+BUILD, OUT = (None, None)
+ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
+
+
+def number(text):
+    return float(text.replace(",", "."))
+
+
+def sliding_supports(start, end, spacing, koef1, koef2):
+    """Where the sliding supports of one span stand: one in the middle of a span up to two
+    steps, the outer two koef1 steps in from the ends, then the middle for a span up to 3.24
+    steps, else two more koef2 steps in from the outer ones and the rest spread evenly
+    between them."""
+    length = math.dist(start, end)
+
+    def at(a, b, t):
+        return (a[0] + (b[0] - a[0]) * t, a[1] + (b[1] - a[1]) * t)
+
+    if spacing >= length:
+        return []
+    if length <= 2 * spacing:
+        return [at(start, end, 0.5)]
+    a, b = at(start, end, koef1 * spacing / length), at(start, end, 1 - koef1 * spacing / length)
+    if length <= 2.24 * spacing:
+        return [a, b]
+    if length <= 3.24 * spacing:
+        return [a, b, at(start, end, 0.5)]
+    u = koef2 * spacing / math.dist(a, b)
+    c, e = at(a, b, u), at(a, b, 1 - u)
+    between = int(math.dist(c, e) / spacing)
+    return [a, b, c, e] + [at(c, e, i / (between + 1)) for i in range(1, between + 1)]
+
+
+class MainJob(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.figures = make_plan.figures()
+        cls.status = main_job.main(BUILD, OUT)
+        cls.project = os.path.join(OUT, "Проект")
+        with open(os.path.join(OUT, "cadhost.log"), encoding="utf-8") as log:
+            cls.printed = log.read()
+        cls.doc = ezdxf.readfile(os.path.join(cls.project, "план-итог.dxf"))
+        cls.msp = cls.doc.modelspace()
+
+    def test_the_run_ends_well(self):
+        self.assertEqual(self.status, 0, self.printed)
+        for message in ("Проверка завершена.", "Пронумеровано 2 тепловых узлов.",
+                        "Пронумеровано 1 компенсаторов.", "Пронумеровано 3 неподвижных опор.",
+                        "Расчет выполнен успешно!", "Экспорт в СТАРТ успешно завершен!",
+                        "Экспорт в PXF успешно завершен!", "Подвал успешно обновлен!"):
+            self.assertIn(message, self.printed)
+        for failure in ("Возникла ошибка", "Не удалось собрать модель", "ещё не реализована",
+                        "Не верное название типа линии", "Невозможно прочитать",
+                        "Не удалось заполнить раздел подвала",
+                        "Не удалось получить отметку на оси трассы", "Не найдены правила",
+                        "Не удалось найти правила", "Ошибка трассировки",
+                        "Не удалось прочитать файл предварительного просмотра"):
+            self.assertNotIn(failure, self.printed)
+
+    def test_the_saved_plan_passes_the_audit(self):
+        auditor = self.doc.audit()
+        self.assertEqual([str(e) for e in auditor.errors], [])
+
+    def test_the_trace_keeps_its_length_and_section(self):
+        segments = plan.objects(self.msp, plan.TRACE)
+        lengths = sorted(make_plan.metres(math.dist(s.dxf.start, s.dxf.end)) for s in segments)
+        self.assertEqual(lengths, self.figures["segment_lengths"])
+        sections = {plan.read_map(s, "WL_TRACE", 0)["hm_sec"] for s in segments}
+        self.assertEqual(sections, {self.figures["section"]})
+
+    def test_each_net_of_the_section_runs_the_whole_trace(self):
+        # The section's nets by marking, from the data folder's library; each runs along
+        # every segment laid in the section.
+        library = ET.parse(os.path.join(OUT, "Данные", "Разрезы трасс", "Сечения трассы.xml"))
+        markings = sorted(m.get("val") for m in library.iterfind(".//project/data/net/marking"))
+        self.assertEqual(markings, ["Т1", "Т2"])
+        per_net = {m: 0.0 for m in markings}
+        for segment in plan.objects(self.msp, plan.TRACE):
+            for marking in markings:
+                per_net[marking] += make_plan.metres(math.dist(segment.dxf.start,
+                                                                segment.dxf.end))
+        for marking in markings:
+            self.assertAlmostEqual(per_net[marking], self.figures["trace_length"], places=6)
+
+    def test_supports_chambers_and_compensator_are_numbered_along_the_network(self):
+        names = {}
+        for code, key in ((plan.FIXED_SUPPORT, "WL_BEARING_NOTE"),
+                          (plan.THERMAL_UNIT, "WL_TERMALUNIT_NOTE"),
+                          (plan.COMPENSATOR, "WL_PCOMPENSATOR_NOTE")):
+            found = []
+            for entity in plan.objects(self.msp, code):
+                labels = plan.labels_of(self.msp, key, entity.dxf.handle)
+                self.assertEqual(len(labels), 1, entity.dxf.handle)
+                found.append((round(entity.dxf.insert.x, 6), round(entity.dxf.insert.y, 6),
+                              plan.label_text(labels[0])))
+            names[code] = sorted(found)
+        self.assertEqual([n for _, _, n in names[plan.FIXED_SUPPORT]], ["Н-1", "Н-2", "Н-3"])
+        self.assertEqual(names[plan.THERMAL_UNIT], [(60, 0, "1"), (120, 0, "2")])
+        self.assertEqual(names[plan.COMPENSATOR], [(90, 0, "К-1")])
+
+    def test_the_buildings_and_the_boiler_house_are_the_base_models(self):
+        consumers = {plan.read_map(e, "WL_ConsumerPoint", 7000)["name"]:
+                     tuple(round(c, 6) for c in e.dxf.insert.vec2)
+                     for e in plan.objects(self.msp, plan.CONSUMER_POINT)}
+        self.assertEqual(consumers, {name: where for name, where in make_plan.CONSUMERS})
+        sources = [plan.read_map(e, "WL_SourcePoint", 7000)
+                   for e in plan.objects(self.msp, plan.SOURCE_POINT)]
+        self.assertEqual([(s["name"], s["descr"]) for s in sources], [("К-1", "Котельная №1")])
+
+    def test_the_gas_main_is_crossed_once(self):
+        crossings = plan.objects(self.msp, plan.INTERSECTION)
+        self.assertEqual(len(crossings), 1)
+        found = plan.read_map(crossings[0], "WL_INTERSECTION", 7000)
+        self.assertEqual((found["NameMapKey"], found["IntersectTypeMapKey"]), ("Г-1", "Газопровод"))
+        self.assertEqual(tuple(crossings[0].dxf.insert.vec2), (145, 0))
+
+    def test_the_low_supports_carry_sliding_supports_at_their_step(self):
+        options = ET.parse(os.path.join(OUT, "Данные", "Настройки.xml")).getroot()
+        koef1 = float(options.find(".//slsupport-opt/koef1").text)
+        koef2 = float(options.find(".//slsupport-opt/koef2").text)
+        expected = []
+        for start, end in make_plan.ABOVE_GROUND:
+            expected += sliding_supports(start, end, make_plan.units(make_plan.SUPPORT_STEP),
+                                         koef1, koef2)
+        found = sorted(tuple(round(c, 6) for c in e.dxf.insert.vec2)
+                       for e in plan.objects(self.msp, plan.SL_SUPPORT))
+        self.assertEqual(found, sorted(tuple(round(c, 6) for c in p) for p in expected))
+
+    def test_the_diagram_has_a_fragment_and_both_nets_for_each_segment(self):
+        axes = self.msp.query('LINE[layer=="ВЛ_СХЕМА_ОСЬ_ТРАССЫ"]')
+        self.assertEqual(len(axes), self.figures["segments"])
+        graph = networkx.Graph()
+        for axis in axes:
+            graph.add_edge(tuple(round(c, 6) for c in axis.dxf.start.vec2),
+                           tuple(round(c, 6) for c in axis.dxf.end.vec2))
+        self.assertEqual(networkx.number_connected_components(graph), 1)
+        self.assertTrue(networkx.is_tree(graph))
+        marks = sorted(m.text for m in self.msp.query('MTEXT[layer=="ВЛ_СХЕМА_СЕТЬ_МАРКИРОВКА"]'))
+        self.assertEqual(marks, ["Т1"] * self.figures["segments"] + ["Т2"] * self.figures["segments"])
+
+    def test_the_grid_frames_the_plan(self):
+        texts = self.msp.query('TEXT[layer=="ВЛ_КООРДИНАТНАЯ_СЕТКА"]')
+        self.assertGreater(len(texts), 0)
+        lines = self.msp.query('LWPOLYLINE[layer=="ВЛ_КООРДИНАТНАЯ_СЕТКА"]')
+        self.assertGreater(len(lines), 0)
+
+    def test_the_exchange_file_holds_the_network_from_the_source(self):
+        root = ET.parse(os.path.join(self.project, "ГидроРасчет.xml")).getroot()
+        records = root.findall("obj")
+        kinds = [r.findtext("ObjType") for r in records]
+        self.assertEqual([r.findtext("Name") for r in records if r.findtext("ObjType") == "1"],
+                         [self.figures["source"]])
+        self.assertEqual(sorted(r.findtext("Name") for r in records
+                                if r.findtext("ObjType") == "3"), self.figures["consumers"])
+        pieces = [r for r in records if r.findtext("ObjType") == "6"]
+        self.assertEqual(sorted(number(r.findtext("L")) for r in pieces),
+                         self.figures["segment_lengths"])
+        # The pieces join the objects by their identifiers into one tree.
+        graph = networkx.Graph((r.findtext("Begin_uch"), r.findtext("End_uch")) for r in pieces)
+        self.assertTrue(networkx.is_tree(graph))
+        self.assertEqual(set(graph.nodes), {r.findtext("ID") for r in records
+                                            if r.findtext("ObjType") != "6"})
+        self.assertEqual(kinds.count("2"), 4)
+
+    def test_the_hydraulic_report_lists_each_object_and_piece(self):
+        path = os.path.join(self.project, "Прилагаемое", "Гидравлический расчет.xls")
+        with open(path, "rb") as stream:
+            sheet = openpyxl.load_workbook(stream).worksheets[0]
+        rows = range(4, sheet.max_row + 1)
+        named = [(sheet.cell(row, 4).value, sheet.cell(row, 5).value) for row in rows]
+        self.assertEqual(sorted(str(name) for kind, name in named if kind == "Потребитель"),
+                         self.figures["consumers"])
+        self.assertEqual([name for kind, name in named if kind == "Источник"],
+                         [self.figures["source"]])
+        lengths = sorted(number(str(sheet.cell(row, 13).value))
+                         for row in range(4, sheet.max_row + 1)
+                         if sheet.cell(row, 13).value not in (None, ""))
+        self.assertEqual(lengths, self.figures["segment_lengths"])
+
+    def test_the_bill_of_pipes_runs_each_net_along_the_whole_trace(self):
+        path = os.path.join(self.project, "Прилагаемое", "Сети.xls")
+        with open(path, "rb") as stream:
+            sheet = openpyxl.load_workbook(stream).worksheets[0]
+        lengths, names = {}, set()
+        for row in range(1, sheet.max_row + 1):
+            net, length = sheet.cell(row, 2).value, sheet.cell(row, 9).value
+            if net in ("Т1", "Т2") and length is not None:
+                lengths[net] = lengths.get(net, 0.0) + number(str(length))
+                names.add(sheet.cell(row, 10).value)
+        self.assertEqual(sorted(lengths), ["Т1", "Т2"])
+        for net, length in lengths.items():
+            # The compensator's legs lean a little across, which adds some centimetres.
+            self.assertAlmostEqual(length, self.figures["trace_length"], delta=0.5, msg=net)
+        # Every piece is the catalogue's pipe, chosen by the fitting rules.
+        self.assertEqual(names, {"Труба Т ГОСТ 10704"})
+
+    def cellar_rows(self, insert):
+        """The cellar of the profile inserted at `insert`: station in drawing units along its
+        run to (pipe mark, depth), read from the texts to the right of the two row heads."""
+        texts = [(e.dxf.insert.x, round(e.dxf.insert.y, 6), e.plain_text())
+                 for e in self.msp.query("MTEXT")]
+        heads = {text: y for x, y, text in texts if x < insert[0] and insert[1] - 40 < y < insert[1]}
+        rows = {}
+        for name in ("Отметки трубы", "Глубина заложения"):
+            self.assertIn(name, heads)
+            rows[name] = {round(x - insert[0], 6): number(text) for x, y, text in texts
+                          if y == heads[name] and x >= insert[0]}
+        self.assertEqual(rows["Отметки трубы"].keys(), rows["Глубина заложения"].keys())
+        return {s: (rows["Отметки трубы"][s], rows["Глубина заложения"][s])
+                for s in rows["Отметки трубы"]}
+
+    def test_each_profiles_cellar_puts_its_pipe_at_its_depth_under_the_design_ground(self):
+        frames = [e for e in self.msp if e.has_xdata("KEST_PROFILE")]
+        self.assertEqual(len(frames), len(make_plan.RUNS))
+        for run, insert in zip(make_plan.RUNS, make_plan.PROFILE_INSERTS):
+            rows = self.cellar_rows(insert)
+            # The run's ends and every vertex at least; at 1:500 a profile's unit is the plan's.
+            length = sum(math.dist(a, b) for a, b in zip(run, run[1:]))
+            self.assertEqual(min(rows), 0.0)
+            self.assertAlmostEqual(max(rows), length, places=6)
+            self.assertGreaterEqual(len(rows), len(run))
+            for station, (mark, depth) in rows.items():
+                x, y = make_plan.point_along(run, station)
+                ground = make_plan.ground(x, y) + make_plan.DESIGN_LIFT
+                self.assertAlmostEqual(mark - depth, ground, delta=0.011, msg=(run, station))
+
+    def test_the_pxf_file_holds_both_nets_pipes_at_the_profiles_marks(self):
+        path = os.path.join(self.project, "сеть.pxf")
+        verdict = subprocess.run(
+            ["/usr/bin/python3", os.path.join(ROOT, "converters", "pxf", "tests", "validate_pxf.py"),
+             path], capture_output=True, text=True)
+        self.assertEqual(verdict.returncode, 0, verdict.stderr)
+        counts = dict(line.split() for line in verdict.stdout.splitlines())
+        # A tee at each of the four vertices where a branch leaves, for each net.
+        self.assertEqual(counts["tee"], "8")
+        # Cross-section 1's pipe: nominal 150, wall 4.5 mm.
+        self.assertEqual(pxf_fields(path, "AT_PIPE", ("3002", "2049")), {("150", "4.5")})
+        pipes = pxf_pipes(path)
+        across = sum(math.dist(a[:2], b[:2]) for a, b in pipes) / 1000.0
+        self.assertAlmostEqual(across, 2 * self.figures["trace_length"], delta=0.5)
+        # The pipe's axis is half its 159 mm over the first profile's marks, which are the
+        # pipe's bottom, in millimetres, where no branch of another height leaves.
+        marks = self.cellar_rows(make_plan.PROFILE_INSERTS[0])
+        radius = 0.159 / 2
+        for station in (0.0, 10.0, 60.0, 250.0, 260.0):
+            found = pxf_heights_at(pipes, make_plan.point_along(make_plan.RUNS[0], station))
+            self.assertTrue(found)
+            for z in found:
+                self.assertAlmostEqual(z, marks[station][0] + radius, delta=0.006, msg=station)
+
+    # At (120, 0) the trunk, 1 m under the ground, meets the branch on low supports 1 m above
+    # it (and at (120, 40) a branch leaves 6 cm below the trunk). The profiles say so, but the
+    # network model keeps one mark per vertex, the last profile's, so the trunk's pipes end
+    # there at the branch's height.
+    @unittest.expectedFailure
+    def test_where_the_branch_on_supports_leaves_the_trunk_keeps_its_own_mark(self):
+        pipes = pxf_pipes(os.path.join(self.project, "сеть.pxf"))
+        marks = self.cellar_rows(make_plan.PROFILE_INSERTS[0])
+        found = pxf_heights_at(pipes, make_plan.point_along(make_plan.RUNS[0], 120.0))
+        self.assertTrue(any(abs(z - marks[120.0][0] - 0.159 / 2) < 0.006 for z in found), found)
+
+    def test_the_start_file_runs_one_net_along_the_whole_trace_in_metres(self):
+        with open(os.path.join(self.project, "сеть.ini"), encoding="cp1251", newline="") as f:
+            text = f.read()
+        parser = configparser.ConfigParser(strict=False, interpolation=None)
+        parser.optionxform = str
+        parser.read_string(text)
+        runs = start_pieces(text)
+        self.assertEqual({(p["Диаметр"], p["Толщина_ном"]) for p in start_sections(text)},
+                         {("159", "4.5")})
+        across = sum(math.hypot(x, y) for x, y, _ in runs)
+        # The compensator's legs lean a little across, which adds some centimetres.
+        self.assertAlmostEqual(across, self.figures["trace_length"], delta=0.5)
+        self.assertEqual(parser["Заголовок"]["Режим"], "1")
+
+
+def pxf_pipes(path):
+    """Each pipe record's two ends as (x, y, z) in millimetres."""
+    with open(path, encoding="cp1251", newline="") as stream:
+        text = stream.read()
+    pipes = []
+    for block in text.split("\r\n\r\n"):
+        fields = dict(line.partition(" ")[::2] for line in block.split("\r\n") if line)
+        if fields.get("2100") == "AT_PIPE":
+            pipes.append([tuple(float(v) for v in fields[code].split("\t")[1:])
+                          for code in ("3000", "3020")])
+    return pipes
+
+
+def pxf_heights_at(pipes, point):
+    """The heights in metres of the pipe ends at a plan point (drawing units)."""
+    at = (round(point[0] * make_plan.SCALE), round(point[1] * make_plan.SCALE))
+    return [z / 1000.0 for pipe in pipes for x, y, z in pipe if (round(x), round(y)) == at]
+
+
+def pxf_fields(path, kind, codes):
+    """The set of the codes' values over the records of a kind."""
+    with open(path, encoding="cp1251", newline="") as stream:
+        text = stream.read()
+    found = set()
+    for block in text.split("\r\n\r\n"):
+        fields = dict(line.partition(" ")[::2] for line in block.split("\r\n") if line)
+        if fields.get("2100") == kind:
+            found.add(tuple(fields.get(code, "-") for code in codes))
+    return found
+
+
+def start_pieces(text):
+    """The (X, Y, Z) of every pipe section of a START file, in its order."""
+    return [(float(p["X"]), float(p["Y"]), float(p["Z"])) for p in start_sections(text)]
+
+
+def start_sections(text):
+    """Every pipe section of a START file, its keys to their texts, in its order."""
+    pieces, section, current = [], None, {}
+    for line in text.split("\r\n"):
+        if line.startswith("["):
+            section = line.strip("[]")
+        elif section == "Участок" and "=" in line:
+            key, value = line.split("=", 1)
+            if key == "Nузла_начало" and current:
+                pieces.append(current)
+                current = {}
+            current[key] = value
+    if current:
+        pieces.append(current)
+    return pieces
+
+
+if __name__ == "__main__":
+    if len(sys.argv) != 3:
+        print(__doc__, file=sys.stderr)
+        sys.exit(2)
+    BUILD, OUT = (os.path.abspath(a) for a in sys.argv[1:3])
+    unittest.main(argv=sys.argv[:1], verbosity=2)
