@@ -1,10 +1,13 @@
 #pragma once
 // The cellar data of the network objects on a profile: one class over a kind row. The row
-// finds the kind's record at a station of the profile and answers each key by its tables of
-// values and texts; a key no table names gives false and appends nothing. Ranges give false.
+// gives the kind's records on the profile and answers each key by its tables of values and
+// texts; a key no table names gives false and appends nothing. Ranges give false. The records
+// are taken once a session and filed by station, as a cellar asks at every station in turn.
 
 #include <optional>
 #include <span>
+#include <utility>
+#include <vector>
 
 #include "model/network/HeatMainSegment.h"
 #include "model/network/records/AbonentInfo.h"
@@ -39,11 +42,15 @@ struct CellarTextRow {
     std::optional<CString> (*text)(const Record& record, bool sourceFlag);
 };
 
-// The rows of one kind: its record, where it is found, and what it answers.
+// The rows of one kind: its records on a profile, where each is found, and what it answers.
 template <class Record>
 struct NetObjectKind {
     using RecordType = Record;
-    bool (*find)(CWLDraft& draft, CKestObject* profile, Record& record, double station);
+    // The profile's records in the order its collection holds them.
+    std::vector<Record> (*records)(CWLDraft& draft, CKestObject* profile);
+    // Where a record stands; it answers at no station more than 1e-6 away.
+    double (*station)(const Record& record);
+    bool (*at)(const Record& record, double station);
     std::span<const CellarValueRow<Record>> values;
     std::span<const CellarTextRow<Record>> texts;
 };
@@ -89,18 +96,18 @@ public:
     explicit CNetObjectData(bool sourceFlag = false) : m_sourceFlag(sourceFlag) {}
 
     bool GetPointValues(double station, std::vector<double>& values) override {
-        Record record;
+        const Record* record = nullptr;
         const CProfInfo* geometry = Find(record, station);
         double value = 0.0;
-        if (geometry == nullptr || !CellarValue(Kind, Key(), record, *geometry, value))
+        if (geometry == nullptr || !CellarValue(Kind, Key(), *record, *geometry, value))
             return false;
         values.push_back(value);
         return true;
     }
     bool GetPointTexts(double station, std::vector<CString>& texts) override {
-        Record record;
+        const Record* record = nullptr;
         if (Find(record, station) == nullptr) return false;
-        const std::optional<CString> text = CellarText(Kind, Key(), record, m_sourceFlag);
+        const std::optional<CString> text = CellarText(Kind, Key(), *record, m_sourceFlag);
         if (!text) return false;
         texts.push_back(*text);
         return true;
@@ -110,10 +117,16 @@ public:
 
 private:
     // The profile's geometry once the record is found; null without profile, session or
-    // record.
-    const CProfInfo* Find(Record& record, double station) const;
+    // record. The first record in collection order that answers at the station.
+    const CProfInfo* Find(const Record*& record, double station);
+    void TakeRecords(CWLDraft& draft);
 
     bool m_sourceFlag;
+    // The session the records were taken from.
+    CWLDraft* m_takenFrom = nullptr;
+    std::vector<Record> m_records;
+    // Each record's station and position in m_records, by station.
+    std::vector<std::pair<double, std::size_t>> m_byStation;
 };
 
 using CWellData = CNetObjectData<kWellCellarKind>;

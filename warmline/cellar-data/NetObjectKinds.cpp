@@ -1,5 +1,6 @@
 // The rows of the network kinds a cellar shows, and where each finds its record.
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/text/Tokens.h"
@@ -17,14 +18,27 @@ namespace {
 
 constexpr double kMillimetresPerMetre = 1000.0;
 
+constexpr double kSameStation = 1e-6;
+// Wider than any station a record answers at, so that rounding loses none.
+constexpr double kNear = 2 * kSameStation;
+
 // A kind whose profile collection has not landed holds no records.
-template <class Collection, class Record>
-bool FindOnProfile(const Collection& collection, CKestObject* profile, Record& record,
-                   double station) {
-    if constexpr (requires { collection.FindByProfPos(profile, record, station); })
-        return collection.FindByProfPos(profile, record, station);
-    else
-        return false;
+template <class Collection>
+auto RecordsOnProfile(const Collection& collection, CKestObject* profile) {
+    std::vector<typename Collection::Info> records;
+    if constexpr (requires { collection.GetProfileObjects(profile, &records, nullptr); })
+        collection.GetProfileObjects(profile, &records, nullptr);
+    return records;
+}
+
+template <class Record>
+double ProfStation(const Record& record) {
+    return record.GetProfPos().x;
+}
+
+template <class Record>
+bool AtProfStation(const Record& record, double station) {
+    return std::abs(record.GetProfPos().x - station) < kSameStation;
 }
 
 CString CoordinateText(const kest::geometry::CPoint2d& coord) {
@@ -197,67 +211,80 @@ const CellarTextRow<CHeatMainSegment> kOverfallTexts[] = {
      }},
 };
 
-bool FindDrop(CWLDraft& draft, CKestObject* profile, CHeatMainSegment& segment, double station) {
-    return profile::FindTraceSegment(
-        draft.GetProfTraceCollection().GetProfileTraceList(profile, true), segment, station);
+// The profile's vertical traces in station order; one answers from its start to its end.
+std::vector<CHeatMainSegment> Drops(CWLDraft& draft, CKestObject* profile) {
+    std::vector<CHeatMainSegment> drops;
+    draft.GetProfTraceCollection().GetProfileTraces(profile, &drops, nullptr, true);
+    return drops;
 }
 
 }  // namespace
 
 const NetObjectKind<CameraInfo> kWellCellarKind = {
-    [](CWLDraft& d, CKestObject* p, CameraInfo& r, double x) {
-        return FindOnProfile(d.GetProfCameraCollection(), p, r, x);
-    },
-    kWellValues, kWellTexts};
+    [](CWLDraft& d, CKestObject* p) { return RecordsOnProfile(d.GetProfCameraCollection(), p); },
+    ProfStation<CameraInfo>, AtProfStation<CameraInfo>, kWellValues, kWellTexts};
 const NetObjectKind<IntersectInfo> kIntersectCellarKind = {
-    [](CWLDraft& d, CKestObject* p, IntersectInfo& r, double x) {
-        return FindOnProfile(d.GetProfIntersectCollection(), p, r, x);
-    },
-    kIntersectValues, kIntersectTexts};
+    [](CWLDraft& d, CKestObject* p) { return RecordsOnProfile(d.GetProfIntersectCollection(), p); },
+    ProfStation<IntersectInfo>, AtProfStation<IntersectInfo>, kIntersectValues, kIntersectTexts};
 const NetObjectKind<CharPointInfo> kCharPntCellarKind = {
-    [](CWLDraft& d, CKestObject* p, CharPointInfo& r, double x) {
-        return FindOnProfile(d.GetProfCharPntCollection(), p, r, x);
-    },
-    kCharPntValues, kCharPntTexts};
+    [](CWLDraft& d, CKestObject* p) { return RecordsOnProfile(d.GetProfCharPntCollection(), p); },
+    ProfStation<CharPointInfo>, AtProfStation<CharPointInfo>, kCharPntValues, kCharPntTexts};
 const NetObjectKind<ConnectInfo> kConnectCellarKind = {
-    [](CWLDraft& d, CKestObject* p, ConnectInfo& r, double x) {
-        return FindOnProfile(d.GetProfConnectCollection(), p, r, x);
-    },
-    kConnectValues, kConnectTexts};
+    [](CWLDraft& d, CKestObject* p) { return RecordsOnProfile(d.GetProfConnectCollection(), p); },
+    ProfStation<ConnectInfo>, AtProfStation<ConnectInfo>, kConnectValues, kConnectTexts};
 const NetObjectKind<SLSupportInfo> kSupportCellarKind = {
-    [](CWLDraft& d, CKestObject* p, SLSupportInfo& r, double x) {
-        return FindOnProfile(d.GetProfSupportCollection(), p, r, x);
-    },
-    kSupportValues, kSupportTexts};
+    [](CWLDraft& d, CKestObject* p) { return RecordsOnProfile(d.GetProfSupportCollection(), p); },
+    ProfStation<SLSupportInfo>, AtProfStation<SLSupportInfo>, kSupportValues, kSupportTexts};
 const NetObjectKind<FixedSupportInfo> kFixedSupportCellarKind = {
-    [](CWLDraft& d, CKestObject* p, FixedSupportInfo& r, double x) {
-        return FindOnProfile(d.GetProfFixedSupportCollection(), p, r, x);
+    [](CWLDraft& d, CKestObject* p) {
+        return RecordsOnProfile(d.GetProfFixedSupportCollection(), p);
     },
-    kFixedSupportValues, kFixedSupportTexts};
+    ProfStation<FixedSupportInfo>, AtProfStation<FixedSupportInfo>, kFixedSupportValues,
+    kFixedSupportTexts};
 const NetObjectKind<CompensatorInfo> kJackCellarKind = {
-    [](CWLDraft& d, CKestObject* p, CompensatorInfo& r, double x) {
-        return FindOnProfile(d.GetProfCompensatorCollection(), p, r, x);
+    [](CWLDraft& d, CKestObject* p) {
+        return RecordsOnProfile(d.GetProfCompensatorCollection(), p);
     },
-    kJackValues, kJackTexts};
+    ProfStation<CompensatorInfo>, AtProfStation<CompensatorInfo>, kJackValues, kJackTexts};
 const NetObjectKind<AbonentInfo> kAbonentCellarKind = {
-    [](CWLDraft& d, CKestObject* p, AbonentInfo& r, double x) {
-        return FindOnProfile(d.GetProfAbonentCollection(), p, r, x);
-    },
-    kAbonentValues, kAbonentTexts};
+    [](CWLDraft& d, CKestObject* p) { return RecordsOnProfile(d.GetProfAbonentCollection(), p); },
+    ProfStation<AbonentInfo>, AtProfStation<AbonentInfo>, kAbonentValues, kAbonentTexts};
 const NetObjectKind<PumpPlantInfo> kPumpStCellarKind = {
-    [](CWLDraft& d, CKestObject* p, PumpPlantInfo& r, double x) {
-        return FindOnProfile(d.GetProfPumpPlantCollection(), p, r, x);
+    [](CWLDraft& d, CKestObject* p) { return RecordsOnProfile(d.GetProfPumpPlantCollection(), p); },
+    ProfStation<PumpPlantInfo>, AtProfStation<PumpPlantInfo>, kPumpStValues, kPumpStTexts};
+const NetObjectKind<CHeatMainSegment> kOverfallCellarKind = {
+    Drops, [](const CHeatMainSegment& drop) { return drop.GetProfStart().x; },
+    [](const CHeatMainSegment& drop, double station) {
+        return drop.GetProfStart().x <= station && station <= drop.GetProfEnd().x;
     },
-    kPumpStValues, kPumpStTexts};
-const NetObjectKind<CHeatMainSegment> kOverfallCellarKind = {FindDrop, kOverfallValues,
-                                                             kOverfallTexts};
+    kOverfallValues, kOverfallTexts};
 
 template <const auto& Kind>
-const CProfInfo* CNetObjectData<Kind>::Find(Record& record, double station) const {
+void CNetObjectData<Kind>::TakeRecords(CWLDraft& draft) {
+    m_takenFrom = &draft;
+    m_records = Kind.records(draft, Profile());
+    m_byStation.clear();
+    // A record standing at no finite station answers at none.
+    for (std::size_t i = 0; i < m_records.size(); ++i)
+        if (const double at = Kind.station(m_records[i]); std::isfinite(at))
+            m_byStation.emplace_back(at, i);
+    std::sort(m_byStation.begin(), m_byStation.end());
+}
+
+template <const auto& Kind>
+const CProfInfo* CNetObjectData<Kind>::Find(const Record*& record, double station) {
     CWLDraft* draft = plan::CurrentDraft();
     CProfView* view = profile::FrameView(Profile());
-    if (draft == nullptr || view == nullptr || !Kind.find(*draft, Profile(), record, station))
-        return nullptr;
+    if (draft == nullptr || view == nullptr) return nullptr;
+    if (draft != m_takenFrom) TakeRecords(*draft);
+    // Of the records standing near the station, the first in collection order that answers.
+    std::size_t first = m_records.size();
+    for (auto near = std::lower_bound(m_byStation.begin(), m_byStation.end(),
+                                      std::pair(station - kNear, std::size_t{0}));
+         near != m_byStation.end() && near->first <= station + kNear; ++near)
+        if (near->second < first && Kind.at(m_records[near->second], station)) first = near->second;
+    if (first == m_records.size()) return nullptr;
+    record = &m_records[first];
     return &view->GetProfInfo();
 }
 

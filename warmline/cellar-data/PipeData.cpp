@@ -35,7 +35,8 @@ const CProfInfo* Geometry(profile::CProfObject* frame) {
 bool CPipeData::Init(profile::CProfObject* frame, const CString& key) {
     CWLDraft* draft = plan::CurrentDraft();
     if (draft == nullptr || !CBaseProfData::Init(frame, key)) return false;
-    m_traces = draft->GetProfTraceCollection().GetProfileTraceList(frame);
+    m_traces =
+        profile::CTraceStationIndex(draft->GetProfTraceCollection().GetProfileTraceList(frame));
     return true;
 }
 
@@ -45,7 +46,7 @@ bool CPipeData::GetPointValues(double station, std::vector<double>& values) {
     if (key == L"Отметки" || key == L"Отметки_низа_канала") return Marks(station, values, false);
     if (key == L"Отметки_верха_канала") {
         CHeatMainSegment segment;
-        if (!profile::FindTraceSegment(m_traces, segment, station)) return false;
+        if (!m_traces.FindTraceSegment(segment, station)) return false;
         if (segment.GetLaying() != HeatingMainType::kChannelless)
             return Marks(station, values, true);
         double top = 0.0;
@@ -66,20 +67,16 @@ bool CPipeData::GetPointValues(double station, std::vector<double>& values) {
 }
 
 bool CPipeData::Marks(double station, std::vector<double>& values, bool withChannel) const {
-    profile::TraceMarkList marks;
-    if (!profile::GetTraceMarksAt(m_traces, marks, {station, 0.0}, !withChannel)) return false;
-    for (const auto& [mark, segment] : marks) values.push_back(mark);
-    return true;
+    return m_traces.GetTraceMarksAt(values, {station, 0.0}, !withChannel);
 }
 
 // True once a trace covers the station, also when no depth could be measured.
 bool CPipeData::Depths(double station, std::vector<double>& values, bool withChannel) const {
     const CProfInfo* geometry = Geometry(Profile());
-    profile::TraceMarkList marks;
-    if (geometry == nullptr ||
-        !profile::GetTraceMarksAt(m_traces, marks, {station, 0.0}, !withChannel))
+    std::vector<double> marks;
+    if (geometry == nullptr || !m_traces.GetTraceMarksAt(marks, {station, 0.0}, !withChannel))
         return false;
-    for (const auto& [mark, segment] : marks)
+    for (double mark : marks)
         if (double level = 0.0; geometry->GetProfLevel(station, mark, level))
             values.push_back(level);
     return true;
@@ -89,7 +86,7 @@ bool CPipeData::Depths(double station, std::vector<double>& values, bool withCha
 bool CPipeData::InsulationTop(double station, double& value) const {
     CWLDraft* draft = plan::CurrentDraft();
     CHeatMainSegment segment;
-    if (draft == nullptr || !profile::FindTraceSegment(m_traces, segment, station)) return false;
+    if (draft == nullptr || !m_traces.FindTraceSegment(segment, station)) return false;
     const CTraceCutProject* project =
         draft->GetTraceCutCollection().FindByNumber(segment.GetSectionNumber());
     if (project == nullptr || project->GetNets().empty()) return false;
@@ -118,7 +115,7 @@ bool CPipeData::DepthOrHeight(double station, double& value) const {
 
 bool CPipeData::PipeMark(double station, bool withChannel, double& mark) const {
     kest::geometry::CPoint2d point(station, 0.0);
-    if (!profile::GetTraceMark(m_traces, point, !withChannel)) return false;
+    if (!m_traces.GetTraceMark(point, !withChannel)) return false;
     mark = point.y;
     return true;
 }
@@ -143,11 +140,12 @@ bool CPipeData::Distance(double from, double to, double& value) const {
 
 // The slope of the first trace just past the range's start, in the display unit.
 bool CPipeData::Slope(double from, double& value) const {
-    profile::TraceMarkList marks;
-    if (!profile::GetTraceMarksAt(m_traces, marks, {from + kSlopeProbe, 0.0}, true)) return false;
-    const CHeatMainSegment& segment = marks.front().second;
-    const kest::geometry::CPoint2d& s = segment.GetProfStart();
-    const kest::geometry::CPoint2d& e = segment.GetProfEnd();
+    double mark = 0.0;
+    const CHeatMainSegment* segment =
+        m_traces.FirstTraceMarkAt({from + kSlopeProbe, 0.0}, true, mark);
+    if (segment == nullptr) return false;
+    const kest::geometry::CPoint2d& s = segment->GetProfStart();
+    const kest::geometry::CPoint2d& e = segment->GetProfEnd();
     const double run = std::abs(e.x - s.x);
     if (run < kVertical) return false;
     value = profile::InclineFromTangent(SlopeUnit(), (e.y - s.y) / run);
@@ -160,8 +158,7 @@ bool CPipeData::GetRangeText(double from, double to, CString& text) {
         return true;
     }
     if (Key() != L"Сечение" && Key() != L"Тип_прокладки") return false;
-    const CHeatMainSegment* segment =
-        profile::GetTraceSegmentAt(m_traces, {(from + to) / 2.0, 0.0});
+    const CHeatMainSegment* segment = m_traces.GetTraceSegmentAt({(from + to) / 2.0, 0.0});
     if (segment == nullptr) return false;
     if (Key() == L"Тип_прокладки") {
         text = segment->GetLayingStr();

@@ -1,7 +1,8 @@
 #pragma once
 // The cellar data of the pipe traces on a profile: marks and depths at a station, the top of
 // the insulation, and per range its length, slant distance, slope, section and laying. The
-// profile's traces are taken once, when the object is made, and answer every later call.
+// profile's traces are taken once, when the object is made, and filed by station for every
+// later call.
 
 #include "warmline/cellar-data/ProfData.h"
 #include "warmline/profile-trace/TraceStations.h"
@@ -31,7 +32,7 @@ private:
     bool Distance(double from, double to, double& value) const;
     bool Slope(double from, double& value) const;
 
-    profile::TraceList m_traces;
+    profile::CTraceStationIndex m_traces;
 };
 
 }  // namespace wl

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ranges>
 
 #include "warmline/profile-trace/ProfTrace.h"
 
@@ -17,11 +18,52 @@ bool Covers(const CHeatMainSegment& segment, double station, double tolerance) {
            segment.GetProfEnd().x + tolerance >= station;
 }
 
-CProfTrace* FirstCovering(const TraceList& traces, double station, double tolerance) {
-    const auto found = std::find_if(traces.begin(), traces.end(), [&](const auto& trace) {
-        return Covers(*trace->GetSegment(), station, tolerance);
+// `Traces` is a range of trace pointers: the whole list or the traces filed at a station.
+template <class Traces>
+CProfTrace* FirstCovering(const Traces& traces, double station, double tolerance) {
+    for (const std::shared_ptr<CProfTrace>& trace : traces)
+        if (Covers(*trace->GetSegment(), station, tolerance)) return trace.get();
+    return nullptr;
+}
+
+template <class Traces>
+bool MarkOfFirstCovering(const Traces& traces, kest::geometry::CPoint2d& point,
+                         bool withoutChannel) {
+    const CProfTrace* trace = FirstCovering(traces, point.x, kCoverTolerance);
+    if (trace == nullptr) return false;
+    const CHeatMainSegment& segment = *trace->GetSegment();
+    const kest::geometry::CPoint2d& start = segment.GetProfStart();
+    const kest::geometry::CPoint2d& end = segment.GetProfEnd();
+    if (IsVerticalTrace(segment)) {
+        point.y = std::max(start.y, end.y);
+        return true;
+    }
+    point.y = InterpolateY(start, end, point);
+    if (!withoutChannel) point.y += segment.GetChanelHeight();
+    return true;
+}
+
+// `take(mark, segment)` for each mark in list order until it gives true.
+template <class Traces, class Take>
+void TakeMarksAt(const Traces& traces, const kest::geometry::CPoint2d& point, bool withoutChannel,
+                 Take take) {
+    for (const std::shared_ptr<CProfTrace>& trace : traces) {
+        const CHeatMainSegment& segment = *trace->GetSegment();
+        if (IsVerticalTrace(segment) || !Covers(segment, point.x, kSameStation)) continue;
+        double mark = InterpolateY(segment.GetProfStart(), segment.GetProfEnd(), point);
+        if (!withoutChannel) mark += segment.GetChanelHeight();
+        if (take(mark, segment)) return;
+    }
+}
+
+template <class Traces>
+bool AppendMarksAt(const Traces& traces, TraceMarkList& marks,
+                   const kest::geometry::CPoint2d& point, bool withoutChannel) {
+    TakeMarksAt(traces, point, withoutChannel, [&](double mark, const CHeatMainSegment& segment) {
+        marks.emplace_back(mark, segment);
+        return false;
     });
-    return found == traces.end() ? nullptr : found->get();
+    return !marks.empty();
 }
 
 }  // namespace
@@ -47,30 +89,12 @@ double InterpolateY(const kest::geometry::CPoint2d& p1, const kest::geometry::CP
 }
 
 bool GetTraceMark(const TraceList& traces, kest::geometry::CPoint2d& point, bool withoutChannel) {
-    const CProfTrace* trace = FirstCovering(traces, point.x, kCoverTolerance);
-    if (trace == nullptr) return false;
-    const CHeatMainSegment& segment = *trace->GetSegment();
-    const kest::geometry::CPoint2d& start = segment.GetProfStart();
-    const kest::geometry::CPoint2d& end = segment.GetProfEnd();
-    if (IsVerticalTrace(segment)) {
-        point.y = std::max(start.y, end.y);
-        return true;
-    }
-    point.y = InterpolateY(start, end, point);
-    if (!withoutChannel) point.y += segment.GetChanelHeight();
-    return true;
+    return MarkOfFirstCovering(traces, point, withoutChannel);
 }
 
 bool GetTraceMarksAt(const TraceList& traces, TraceMarkList& marks,
                      const kest::geometry::CPoint2d& point, bool withoutChannel) {
-    for (const auto& trace : traces) {
-        const CHeatMainSegment& segment = *trace->GetSegment();
-        if (IsVerticalTrace(segment) || !Covers(segment, point.x, kSameStation)) continue;
-        double mark = InterpolateY(segment.GetProfStart(), segment.GetProfEnd(), point);
-        if (!withoutChannel) mark += segment.GetChanelHeight();
-        marks.emplace_back(mark, segment);
-    }
-    return !marks.empty();
+    return AppendMarksAt(traces, marks, point, withoutChannel);
 }
 
 bool TransferTraceMarks(const TraceList& traces, double profileLength, CHeatMainSegment& segment) {
@@ -111,6 +135,110 @@ CProfTrace* FindTraceAt(const TraceList& traces, const kest::geometry::CPoint2d&
 CHeatMainSegment* GetTraceSegmentAt(const TraceList& traces,
                                     const kest::geometry::CPoint2d& point) {
     CProfTrace* trace = FirstCovering(traces, point.x, 0);
+    return trace == nullptr ? nullptr : trace->GetSegment();
+}
+
+CTraceStationIndex::CTraceStationIndex(TraceList traces) : m_traces(std::move(traces)) {
+    // Traces that no station can lie on are not filed.
+    std::vector<std::uint32_t> filed;
+    double low = 0.0, high = 0.0;
+    for (std::uint32_t i = 0; i < m_traces.size(); ++i) {
+        const CHeatMainSegment& segment = *m_traces[i]->GetSegment();
+        const double start = segment.GetProfStart().x - kSameStation;
+        const double end = segment.GetProfEnd().x + kSameStation;
+        if (!std::isfinite(start) || !std::isfinite(end) || start > end) continue;
+        low = filed.empty() ? start : std::min(low, start);
+        high = filed.empty() ? end : std::max(high, end);
+        filed.push_back(i);
+    }
+    // About one trace a cell where the traces follow each other along the profile.
+    const std::size_t cells = std::max<std::size_t>(filed.size(), 1);
+    m_origin = low;
+    m_cellLength = high > low ? (high - low) / static_cast<double>(cells) : 1.0;
+    m_cellStarts.assign(cells + 1, 0);
+    const auto span = [&](std::uint32_t i) {
+        const CHeatMainSegment& segment = *m_traces[i]->GetSegment();
+        return std::pair(Cell(segment.GetProfStart().x - kSameStation),
+                         Cell(segment.GetProfEnd().x + kSameStation));
+    };
+    for (std::uint32_t i : filed)
+        for (auto [cell, last] = span(i); cell <= last; ++cell) ++m_cellStarts[cell + 1];
+    for (std::size_t cell = 0; cell < cells; ++cell) m_cellStarts[cell + 1] += m_cellStarts[cell];
+    m_filed.resize(m_cellStarts.back());
+    std::vector<std::uint32_t> next(m_cellStarts.begin(), m_cellStarts.end() - 1);
+    for (std::uint32_t i : filed)
+        for (auto [cell, last] = span(i); cell <= last; ++cell) m_filed[next[cell]++] = i;
+}
+
+std::size_t CTraceStationIndex::Cell(double station) const {
+    const double cell = std::floor((station - m_origin) / m_cellLength);
+    const auto last = static_cast<double>(m_cellStarts.size() - 2);
+    return static_cast<std::size_t>(std::clamp(cell, 0.0, last));
+}
+
+std::span<const std::uint32_t> CTraceStationIndex::Candidates(double station) const {
+    if (m_filed.empty() || !std::isfinite(station)) return {};
+    const std::size_t cell = Cell(station);
+    return std::span(m_filed).subspan(m_cellStarts[cell],
+                                      m_cellStarts[cell + 1] - m_cellStarts[cell]);
+}
+
+namespace {
+
+auto FiledTraces(const TraceList& traces, std::span<const std::uint32_t> positions) {
+    return positions |
+           std::views::transform([&traces](std::uint32_t i) -> const std::shared_ptr<CProfTrace>& {
+               return traces[i];
+           });
+}
+
+}  // namespace
+
+bool CTraceStationIndex::GetTraceMark(kest::geometry::CPoint2d& point, bool withoutChannel) const {
+    return MarkOfFirstCovering(FiledTraces(m_traces, Candidates(point.x)), point, withoutChannel);
+}
+
+bool CTraceStationIndex::GetTraceMarksAt(TraceMarkList& marks,
+                                         const kest::geometry::CPoint2d& point,
+                                         bool withoutChannel) const {
+    return AppendMarksAt(FiledTraces(m_traces, Candidates(point.x)), marks, point, withoutChannel);
+}
+
+bool CTraceStationIndex::GetTraceMarksAt(std::vector<double>& marks,
+                                         const kest::geometry::CPoint2d& point,
+                                         bool withoutChannel) const {
+    const std::size_t before = marks.size();
+    TakeMarksAt(FiledTraces(m_traces, Candidates(point.x)), point, withoutChannel,
+                [&](double mark, const CHeatMainSegment&) {
+                    marks.push_back(mark);
+                    return false;
+                });
+    return marks.size() > before;
+}
+
+const CHeatMainSegment* CTraceStationIndex::FirstTraceMarkAt(const kest::geometry::CPoint2d& point,
+                                                             bool withoutChannel,
+                                                             double& mark) const {
+    const CHeatMainSegment* first = nullptr;
+    TakeMarksAt(FiledTraces(m_traces, Candidates(point.x)), point, withoutChannel,
+                [&](double found, const CHeatMainSegment& segment) {
+                    mark = found;
+                    first = &segment;
+                    return true;
+                });
+    return first;
+}
+
+bool CTraceStationIndex::FindTraceSegment(CHeatMainSegment& segment, double station) const {
+    const CProfTrace* trace = FirstCovering(FiledTraces(m_traces, Candidates(station)), station, 0);
+    if (trace == nullptr) return false;
+    segment = *trace->GetSegment();
+    return true;
+}
+
+CHeatMainSegment* CTraceStationIndex::GetTraceSegmentAt(
+    const kest::geometry::CPoint2d& point) const {
+    CProfTrace* trace = FirstCovering(FiledTraces(m_traces, Candidates(point.x)), point.x, 0);
     return trace == nullptr ? nullptr : trace->GetSegment();
 }
 

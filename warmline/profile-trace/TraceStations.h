@@ -3,7 +3,9 @@
 // order: a trace comes first when its start station is smaller by 1e-6 or more, or, with
 // starts closer than that, when its end station is smaller.
 
+#include <cstdint>
 #include <memory>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -48,5 +50,40 @@ bool TransferTraceMarks(const TraceList& traces, double profileLength, CHeatMain
 bool FindTraceSegment(const TraceList& traces, CHeatMainSegment& segment, double station);
 CProfTrace* FindTraceAt(const TraceList& traces, const kest::geometry::CPoint2d& point);
 CHeatMainSegment* GetTraceSegmentAt(const TraceList& traces, const kest::geometry::CPoint2d& point);
+
+// The traces of one list filed by station, for many look-ups while the list stays as it is.
+// Each look-up answers as the function of the same name over the list, in list order, but
+// looks only at the traces filed where the station lies.
+class CTraceStationIndex {
+public:
+    CTraceStationIndex() = default;
+    explicit CTraceStationIndex(TraceList traces);
+
+    const TraceList& Traces() const { return m_traces; }
+    bool GetTraceMark(kest::geometry::CPoint2d& point, bool withoutChannel) const;
+    bool GetTraceMarksAt(TraceMarkList& marks, const kest::geometry::CPoint2d& point,
+                         bool withoutChannel) const;
+    // The same marks without their segments.
+    bool GetTraceMarksAt(std::vector<double>& marks, const kest::geometry::CPoint2d& point,
+                         bool withoutChannel) const;
+    // The segment of the first of those marks; null when there is none.
+    const CHeatMainSegment* FirstTraceMarkAt(const kest::geometry::CPoint2d& point,
+                                             bool withoutChannel, double& mark) const;
+    bool FindTraceSegment(CHeatMainSegment& segment, double station) const;
+    CHeatMainSegment* GetTraceSegmentAt(const kest::geometry::CPoint2d& point) const;
+
+private:
+    // The list positions, ascending, of the traces whose stations widened by 1e-6 may hold
+    // the station.
+    std::span<const std::uint32_t> Candidates(double station) const;
+    std::size_t Cell(double station) const;
+
+    TraceList m_traces;
+    double m_origin = 0.0;
+    double m_cellLength = 1.0;
+    // Cell c files m_filed[m_cellStarts[c]] up to m_filed[m_cellStarts[c + 1]].
+    std::vector<std::uint32_t> m_cellStarts;
+    std::vector<std::uint32_t> m_filed;
+};
 
 }  // namespace wl::profile

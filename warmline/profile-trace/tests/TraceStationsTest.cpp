@@ -88,6 +88,66 @@ TEST(TraceStations, TheInterpolationHoldsItsFirstMarkOnAVertical) {
     EXPECT_DOUBLE_EQ(wl::profile::InterpolateY({5, 10}, {5 + 5e-7, 20}, {5, 0}), 10);
 }
 
+// The index files traces by station; at every station, trace ends and the tolerances around
+// them included, it answers as the functions over the whole list do, in list order.
+TEST(TraceStationIndex, AnswersAsTheListDoesAtEveryStation) {
+    const TraceList traces = {
+        Trace({0, 100}, {20, 99}),          Trace({20, 99}, {20, 97.5}, 0.6),
+        Trace({20, 97.5}, {30, 98.5}, 0.6), Trace({10, 101}, {25, 102}),  // over two others
+        Trace({40, 96}, {35, 97}),           // backwards: covers nothing
+        Trace({50, 95}, {50 + 5e-7, 95.5}),  // a vertical one within the tolerance
+        Trace({60, 94}, {400, 90}),          // long, past a gap
+        Trace({61, 93}, {62, 93.5}, 0.4),   Trace({70, std::nan("")}, {std::nan(""), 90}),
+    };
+    const wl::profile::CTraceStationIndex index(traces);
+    std::vector<double> stations = {-1, 1e9, std::nan(""), INFINITY};
+    for (double end : {0.0, 10.0, 20.0, 25.0, 30.0, 35.0, 40.0, 50.0, 60.0, 61.0, 62.0, 400.0})
+        for (double offset :
+             {-2e-6, -1e-6, -6e-7, -5e-7, -1e-7, 0.0, 1e-7, 5e-7, 6e-7, 1e-6, 2e-6, 0.5, 3.0})
+            stations.push_back(end + offset);
+    for (double station : stations) {
+        SCOPED_TRACE(station);
+        for (bool withoutChannel : {false, true}) {
+            CPoint2d fromList(station, -1), fromIndex(station, -1);
+            EXPECT_EQ(wl::profile::GetTraceMark(traces, fromList, withoutChannel),
+                      index.GetTraceMark(fromIndex, withoutChannel));
+            EXPECT_EQ(fromList.y, fromIndex.y);
+            wl::profile::TraceMarkList listMarks, indexMarks;
+            EXPECT_EQ(wl::profile::GetTraceMarksAt(traces, listMarks, {station, 0}, withoutChannel),
+                      index.GetTraceMarksAt(indexMarks, {station, 0}, withoutChannel));
+            std::vector<double> marks;
+            index.GetTraceMarksAt(marks, {station, 0}, withoutChannel);
+            ASSERT_EQ(indexMarks.size(), listMarks.size());
+            ASSERT_EQ(marks.size(), listMarks.size());
+            for (std::size_t i = 0; i < listMarks.size(); ++i) {
+                EXPECT_EQ(indexMarks[i].first, listMarks[i].first);
+                EXPECT_EQ(marks[i], listMarks[i].first);
+                EXPECT_EQ(indexMarks[i].second.GetProfStart(), listMarks[i].second.GetProfStart());
+                EXPECT_EQ(indexMarks[i].second.GetProfEnd(), listMarks[i].second.GetProfEnd());
+            }
+            double first = 0;
+            const CHeatMainSegment* segment =
+                index.FirstTraceMarkAt({station, 0}, withoutChannel, first);
+            EXPECT_EQ(segment != nullptr, !listMarks.empty());
+            if (segment != nullptr) {
+                EXPECT_EQ(first, listMarks.front().first);
+                EXPECT_EQ(segment->GetProfStart(), listMarks.front().second.GetProfStart());
+            }
+        }
+        EXPECT_EQ(index.GetTraceSegmentAt({station, 0}),
+                  wl::profile::GetTraceSegmentAt(traces, {station, 0}));
+        CHeatMainSegment fromList, fromIndex;
+        EXPECT_EQ(wl::profile::FindTraceSegment(traces, fromList, station),
+                  index.FindTraceSegment(fromIndex, station));
+        EXPECT_EQ(fromList.GetProfStart(), fromIndex.GetProfStart());
+    }
+    // Nothing filed, nothing found.
+    CPoint2d point(10, -1);
+    EXPECT_FALSE(wl::profile::CTraceStationIndex().GetTraceMark(point, true));
+    EXPECT_FALSE(wl::profile::CTraceStationIndex(TraceList{Trace({5, 1}, {4, 1})})
+                     .GetTraceMark(point, true));
+}
+
 TEST(TraceStations, AProfilesTracesComeInStationOrderAndTheVerticalOnesOnAsk) {
     CProfTrace frame, other;
     const auto a = Trace({20, 99}, {30, 98});
