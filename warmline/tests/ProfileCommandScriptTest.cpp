@@ -146,6 +146,18 @@ TEST_F(ProfileCommandScript, TheDialogOffersTheOptionsScalesAndRefusesAHigherHor
         << inspected;
 }
 
+// Check box 132 is the option that shows the cellar dialog while the cellar is set up, and
+// the next dialog's box shows the option: left as it is, the cellar dialog shows again.
+TEST_F(ProfileCommandScript, TheTemplateChoiceBoxSetsWhetherTheCellarDialogShows) {
+    WritePlan(0);
+    const std::string create = std::string("WL_PROFILE\nСоздать\n") + kPath;
+    const std::string inspected =
+        RunOnPlan(create + "500,500\n[OK@115] 132=1\n[OK@9]\n" + create +
+                  "500,800\n[OK@115]\n[OK@9]\n" + create + "500,1100\n[OK@115] 132=0\n");
+    EXPECT_EQ(Printed("dialog 9: [OK@9]"), 2U) << printed;
+    EXPECT_NE(inspected.find("codes 102:3 104:3 108:6\n"), std::string::npos) << inspected;
+}
+
 TEST_F(ProfileCommandScript, ACancelledDialogAddsNothingAndSaysNothing) {
     WritePlan(0);
     const std::string inspected =
