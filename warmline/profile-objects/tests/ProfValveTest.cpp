@@ -95,7 +95,7 @@ TEST_F(ValvesOnProfile, AnEditedBranchLineIsResetAndAnErasedOneDrawnAnew) {
     EXPECT_NE(valve->GetPipeId(), old);
     const std::vector<AcGePoint2d> line = Vertices(valve->GetPipeId());
     ASSERT_EQ(line.size(), 2u);
-    ExpectNear(line[1], Point(110.0, 103.75));
+    ExpectNear(line[1], Point(110.0, 104.25));
     AcDbObjectId linked;
     ASSERT_EQ(wl::profile::GetXDataLinkedId(valve->getObjectId(), L"PIPE", linked), Acad::eOk);
     EXPECT_EQ(linked, valve->GetPipeId());
