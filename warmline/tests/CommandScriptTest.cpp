@@ -76,7 +76,10 @@ const std::vector<std::pair<std::string, std::string>> kAnswers = {
     {"WL_DEZUDI_EDIT", "\x1b"},
     {"WL_SCHEME", "\x1b"},
     {"WL_BASE_MODEL_FILES", "[Cancel]"},
-    {"WL_PIEZO_GRAFIC", "\x1b"}};
+    {"WL_PIEZO_GRAFIC", "\x1b"},
+    {"WL_PROF_TRACE", "\x1b"},
+    {"WL_PROF_TRACE_MOVE", "\x1b"},
+    {"WL_PROF_ALIGN", "\x1b"}};
 
 TEST_F(CommandScript, EveryLocalNameRunsLogsExactlyTheRunnersCommandsAndChangesNothing) {
     std::string script;
