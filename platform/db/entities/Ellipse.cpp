@@ -1,7 +1,10 @@
 #include "platform/db/entities/Ellipse.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+
+#include "platform/db/entities/imp/PlanShadow.h"
 
 ACDB_DEFINE_CLASS(AcDbEllipse, AcDbCurve, L"ELLIPSE")
 
@@ -94,6 +97,32 @@ Acad::ErrorStatus AcDbEllipse::subGetGeomExtents(AcDbExtents& extents) const {
         reach[axis] = std::hypot(m_fields.majorAxis[axis], minor[axis]);
     extents.addPoint(m_fields.center - reach);
     extents.addPoint(m_fields.center + reach);
+    return Acad::eOk;
+}
+
+// A chord over a parameter step t lies at most a·(1 − cos(t/2)) off the curve, a the major
+// radius.
+Acad::ErrorStatus AcDbEllipse::subGetPlanShadow(
+    std::vector<platform::db::ShadowPiece>& pieces) const {
+    constexpr double kSag = 1e-6;
+    if (m_fields.majorAxis.isZeroLength()) return Acad::eDegenerateGeometry;
+    const double start = m_fields.startParam;
+    double end = m_fields.endParam;
+    if (end <= start) end += 2 * std::numbers::pi;
+    const double step = 2 * std::acos(1 - kSag);
+    const int count = std::max(1, static_cast<int>(std::ceil((end - start) / step)));
+    AcGePoint3d previous;
+    getPointAtParam(start, previous);
+    for (int i = 1; i <= count; ++i) {
+        AcGePoint3d point;
+        getPointAtParam(start + (end - start) * i / count, point);
+        pieces.push_back({platform::db::PlanSegment(AcGePoint2d(previous.x, previous.y),
+                                                    AcGePoint2d(point.x, point.y), 0.0),
+                          previous.z, point.z});
+        pieces.back().extendsStart = false;
+        pieces.back().extendsEnd = false;
+        previous = point;
+    }
     return Acad::eOk;
 }
 

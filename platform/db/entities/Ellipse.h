@@ -3,6 +3,8 @@
 // from it, the normal of its plane and the ratio of the minor axis to the major. The
 // parameter runs from the major axis towards the minor one.
 
+#include <vector>
+
 #include "platform/db/entities/Curve.h"
 #include "platform/db/entities/imp/Tabled.h"
 
@@ -50,4 +52,8 @@ protected:
     // Any transform that keeps the axes perpendicular: eCannotScaleNonUniformly otherwise.
     Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& matrix) override;
     Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override;
+    // Chords within a millionth of the major radius of the curve, from the start parameter
+    // to the end.
+    Acad::ErrorStatus subGetPlanShadow(
+        std::vector<platform::db::ShadowPiece>& pieces) const override;
 };

@@ -1,6 +1,6 @@
 // WL_PROF_TRACE_MOVE and WL_PROF_ALIGN in cadhost on a project's profile drawing: the end
 // nearer the base point takes a mark or a depth, a trace takes a slope from whichever end
-// stays, and traces take a source trace's line.
+// stays, and traces take a source trace's line or hang on a connection.
 
 #include <gtest/gtest.h>
 
@@ -76,6 +76,15 @@ TEST_F(ProfTraceEditScript, TracesTakeTheSourceLineAndTheSourceAmongThemStays) {
                      frame.At(20.0, 105.0 + 1.0 / 3.0) + "\n" + source + "\n\n");
     EXPECT_EQ(Count("Указанный объект не является трассой или подключением."), 1u) << output.output;
     EXPECT_EQ(aligned, Listing({kFirst, "trace 10.000 105.000 40.000 107.400", kLast}))
+        << output.output;
+}
+
+// The connection at 100 m, mark 106, picked at its ellipse's top: the trace 40-50 keeps its
+// slope of -0.05 and hangs on the line through the connection, 3 m higher at 40 m.
+TEST_F(ProfTraceEditScript, TracesHangOnAConnectionKeepingTheirSlopes) {
+    const std::string aligned = RunOnProfile("WL_PROF_ALIGN\n" + frame.At(100.0, 106.075) + "\n" +
+                                             frame.At(45.0, 105.75) + "\n\n");
+    EXPECT_EQ(aligned, Listing({kFirst, kMiddle, "trace 40.000 109.000 50.000 108.500"}))
         << output.output;
 }
 
