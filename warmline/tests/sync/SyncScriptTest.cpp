@@ -282,4 +282,38 @@ TEST_F(SyncScript, TheCopyToTheProfileRedrawsTheProfileFromThePlan) {
         << drawn_.output;
 }
 
+// Both copies, then OK: the profile is drawn again from the plan, and the plan written back
+// from the copied profile puts every record where it was; the replacing kinds' objects are
+// made anew all the same (new handles), the matched characteristic point keeps its object.
+TEST_F(SyncScript, BothCopiesWriteTheProfileAndThePlan) {
+    const auto before = Python({"plan", listed.string()});
+    ASSERT_EQ(before.exitCode, 0) << before.errors;
+    auto handles = [this](const char* code) {
+        const auto listed_ = Python({"handles", listed.string(), code});
+        EXPECT_EQ(listed_.exitCode, 0) << listed_.errors;
+        return listed_.output;
+    };
+    const std::string supports = handles("115"), stations = handles("117"), points = handles("101");
+    const auto run = Sync("[OK@174] 130= 132= ?212=" + Quoted(kGroups) + "\n[OK]", {"--save-each"});
+    ASSERT_EQ(run.exitCode, 0) << run.output << run.errors;
+    EXPECT_NE(run.output.find("Синхронизация прошла успешно!"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("Ошибка при синхронизации с профиля в проект!"), std::string::npos)
+        << run.output;
+    const auto drawn_ = Python({"profile", profile.string()});
+    ASSERT_EQ(drawn_.exitCode, 0) << drawn_.errors;
+    EXPECT_EQ(LinesOf(drawn_.output, "106") + LinesOf(drawn_.output, "122"),
+              "106 5.00\n122 35.00\n")
+        << drawn_.output;
+    const auto after = Python({"plan", listed.string()});
+    ASSERT_EQ(after.exitCode, 0) << after.errors;
+    for (const char* code : {"101", "117"})
+        EXPECT_EQ(LinesOf(after.output, code), LinesOf(before.output, code)) << after.output;
+    EXPECT_EQ(LinesOf(after.output, "115"),
+              "115 ОП-2 100.000000 100.000000 270.000000\n115 ОП-1 10.000000 0.000000 0.000000\n")
+        << after.output;
+    EXPECT_NE(handles("117"), stations);
+    EXPECT_NE(handles("115"), supports);
+    EXPECT_EQ(handles("101"), points);
+}
+
 }  // namespace

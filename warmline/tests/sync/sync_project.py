@@ -11,6 +11,8 @@
     sync_project.py plan PLAN.dxf
         one line a plan object: code, its map's "name" (or "-"), the insertion point and the
         rotation in degrees from 0 to 360, six decimals, in drawing order
+    sync_project.py handles PLAN.dxf CODE
+        the handles of the plan objects of that code, one a line, in drawing order
     sync_project.py profile PROFILE.dxf
         one line an object on the frame: code and the station of its first point (two
         decimals), by code and station; the traces as "108 S0-S1"
@@ -69,6 +71,11 @@ def list_plan(path):
         print(f"{code} {name} {x:.6f} {y:.6f} {turn:.6f}")
 
 
+def handles(path, code):
+    for entity in plan.objects(ezdxf.readfile(path).modelspace(), int(code)):
+        print(entity.dxf.handle)
+
+
 def first_point(entity):
     if entity.dxftype() == "INSERT":
         return entity.dxf.insert.x, entity.dxf.insert.y
@@ -108,5 +115,5 @@ def contours(path):
 
 if __name__ == "__main__":
     mode, *rest = sys.argv[1:]
-    {"write": write, "plan": list_plan, "profile": list_profile,
+    {"write": write, "plan": list_plan, "handles": handles, "profile": list_profile,
      "contours": contours}[mode](*rest)
