@@ -226,4 +226,94 @@ TEST_F(SyncScript, OutsideAProjectThereIsNoPlanModel) {
     EXPECT_EQ(run.output.find("dialog 174"), std::string::npos) << run.output;
 }
 
+// The lines of a listing that start with the object code.
+std::string LinesOf(const std::string& listing, const std::string& code) {
+    std::string lines;
+    std::size_t at = 0;
+    while (at < listing.size()) {
+        const std::size_t end = std::min(listing.find('\n', at), listing.size());
+        const std::string line = listing.substr(at, end - at);
+        if (line.rfind(code + " ", 0) == 0) lines += line + "\n";
+        at = end + 1;
+    }
+    return lines;
+}
+
+// The copy to the project, then OK: the profile's characteristic point "ХТ-1", at station
+// 50, the contour's length, lands on the contour's last point and the plan's unnamed one is
+// erased; the pump station and the support on the contour go, as the profile has none; the
+// support off the contour stays where it is, turned along its wall segment (its direction
+// less a half turn for wall side 0). The consumer's building beyond the contour fails its
+// kind, which the box tells.
+TEST_F(SyncScript, TheCopyToTheProjectWritesThePlanAlongTheContour) {
+    const auto run = Sync("[OK@174] 132=\n[OK]", {"--save-each"});
+    ASSERT_EQ(run.exitCode, 0) << run.output << run.errors;
+    EXPECT_NE(run.output.find("Ошибка при синхронизации с профиля в проект!"), std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find("Синхронизация прошла успешно!"), std::string::npos) << run.output;
+    const auto listed_ = Python({"plan", listed.string()});
+    ASSERT_EQ(listed_.exitCode, 0) << listed_.errors;
+    EXPECT_EQ(LinesOf(listed_.output, "115"), "115 ОП-2 100.000000 100.000000 270.000000\n")
+        << listed_.output;
+    EXPECT_EQ(LinesOf(listed_.output, "117"), "") << listed_.output;
+    const std::string points = LinesOf(listed_.output, "101");
+    EXPECT_EQ(points.substr(0, points.rfind(' ')), "101 - 40.000000 60.000000") << listed_.output;
+}
+
+// The copy to the profile, then OK: the profile is drawn again from the plan's records on
+// the contour at their stations (the unnamed characteristic point at 25 m, the support at
+// 5 m, the pump station at 35 m); the profile's own point, building and connection go. The
+// plan has no surfaces to give the ground lines, so the copy reports its failure, and every
+// other step has still run and is written.
+TEST_F(SyncScript, TheCopyToTheProfileRedrawsTheProfileFromThePlan) {
+    const auto run = Sync("[OK@174] 130=\n[OK]", {"--save-each"});
+    ASSERT_EQ(run.exitCode, 0) << run.output << run.errors;
+    EXPECT_NE(run.output.find("Не выполнена конфигурация поверхностей на плане!\n[Kest] Ошибка при "
+                              "синхронизации с проекта в профиль!"),
+              std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find("Синхронизация прошла успешно!"), std::string::npos) << run.output;
+    const auto drawn_ = Python({"profile", profile.string()});
+    ASSERT_EQ(drawn_.exitCode, 0) << drawn_.errors;
+    EXPECT_EQ(LinesOf(drawn_.output, "103") + LinesOf(drawn_.output, "104") +
+                  LinesOf(drawn_.output, "106") + LinesOf(drawn_.output, "120") +
+                  LinesOf(drawn_.output, "122"),
+              "103 25.00\n106 5.00\n122 35.00\n")
+        << drawn_.output;
+}
+
+// Both copies, then OK: the profile is drawn again from the plan, and the plan written back
+// from the copied profile puts every record where it was; the replacing kinds' objects are
+// made anew all the same (new handles), the matched characteristic point keeps its object.
+TEST_F(SyncScript, BothCopiesWriteTheProfileAndThePlan) {
+    const auto before = Python({"plan", listed.string()});
+    ASSERT_EQ(before.exitCode, 0) << before.errors;
+    auto handles = [this](const char* code) {
+        const auto listed_ = Python({"handles", listed.string(), code});
+        EXPECT_EQ(listed_.exitCode, 0) << listed_.errors;
+        return listed_.output;
+    };
+    const std::string supports = handles("115"), stations = handles("117"), points = handles("101");
+    const auto run = Sync("[OK@174] 130= 132= ?212=" + Quoted(kGroups) + "\n[OK]", {"--save-each"});
+    ASSERT_EQ(run.exitCode, 0) << run.output << run.errors;
+    EXPECT_NE(run.output.find("Синхронизация прошла успешно!"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("Ошибка при синхронизации с профиля в проект!"), std::string::npos)
+        << run.output;
+    const auto drawn_ = Python({"profile", profile.string()});
+    ASSERT_EQ(drawn_.exitCode, 0) << drawn_.errors;
+    EXPECT_EQ(LinesOf(drawn_.output, "106") + LinesOf(drawn_.output, "122"),
+              "106 5.00\n122 35.00\n")
+        << drawn_.output;
+    const auto after = Python({"plan", listed.string()});
+    ASSERT_EQ(after.exitCode, 0) << after.errors;
+    for (const char* code : {"101", "117"})
+        EXPECT_EQ(LinesOf(after.output, code), LinesOf(before.output, code)) << after.output;
+    EXPECT_EQ(LinesOf(after.output, "115"),
+              "115 ОП-2 100.000000 100.000000 270.000000\n115 ОП-1 10.000000 0.000000 0.000000\n")
+        << after.output;
+    EXPECT_NE(handles("117"), stations);
+    EXPECT_NE(handles("115"), supports);
+    EXPECT_EQ(handles("101"), points);
+}
+
 }  // namespace

@@ -2,7 +2,8 @@
 
     sync_project.py write FRAMED.dxf PROFILE.dxf PLAN.dxf
         the profile and the plan route of profile_marks.py (route (0,0)-(20,0)-(20,60)-(40,60)
-        at 1:500, stations 0 to 50), and on the plan: the sliding support "ОП-1" at (10, 0),
+        at 1:500, stations 0 to 50), the profile's characteristic point "ХТ-1" at 50 m on the
+        plan's block "ВЛ_ХТ", and on the plan: the sliding support "ОП-1" at (10, 0),
         station 5; the pump station "НС-1" at (20, 50), station 35; a characteristic point
         at (20, 30), station 25; the sliding support "ОП-2" at (100, 100), off the route, on a
         segment from (100, 90) to (100, 110) laid along a wall (laying 5, wall side 0); the
@@ -10,6 +11,8 @@
     sync_project.py plan PLAN.dxf
         one line a plan object: code, its map's "name" (or "-"), the insertion point and the
         rotation in degrees from 0 to 360, six decimals, in drawing order
+    sync_project.py handles PLAN.dxf CODE
+        the handles of the plan objects of that code, one a line, in drawing order
     sync_project.py profile PROFILE.dxf
         one line an object on the frame: code and the station of its first point (two
         decimals), by code and station; the traces as "108 S0-S1"
@@ -35,6 +38,14 @@ PROFILE_CODES = (103, 104, 106, 120, 122)
 
 def write(framed, profile_out, plan_out):
     profile_marks.write(framed, profile_out, plan_out)
+    # The profile's characteristic point is drawn with the plan's block, as a point taken from
+    # the plan would be.
+    profile = ezdxf.readfile(profile_out)
+    for point in plan.objects(profile.modelspace(), 103):
+        mapping = plan.read_map(point, *plan.KINDS[103])
+        mapping["blockName"] = "ВЛ_ХТ"
+        plan.store_map(point, *plan.KINDS[103], mapping)
+    profile.saveas(profile_out)
     doc = ezdxf.readfile(plan_out)
     msp = doc.modelspace()
     plan.sliding_support(msp, (10.0, 0.0), name="ОП-1")
@@ -58,6 +69,11 @@ def list_plan(path):
         x, y = entity.dxf.insert.x, entity.dxf.insert.y
         turn = entity.dxf.rotation % 360.0
         print(f"{code} {name} {x:.6f} {y:.6f} {turn:.6f}")
+
+
+def handles(path, code):
+    for entity in plan.objects(ezdxf.readfile(path).modelspace(), int(code)):
+        print(entity.dxf.handle)
 
 
 def first_point(entity):
@@ -99,5 +115,5 @@ def contours(path):
 
 if __name__ == "__main__":
     mode, *rest = sys.argv[1:]
-    {"write": write, "plan": list_plan, "profile": list_profile,
+    {"write": write, "plan": list_plan, "handles": handles, "profile": list_profile,
      "contours": contours}[mode](*rest)
