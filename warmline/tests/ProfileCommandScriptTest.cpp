@@ -7,6 +7,7 @@
 #include <chrono>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/testing/FileBytes.h"
 #include "platform/testing/RunProgram.h"
@@ -52,30 +53,45 @@ protected:
         ASSERT_EQ(written.exitCode, 0) << written.errors;
     }
 
-    // The script run on the plan, saved; what ezdxf reads of the saved drawing.
-    std::string RunOnPlan(const std::string& lines) {
+    // The script run on the plan with the drawing commands loaded, the plan saved; what ezdxf
+    // reads of the saved plan, its frames named after those of `framesFrom` when given.
+    std::string RunOnPlan(const std::string& lines, const std::filesystem::path& framesFrom = {}) {
         Script(lines);
-        const auto run =
-            Run(KEST_WARMLINE, {"--open", listed.string(), "--save", saved.string(), "--echo"});
+        const auto run = Run(KEST_WARMLINE, {"--load", KEST_DOCUMENT_COMMANDS, "--open",
+                                             listed.string(), "--save", saved.string(), "--echo"});
         EXPECT_EQ(run.exitCode, 0) << run.output << run.errors;
         printed = run.output;
-        return Inspect(saved);
+        return Inspect(saved, framesFrom);
     }
 
-    static std::string Inspect(const std::filesystem::path& drawing) {
-        const auto read = kest::testing::RunProgram(
-            {"/usr/bin/python3", std::string(KEST_TEST_SCRIPTS) + "/profile_plan.py", "inspect",
-             drawing.string()},
-            std::chrono::seconds(120));
+    static std::string Inspect(const std::filesystem::path& drawing,
+                               const std::filesystem::path& framesFrom = {}) {
+        std::vector<std::string> arguments = {"/usr/bin/python3",
+                                              std::string(KEST_TEST_SCRIPTS) + "/profile_plan.py",
+                                              "inspect", drawing.string()};
+        if (!framesFrom.empty()) arguments.push_back(framesFrom.string());
+        const auto read = kest::testing::RunProgram(arguments, std::chrono::seconds(120));
         EXPECT_EQ(read.exitCode, 0) << read.errors;
         return read.output;
     }
 
+    std::size_t Printed(const std::string& text) const {
+        std::size_t count = 0;
+        for (auto at = printed.find(text); at != std::string::npos; at = printed.find(text, at + 1))
+            ++count;
+        return count;
+    }
+
     std::filesystem::path saved = folder / "saved.dxf";
+    std::filesystem::path savedOther = folder / "другой-сохранен.dxf";
     std::string printed;
 };
 
 constexpr const char* kPath = "0,0\n100,0\n100,80\n\n";
+// The lines from the keyword to the dialog's OK, the profile inserted at (500, 500).
+const std::string kCreate = std::string("Создать\n") + kPath + "500,500\n[OK@115]\n";
+constexpr const char* kUnmarked =
+    "segment (0,0)-(100,0) -\nsegment (100,0)-(100,80) -\nsegment (100,80)-(160,80) -\n";
 
 // The horizon offered is the ceiling of the lowest mark 95.3 less the bottom offset 2.
 TEST_F(ProfileCommandScript, EnterMakesAProfileOfTheTypedPathAndMarksItsSegments) {
@@ -94,6 +110,117 @@ TEST_F(ProfileCommandScript, EnterMakesAProfileOfTheTypedPathAndMarksItsSegments
               "segment (100,0)-(100,80) F1#2;\n"
               "segment (100,80)-(160,80) -\n")
         << printed;
+}
+
+// The template the options propose by the laying of the path's first segment, taken where the
+// data folder has it; "Первый" would be the fallback.
+TEST_F(ProfileCommandScript, TheCellarTemplateProposedFollowsTheLayingOfThePath) {
+    const struct {
+        int laying;
+        const char* proposed;
+    } cases[] = {{6, "Теплосеть на эстакаде"}, {0, "Теплосеть в канале"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.laying);
+        WritePlan(c.laying);
+        const std::string inspected = RunOnPlan("WL_PROFILE\n" + kCreate);
+        EXPECT_NE(inspected.find(std::string("template=") + c.proposed + "\n"), std::string::npos)
+            << inspected << printed;
+        EXPECT_NE(inspected.find("codes 102:1 104:1 108:2\n"), std::string::npos) << inspected;
+    }
+}
+
+// The scale lists are the options' own; a horizon above the one offered is refused with the
+// edit's range and the dialog stays open.
+TEST_F(ProfileCommandScript, TheDialogOffersTheOptionsScalesAndRefusesAHigherHorizon) {
+    WritePlan(0);
+    SetOptions(
+        {"profile_opt/profile-hor-scales=1:250;1:750", "profile_opt/profile-hor-def-scale=1:750",
+         "profile_opt/profile-vert-scales=1:20;1:40", "profile_opt/profile-vert-def-scale=1:40"});
+    const std::string inspected = RunOnPlan(
+        std::string("WL_PROFILE\nСоздать\n") + kPath +
+        "500,500\n[OK@115] ?128=1:750 ?129=1:40 118=94.5\n[OK]\n[OK@115] 118=93.5 128=1:250\n");
+    EXPECT_EQ(Printed("Введите значение от -10000 до 94"), 1U) << printed;
+    EXPECT_NE(inspected.find("HOR_SCALE=0.00400000000000 VERT_SCALE=0.02500000000000 "
+                             "HORIZON=93.50000000000000 "),
+              std::string::npos)
+        << inspected;
+}
+
+// Check box 132 is the option that shows the cellar dialog while the cellar is set up, and
+// the next dialog's box shows the option: left as it is, the cellar dialog shows again.
+TEST_F(ProfileCommandScript, TheTemplateChoiceBoxSetsWhetherTheCellarDialogShows) {
+    WritePlan(0);
+    const std::string create = std::string("WL_PROFILE\nСоздать\n") + kPath;
+    const std::string inspected =
+        RunOnPlan(create + "500,500\n[OK@115] 132=1\n[OK@9]\n" + create +
+                  "500,800\n[OK@115]\n[OK@9]\n" + create + "500,1100\n[OK@115] 132=0\n");
+    EXPECT_EQ(Printed("dialog 9: [OK@9]"), 2U) << printed;
+    EXPECT_NE(inspected.find("codes 102:3 104:3 108:6\n"), std::string::npos) << inspected;
+}
+
+TEST_F(ProfileCommandScript, ACancelledDialogAddsNothingAndSaysNothing) {
+    WritePlan(0);
+    const std::string inspected =
+        RunOnPlan(std::string("WL_PROFILE\nСоздать\n") + kPath + "500,500\n[Отмена@115]\n");
+    EXPECT_EQ(inspected, std::string("codes \n") + kUnmarked);
+    EXPECT_EQ(Printed("Нету трассы"), 0U) << printed;
+}
+
+// Collected in the plan, made in another drawing: the plan's segments are marked with the
+// frame there, and that drawing is current again.
+TEST_F(ProfileCommandScript, ACollectedPathIsMadeInAnotherDrawingAndMarkedInThePlan) {
+    WritePlan(0);
+    const std::string marked =
+        RunOnPlan(std::string("WL_PROFILE\nЗапрос\n") + kPath + "DOCOPEN\n" + other.string() +
+                      "\nWL_PROFILE\nСоздать\n[Yes]\n500,500\n[OK@115]\nDOCSAVE\n" +
+                      savedOther.string() + "\n",
+                  savedOther);
+    EXPECT_EQ(Printed("\nДанные для создания профиля в другом чертеже собраны."), 1U) << printed;
+    EXPECT_EQ(Printed("\nСохранен: " + other.string()), 1U) << printed;
+    EXPECT_EQ(marked,
+              "codes \nsegment (0,0)-(100,0) F1#0;\nsegment (100,0)-(100,80) F1#2;\n"
+              "segment (100,80)-(160,80) -\n");
+    const std::string made = Inspect(savedOther);
+    EXPECT_NE(made.find("frame F1 "), std::string::npos) << made;
+    EXPECT_NE(made.find("codes 102:1 104:1 108:2\n"), std::string::npos) << made;
+}
+
+// [No] makes the profile from a path picked now and keeps what was collected: the next
+// "Создать" asks again, and [Yes] makes a second profile of it.
+TEST_F(ProfileCommandScript, AnsweringNoKeepsTheCollectedData) {
+    WritePlan(0);
+    const std::string inspected =
+        RunOnPlan(std::string("WL_PROFILE\nЗапрос\n") + kPath + "WL_PROFILE\nСоздать\n[No]\n" +
+                  kPath + "500,500\n[OK@115]\nWL_PROFILE\n\n[Yes]\n500,800\n[OK@115]\n");
+    EXPECT_NE(inspected.find("codes 102:2 104:2 108:4\n"), std::string::npos) << inspected;
+    EXPECT_EQ(Printed("Создать профиль по собранной информации с плана?"), 2U) << printed;
+}
+
+// The marking fails when the plan's segments of the path are gone: the user is told and is
+// back in the profile's drawing.
+TEST_F(ProfileCommandScript, AFailedMarkingIsToldAndTheProfileDrawingIsCurrentAgain) {
+    WritePlan(0);
+    const std::string marked = RunOnPlan(
+        std::string("WL_PROFILE\nЗапрос\n") + kPath + "ERASE\n50,0\n100,40\n\nDOCOPEN\n" +
+            other.string() + "\nWL_PROFILE\nСоздать\n[Yes]\n500,500\n[OK@115]\nDOCSAVE\n" +
+            savedOther.string() + "\n",
+        savedOther);
+    EXPECT_EQ(Printed("\nНе удалось собрать трассы по пути профиля!"), 1U) << printed;
+    EXPECT_EQ(Printed("\nСохранен: " + other.string()), 1U) << printed;
+    EXPECT_EQ(marked, "codes \nsegment (100,80)-(160,80) -\n");
+    EXPECT_NE(Inspect(savedOther).find("codes 102:1 104:1 108:2\n"), std::string::npos);
+}
+
+// "Обновить" asks again outside every profile and goes on until the input is cancelled.
+TEST_F(ProfileCommandScript, UpdatingGoesOnUntilTheInputIsCancelled) {
+    WritePlan(0);
+    const std::string inspected = RunOnPlan("WL_PROFILE\n" + kCreate +
+                                            "WL_PROFILE\nОбновить\n-500,-500\n520,503\n530,505\n"
+                                            "\x1b\n");
+    EXPECT_EQ(Printed("\nВ указанной точке профиль не найден!"), 1U) << printed;
+    EXPECT_EQ(Printed("\nПрофиль успешно обновлен!"), 2U) << printed;
+    EXPECT_EQ(Printed("\nНе удалось обновить профиль!"), 0U) << printed;
+    EXPECT_NE(inspected.find("codes 102:1 104:1 108:2\n"), std::string::npos) << inspected;
 }
 
 }  // namespace

@@ -5,11 +5,11 @@ saved drawings keep of the profiles made on it, read by ezdxf.
         a 1:500 plan of the L-shaped trace (0, 0)-(100, 0)-(100, 80), both segments laid so,
         with a branch (100, 80)-(160, 80) and design marks 96.0, 95.3, 97.2 at the path's
         vertices and 96.5 at the branch's end
-    profile_plan.py inspect SAVED.dxf
+    profile_plan.py inspect SAVED.dxf [FRAMES.dxf]
         for each profile frame "frame Fn" (n its place in model space), its attributes, scales,
         horizon and cellar template as stored; the counts of frames, connections and pipes
         on profiles by object code; then each trace segment's ends and the profiles it is
-        marked with, frames named Fn ("-" for none)
+        marked with, frames named Fn ("-" for none); with FRAMES, its frames are named first
 """
 
 import re
@@ -57,14 +57,23 @@ def cellar_template(text):
     return "-"
 
 
-def inspect(path):
-    msp = plan.ezdxf.readfile(path).modelspace()
-    frames = {}
+def frames_of(msp, frames):
+    """Each frame of model space named Fn after those already named, with its stored text."""
+    found = []
     for entity in msp:
         text = profile_text(entity)
-        if text is None:
-            continue
-        frames[entity.dxf.handle] = f"F{len(frames) + 1}"
+        if text is not None:
+            frames[entity.dxf.handle] = f"F{len(frames) + 1}"
+            found.append((entity, text))
+    return found
+
+
+def inspect(path, frames_from=None):
+    msp = plan.ezdxf.readfile(path).modelspace()
+    frames = {}
+    if frames_from is not None:
+        frames_of(plan.ezdxf.readfile(frames_from).modelspace(), frames)
+    for entity, text in frames_of(msp, frames):
         values = " ".join(f"{name}={plan.caret_decoded(field(text, name))}" for name in FIELDS)
         texts = " ".join(f"{attrib.dxf.tag}={attrib.dxf.text}" for attrib in entity.attribs)
         print(f"frame {frames[entity.dxf.handle]} {texts} {values} "

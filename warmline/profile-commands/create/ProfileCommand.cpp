@@ -104,9 +104,8 @@ CProfObject* MakeProfile(ProfileSource& source, const AcGePoint2d& insertion) {
     return static_cast<CProfObject*>(profile);
 }
 
-bool MarkPlanTraces(const ProfileSource& source, const CString& profileHandle) {
+bool MarkPlanTraces(CWLDraft* plan, const ProfileSource& source, const CString& profileHandle) {
     const cmnAcadDB::CDocLocker lock;
-    CWLDraft* plan = GetDraftByPath(source.planPath);
     return plan != nullptr &&
            plan->GetTraceCollection().AssignProfile(profileHandle, source.points);
 }
@@ -151,15 +150,17 @@ void CreateProfile(bool collectOnly) {
     const CProfObject* frame = MakeProfile(source, insertion);
     if (frame == nullptr) return;
     const CString handle = utlXData::handleToStr(frame->getHandle());
+    // The path was picked here: this drawing is the plan, whatever its file.
     if (!fromStored) {
-        if (!MarkPlanTraces(source, handle)) acutPrintf(kNotMarked);
+        if (!MarkPlanTraces(GetApp()->GetCurrentDraft(), source, handle)) acutPrintf(kNotMarked);
         return;
     }
     // The plan drawing is made current for the marking; whatever comes of it, the user is
     // taken back to the profile.
     CWLDraft* here = GetApp()->GetCurrentDraft();
     const CString profilePath = here != nullptr ? here->GetPath() : CString();
-    if (!GetApp()->OpenDraft(source.planPath, false) || !MarkPlanTraces(source, handle))
+    if (!GetApp()->OpenDraft(source.planPath, false) ||
+        !MarkPlanTraces(GetDraftByPath(source.planPath), source, handle))
         acutPrintf(kNotMarked);
     GetApp()->OpenDraft(profilePath, false);
 }

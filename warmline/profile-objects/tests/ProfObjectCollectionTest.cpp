@@ -208,7 +208,9 @@ TEST_F(ThreeFrames, TheReactorListsTheFramesFromTheLastAndNamesThem) {
     EXPECT_FALSE(Frames().GetObjectHint(AcDbObjectId::kNull, hint));
     EXPECT_EQ(Frames().GetClassName(), CString(L"CProfObjectCollection"));
     EXPECT_FALSE(Frames().HasData(a->getObjectId()));
-    EXPECT_FALSE(Frames().EditObject(a->getObjectId()));
+    // A frame's edit is its properties dialog, cancelled here as nothing answers it.
+    EXPECT_TRUE(Frames().EditObject(a->getObjectId()));
+    EXPECT_FALSE(Frames().EditObject(AcDbObjectId::kNull));
 }
 
 TEST_F(ThreeFrames, AnErasedFrameLeavesTheCollectionWithItsEntity) {
