@@ -13,8 +13,7 @@ CTraceGraph::CTraceGraph() = default;
 CTraceGraph::~CTraceGraph() = default;
 
 const CVertex* CTraceGraph::GetVertex(std::size_t vertex) const {
-    const auto found = vertexMap.find(vertex);
-    return found != vertexMap.end() ? &found->second : nullptr;
+    return vertex < vertices.size() ? vertices[vertex] : nullptr;
 }
 
 const CEdge* CTraceGraph::GetEdge(std::size_t edge) const {
@@ -47,7 +46,7 @@ void CTraceGraph::InsertEdge(CHeatMainSegment& segment) {
 
 std::size_t CTraceGraph::AddVertex(const CPoint2d& point) {
     const std::size_t vertex = adjList.size();
-    vertexMap.emplace(vertex, CVertex(point));
+    vertices.push_back(&vertexMap.emplace(vertex, CVertex(point)).first->second);
     adjList.emplace_back();
     vertexGrid.Add(point);
     return vertex;

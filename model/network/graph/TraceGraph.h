@@ -151,6 +151,8 @@ private:
     std::vector<double> edgeLengths;
     // Edge addresses by index, for the walks and the direction pass.
     std::vector<CEdge*> edges;
+    // Vertex addresses by index, for the look-ups of every walk.
+    std::vector<const CVertex*> vertices;
 };
 
 }  // namespace wl

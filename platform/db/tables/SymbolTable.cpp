@@ -249,6 +249,12 @@ Acad::ErrorStatus AcDbSymbolTable::subErase(Adesk::Boolean) {
 
 Acad::ErrorStatus AcDbSymbolTable::dwgOutFields(AcDbDwgFiler* filer) const {
     AcDbObject::dwgOutFields(filer);
+    // For undo only the count: an open table only ever gains records at its end, so undoing
+    // cuts the list back instead of copying all of it at each opening.
+    if (filer->filerType() == AcDb::kUndoFiler) {
+        filer->writeUInt32(static_cast<Adesk::UInt32>(m_records.size()));
+        return filer->filerStatus();
+    }
     const std::vector<AcDbObjectId> kept = platform::db::KeptIds(filer, m_records);
     filer->writeUInt32(static_cast<Adesk::UInt32>(kept.size()));
     for (const AcDbObjectId& id : kept) filer->writeHardOwnershipId(id);
@@ -259,6 +265,11 @@ Acad::ErrorStatus AcDbSymbolTable::dwgInFields(AcDbDwgFiler* filer) {
     AcDbObject::dwgInFields(filer);
     Adesk::UInt32 count = 0;
     filer->readUInt32(&count);
+    if (filer->filerType() == AcDb::kUndoFiler) {
+        if (count < m_records.size()) m_records.resize(count);
+        m_names.forget();
+        return filer->filerStatus();
+    }
     m_records.clear();
     m_names.forget();
     for (Adesk::UInt32 i = 0; i < count && filer->filerStatus() == Acad::eOk; ++i) {

@@ -3,6 +3,7 @@
 // sorted by station. The current session's profile trace collection answers unless another
 // source is set.
 
+#include <functional>
 #include <vector>
 
 #include "model/network/HeatMainSegment.h"
@@ -25,5 +26,9 @@ protected:
 void SetProfileTraceSource(IProfileTraceSource* source);
 // False without a source and without a current session.
 bool GetProfileTraceSegments(CKestObject* profile, std::vector<CHeatMainSegment>& segments);
+// Each trace segment on the frame, in no set order and not copied from the session's
+// collection, for readers that take every segment alike; false as above or without traces.
+bool VisitProfileTraceSegments(CKestObject* profile,
+                               const std::function<void(const CHeatMainSegment&)>& visit);
 
 }  // namespace wl::profile

@@ -1,4 +1,5 @@
 #include <utility>
+#include <vector>
 
 #include "platform/base/strings/CString.h"
 #include "platform/db/tests/SampleDrawing.h"
@@ -118,6 +119,45 @@ TEST_F(SymbolTables, ARecordIsFoundByTheNameItHasNow) {
     EXPECT_EQ(found(L"Новый"), id);
     EXPECT_EQ(AddLayer(L"Старый"), Acad::eOk);
     EXPECT_EQ(AddLayer(L"Новый"), Acad::eDuplicateRecordName);
+}
+
+// A cancelled table keeps the records it held when it was opened, in their order, and
+// no longer finds those added since.
+TEST_F(SymbolTables, ACancelledTableLosesTheRecordsAddedSinceItWasOpened) {
+    AcDbObjectId first, second;
+    ASSERT_EQ(AddLayer(L"Первый", &first), Acad::eOk);
+    ASSERT_EQ(AddLayer(L"Второй", &second), Acad::eOk);
+    const auto listed = [&] {
+        AcDbObjectPointer<AcDbLayerTable> layers(db->layerTableId(), AcDb::kForRead);
+        std::vector<AcDbObjectId> ids;
+        AcDbLayerTableIterator* iterator = nullptr;
+        layers->newIterator(iterator);
+        for (; !iterator->done(); iterator->step()) {
+            AcDbObjectId id;
+            iterator->getRecordId(id);
+            ids.push_back(id);
+        }
+        delete iterator;
+        return ids;
+    };
+    const std::vector<AcDbObjectId> before = listed();
+    AcDbLayerTable* layers = nullptr;
+    ASSERT_EQ(acdbOpenObject(layers, db->layerTableId(), AcDb::kForWrite), Acad::eOk);
+    for (const ACHAR* name : {L"Третий", L"Четвёртый"}) {
+        auto* layer = new AcDbLayerTableRecord;
+        layer->setName(name);
+        ASSERT_EQ(layers->add(layer), Acad::eOk);
+        layer->close();
+    }
+    EXPECT_TRUE(layers->has(L"третий"));
+    ASSERT_EQ(layers->cancel(), Acad::eOk);
+    EXPECT_EQ(listed(), before);
+    AcDbObjectPointer<AcDbLayerTable> read(db->layerTableId(), AcDb::kForRead);
+    AcDbObjectId found;
+    EXPECT_EQ(read->getAt(L"Третий", found), Acad::eKeyNotFound);
+    EXPECT_EQ(read->getAt(L"Четвёртый", found), Acad::eKeyNotFound);
+    EXPECT_EQ(read->getAt(L"второй", found), Acad::eOk);
+    EXPECT_EQ(found, second);
 }
 
 TEST_F(SymbolTables, AddRefusesATableNotOpenForWriteAndARecordOfAnotherKind) {
