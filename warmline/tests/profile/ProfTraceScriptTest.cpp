@@ -107,6 +107,16 @@ TEST_F(ProfTraceScript, PointsDrawnFromTheStartAreLaidAsTheyAre) {
         << output.output;
 }
 
+// With the ground asked of a terrain model the plan has none of, the network along the
+// profile cannot be built: the command ends there and the pipe stays.
+TEST_F(ProfTraceScript, AProfileWhoseNetworkCannotBeBuiltKeepsItsPipe) {
+    SetOptions({"mark-opt/use-dynamic-DTM=true"});
+    EXPECT_EQ(RunOnProfile("WL_PROF_TRACE\nУ\n" + frame.At(5.0, 104.6) + "\n"), Written())
+        << output.output;
+    EXPECT_EQ(Count("Не выполнена конфигурация поверхностей на плане!"), 1u) << output.output;
+    EXPECT_EQ(Count("Укажите конечную точку трассы:"), 0u) << output.output;
+}
+
 // A start outside every profile is asked again after the message.
 TEST_F(ProfTraceScript, AStartOutsideEveryProfileIsAskedAgain) {
     const std::string laid = RunOnProfile("WL_PROF_TRACE\nР\n-500,-500\n" + frame.At(5.0, 104.6) +
