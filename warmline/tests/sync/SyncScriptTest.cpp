@@ -316,4 +316,18 @@ TEST_F(SyncScript, BothCopiesWriteTheProfileAndThePlan) {
     EXPECT_EQ(handles("101"), points);
 }
 
+// A characteristic point whose profile record names no block cannot be made on the plan: its
+// kind says so, the plan update ends there, and the command with it.
+TEST_F(SyncScript, APlanKindThatCannotBeWrittenEndsTheUpdate) {
+    const auto unblocked = Python({"unblock", profile.string()});
+    ASSERT_EQ(unblocked.exitCode, 0) << unblocked.errors;
+    const auto run = Sync("[OK@174] 132=\n[OK]", {"--save-each"});
+    ASSERT_EQ(run.exitCode, 0) << run.output << run.errors;
+    EXPECT_NE(run.output.find("\nОшибка при синхронизации ХТ с профиля на план!\nНе удалось "
+                              "обновить проект по профилю!"),
+              std::string::npos)
+        << run.output;
+    EXPECT_EQ(run.output.find("Синхронизация прошла успешно!"), std::string::npos) << run.output;
+}
+
 }  // namespace
