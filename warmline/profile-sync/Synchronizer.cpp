@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <memory>
+#include <iterator>
+#include <utility>
+#include <vector>
 
 #include "model/network/graph/TraceGraph.h"
 #include "model/network/records/AbonentInfo.h"

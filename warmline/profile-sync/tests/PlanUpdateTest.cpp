@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <numbers>
+#include <sstream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -65,13 +67,13 @@ struct Station {
     double station;
 };
 
-// The collection's objects on the contour before; the model's records; what stands on the
-// contour afterwards by record; which objects before keep their entity.
+// The collection's objects on the contour before; the model's records; for each object the
+// record it takes, or -1 when it is erased.
 struct MatchCase {
     const char* name;
     std::vector<Named> objects;
     std::vector<Station> records;
-    std::vector<int> keptObjects;
+    std::vector<int> takes;
 };
 
 void PrintTo(const MatchCase& c, std::ostream* out) { *out << c.name; }
@@ -82,11 +84,11 @@ const MatchCase kMatchCases[] = {
     {"SharedNames",
      {{L"", 10, 0}, {L"А", 20, 0}, {L"", 30, 0}, {L"Б", 40, 0}},
      {{L"", 40}, {L"А", 55}, {L"", 60}, {L"", 65}},
-     {0, 1, 2}},
+     {2, 1, 0, -1}},
     // Same-named objects left over are erased: the last one takes the record.
-    {"FewerRecords", {{L"", 10, 0}, {L"", 20, 0}, {L"", 30, 0}}, {{L"", 70}}, {2}},
+    {"FewerRecords", {{L"", 10, 0}, {L"", 20, 0}, {L"", 30, 0}}, {{L"", 70}}, {-1, -1, 0}},
     {"NothingThere", {}, {{L"ХТ1", 0}, {L"ХТ2", 80}}, {}},
-    {"NoRecords", {{L"ХТ1", 10, 0}}, {}, {}},
+    {"NoRecords", {{L"ХТ1", 10, 0}}, {}, {-1}},
 };
 
 class MatchedUpdate : public charpointtest::CharPointDrawing,
@@ -145,12 +147,15 @@ TEST_P(MatchedUpdate, EachObjectTakesOneRecordAtItsShapelyPointAndTheRestAreMade
         EXPECT_DOUBLE_EQ(found[i].x, expected[i].x);
         EXPECT_DOUBLE_EQ(found[i].y, expected[i].y);
     }
-    // Updated objects keep their entities; the others are gone.
+    // Updated objects keep their entities, at their record's point; the others are gone.
     for (std::size_t i = 0; i < before.size(); ++i) {
-        const bool kept = std::find(c.keptObjects.begin(), c.keptObjects.end(),
-                                    static_cast<int>(i)) != c.keptObjects.end();
-        EXPECT_EQ(Points().Find(before[i]), kept) << i;
-        EXPECT_EQ(before[i].isErased(), !kept) << i;
+        const int record = c.takes[i];
+        ASSERT_EQ(Points().Find(before[i]), record >= 0) << i;
+        EXPECT_EQ(before[i].isErased(), record < 0) << i;
+        if (record < 0) continue;
+        const AcGePoint2d at = synctest::At(points[record]);
+        EXPECT_NEAR(ToAcGe(Points().GetCurrent()->GetInfo().GetPos()).distanceTo(at), 0.0, 1e-9)
+            << i;
     }
     ASSERT_TRUE(Points().Find(offId));
     EXPECT_EQ(ToAcGe(Points().GetCurrent()->GetInfo().GetPos()), AcGePoint2d(10, 30));
@@ -207,6 +212,66 @@ TEST_F(PlanUpdate, TheModelUpdatesItsDrawingAndStopsAtTheFirstFailingKind) {
     EXPECT_EQ(CommandLine(), L"\nОшибка при синхронизации ХТ с профиля на план!");
     EXPECT_EQ(draft->GetFixedSupportCollection().GetCount(), 0u);
 }
+
+// A record of the kind on the contour whose station lies beyond it.
+template <class Record>
+void Beyond(std::vector<Record>& records) {
+    Record record;
+    record.SetPos(kest::geometry::CPoint2d(20, 0));
+    record.SetProfPos(kest::geometry::CPoint2d(81, 100));
+    records.push_back(record);
+}
+
+struct KindFailure {
+    const char* name;
+    void (*fill)(wl::CPlanModel&);
+    const wchar_t* message;
+    // Whether the characteristic points were written before it.
+    bool afterCharPoints;
+};
+
+void PrintTo(const KindFailure& c, std::ostream* out) { *out << c.name; }
+
+const KindFailure kKindFailures[] = {
+    {"Intersections", [](wl::CPlanModel& m) { Beyond(m.GetIntersects()); },
+     L"\nОшибка при синхронизации пересечения с профиля на план!", false},
+    {"FixedSupports", [](wl::CPlanModel& m) { Beyond(m.GetFixedSupports()); },
+     L"\nОшибка при синхронизации неподвижных опор с профиля на план!", true},
+    {"Compensators", [](wl::CPlanModel& m) { Beyond(m.GetCompensators()); },
+     L"\nОшибка при синхронизации компенсаторов с профиля на план!", true},
+    {"Chambers", [](wl::CPlanModel& m) { Beyond(m.GetCameras()); },
+     L"\nОшибка при синхронизации тепловых узлов с профиля на план!", true},
+    {"Consumers", [](wl::CPlanModel& m) { Beyond(m.GetAbonents()); },
+     L"\nОшибка при синхронизации потребителей с профиля на план!", true},
+    {"Sources", [](wl::CPlanModel& m) { Beyond(m.GetSources()); },
+     L"\nОшибка при синхронизации источников с профиля на план!", true},
+    {"PumpStations", [](wl::CPlanModel& m) { Beyond(m.GetPumpPlants()); },
+     L"\nОшибка при синхронизации насосных станций с профиля на план!", true},
+    {"SlidingSupports", [](wl::CPlanModel& m) { Beyond(m.GetSLSupports()); },
+     L"\nОшибка при синхронизации опор с профиля на план!", true},
+};
+
+class FailingKind : public PlanUpdate, public ::testing::WithParamInterface<KindFailure> {};
+
+TEST_P(FailingKind, SaysWhichKindFailedAfterTheKindsBeforeItWereWritten) {
+    const KindFailure& c = GetParam();
+    ASSERT_NE(Create(charpointtest::Record(L"ХТ1", 10, 0)), nullptr);
+    wl::CPlanModel model;
+    model.SetDraft(draft.get());
+    wl::CharPointInfo moved = AtStation(L"ХТ1", 30);
+    moved.SetPos(kest::geometry::CPoint2d(10, 0));
+    model.GetCharPoints() = {moved};
+    c.fill(model);
+    platform::ed::clearCommandLine();
+    EXPECT_FALSE(model.UpdatePlanObjects(synctest::Array(kContour)));
+    EXPECT_EQ(CommandLine(), c.message);
+    ASSERT_EQ(Points().GetCount(), 1u);
+    EXPECT_EQ(ToAcGe(Points().GetObjects()[0]->GetInfo().GetPos()),
+              c.afterCharPoints ? AcGePoint2d(60, 0) : AcGePoint2d(10, 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, FailingKind, ::testing::ValuesIn(kKindFailures),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A host that switches between the sessions it knows by path, as the application does.
 struct SwitchingHost : drafttest::RecordingHost {
@@ -280,39 +345,94 @@ TEST_F(SupportUpdate, SupportsOnTheContourAreMadeAnewEvenUnchangedAndOthersStay)
 struct WallCase {
     const char* name;
     int laying;
-    wl::HeatingMainType::Side side;
-    // The support's angle afterwards, against the segment's direction angle.
-    double turn;
+    int wallSide;
+    // The support's angle afterwards.
+    double angle;
 };
 
 void PrintTo(const WallCase& c, std::ostream* out) { *out << c.name; }
 
+// The segment runs up and to the left: its direction angle is 3π/4.
 const WallCase kWallCases[] = {
-    {"WallSide0", wl::HeatingMainType::kAlongWall, wl::HeatingMainType::kSide0, -std::numbers::pi},
-    {"WallSide1", wl::HeatingMainType::kAlongWall, wl::HeatingMainType::kSide1, 0.0},
+    {"WallSide0", wl::HeatingMainType::kAlongWall, 0, 3 * std::numbers::pi / 4 - std::numbers::pi},
+    {"WallSide1", wl::HeatingMainType::kAlongWall, 1, 3 * std::numbers::pi / 4},
+    {"LowSupports", wl::HeatingMainType::kLowSupports, 0, 0.3},
 };
 
+// A trace segment as the plan writer stores it.
+std::string Trace(double x1, double y1, double x2, double y2, int laying, int wallSide) {
+    char item[512];
+    std::snprintf(item, sizeof item,
+                  R"({"entity": "line", "points": [[%g, %g], [%g, %g]], "code": 100, "map": )"
+                  R"({"hm_layout": %d, "hm_sec": "", "hm_sec-dir": 1, "hm_confirm": 0, )"
+                  R"("hm_isDrainage": 0, "hm_drainageSide": 0, "hm_supsOffset": 150.0, )"
+                  R"("hm_supsStep": 5.0, "hm_wallSupsSide": %d, "hm_profIdent": ""}})",
+                  x1, y1, x2, y2, laying, wallSide);
+    return item;
+}
+
 class WallAngles : public slsuptest::SLSupportDrawing,
-                   public ::testing::WithParamInterface<WallCase> {};
+                   public ::testing::WithParamInterface<WallCase> {
+protected:
+    // The plan ezdxf writes, in place of the fixture's new drawing.
+    void OpenPlan(const std::vector<std::string>& objects) {
+        std::string description = R"({"scale": 1000, "objects": [)";
+        for (std::size_t i = 0; i < objects.size(); ++i)
+            description += (i > 0 ? ", " : "") + objects[i];
+        std::ofstream(folder / "plan.json", std::ios::binary) << description << "]}";
+        const kest::testing::ProgramResult written = kest::testing::RunProgram(
+            {"/usr/bin/python3", KEST_PLAN_FIXTURE, "write", (folder / "plan.dxf").string(),
+             (folder / "plan.json").string()},
+            std::chrono::seconds(60));
+        ASSERT_EQ(written.exitCode, 0) << written.errors;
+        DropDraft();
+        acDocManager->closeAll();
+        OpenFile(folder / "plan.dxf");
+        LoadDraft();
+    }
+
+    // Each block reference's rotation in degrees, as ezdxf reads the saved drawing.
+    std::vector<double> EzdxfRotations() {
+        const std::filesystem::path saved = folder / "turned.dxf";
+        EXPECT_EQ(db->saveAs(platform::Utf8ToWide(saved.string()).c_str()), Acad::eOk);
+        const kest::testing::ProgramResult read = kest::testing::RunProgram(
+            {"/usr/bin/python3", "-c",
+             "import sys, ezdxf\n"
+             "for i in ezdxf.readfile(sys.argv[1]).modelspace().query('INSERT'):\n"
+             "    print(i.dxf.rotation)",
+             saved.string()},
+            std::chrono::seconds(60));
+        EXPECT_EQ(read.exitCode, 0) << read.errors;
+        std::vector<double> rotations;
+        std::istringstream in(read.output);
+        for (double degrees = 0.0; in >> degrees;) rotations.push_back(degrees);
+        return rotations;
+    }
+};
+
+// Whether two angles in degrees name one direction.
+bool SameDirection(double first, double second) {
+    const double turn = std::remainder(first - second, 360.0);
+    return std::abs(turn) < 1e-6;
+}
 
 TEST_P(WallAngles, ASupportOffTheContourOnAWallSegmentFacesAlongIt) {
     const WallCase& c = GetParam();
-    // Up and to the left: the direction angle is 3π/4.
-    AddTrace(200, 0, 100, 100);
-    AddTrace(300, 0, 400, 0);
-    draft->Apply(L"");
-    for (const auto& object : draft->GetTraceCollection().GetObjects()) {
-        if (object->GetSegment().GetStart().x != 200) continue;
-        object->GetSegment().SetLaying(c.laying);
-        object->GetSegment().SetWallSide(c.side);
-    }
-    wl::plan::CSLSupport* onWall = Create(slsuptest::Record(150, 50, 0.3));
+    OpenPlan({Trace(200, 0, 100, 100, c.laying, c.wallSide),
+              Trace(300, 0, 400, 0, wl::HeatingMainType::kLowSupports, 0)});
+    ASSERT_EQ(draft->GetTraceCollection().GetCount(), 2u);
+    wl::plan::CSLSupport* onSegment = Create(slsuptest::Record(150, 50, 0.3));
     wl::plan::CSLSupport* onGround = Create(slsuptest::Record(350, 0, 0.3));
-    ASSERT_NE(onWall, nullptr);
+    ASSERT_NE(onSegment, nullptr);
     ASSERT_NE(onGround, nullptr);
     ASSERT_TRUE(draft->GetTraceCollection().UpdateWallSupportAngles(Supports()));
-    EXPECT_NEAR(onWall->GetInfo().GetAngle(), 3 * std::numbers::pi / 4 + c.turn, 1e-12);
+    EXPECT_NEAR(onSegment->GetInfo().GetAngle(), c.angle, 1e-12);
     EXPECT_DOUBLE_EQ(onGround->GetInfo().GetAngle(), 0.3);
+    // The drawn blocks turned with their records.
+    const std::vector<double> rotations = EzdxfRotations();
+    ASSERT_EQ(rotations.size(), 2u);
+    EXPECT_TRUE(SameDirection(rotations[0], c.angle * 180.0 / std::numbers::pi)) << rotations[0];
+    EXPECT_TRUE(SameDirection(rotations[1], 0.3 * 180.0 / std::numbers::pi)) << rotations[1];
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, WallAngles, ::testing::ValuesIn(kWallCases),

@@ -135,6 +135,19 @@ TEST_F(ProfileSync, AContourOfOnePointGivesNoGeometry) {
     EXPECT_EQ(profile.GetPathPntDist(), before);
 }
 
+TEST_F(ProfileSync, APlanWithoutMarksKeepsTheGroundLinesAndSaysWhy) {
+    for (const Leg& leg : kLegs) AddTrace(leg.sx, leg.sy, leg.ex, leg.ey);
+    draft->Apply(L"");
+    plan.SetDraft(draft.get());
+    for (const AcGePoint2d& p : kPath) contour.append(p);
+    profile.SetRedLineMap({{L"Проект", geometry::polyline2d(contour)}});
+    EXPECT_FALSE(wl::CSynchronizer().SyncProfileGeometry(Contour(), plan, profile));
+    EXPECT_EQ(profile.GetPathPntDist().size(), 3u);
+    EXPECT_EQ(profile.GetRedLineMap().count(L"Проект"), 1u);
+    EXPECT_NE(CommandLine().find(L"\nНе достаточно отметок для построения профиля!"),
+              std::wstring::npos);
+}
+
 TEST_F(ProfileSync, ConnectionsAreTheBranchesOfTheContoursVertices) {
     DrawPath();
     std::vector<wl::ConnectInfo> connects(3);
