@@ -316,4 +316,30 @@ TEST_F(SyncScript, BothCopiesWriteTheProfileAndThePlan) {
     EXPECT_EQ(handles("101"), points);
 }
 
+// A characteristic point whose profile record names no block cannot be made on the plan: its
+// kind says so, the plan update ends there, and the command with it.
+TEST_F(SyncScript, APlanKindThatCannotBeWrittenEndsTheUpdate) {
+    const auto unblocked = Python({"unblock", profile.string()});
+    ASSERT_EQ(unblocked.exitCode, 0) << unblocked.errors;
+    const auto run = Sync("[OK@174] 132=\n[OK]", {"--save-each"});
+    ASSERT_EQ(run.exitCode, 0) << run.output << run.errors;
+    EXPECT_NE(run.output.find("\nОшибка при синхронизации ХТ с профиля на план!\nНе удалось "
+                              "обновить проект по профилю!"),
+              std::string::npos)
+        << run.output;
+    EXPECT_EQ(run.output.find("Синхронизация прошла успешно!"), std::string::npos) << run.output;
+}
+
+// A copy pressed again runs again on the models it changed: the failing copy to the project
+// tells its box each time.
+TEST_F(SyncScript, ACopyPressedAgainRunsAgain) {
+    const auto run = Sync("[Cancel@174] 132= 132=\n[OK]\n[OK]");
+    ASSERT_EQ(run.exitCode, 0) << run.output << run.errors;
+    const std::string box = "Ошибка при синхронизации с профиля в проект!";
+    const std::size_t first = run.output.find(box);
+    ASSERT_NE(first, std::string::npos) << run.output;
+    EXPECT_NE(run.output.find(box, first + box.size()), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("Команда прервана пользователем."), std::string::npos) << run.output;
+}
+
 }  // namespace

@@ -8,6 +8,8 @@
         at (20, 30), station 25; the sliding support "ОП-2" at (100, 100), off the route, on a
         segment from (100, 90) to (100, 110) laid along a wall (laying 5, wall side 0); the
         consumer "Дом 2" at (-50, 0) and the source "Котельная" at (-50, 20), off the route
+    sync_project.py unblock PROFILE.dxf
+        the profile's characteristic point keeps no block name
     sync_project.py plan PLAN.dxf
         one line a plan object: code, its map's "name" (or "-"), the insertion point and the
         rotation in degrees from 0 to 360, six decimals, in drawing order
@@ -40,12 +42,7 @@ def write(framed, profile_out, plan_out):
     profile_marks.write(framed, profile_out, plan_out)
     # The profile's characteristic point is drawn with the plan's block, as a point taken from
     # the plan would be.
-    profile = ezdxf.readfile(profile_out)
-    for point in plan.objects(profile.modelspace(), 103):
-        mapping = plan.read_map(point, *plan.KINDS[103])
-        mapping["blockName"] = "ВЛ_ХТ"
-        plan.store_map(point, *plan.KINDS[103], mapping)
-    profile.saveas(profile_out)
+    set_point_block(profile_out, "ВЛ_ХТ")
     doc = ezdxf.readfile(plan_out)
     msp = doc.modelspace()
     plan.sliding_support(msp, (10.0, 0.0), name="ОП-1")
@@ -56,6 +53,15 @@ def write(framed, profile_out, plan_out):
     plan.consumer_point(msp, (-50.0, 0.0), name="Дом 2")
     plan.source_point(msp, (-50.0, 20.0), name="Котельная")
     doc.saveas(plan_out)
+
+
+def set_point_block(path, block):
+    profile = ezdxf.readfile(path)
+    for point in plan.objects(profile.modelspace(), 103):
+        mapping = plan.read_map(point, *plan.KINDS[103])
+        mapping["blockName"] = block
+        plan.store_map(point, *plan.KINDS[103], mapping)
+    profile.saveas(path)
 
 
 def list_plan(path):
@@ -115,5 +121,6 @@ def contours(path):
 
 if __name__ == "__main__":
     mode, *rest = sys.argv[1:]
-    {"write": write, "plan": list_plan, "handles": handles, "profile": list_profile,
+    {"write": write, "plan": list_plan, "handles": handles,
+     "unblock": lambda path: set_point_block(path, ""), "profile": list_profile,
      "contours": contours}[mode](*rest)
