@@ -63,8 +63,8 @@ protected:
 // Without templates and projects the editor has no project to end on.
 TEST_F(TraceCutTemplatesScript, LeavingTheEditorWithoutAProjectDrawsAndWritesNothing) {
     std::filesystem::remove(data() / "Разрезы трасс" / "Шаблоны сечений трассы.xml");
-    kest::testing::WriteBytes(Projects(), std::string("<?xml version=\"1.0\"?>\n") + kMark +
-                                              "\n<projects/>\n");
+    kest::testing::WriteBytes(Projects(),
+                              std::string("<?xml version=\"1.0\"?>\n") + kMark + "\n<projects/>\n");
     const std::string before = ReadBytes(Projects());
     const auto result = RunTests(std::string(kStep) + "[Cancel@175]\n");
     ASSERT_EQ(result.exitCode, 0) << result.output << result.errors;
@@ -122,9 +122,8 @@ TEST_F(TraceCutTemplatesScript, AProjectsFileThatCannotBeWrittenIsNamedAndKept) 
         if (entry.is_regular_file()) largest = std::max(largest, entry.file_size());
     const std::uintmax_t limit = largest + 65536;
     std::string projects = ReadBytes(Projects());
-    const std::string project = projects.substr(projects.find("<project "),
-                                                projects.find("</projects>") -
-                                                    projects.find("<project "));
+    const std::string project = projects.substr(
+        projects.find("<project "), projects.find("</projects>") - projects.find("<project "));
     for (int copy = 0; projects.size() < 2 * limit; ++copy) {
         std::string named = project;
         named.replace(named.find("Разрез 12"), std::string("Разрез 12").size(),

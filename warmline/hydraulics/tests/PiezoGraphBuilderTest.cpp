@@ -10,9 +10,9 @@
 #include "options/records/EntOptItem.h"
 #include "options/records/MTextOptItem.h"
 #include "options/records/PolyOptItem.h"
+#include "platform/base/strings/Utf8.h"
 #include "platform/db/entities/MText.h"
 #include "platform/db/entities/Polyline.h"
-#include "platform/base/strings/Utf8.h"
 #include "platform/db/testing/DbTestSupport.h"
 #include "plinth/database/AcadStringAutoPtr.h"
 #include "profile/info/ProfInfo.h"
@@ -193,14 +193,13 @@ TEST(PiezoHeads, TheTypeIsItsLeadingIntegerWhateverFollows) {
     const struct {
         const wchar_t* type;
         bool read;
-    } cases[] = {{L"2,0", true},         {L" 2", true},
-                 {L"2.9", true},         {L"2e300", true},
-                 {L"99999999999", false}, {L"-99999999999", false}};
+    } cases[] = {{L"2,0", true},   {L" 2", true},           {L"2.9", true},
+                 {L"2e300", true}, {L"99999999999", false}, {L"-99999999999", false}};
     for (const auto& c : cases) {
         std::vector<double> heads;
-        EXPECT_EQ(CPiezoGraphBuilder::GetHeads({{L"ObjType", c.type}, {L"H_pod", L"7"}}, true,
-                                               heads),
-                  c.read)
+        EXPECT_EQ(
+            CPiezoGraphBuilder::GetHeads({{L"ObjType", c.type}, {L"H_pod", L"7"}}, true, heads),
+            c.read)
             << platform::WideToUtf8(c.type);
     }
 }
