@@ -53,8 +53,12 @@ bool CHydroTask::Calculate(const CStringRecord& system) {
         });
 }
 
-bool CHydroTask::MakeObject(unsigned objType, std::unique_ptr<CZuluObject>& object) {
+bool MakeWaterObject(unsigned objType, std::unique_ptr<CZuluObject>& object) {
     return MakeFrom(kWaterMakers, objType, object);
+}
+
+bool CHydroTask::MakeObject(unsigned objType, std::unique_ptr<CZuluObject>& object) {
+    return MakeWaterObject(objType, object);
 }
 
 }  // namespace zuluRunner

@@ -5,6 +5,10 @@
 
 namespace zuluRunner {
 
+// The water network's object of that type, as its task reads it from the exchange file;
+// false for a type the water task has no kind of.
+bool MakeWaterObject(unsigned objType, std::unique_ptr<CZuluObject>& object);
+
 class CHydroTask final : public CZuluTask {
 public:
     CHydroTask();

@@ -52,8 +52,12 @@ bool CTermoTask::Calculate(const CStringRecord& system) {
         });
 }
 
-bool CTermoTask::MakeObject(unsigned objType, std::unique_ptr<CZuluObject>& object) {
+bool MakeHeatObject(unsigned objType, std::unique_ptr<CZuluObject>& object) {
     return MakeFrom(kHeatMakers, objType, object);
+}
+
+bool CTermoTask::MakeObject(unsigned objType, std::unique_ptr<CZuluObject>& object) {
+    return MakeHeatObject(objType, object);
 }
 
 }  // namespace zuluRunner

@@ -5,6 +5,10 @@
 
 namespace zuluRunner {
 
+// The heat network's object of that type, as its task reads it from the exchange file;
+// false for a type the heat task has no kind of.
+bool MakeHeatObject(unsigned objType, std::unique_ptr<CZuluObject>& object);
+
 class CTermoTask final : public CZuluTask {
 public:
     CTermoTask();

@@ -1,9 +1,9 @@
 #pragma once
-// The developer test of the trace cuts' cross-section projects.
+// The developer test of the cross-section projects: the editor over the data folder's
+// templates, the project it ends on drawn at the origin, the projects file written back.
 
 namespace wl {
 
-// Says that it is not built yet, until the cross-section editor is.
 void TestTraceCutTemplates();
 
 }  // namespace wl

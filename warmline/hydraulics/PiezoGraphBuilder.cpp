@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "common/text/NumberText.h"
+#include "converters/zulu/TextNumbers.h"
 #include "options/records/EntOptItem.h"
 #include "options/records/MTextOptItem.h"
 #include "options/records/PolyOptItem.h"
@@ -53,7 +54,8 @@ bool CPiezoGraphBuilder::GetHeads(const HydroRecord& record, bool supply,
     heads.clear();
     const auto kind = record.find(L"ObjType");
     if (kind == record.end()) return false;
-    switch (static_cast<int>(cmnCommonFuncs::string2double(kind->second))) {
+    // As the report and the kept values read the type, so that no text is out of range.
+    switch (zuluRunner::TextToInt(kind->second.GetString())) {
         case 1:
             return ReadHead(record, supply ? L"Ht_pod" : L"Ht_obr", heads);
         case 2:

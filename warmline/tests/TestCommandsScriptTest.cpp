@@ -45,7 +45,7 @@ TEST_F(TestCommandsScript, EachAnswerOfBothTablesRunsItsTest) {
         {"КонструкторАрматуры\nкОмплексноеИзделие\n[Cancel]", "dialog 143: [Cancel]"},
         {"КонструкторАрматуры\nвиДКомелекС\n\x1b", "[Новый/Редактировать]:<Н>"},
         {"КонструкторАрматуры\nнаиТикомплексноеИзделие\n\x1b", "Имя изделия"},
-        {"КонструкторАрматуры\nШаблоныПроектов", "Тест шаблонов сечений трасс еще не построен."},
+        {"КонструкторАрматуры\nШаблоныПроектов\n[Cancel@175]", "\nНе найден проект!"},
     };
     for (const AnswerCase& c : cases) {
         SCOPED_TRACE(c.answers);
@@ -85,7 +85,7 @@ TEST_F(TestCommandsScript, TheLettersTheDefaultAndTheOfferedNameRunNothing) {
     const auto result = RunTests(script);
     ASSERT_EQ(result.exitCode, 0) << result.output << result.errors;
     for (const char* shown : {"Изделие3", "Нет активного проекта", "dialog", "Укажите",
-                              "Имя изделия", "Тест шаблонов", "<<"})
+                              "Имя изделия", "Не найден проект", "<<"})
         EXPECT_EQ(result.output.find(shown), std::string::npos) << shown << "\n" << result.output;
     EXPECT_TRUE(kest::testing::ReadBytes(saved) == kest::testing::ReadBytes(untouched));
 }

@@ -13,6 +13,9 @@ Usage: test_commands.py section DXF
            prints the numbers of the exchange file's records, system record last
        test_commands.py model SOURCE OUT COUNT
            writes the base model SOURCE with its first COUNT consumers only
+       test_commands.py drawn DXF
+           prints the model space's entities, one a line in drawing order: the type and the
+           points that place it (insertion, centre, ends, definition points), to 0.001
 """
 import math
 import sys
@@ -105,7 +108,20 @@ def ids(path):
     print(" ".join(element.get("ID") or element.findtext("ID") or "?" for element in root))
 
 
-COMMANDS = {"section": section, "texts": texts, "diff": diff, "model": model, "ids": ids}
+PLACING = ["insert", "center", "start", "end", "defpoint", "defpoint2", "defpoint3"]
+
+
+def drawn(path):
+    for entity in ezdxf.readfile(path).modelspace():
+        points = [entity.dxf.get(name) for name in PLACING if entity.dxf.hasattr(name)]
+        if entity.dxftype() == "LWPOLYLINE":
+            points = [(x, y) for x, y, *_ in entity.get_points()]
+        shown = " ".join("%.3f,%.3f" % (p[0] + 0.0, p[1] + 0.0) for p in points)
+        print(f"{entity.dxftype()} {shown}".rstrip())
+
+
+COMMANDS = {"section": section, "texts": texts, "diff": diff, "model": model, "ids": ids,
+            "drawn": drawn}
 
 if __name__ == "__main__":
     COMMANDS[sys.argv[1]](*sys.argv[2:])

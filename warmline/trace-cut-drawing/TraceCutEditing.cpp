@@ -34,7 +34,9 @@ std::optional<std::vector<TraceCutNetProp>> PickSectionNets() {
     return picked->GetProject()->GetNets();
 }
 
-std::optional<TraceCutEditorSources> HostSources(const std::vector<double>& scales) {
+}  // namespace
+
+std::optional<TraceCutEditorSources> HostEditorSources(const std::vector<double>& scales) {
     ISessionHost* host = GetSessionHost();
     if (host == nullptr) return std::nullopt;
     TraceCutEditorSources sources{&scales,
@@ -51,13 +53,11 @@ std::optional<TraceCutEditorSources> HostSources(const std::vector<double>& scal
     return sources;
 }
 
-}  // namespace
-
 std::vector<double> TraceCutCommandScales() { return {0.05, 1.0, 0.1, 0.02}; }
 
 std::optional<TraceCutEditorEnd> RunTraceCutEditor(const std::vector<double>& scales,
                                                    const CTraceCutProject* given) {
-    std::optional<TraceCutEditorSources> sources = HostSources(scales);
+    std::optional<TraceCutEditorSources> sources = HostEditorSources(scales);
     if (!sources) return std::nullopt;
     CTraceCutEditorDlg editor(std::move(*sources));
     if (given != nullptr) editor.SetProject(*given);

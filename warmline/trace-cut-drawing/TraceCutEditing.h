@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "warmline/trace-cuts/TraceCutEditorDlg.h"
 #include "warmline/trace-cuts/TraceCutProject.h"
 
 namespace wl {
@@ -21,6 +22,10 @@ struct TraceCutEditorEnd {
     bool ok = false;
     std::optional<CTraceCutProject> project;
 };
+
+// What the editor works on, from the host's configuration; nullopt while the host lacks a
+// part of it.
+std::optional<TraceCutEditorSources> HostEditorSources(const std::vector<double>& scales);
 
 // Runs the editor on the given project, or on the library's first without one. Nothing is
 // shown, and nullopt given, while the host lacks a part of the configuration.

@@ -12,6 +12,16 @@ constexpr const wchar_t* kDeclaration = L"<?xml version=\"1.0\" encoding=\"utf-8
 constexpr const wchar_t* kRoot = L"grounds";
 constexpr const wchar_t* kGround = L"ground";
 
+CString LevelText(double level) {
+    return cmnCommonFuncs::double2string(level, 2, 0.0, false, false);
+}
+
+// The level as the file keeps it, to two decimals: layers whose levels are written alike are
+// one level already when read, so that what reads is written again the same.
+double KeptLevel(const CString& text) {
+    return cmnCommonFuncs::string2double(LevelText(cmnCommonFuncs::string2double(text)));
+}
+
 }  // namespace
 
 CString GroundsFilePath(const CString& projectFile) {
@@ -27,7 +37,7 @@ bool LoadGroundsFile(const CString& path, start::SoilLevels& grounds) {
     xml.IntoElem();
     while (xml.FindElem(kGround)) {
         start::SoilLevel layer;
-        layer.SetLevel(cmnCommonFuncs::string2double(xml.GetAttrib(L"level")));
+        layer.SetLevel(KeptLevel(xml.GetAttrib(L"level")));
         layer.SetName(xml.GetAttrib(L"name"));
         layer.SetCode(xml.GetAttrib(L"code"));
         // A layer written without a purpose keeps none.
@@ -45,8 +55,7 @@ bool SaveGroundsFile(const CString& path, const start::SoilLevels& grounds) {
     xml.IntoElem();
     for (const start::SoilLevel& layer : grounds) {
         xml.AddElem(kGround);
-        xml.SetAttrib(L"level",
-                      cmnCommonFuncs::double2string(layer.GetLevel(), 2, 0.0, false, false));
+        xml.SetAttrib(L"level", LevelText(layer.GetLevel()));
         xml.SetAttrib(L"name", layer.GetName());
         xml.SetAttrib(L"code", layer.GetCode());
         xml.SetAttrib(L"purpose", layer.GetPurpose());

@@ -104,6 +104,36 @@ TEST_F(GroundsFileTest, ReadingKeepsTheFirstLayerOfALevelAndSortsByLevel) {
               "ground level=2.50 name=Песок code=101 purpose=Основание\n");
 }
 
+// Levels that are written alike are one level when read, so the file writes again the same.
+TEST_F(GroundsFileTest, LevelsThatWriteAlikeReadAsOneLevel) {
+    WriteBytes(File(),
+               "<grounds><ground level=\"-.001\" name=\"Первый\"/>"
+               "<ground name=\"Без уровня\"/>"
+               "<ground level=\"1.234\" name=\"Песок\"/>"
+               "<ground level=\"1,231\" name=\"Глина\"/>"
+               "<ground level=\"1.236\" name=\"Торф\"/></grounds>");
+    start::SoilLevels read;
+    ASSERT_TRUE(wl::LoadGroundsFile(Path(), read));
+    std::vector<std::pair<double, CString>> layers;
+    for (const start::SoilLevel& layer : read)
+        layers.emplace_back(layer.GetLevel(), layer.GetName());
+    const std::vector<std::pair<double, CString>> expected = {
+        {0.0, L"Первый"}, {1.23, L"Песок"}, {1.24, L"Торф"}};
+    EXPECT_EQ(layers, expected);
+
+    ASSERT_TRUE(wl::SaveGroundsFile(Path(), read));
+    const std::string saved = ReadBytes(File());
+    start::SoilLevels reread;
+    ASSERT_TRUE(wl::LoadGroundsFile(Path(), reread));
+    ASSERT_TRUE(wl::SaveGroundsFile(Path(), reread));
+    EXPECT_EQ(ReadBytes(File()), saved);
+    EXPECT_EQ(ReadWithPython(File()),
+              "utf-8\ngrounds\n"
+              "ground level=0.00 name=Первый code= purpose=\n"
+              "ground level=1.23 name=Песок code= purpose=\n"
+              "ground level=1.24 name=Торф code= purpose=\n");
+}
+
 TEST_F(GroundsFileTest, FilesThatAreNoGroundsFileLoadNothing) {
     const std::vector<std::string> texts = {
         "<options><ground level=\"1\"/></options>",

@@ -10,6 +10,7 @@
 #include "options/records/EntOptItem.h"
 #include "options/records/MTextOptItem.h"
 #include "options/records/PolyOptItem.h"
+#include "platform/base/strings/Utf8.h"
 #include "platform/db/entities/MText.h"
 #include "platform/db/entities/Polyline.h"
 #include "platform/db/testing/DbTestSupport.h"
@@ -184,6 +185,23 @@ TEST(PiezoHeads, ComeByKindAndAMissingKeyOrOtherKindGivesNone) {
     EXPECT_FALSE(CPiezoGraphBuilder::GetHeads({{L"H_pod", L"1"}}, true, heads));
     EXPECT_TRUE(CPiezoGraphBuilder::GetHeads({{L"ObjType", L"2"}, {L"H_pod", L"7"}}, true, heads));
     EXPECT_EQ(heads, (std::vector<double>{7.0}));
+}
+
+// The type is read as the report reads it: its leading integer ("2e300" is 2), a number
+// beyond int at int's nearest end, which is no kind.
+TEST(PiezoHeads, TheTypeIsItsLeadingIntegerWhateverFollows) {
+    const struct {
+        const wchar_t* type;
+        bool read;
+    } cases[] = {{L"2,0", true},   {L" 2", true},           {L"2.9", true},
+                 {L"2e300", true}, {L"99999999999", false}, {L"-99999999999", false}};
+    for (const auto& c : cases) {
+        std::vector<double> heads;
+        EXPECT_EQ(
+            CPiezoGraphBuilder::GetHeads({{L"ObjType", c.type}, {L"H_pod", L"7"}}, true, heads),
+            c.read)
+            << platform::WideToUtf8(c.type);
+    }
 }
 
 TEST_F(PiezoGraph, ObjectsWithoutSupplyHeadsAddNothingToTheGreatestHead) {
