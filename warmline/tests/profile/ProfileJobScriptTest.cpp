@@ -143,4 +143,16 @@ TEST_F(ProfileJobScript, ValvesGoWhereTheOverheadPipeTurns) {
     EXPECT_EQ(Read("objects", saved, {"150"}), "150 50.000 96.850\n");
 }
 
+// The plan's point moved by ezdxf from station 70 to 60, then the plan copied to the profile: the
+// profile is drawn again with the point at 60.
+TEST_F(ProfileJobScript, CopyingThePlanRedrawsTheProfile) {
+    MakeProfile(0);
+    Read("move", listed, {"100", "20"});
+    const auto run = RunOn(listed, "WL_SYNC\n" + At(45.0, 95.0) + "\n[OK@174] 130=\n");
+    EXPECT_EQ(Count(run.output, "Синхронизация прошла успешно!"), 1U) << run.output;
+    EXPECT_EQ(Read("objects", saved, {"103"}), "103 60.000 94.000\n") << run.output;
+    EXPECT_EQ(Read("traces", saved),
+              "trace 0.000 95.200 50.000 94.500\ntrace 50.000 94.500 90.000 96.400\n");
+}
+
 }  // namespace

@@ -19,6 +19,8 @@ its own terms, read by ezdxf and turned into stations and marks by numpy.
         valves also "up" or "down" for the side their branch line leaves the pipe
     profile_job.py notes DXF
         "note S Z TEXT" (three decimals) of each mark note's line and the note it links
+    profile_job.py move DXF X Y
+        the plan's characteristic point put at (X, Y)
     profile_job.py plan DXF
         "point X Y" (three decimals) of each characteristic point of the plan
     profile_job.py cellar DXF
@@ -145,6 +147,13 @@ def notes(path):
             print(f"note {station:.3f} {mark:.3f} {text}")
 
 
+def move(path, x, y):
+    doc = plan.ezdxf.readfile(path)
+    for entity in plan.objects(doc.modelspace(), plan.CHAR_POINT):
+        entity.dxf.insert = (float(x), float(y))
+    doc.saveas(path)
+
+
 def plan_points(path):
     for entity in plan.objects(plan.ezdxf.readfile(path).modelspace(), plan.CHAR_POINT):
         print(f"point {entity.dxf.insert.x:.3f} {entity.dxf.insert.y:.3f}")
@@ -175,5 +184,5 @@ def marks(path, *stations):
 
 if __name__ == "__main__":
     {"write": write, "frame": show_frame, "drawing": drawing, "ground": ground,
-     "traces": traces, "objects": objects, "notes": notes, "plan": plan_points, "cellar": cellar,
+     "traces": traces, "objects": objects, "notes": notes, "move": move, "plan": plan_points, "cellar": cellar,
      "marks": marks}[sys.argv[1]](*sys.argv[2:])
