@@ -143,6 +143,17 @@ TEST_F(ProfileJobScript, ValvesGoWhereTheOverheadPipeTurns) {
     EXPECT_EQ(Read("objects", saved, {"150"}), "150 50.000 96.850\n");
 }
 
+// The profile's characteristic point moved by ezdxf from station 70 to 30, then the profile
+// copied to the plan: the plan's point stands at the path's point of station 30.
+TEST_F(ProfileJobScript, APointMovedOnTheProfileGoesToItsStationOnThePlan) {
+    MakeProfile(0);
+    Read("shift", listed, {"30"});
+    const auto run = RunOn(listed, "WL_SYNC\n" + At(45.0, 95.0) + "\n[OK@174] 132=\n");
+    EXPECT_EQ(Count(run.output, "Синхронизация прошла успешно!"), 1U) << run.output;
+    EXPECT_EQ(Read("plan", saved), "point 60.000 0.000\n") << run.output;
+    EXPECT_EQ(Read("objects", saved, {"103"}), "103 30.000 94.000\n");
+}
+
 // The plan's point moved by ezdxf from station 70 to 60, then the plan copied to the profile: the
 // profile is drawn again with the point at 60.
 TEST_F(ProfileJobScript, CopyingThePlanRedrawsTheProfile) {

@@ -21,6 +21,8 @@ its own terms, read by ezdxf and turned into stations and marks by numpy.
         "note S Z TEXT" (three decimals) of each mark note's line and the note it links
     profile_job.py move DXF X Y
         the plan's characteristic point put at (X, Y)
+    profile_job.py shift DXF S
+        the profile's characteristic point moved along the frame to station S
     profile_job.py plan DXF
         "point X Y" (three decimals) of each characteristic point of the plan
     profile_job.py cellar DXF
@@ -46,6 +48,7 @@ STATIONS = [0.0, 50.0, 90.0]
 MARKS = [96.0, 95.3, 97.2]
 FRAME = 102
 TRACE = 108
+PROFILE_POINT = 103
 CELLAR_MARK = re.compile(r"^(-?\d+,\d\d)+$")
 
 
@@ -154,6 +157,16 @@ def move(path, x, y):
     doc.saveas(path)
 
 
+def shift(path, station):
+    doc, frame = load(path)
+    for entity in doc.modelspace():
+        if plan.object_code(entity) == PROFILE_POINT and entity.dxftype() == "LWPOLYLINE":
+            points = entity.get_points("xy")
+            dx = frame.drawing_point(float(station), 0.0)[0] - points[0][0]
+            entity.set_points([(x + dx, y) for x, y in points], format="xy")
+    doc.saveas(path)
+
+
 def plan_points(path):
     for entity in plan.objects(plan.ezdxf.readfile(path).modelspace(), plan.CHAR_POINT):
         print(f"point {entity.dxf.insert.x:.3f} {entity.dxf.insert.y:.3f}")
@@ -184,5 +197,5 @@ def marks(path, *stations):
 
 if __name__ == "__main__":
     {"write": write, "frame": show_frame, "drawing": drawing, "ground": ground,
-     "traces": traces, "objects": objects, "notes": notes, "move": move, "plan": plan_points, "cellar": cellar,
+     "traces": traces, "objects": objects, "notes": notes, "move": move, "shift": shift, "plan": plan_points, "cellar": cellar,
      "marks": marks}[sys.argv[1]](*sys.argv[2:])
