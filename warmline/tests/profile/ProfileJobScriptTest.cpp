@@ -35,9 +35,11 @@ protected:
     // in it at (500, 500) with the dialog's scales 1:500 and 1:100; a copy kept as made.
     void MakeProfile(int laying) {
         ASSERT_EQ(Python({"write", listed.string(), std::to_string(laying)}).exitCode, 0);
-        const auto run = RunOn(listed, std::string("WL_PROFILE\n\n") + kPath + "500,500\n[OK@115]\n");
+        const auto run =
+            RunOn(listed, std::string("WL_PROFILE\n\n") + kPath + "500,500\n[OK@115]\n");
         ASSERT_EQ(run.exitCode, 0) << run.output << run.errors;
-        std::filesystem::copy_file(saved, listed, std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::copy_file(saved, listed,
+                                   std::filesystem::copy_options::overwrite_existing);
         std::filesystem::copy_file(saved, made, std::filesystem::copy_options::overwrite_existing);
     }
 
@@ -94,8 +96,8 @@ TEST_F(ProfileJobScript, TheProfileFollowsThePlansPathAndMarks) {
 
 TEST_F(ProfileJobScript, InfoTellsAPointsOrdinateAndMark) {
     MakeProfile(0);
-    const auto run = RunOn(listed, "WL_PROF_INFO\nТочка\n" + At(20.0, 95.5) + "\n" +
-                                     At(75.25, 96.75) + "\n");
+    const auto run =
+        RunOn(listed, "WL_PROF_INFO\nТочка\n" + At(20.0, 95.5) + "\n" + At(75.25, 96.75) + "\n");
     EXPECT_EQ(Count(run.output, "\nОрдината = 20.00; Отметка = 95.50"), 1U) << run.output;
     EXPECT_EQ(Count(run.output, "\nОрдината = 75.25; Отметка = 96.75"), 1U) << run.output;
 }
@@ -114,8 +116,8 @@ TEST_F(ProfileJobScript, ATraceLaidAtASlopeFallsFromItsStart) {
 // The second pipe picked, the base point by its end: the end takes the mark typed.
 TEST_F(ProfileJobScript, TraceMoveSetsTheMarkOfTheEndNearTheBasePoint) {
     MakeProfile(0);
-    RunOn(listed, "WL_PROF_TRACE_MOVE\nОтметка\n" + At(80.0, 95.925) + "\n\n" + At(85.0, 96.0) +
-                    "\n97\n");
+    RunOn(listed,
+          "WL_PROF_TRACE_MOVE\nОтметка\n" + At(80.0, 95.925) + "\n\n" + At(85.0, 96.0) + "\n97\n");
     EXPECT_EQ(Read("traces", saved),
               "trace 0.000 95.200 50.000 94.500\ntrace 50.000 94.500 90.000 97.000\n");
 }

@@ -15,8 +15,8 @@ its own terms, read by ezdxf and turned into stations and marks by numpy.
     profile_job.py traces DXF
         "trace S0 Z0 S1 Z1" (three decimals) per profile pipe, in station order
     profile_job.py objects DXF CODE
-        "CODE S Z" (three decimals) of each object of that code on the frame, by station;
-        valves also "up" or "down" for the side their branch line leaves the pipe
+        "CODE S Z" (three decimals) of each object of that code on the frame (its first
+        point), by station
     profile_job.py notes DXF
         "note S Z TEXT" (three decimals) of each mark note's line and the note it links
     profile_job.py move DXF X Y
@@ -25,14 +25,9 @@ its own terms, read by ezdxf and turned into stations and marks by numpy.
         the profile's characteristic point moved along the frame to station S
     profile_job.py plan DXF
         "point X Y" (three decimals) of each characteristic point of the plan
-    profile_job.py cellar DXF
-        "S TEXT" for each cellar text below the frame's base line that is a pipe mark
-    profile_job.py marks DXF S [S ...]
-        numpy's mark of each pipe at each station, "S TEXT" as the cellar writes them
 """
 
 import os
-import re
 import sys
 
 import numpy as np
@@ -49,7 +44,6 @@ MARKS = [96.0, 95.3, 97.2]
 FRAME = 102
 TRACE = 108
 PROFILE_POINT = 103
-CELLAR_MARK = re.compile(r"^(-?\d+,\d\d)+$")
 
 
 def write(out, laying):
@@ -172,30 +166,7 @@ def plan_points(path):
         print(f"point {entity.dxf.insert.x:.3f} {entity.dxf.insert.y:.3f}")
 
 
-def cellar(path):
-    doc, frame = load(path)
-    found = []
-    for entity in doc.modelspace().query("MTEXT"):
-        x, y = entity.dxf.insert.x, entity.dxf.insert.y
-        text = entity.plain_text().replace("\n", "").replace(" ", "")
-        if y < frame.base[1] and CELLAR_MARK.match(text):
-            found.append((frame.profile_point(x, y)[0], text))
-    for station, text in sorted(found):
-        print(f"{station:.3f} {text}")
-
-
-def marks(path, *stations):
-    doc, frame = load(path)
-    pipes = profile_traces(doc, frame)
-    for station in (float(s) for s in stations):
-        texts = []
-        for (s0, z0), (s1, z1) in pipes:
-            if s0 - 1e-6 <= station <= s1 + 1e-6 and s1 - s0 > 1e-9:
-                texts.append(f"{np.interp(station, [s0, s1], [z0, z1]):.2f}".replace(".", ","))
-        print(f"{station:.3f} {''.join(texts)}")
-
-
 if __name__ == "__main__":
     {"write": write, "frame": show_frame, "drawing": drawing, "ground": ground,
-     "traces": traces, "objects": objects, "notes": notes, "move": move, "shift": shift, "plan": plan_points, "cellar": cellar,
-     "marks": marks}[sys.argv[1]](*sys.argv[2:])
+     "traces": traces, "objects": objects, "notes": notes, "move": move, "shift": shift,
+     "plan": plan_points}[sys.argv[1]](*sys.argv[2:])
