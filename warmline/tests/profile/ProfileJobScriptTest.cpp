@@ -145,6 +145,16 @@ TEST_F(ProfileJobScript, ValvesGoWhereTheOverheadPipeTurns) {
     EXPECT_EQ(Read("objects", saved, {"150"}), "150 50.000 96.850\n");
 }
 
+// The cellar's first part showing the pipes' marks at their ends: the texts at 0, 50 and 90
+// are numpy's marks of the pipes there, the mark both pipes share at 50 once.
+TEST_F(ProfileJobScript, TheCellarShowsThePipeMarksAtTheirEnds) {
+    Python({"pipe-marks", (data() / "Подвал.xml").string()});
+    MakeProfile(6);
+    const auto run = RunOn(listed, "WL_DEZUDI_UPDATE\n" + At(45.0, 95.0) + "\n");
+    EXPECT_EQ(Count(run.output, "\nПодвал успешно обновлен!"), 1U) << run.output;
+    EXPECT_EQ(Read("cellar", saved), Read("marks", saved, {"0", "50", "90"}));
+}
+
 // The profile's characteristic point moved by ezdxf from station 70 to 30, then the profile
 // copied to the plan: the plan's point stands at the path's point of station 30.
 TEST_F(ProfileJobScript, APointMovedOnTheProfileGoesToItsStationOnThePlan) {

@@ -23,11 +23,20 @@ its own terms, read by ezdxf and turned into stations and marks by numpy.
         the plan's characteristic point put at (X, Y)
     profile_job.py shift DXF S
         the profile's characteristic point moved along the frame to station S
+    profile_job.py pipe-marks TEMPLATES.xml
+        the cellar templates made to show each pipe's marks at its ends, two decimals, in plain
+        parts
+    profile_job.py cellar DXF
+        "S TEXT" (three decimals) for each number text of the cellar below the frame's base line
+    profile_job.py marks DXF S [S ...]
+        numpy's marks of the pipes at each station, as the cellar writes them (a mark two pipes
+        share once), "S TEXT"
     profile_job.py plan DXF
         "point X Y" (three decimals) of each characteristic point of the plan
 """
 
 import os
+import re
 import sys
 
 import numpy as np
@@ -166,7 +175,47 @@ def plan_points(path):
         print(f"point {entity.dxf.insert.x:.3f} {entity.dxf.insert.y:.3f}")
 
 
+def pipe_marks(path):
+    with open(path, encoding="utf-8") as file:
+        text = file.read()
+    for old, new in (("<place>Пикеты_точки</place>", "<place>Концы</place>"),
+                     ("<place>Отметка</place>", "<place>Отметки</place>"),
+                     ("<cell_data_prec>3,0</cell_data_prec>",
+                      "<cell_data_prec>2,0</cell_data_prec>"),
+                     ("<cell_data_multiplicity>0,50000000</cell_data_multiplicity>",
+                      "<cell_data_multiplicity>0,00000000</cell_data_multiplicity>"),
+                     ("<last_sign_digit>true</last_sign_digit>",
+                      "<last_sign_digit>false</last_sign_digit>"), ("</union>", "")):
+        text = text.replace(old, new)
+    text = re.sub(r"<union [^>]*>", "", text)
+    with open(path, "w", encoding="utf-8") as file:
+        file.write(text)
+
+
+def cellar(path):
+    doc, frame = load(path)
+    found = []
+    for entity in doc.modelspace().query("MTEXT"):
+        x, y = entity.dxf.insert.x, entity.dxf.insert.y
+        text = entity.plain_text().strip()
+        if y < frame.base[1] and re.fullmatch(r"(-?\d+(,\d+)?)+", text):
+            found.append((frame.profile_point(x, y)[0], text))
+    for station, text in sorted(found):
+        print(f"{station:.3f} {text}")
+
+
+def marks(path, *stations):
+    doc, frame = load(path)
+    pipes = profile_traces(doc, frame)
+    for station in (float(s) for s in stations):
+        texts = [f"{np.interp(station, [s0, s1], [z0, z1]):.2f}".replace(".", ",")
+                 for (s0, z0), (s1, z1) in pipes
+                 if s1 - s0 > 1e-6 and s0 - 1e-6 <= station <= s1 + 1e-6]
+        print(f"{station:.3f} {''.join(dict.fromkeys(texts))}")
+
+
 if __name__ == "__main__":
     {"write": write, "frame": show_frame, "drawing": drawing, "ground": ground,
      "traces": traces, "objects": objects, "notes": notes, "move": move, "shift": shift,
-     "plan": plan_points}[sys.argv[1]](*sys.argv[2:])
+     "plan": plan_points, "pipe-marks": pipe_marks, "cellar": cellar,
+     "marks": marks}[sys.argv[1]](*sys.argv[2:])
