@@ -1,0 +1,181 @@
+// The profile commands in cadhost on a profile WL_PROFILE made from a plan ezdxf wrote: each
+// run on the plan drawing that holds the new frame, the saved drawing read back by ezdxf and
+// turned into stations and marks by numpy.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/testing/RunProgram.h"
+#include "warmline/tests/ProjectSession.h"
+
+namespace {
+
+std::size_t Count(const std::string& text, const std::string& part) {
+    std::size_t count = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+    return count;
+}
+
+class ProfileJobScript : public warmlinetest::ProjectSession {
+protected:
+    void SetUp() override {
+        ProjectSession::SetUp();
+        std::filesystem::copy(std::string(KEST_TEST_SCRIPTS) + "/data", data(),
+                              std::filesystem::copy_options::recursive |
+                                  std::filesystem::copy_options::overwrite_existing);
+        SetOptions({"dezudi-opt/underground-tml-name=Б", "dezudi-opt/overground-tml-name=А",
+                    "prof-graphics-opt/profile-bottom-offset=2", "mark-opt/use-dynamic-DTM=false"});
+    }
+
+    // The project's plan of profile_job.py with its segments laid so, and its profile made
+    // in it at (500, 500) with the dialog's scales 1:500 and 1:100; a copy kept as made.
+    void MakeProfile(int laying) {
+        ASSERT_EQ(Python({"write", listed.string(), std::to_string(laying)}).exitCode, 0);
+        const auto run =
+            RunOn(listed, std::string("WL_PROFILE\n\n") + kPath + "500,500\n[OK@115]\n");
+        ASSERT_EQ(run.exitCode, 0) << run.output << run.errors;
+        std::filesystem::copy_file(saved, listed,
+                                   std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::copy_file(saved, made, std::filesystem::copy_options::overwrite_existing);
+    }
+
+    kest::testing::ProgramResult RunOn(const std::filesystem::path& drawing,
+                                       const std::string& lines,
+                                       const std::vector<std::string>& more = {}) {
+        Script(lines);
+        std::vector<std::string> arguments = {"--open", drawing.string(), "--save", saved.string(),
+                                              "--echo"};
+        arguments.insert(arguments.end(), more.begin(), more.end());
+        auto run = Run(KEST_WARMLINE, arguments);
+        EXPECT_EQ(run.exitCode, 0) << run.output << run.errors;
+        return run;
+    }
+
+    static kest::testing::ProgramResult Python(std::vector<std::string> arguments) {
+        arguments.insert(arguments.begin(), {"/usr/bin/python3", kJob});
+        auto run = kest::testing::RunProgram(arguments, std::chrono::seconds(120));
+        EXPECT_EQ(run.exitCode, 0) << run.output << run.errors;
+        return run;
+    }
+
+    // What profile_job.py reads of a drawing.
+    static std::string Read(const std::string& mode, const std::filesystem::path& drawing,
+                            std::vector<std::string> more = {}) {
+        more.insert(more.begin(), {mode, drawing.string()});
+        return Python(more).output;
+    }
+
+    // The drawing point "x,y" of a station and mark on the made frame.
+    std::string At(double station, double mark) const {
+        std::string point = Read("drawing", made, {std::to_string(station), std::to_string(mark)});
+        point.pop_back();
+        return point;
+    }
+
+    static constexpr const char* kJob = KEST_TEST_SCRIPTS "/profile/profile_job.py";
+    static constexpr const char* kPath = "0,0\n100,0\n100,80\n\n";
+    std::filesystem::path made = folder / "профиль.dxf";
+    std::filesystem::path saved = folder / "сохранен.dxf";
+};
+
+// The frame stands at the insertion point at the dialog's scales, its ground passes through
+// the plan's marks at their stations, the pipes follow it and the plan's characteristic point
+// stands at its station.
+TEST_F(ProfileJobScript, TheProfileFollowsThePlansPathAndMarks) {
+    MakeProfile(0);
+    EXPECT_EQ(Read("frame", made), "frame 500 500 0.002 0.01 94\n");
+    EXPECT_EQ(Read("ground", made), "ground 3 0.000000\n");
+    EXPECT_EQ(Read("traces", made),
+              "trace 0.000 95.200 50.000 94.500\ntrace 50.000 94.500 90.000 96.400\n");
+    EXPECT_EQ(Read("objects", made, {"103"}), "103 70.000 94.000\n");
+}
+
+TEST_F(ProfileJobScript, InfoTellsAPointsOrdinateAndMark) {
+    MakeProfile(0);
+    const auto run =
+        RunOn(listed, "WL_PROF_INFO\nТочка\n" + At(20.0, 95.5) + "\n" + At(75.25, 96.75) + "\n");
+    EXPECT_EQ(Count(run.output, "\nОрдината = 20.00; Отметка = 95.50"), 1U) << run.output;
+    EXPECT_EQ(Count(run.output, "\nОрдината = 75.25; Отметка = 96.75"), 1U) << run.output;
+}
+
+// From station 10 on the first pipe down at 5 per mille to station 40: the stretch is laid
+// at the slope from the start's mark; the pipe beyond the stretch is left as it was.
+TEST_F(ProfileJobScript, ATraceLaidAtASlopeFallsFromItsStart) {
+    MakeProfile(0);
+    SetOptions({"profile_opt/profile-incline-unit=3"});
+    RunOn(listed, "WL_PROF_TRACE\nУклон\n" + At(10.0, 95.06) + "\n" + At(40.0, 95.0) + "\n5\n");
+    const std::string laid = Read("traces", saved);
+    EXPECT_EQ(Count(laid, "trace 10.000 95.060 40.000 94.910\n"), 1U) << laid;
+    EXPECT_EQ(Count(laid, "trace 50.000 94.500 90.000 96.400\n"), 1U) << laid;
+}
+
+// The second pipe picked, the base point by its end: the end takes the mark typed.
+TEST_F(ProfileJobScript, TraceMoveSetsTheMarkOfTheEndNearTheBasePoint) {
+    MakeProfile(0);
+    RunOn(listed,
+          "WL_PROF_TRACE_MOVE\nОтметка\n" + At(80.0, 95.925) + "\n\n" + At(85.0, 96.0) + "\n97\n");
+    EXPECT_EQ(Read("traces", saved),
+              "trace 0.000 95.200 50.000 94.500\ntrace 50.000 94.500 90.000 97.000\n");
+}
+
+// The second pipe takes the first's line.
+TEST_F(ProfileJobScript, AlignPutsAPipeOnTheSourcesLine) {
+    MakeProfile(0);
+    RunOn(listed, "WL_PROF_ALIGN\n" + At(25.0, 94.85) + "\n" + At(80.0, 95.925) + "\n\n");
+    EXPECT_EQ(Read("traces", saved),
+              "trace 0.000 95.200 50.000 94.500\ntrace 50.000 94.500 90.000 93.940\n");
+}
+
+TEST_F(ProfileJobScript, InsertWritesAMarkNoteOfThePoint) {
+    MakeProfile(0);
+    const auto run = RunOn(listed, "WL_PROF_INSERT\nОтметка\n" + At(30.0, 95.57) + "\n");
+    EXPECT_EQ(Count(Read("notes", saved), "note 30.000 95.570 95,57\n"), 1U) << run.output;
+}
+
+// Overhead pipes falling to station 50 and rising after: a drain there, below the pipe.
+TEST_F(ProfileJobScript, ValvesGoWhereTheOverheadPipeTurns) {
+    MakeProfile(6);
+    RunOn(listed, "WL_PROF_VALVE\n" + At(45.0, 95.0) + "\n");
+    EXPECT_EQ(Read("traces", saved),
+              "trace 0.000 97.800 50.000 97.100\ntrace 50.000 97.100 90.000 99.000\n");
+    EXPECT_EQ(Read("objects", saved, {"150"}), "150 50.000 96.850\n");
+}
+
+// The cellar's first part showing the pipes' marks at their ends: the texts at 0, 50 and 90
+// are numpy's marks of the pipes there, the mark both pipes share at 50 once.
+TEST_F(ProfileJobScript, TheCellarShowsThePipeMarksAtTheirEnds) {
+    Python({"pipe-marks", (data() / "Подвал.xml").string()});
+    MakeProfile(6);
+    const auto run = RunOn(listed, "WL_DEZUDI_UPDATE\n" + At(45.0, 95.0) + "\n");
+    EXPECT_EQ(Count(run.output, "\nПодвал успешно обновлен!"), 1U) << run.output;
+    EXPECT_EQ(Read("cellar", saved), Read("marks", saved, {"0", "50", "90"}));
+}
+
+// The profile's characteristic point moved by ezdxf from station 70 to 30, then the profile
+// copied to the plan: the plan's point stands at the path's point of station 30.
+TEST_F(ProfileJobScript, APointMovedOnTheProfileGoesToItsStationOnThePlan) {
+    MakeProfile(0);
+    Read("shift", listed, {"30"});
+    const auto run = RunOn(listed, "WL_SYNC\n" + At(45.0, 95.0) + "\n[OK@174] 132=\n");
+    EXPECT_EQ(Count(run.output, "Синхронизация прошла успешно!"), 1U) << run.output;
+    EXPECT_EQ(Read("plan", saved), "point 60.000 0.000\n") << run.output;
+    EXPECT_EQ(Read("objects", saved, {"103"}), "103 30.000 94.000\n");
+}
+
+// The plan's point moved by ezdxf from station 70 to 60, then the plan copied to the profile: the
+// profile is drawn again with the point at 60.
+TEST_F(ProfileJobScript, CopyingThePlanRedrawsTheProfile) {
+    MakeProfile(0);
+    Read("move", listed, {"100", "20"});
+    const auto run = RunOn(listed, "WL_SYNC\n" + At(45.0, 95.0) + "\n[OK@174] 130=\n");
+    EXPECT_EQ(Count(run.output, "Синхронизация прошла успешно!"), 1U) << run.output;
+    EXPECT_EQ(Read("objects", saved, {"103"}), "103 60.000 94.000\n") << run.output;
+    EXPECT_EQ(Read("traces", saved),
+              "trace 0.000 95.200 50.000 94.500\ntrace 50.000 94.500 90.000 96.400\n");
+}
+
+}  // namespace

@@ -1,0 +1,221 @@
+"""A plan whose profile WL_PROFILE makes, and what the saved drawing holds of that profile in
+its own terms, read by ezdxf and turned into stations and marks by numpy.
+
+    profile_job.py write OUT.dxf LAYING
+        profile_plan.py's plan (the path (0,0)-(100,0)-(100,80) at 1:500, stations 0, 50 and
+        90, design marks 96.0, 95.3 and 97.2) with a characteristic point at (100, 40),
+        station 70
+    profile_job.py frame DXF
+        "frame BX BY H V HORIZON" of the drawing's one profile frame
+    profile_job.py drawing DXF S Z [S Z ...]
+        the drawing point "x,y" of each station and mark on that frame
+    profile_job.py ground DXF
+        the largest difference between a ground line's vertex marks and numpy's interpolation
+        of the plan's marks at the vertex's station, "ground N DIFF" (N the vertices)
+    profile_job.py traces DXF
+        "trace S0 Z0 S1 Z1" (three decimals) per profile pipe, in station order
+    profile_job.py objects DXF CODE
+        "CODE S Z" (three decimals) of each object of that code on the frame (its first
+        point), by station
+    profile_job.py notes DXF
+        "note S Z TEXT" (three decimals) of each mark note's line and the note it links
+    profile_job.py move DXF X Y
+        the plan's characteristic point put at (X, Y)
+    profile_job.py shift DXF S
+        the profile's characteristic point moved along the frame to station S
+    profile_job.py pipe-marks TEMPLATES.xml
+        the cellar templates made to show each pipe's marks at its ends, two decimals, in plain
+        parts
+    profile_job.py cellar DXF
+        "S TEXT" (three decimals) for each number text of the cellar below the frame's base line
+    profile_job.py marks DXF S [S ...]
+        numpy's marks of the pipes at each station, as the cellar writes them (a mark two pipes
+        share once), "S TEXT"
+    profile_job.py plan DXF
+        "point X Y" (three decimals) of each characteristic point of the plan
+"""
+
+import os
+import re
+import sys
+
+import numpy as np
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
+                                "profile-commands", "insert", "tests"))
+import plan_fixture as plan  # noqa: E402
+import profile_inserts  # noqa: E402
+import profile_plan  # noqa: E402
+
+STATIONS = [0.0, 50.0, 90.0]
+MARKS = [96.0, 95.3, 97.2]
+FRAME = 102
+TRACE = 108
+PROFILE_POINT = 103
+
+
+def write(out, laying):
+    profile_plan.write(out, laying)
+    doc = plan.ezdxf.readfile(out)
+    plan.char_point(doc.modelspace(), (100.0, 40.0), angle=np.pi / 2)
+    doc.saveas(out)
+
+
+class Frame:
+    def __init__(self, doc):
+        frames = [e for e in doc.modelspace() if plan.object_code(e) == FRAME]
+        if len(frames) != 1:
+            sys.exit(f"{len(frames)} frames")
+        text = profile_plan.profile_text(frames[0])
+        self.base = np.array([frames[0].dxf.insert.x, frames[0].dxf.insert.y])
+        self.h, self.v, self.horizon = (float(plan.caret_decoded(profile_plan.field(text, name)))
+                                        for name in profile_plan.FIELDS)
+        self.units = np.array([self.h * 1000.0, self.v * 1000.0])
+
+    def profile_point(self, x, y):
+        station, height = (np.array([x, y]) - self.base) / self.units
+        return station, height + self.horizon
+
+    def drawing_point(self, station, mark):
+        return self.base + self.units * np.array([station, mark - self.horizon])
+
+
+def load(path):
+    doc = plan.ezdxf.readfile(path)
+    return doc, Frame(doc)
+
+
+def show_frame(path):
+    _, frame = load(path)
+    print(f"frame {frame.base[0]:g} {frame.base[1]:g} {frame.h:g} {frame.v:g} {frame.horizon:g}")
+
+
+def drawing(path, *values):
+    _, frame = load(path)
+    numbers = np.array([float(v) for v in values]).reshape(-1, 2)
+    for station, mark in numbers:
+        x, y = frame.drawing_point(station, mark)
+        print(f"{x:.6f},{y:.6f}")
+
+
+def ground(path):
+    doc, frame = load(path)
+    for entity in doc.modelspace().query("LWPOLYLINE"):
+        if not any(entity.has_xdata(app) for app in ("RED_LINE", "BLACK_LINE")):
+            continue
+        points = np.array([frame.profile_point(x, y) for x, y in entity.get_points("xy")])
+        expected = np.interp(points[:, 0], STATIONS, MARKS)
+        print(f"ground {len(points)} {np.max(np.abs(points[:, 1] - expected)):.6f}")
+
+
+def profile_traces(doc, frame):
+    found = []
+    for entity in doc.modelspace():
+        if plan.object_code(entity) == TRACE:
+            ends = sorted(frame.profile_point(x, y) for x, y in entity.get_points("xy"))
+            found.append((ends[0], ends[-1]))
+    return sorted(found)
+
+
+def traces(path):
+    doc, frame = load(path)
+    for (s0, z0), (s1, z1) in profile_traces(doc, frame):
+        print(f"trace {s0:.3f} {z0:.3f} {s1:.3f} {z1:.3f}")
+
+
+def first_point(entity):
+    if entity.dxftype() == "INSERT":
+        return entity.dxf.insert.x, entity.dxf.insert.y
+    if entity.dxftype() == "LWPOLYLINE":
+        return entity.get_points("xy")[0]
+    return entity.dxf.start.x, entity.dxf.start.y
+
+
+def objects(path, code):
+    doc, frame = load(path)
+    lines = []
+    for entity in doc.modelspace():
+        if plan.object_code(entity) != int(code):
+            continue
+        station, mark = frame.profile_point(*first_point(entity))
+        lines.append(f"{code} {station:.3f} {mark:.3f}")
+    for line in sorted(lines, key=lambda text: float(text.split()[1])):
+        print(line)
+
+
+def notes(path):
+    doc, frame = load(path)
+    for entity in doc.modelspace().query("LWPOLYLINE"):
+        if entity.has_xdata("NOTE"):
+            station, mark = frame.profile_point(*entity.get_points("xy")[0])
+            text = profile_inserts.text_of(profile_inserts.linked(doc, entity, "NOTE", 1005))
+            print(f"note {station:.3f} {mark:.3f} {text}")
+
+
+def move(path, x, y):
+    doc = plan.ezdxf.readfile(path)
+    for entity in plan.objects(doc.modelspace(), plan.CHAR_POINT):
+        entity.dxf.insert = (float(x), float(y))
+    doc.saveas(path)
+
+
+def shift(path, station):
+    doc, frame = load(path)
+    for entity in doc.modelspace():
+        if plan.object_code(entity) == PROFILE_POINT and entity.dxftype() == "LWPOLYLINE":
+            points = entity.get_points("xy")
+            dx = frame.drawing_point(float(station), 0.0)[0] - points[0][0]
+            entity.set_points([(x + dx, y) for x, y in points], format="xy")
+    doc.saveas(path)
+
+
+def plan_points(path):
+    for entity in plan.objects(plan.ezdxf.readfile(path).modelspace(), plan.CHAR_POINT):
+        print(f"point {entity.dxf.insert.x:.3f} {entity.dxf.insert.y:.3f}")
+
+
+def pipe_marks(path):
+    with open(path, encoding="utf-8") as file:
+        text = file.read()
+    for old, new in (("<place>Пикеты_точки</place>", "<place>Концы</place>"),
+                     ("<place>Отметка</place>", "<place>Отметки</place>"),
+                     ("<cell_data_prec>3,0</cell_data_prec>",
+                      "<cell_data_prec>2,0</cell_data_prec>"),
+                     ("<cell_data_multiplicity>0,50000000</cell_data_multiplicity>",
+                      "<cell_data_multiplicity>0,00000000</cell_data_multiplicity>"),
+                     ("<last_sign_digit>true</last_sign_digit>",
+                      "<last_sign_digit>false</last_sign_digit>"), ("</union>", "")):
+        text = text.replace(old, new)
+    text = re.sub(r"<union [^>]*>", "", text)
+    with open(path, "w", encoding="utf-8") as file:
+        file.write(text)
+
+
+def cellar(path):
+    doc, frame = load(path)
+    found = []
+    for entity in doc.modelspace().query("MTEXT"):
+        x, y = entity.dxf.insert.x, entity.dxf.insert.y
+        text = entity.plain_text().strip()
+        if y < frame.base[1] and re.fullmatch(r"(-?\d+(,\d+)?)+", text):
+            found.append((frame.profile_point(x, y)[0], text))
+    for station, text in sorted(found):
+        print(f"{station:.3f} {text}")
+
+
+def marks(path, *stations):
+    doc, frame = load(path)
+    pipes = profile_traces(doc, frame)
+    for station in (float(s) for s in stations):
+        texts = [f"{np.interp(station, [s0, s1], [z0, z1]):.2f}".replace(".", ",")
+                 for (s0, z0), (s1, z1) in pipes
+                 if s1 - s0 > 1e-6 and s0 - 1e-6 <= station <= s1 + 1e-6]
+        print(f"{station:.3f} {''.join(dict.fromkeys(texts))}")
+
+
+if __name__ == "__main__":
+    {"write": write, "frame": show_frame, "drawing": drawing, "ground": ground,
+     "traces": traces, "objects": objects, "notes": notes, "move": move, "shift": shift,
+     "plan": plan_points, "pipe-marks": pipe_marks, "cellar": cellar,
+     "marks": marks}[sys.argv[1]](*sys.argv[2:])
