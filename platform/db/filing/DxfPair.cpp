@@ -61,8 +61,10 @@ void AppendReal(double value, std::string& text) {
     char buffer[64];
     char* end = ShortDecimal(value, buffer);
     if (end == nullptr) end = std::to_chars(buffer, buffer + sizeof buffer - 2, value).ptr;
-    // Readers expect a decimal point in a real.
-    if (std::string_view(buffer, end - buffer).find_first_of(".eEn") == std::string_view::npos) {
+    // Readers expect a decimal point in a real. One pass: a search for any of a set of
+    // characters scans the text once for each of them.
+    if (std::none_of(buffer, end,
+                     [](char ch) { return ch == '.' || ch == 'e' || ch == 'E' || ch == 'n'; })) {
         *end++ = '.';
         *end++ = '0';
     }

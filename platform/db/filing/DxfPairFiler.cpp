@@ -400,38 +400,46 @@ Acad::ErrorStatus DxfPairFiler::writeString(AcDb::DxfCode code, const ACHAR* tex
     return m_status;
 }
 
+// The text of an integer or a flag reads as a finite real: nothing to note for it.
 Acad::ErrorStatus DxfPairFiler::writeBool(AcDb::DxfCode code, bool value) {
-    add(code, [&](std::string& out) { out += value ? '1' : '0'; });
+    add(
+        code, [&](std::string& out) { out += value ? '1' : '0'; }, true);
     return m_status;
 }
 
 Acad::ErrorStatus DxfPairFiler::writeInt8(AcDb::DxfCode code, Adesk::Int8 value) {
-    add(code, [&](std::string& out) { AppendInteger(static_cast<int>(value), out); });
+    add(
+        code, [&](std::string& out) { AppendInteger(static_cast<int>(value), out); }, true);
     return m_status;
 }
 
 Acad::ErrorStatus DxfPairFiler::writeInt16(AcDb::DxfCode code, Adesk::Int16 value) {
-    add(code, [&](std::string& out) { AppendInteger(value, out); });
+    add(
+        code, [&](std::string& out) { AppendInteger(value, out); }, true);
     return m_status;
 }
 
 Acad::ErrorStatus DxfPairFiler::writeInt32(AcDb::DxfCode code, Adesk::Int32 value) {
-    add(code, [&](std::string& out) { AppendInteger(value, out); });
+    add(
+        code, [&](std::string& out) { AppendInteger(value, out); }, true);
     return m_status;
 }
 
 Acad::ErrorStatus DxfPairFiler::writeInt64(AcDb::DxfCode code, Adesk::Int64 value) {
-    add(code, [&](std::string& out) { AppendInteger(value, out); });
+    add(
+        code, [&](std::string& out) { AppendInteger(value, out); }, true);
     return m_status;
 }
 
 Acad::ErrorStatus DxfPairFiler::writeUInt16(AcDb::DxfCode code, Adesk::UInt16 value) {
-    add(code, [&](std::string& out) { AppendInteger(value, out); });
+    add(
+        code, [&](std::string& out) { AppendInteger(value, out); }, true);
     return m_status;
 }
 
 Acad::ErrorStatus DxfPairFiler::writeUInt32(AcDb::DxfCode code, Adesk::UInt32 value) {
-    add(code, [&](std::string& out) { AppendInteger(value, out); });
+    add(
+        code, [&](std::string& out) { AppendInteger(value, out); }, true);
     return m_status;
 }
 
