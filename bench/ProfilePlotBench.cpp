@@ -1,8 +1,9 @@
 // A model plotted onto a new 5 km profile at 1:500: 1,000 pipe segments laid under the ground,
 // 1,000 characteristic points, consumer buildings, fixed and sliding supports put on it (their
-// blocks from the built data folder's templates), the unfolded plan drawn under it, then the frame's one store, which lays every object again. Against a bare loop
-// adding the same entities, each a copy with its extended data, to the drawing. Both sides
-// give as many entities of each type before the times are printed.
+// blocks from the built data folder's templates), the unfolded plan drawn under it, then the
+// frame's one store, which lays every object again. Against a bare loop adding the same
+// entities, each a copy with its extended data, to the drawing. Both sides give as many
+// entities of each type before the times are printed.
 
 #include <benchmark/benchmark.h>
 
@@ -134,8 +135,8 @@ struct CellarHost {
 
 // A drawing of the built data folder's templates.
 CString Template(const wchar_t* name) {
-    const std::filesystem::path path = std::filesystem::path(KEST_PLAN_DATA) / "Шаблоны" /
-                                       platform::WideToUtf8(name);
+    const std::filesystem::path path =
+        std::filesystem::path(KEST_PLAN_DATA) / "Шаблоны" / platform::WideToUtf8(name);
     return platform::Utf8ToWide(path.string()).c_str();
 }
 
@@ -163,8 +164,7 @@ public:
             Template(L"Опоры неподвижные.dwg");
         wl::OptionValue<CString>(L"fixed-support-opt", L"FixedSupportBlockName") =
             L"ВЛ_НЕПОДВИЖНАЯ_ОПОРА";
-        wl::OptionValue<CString>(L"prof-fix-support-opt", L"block-name") =
-            L"WL_PROF_FIXED_SUPPORT";
+        wl::OptionValue<CString>(L"prof-fix-support-opt", L"block-name") = L"WL_PROF_FIXED_SUPPORT";
         wl::OptionValue<CString>(L"consumer-pnt-opt", L"ConsumerPointTemplatePath") =
             consumers.c_str();
         wl::OptionValue<CString>(L"consumer-pnt-opt", L"ConsumerPointBlockName") =
