@@ -1,12 +1,14 @@
 // A model plotted onto a new 5 km profile at 1:500: 1,000 pipe segments laid under the ground,
-// 1,000 characteristic points and 1,000 consumer buildings put on it, the unfolded plan drawn
-// under it, then the frame's one store, which lays every object again. Against a bare loop
-// adding the same entities, each a copy with its extended data, to the drawing. Both sides
-// give as many entities of each type before the times are printed.
+// 1,000 characteristic points, consumer buildings, fixed and sliding supports put on it (their
+// blocks from the built data folder's templates), the unfolded plan drawn under it, then the
+// frame's one store, which lays every object again. Against a bare loop adding the same
+// entities, each a copy with its extended data, to the drawing. Both sides give as many
+// entities of each type before the times are printed.
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -20,6 +22,7 @@
 #include "dezudi/templates/DezudiTmpl.h"
 #include "dezudi/templates/DwgSerialize.h"
 #include "options/records/HatchOptItem.h"
+#include "platform/base/strings/Utf8.h"
 #include "platform/db/objects/ObjectPointer.h"
 #include "platform/testing/TempFolder.h"
 #include "plinth/database/SpaceEntities.h"
@@ -71,6 +74,15 @@ wl::CPlanModel FiveKilometres() {
         house.SetDepth(1.0);
         house.SetDepthHeightMark(wl::ProfInfoType::kDepth);
         model.GetAbonents().push_back(house);
+        wl::FixedSupportInfo fixed;
+        fixed.SetName(CString(L"Н") + std::to_wstring(i).c_str());
+        // Where a pipe runs: from the first building to the last.
+        fixed.SetProfPos(CPoint2d(3.8 + i * 4.99, 0.0));
+        model.GetFixedSupports().push_back(fixed);
+        wl::SLSupportInfo sliding;
+        sliding.SetBlockName(L"ВЛ_ОПОРА");
+        sliding.SetProfPos(CPoint2d(station + 3.0, 0.0));
+        model.GetSLSupports().push_back(sliding);
     }
     return model;
 }
@@ -80,6 +92,8 @@ CKestObject* NewFrame() {
     auto* frame = new wl::profile::CProfObject;
     CProfInfo info = profiletest::GroundProfile();
     info.length = kLength;
+    // Deep enough for the pipes, which the supports sit on.
+    info.SetHorizon(90.0, 120.0);
     info.SetPathPntDist({kLength / 2, kLength / 2});
     info.SetAngleVec({0.0, 0.0});
     info.SetRedLineMap(
@@ -119,6 +133,13 @@ struct CellarHost {
     CellarHost& operator=(const CellarHost&) = delete;
 };
 
+// A drawing of the built data folder's templates.
+CString Template(const wchar_t* name) {
+    const std::filesystem::path path =
+        std::filesystem::path(KEST_PLAN_DATA) / "Шаблоны" / platform::WideToUtf8(name);
+    return platform::Utf8ToWide(path.string()).c_str();
+}
+
 class PlotDrawing : public kest::bench::ProfileBenchDrawing {
 public:
     // The options the plot reads, a bench program having no option defaults, and the strip's
@@ -129,6 +150,21 @@ public:
         bench::WriteBlockTemplate(points, L"ВЛ_ХТ");
         bench::WriteBlockTemplate(consumers, L"ВЛ_ПОДКЛЮЧЕНИЕ_ПОТРЕБИТЕЛЯ");
         wl::OptionValue<CString>(L"char-point-opt", L"CharPointTemplatePath") = points.c_str();
+        const CString supports = Template(L"Профиль-опоры.dwg");
+        wl::OptionValue<CString>(L"prof-support-opt", L"support-template-name") = supports;
+        wl::OptionValue<CString>(L"prof-support-opt", L"support-block-name") = L"ВЛ_ОПОРА";
+        wl::OptionValue<CString>(L"prof-support-opt", L"block-rail-count-name") =
+            L"КОЛИЧЕСТВО_ТРАВЕРС";
+        wl::OptionValue<CString>(L"prof-support-opt", L"block-rail-name") = L"траверс-";
+        wl::OptionValue<CString>(L"prof-support-opt", L"block-rail-height-name") = L"ВЫСОТА_";
+        wl::OptionValue<double>(L"slsupport-opt", L"def-support-height") = 100.0;
+        wl::OptionValue<bool>(L"prof-support-opt", L"show-support-marking") = false;
+        wl::OptionValue<CString>(L"prof-fix-support-opt", L"template-name") = supports;
+        wl::OptionValue<CString>(L"fixed-support-opt", L"FixedSupportTemplatePath") =
+            Template(L"Опоры неподвижные.dwg");
+        wl::OptionValue<CString>(L"fixed-support-opt", L"FixedSupportBlockName") =
+            L"ВЛ_НЕПОДВИЖНАЯ_ОПОРА";
+        wl::OptionValue<CString>(L"prof-fix-support-opt", L"block-name") = L"WL_PROF_FIXED_SUPPORT";
         wl::OptionValue<CString>(L"consumer-pnt-opt", L"ConsumerPointTemplatePath") =
             consumers.c_str();
         wl::OptionValue<CString>(L"consumer-pnt-opt", L"ConsumerPointBlockName") =
@@ -273,7 +309,7 @@ int main(int argc, char** argv) {
     kest::bench::TimesReporter collector;
     if (!kest::bench::RunBenchmarks(argc, argv, collector)) return 1;
     kest::bench::PrintRatios(
-        "a 5 km profile plotted with 2 000 objects, its strip and a store (aim: within 3x)", "ms",
+        "a 5 km profile plotted with 4 000 objects, its strip and a store (aim: within 3x)", "ms",
         "bare loop",
         {{"plot, one thread", collector.Time("PlotProfile/threads:1"),
           collector.Time("BareLoop/threads:1"), "lower bound: the entities copied"}});
