@@ -1,0 +1,135 @@
+// The calculation exports, the hydraulic calculation and its graph, and the test calculation
+// in cadhost on a project whose plan ezdxf wrote and the plug-in's own commands traced: the
+// cross-section drawn by WL_TRACE_CUT, the pipes' marks given by a profile WL_PROFILE made.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/testing/FileBytes.h"
+#include "platform/testing/RunProgram.h"
+#include "platform/testing/ScopedEnv.h"
+#include "warmline/tests/DrawableSectionLibrary.h"
+#include "warmline/tests/ProjectSession.h"
+#include "warmline/tests/ZuluDoubleServer.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class CalcProjectScript : public warmlinetest::ProjectSession {
+protected:
+    void SetUp() override {
+        ProjectSession::SetUp();
+        fs::copy(std::string(KEST_TEST_SCRIPTS) + "/data", data(),
+                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        warmlinetest::WriteDrawableSectionLibrary(data());
+        SetOptions({"prof-graphics-opt/profile-bottom-offset=2", "mark-opt/use-dynamic-DTM=false"});
+        ASSERT_EQ(Python("calc_project.py", {"write", listed.string()}).exitCode, 0);
+        Python("hydro_plan.py", {"model", std::string(KEST_EXAMPLE_DATA) + "/Модель.xml",
+                                 (project / "Модель.xml").string()});
+    }
+
+    static kest::testing::ProgramResult Python(const std::string& script,
+                                               const std::vector<std::string>& arguments) {
+        std::vector<std::string> command{"/usr/bin/python3",
+                                         std::string(KEST_TEST_SCRIPTS) + "/" + script};
+        command.insert(command.end(), arguments.begin(), arguments.end());
+        auto result = kest::testing::RunProgram(command, std::chrono::seconds(120));
+        EXPECT_EQ(result.exitCode, 0) << result.errors;
+        return result;
+    }
+
+    // The lines that trace the plan: section "12" drawn beside it, then the profile of the
+    // whole trace inserted at (500, 500).
+    static std::string Traced() {
+        return "WL_TRACE_CUT\n[OK@175] ?224=\"Разрез 12\" 219=12\n-300,-300\n"
+               "WL_PROFILE\nСоздать\n0,0\n100,0\n100,80\n\n500,500\n[OK@115]\n";
+    }
+
+    // The plan traced, `lines` run after, the plan saved.
+    std::string RunTraced(const std::string& lines) {
+        Script(Traced() + lines);
+        const auto run = Run(KEST_WARMLINE, {"--open", listed.string(), "--save", saved.string(),
+                                             "--echo"});
+        EXPECT_EQ(run.exitCode, 0) << run.output << run.errors;
+        printed = run.output;
+        return printed;
+    }
+
+    fs::path saved = folder / "saved.dxf";
+    std::string printed;
+};
+
+// Each network's run is cut where its profile breaks, 10 plan units from either end; the
+// pieces meet in shared node numbers, the plan's points in millimetres at 1:500.
+TEST_F(CalcProjectScript, ThePxfExportWritesTheTracedPipesInAFileTheCheckerTakes) {
+    const fs::path written = folder / "сеть.pxf";
+    RunTraced("WL_PXF_EXP\n[OK] path=\"" + written.string() + "\"\n");
+    EXPECT_NE(printed.find("\nЭкспорт в PXF успешно завершен!"), std::string::npos) << printed;
+    const auto checked = Python("../../converters/pxf/tests/validate_pxf.py", {written.string()});
+    EXPECT_EQ(checked.output,
+              "description 1\npipe 8\nbend 0\ntee 0\nreducer 0\nsupport 0\nvalve 0\nwell 0\n");
+    const std::string network =
+        "(50000,0) 6 - (50000,35000) 5\n(50000,35000) 5 - (50000,40000) 7\n"
+        "(0,0) 9 - (5000,0) 11\n(5000,0) 11 - (50000,0) 6\n";
+    EXPECT_EQ(Python("calc_project.py", {"pipes", written.string()}).output, network + network);
+}
+
+// The soils database is found, so the dialog opens; its OK writes the first network's INI,
+// which configparser reads: four pieces of the run in metres between five nodes.
+TEST_F(CalcProjectScript, TheStartExportWritesTheIniOfTheTracedNetwork) {
+    const fs::path soils = folder / "грунты.db";
+    Python("../../converters/startui/tests/data/make_soils.py", {soils.string(), "Grounds"});
+    SetOptions({"exp-opt/start-gdb-path=" + soils.string()});
+    const fs::path ini = folder / "сеть.ini";
+    RunTraced("WL_START_EXP\n[OK@2039] 2000=\"" + ini.string() + "\"\n");
+    EXPECT_NE(printed.find("\nЭкспорт в СТАРТ успешно завершен!"), std::string::npos) << printed;
+    const std::string entries =
+        Python("../../converters/startui/tests/data/ini_entries.py", {ini.string()}).output;
+    std::string pieces;
+    for (std::size_t at = entries.find("Участок\tNузла_начало"); at != std::string::npos;
+         at = entries.find("Участок\tNузла_начало", at + 1)) {
+        std::string piece;
+        std::size_t line = at;
+        for (int field = 0; field < 5; ++field) {
+            const std::size_t tab = entries.rfind('\t', entries.find('\n', line));
+            const std::size_t end = entries.find('\n', line);
+            piece += entries.substr(tab + 1, end - tab - 1) + (field < 4 ? " " : "\n");
+            line = end + 1;
+        }
+        pieces += piece;
+    }
+    EXPECT_EQ(pieces, "1 2 0 70 2.69\n2 3 0 10 0.01\n4 5 10 0 -0.01\n5 1 90 0 -1.49\n")
+        << entries;
+    EXPECT_NE(entries.find("Узел\t№узла\t5\n"), std::string::npos) << entries;
+    EXPECT_EQ(entries.find("Узел\t№узла\t6\n"), std::string::npos) << entries;
+}
+
+TEST_F(CalcProjectScript, StartWithoutASoilsDatabaseOpensNoDialog) {
+    RunTraced("WL_START_EXP\n");
+    EXPECT_NE(printed.find("\nВ настройках программы не задан путь к базе данных грунтов СТАРТ!"),
+              std::string::npos)
+        << printed;
+    EXPECT_EQ(printed.find("dialog 2039"), std::string::npos) << printed;
+}
+
+// The calculation through the Zulu double: the exchange file holds the source, the turn's
+// node and the consumer, and the two segments of the traced run between them.
+TEST_F(CalcProjectScript, TheHydraulicCalculationRunsOnTheTracedNetwork) {
+    const fs::path script = folder / "double.txt";
+    const kest::testing::ScopedEnv scripted("KEST_ZULU_DOUBLE_SCRIPT", script.string());
+    warmlinetest::RegisterZuluDouble(script, "");
+    RunTraced("ВЛ_ГИДРО_РАСЧЕТ\n[Рассчитать]\n[OK]\n[Закрыть]\n");
+    EXPECT_NE(printed.find("Расчет выполнен успешно!"), std::string::npos) << printed;
+    EXPECT_NE(printed.find("\nКоманда отменена пользователем!"), std::string::npos) << printed;
+    const std::string records =
+        Python("hydro_plan.py", {"exchange", (project / "ГидроРасчет.xml").string()}).output;
+    EXPECT_EQ(records.rfind("1 2 К-1\n6 4 2 0\n2 0\n6 5 0 1\n3 1 1\n", 0), 0U) << records;
+    EXPECT_NE(records.find(" error= "), std::string::npos) << records;
+}
+
+}  // namespace

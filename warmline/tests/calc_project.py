@@ -1,0 +1,83 @@
+"""A plan for the runs of the calculation exports and views on a traced project, written with
+the plan fixture, and what ezdxf reads of the drawings the plug-in saves.
+
+    calc_project.py write OUT.dxf
+        a 1:500 plan of the L-shaped trace (0, 0)-(100, 0)-(100, 80) in cross-section "12",
+        design marks 96.0, 95.3, 97.2 at its vertices, the source "К-1" at (0, 0), the
+        consumer "1" at (100, 80) and a sliding support at (50, 0)
+    calc_project.py entities SAVED.dxf [LAYER...]
+        model space's entities by type and layer with their counts, sorted; with LAYERs, the
+        entities on those layers one a line: lines by their ends, texts by their text,
+        insertion point and height, rounded to 1e-3
+    calc_project.py pipes FILE.pxf
+        the PXF file's pipe records, a line each in file order: each end's plan point (x, y in
+        millimetres) and node number
+"""
+
+import os
+import sys
+from collections import Counter
+
+import plan_fixture as plan
+
+VERTICES = (((0, 0), 96.0), ((100, 0), 95.3), ((100, 80), 97.2))
+
+
+def write(out):
+    doc = plan.new_plan()
+    msp = doc.modelspace()
+    plan.set_scale(doc, 500)
+    plan.trace_segment(msp, (0, 0), (100, 0), section="12")
+    plan.trace_segment(msp, (100, 0), (100, 80), section="12")
+    for position, level in VERTICES:
+        plan.elevation_mark(msp, position, level)
+    plan.source_point(msp, (0, 0), name="К-1", sea_mark=100.0)
+    plan.consumer_point(msp, (100, 80), name="1", sea_mark=103.0)
+    plan.sliding_support(msp, (50, 0), ordinate="ПК0+50")
+    doc.saveas(out)
+
+
+def layer_of(entity):
+    return entity.dxf.layer if entity.dxf.is_supported("layer") else "-"
+
+
+def point(vector):
+    return "(" + ",".join(f"{round(value, 3):g}" for value in vector) + ")"
+
+
+def described(entity):
+    kind = entity.dxftype()
+    if kind == "LINE":
+        return f"LINE {point(entity.dxf.start)}-{point(entity.dxf.end)}"
+    if kind in ("TEXT", "MTEXT"):
+        text = entity.dxf.text if kind == "TEXT" else entity.text
+        height = entity.dxf.height if kind == "TEXT" else entity.dxf.char_height
+        return f"{kind} {text} {point(entity.dxf.insert)} {round(height, 3):g}"
+    return kind
+
+
+def entities(path, *layers):
+    msp = plan.ezdxf.readfile(path).modelspace()
+    counts = Counter(f"{entity.dxftype()} {layer_of(entity)}" for entity in msp)
+    for key in sorted(counts):
+        print(f"{key} {counts[key]}")
+    for layer in layers:
+        for line in sorted(described(e) for e in msp if layer_of(e) == layer):
+            print(f"{layer}: {line}")
+
+
+def pipes(path):
+    sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "exports", "tests"))
+    import pxf_records
+
+    def end(record, point, number):
+        x, y, _ = (float(value) for value in record[point].split(","))
+        return f"({x:g},{y:g}) {record[number]}"
+
+    for record in pxf_records.records(path):
+        if record["2100"] == "AT_PIPE":
+            print(f"{end(record, '3000', '3007')} - {end(record, '3020', '3027')}")
+
+
+if __name__ == "__main__":
+    {"write": write, "entities": entities, "pipes": pipes}[sys.argv[1]](*sys.argv[2:])
