@@ -132,4 +132,28 @@ TEST_F(CalcProjectScript, TheHydraulicCalculationRunsOnTheTracedNetwork) {
     EXPECT_NE(records.find(" error= "), std::string::npos) << records;
 }
 
+// The heads the double calculates, 77.75 at the source (station 0), 61.25 at the turn (50 m)
+// and 62.25 at the consumer (90 m), over the profile picked at 1:500: 2 units a metre along,
+// the scale's top 80 the next step above 77.75 drawn 70 units high; the arrow heads open at
+// 35° over their length 2.
+TEST_F(CalcProjectScript, ThePiezometricGraphIsDrawnOverTheProfile) {
+    const fs::path script = folder / "double.txt";
+    const kest::testing::ScopedEnv scripted("KEST_ZULU_DOUBLE_SCRIPT", script.string());
+    warmlinetest::RegisterZuluDouble(script, "");
+    RunTraced("ВЛ_ПЬЕЗО_ГРАФИК\n520,505\n[Рассчитать]\n[OK]\n[3006]\n");
+    EXPECT_EQ(printed.find("\nНе удалось собрать пьезографик!"), std::string::npos) << printed;
+    const std::string heads = "(0,68.031) (100,53.594) (180,54.469)\n";
+    EXPECT_EQ(Python("calc_project.py", {"graph", saved.string()}).output,
+              "supply " + heads + "return " + heads +
+                  "arrow 3 1.1472\narrow 4 1.1472\nscale 0 10 20 30 40 50 60 70 80\n");
+}
+
+// A calculation closed unfinished draws no graph.
+TEST_F(CalcProjectScript, AClosedCalculationDrawsNoGraph) {
+    RunTraced("ВЛ_ПЬЕЗО_ГРАФИК\n520,505\n[Закрыть]\n");
+    EXPECT_NE(printed.find("\nКоманда отменена пользователем!"), std::string::npos) << printed;
+    EXPECT_EQ(Python("calc_project.py", {"entities", saved.string()}).output.find("ПЬЕЗОГРАФИК"),
+              std::string::npos);
+}
+
 }  // namespace

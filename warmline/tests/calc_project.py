@@ -9,6 +9,10 @@ the plan fixture, and what ezdxf reads of the drawings the plug-in saves.
         model space's entities by type and layer with their counts, sorted; with LAYERs, the
         entities on those layers one a line: lines by their ends, texts by their text,
         insertion point and height, rounded to 1e-3
+    calc_project.py graph SAVED.dxf
+        the piezometric graph of model space, its origin the start of the head axis (the
+        polyline of four vertices on the graph's layer): each head line's vertices from the
+        origin, the axes' arrow-head start widths and the scale's texts bottom up
     calc_project.py pipes FILE.pxf
         the PXF file's pipe records, a line each in file order: each end's plan point (x, y in
         millimetres) and node number
@@ -66,6 +70,30 @@ def entities(path, *layers):
             print(f"{layer}: {line}")
 
 
+GRAPH = "ВЛ_ПРОФИЛЬ_ПЬЕЗОГРАФИК"
+
+
+def graph(path):
+    msp = plan.ezdxf.readfile(path).modelspace()
+    frame = [e for e in msp.query("LWPOLYLINE") if e.dxf.layer == GRAPH]
+    axis = next(e for e in frame if len(e) == 4)
+    ox, oy = axis.get_points("xy")[0]
+
+    def relative(points):
+        return " ".join(f"({round(x - ox, 3):g},{round(y - oy, 3):g})" for x, y in points)
+
+    for name, layer in (("supply", GRAPH + "_ПОДАЮЩИЙ"), ("return", GRAPH + "_ОБРАТНЫЙ")):
+        for line in msp.query("LWPOLYLINE"):
+            if line.dxf.layer == layer:
+                print(name, relative(line.get_points("xy")))
+    for line in frame:
+        widths = [start for _, _, start, _, _ in line.get_points("xyseb") if start > 0]
+        if widths:
+            print("arrow", len(line), " ".join(f"{round(width, 4):g}" for width in widths))
+    texts = [e for e in msp.query("MTEXT") if e.dxf.layer == GRAPH + "_ШКАЛА_ТЕКСТ"]
+    print("scale", " ".join(e.text for e in sorted(texts, key=lambda e: e.dxf.insert.y)))
+
+
 def pipes(path):
     sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "exports", "tests"))
     import pxf_records
@@ -80,4 +108,4 @@ def pipes(path):
 
 
 if __name__ == "__main__":
-    {"write": write, "entities": entities, "pipes": pipes}[sys.argv[1]](*sys.argv[2:])
+    {"write": write, "entities": entities, "pipes": pipes, "graph": graph}[sys.argv[1]](*sys.argv[2:])
