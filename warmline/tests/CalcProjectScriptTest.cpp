@@ -156,4 +156,23 @@ TEST_F(CalcProjectScript, AClosedCalculationDrawsNoGraph) {
               std::string::npos);
 }
 
+// The test calculation from a copy of the plug-in with the calculation module beside it: the
+// module takes the traced pipes and the results show in the modeless dialog.
+TEST_F(CalcProjectScript, TheTestCalculationTakesTheTracedPipes) {
+    const fs::path plugIn = folder / "Плагин" / "Warmline.arx";
+    fs::create_directories(plugIn.parent_path());
+    fs::copy_file(KEST_WARMLINE, plugIn);
+    fs::copy_file(KEST_TEST_PXF_CALC, plugIn.parent_path() / "TestPXFCalc.dll");
+    const kest::testing::ScopedEnv siblings("KEST_MODULE_PATH",
+                                            fs::path(KEST_WARMLINE).parent_path().string());
+    Script(Traced() + "WL_TEST_PXFCALC\n");
+    const auto run = Run(plugIn.string(), {"--open", listed.string(), "--echo"});
+    EXPECT_EQ(run.exitCode, 0) << run.output << run.errors;
+    EXPECT_NE(run.output.find("\nТестовый расчет PXF-модели успешно завершен!"), std::string::npos)
+        << run.output;
+    EXPECT_EQ(run.output.find("\nНе удалось собрать модель сетей!"), std::string::npos);
+    // The eight pipes the PXF export writes, no bend.
+    EXPECT_EQ(kest::testing::ReadBytes(plugIn.parent_path() / "runs.txt"), "8 0\n");
+}
+
 }  // namespace
