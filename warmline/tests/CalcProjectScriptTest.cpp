@@ -53,8 +53,8 @@ protected:
     // The plan traced, `lines` run after, the plan saved.
     std::string RunTraced(const std::string& lines) {
         Script(Traced() + lines);
-        const auto run = Run(KEST_WARMLINE, {"--open", listed.string(), "--save", saved.string(),
-                                             "--echo"});
+        const auto run =
+            Run(KEST_WARMLINE, {"--open", listed.string(), "--save", saved.string(), "--echo"});
         EXPECT_EQ(run.exitCode, 0) << run.output << run.errors;
         printed = run.output;
         return printed;
@@ -103,8 +103,7 @@ TEST_F(CalcProjectScript, TheStartExportWritesTheIniOfTheTracedNetwork) {
         }
         pieces += piece;
     }
-    EXPECT_EQ(pieces, "1 2 0 70 2.69\n2 3 0 10 0.01\n4 5 10 0 -0.01\n5 1 90 0 -1.49\n")
-        << entries;
+    EXPECT_EQ(pieces, "1 2 0 70 2.69\n2 3 0 10 0.01\n4 5 10 0 -0.01\n5 1 90 0 -1.49\n") << entries;
     EXPECT_NE(entries.find("Узел\t№узла\t5\n"), std::string::npos) << entries;
     EXPECT_EQ(entries.find("Узел\t№узла\t6\n"), std::string::npos) << entries;
 }
@@ -173,6 +172,79 @@ TEST_F(CalcProjectScript, TheTestCalculationTakesTheTracedPipes) {
     EXPECT_EQ(run.output.find("\nНе удалось собрать модель сетей!"), std::string::npos);
     // The eight pipes the PXF export writes, no bend.
     EXPECT_EQ(kest::testing::ReadBytes(plugIn.parent_path() / "runs.txt"), "8 0\n");
+}
+
+}  // namespace
+
+namespace {
+
+// The model views of the traced project, read back by ezdxf.
+class TracedViewsScript : public CalcProjectScript {
+protected:
+    std::string Layers(const std::string& lines, const std::vector<std::string>& layers) {
+        RunTraced(lines);
+        std::vector<std::string> arguments{"entities", saved.string()};
+        arguments.insert(arguments.end(), layers.begin(), layers.end());
+        const std::string listed = Python("calc_project.py", arguments).output;
+        // Only the layers' own lines, after the counts.
+        std::string own;
+        for (std::size_t at = 0; at < listed.size();) {
+            const std::size_t end = listed.find('\n', at);
+            const std::string line = listed.substr(at, end - at + 1);
+            if (line.find(": ") != std::string::npos) own += line;
+            at = end + 1;
+        }
+        return own;
+    }
+
+    // The pipe of each network along the run: the profile's breaks 10 units from either end,
+    // 0.8 m under the turn's design mark 95.3.
+    static constexpr const char* kRun[] = {"(0,0,96)", "(10,0,95.99)", "(100,0,94.5)",
+                                           "(100,70,97.19)", "(100,80,97.2)"};
+};
+
+// One line per edge and network, the two networks on one edge drawn twice, each named at the
+// edge's middle.
+TEST_F(TracedViewsScript, TheGraphViewDrawsEachNetworksEdgesWithTheirNames) {
+    const std::string drawn =
+        Layers("WL_3D_AXIS\n", {"ВЛ_ТЕСТ_СЕТИ_ГРАФ", "ВЛ_ТЕСТ_СЕТИ_ГРАФ_ТЕКСТ"});
+    std::string lines;
+    for (int edge = 0; edge < 4; ++edge)
+        for (int network = 0; network < 2; ++network)
+            lines +=
+                std::string("ВЛ_ТЕСТ_СЕТИ_ГРАФ: LINE ") + kRun[edge] + "-" + kRun[edge + 1] + "\n";
+    std::string texts;
+    for (const char* network : {"Т1", "Т2"})
+        for (const char* middle :
+             {"(100,35,95.845)", "(100,75,97.195)", "(5,0,95.995)", "(55,0,95.245)"})
+            texts +=
+                std::string("ВЛ_ТЕСТ_СЕТИ_ГРАФ_ТЕКСТ: TEXT ") + network + " " + middle + " 0.2\n";
+    EXPECT_EQ(drawn, lines + texts) << printed;
+}
+
+// The contours start at the point picked, their heights kept.
+TEST_F(TracedViewsScript, TheContourViewMovesTheContoursToThePointPicked) {
+    const std::string drawn = Layers("WL_3D_TRACE\n2000,0\n", {"0"});
+    std::string contours;
+    const char* moved[] = {"(2000,0,96)", "(2010,0,95.99)", "(2100,0,94.5)", "(2100,70,97.19)",
+                           "(2100,80,97.2)"};
+    for (int edge = 0; edge < 4; ++edge)
+        contours += std::string("0: LINE ") + moved[edge] + "-" + moved[edge + 1] + "\n";
+    EXPECT_NE(drawn.find(contours), std::string::npos) << drawn << printed;
+}
+
+// The device view draws the node devices first, then the line devices, each with its
+// progress; the bends the tracing chose have no 3D view in this library.
+TEST_F(TracedViewsScript, TheDeviceViewDrawsNodeDevicesBeforeLineDevices) {
+    RunTraced("WL_3D_NETS\n");
+    const std::size_t nodes = printed.find("[progress] Рисование узловых изделий");
+    const std::size_t lines = printed.find("[progress] Рисование линейных изделий");
+    ASSERT_NE(nodes, std::string::npos) << printed;
+    ASSERT_NE(lines, std::string::npos) << printed;
+    EXPECT_LT(nodes, lines);
+    EXPECT_NE(printed.find("Изделие - Отвод Гост - Нестандартный Вид - 3М-1 не нарисовано"),
+              std::string::npos);
+    EXPECT_EQ(printed.find("Не удалось создать 3Д вид модели сетей!"), std::string::npos);
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 """A plan for the runs of the calculation exports and views on a traced project, written with
 the plan fixture, and what ezdxf reads of the drawings the plug-in saves.
 
-    calc_project.py write OUT.dxf
-        a 1:500 plan of the L-shaped trace (0, 0)-(100, 0)-(100, 80) in cross-section "12",
+    calc_project.py write OUT.dxf [LAYING]
+        a 1:500 plan of the L-shaped trace (0, 0)-(100, 0)-(100, 80) in cross-section "12"
+        laid so (0 when not given),
         design marks 96.0, 95.3, 97.2 at its vertices, the source "К-1" at (0, 0), the
         consumer "1" at (100, 80) and a sliding support at (50, 0)
     calc_project.py entities SAVED.dxf [LAYER...]
@@ -27,12 +28,12 @@ import plan_fixture as plan
 VERTICES = (((0, 0), 96.0), ((100, 0), 95.3), ((100, 80), 97.2))
 
 
-def write(out):
+def write(out, laying="0"):
     doc = plan.new_plan()
     msp = doc.modelspace()
     plan.set_scale(doc, 500)
-    plan.trace_segment(msp, (0, 0), (100, 0), section="12")
-    plan.trace_segment(msp, (100, 0), (100, 80), section="12")
+    plan.trace_segment(msp, (0, 0), (100, 0), laying=int(laying), section="12")
+    plan.trace_segment(msp, (100, 0), (100, 80), laying=int(laying), section="12")
     for position, level in VERTICES:
         plan.elevation_mark(msp, position, level)
     plan.source_point(msp, (0, 0), name="К-1", sea_mark=100.0)
@@ -57,6 +58,8 @@ def described(entity):
         text = entity.dxf.text if kind == "TEXT" else entity.text
         height = entity.dxf.height if kind == "TEXT" else entity.dxf.char_height
         return f"{kind} {text} {point(entity.dxf.insert)} {round(height, 3):g}"
+    if kind == "INSERT":
+        return f"INSERT {entity.dxf.name} {point(entity.dxf.insert)}"
     return kind
 
 
