@@ -5,7 +5,7 @@ the plan fixture, and what ezdxf reads of the drawings the plug-in saves.
         a 1:500 plan of the L-shaped trace (0, 0)-(100, 0)-(100, 80) in cross-section "12"
         laid so (0 when not given),
         design marks 96.0, 95.3, 97.2 at its vertices, the source "К-1" at (0, 0), the
-        consumer "1" at (100, 80) and a sliding support at (50, 0)
+        consumer "1" at (100, 80) and a sliding support at (30, 0), its block a circle of radius 5
     calc_project.py entities SAVED.dxf [LAYER...]
         model space's entities by type and layer with their counts, sorted; with LAYERs, the
         entities on those layers one a line: lines by their ends, texts by their text,
@@ -38,7 +38,9 @@ def write(out, laying="0"):
         plan.elevation_mark(msp, position, level)
     plan.source_point(msp, (0, 0), name="К-1", sea_mark=100.0)
     plan.consumer_point(msp, (100, 80), name="1", sea_mark=103.0)
-    plan.sliding_support(msp, (50, 0), ordinate="ПК0+50")
+    # Drawn large enough to be picked clear of the trace under it.
+    doc.blocks.new("ВЛ_НИЗКАЯ_ОПОРА").add_circle((0, 0), 5)
+    plan.sliding_support(msp, (30, 0), ordinate="ПК0+15")
     doc.saveas(out)
 
 
