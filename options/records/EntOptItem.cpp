@@ -92,6 +92,9 @@ bool CEntOptItem::ApplyEntityOptions(AcDbEntity* entity, AcDbDatabase* database)
     if (entity->setLineWeight(static_cast<AcDb::LineWeight>(lineWeight), false) != Acad::eOk)
         return false;
     ApplyLinetype(entity, database);
+    // Several shipped options hold a scale of 0, meaning none of their own: the entity keeps
+    // the drawing's default rather than every such option refusing its entity.
+    if (linetypeScale <= 0.0) return true;
     return entity->setLinetypeScale(linetypeScale, false) == Acad::eOk;
 }
 

@@ -141,6 +141,25 @@ TEST_F(ApplyOptions, MultilineTextOptionsSetStyleHeightAttachmentAndMask) {
                       "bg_fill": 2, "box_fill_scale": 1.25, "text_direction": [0, 1, 0]}}]})");
 }
 
+// The shipped text options of the piezometric graph's scale and of the section notes hold a
+// line-type scale of 0: the text takes every other setting and the drawing's default scale.
+TEST_F(ApplyOptions, ALineTypeScaleOfNoneLeavesTheDrawingsDefault) {
+    for (const double none : {0.0, -1.0}) {
+        SCOPED_TRACE(none);
+        CMTextOptItem record;
+        record.layer = L"ВЛ_ШКАЛА";
+        record.linetypeScale = none;
+        auto* made = new AcDbMText;
+        made->setContents(L"10");
+        made->setLinetypeScale(2.0);
+        const AcDbObjectId id = add(made);
+        AcDbObjectPointer<AcDbMText> text(id, AcDb::kForWrite);
+        ASSERT_TRUE(record.ApplyOptions(text.object()));
+        EXPECT_EQ(std::wstring(text->layer().kwszPtr()), L"ВЛ_ШКАЛА");
+        EXPECT_EQ(text->linetypeScale(), 1.0);
+    }
+}
+
 TEST_F(ApplyOptions, TextOptionsSetStyleHeightAndShape) {
     CTextOptItem record;
     record.styleName = L"Кест_Текст";
