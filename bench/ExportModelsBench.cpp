@@ -1,7 +1,8 @@
-// The PXF model build of 4 networks, 2,000 tracing edges and 2,000 supports on them, against a
-// bare merge of the same pipe ends by a hash of their rounded points. The builder compares
-// every node with every other, as the model's numbering is defined; the bare merge gives the
-// least any numbering costs. Both group the ends alike, which is checked before any time.
+// The PXF and START model builds of 4 networks, 2,000 tracing edges and 2,000 supports on them,
+// against a bare merge of the same pipe ends by a hash of their rounded points. The builders'
+// numbering is defined by comparing every node with every other; the bare merge gives the least
+// any numbering costs. All group the ends alike, which is checked before any time. The START
+// build reads the trace graph of a drawing holding the same segments.
 
 #include <benchmark/benchmark.h>
 
@@ -13,10 +14,14 @@
 #include <vector>
 
 #include "bench/RatioReport.h"
+#include "bench/TraceSegments.h"
 #include "bom/tracing/devices/DeviceKinds.h"
 #include "bom/tracing/devices/PipeInfo.h"
 #include "converters/pxf/Model.h"
+#include "converters/start/STARTModel.h"
 #include "warmline/exports/pxf/PxfModelBuilder.h"
+#include "warmline/exports/start/StartModelBuilder.h"
+#include "warmline/plan-model/PlanModel.h"
 #include "warmline/tracing/TracingModel.h"
 
 namespace {
@@ -24,22 +29,27 @@ namespace {
 constexpr int kNetworks = 4;
 constexpr int kEdgesPerNetwork = 500;
 
+AcGePoint3d ZigzagPoint(int network, int vertex) {
+    return {vertex * 10.0, network * 1000.0 + (vertex % 2) * 5.0, 0.0};
+}
+
 // Each network a zigzag of its own, one support inside every edge.
 const wl::CTracingModel& TheTracing() {
     static const wl::CTracingModel tracing = [] {
         wl::CTracingModel made;
         for (int network = 0; network < kNetworks; ++network) {
             tracing::CTracingGraph graph;
-            const double y = network * 1000.0;
             for (int vertex = 0; vertex <= kEdgesPerNetwork; ++vertex) {
                 tracing::CNetVertex point;
-                point.SetPos({vertex * 10.0, y + (vertex % 2) * 5.0, 0.0});
+                point.SetPos(ZigzagPoint(network, vertex));
                 graph.AddVertex(point, vertex);
             }
             for (int edge = 0; edge < kEdgesPerNetwork; ++edge) {
                 const AcGePoint3d a = graph.GetVertexMap().at(edge).GetPos();
                 const AcGePoint3d b = graph.GetVertexMap().at(edge + 1).GetPos();
                 tracing::CNetEdge section(a.distanceTo(b));
+                section.SetStartPoint(a);
+                section.SetEndPoint(b);
                 section.SetPipeStart(a);
                 section.SetPipeEnd(b);
                 tracing::CAbstructDevice support;
@@ -99,6 +109,57 @@ std::vector<int> BuilderEnds(const wl::CPxfModelBuilder& builder) {
     return ends;
 }
 
+// The trace segments under the graphs, in a drawing of their own, and the plan model over it.
+class TracePlan {
+public:
+    TracePlan() : m_route(Lines()) {
+        plan.SetDraft(&m_route.Draft());
+        plan.SetState(wl::CPlanModel::kComplete);
+    }
+
+    wl::CPlanModel plan;
+
+private:
+    static std::vector<bench::TraceLine> Lines() {
+        std::vector<bench::TraceLine> lines;
+        for (int network = 0; network < kNetworks; ++network)
+            for (int edge = 0; edge < kEdgesPerNetwork; ++edge)
+                lines.push_back({ZigzagPoint(network, edge), ZigzagPoint(network, edge + 1)});
+        return lines;
+    }
+
+    bench::TraceRoute m_route;
+};
+
+TracePlan* thePlan = nullptr;
+
+// One START model per network, as the export makes them; the builders' ends of each network
+// numbered apart from the others'.
+std::vector<int> StartEnds(bool keepEnds) {
+    std::vector<int> ends;
+    int network = 0;
+    for (const auto& [name, graph] : TheTracing().GetGraphs()) {
+        wl::CStartModelBuilder builder(name, thePlan->plan);
+        start::CSTARTModel model;
+        model.Init();
+        model.SetVersion(L"4.65 R2");
+        builder.Build(graph, model);
+        benchmark::DoNotOptimize(model);
+        if (keepEnds) {
+            // Each pipe gathered keeps its start; its end went to the piece its support split
+            // off, appended in the same order.
+            const std::vector<wl::StartPipeRecord>& pipes = builder.GetPipes();
+            const std::size_t gathered = pipes.size() / 2;
+            const int offset = ++network * 1000000;
+            for (std::size_t at = 0; at < gathered; ++at) {
+                ends.push_back(offset + pipes[at].startNode);
+                ends.push_back(offset + pipes[gathered + at].endNode);
+            }
+        }
+    }
+    return ends;
+}
+
 // Two numberings group alike when each number of one goes with one number of the other.
 bool SameGroups(const std::vector<int>& ours, const std::vector<int>& peer) {
     if (ours.size() != peer.size()) return false;
@@ -121,6 +182,11 @@ void BM_PxfModelBuild(benchmark::State& state) {
 }
 BENCHMARK(BM_PxfModelBuild)->Unit(benchmark::kMillisecond);
 
+void BM_StartModelBuild(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(StartEnds(false));
+}
+BENCHMARK(BM_StartModelBuild)->Unit(benchmark::kMillisecond);
+
 void BM_BareHashMerge(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(BareMerge(TheTracing()));
 }
@@ -129,6 +195,8 @@ BENCHMARK(BM_BareHashMerge)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
+    TracePlan plan;
+    thePlan = &plan;
     wl::CPxfModelBuilder builder;
     pxf::CPXFModel model;
     builder.Build(TheTracing(), model);
@@ -136,10 +204,17 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "The builder and the bare merge group the pipe ends differently.\n");
         return 1;
     }
+    if (!SameGroups(StartEnds(true), BareMerge(TheTracing()))) {
+        std::fprintf(stderr, "The START build and the bare merge group the pipe ends differently.\n");
+        return 1;
+    }
     kest::bench::TimesReporter reporter;
     if (!kest::bench::RunBenchmarks(argc, argv, reporter)) return 1;
-    kest::bench::PrintRatios("PXF model build, 2,000 edges and 2,000 supports", "ms", "hash",
-                             {{"numbering and split", reporter.Time("BM_PxfModelBuild"),
-                               reporter.Time("BM_BareHashMerge"), "lower bound: bare hash merge"}});
+    kest::bench::PrintRatios(
+        "Calculation model builds, 2,000 edges and 2,000 supports", "ms", "hash",
+        {{"PXF numbering and split", reporter.Time("BM_PxfModelBuild"),
+          reporter.Time("BM_BareHashMerge"), "lower bound: bare hash merge"},
+         {"START numbering and split", reporter.Time("BM_StartModelBuild"),
+          reporter.Time("BM_BareHashMerge"), "lower bound: bare hash merge"}});
     return 0;
 }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <ranges>
 
 #include "geometry/polyline3d/SegmentLine3d.h"
@@ -114,6 +115,12 @@ void CTracingBuilder::AddSlidingSupports(const CPlanModel& model) {
     const CTraceGraph* graph = model.GetTraceGraph();
     if (graph == nullptr) return;
     const double factor = 1000.0 / model.GetScale();
+    // Each net's support record and its pipe's half diameter, read once for all supports.
+    struct NetSupport {
+        tracing::SupportInfo info;
+        double halfDiameter = 0.0;
+    };
+    std::map<const TraceCutNetProp*, NetSupport> netSupports;
     for (const SLSupportInfo& record : model.GetSLSupports()) {
         const AcGePoint2d position = kest::cad::ToAcGe(record.GetPos());
         const std::size_t id = graph->FindEdge(record.GetPos());
@@ -160,26 +167,29 @@ void CTracingBuilder::AddSlidingSupports(const CPlanModel& model) {
             const CString marking = net.GetMarking();
             const auto axis = axes.find(marking);
             if (axis == axes.end()) continue;
+            const auto [known, added] = netSupports.try_emplace(&net);
+            if (added) {
+                known->second.info.SetInfoMap(device->parameters);
+                known->second.halfDiameter = net.GetPipeDiameter() / 1000.0 * 0.5;
+            }
             AcGePoint3d point = axis->second;
-            point.z -= net.GetPipeDiameter() / 1000.0 * 0.5;
-            tracing::SupportInfo info;
-            info.SetInfoMap(device->parameters);
+            point.z -= known->second.halfDiameter;
             const auto runs = m_runs.find(marking);
-            if (runs != m_runs.end()) AddSupportToRun(runs->second, id, {point, info});
+            if (runs != m_runs.end()) AddSupportToRun(runs->second, id, point, known->second.info);
         }
     }
 }
 
 void CTracingBuilder::AddSupportToRun(std::vector<TracingInput>& runs, std::size_t edge,
-                                      const std::pair<AcGePoint3d, tracing::SupportInfo>& support) {
+                                      const AcGePoint3d& point, const tracing::SupportInfo& info) {
     const auto on = RunsOn(runs, edge);
     if (on.first == on.second) return;
     TracingInput& run = *on.first;
-    const CPoint3d given = kest::cad::ToKest(support.first);
+    const CPoint3d given = kest::cad::ToKest(point);
     CPoint3d nearest = given;
     kest::geometry::CSegmentLine3d(run.points).GetClosestPointTo(given, nearest, false);
     run.slidingSupports.emplace_back(nearest.distanceTo(given) > kSamePoint ? nearest : given,
-                                     support.second);
+                                     info);
 }
 
 void CTracingBuilder::AddCompensators(const CPlanModel& model) {

@@ -68,7 +68,7 @@ private:
                         const kest::geometry::CVector2d& normal, const TraceCutDevice& drainage,
                         std::size_t edge, int scale);
     static void AddSupportToRun(std::vector<TracingInput>& runs, std::size_t edge,
-                                const std::pair<AcGePoint3d, tracing::SupportInfo>& support);
+                                const AcGePoint3d& point, const tracing::SupportInfo& info);
 
     Runs m_runs;
 };

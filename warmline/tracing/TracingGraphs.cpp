@@ -168,11 +168,11 @@ void AddGraphEdge(const CPoint3d& a, int aIndex, const CPoint3d& b, int bIndex, 
                 edge.GetPipeStart() + (edge.GetPipeEnd() - edge.GetPipeStart()) * 0.5;
             casing.CreateCase(device.parameters, middle, edge.GetPipeStart(), edge.GetPipeEnd(),
                               length);
-            edge.AddDeviceOnNet(casing);
+            edge.AddDeviceOnNet(std::move(casing));
             break;
         }
     }
-    graph.AddEdge(edge, index, aIndex, bIndex, length);
+    graph.AddEdge(std::move(edge), index, aIndex, bIndex, length);
 }
 
 }  // namespace

@@ -19,6 +19,9 @@ public:
     CAbstructDevice() = default;
     CAbstructDevice(const CAbstructDevice&) = default;
     CAbstructDevice& operator=(const CAbstructDevice&) = default;
+    // Records are moved along the tracing's lists; a move leaves the parameters empty.
+    CAbstructDevice(CAbstructDevice&&) noexcept = default;
+    CAbstructDevice& operator=(CAbstructDevice&&) noexcept = default;
     virtual ~CAbstructDevice() = default;
 
     void GetInfoMap(ParamMap& info) const override;

@@ -38,10 +38,10 @@ public:
     }
     // Inserts the edge and joins its ends, which must have their slots. A taken key changes
     // nothing: joining again would give the edge four ends.
-    Index AddEdge(const TEdge& edge, Index index, Index first, Index second) {
+    Index AddEdge(TEdge edge, Index index, Index first, Index second) {
         AdjacencyList& firstList = m_slots.at(first);
         AdjacencyList& secondList = m_slots.at(second);
-        if (!m_edges.emplace(index, edge).second) return index;
+        if (!m_edges.emplace(index, std::move(edge)).second) return index;
         firstList.emplace_back(second, index);
         secondList.emplace_back(first, index);
         return index;

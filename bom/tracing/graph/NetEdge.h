@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "bom/tracing/devices/CoverInfo.h"
@@ -23,6 +24,9 @@ public:
     explicit CNetEdge(double traceLength) : m_traceLength(traceLength) {}
     CNetEdge(const CNetEdge&) = default;
     CNetEdge& operator=(const CNetEdge&) = default;
+    // An edge moves into its graph with the supports on it.
+    CNetEdge(CNetEdge&&) noexcept = default;
+    CNetEdge& operator=(CNetEdge&&) noexcept = default;
     ~CNetEdge() = default;
 
     // The trace length in metres, by which the graph walks order the sections.
@@ -41,7 +45,7 @@ public:
     void AddPointDevice(const PointDevice& device) { m_pointDevices.push_back(device); }
     const std::vector<DeviceOnNet>& GetDevicesOnNet() const { return m_devicesOnNet; }
     std::vector<DeviceOnNet>& GetDevicesOnNet() { return m_devicesOnNet; }
-    void AddDeviceOnNet(const DeviceOnNet& device) { m_devicesOnNet.push_back(device); }
+    void AddDeviceOnNet(DeviceOnNet device) { m_devicesOnNet.push_back(std::move(device)); }
 
     const PipeInfo& GetPipeInfo() const { return m_pipe; }
     void SetPipeInfo(const PipeInfo& pipe) { m_pipe = pipe; }

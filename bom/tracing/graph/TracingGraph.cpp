@@ -25,11 +25,11 @@ void CTracingGraph::AddVertex(const CNetVertex& vertex, int index) {
     CBaseGraph::AddVertex(vertex, static_cast<Index>(index));
 }
 
-CTracingGraph::Index CTracingGraph::AddEdge(const CNetEdge& edge, int index, int first, int second,
+CTracingGraph::Index CTracingGraph::AddEdge(CNetEdge edge, int index, int first, int second,
                                             double) {
     const Index key = static_cast<Index>(index);
     if (index < 0 || first < 0 || second < 0) return key;
-    return CBaseGraph::AddEdge(edge, key, static_cast<Index>(first), static_cast<Index>(second));
+    return CBaseGraph::AddEdge(std::move(edge), key, static_cast<Index>(first), static_cast<Index>(second));
 }
 
 const CNetVertex* CTracingGraph::FindVertex(Index sourceIndex) const {

@@ -15,7 +15,7 @@ public:
     void AddVertex(const CNetVertex& vertex, int index);
     // Joins two vertices added before; a taken key or a negative index changes nothing. The
     // weight is the edge's own length already and goes unused.
-    Index AddEdge(const CNetEdge& edge, int index, int first, int second, double weight);
+    Index AddEdge(CNetEdge edge, int index, int first, int second, double weight);
 
     // The first vertex in key order standing for the host's trace point; null when none.
     const CNetVertex* FindVertex(Index sourceIndex) const;

@@ -62,7 +62,7 @@ bool CPxfModelBuilder::Collect(const CTracingModel& tracing) {
 void CPxfModelBuilder::CollectGraphElements(const CTracingModel& tracing) {
     for (const auto& [network, graph] : tracing.GetGraphs()) {
         for (const auto& [index, edge] : graph.GetEdgeMap()) {
-            PxfElement pipe;
+            PxfElement& pipe = m_elements.emplace_back();
             pipe.kindName = edge.GetPipeInfo().GetName();
             pipe.nodeList = {{edge.GetPipeStart(), 0}, {edge.GetPipeEnd(), 0}};
             ParamMap parameters;
@@ -70,7 +70,6 @@ void CPxfModelBuilder::CollectGraphElements(const CTracingModel& tracing) {
             pipe.deviceInfo.SetInfoMap(parameters);
             pipe.deviceInfo.SetName(tracing::PipeInfo::s_DevName);
             pipe.networkName = network;
-            m_elements.push_back(pipe);
         }
         for (const auto& [index, vertex] : graph.GetVertexMap()) {
             if (vertex.GetPointDevVec().size() != 1) continue;
@@ -143,12 +142,11 @@ void CPxfModelBuilder::AddDevicesOnNet(const CTracingModel& tracing) {
     for (const auto& [network, graph] : tracing.GetGraphs()) {
         for (const auto& [index, edge] : graph.GetEdgeMap()) {
             for (const tracing::DeviceOnNet& device : edge.GetDevicesOnNet()) {
-                PxfElement element;
+                PxfElement& element = m_elements.emplace_back();
                 element.kindName = device.name;
                 element.deviceInfo = device.device;
                 element.networkName = network;
                 element.nodeList.push_back({device.pos, ++m_nextNumber});
-                m_elements.push_back(std::move(element));
             }
         }
     }
@@ -172,7 +170,7 @@ void CPxfModelBuilder::SplitPipesAtSupports() {
                       m_elements[at].nodeList[1].nodePoint, tol);
     };
     for (std::size_t at = 0; at < m_elements.size(); ++at) file(at);
-    // A device keeps no move, so a vector that grows copies every element's parameters.
+    // The pieces are made in place, after the elements they copy.
     m_elements.reserve(m_elements.size() +
                        static_cast<std::size_t>(std::count_if(
                            m_elements.begin(), m_elements.end(),
@@ -189,10 +187,10 @@ void CPxfModelBuilder::SplitPipesAtSupports() {
                 support.nodePoint.isEqualTo(end.nodePoint))
                 continue;
             if (!AcGeLineSeg3d(start.nodePoint, end.nodePoint).isOn(support.nodePoint)) continue;
-            PxfElement rest = m_elements[p];
-            rest.nodeList = {support, end};
+            const PxfNode last = end;
             m_elements[p].nodeList[1] = support;
-            m_elements.push_back(std::move(rest));
+            PxfElement& rest = m_elements.emplace_back(m_elements[p]);
+            rest.nodeList = {support, last};
             file(m_elements.size() - 1);
             break;
         }

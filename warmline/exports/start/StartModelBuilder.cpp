@@ -1,11 +1,16 @@
 #include "warmline/exports/start/StartModelBuilder.h"
 
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+
 #include "bom/tracing/devices/DeviceKinds.h"
 #include "bom/tracing/graph/TracingGraph.h"
 #include "model/network/graph/TraceGraph.h"
 #include "platform/ed/CommandLine.h"
 #include "platform/ge/LineSeg3d.h"
 #include "platform/ge/LinearEnt2d.h"
+#include "warmline/exports/pxf/PlanCells.h"
 #include "warmline/plan-model/PlanModel.h"
 #include "warmline/session/SessionHost.h"
 
@@ -28,6 +33,21 @@ AcGePoint2d Plan(const kest::geometry::CPoint2d& point) { return {point.x, point
 
 bool IsSupport(const CString& kind) {
     return kind == tracing::SupportInfo::s_DevName || kind == tracing::FixedSupportInfo::s_DevName;
+}
+
+// The cells' margin around a box for a plan test of that tolerance: the tests allow a few
+// units in the last place of large coordinates as well, and the margin doubles the widest.
+double CellMargin(const AcGePoint3d& a, const AcGePoint3d& b, double tol) {
+    const double magnitude =
+        std::max({std::fabs(a.x), std::fabs(a.y), std::fabs(b.x), std::fabs(b.y)});
+    return 2.0 * std::max(tol, 16.0 * DBL_EPSILON * magnitude);
+}
+
+// Cells about a pipe long: a pipe's box meets a few, and a point's cell lists a few pipes.
+CPlanCells PipeCells(const std::vector<StartPipeRecord>& pipes) {
+    double length = 0.0;
+    for (const StartPipeRecord& pipe : pipes) length += Plan(pipe.start).distanceTo(Plan(pipe.end));
+    return CPlanCells(pipes.empty() ? 1.0 : length / static_cast<double>(pipes.size()));
 }
 
 const CTraceGraph* TraceGraphOrSay(const CPlanModel& plan) {
@@ -106,9 +126,17 @@ void CStartModelBuilder::CollectVertexNodes(const tracing::CTracingGraph& graph)
 }
 
 void CStartModelBuilder::AssignPipeEndNodes() {
+    // Every node against every pipe, the last node at an end taking it; the cells only find
+    // the pipes whose end may be near.
     const AcGeTol tol = MakeTol(0.01);
+    CPlanCells cells = PipeCells(m_pipes);
+    for (std::size_t at = 0; at < m_pipes.size(); ++at) {
+        for (const AcGePoint3d& end : {m_pipes[at].start, m_pipes[at].end})
+            cells.Add(at, end, end, CellMargin(end, end, tol.equalPoint()));
+    }
     for (const StartNodeRecord& node : m_nodes) {
-        for (StartPipeRecord& pipe : m_pipes) {
+        for (const std::size_t at : cells.Near(node.position)) {
+            StartPipeRecord& pipe = m_pipes[at];
             if (node.position.isEqualTo(pipe.start, tol))
                 pipe.startNode = node.number;
             else if (node.position.isEqualTo(pipe.end, tol))
@@ -130,10 +158,17 @@ void CStartModelBuilder::CollectNetDeviceNodes(const tracing::CTracingGraph& gra
 void CStartModelBuilder::SnapSupportsToPipes() {
     const AcGeTol endTol = MakeTol(0.01);
     const AcGeTol onTol = MakeTol(0.1);
+    // The first pipe in list order holding the support; the cells only find the pipes whose
+    // box may, and a piece split off is filed as it is appended.
+    CPlanCells cells = PipeCells(m_pipes);
+    const auto file = [&](std::size_t at) {
+        const StartPipeRecord& pipe = m_pipes[at];
+        cells.Add(at, pipe.start, pipe.end, CellMargin(pipe.start, pipe.end, onTol.equalPoint()));
+    };
+    for (std::size_t at = 0; at < m_pipes.size(); ++at) file(at);
     for (StartNodeRecord& node : m_nodes) {
         if (!IsSupport(node.deviceName)) continue;
-        // The split appends a piece; the loop ends right after it.
-        for (std::size_t at = 0; at < m_pipes.size(); ++at) {
+        for (const std::size_t at : cells.Near(node.position)) {
             const StartPipeRecord& pipe = m_pipes[at];
             if (node.position.isEqualTo(pipe.start, endTol) ||
                 node.position.isEqualTo(pipe.end, endTol))
@@ -143,6 +178,7 @@ void CStartModelBuilder::SnapSupportsToPipes() {
             node.position = AcGeLineSeg3d(pipe.start, pipe.end).closestPointTo(node.position);
             NameFixedSupportNode(node, pipe);
             SplitPipeAtNode(at, node);
+            file(m_pipes.size() - 1);
             break;
         }
     }

@@ -3,7 +3,9 @@
 // numbered nodes and pipe pieces, split where supports lie on them, then the model's title,
 // general data, temperature history, pipe sections, nodes and point elements.
 
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "warmline/exports/start/StartRecords.h"
@@ -51,12 +53,14 @@ private:
 
     StartNodeRecord& AddNode(const AcGePoint3d& position);
     // The material of the kind and standard in the options' material file; empty for none.
-    static std::wstring Material(const CString& kind, const CString& standard);
+    // The file is read once a build for each kind and standard.
+    std::wstring Material(const CString& kind, const CString& standard) const;
 
     CString m_network;
     const CPlanModel& m_plan;
     std::vector<StartNodeRecord> m_nodes;
     std::vector<StartPipeRecord> m_pipes;
+    mutable std::map<std::pair<CString, CString>, std::wstring> m_materials;
 };
 
 }  // namespace wl

@@ -158,10 +158,10 @@ const ElementKind kElementKinds[] = {
 
 }  // namespace
 
-std::wstring CStartModelBuilder::Material(const CString& kind, const CString& standard) {
-    std::wstring material;
-    FindMaterial(Option<CString>(L"material-file-path"), kind, standard, material);
-    return material;
+std::wstring CStartModelBuilder::Material(const CString& kind, const CString& standard) const {
+    const auto [found, added] = m_materials.try_emplace({kind, standard});
+    if (added) FindMaterial(Option<CString>(L"material-file-path"), kind, standard, found->second);
+    return found->second;
 }
 
 void CStartModelBuilder::Fill(start::CSTARTModel& model) const {

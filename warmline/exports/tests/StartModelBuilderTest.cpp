@@ -242,3 +242,47 @@ TEST(StartValues, TheCategoryFollowsTheDesignTemperatureAndPressure) {
 }
 
 }  // namespace
+
+// One pipe over many more cells than the others, listed first, and 300 short ones beside it:
+// a support beside the long pipe splits it, one inside a short pipe splits that one, one at
+// two short pipes' common end splits none; the ends keep the vertices' numbers.
+TEST_F(StartModelBuilderTest, SupportsFindTheirPipeWhateverItsLengthAgainstTheOthers) {
+    Plan({{0, 0, 3000, 0, 0}});
+    GraphMaker maker;
+    const std::size_t a0 = maker.Vertex({0, 0, 1});
+    const std::size_t a1 = maker.Vertex({3000, 0, 1});
+    tracing::CNetEdge& along = maker.Edge(a0, a1, Pipe(133, 5));
+    std::vector<std::size_t> chain;
+    for (int x = 0; x <= 300; ++x) chain.push_back(maker.Vertex({double(x), 10, 1}));
+    for (std::size_t at = 0; at + 1 < chain.size(); ++at) {
+        tracing::CNetEdge& edge = maker.Edge(chain[at], chain[at + 1], Pipe(57, 3.5));
+        if (at == 7) {
+            edge.AddDeviceOnNet(Support(kSliding, {7.5, 10, 1}));
+            edge.AddDeviceOnNet(Support(kSliding, {8, 10, 1}));
+        }
+    }
+    along.AddDeviceOnNet(Support(kSliding, {1500, 0.09, 1}));
+    wl::CStartModelBuilder builder(L"Т1", model);
+    ASSERT_TRUE(builder.Build(maker.graph, startModel));
+
+    const std::vector<wl::StartPipeRecord>& pipes = builder.GetPipes();
+    ASSERT_EQ(pipes.size(), 303u);
+    // Vertex nodes 1 to 303, then the supports 304 (the long pipe's), 305 and 306.
+    EXPECT_EQ(pipes[0].startNode, 1);
+    EXPECT_EQ(pipes[0].endNode, 304);
+    EXPECT_NEAR(pipes[0].end.x, 1500.0, 1e-9);
+    EXPECT_NEAR(pipes[0].end.y, 0.0, 1e-9);
+    EXPECT_EQ(pipes[8].startNode, 10);
+    EXPECT_EQ(pipes[8].endNode, 305);
+    EXPECT_EQ(pipes[9].startNode, 11);
+    EXPECT_EQ(pipes[9].endNode, 12);
+    EXPECT_EQ(pipes[301].startNode, 304);
+    EXPECT_EQ(pipes[301].endNode, 2);
+    EXPECT_EQ(pipes[302].startNode, 305);
+    EXPECT_EQ(pipes[302].endNode, 11);
+    for (std::size_t at = 1; at <= 300; ++at) {
+        if (at == 8) continue;
+        EXPECT_EQ(pipes[at].startNode, static_cast<int>(at) + 2) << at;
+        EXPECT_EQ(pipes[at].endNode, static_cast<int>(at) + 3) << at;
+    }
+}
