@@ -30,9 +30,11 @@ const CProfInfo* InfoOf(const CProfTrace& trace) {
     return view == nullptr ? nullptr : &view->GetProfInfo();
 }
 
-// The profile points in station order; the drawing points of the pipe follow them.
+// The profile points in station order; the drawing points of the pipe follow them. A vertical
+// trace keeps the way it was drawn, from the mark before a step to the one after it: its two
+// stations read from a turned frame differ by rounding alone.
 void OrderByStation(CHeatMainSegment& segment) {
-    if (segment.GetProfStart().x <= segment.GetProfEnd().x) return;
+    if (segment.GetProfStart().x <= segment.GetProfEnd().x + kSamePoint) return;
     std::swap(segment.GetProfStart4M(), segment.GetProfEnd4M());
     std::swap(segment.GetStart4M(), segment.GetEnd4M());
 }

@@ -69,8 +69,12 @@ TEST_F(ProfileEdgeMarksScript, TheMarksAtTwoPointsAreThePipesAtTheirStations) {
         const char* second;
     };
     // Along the first edge over its inner break, the same backwards, inside the middle edge
-    // (the frame's own trace), and up to the route's end.
-    const Case cases[] = {{"5 0", "15 0"}, {"15 0", "5 0"}, {"20 10", "20 50"}, {"30 60", "40 60"}};
+    // (the frame's own trace), and up to the route's end. Then the vertical step at (20,60):
+    // one point given twice gives the marks on both sides, and a point at the step takes the
+    // mark on the side of the other point, from either edge.
+    const Case cases[] = {{"5 0", "15 0"},   {"15 0", "5 0"},   {"20 10", "20 50"},
+                          {"30 60", "40 60"}, {"20 60", "20 60"}, {"30 60", "20 60"},
+                          {"20 50", "20 60"}};
     for (const Case& c : cases) {
         const std::string first = std::string(c.first), second = std::string(c.second);
         auto typed = [](std::string point) { return point.replace(point.find(' '), 1, ","); };

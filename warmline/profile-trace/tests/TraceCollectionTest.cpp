@@ -40,6 +40,23 @@ TEST_F(ProfileTraces, ATraceIsDrawnInStationOrderAndReadsBackOnItsFrame) {
     EXPECT_STREQ(read->GetSegment()->GetSectionNumber(), L"1");
 }
 
+// A step down and a step up, each end a hair off the station as a turned frame reads it back:
+// the trace keeps the way it was drawn, else a step would link against the pipe it joins.
+TEST_F(ProfileTraces, AVerticalTraceReadsBackInTheDirectionItWasDrawn) {
+    CProfObject* frame = Draw();
+    ASSERT_NE(frame, nullptr);
+    const CPoint2d steps[][2] = {{{40 + 1e-10, 106}, {40 - 1e-10, 105.6}},
+                                 {{40 + 1e-10, 105.6}, {40 - 1e-10, 106}}};
+    for (const auto& [start, end] : steps) {
+        const auto trace = Create(frame, start, end);
+        CProfTrace* loaded = nullptr;
+        ASSERT_TRUE(Traces().LoadObject(trace->getObjectId(), loaded));
+        const std::unique_ptr<CProfTrace> read(loaded);
+        EXPECT_NEAR(read->GetSegment()->GetProfStart().y, start.y, 1e-9);
+        EXPECT_NEAR(read->GetSegment()->GetProfEnd().y, end.y, 1e-9);
+    }
+}
+
 TEST_F(ProfileTraces, AnEndWithinAMicronOfTheProfileEndIsSnappedToIt) {
     CProfObject* frame = Draw();
     ASSERT_NE(frame, nullptr);
