@@ -171,6 +171,8 @@ CTraceStationIndex::CTraceStationIndex(TraceList traces) : m_traces(std::move(tr
 }
 
 std::size_t CTraceStationIndex::Cell(double station) const {
+    // Stations spread past the range of a double make the cells endless: all lie in the first.
+    if (std::isinf(m_cellLength)) return 0;
     const double cell = std::floor((station - m_origin) / m_cellLength);
     const auto last = static_cast<double>(m_cellStarts.size() - 2);
     return static_cast<std::size_t>(std::clamp(cell, 0.0, last));

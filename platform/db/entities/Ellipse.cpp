@@ -105,17 +105,22 @@ Acad::ErrorStatus AcDbEllipse::subGetGeomExtents(AcDbExtents& extents) const {
 Acad::ErrorStatus AcDbEllipse::subGetPlanShadow(
     std::vector<platform::db::ShadowPiece>& pieces) const {
     constexpr double kSag = 1e-6;
-    if (m_fields.majorAxis.isZeroLength()) return Acad::eDegenerateGeometry;
+    constexpr double kTurn = 2 * std::numbers::pi;
     const double start = m_fields.startParam;
-    double end = m_fields.endParam;
-    if (end <= start) end += 2 * std::numbers::pi;
+    double sweep = m_fields.endParam - start;
+    if (m_fields.majorAxis.isZeroLength() || !std::isfinite(sweep))
+        return Acad::eDegenerateGeometry;
+    // The parameters are angles: an arc covers at most one turn, however far apart a drawing
+    // writes them.
+    if (sweep <= 0 || sweep > kTurn) sweep = std::fmod(sweep, kTurn);
+    if (sweep <= 0) sweep += kTurn;
     const double step = 2 * std::acos(1 - kSag);
-    const int count = std::max(1, static_cast<int>(std::ceil((end - start) / step)));
+    const int count = std::max(1, static_cast<int>(std::ceil(sweep / step)));
     AcGePoint3d previous;
     getPointAtParam(start, previous);
     for (int i = 1; i <= count; ++i) {
         AcGePoint3d point;
-        getPointAtParam(start + (end - start) * i / count, point);
+        getPointAtParam(start + sweep * i / count, point);
         pieces.push_back({platform::db::PlanSegment(AcGePoint2d(previous.x, previous.y),
                                                     AcGePoint2d(point.x, point.y), 0.0),
                           previous.z, point.z});

@@ -148,6 +148,22 @@ TEST(TraceStationIndex, AnswersAsTheListDoesAtEveryStation) {
                      .GetTraceMark(point, true));
 }
 
+TEST(TraceStationIndex, FilesTracesSpreadOverTheWholeRangeOfADouble) {
+    // The stations of a damaged drawing: their span is past the largest double.
+    const TraceList traces = {Trace({-1e308, 100}, {1e308, 90}), Trace({0, 50}, {10, 51}),
+                              Trace({1.7e308, 20}, {1.79e308, 21})};
+    const wl::profile::CTraceStationIndex index(traces);
+    for (double station : {-1e308, -1.0, 0.0, 5.0, 1e308, 1.75e308, 1.79e308}) {
+        SCOPED_TRACE(station);
+        wl::profile::TraceMarkList listMarks, indexMarks;
+        EXPECT_EQ(wl::profile::GetTraceMarksAt(traces, listMarks, {station, 0}, true),
+                  index.GetTraceMarksAt(indexMarks, {station, 0}, true));
+        EXPECT_EQ(indexMarks.size(), listMarks.size());
+        EXPECT_EQ(index.GetTraceSegmentAt({station, 0}),
+                  wl::profile::GetTraceSegmentAt(traces, {station, 0}));
+    }
+}
+
 TEST(TraceStations, AProfilesTracesComeInStationOrderAndTheVerticalOnesOnAsk) {
     CProfTrace frame, other;
     const auto a = Trace({20, 99}, {30, 98});

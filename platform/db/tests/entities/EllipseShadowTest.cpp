@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "platform/db/entities/Ellipse.h"
 #include "platform/db/entities/Line.h"
@@ -41,6 +43,32 @@ TEST(EllipseShadow, AnEllipticArcMeetsOnlyWhereItRuns) {
     ASSERT_EQ(points.length(), 1);
     EXPECT_NEAR(points[0].x, -4, 1e-5);
     EXPECT_NEAR(points[0].y, 0, 1e-9);
+}
+
+// A drawing may write the parameters more than a turn apart: the arc still covers at most one
+// turn, the same one as its parameters taken modulo a turn.
+TEST(EllipseShadow, ParametersTurnsApartCoverOneTurn) {
+    constexpr double kPi = std::numbers::pi;
+    const struct {
+        double start, end;
+        std::vector<double> meets;
+    } cases[] = {
+        {kPi / 2 + 0.1, 3 * kPi / 2 + 0.1 + 2 * kPi * 1e6, {-4}},
+        {0.1, 0.1 + 6 * kPi, {-4, 4}},
+        {3 * kPi / 2 + 0.1, kPi / 2 + 0.1 - 2 * kPi * 1e6, {4}},
+    };
+    const AcDbLine across(AcGePoint3d(-10, 0, 0), AcGePoint3d(10, 0, 0));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.end);
+        const AcDbEllipse arc(AcGePoint3d(0, 0, 2), AcGeVector3d::kZAxis, AcGeVector3d(4, 0, 0),
+                              0.5, c.start, c.end);
+        AcGePoint3dArray points;
+        ASSERT_EQ(arc.intersectWith(&across, AcDb::kOnBothOperands, points), Acad::eOk);
+        std::vector<double> meets;
+        for (const AcGePoint3d& point : points) meets.push_back(std::round(point.x * 1e4) / 1e4);
+        std::sort(meets.begin(), meets.end());
+        EXPECT_EQ(meets, c.meets);
+    }
 }
 
 }  // namespace
