@@ -205,16 +205,17 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (!SameGroups(StartEnds(true), BareMerge(TheTracing()))) {
-        std::fprintf(stderr, "The START build and the bare merge group the pipe ends differently.\n");
+        std::fprintf(stderr,
+                     "The START build and the bare merge group the pipe ends differently.\n");
         return 1;
     }
     kest::bench::TimesReporter reporter;
     if (!kest::bench::RunBenchmarks(argc, argv, reporter)) return 1;
-    kest::bench::PrintRatios(
-        "Calculation model builds, 2,000 edges and 2,000 supports", "ms", "hash",
-        {{"PXF numbering and split", reporter.Time("BM_PxfModelBuild"),
-          reporter.Time("BM_BareHashMerge"), "lower bound: bare hash merge"},
-         {"START numbering and split", reporter.Time("BM_StartModelBuild"),
-          reporter.Time("BM_BareHashMerge"), "lower bound: bare hash merge"}});
+    kest::bench::PrintRatios("Calculation model builds, 2,000 edges and 2,000 supports", "ms",
+                             "hash",
+                             {{"PXF numbering and split", reporter.Time("BM_PxfModelBuild"),
+                               reporter.Time("BM_BareHashMerge"), "lower bound: bare hash merge"},
+                              {"START numbering and split", reporter.Time("BM_StartModelBuild"),
+                               reporter.Time("BM_BareHashMerge"), "lower bound: bare hash merge"}});
     return 0;
 }

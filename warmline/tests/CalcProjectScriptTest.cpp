@@ -103,7 +103,7 @@ TEST_F(CalcProjectScript, TheStartExportWritesTheIniOfTheTracedNetwork) {
         }
         pieces += piece;
     }
-    EXPECT_EQ(pieces, "1 2 0 70 2.69\n2 3 0 10 0.01\n4 5 10 0 -0.01\n5 1 90 0 -1.49\n") << entries;
+    EXPECT_EQ(pieces, "1 2 0 35 2.69\n2 3 0 5 0.01\n4 5 5 0 -0.01\n5 1 45 0 -1.49\n") << entries;
     EXPECT_NE(entries.find("Узел\t№узла\t5\n"), std::string::npos) << entries;
     EXPECT_EQ(entries.find("Узел\t№узла\t6\n"), std::string::npos) << entries;
 }

@@ -72,7 +72,7 @@ TEST_F(ProfileEdgeMarksScript, TheMarksAtTwoPointsAreThePipesAtTheirStations) {
     // (the frame's own trace), and up to the route's end. Then the vertical step at (20,60):
     // one point given twice gives the marks on both sides, and a point at the step takes the
     // mark on the side of the other point, from either edge.
-    const Case cases[] = {{"5 0", "15 0"},   {"15 0", "5 0"},   {"20 10", "20 50"},
+    const Case cases[] = {{"5 0", "15 0"},    {"15 0", "5 0"},    {"20 10", "20 50"},
                           {"30 60", "40 60"}, {"20 60", "20 60"}, {"30 60", "20 60"},
                           {"20 50", "20 60"}};
     for (const Case& c : cases) {

@@ -108,8 +108,10 @@ TEST_F(TraceCutTemplatesScript, TheEditorOffersItsFourScalesInOrder) {
     const std::vector<double> fiftieth = Xs(Drawn());
     ASSERT_EQ(fiftieth.size(), full.size());
     ASSERT_FALSE(full.empty());
+    // The notes keep their paper size at any scale, so the drawing's place at the origin may
+    // shift; the drawn geometry's spacing is what scales.
     for (std::size_t at = 0; at < full.size(); ++at)
-        EXPECT_NEAR(fiftieth[at], full[at] / 50.0, 2e-3) << at;
+        EXPECT_NEAR(fiftieth[at] - fiftieth[0], (full[at] - full[0]) / 50.0, 2e-3) << at;
 }
 
 // The projects file is made larger than any other file the run writes, and the largest file

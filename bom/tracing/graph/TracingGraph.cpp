@@ -29,7 +29,8 @@ CTracingGraph::Index CTracingGraph::AddEdge(CNetEdge edge, int index, int first,
                                             double) {
     const Index key = static_cast<Index>(index);
     if (index < 0 || first < 0 || second < 0) return key;
-    return CBaseGraph::AddEdge(std::move(edge), key, static_cast<Index>(first), static_cast<Index>(second));
+    return CBaseGraph::AddEdge(std::move(edge), key, static_cast<Index>(first),
+                               static_cast<Index>(second));
 }
 
 const CNetVertex* CTracingGraph::FindVertex(Index sourceIndex) const {

@@ -58,14 +58,16 @@ protected:
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
 TEST_F(SyncScript, BothTreesListTheGroupsInOrderWithTheirRecords) {
-    // Four plan segments, the wall's among them; four traces on the profile.
+    // Four plan segments, the wall's among them; five traces on the profile, its step's
+    // vertical trace among them.
     const std::string segments = "Участок трассы|Участок трассы|Участок трассы|Участок трассы";
+    const std::string traces = segments + "|Участок трассы";
     const auto run =
         Sync("[Cancel@174] ?212=" + Quoted(kGroups) + " ?226=" + Quoted(kGroups) +
              " 212=Трасса ?212=" + Quoted(segments) +
              " 212=Опоры ?212=ОП-1|ОП-2 212=Пересечения ?212= 212=" + Quoted("Насосные станции") +
              " ?212=НС-1 212=Потребители ?212=" + Quoted("Дом 2") +
-             " 212=Источники ?212=Котельная 226=Трасса ?226=" + Quoted(segments) +
+             " 212=Источники ?212=Котельная 226=Трасса ?226=" + Quoted(traces) +
              " 226=ХТ ?226=ХТ-1 226=Потребители ?226=" + Quoted("Дом 1") + " 226=Опоры ?226=");
     ASSERT_EQ(run.exitCode, 0) << run.output << run.errors;
     EXPECT_NE(run.output.find("Укажите точку в пределах профиля:"), std::string::npos)
