@@ -123,7 +123,8 @@ bool UpdateAttribute(AcDbBlockReference* reference, const CString& tag, const Co
                 attribute->setLockPositionInBlock(placement.IsLockPosition()) == Acad::eOk;
     if (done && placement.IsUpdate()) {
         const AcGePoint2d location = placement.GetLocation();
-        done = attribute->setPosition(AcGePoint3d(location.x, location.y, 0)) == Acad::eOk &&
+        done = (!placement.HasLocation() ||
+                attribute->setPosition(AcGePoint3d(location.x, location.y, 0)) == Acad::eOk) &&
                (placement.GetTextOption() == nullptr ||
                 placement.GetTextOption()->ApplyOptions(attribute));
     }

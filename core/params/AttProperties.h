@@ -15,7 +15,7 @@ public:
         kVisible = 1,
         kLockPosition = 2,
         kMText = 4,
-        kUpdate = 8,         // the store applies the location and the text options
+        kUpdate = 8,         // the store applies the location (if given) and the text options
         kUseDefinition = 16  // the attribute comes from the block's definition, nothing is written
     };
 
@@ -26,8 +26,13 @@ public:
     AttProperties(const CTextOptItem& options, int flags);
 
     const CTextOptItem* GetTextOption() const { return m_textOptions.get(); }
-    void SetLocation(AcGePoint2d location) { m_location = location; }
+    void SetLocation(AcGePoint2d location) {
+        m_location = location;
+        m_hasLocation = true;
+    }
     AcGePoint2d GetLocation() const { return m_location; }
+    // A placement never given a location leaves an updated attribute where it stands.
+    bool HasLocation() const { return m_hasLocation; }
     int GetFlags() const { return m_flags; }
 
     bool IsVisible() const { return (m_flags & kVisible) != 0; }
@@ -38,6 +43,7 @@ public:
 
 private:
     AcGePoint2d m_location;
+    bool m_hasLocation = false;
     int m_flags = 0;
     std::shared_ptr<const CTextOptItem> m_textOptions;
 };

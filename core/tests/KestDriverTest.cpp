@@ -112,6 +112,30 @@ TEST_F(Driver, AttributesAreAddedWithTheirPlacementAndTheUseDefinitionOneKeepsIt
     EXPECT_EQ(const_cast<CoreParam&>(read).GetAttParam().GetLocation(), AcGePoint2d(3, 4));
 }
 
+// A placement updated without a location (a profile frame's titles) keeps the attribute where
+// it stands rather than moving it to the origin.
+TEST_F(Driver, AnAttributeUpdatedWithoutALocationStaysWhereItStands) {
+    TestDriver driver(nullptr, L"KW");
+    auto object = drawn(driver, CKestObject::eAttr);
+    object->numberPlacement =
+        AttProperties(CTextOptItem(), AttProperties::kLockPosition | AttProperties::kUpdate);
+    object->numberPlacement.SetLocation(AcGePoint2d(3, 4));
+    ASSERT_TRUE(driver.Update());
+    object->number = 7;
+    object->numberPlacement =
+        AttProperties(CTextOptItem(), AttProperties::kVisible | AttProperties::kLockPosition |
+                                          AttProperties::kUpdate);
+    ASSERT_TRUE(driver.Update());
+
+    AcDbObjectPointer<AcDbBlockReference> reference(object->getObjectId(), AcDb::kForRead);
+    AcDbObjectPointer<AcDbAttribute> number;
+    ASSERT_TRUE(
+        cmnAcadDB::GetBlockRefAttribute(number, reference.object(), L"НОМЕР", AcDb::kForRead));
+    EXPECT_EQ(std::wstring(number->textStringConst()), L"7");
+    EXPECT_FALSE(number->isInvisible());
+    EXPECT_EQ(number->position(), AcGePoint3d(3, 4, 0));
+}
+
 TEST_F(Driver, LoadingFailsWhenAnAttributeIsMissingAndStoringAddsIt) {
     TestDriver driver(nullptr, L"ОПОРА");
     auto object = drawn(driver, CKestObject::eAttr);

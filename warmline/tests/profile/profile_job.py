@@ -91,6 +91,15 @@ def show_frame(path):
     print(f"frame {frame.base[0]:g} {frame.base[1]:g} {frame.h:g} {frame.v:g} {frame.horizon:g}")
 
 
+def titles(path):
+    """Each attribute of the frame as "TAG DX DY", its place from the frame's insertion point."""
+    doc, _ = load(path)
+    frame = next(e for e in doc.modelspace() if plan.object_code(e) == FRAME)
+    for attrib in frame.attribs:
+        offset = attrib.dxf.insert - frame.dxf.insert
+        print(f"{attrib.dxf.tag} {offset.x:.1f} {offset.y:.1f}")
+
+
 def drawing(path, *values):
     _, frame = load(path)
     numbers = np.array([float(v) for v in values]).reshape(-1, 2)
@@ -215,7 +224,7 @@ def marks(path, *stations):
 
 
 if __name__ == "__main__":
-    {"write": write, "frame": show_frame, "drawing": drawing, "ground": ground,
+    {"write": write, "frame": show_frame, "titles": titles, "drawing": drawing, "ground": ground,
      "traces": traces, "objects": objects, "notes": notes, "move": move, "shift": shift,
      "plan": plan_points, "pipe-marks": pipe_marks, "cellar": cellar,
      "marks": marks}[sys.argv[1]](*sys.argv[2:])
