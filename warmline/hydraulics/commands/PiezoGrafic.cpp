@@ -13,24 +13,12 @@
 #include "warmline/plan-model/PlanModel.h"
 #include "warmline/profile-objects/frame/ProfObject.h"
 #include "warmline/profile-objects/frame/ProfObjectCollection.h"
+#include "warmline/profile-objects/frame/ProfilePick.h"
 #include "warmline/session/WLDraft.h"
 
 namespace wl {
 
 namespace {
-
-// Asks until the point lies in a profile's frame; null when the user gives up.
-const profile::CProfObject* PickProfile(CWLDraft& draft) {
-    for (;;) {
-        AcGePoint2d point;
-        if (cmnAcadDB::GetPointWcs(point, L"\nУкажите точку в пределах профиля:") != RTNORM) {
-            cmnAcadDB::PrintUserAbort();
-            return nullptr;
-        }
-        if (const auto* found = draft.GetProfObjectCollection().FindByPoint(point)) return found;
-        acutPrintf(L"\nВ указанной точке профиль не найден!");
-    }
-}
 
 void DeleteAll(std::vector<AcDbEntity*>& entities) {
     for (AcDbEntity* entity : entities) delete entity;
@@ -43,7 +31,9 @@ void PiezoGraficCommand() {
     cmnAcadDB::CDocLocker lock;
     CWLDraft* draft = GetApp()->GetCurrentDraft();
     if (draft == nullptr) return;
-    const profile::CProfObject* profile = PickProfile(*draft);
+    AcGePoint2d picked;
+    const profile::CProfObject* profile =
+        profile::PickProfilePoint(picked, L"\nУкажите точку в пределах профиля:");
     if (profile == nullptr) return;
     CPlanModel model;
     if (!GetApp()->BuildFullPlanModel(model)) {
