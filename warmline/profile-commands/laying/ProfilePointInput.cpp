@@ -3,8 +3,8 @@
 #include "platform/ed/CommandLine.h"
 #include "platform/ed/Input.h"
 #include "platform/ed/InputControl.h"
-#include "plinth/common/PointTransforms.h"
 #include "plinth/entities/Texts.h"
+#include "plinth/interact/PointPrompts.h"
 #include "profile/info/ProfInfo.h"
 #include "warmline/plan-commands/marks/ElevationInput.h"
 
@@ -26,10 +26,8 @@ bool InputProfilePoint(const CProfInfo& info, AcGePoint2d& point, const CString&
     asked += prompt.IsEmpty() ? CString(L"Укажите точку") : prompt;
     asked += L" или:[Ордината|Отметка]";
     acedInitGet(0, kKeyword);
-    ads_point picked;
-    switch (acedGetPoint(nullptr, asked, picked)) {
+    switch (cmnAcadDB::InputPoint(point, asked, nullptr)) {
         case RTNORM:
-            point = cmnCommonFuncs::ucsToWcs(AcGePoint2d(picked[0], picked[1]));
             return true;
         case RTKWORD: {
             ACHAR typed[512];
