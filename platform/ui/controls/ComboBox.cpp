@@ -354,7 +354,8 @@ public:
 };
 
 const bool registered = platform::ui::RegisterControlClass(
-    L"ComboBox", [] { return std::unique_ptr<platform::ui::ControlState>(new ComboState); });
+    L"ComboBox", [] { return std::unique_ptr<platform::ui::ControlState>(new ComboState); },
+    &platform::ui::MakeWrapper<CComboBox>);
 const bool listRegistered = platform::ui::RegisterControlClass(
     L"ComboLBox", [] { return std::unique_ptr<platform::ui::ControlState>(new DroppedListState); });
 

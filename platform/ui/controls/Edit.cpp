@@ -122,7 +122,8 @@ private:
 
 const bool registered = [] {
     platform::ui::RegisterControlClass(
-        L"Edit", [] { return std::unique_ptr<platform::ui::ControlState>(new EditState); });
+        L"Edit", [] { return std::unique_ptr<platform::ui::ControlState>(new EditState); },
+        &platform::ui::MakeWrapper<CEdit>);
     platform::ui::RegisterControlClass(
         L"Static", [] { return std::unique_ptr<platform::ui::ControlState>(new StaticState); });
     platform::ui::RegisterControlClass(

@@ -194,7 +194,8 @@ private:
 };
 
 const bool registered = platform::ui::RegisterControlClass(
-    L"ListBox", [] { return std::unique_ptr<platform::ui::ControlState>(new ListBoxState); });
+    L"ListBox", [] { return std::unique_ptr<platform::ui::ControlState>(new ListBoxState); },
+    &platform::ui::MakeWrapper<CListBox>);
 
 }  // namespace
 

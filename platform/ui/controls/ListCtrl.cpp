@@ -713,7 +713,8 @@ private:
 };
 
 const bool registered = platform::ui::RegisterControlClass(
-    WC_LISTVIEW, [] { return std::unique_ptr<platform::ui::ControlState>(new ListState); });
+    WC_LISTVIEW, [] { return std::unique_ptr<platform::ui::ControlState>(new ListState); },
+    &platform::ui::MakeWrapper<CListCtrl>);
 
 }  // namespace
 

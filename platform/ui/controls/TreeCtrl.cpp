@@ -733,7 +733,8 @@ public:
 };
 
 const bool registered = platform::ui::RegisterControlClass(
-    L"SysTreeView32", [] { return std::unique_ptr<platform::ui::ControlState>(new TreeState); });
+    L"SysTreeView32", [] { return std::unique_ptr<platform::ui::ControlState>(new TreeState); },
+    &platform::ui::MakeWrapper<CTreeCtrl>);
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 
 #include "platform/base/interaction/Interaction.h"
 #include "platform/base/strings/Utf8.h"
+#include "platform/ui/controls/ComboBox.h"
 #include "platform/ui/controls/Edit.h"
 #include "platform/ui/controls/ListBox.h"
 #include "platform/ui/controls/RadioButtons.h"
@@ -233,3 +234,16 @@ TEST_F(DataExchangeTest, ListTextsSelectByPrefixOrExactlyAndComboFieldsKeepTyped
 }
 
 }  // namespace
+
+TEST_F(DataExchangeTest, AControlWithoutItsOwnObjectIsWrappedAsItsClass) {
+    EXPECT_NE(dynamic_cast<CEdit*>(form.GetDlgItem(IDC_EXCHANGE_EDIT)), nullptr);
+    EXPECT_NE(dynamic_cast<CComboBox*>(form.GetDlgItem(IDC_EXCHANGE_COMBO)), nullptr);
+    EXPECT_NE(dynamic_cast<CListBox*>(form.GetDlgItem(IDC_EXCHANGE_LIST)), nullptr);
+
+    auto* edit = static_cast<CEdit*>(form.GetDlgItem(IDC_EXCHANGE_EDIT));
+    edit->SetLimitText(1);
+    SetText(IDC_EXCHANGE_EDIT, L"");
+    ::SendMessageW(Item(IDC_EXCHANGE_EDIT), WM_CHAR, L'a', 0);
+    ::SendMessageW(Item(IDC_EXCHANGE_EDIT), WM_CHAR, L'b', 0);
+    EXPECT_EQ(Text(IDC_EXCHANGE_EDIT), L"a");
+}

@@ -20,6 +20,7 @@ std::wstring Folded(std::wstring name) {
 
 struct Registry {
     std::map<std::wstring, platform::ui::ControlFactory> controls;
+    std::map<std::wstring, platform::ui::WrapperFactory> wrappers;
     std::map<std::wstring, WNDCLASSW> classes;
     // The names as registered, which windows of the class report whatever case made them.
     std::map<std::wstring, std::wstring> classNames;
@@ -81,9 +82,11 @@ int CopyText(const std::wstring& text, LPWSTR buffer, int bufferSize) {
 
 namespace platform::ui {
 
-bool RegisterControlClass(const std::wstring& className, ControlFactory factory) {
+bool RegisterControlClass(const std::wstring& className, ControlFactory factory,
+                          WrapperFactory wrapper) {
     const std::wstring key = Folded(className);
     registry().controls[key] = factory;
+    if (wrapper != nullptr) registry().wrappers[key] = wrapper;
     registry().classNames[key] = className;
     return true;
 }
@@ -106,7 +109,9 @@ void SetPermanentObject(HWND window, CWnd* object) {
 CWnd* TemporaryObject(HWND window) {
     if (!Live(window)) return nullptr;
     if (!window->temporary) {
-        window->temporary = std::make_shared<CWnd>();
+        const auto wrapper = registry().wrappers.find(Folded(window->className));
+        window->temporary =
+            wrapper != registry().wrappers.end() ? wrapper->second() : std::make_shared<CWnd>();
         window->temporary->m_hWnd = window;
     }
     return window->temporary.get();

@@ -104,9 +104,18 @@ public:
 };
 
 using ControlFactory = std::unique_ptr<ControlState> (*)();
+using WrapperFactory = std::shared_ptr<CWnd> (*)();
 
-// Makes `className` (any case) a built-in class whose windows each get a state.
-bool RegisterControlClass(const std::wstring& className, ControlFactory factory);
+// Makes `className` (any case) a built-in class whose windows each get a state. `wrapper`
+// makes the temporary object of a window without one, so that the usual cast of
+// GetDlgItem's result to the control's class holds a real object of that class.
+bool RegisterControlClass(const std::wstring& className, ControlFactory factory,
+                          WrapperFactory wrapper = nullptr);
+
+template <class Wrapper>
+std::shared_ptr<CWnd> MakeWrapper() {
+    return std::make_shared<Wrapper>();
+}
 
 // The state of a window of a built-in class, or null.
 ControlState* ControlStateOf(HWND window);
