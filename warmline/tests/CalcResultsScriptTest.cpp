@@ -1,0 +1,119 @@
+// What the calculations of the traced project show and write, against the plan: the START
+// export's soil dialog and the project's ground layers, the test calculation's result rows,
+// and the hydraulic exchange file and report.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/testing/FileBytes.h"
+#include "platform/testing/ScopedEnv.h"
+#include "warmline/tests/CalcProjectSession.h"
+#include "warmline/tests/ZuluDoubleServer.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class CalcResultsScript : public warmlinetest::CalcProjectSession {
+protected:
+    // The section's pipes get their sizes: Т1 DN 100, Т2 DN 80.
+    void SizePipes() {
+        Python("calc_results.py",
+               {"section", (data() / "Разрезы трасс" / "Сечения трассы.xml").string()});
+    }
+
+    // The entries of one key in the INI's pieces, in file order.
+    std::vector<std::string> PieceValues(const fs::path& ini, const std::string& key) {
+        const std::string entries =
+            Python("../../converters/startui/tests/data/ini_entries.py", {ini.string()}).output;
+        const std::string head = "Участок\t" + key + "\t";
+        std::vector<std::string> values;
+        for (std::size_t at = entries.find(head); at != std::string::npos;
+             at = entries.find(head, at + 1)) {
+            const std::size_t from = at + head.size();
+            values.push_back(entries.substr(from, entries.find('\n', from) - from));
+        }
+        return values;
+    }
+
+    std::string Grounds() {
+        return Python("calc_results.py", {"grounds", grounds.string()}).output;
+    }
+
+    // A soils database SQLite's driver reads through a data source of its name, and the
+    // project's ground layers.
+    void PrepareStart() {
+        const fs::path soils = folder / "грунты.db";
+        Python("../../converters/startui/tests/data/make_soils.py", {soils.string(), "Grounds"});
+        kest::testing::WriteBytes(folder / "odbc.ini",
+                                  "[Грунты]\nDriver=SQLite3\nDatabase=" + soils.string() + "\n");
+        SetOptions({"exp-opt/start-gdb-path=" + soils.string(), "exp-opt/start-gdb-driver=SQLite3",
+                    "exp-opt/start-gdb-dsn=Грунты"});
+        kest::testing::WriteBytes(grounds, kGrounds);
+    }
+
+    // Out of level order, two bases: the lower one is the one the export takes.
+    static constexpr const char* kGrounds =
+        "<?xml version=\"1.0\" encoding=\"utf-8\" ?>\n<grounds>"
+        "<ground level=\"2.50\" name=\"Суглинок\" code=\"301\" purpose=\"Засыпка\"/>"
+        "<ground level=\"0.00\" name=\"песок мелкий\" code=\"101\" purpose=\"Основание\"/>"
+        "<ground level=\"1.23\" name=\"глина твердая\" code=\"201\" purpose=\"Основание\"/>"
+        "</grounds>\n";
+
+    kest::testing::ScopedEnv odbcIni{"ODBCINI", (folder / "odbc.ini").string()};
+    // The soil dialog tells that it connects, then that it has.
+    static constexpr const char* kConnectionBoxes = "[OK]\n[OK]\n";
+
+    fs::path grounds = project / "Грунты.xml";
+    fs::path ini = folder / "сеть.ini";
+};
+
+const std::vector<std::string> Four(const char* value) { return {value, value, value, value}; }
+
+// The project's layers reach every piece of the network as they stand; the file is written
+// back in level order.
+TEST_F(CalcResultsScript, TheProjectsGroundLayersReachEveryPieceAndAreKeptInLevelOrder) {
+    PrepareStart();
+    RunTraced("WL_START_EXP\n[OK@2039] 2000=\"" + ini.string() + "\"\n");
+    EXPECT_NE(printed.find("\nЭкспорт в СТАРТ успешно завершен!"), std::string::npos) << printed;
+    EXPECT_EQ(printed.find("\nНе удалось загрузить или отсутствуют настройки грунтов."),
+              std::string::npos)
+        << printed;
+    EXPECT_EQ(PieceValues(ini, "Грунт_основание"), Four("101"));
+    EXPECT_EQ(PieceValues(ini, "Грунт_верх"), Four("301"));
+    EXPECT_EQ(Grounds(),
+              "0.00|песок мелкий|101|Основание\n1.23|глина твердая|201|Основание\n"
+              "2.50|Суглинок|301|Засыпка\n");
+}
+
+// The soil dialog shows the project's base and backfill with their codes; a base chosen
+// there reaches every piece, and the project keeps the two layers the dialog gives.
+TEST_F(CalcResultsScript, TheSoilDialogShowsTheProjectsLayersAndItsChoiceIsKept) {
+    PrepareStart();
+    RunTraced("WL_START_EXP\n[Грунт...@2039]\n" + std::string(kConnectionBoxes) +
+              "[OK@2044] ?2014=\"песок мелкий\" ?2015=101 ?2013=Суглинок ?2009=301 "
+              "2014=\"глина твердая\" ?2015=201\n"
+              "[OK@2039] 2000=\"" +
+              ini.string() + "\"\n");
+    EXPECT_NE(printed.find("\nЭкспорт в СТАРТ успешно завершен!"), std::string::npos) << printed;
+    EXPECT_EQ(PieceValues(ini, "Грунт_основание"), Four("201"));
+    EXPECT_EQ(PieceValues(ini, "Грунт_верх"), Four("301"));
+    EXPECT_EQ(Grounds(), "1.00|глина твердая|201|Основание\n2.00|Суглинок|301|Засыпка\n");
+}
+
+// A choice made in the soil dialog and then cancelled with the export leaves the project's
+// file as it was, byte for byte.
+TEST_F(CalcResultsScript, ACancelledExportLeavesTheProjectsGroundLayers) {
+    PrepareStart();
+    RunTraced("WL_START_EXP\n[Грунт...@2039]\n" + std::string(kConnectionBoxes) +
+              "[OK@2044] 2014=\"глина твердая\"\n[Cancel@2039]\n");
+    EXPECT_NE(printed.find("\nКоманда прервана пользователем."), std::string::npos) << printed;
+    EXPECT_EQ(kest::testing::ReadBytes(grounds), kGrounds);
+    EXPECT_FALSE(fs::exists(ini));
+}
+
+}  // namespace
