@@ -21,10 +21,7 @@ namespace fs = std::filesystem;
 class CalcResultsScript : public warmlinetest::CalcProjectSession {
 protected:
     // The section's pipes get their sizes: Т1 DN 100, Т2 DN 80.
-    void SizePipes() {
-        Python("calc_results.py",
-               {"section", (data() / "Разрезы трасс" / "Сечения трассы.xml").string()});
-    }
+    void SizePipes() { Python("calc_results.py", {"sizes", data().string()}); }
 
     // The entries of one key in the INI's pieces, in file order.
     std::vector<std::string> PieceValues(const fs::path& ini, const std::string& key) {
@@ -114,6 +111,51 @@ TEST_F(CalcResultsScript, ACancelledExportLeavesTheProjectsGroundLayers) {
     EXPECT_NE(printed.find("\nКоманда прервана пользователем."), std::string::npos) << printed;
     EXPECT_EQ(kest::testing::ReadBytes(grounds), kGrounds);
     EXPECT_FALSE(fs::exists(ini));
+}
+
+// The test calculation from a copy of the plug-in with the calculation module beside it; the
+// result dialog stays after the command, and `answers` answer it.
+class TestCalcResultsScript : public CalcResultsScript {
+protected:
+    std::string Calculate(const std::string& answers) {
+        const fs::path plugIn = folder / "Плагин" / "Warmline.arx";
+        fs::create_directories(plugIn.parent_path());
+        fs::copy_file(KEST_WARMLINE, plugIn);
+        fs::copy_file(KEST_TEST_PXF_CALC, plugIn.parent_path() / "TestPXFCalc.dll");
+        const kest::testing::ScopedEnv siblings("KEST_MODULE_PATH",
+                                                fs::path(KEST_WARMLINE).parent_path().string());
+        Script(Traced() + "WL_TEST_PXFCALC\n" + answers);
+        const auto run =
+            Run(plugIn.string(), {"--open", listed.string(), "--save", saved.string(), "--echo"});
+        EXPECT_EQ(run.exitCode, 0) << run.output << run.errors;
+        return run.output;
+    }
+};
+
+// Each pipe the calculation took is a row of the pipes' list, in the order the PXF export
+// writes them: its ends back in the plan (the traced run's points, the marks the profile gave
+// its axis), its size and network, and the results the module gave it.
+TEST_F(TestCalcResultsScript, TheResultRowsAreThePipesOfTheTracedPlan) {
+    SizePipes();
+    const fs::path written = folder / "сеть.pxf";
+    RunTraced("WL_PXF_EXP\n[OK] path=\"" + written.string() + "\"\n");
+    const std::string rows =
+        Python("calc_results.py", {"rows", written.string(), "500", "Т1", "Т2"}).output;
+    std::string checks;
+    int row = 0;
+    for (std::size_t at = 0; at < rows.size(); at = rows.find('\n', at) + 1)
+        checks +=
+            " ?351:#" + std::to_string(++row) + "=" + rows.substr(at, rows.find('\n', at) - at);
+    ASSERT_EQ(row, 8) << rows;
+    const std::string output = Calculate("[Cancel@222]" + checks + "\n");
+    EXPECT_NE(output.find("\nТестовый расчет PXF-модели успешно завершен!"), std::string::npos)
+        << output;
+    // The turn (100, 0) to the first break (100, 70) of the supply network: the axis is the
+    // pipe's radius, 54 mm, above the bottom marks 94.5 and 97.19 the profile gives the run.
+    EXPECT_EQ(rows.rfind("2|100,0000|0,0000|94,5540|1|100,0000|70,0000|97,2440|100,0000|Т1|", 0),
+              0U)
+        << rows;
+    EXPECT_NE(rows.find("|80,0000|Т2|"), std::string::npos) << rows;
 }
 
 }  // namespace
