@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/excel/ExcelServer.h"
 #include "platform/testing/FileBytes.h"
 #include "platform/testing/ScopedEnv.h"
 #include "warmline/tests/CalcProjectSession.h"
@@ -35,6 +36,12 @@ protected:
             values.push_back(entries.substr(from, entries.find('\n', from) - from));
         }
         return values;
+    }
+
+    std::string Exchange(const std::vector<std::string>& keys) {
+        std::vector<std::string> arguments{"exchange", (project / "ГидроРасчет.xml").string()};
+        arguments.insert(arguments.end(), keys.begin(), keys.end());
+        return Python("calc_results.py", arguments).output;
     }
 
     std::string Grounds() {
@@ -156,6 +163,89 @@ TEST_F(TestCalcResultsScript, TheResultRowsAreThePipesOfTheTracedPlan) {
               0U)
         << rows;
     EXPECT_NE(rows.find("|80,0000|Т2|"), std::string::npos) << rows;
+}
+
+// The calculation through the Zulu double on the traced plan, its sizes given, then `lines`.
+class HydroResultsScript : public CalcResultsScript {
+protected:
+    void Calculate(const std::string& lines) {
+        SizePipes();
+        const fs::path script = folder / "double.txt";
+        const kest::testing::ScopedEnv scripted("KEST_ZULU_DOUBLE_SCRIPT", script.string());
+        warmlinetest::RegisterZuluDouble(script, "");
+        RunTraced("ВЛ_ГИДРО_РАСЧЕТ\n[Рассчитать]\n[OK]\n[3006]\n" + lines);
+        EXPECT_EQ(printed.find("\nПроизошла ошибка"), std::string::npos) << printed;
+    }
+
+    std::string Records() {
+        return Exchange({"Name", "H_geo", "Dpod", "Dobr", "L", "Begin_uch", "End_uch"});
+    }
+};
+
+// Both segments carry the supply pipe's DN 100 and the return pipe's DN 80 in metres and
+// their plan lengths at 1:500; the heights are the design marks' over the source's 96.0:
+// the consumer's ground 97.2, and the turn's node at the mark the profile gave its pipe, 94.5.
+// The report shows the same sizes in millimetres, the points by identifier at their plan
+// positions and the segments by their begins.
+TEST_F(HydroResultsScript, TheModelTakesTheSectionsPipeSizesAndTheReportShowsThem) {
+    ASSERT_TRUE(platform::excel::EnsureExcelServer());
+    fs::create_directories(data() / "Отчеты");
+    fs::copy_file(fs::path(KEST_PLAN_DATA) / "Отчеты" / "Гидравлический расчет.xls",
+                  data() / "Отчеты" / "Гидравлический расчет.xls");
+    Calculate("");
+    EXPECT_EQ(printed.find("\nНе удалось сформировать отчет"), std::string::npos) << printed;
+    EXPECT_EQ(Records(),
+              "1 2 Name=К-1 H_geo=0,0\n"
+              "6 4 Dpod=0,1 Dobr=0,08 L=50,0 Begin_uch=2 End_uch=0\n"
+              "2 0 H_geo=-1,5\n"
+              "6 5 Dpod=0,1 Dobr=0,08 L=40,0 Begin_uch=0 End_uch=1\n"
+              "3 1 Name=1 H_geo=1,2\n");
+    const std::string cells =
+        Python("../reports/tests/report_cells.py",
+               {(project / "Прилагаемое" / "Гидравлический расчет.xls").string()})
+            .output;
+    for (const char* cell :
+         {"B4|100.0|",       "C4|0.0|", "D4|Узел|", "I4|0|",    "B5|100.0|", "C5|80.0|",
+          "D5|Потребитель|", "E5|1|",   "I5|1|",    "B6|0.0|",  "C6|0.0|",   "D6|Источник|",
+          "E6|К-1|",         "I6|2|",   "K4|0|",    "L4|1|",    "M4|40,0|",  "N4|100,0|",
+          "O4|80,0|",        "K5|2|",   "L5|0|",    "M5|50,0|", "N5|100,0|", "O5|80,0|"})
+        EXPECT_NE(cells.find(std::string(cell) + "\n"), std::string::npos) << cell << "\n" << cells;
+    EXPECT_EQ(cells.find("K6|"), std::string::npos) << cells;
+    EXPECT_EQ(cells.find("D7|"), std::string::npos) << cells;
+}
+
+double Number(const std::string& text) {
+    std::string point = text;
+    for (char& c : point)
+        if (c == ',') c = '.';
+    return std::stod(point);
+}
+
+// Over a design terrain z = 100 + x / 10 + y / 20 the source stands at 100 and the consumer
+// at 114, so 14 above it; the turn's node is at the mark its pipe has there, as the graph
+// view draws the vertex.
+TEST_F(HydroResultsScript, TheHeightsAreTheTerrainsAboveTheSource) {
+    Python("calc_results.py", {"terrain", listed.string()});
+    SetOptions({"mark-opt/use-dynamic-DTM=true"});
+    Calculate("WL_3D_AXIS\n");
+    const std::string records = Records();
+    EXPECT_EQ(records.rfind("1 2 Name=К-1 H_geo=0,0\n", 0), 0U) << records;
+    EXPECT_NE(records.find("\n3 1 Name=1 H_geo=14,0\n"), std::string::npos) << records;
+    const std::string drawn =
+        Python("calc_project.py", {"entities", saved.string(), "ВЛ_ТЕСТ_СЕТИ_ГРАФ"}).output;
+    const std::string turn = "-(100,0,";
+    const std::size_t at = drawn.find(turn);
+    ASSERT_NE(at, std::string::npos) << drawn;
+    const double mark =
+        Number(drawn.substr(at + turn.size(), drawn.find(')', at) - at - turn.size()));
+    // Below the terrain's 110 there, so not the ground's.
+    EXPECT_LT(mark, 109.0);
+    const std::string node = "\n2 0 H_geo=";
+    const std::size_t found = records.find(node);
+    ASSERT_NE(found, std::string::npos) << records;
+    const std::size_t from = found + node.size();
+    EXPECT_NEAR(Number(records.substr(from, records.find('\n', from) - from)), mark - 100.0, 1e-3)
+        << records << drawn;
 }
 
 }  // namespace

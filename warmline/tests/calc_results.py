@@ -12,6 +12,10 @@
         (x, y over SCALE, z in metres), the size, the network, then the results the test
         module gives the record at place i: i + k / 100 for the k-th value, 0.5 more at the
         second end
+    calc_results.py terrain PLAN.dxf
+        adds a design terrain to the plan: two 3D faces z = 100 + x / 10 + y / 20 over the
+        square (-20, -20)-(120, 100) on "ПОВЕРХНОСТЬ_ПРОЕКТ", which the plan's record names
+        as its design surface
     calc_results.py sizes DATA
         gives the pipes of the data folder's cross-section library their sizes, Т1 DN 100
         (108 x 4 mm) and Т2 DN 80 (89 x 3.5 mm), and the size instructions that read them
@@ -49,6 +53,29 @@ def rows(path, scale, *networks):
         cells += [shown(float(pipe["3002"])), networks[place // run]]
         cells += [shown(place + k / 100 + end) for end in (0, 0.5) for k in range(14)]
         print("|".join(cells))
+
+
+DESIGN = "ПОВЕРХНОСТЬ_ПРОЕКТ"
+LAYERS_RECORD = "WL_DOCUMENT_DATA"
+
+
+def design_level(x, y):
+    return 100 + x / 10 + y / 20
+
+
+def terrain(path):
+    import plan_fixture as plan
+
+    doc = plan.ezdxf.readfile(path)
+    doc.appids.new(LAYERS_RECORD)
+    doc.rootdict[plan.DOCUMENT_DICTIONARY].set_xdata(
+        LAYERS_RECORD, [(1070, 20001), (1040, 3.0), (1070, 20200), (1000, DESIGN)])
+    doc.layers.add(DESIGN)
+    corners = [(x, y, design_level(x, y)) for x, y in ((-20, -20), (120, -20), (120, 100), (-20, 100))]
+    msp = doc.modelspace()
+    for face in ((corners[0], corners[1], corners[2]), (corners[0], corners[2], corners[3])):
+        msp.add_3dface([*face, face[2]], dxfattribs={"layer": DESIGN})
+    doc.saveas(path)
 
 
 def grounds(path):
@@ -91,4 +118,4 @@ def sizes(data):
 
 
 if __name__ == "__main__":
-    {"exchange": exchange, "rows": rows, "grounds": grounds, "sizes": sizes}[sys.argv[1]](*sys.argv[2:])
+    {"exchange": exchange, "rows": rows, "grounds": grounds, "sizes": sizes, "terrain": terrain}[sys.argv[1]](*sys.argv[2:])
