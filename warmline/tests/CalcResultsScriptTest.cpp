@@ -120,6 +120,28 @@ TEST_F(CalcResultsScript, ACancelledExportLeavesTheProjectsGroundLayers) {
     EXPECT_FALSE(fs::exists(ini));
 }
 
+// Where the project's layers cannot be read nor written, the export still runs without them
+// and tells both, the failed save before the success.
+TEST_F(CalcResultsScript, GroundLayersThatCannotBeKeptAreToldAfterTheExport) {
+    PrepareStart();
+    fs::remove(grounds);
+    fs::create_directories(grounds);
+    RunTraced("WL_START_EXP\n[OK@2039] 2000=\"" + ini.string() + "\"\n");
+    const std::size_t unread =
+        printed.find("\nНе удалось загрузить или отсутствуют настройки грунтов.");
+    const std::size_t unsaved = printed.find("\nНе удалось сохранить настройки грунтов!");
+    const std::size_t done = printed.find("\nЭкспорт в СТАРТ успешно завершен!");
+    ASSERT_NE(unread, std::string::npos) << printed;
+    ASSERT_NE(unsaved, std::string::npos) << printed;
+    ASSERT_NE(done, std::string::npos) << printed;
+    EXPECT_LT(unread, unsaved);
+    EXPECT_LT(unsaved, done);
+    // Without layers the four pieces carry no soil.
+    EXPECT_EQ(PieceValues(ini, "Nузла_начало").size(), 4U);
+    EXPECT_TRUE(PieceValues(ini, "Грунт_основание").empty());
+    EXPECT_TRUE(fs::is_directory(grounds));
+}
+
 // The test calculation from a copy of the plug-in with the calculation module beside it; the
 // result dialog stays after the command, and `answers` answer it.
 class TestCalcResultsScript : public CalcResultsScript {
