@@ -12,57 +12,14 @@
 #include "platform/testing/FileBytes.h"
 #include "platform/testing/RunProgram.h"
 #include "platform/testing/ScopedEnv.h"
-#include "warmline/tests/DrawableSectionLibrary.h"
-#include "warmline/tests/ProjectSession.h"
+#include "warmline/tests/CalcProjectSession.h"
 #include "warmline/tests/ZuluDoubleServer.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class CalcProjectScript : public warmlinetest::ProjectSession {
-protected:
-    void SetUp() override {
-        ProjectSession::SetUp();
-        fs::copy(std::string(KEST_TEST_SCRIPTS) + "/data", data(),
-                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-        warmlinetest::WriteDrawableSectionLibrary(data());
-        SetOptions({"prof-graphics-opt/profile-bottom-offset=2", "mark-opt/use-dynamic-DTM=false"});
-        ASSERT_EQ(Python("calc_project.py", {"write", listed.string()}).exitCode, 0);
-        Python("hydro_plan.py", {"model", std::string(KEST_EXAMPLE_DATA) + "/Модель.xml",
-                                 (project / "Модель.xml").string()});
-    }
-
-    static kest::testing::ProgramResult Python(const std::string& script,
-                                               const std::vector<std::string>& arguments) {
-        std::vector<std::string> command{"/usr/bin/python3",
-                                         std::string(KEST_TEST_SCRIPTS) + "/" + script};
-        command.insert(command.end(), arguments.begin(), arguments.end());
-        auto result = kest::testing::RunProgram(command, std::chrono::seconds(120));
-        EXPECT_EQ(result.exitCode, 0) << result.errors;
-        return result;
-    }
-
-    // The lines that trace the plan: section "12" drawn beside it, then the profile of the
-    // whole trace inserted at (500, 500).
-    static std::string Traced() {
-        return "WL_TRACE_CUT\n[OK@175] ?224=\"Разрез 12\" 219=12\n-300,-300\n"
-               "WL_PROFILE\nСоздать\n0,0\n100,0\n100,80\n\n500,500\n[OK@115]\n";
-    }
-
-    // The plan traced, `lines` run after, the plan saved.
-    std::string RunTraced(const std::string& lines) {
-        Script(Traced() + lines);
-        const auto run =
-            Run(KEST_WARMLINE, {"--open", listed.string(), "--save", saved.string(), "--echo"});
-        EXPECT_EQ(run.exitCode, 0) << run.output << run.errors;
-        printed = run.output;
-        return printed;
-    }
-
-    fs::path saved = folder / "saved.dxf";
-    std::string printed;
-};
+class CalcProjectScript : public warmlinetest::CalcProjectSession {};
 
 // Each network's run is cut where its profile breaks, 10 plan units from either end; the
 // pieces meet in shared node numbers, the plan's points in millimetres at 1:500.

@@ -18,6 +18,8 @@
 //                                      there; nothing is set
 //   [OK] ?1001:Длина=12.50 ?1002=А|Б   a grid row's shown value; a tree's item captions, those
 //                                      under its selected item or its roots, joined by "|"
+//   [OK] ?351:#2=3|Т1 ?351:Т2=4|Т2     a list view's row (#number or first-column text):
+//                                      its cells joined by "|"
 // A name is what a user reads for the control: a button's, check box's or radio's caption
 // (a box without one by the text beside it), else the static text nearest on its left,
 // else above it, in its group box, by where they stand ('&' and a closing ':' left out).

@@ -219,10 +219,24 @@ std::wstring TextThrough(HWND control, UINT message, WPARAM wParam, Item item) {
     return text;
 }
 
-std::wstring RowText(HWND control, int row) {
+std::wstring CellText(HWND control, int row, int column) {
     LVITEMW item;
-    item.iSubItem = 0;
+    item.iSubItem = column;
     return TextThrough(control, LVM_GETITEMTEXT, static_cast<WPARAM>(row), item);
+}
+
+std::wstring RowText(HWND control, int row) { return CellText(control, row, 0); }
+
+// The row "#3", or the first whose first column shows the text; -1 when there is none.
+int FindRow(HWND control, const std::wstring& row) {
+    const auto count = static_cast<int>(::SendMessageW(control, LVM_GETITEMCOUNT, 0, 0));
+    if (row.starts_with(L'#')) {
+        const int index = OrdinalOf(row) - 1;
+        return index < count ? index : -1;
+    }
+    for (int index = 0; index < count; ++index)
+        if (RowText(control, index) == row) return index;
+    return -1;
 }
 
 // A row's state changed as a click changes it, told to the parent.
@@ -283,11 +297,8 @@ std::wstring SetListView(HWND control, const std::wstring& value) {
     const bool doubleClick = value.starts_with(L'*');
     const std::wstring row = check || doubleClick ? value.substr(1) : value;
     const auto count = static_cast<int>(::SendMessageW(control, LVM_GETITEMCOUNT, 0, 0));
-    int found = row.starts_with(L'#') ? OrdinalOf(row) - 1 : -1;
-    if (!row.starts_with(L'#'))
-        for (int index = 0; found < 0 && index < count; ++index)
-            if (RowText(control, index) == row) found = index;
-    if (found < 0 || found >= count) return L"the list has no row \"" + row + L"\"";
+    const int found = FindRow(control, row);
+    if (found < 0) return L"the list has no row \"" + row + L"\"";
     ::SetFocus(control);
     if (doubleClick) return DoubleClickRow(control, found);
     if (check) {
@@ -373,6 +384,19 @@ std::wstring TreeLevelText(HWND tree) {
                                               : TreeNext(tree, TVGN_ROOT, nullptr);
          item != nullptr; item = TreeNext(tree, TVGN_NEXT, item))
         text += (text.empty() ? L"" : L"|") + TreeText(tree, item);
+    return text;
+}
+
+std::wstring ListRowText(HWND list, const std::wstring& row, bool& found) {
+    const int index = FindRow(list, row);
+    found = index >= 0;
+    if (!found) return {};
+    const auto header = reinterpret_cast<HWND>(::SendMessageW(list, LVM_GETHEADER, 0, 0));
+    const int columns =
+        std::max(1, static_cast<int>(::SendMessageW(header, HDM_GETITEMCOUNT, 0, 0)));
+    std::wstring text;
+    for (int column = 0; column < columns; ++column)
+        text += (column == 0 ? L"" : L"|") + CellText(list, index, column);
     return text;
 }
 

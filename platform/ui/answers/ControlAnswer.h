@@ -33,6 +33,10 @@ std::wstring SetControlAnswer(HWND control, const std::wstring& value);
 // of the root items when none is selected, joined by "|".
 std::wstring TreeLevelText(HWND tree);
 
+// What a check "?list:row=..." reads in a list view: the cells of the row, "#3" or the one
+// whose first column shows the text, joined by "|"; empty with `found` false without the row.
+std::wstring ListRowText(HWND list, const std::wstring& row, bool& found);
+
 // Why an edit would not take the text as typed (a number-only edit given letters); empty
 // when it takes it.
 std::wstring EditRefusal(HWND edit, const std::wstring& value);

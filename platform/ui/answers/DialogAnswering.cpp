@@ -9,6 +9,7 @@
 #include "platform/ui/answers/ControlNames.h"
 #include "platform/ui/answers/GridRowAnswer.h"
 #include "platform/ui/controls/CommonControls.h"
+#include "platform/ui/controls/ListCtrl.h"
 #include "platform/ui/controls/PropertyGrid.h"
 #include "platform/ui/menus/SystemMenu.h"
 #include "platform/ui/windows/Keyboard.h"
@@ -173,8 +174,20 @@ CMFCPropertyGridCtrl* GridOverPlaceholder(HWND parent, const std::wstring& name)
     return nullptr;
 }
 
+// "list:row": the row's cells joined by "|".
+std::wstring ExpectListRow(HWND list, const std::wstring& listName, const std::wstring& row,
+                           const std::wstring& expected) {
+    bool found = false;
+    const std::wstring shown = ListRowText(list, row, found);
+    if (!found) return L"the list " + listName + L" has no row \"" + row + L"\"";
+    if (shown == expected) return {};
+    return L"the row \"" + row + L"\" of the list " + listName + L" shows \"" + shown +
+           L"\", not \"" + expected + L"\"";
+}
+
 // The control's text as a user reads it, held against the one expected; nothing is set.
-// "1001:row" is a row of the grid 1001; a tree reads as one level of its items.
+// "1001:row" is a row of the grid 1001 or of the list view 1001; a tree reads as one level of
+// its items.
 std::wstring ExpectText(HWND parent, const std::wstring& name, const std::wstring& expected) {
     if (const size_t colon = name.find(L':'); colon != std::wstring::npos) {
         const std::wstring gridName = name.substr(0, colon);
@@ -182,6 +195,9 @@ std::wstring ExpectText(HWND parent, const std::wstring& name, const std::wstrin
         if (grid == nullptr) grid = GridOverPlaceholder(parent, gridName);
         if (grid != nullptr)
             return ExpectGridRow(*grid, gridName, name.substr(colon + 1), expected);
+        if (HWND list = LocateAnswerControl(parent, gridName).control;
+            list != nullptr && IsWindowClass(list, WC_LISTVIEW))
+            return ExpectListRow(list, gridName, name.substr(colon + 1), expected);
     }
     const AnswerControl found = LocateAnswerControl(parent, name);
     if (found.control == nullptr) return found.refusal;

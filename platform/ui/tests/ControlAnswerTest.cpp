@@ -56,8 +56,10 @@ protected:
         m_rows.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT, Below(167, 30), this, IDC_ANSWER_ROWS);
         m_rows.SetExtendedStyle(LVS_EX_CHECKBOXES);
         m_rows.InsertColumn(0, L"Имя");
+        m_rows.InsertColumn(1, L"Длина");
         m_rows.InsertItem(0, L"Первая");
         m_rows.InsertItem(1, L"Вторая");
+        m_rows.SetItemText(0, 1, L"12,5");
         m_tree.Create(WS_CHILD | WS_VISIBLE, Below(200, 30), this, IDC_ANSWER_TREE);
         const HTREEITEM project = m_tree.InsertItem(L"Проект");
         m_tree.InsertItem(L"План", project);
@@ -311,6 +313,14 @@ TEST_F(ControlAnswer, AQuestionMarkedNameChecksTheTextShownAndSetsNothing) {
          L"the row \"Высота текста\" of the property grid " + std::to_wstring(IDC_ANSWER_GRID) +
              L" shows \"2.5\", not \"5\""},
         {{{L"?" + std::to_wstring(IDC_ANSWER_GRID) + L":Высота", L"5"}}, L"has no row \"Высота\""},
+        // A list view's row reads as its cells, by number or by its first column.
+        {{{L"?" + std::to_wstring(IDC_ANSWER_ROWS) + L":#1", L"Первая|12,5"}}, L""},
+        {{{L"?" + std::to_wstring(IDC_ANSWER_ROWS) + L":Вторая", L"Вторая|"}}, L""},
+        {{{L"?" + std::to_wstring(IDC_ANSWER_ROWS) + L":#2", L"Вторая|12,5"}},
+         L"the row \"#2\" of the list " + std::to_wstring(IDC_ANSWER_ROWS) +
+             L" shows \"Вторая|\", not \"Вторая|12,5\""},
+        {{{L"?" + std::to_wstring(IDC_ANSWER_ROWS) + L":#3", L""}},
+         L"the list " + std::to_wstring(IDC_ANSWER_ROWS) + L" has no row \"#3\""},
     };
     for (const auto& c : cases) {
         service().QueueDialogAnswer({L"OK", c.controls});

@@ -70,12 +70,10 @@ void CPxfBaseTabDlg::ZoomToHotRow() {
     const double scale = CurrentScale();
     if (record == nullptr || scale <= 0.0) return;
     AcDbExtents box;
-    box.addPoint(
-        AcGePoint3d(record->GetEndpoint1_X(), record->GetEndpoint1_Y(), record->GetEndpoint1_Z()) /
-        scale);
-    box.addPoint(
-        AcGePoint3d(record->GetEndpoint2_X(), record->GetEndpoint2_Y(), record->GetEndpoint2_Z()) /
-        scale);
+    box.addPoint(DrawingPoint(record->GetEndpoint1_X(), record->GetEndpoint1_Y(),
+                              record->GetEndpoint1_Z(), scale));
+    box.addPoint(DrawingPoint(record->GetEndpoint2_X(), record->GetEndpoint2_Y(),
+                              record->GetEndpoint2_Z(), scale));
     cmnAcadDB::zoomBestSize(box, 70.0, -1, false);
     acedUpdateDisplay();
 }

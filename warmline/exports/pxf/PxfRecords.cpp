@@ -143,6 +143,10 @@ const RecordKind kRecordKinds[] = {
 
 double PlanScale(const CWLDraft* draft) { return draft == nullptr ? 0.0 : draft->GetScale(); }
 
+AcGePoint3d DrawingPoint(double x, double y, double z, double scale) {
+    return AcGePoint3d(x / scale, y / scale, z / kMillimetresPerMetre);
+}
+
 void AppendRecord(const PxfElement& element, double scale, pxf::CPXFModel& model) {
     for (const RecordKind& kind : kRecordKinds) {
         if (element.kindName != kind.kind) continue;

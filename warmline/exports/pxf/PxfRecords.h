@@ -1,6 +1,9 @@
 #pragma once
 // The PXF record of each element kind, filled from the element's nodes and device
-// parameters; coordinates are multiplied by the plan's scale denominator.
+// parameters; plan coordinates are multiplied by the plan's scale denominator, heights
+// (marks in metres) written in millimetres.
+
+#include "platform/ge/Point3d.h"
 
 namespace pxf {
 class CPXFModel;
@@ -16,5 +19,7 @@ double PlanScale(const CWLDraft* draft);
 // Appends the element's record to the vector of its kind; an element of another kind, or
 // with fewer nodes than its kind needs, gives none.
 void AppendRecord(const PxfElement& element, double scale, pxf::CPXFModel& model);
+// A record's end back in the drawing: X and Y over the scale denominator, Z in metres.
+AcGePoint3d DrawingPoint(double x, double y, double z, double scale);
 
 }  // namespace wl

@@ -6,6 +6,7 @@
 #include "common/text/NumberText.h"
 #include "converters/pxf/Bend.h"
 #include "converters/pxf/Pipe.h"
+#include "warmline/exports/pxf/PxfRecords.h"
 
 namespace wl {
 
@@ -37,14 +38,14 @@ template <class Record>
 std::vector<CString> Row(const Record& record, double size, double scale) {
     std::vector<CString> row;
     row.reserve(kPxfResultColumns);
-    row.push_back(Whole(record.GetNodeNum1()));
-    for (const double value :
-         {record.GetEndpoint1_X(), record.GetEndpoint1_Y(), record.GetEndpoint1_Z()})
-        row.push_back(Real(value / scale));
-    row.push_back(Whole(record.GetNodeNum2()));
-    for (const double value :
-         {record.GetEndpoint2_X(), record.GetEndpoint2_Y(), record.GetEndpoint2_Z()})
-        row.push_back(Real(value / scale));
+    const auto end = [&row, scale](int node, const AcGePoint3d& point) {
+        row.push_back(Whole(node));
+        for (const double value : {point.x, point.y, point.z}) row.push_back(Real(value));
+    };
+    end(record.GetNodeNum1(), DrawingPoint(record.GetEndpoint1_X(), record.GetEndpoint1_Y(),
+                                           record.GetEndpoint1_Z(), scale));
+    end(record.GetNodeNum2(), DrawingPoint(record.GetEndpoint2_X(), record.GetEndpoint2_Y(),
+                                           record.GetEndpoint2_Z(), scale));
     row.push_back(Real(size));
     row.push_back(CString(record.GetMarking()));
     for (const pxf::NodeParams& end : {record.GetNodeParams1(), record.GetNodeParams2()})

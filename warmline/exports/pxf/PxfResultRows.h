@@ -17,7 +17,7 @@ inline constexpr int kPxfResultColumns = 38;
 
 // The column headers; the ninth names the pipe's size or the bend's radius.
 std::vector<CString> PxfResultHeaders(const wchar_t* sizeHeader);
-// The texts of the record's row, coordinates divided by the scale denominator.
+// The texts of the record's row, its ends back in drawing coordinates.
 std::vector<CString> PxfResultRow(const pxf::CPipe& pipe, double scale);
 std::vector<CString> PxfResultRow(const pxf::CBend& bend, double scale);
 

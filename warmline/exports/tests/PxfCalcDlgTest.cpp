@@ -48,7 +48,7 @@ TEST_F(PxfCalcDlgTest, ThePipesTabListsEveryPipeAndTheBendsTabNone) {
     EXPECT_EQ(pipes.GetItemText(1, 0), CString(L"4"));
     EXPECT_EQ(pipes.GetItemText(0, 1), CString(L"10,0000"));
     EXPECT_EQ(pipes.GetItemText(0, 2), CString(L"20,0000"));
-    EXPECT_EQ(pipes.GetItemText(0, 3), CString(L"1,5000"));
+    EXPECT_EQ(pipes.GetItemText(0, 3), CString(L"0,7500"));
     EXPECT_EQ(pipes.GetItemText(0, 9), CString(L"Т1"));
     EXPECT_EQ(pipes.GetItemText(0, 37), CString(L"0,0000"));
 

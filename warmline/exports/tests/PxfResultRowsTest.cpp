@@ -6,13 +6,14 @@
 
 namespace {
 
-// At 1:500 a pipe end written as (5000, 10000, 750) shows where it lies in the drawing.
+// At 1:500 a pipe end written as (5000, 10000, 94500) shows where it lies in the drawing: the
+// plan point over the scale, the height, written in millimetres, as its mark 94.5 m.
 TEST(PxfResultRows, EndsShowInDrawingUnitsAndResultsInTheirOrder) {
     pxf::CPipe pipe;
     pipe.SetNodeNum1(4);
     pipe.SetEndpoint1_X(5000);
     pipe.SetEndpoint1_Y(10000);
-    pipe.SetEndpoint1_Z(750);
+    pipe.SetEndpoint1_Z(94500);
     pipe.SetNodeNum2(12);
     pipe.SetEndpoint2_X(-250.5);
     pipe.SetNominalSize(100);
@@ -25,7 +26,7 @@ TEST(PxfResultRows, EndsShowInDrawingUnitsAndResultsInTheirOrder) {
     ASSERT_EQ(row.size(), static_cast<std::size_t>(wl::kPxfResultColumns));
     const std::vector<CString> first(row.begin(), row.begin() + 11);
     EXPECT_EQ(first,
-              (std::vector<CString>{L"4", L"10,0000", L"20,0000", L"1,5000", L"12", L"-0,5010",
+              (std::vector<CString>{L"4", L"10,0000", L"20,0000", L"94,5000", L"12", L"-0,5010",
                                     L"0,0000", L"0,0000", L"100,0000", L"Т1", L"0,0000"}));
     // Results the module did not set stay zero; the second end's start at column 24.
     for (int column = 10; column < 24; ++column) EXPECT_EQ(row[column], CString(L"0,0000"));
