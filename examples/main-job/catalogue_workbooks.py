@@ -10,7 +10,8 @@ import sys
 
 import openpyxl
 
-# Workbook, GOST, columns and rows: the 159 x 4.5 mm pipe of cross-section 1 and its fittings.
+# Workbook, GOST, columns and rows: the 159 x 4.5 mm pipe of cross-section 1, its fittings and its
+# sliding support.
 TABLES = [
     ("Трубы.xlsx", "ГОСТ 10704", ["Марка", "ГОСТ", "Dн", "Ду", "S", "L", "M"],
      [["159x4,5", "ГОСТ 10704", 159, 150, 4.5, 12, 17.15]]),
@@ -18,6 +19,8 @@ TABLES = [
      [["90-159x4,5", "ГОСТ 17375", 159, 150, 4.5, 90, 225, 0.225, 5.2]]),
     ("Тройники.xlsx", "ГОСТ 17376", ["Марка", "ГОСТ", "Dн", "D1", "Ду", "L", "M"],
      [["159x4,5", "ГОСТ 17376", 159, 159, 150, 0.3, 8.1]]),
+    ("Опоры.xlsx", "ТС-625.000 СБ", ["Марка", "ГОСТ", "Ду", "Dн", "Hs, мм", "Сила", "M"],
+     [["ОПС-150", "ТС-625.000 СБ", 150, 159, 100, 4.5, 6.8]]),
 ]
 
 

@@ -2,8 +2,9 @@
 with readers of its own (ezdxf with its audit, ElementTree, openpyxl, networkx, configparser,
 the house's PXF validator), comparing the key figures with those make_plan.py computes from
 the example's design: the trace and its sections, supports, numbering, buildings, the
-profiles' cellars against the ground, the exchange file, the hydraulic report, the bill of
-pipes, the START and PXF files.
+profiles' cellars against the ground, the exchange file, the hydraulic report, the bills of
+pipes and of sliding supports, the drawn cross-section, the START and PXF files with their
+supports.
 
 usage: /usr/bin/python3 check_main_job.py BUILD_FOLDER OUT_FOLDER
 """
@@ -22,6 +23,7 @@ import openpyxl
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
+import catalogue_workbooks  # noqa: E402
 import main_job  # noqa: E402
 import make_plan  # noqa: E402
 import plan_fixture as plan  # noqa: E402  (on the path through make_plan)
@@ -82,7 +84,9 @@ class MainJob(unittest.TestCase):
                         "Не удалось заполнить раздел подвала",
                         "Не удалось получить отметку на оси трассы", "Не найдены правила",
                         "Не удалось найти правила", "Ошибка трассировки",
-                        "Не удалось прочитать файл предварительного просмотра"):
+                        "Не удалось прочитать файл предварительного просмотра",
+                        "Не удалось нарисовать", "Ошибка в инструкциях рисования",
+                        "Не удалось определить высоту опоры"):
             self.assertNotIn(failure, self.printed)
 
     def test_the_saved_plan_passes_the_audit(self):
@@ -267,14 +271,136 @@ class MainJob(unittest.TestCase):
         across = sum(math.dist(a[:2], b[:2]) for a, b in pipes) / 1000.0
         self.assertAlmostEqual(across, 2 * self.figures["trace_length"], delta=0.5)
         # The pipe's axis is half its 159 mm over the first profile's marks, which are the
-        # pipe's bottom, in millimetres, where no branch of another height leaves.
+        # pipe's bottom, in millimetres, where no branch of another height leaves; both nets'
+        # pipes lie there at their offsets across the trace, one on each side. (Where a branch
+        # leaves, at 60, the pipes meet at the corners of their offsets instead.)
         marks = self.cellar_rows(make_plan.PROFILE_INSERTS[0])
         radius = 0.159 / 2
-        for station in (0.0, 10.0, 60.0, 250.0, 260.0):
-            found = pxf_heights_at(pipes, make_plan.point_along(make_plan.RUNS[0], station))
-            self.assertTrue(found)
-            for z in found:
+        offsets = section_offsets(OUT)
+        self.assertEqual(sorted(offsets.values()), [-300.0, 300.0])
+        for station in (0.0, 10.0, 250.0, 260.0):
+            at = make_plan.point_along(make_plan.RUNS[0], station)
+            self.assertFalse(pxf_heights_at(pipes, at), station)
+            sides = pxf_sides_at(pipes, at, 300.0)
+            self.assertEqual(len(sides), 2, station)
+            for z in sides.values():
                 self.assertAlmostEqual(z, marks[station][0] + radius, delta=0.006, msg=station)
+
+    def drawn_sliding_supports(self):
+        return sorted(tuple(e.dxf.insert.vec2) for e in plan.objects(self.msp, plan.SL_SUPPORT))
+
+    def test_the_bill_of_sliding_supports_lists_the_sections_support_under_each_net(self):
+        path = os.path.join(self.project, "Прилагаемое", "Скользящие опоры - новый.xls")
+        with open(path, "rb") as stream:
+            sheet = openpyxl.load_workbook(stream).worksheets[0]
+        mark, height = catalogue_support()
+        rows, net = {}, None
+        for values in sheet.iter_rows(min_row=2, values_only=True):
+            if values[0] in ("Т1", "Т2"):
+                net = values[0]
+            elif isinstance(values[0], int):
+                rows.setdefault(net, []).append(values)
+        self.assertEqual(sorted(rows), ["Т1", "Т2"])
+        drawn = self.drawn_sliding_supports()
+        self.assertEqual(len(drawn), 6)
+        for net, found in rows.items():
+            # The workbook's coordinates have four decimals.
+            self.assertEqual(sorted((r[1], r[2]) for r in found),
+                             [(round(x, 4), round(y, 4)) for x, y in drawn], net)
+            for row in found:
+                self.assertEqual((row[9], int(row[10])), (mark, height), net)
+                # The pipe's bottom is half its diameter under its axis; the support's base
+                # is its height under the pipe's bottom.
+                self.assertAlmostEqual(row[7] - row[8], 0.159 / 2, delta=0.0002)
+                self.assertAlmostEqual(row[8] - row[11], height / 1000.0, delta=0.0002)
+        # Each net's pipe is at its own side of the trace, at the section's offset.
+        across = {net: {round(r[4] - r[2], 6) for r in found} for net, found in rows.items()}
+        self.assertEqual(across, {"Т1": {make_plan.units(0.3)}, "Т2": {-make_plan.units(0.3)}})
+
+    def test_the_drawn_cross_section_puts_each_pipe_at_its_offset_on_its_support(self):
+        pipes, supports = [], []
+        for insert in self.msp.query('INSERT[layer=="ВЛ_ТРАССА_РАЗРЕЗ"]'):
+            for entity in insert.virtual_entities():
+                if entity.dxftype() == "CIRCLE":
+                    pipes.append((entity.dxf.center.vec2, entity.dxf.radius))
+                elif entity.dxftype() == "LWPOLYLINE" and entity.closed:
+                    supports.append([p for p in entity.vertices_in_wcs()])
+        self.assertEqual(len(pipes), 2)
+        self.assertEqual(len(supports), 2)
+        (left, radius), (right, _) = sorted(pipes, key=lambda p: p[0].x)
+        # Drawing units per section millimetre, from the pipe's 159 mm.
+        unit = radius / (0.159 / 2 * 1000)
+        self.assertAlmostEqual((right.x - left.x) / unit, 600.0, places=3)
+        self.assertAlmostEqual(right.y, left.y, places=6)
+        _, height = catalogue_support()
+        for (centre, radius), support in zip(sorted(pipes, key=lambda p: p[0].x),
+                                             sorted(supports, key=lambda s: s[0].x)):
+            xs, ys = [p.x for p in support], [p.y for p in support]
+            self.assertAlmostEqual((min(xs) + max(xs)) / 2, centre.x, places=6)
+            self.assertAlmostEqual(max(ys), centre.y - radius, places=6)
+            self.assertAlmostEqual((max(ys) - min(ys)) / unit, height, places=3)
+
+    def test_the_specification_counts_the_drawn_supports_of_each_net(self):
+        # Every support of the 3D model is drawn, and the specification of the drawing's
+        # devices counts them by net, named and weighed as the settings and catalogue say.
+        self.assertNotIn("Изделие - Опора", self.printed)
+        path = os.path.join(self.project, "Прилагаемое", "Изделия.xls")
+        with open(path, "rb") as stream:
+            sheet = openpyxl.load_workbook(stream).worksheets[0]
+        rows, net = {}, None
+        for values in sheet.iter_rows(values_only=True):
+            if values[0] and values[0].endswith(("(Т1)", "(Т2)")):
+                net = values[0][-3:-1]
+            elif net and values[1]:
+                rows.setdefault(net, []).append(values[1:8])
+        mark, _ = catalogue_support()
+        header, row = support_row()
+        expected = (f"Опора скользящая {mark}", row[header.index("ГОСТ")], "", "", "шт.",
+                    len(self.drawn_sliding_supports()), row[header.index("M")])
+        self.assertEqual(rows, {"Т1": [expected], "Т2": [expected]})
+
+    def test_the_pxf_file_holds_a_support_on_each_nets_pipe_at_each_drawn_support(self):
+        path = os.path.join(self.project, "сеть.pxf")
+        records = pxf_records(path)
+        supports = [r for r in records if r.get("2100") == "AT_SUPPORT_ANGLEGUIDE"]
+        drawn = self.drawn_sliding_supports()
+        self.assertEqual(len(supports), 2 * len(drawn))
+        # Each names its catalogue's GOST, as each pipe names the pipe's.
+        self.assertEqual({r["2050"] for r in supports}, {"ТС-625.000 СБ"})
+        self.assertEqual({r["2050"] for r in records if r.get("2100") == "AT_PIPE"},
+                         {"ГОСТ 10704"})
+        ends = {}
+        for r in records:
+            if r.get("2100") == "AT_PIPE":
+                for point, node in (("3000", "3007"), ("3020", "3027")):
+                    ends.setdefault(r[node], set()).add(pxf_point(r[point]))
+        scale = make_plan.SCALE
+        places = []
+        for support in supports:
+            point = pxf_point(support["3000"])
+            # The support holds a node of the pipes, where their ends meet it.
+            self.assertEqual(ends.get(support["3007"]), {point}, support)
+            places.append((round(point[0] / scale, 3), round(point[1] / scale, 3)))
+        # On the branch along x, each net's pipe at its offset across, one on each side.
+        shift = make_plan.units(0.3)
+        expected = [(round(x, 3), round(y + side, 3)) for x, y in drawn for side in (shift, -shift)]
+        self.assertEqual(sorted(places), sorted(expected))
+
+    def test_the_start_file_holds_a_sliding_support_at_each_drawn_support(self):
+        with open(os.path.join(self.project, "сеть.ini"), encoding="cp1251", newline="") as f:
+            text = f.read()
+        supports = start_records(text, "Скользящая_опора", "№узла")
+        drawn = self.drawn_sliding_supports()
+        self.assertEqual(len(supports), len(drawn))
+        options = ET.parse(os.path.join(OUT, "Данные", "Настройки.xml")).getroot()
+        friction = float(options.find(".//exp-opt/slsupp-koef-fric").text)
+        self.assertEqual({float(s["К_трения"]) for s in supports}, {friction})
+        # The nodes where the pipe runs put them, walked from the first node: as far apart as
+        # the drawn supports, in metres.
+        nodes = start_node_positions(start_sections(text))
+        found = [nodes[s["№узла"]] for s in supports]
+        metres = [(make_plan.metres(x), make_plan.metres(y)) for x, y in drawn]
+        self.assertEqual(pairwise(found), pairwise(metres))
 
     # At (120, 0) the trunk, 1 m under the ground, meets the branch on low supports 1 m above
     # it (and at (120, 40) a branch leaves 6 cm below the trunk). The profiles say so, but the
@@ -315,10 +441,61 @@ def pxf_pipes(path):
     return pipes
 
 
+def pxf_sides_at(pipes, point, distance):
+    """The heights in metres of the pipe ends `distance` millimetres across from a plan point
+    (drawing units), by the side they lie on: the sign of their offset in x plus y."""
+    at = (point[0] * make_plan.SCALE, point[1] * make_plan.SCALE)
+    sides = {}
+    for pipe in pipes:
+        for x, y, z in pipe:
+            if abs(math.dist((x, y), at) - distance) < 1.0:
+                sides[(x - at[0]) + (y - at[1]) > 0] = z / 1000.0
+    return sides
+
+
 def pxf_heights_at(pipes, point):
     """The heights in metres of the pipe ends at a plan point (drawing units)."""
     at = (round(point[0] * make_plan.SCALE), round(point[1] * make_plan.SCALE))
     return [z / 1000.0 for pipe in pipes for x, y, z in pipe if (round(x), round(y)) == at]
+
+
+def pxf_records(path):
+    """Every record of a PXF file, its codes to their texts."""
+    with open(path, encoding="cp1251", newline="") as stream:
+        text = stream.read()
+    return [dict(line.partition(" ")[::2] for line in block.split("\r\n") if line)
+            for block in text.split("\r\n\r\n") if block.strip()]
+
+
+def pxf_point(text):
+    return tuple(float(v) for v in text.split("\t")[1:])
+
+
+def section_offsets(out):
+    """Each net's pipe position across the trace in millimetres, from the data folder's
+    cross-section library."""
+    library = ET.parse(os.path.join(out, "Данные", "Разрезы трасс", "Сечения трассы.xml"))
+    return {net.find("marking").get("val"):
+            float(net.find("device[@purpose='Труба']/pos").get("x"))
+            for net in library.iterfind(".//project/data/net")}
+
+
+def support_row():
+    """The header and the row of the support the example's catalogue offers."""
+    for name, gost, header, rows in catalogue_workbooks.TABLES:
+        if name == "Опоры.xlsx":
+            return header, rows[0]
+    raise LookupError("no support in the catalogue")
+
+
+def catalogue_support():
+    """The mark and height in millimetres of the support the example's catalogue offers."""
+    row = dict(zip(*support_row()))
+    return row["Марка"], row["Hs, мм"]
+
+
+def pairwise(points):
+    return sorted(round(math.dist(a, b), 3) for i, a in enumerate(points) for b in points[i + 1:])
 
 
 def pxf_fields(path, kind, codes):
@@ -353,6 +530,45 @@ def start_sections(text):
     if current:
         pieces.append(current)
     return pieces
+
+
+def start_records(text, section, first):
+    """The records of one section of a START file, each starting at its key `first`."""
+    records, current, inside = [], None, False
+    for line in text.split("\r\n"):
+        if line.startswith("["):
+            inside = line.strip("[]") == section
+        elif inside and "=" in line:
+            key, value = line.split("=", 1)
+            if key == first:
+                current = {}
+                records.append(current)
+            current[key] = value
+    return records
+
+
+def start_node_positions(sections):
+    """Each node's plan position in metres, walked along the pipe runs (each from its start
+    node to its end node) from the first node."""
+    positions = {sections[0]["Nузла_начало"]: (0.0, 0.0)}
+    pending = list(sections)
+    while pending:
+        left = []
+        for p in pending:
+            start, end = p["Nузла_начало"], p["Nузла_конец"]
+            run = (float(p["X"]), float(p["Y"]))
+            if start in positions:
+                x, y = positions[start]
+                positions[end] = (x + run[0], y + run[1])
+            elif end in positions:
+                x, y = positions[end]
+                positions[start] = (x - run[0], y - run[1])
+            else:
+                left.append(p)
+        if len(left) == len(pending):
+            raise ValueError("pipe runs not joined to the first node")
+        pending = left
+    return positions
 
 
 if __name__ == "__main__":
