@@ -86,7 +86,8 @@ class MainJob(unittest.TestCase):
                         "Не удалось найти правила", "Ошибка трассировки",
                         "Не удалось прочитать файл предварительного просмотра",
                         "Не удалось нарисовать", "Ошибка в инструкциях рисования",
-                        "Не удалось определить высоту опоры"):
+                        "Не удалось определить высоту опоры", "Не удалось проложить трассу",
+                        "При прокладке трассы возникли ошибки"):
             self.assertNotIn(failure, self.printed)
 
     def test_the_saved_plan_passes_the_audit(self):
@@ -278,7 +279,7 @@ class MainJob(unittest.TestCase):
         radius = 0.159 / 2
         offsets = section_offsets(OUT)
         self.assertEqual(sorted(offsets.values()), [-300.0, 300.0])
-        for station in (0.0, 10.0, 250.0, 260.0):
+        for station in (0.0, 250.0, 260.0):
             at = make_plan.point_along(make_plan.RUNS[0], station)
             self.assertFalse(pxf_heights_at(pipes, at), station)
             sides = pxf_sides_at(pipes, at, 300.0)
@@ -401,6 +402,59 @@ class MainJob(unittest.TestCase):
         found = [nodes[s["№узла"]] for s in supports]
         metres = [(make_plan.metres(x), make_plan.metres(y)) for x, y in drawn]
         self.assertEqual(pairwise(found), pairwise(metres))
+
+    def profile_traces(self, insert):
+        """The pipe traces of the profile inserted at `insert`, each as its two ends
+        (station in metres, mark), by the frame's horizon and scales, in station order."""
+        frame = next(e for e in self.msp if e.has_xdata("KEST_PROFILE")
+                     and tuple(e.dxf.insert.vec2) == tuple(insert))
+        text = "".join(tag.value for tag in frame.get_xdata("KEST_PROFILE") if tag.code == 1000)
+
+        def field(name):
+            return float(text.split(f"<{name} ")[1].split(">")[1].split("<")[0])
+
+        horizon = field("HORIZON")
+        across, up = field("HOR_SCALE") * 1000.0, field("VERT_SCALE") * 1000.0
+        width = make_plan.units(sum(math.dist(a, b) for a, b in zip(make_plan.RUNS[0],
+                                                                    make_plan.RUNS[0][1:])))
+        traces = []
+        for trace in plan.objects(self.msp, plan.PROF_TRACE):
+            points = [((x - insert[0]) / across, horizon + (y - insert[1]) / up)
+                      for x, y in trace.get_points("xy")]
+            if insert[1] < trace.get_points("xy")[0][1] < insert[1] + 200 and \
+                    0 <= points[0][0] * across <= width:
+                traces.append(tuple(sorted(points)))
+        return sorted(traces)
+
+    def test_the_stretch_laid_by_hand_rises_steadily_to_the_chamber(self):
+        (s0, z0), (s1, z1) = make_plan.HAND_LAID
+
+        def line(station):
+            return z0 + (z1 - z0) * (station - s0) / (s1 - s0)
+
+        traces = self.profile_traces(make_plan.PROFILE_INSERTS[0])
+        within = [t for t in traces if t[0][0] < s1 - 1e-6]
+        self.assertEqual([[tuple(round(c, 6) for c in p) for p in t] for t in within],
+                         [[(s0, z0), (s1, z1)]])
+        # The rest of the profile starts where the stretch ends.
+        after = [t for t in traces if t[0][0] >= s1 - 1e-6]
+        self.assertAlmostEqual(after[0][0][0], s1, places=6)
+        self.assertAlmostEqual(after[0][0][1], z1, places=6)
+        # The cellar filled again gives the new pipe marks along the stretch.
+        rows = self.cellar_rows(make_plan.PROFILE_INSERTS[0])
+        stretch = {s: mark for s, (mark, _) in rows.items() if make_plan.metres(s) <= s1}
+        self.assertGreaterEqual(len(stretch), 2)
+        for station, mark in stretch.items():
+            self.assertAlmostEqual(mark, line(make_plan.metres(station)), delta=0.006)
+        # Both nets' pipes in the PXF file follow it, half a diameter over its marks; at the
+        # chamber, where the branch leaves, they meet at the corners of their offsets.
+        ends = [(x, z) for pipe in pxf_pipes(os.path.join(self.project, "сеть.pxf"))
+                for x, y, z in pipe
+                if abs(abs(y) - 300.0) < 1.0 and x <= s1 * 1000.0 + 301]
+        self.assertGreaterEqual(len(ends), 4)
+        for x, z in ends:
+            station = s1 if abs(x - s1 * 1000.0) <= 301 else x / 1000.0
+            self.assertAlmostEqual(z / 1000.0, line(station) + 0.159 / 2, delta=0.002, msg=x)
 
     # At (120, 0) the trunk, 1 m under the ground, meets the branch on low supports 1 m above
     # it (and at (120, 40) a branch leaves 6 cm below the trunk). The profiles say so, but the
