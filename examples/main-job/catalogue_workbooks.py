@@ -10,6 +10,9 @@ import sys
 
 import openpyxl
 
+# The channelless laying's fixed supports, where the options look for them.
+FIXED_SUPPORTS = os.path.join("Неподвижные опоры", "ТС-666.00.00 СБ (опора неподвижная щитовая "
+                              "для трубопроводов DN 108-1420 мм).xls")
 # Workbook, GOST, columns and rows: the 159 x 4.5 mm pipe of cross-section 1, its fittings and its
 # sliding support.
 TABLES = [
@@ -21,12 +24,14 @@ TABLES = [
      [["159x4,5", "ГОСТ 17376", 159, 159, 150, 0.3, 8.1]]),
     ("Опоры.xlsx", "ТС-625.000 СБ", ["Марка", "ГОСТ", "Ду", "Dн", "Hs, мм", "Сила", "M"],
      [["ОПС-150", "ТС-625.000 СБ", 150, 159, 100, 4.5, 6.8]]),
+    (FIXED_SUPPORTS, "ТС-666.00.00 СБ", ["Марка", "ГОСТ", "DN, мм", "Сила", "M"],
+     [["ОНЩ-159", "ТС-666.00.00 СБ", 159, 120, 48.5]]),
 ]
 
 
 def write(folder):
-    os.makedirs(folder, exist_ok=True)
     for name, gost, header, rows in TABLES:
+        os.makedirs(os.path.dirname(os.path.join(folder, name)), exist_ok=True)
         book = openpyxl.Workbook()
         sheet = book.active
         sheet.title = gost

@@ -3,8 +3,8 @@ with readers of its own (ezdxf with its audit, ElementTree, openpyxl, networkx, 
 the house's PXF validator), comparing the key figures with those make_plan.py computes from
 the example's design: the trace and its sections, supports, numbering, buildings, the
 profiles' cellars against the ground, the exchange file, the hydraulic report, the bills of
-pipes and of sliding supports, the drawn cross-section, the START and PXF files with their
-supports.
+pipes and of sliding supports, the drawn cross-section, the stretch laid by hand, the
+specification of the 3D model, the START and PXF files with their supports and bends.
 
 usage: /usr/bin/python3 check_main_job.py BUILD_FOLDER OUT_FOLDER
 """
@@ -341,10 +341,12 @@ class MainJob(unittest.TestCase):
             self.assertAlmostEqual(max(ys), centre.y - radius, places=6)
             self.assertAlmostEqual((max(ys) - min(ys)) / unit, height, places=3)
 
-    def test_the_specification_counts_the_drawn_supports_of_each_net(self):
-        # Every support of the 3D model is drawn, and the specification of the drawing's
-        # devices counts them by net, named and weighed as the settings and catalogue say.
-        self.assertNotIn("Изделие - Опора", self.printed)
+    def test_the_specification_counts_the_3d_models_supports_and_bends_of_each_net(self):
+        # The 3D model draws every support and bend the fitting selection chose, and the
+        # specification of the drawing's devices counts them by net, named and weighed as the
+        # settings and the catalogue say.
+        for kind in ("Опора", "Неподвижная опора", "Отвод"):
+            self.assertNotIn(f"Изделие - {kind} ", self.printed)
         path = os.path.join(self.project, "Прилагаемое", "Изделия.xls")
         with open(path, "rb") as stream:
             sheet = openpyxl.load_workbook(stream).worksheets[0]
@@ -354,11 +356,20 @@ class MainJob(unittest.TestCase):
                 net = values[0][-3:-1]
             elif net and values[1]:
                 rows.setdefault(net, []).append(values[1:8])
-        mark, _ = catalogue_support()
-        header, row = support_row()
-        expected = (f"Опора скользящая {mark}", row[header.index("ГОСТ")], "", "", "шт.",
-                    len(self.drawn_sliding_supports()), row[header.index("M")])
-        self.assertEqual(rows, {"Т1": [expected], "Т2": [expected]})
+        bends = [r for r in pxf_records(os.path.join(self.project, "сеть.pxf"))
+                 if r.get("2100", "").startswith("AT_ELBOW")]
+        sliding = catalogue_row("Опоры.xlsx")
+        fixed = catalogue_row(catalogue_workbooks.FIXED_SUPPORTS)
+        bend = catalogue_row("Отводы.xlsx")
+        expected = sorted([
+            (f"Отвод {bend['Марка']}", bend["ГОСТ"], "", "", "шт.", len(bends) // 2, bend["M"]),
+            (f"Опора скользящая {sliding['Марка']}", sliding["ГОСТ"], "", "", "шт.",
+             len(self.drawn_sliding_supports()), sliding["M"]),
+            (f"Опора неподвижная {fixed['Марка']}", fixed["ГОСТ"], "", "", "шт.",
+             len(make_plan.FIXED_SUPPORTS), fixed["M"])])
+        self.assertEqual({net: sorted(found) for net, found in rows.items()},
+                         {"Т1": expected, "Т2": expected})
+        self.assertEqual(len(bends) % 2, 0)
 
     def test_the_pxf_file_holds_a_support_on_each_nets_pipe_at_each_drawn_support(self):
         path = os.path.join(self.project, "сеть.pxf")
@@ -370,11 +381,7 @@ class MainJob(unittest.TestCase):
         self.assertEqual({r["2050"] for r in supports}, {"ТС-625.000 СБ"})
         self.assertEqual({r["2050"] for r in records if r.get("2100") == "AT_PIPE"},
                          {"ГОСТ 10704"})
-        ends = {}
-        for r in records:
-            if r.get("2100") == "AT_PIPE":
-                for point, node in (("3000", "3007"), ("3020", "3027")):
-                    ends.setdefault(r[node], set()).add(pxf_point(r[point]))
+        ends = pxf_pipe_ends(records)
         scale = make_plan.SCALE
         places = []
         for support in supports:
@@ -386,6 +393,19 @@ class MainJob(unittest.TestCase):
         shift = make_plan.units(0.3)
         expected = [(round(x, 3), round(y + side, 3)) for x, y in drawn for side in (shift, -shift)]
         self.assertEqual(sorted(places), sorted(expected))
+
+    def test_the_pxf_file_holds_a_fixed_support_on_each_nets_pipe_at_each_placed_one(self):
+        records = pxf_records(os.path.join(self.project, "сеть.pxf"))
+        fixed = [r for r in records if r.get("2100") == "AT_SUPPORT_BASE"]
+        self.assertEqual({r["2050"] for r in fixed},
+                         {catalogue_row(catalogue_workbooks.FIXED_SUPPORTS)["ГОСТ"]})
+        ends = pxf_pipe_ends(records)
+        for support in fixed:
+            self.assertEqual(ends.get(support["3007"]), {pxf_point(support["3000"])}, support)
+        found = sorted((round(pxf_point(r["3000"])[0] / make_plan.SCALE, 3),
+                        round(pxf_point(r["3000"])[1] / make_plan.SCALE, 3)) for r in fixed)
+        expected = sorted(p for side in (1, -1) for p in pipe_points(make_plan.FIXED_SUPPORTS, side))
+        self.assertEqual(found, expected)
 
     def test_the_start_file_holds_a_sliding_support_at_each_drawn_support(self):
         with open(os.path.join(self.project, "сеть.ini"), encoding="cp1251", newline="") as f:
@@ -402,6 +422,18 @@ class MainJob(unittest.TestCase):
         found = [nodes[s["№узла"]] for s in supports]
         metres = [(make_plan.metres(x), make_plan.metres(y)) for x, y in drawn]
         self.assertEqual(pairwise(found), pairwise(metres))
+        # The fixed supports placed, with the sliding ones, where its one net's pipe passes
+        # them, on its side of each segment; the compensator's leaning legs move the nodes
+        # past it by some millimetres.
+        fixed = start_records(text, "Мертвая_опора", "№узла")
+        self.assertEqual(len(fixed), len(make_plan.FIXED_SUPPORTS))
+        found = [nodes[s["№узла"]] for s in fixed + supports]
+        sides = [pairwise([(make_plan.metres(x), make_plan.metres(y)) for x, y in
+                           pipe_points(make_plan.FIXED_SUPPORTS, side) +
+                           pipe_points(drawn, side)]) for side in (1, -1)]
+        distances = pairwise(found)
+        self.assertTrue(any(all(abs(a - b) < 0.005 for a, b in zip(distances, side))
+                            for side in sides), distances)
 
     def profile_traces(self, insert):
         """The pipe traces of the profile inserted at `insert`, each as its two ends
@@ -447,14 +479,15 @@ class MainJob(unittest.TestCase):
         for station, mark in stretch.items():
             self.assertAlmostEqual(mark, line(make_plan.metres(station)), delta=0.006)
         # Both nets' pipes in the PXF file follow it, half a diameter over its marks; at the
-        # chamber, where the branch leaves, they meet at the corners of their offsets.
+        # chamber, where the branch leaves, they meet at the corners of their offsets, which
+        # lie 0.3 m before and after its station, so each pipe's slope differs a little.
         ends = [(x, z) for pipe in pxf_pipes(os.path.join(self.project, "сеть.pxf"))
                 for x, y, z in pipe
                 if abs(abs(y) - 300.0) < 1.0 and x <= s1 * 1000.0 + 301]
         self.assertGreaterEqual(len(ends), 4)
         for x, z in ends:
             station = s1 if abs(x - s1 * 1000.0) <= 301 else x / 1000.0
-            self.assertAlmostEqual(z / 1000.0, line(station) + 0.159 / 2, delta=0.002, msg=x)
+            self.assertAlmostEqual(z / 1000.0, line(station) + 0.159 / 2, delta=0.003, msg=x)
 
     # At (120, 0) the trunk, 1 m under the ground, meets the branch on low supports 1 m above
     # it (and at (120, 40) a branch leaves 6 cm below the trunk). The profiles say so, but the
@@ -521,6 +554,34 @@ def pxf_records(path):
             for block in text.split("\r\n\r\n") if block.strip()]
 
 
+def pxf_pipe_ends(records):
+    """Each node number of the pipe records to the set of their end points there."""
+    ends = {}
+    for r in records:
+        if r.get("2100") == "AT_PIPE":
+            for point, node in (("3000", "3007"), ("3020", "3027")):
+                ends.setdefault(r[node], set()).add(pxf_point(r[point]))
+    return ends
+
+
+def pipe_points(points, side):
+    """Plan points (drawing units) of the trace moved across their segments to one side by
+    the section's 0.3 m pipe offset, rounded to three decimals."""
+    shift = make_plan.units(0.3) * side
+    moved = []
+    for x, y in points:
+        (ax, ay), (bx, by) = next((a, b) for a, b in make_plan.segments()
+                                  if on_segment((x, y), a, b))
+        length = math.dist((ax, ay), (bx, by))
+        nx, ny = (by - ay) / length, -(bx - ax) / length
+        moved.append((round(x + nx * shift, 3), round(y + ny * shift, 3)))
+    return moved
+
+
+def on_segment(point, a, b):
+    return abs(math.dist(a, point) + math.dist(point, b) - math.dist(a, b)) < 1e-9
+
+
 def pxf_point(text):
     return tuple(float(v) for v in text.split("\t")[1:])
 
@@ -534,17 +595,18 @@ def section_offsets(out):
             for net in library.iterfind(".//project/data/net")}
 
 
-def support_row():
-    """The header and the row of the support the example's catalogue offers."""
+def catalogue_row(workbook):
+    """The one row of a workbook of the example's catalogue, its header to its values."""
     for name, gost, header, rows in catalogue_workbooks.TABLES:
-        if name == "Опоры.xlsx":
-            return header, rows[0]
-    raise LookupError("no support in the catalogue")
+        if name == workbook:
+            return dict(zip(header, rows[0]))
+    raise LookupError(workbook)
 
 
 def catalogue_support():
-    """The mark and height in millimetres of the support the example's catalogue offers."""
-    row = dict(zip(*support_row()))
+    """The mark and height in millimetres of the sliding support the example's catalogue
+    offers."""
+    row = catalogue_row("Опоры.xlsx")
     return row["Марка"], row["Hs, мм"]
 
 
