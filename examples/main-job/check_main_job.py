@@ -513,6 +513,11 @@ class MainJob(unittest.TestCase):
         # The compensator's legs lean a little across, which adds some centimetres.
         self.assertAlmostEqual(across, self.figures["trace_length"], delta=0.5)
         self.assertEqual(parser["Заголовок"]["Режим"], "1")
+        # Every pipe lies between the project's backfill and base soils.
+        (_, _, fill), (_, _, base) = main_job.SOILS
+        self.assertEqual({(p["Грунт_верх"], p["Грунт_основание"]) for p in start_sections(text)},
+                         {(fill, base)})
+        self.assertNotIn("Не удалось загрузить или отсутствуют настройки грунтов", self.printed)
 
 
 def pxf_pipes(path):
