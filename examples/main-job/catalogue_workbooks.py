@@ -1,7 +1,7 @@
 """The example's catalogue: one workbook per fitting kind, as the specification settings
 ("Спецификация.xml") name them, written with openpyxl into the data folder's
 "Каталог изделий". Each sheet is a GOST's table: its first cell gives the header row's range,
-the rows follow it.
+the rows follow it. Sizes and lengths are in millimetres.
 
 usage: /usr/bin/python3 catalogue_workbooks.py FOLDER
 """
@@ -17,11 +17,11 @@ FIXED_SUPPORTS = os.path.join("Неподвижные опоры", "ТС-666.00.
 # sliding support.
 TABLES = [
     ("Трубы.xlsx", "ГОСТ 10704", ["Марка", "ГОСТ", "Dн", "Ду", "S", "L", "M"],
-     [["159x4,5", "ГОСТ 10704", 159, 150, 4.5, 12, 17.15]]),
+     [["159x4,5", "ГОСТ 10704", 159, 150, 4.5, 12000, 17.15]]),
     ("Отводы.xlsx", "ГОСТ 17375", ["Марка", "ГОСТ", "Dн", "Ду", "S", "A", "R", "L", "M"],
-     [["90-159x4,5", "ГОСТ 17375", 159, 150, 4.5, 90, 225, 0.225, 5.2]]),
+     [["90-159x4,5", "ГОСТ 17375", 159, 150, 4.5, 90, 225, 225, 5.2]]),
     ("Тройники.xlsx", "ГОСТ 17376", ["Марка", "ГОСТ", "Dн", "D1", "Ду", "L", "M"],
-     [["159x4,5", "ГОСТ 17376", 159, 159, 150, 0.3, 8.1]]),
+     [["159x4,5", "ГОСТ 17376", 159, 159, 150, 300, 8.1]]),
     ("Опоры.xlsx", "ТС-625.000 СБ", ["Марка", "ГОСТ", "Ду", "Dн", "Hs, мм", "Сила", "M"],
      [["ОПС-150", "ТС-625.000 СБ", 150, 159, 100, 4.5, 6.8]]),
     (FIXED_SUPPORTS, "ТС-666.00.00 СБ", ["Марка", "ГОСТ", "DN, мм", "Сила", "M"],

@@ -269,17 +269,23 @@ class MainJob(unittest.TestCase):
         # Cross-section 1's pipe: nominal 150, wall 4.5 mm.
         self.assertEqual(pxf_fields(path, "AT_PIPE", ("3002", "2049")), {("150", "4.5")})
         pipes = pxf_pipes(path)
-        across = sum(math.dist(a[:2], b[:2]) for a, b in pipes) / 1000.0
-        self.assertAlmostEqual(across, 2 * self.figures["trace_length"], delta=0.5)
+        # The pipes and the bends' two legs run both nets along the trace.
+        bends = [[pxf_point(r[code]) for code in ("3000", "3040", "3020")]
+                 for r in pxf_records(path) if r.get("2100", "").startswith("AT_ELBOW")]
+        self.assertTrue(bends)
+        across = (sum(math.dist(a[:2], b[:2]) for a, b in pipes) +
+                  sum(math.dist(a[:2], m[:2]) + math.dist(m[:2], b[:2]) for a, m, b in bends))
+        self.assertAlmostEqual(across / 1000.0, 2 * self.figures["trace_length"], delta=0.5)
         # The pipe's axis is half its 159 mm over the first profile's marks, which are the
         # pipe's bottom, in millimetres, where no branch of another height leaves; both nets'
         # pipes lie there at their offsets across the trace, one on each side. (Where a branch
-        # leaves, at 60, the pipes meet at the corners of their offsets instead.)
+        # leaves, at 60, the pipes meet at the corners of their offsets instead; elsewhere the
+        # bends at the profile's breaks take the pipes' ends away from its stations.)
         marks = self.cellar_rows(make_plan.PROFILE_INSERTS[0])
         radius = 0.159 / 2
         offsets = section_offsets(OUT)
         self.assertEqual(sorted(offsets.values()), [-300.0, 300.0])
-        for station in (0.0, 250.0, 260.0):
+        for station in (0.0, 260.0):
             at = make_plan.point_along(make_plan.RUNS[0], station)
             self.assertFalse(pxf_heights_at(pipes, at), station)
             sides = pxf_sides_at(pipes, at, 300.0)
