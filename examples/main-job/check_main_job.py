@@ -87,7 +87,8 @@ class MainJob(unittest.TestCase):
                         "Не удалось прочитать файл предварительного просмотра",
                         "Не удалось нарисовать", "Ошибка в инструкциях рисования",
                         "Не удалось определить высоту опоры", "Не удалось проложить трассу",
-                        "При прокладке трассы возникли ошибки"):
+                        "При прокладке трассы возникли ошибки",
+                        "Ошибка сгенерированная методом"):
             self.assertNotIn(failure, self.printed)
 
     def test_the_saved_plan_passes_the_audit(self):
@@ -269,12 +270,15 @@ class MainJob(unittest.TestCase):
         # Cross-section 1's pipe: nominal 150, wall 4.5 mm.
         self.assertEqual(pxf_fields(path, "AT_PIPE", ("3002", "2049")), {("150", "4.5")})
         pipes = pxf_pipes(path)
-        # The pipes and the bends' two legs run both nets along the trace.
-        bends = [[pxf_point(r[code]) for code in ("3000", "3040", "3020")]
-                 for r in pxf_records(path) if r.get("2100", "").startswith("AT_ELBOW")]
+        # The pipes, the bends' two legs and the tees' three run both nets along the trace.
+        records = pxf_records(path)
+        bends = [[pxf_point(r[code]) for code in ("3040", "3000", "3020")]
+                 for r in records if r.get("2100", "").startswith("AT_ELBOW")]
+        tees = [[pxf_point(r[code]) for code in ("3060", "3000", "3020", "3040")]
+                for r in records if r.get("2100") == "AT_TEE"]
         self.assertTrue(bends)
         across = (sum(math.dist(a[:2], b[:2]) for a, b in pipes) +
-                  sum(math.dist(a[:2], m[:2]) + math.dist(m[:2], b[:2]) for a, m, b in bends))
+                  sum(math.dist(m[:2], end[:2]) for m, *ends in bends + tees for end in ends))
         self.assertAlmostEqual(across / 1000.0, 2 * self.figures["trace_length"], delta=0.5)
         # The pipe's axis is half its 159 mm over the first profile's marks, which are the
         # pipe's bottom, in millimetres, where no branch of another height leaves; both nets'
@@ -347,11 +351,11 @@ class MainJob(unittest.TestCase):
             self.assertAlmostEqual(max(ys), centre.y - radius, places=6)
             self.assertAlmostEqual((max(ys) - min(ys)) / unit, height, places=3)
 
-    def test_the_specification_counts_the_3d_models_supports_and_bends_of_each_net(self):
-        # The 3D model draws every support and bend the fitting selection chose, and the
-        # specification of the drawing's devices counts them by net, named and weighed as the
-        # settings and the catalogue say.
-        for kind in ("Опора", "Неподвижная опора", "Отвод"):
+    def test_the_specification_counts_the_3d_models_supports_and_fittings_of_each_net(self):
+        # The 3D model draws every support, bend and standard tee the fitting selection chose,
+        # and the specification of the drawing's devices counts them by net, named and weighed
+        # as the settings and the catalogue say.
+        for kind in ("Опора", "Неподвижная опора", "Отвод", "Тройник"):
             self.assertNotIn(f"Изделие - {kind} ", self.printed)
         path = os.path.join(self.project, "Прилагаемое", "Изделия.xls")
         with open(path, "rb") as stream:
@@ -367,8 +371,12 @@ class MainJob(unittest.TestCase):
         sliding = catalogue_row("Опоры.xlsx")
         fixed = catalogue_row(catalogue_workbooks.FIXED_SUPPORTS)
         bend = catalogue_row("Отводы.xlsx")
+        tee = catalogue_row("Тройники.xlsx")
+        tees = [r for r in pxf_records(os.path.join(self.project, "сеть.pxf"))
+                if r.get("2100") == "AT_TEE" and r["2050"] == tee["ГОСТ"]]
         expected = sorted([
             (f"Отвод {bend['Марка']}", bend["ГОСТ"], "", "", "шт.", len(bends) // 2, bend["M"]),
+            (f"Тройник {tee['Марка']}", tee["ГОСТ"], "", "", "шт.", len(tees) // 2, tee["M"]),
             (f"Опора скользящая {sliding['Марка']}", sliding["ГОСТ"], "", "", "шт.",
              len(self.drawn_sliding_supports()), sliding["M"]),
             (f"Опора неподвижная {fixed['Марка']}", fixed["ГОСТ"], "", "", "шт.",
