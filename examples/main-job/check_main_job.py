@@ -88,7 +88,7 @@ class MainJob(unittest.TestCase):
                         "Не удалось нарисовать", "Ошибка в инструкциях рисования",
                         "Не удалось определить высоту опоры", "Не удалось проложить трассу",
                         "При прокладке трассы возникли ошибки",
-                        "Ошибка сгенерированная методом"):
+                        "Ошибка сгенерированная методом", "не нарисовано"):
             self.assertNotIn(failure, self.printed)
 
     def test_the_saved_plan_passes_the_audit(self):
@@ -352,11 +352,10 @@ class MainJob(unittest.TestCase):
             self.assertAlmostEqual((max(ys) - min(ys)) / unit, height, places=3)
 
     def test_the_specification_counts_the_3d_models_supports_and_fittings_of_each_net(self):
-        # The 3D model draws every support, bend and standard tee the fitting selection chose,
+        # The 3D model draws every support, bend and tee the fitting selection chose,
         # and the specification of the drawing's devices counts them by net, named and weighed
         # as the settings and the catalogue say.
-        for kind in ("Опора", "Неподвижная опора", "Отвод", "Тройник"):
-            self.assertNotIn(f"Изделие - {kind} ", self.printed)
+        self.assertNotIn("не нарисовано", self.printed)
         path = os.path.join(self.project, "Прилагаемое", "Изделия.xls")
         with open(path, "rb") as stream:
             sheet = openpyxl.load_workbook(stream).worksheets[0]
@@ -372,8 +371,13 @@ class MainJob(unittest.TestCase):
         fixed = catalogue_row(catalogue_workbooks.FIXED_SUPPORTS)
         bend = catalogue_row("Отводы.xlsx")
         tee = catalogue_row("Тройники.xlsx")
-        tees = [r for r in pxf_records(os.path.join(self.project, "сеть.pxf"))
-                if r.get("2100") == "AT_TEE" and r["2050"] == tee["ГОСТ"]]
+        all_tees = [r for r in pxf_records(os.path.join(self.project, "сеть.pxf"))
+                    if r.get("2100") == "AT_TEE"]
+        tees = [r for r in all_tees if r["2050"] == tee["ГОСТ"]]
+        # Where the three pipes do not lie in one plane the selection makes a node unit of
+        # its own, named by its size.
+        units = [r for r in all_tees if r["2050"] == "Нестандартный"]
+        self.assertEqual(len(tees) + len(units), len(all_tees))
         expected = sorted([
             (f"Отвод {bend['Марка']}", bend["ГОСТ"], "", "", "шт.", len(bends) // 2, bend["M"]),
             (f"Тройник {tee['Марка']}", tee["ГОСТ"], "", "", "шт.", len(tees) // 2, tee["M"]),
@@ -381,8 +385,12 @@ class MainJob(unittest.TestCase):
              len(self.drawn_sliding_supports()), sliding["M"]),
             (f"Опора неподвижная {fixed['Марка']}", fixed["ГОСТ"], "", "", "шт.",
              len(make_plan.FIXED_SUPPORTS), fixed["M"])])
-        self.assertEqual({net: sorted(found) for net, found in rows.items()},
-                         {"Т1": expected, "Т2": expected})
+        for net, found in rows.items():
+            named = [row for row in found if row[0].startswith("Узел трубопровода D")]
+            self.assertEqual([row[1:6] for row in named],
+                             [("Нестандартный", "", "", "шт.", len(units) // 2)], net)
+            self.assertEqual(sorted(row for row in found if row not in named), expected, net)
+        self.assertEqual(sorted(rows), ["Т1", "Т2"])
         self.assertEqual(len(bends) % 2, 0)
 
     def test_the_pxf_file_holds_a_support_on_each_nets_pipe_at_each_drawn_support(self):
@@ -492,16 +500,19 @@ class MainJob(unittest.TestCase):
         self.assertGreaterEqual(len(stretch), 2)
         for station, mark in stretch.items():
             self.assertAlmostEqual(mark, line(make_plan.metres(station)), delta=0.006)
-        # Both nets' pipes in the PXF file follow it, half a diameter over its marks; at the
-        # chamber, where the branch leaves, they meet at the corners of their offsets, which
-        # lie 0.3 m before and after its station, so each pipe's slope differs a little.
-        ends = [(x, z) for pipe in pxf_pipes(os.path.join(self.project, "сеть.pxf"))
-                for x, y, z in pipe
-                if abs(abs(y) - 300.0) < 1.0 and x <= s1 * 1000.0 + 301]
+        # Both nets' pipes in the PXF file follow it, half a diameter over its marks. Each net's
+        # pipe runs 0.3 m off the trace, and reaches the chamber's mark at the corner of its
+        # offset where the branch to building 1 leaves northwards: 0.3 m before the chamber's
+        # station on the north side, after it on the south side.
+        within = [pipe for pipe in pxf_pipes(os.path.join(self.project, "сеть.pxf"))
+                  if all(abs(abs(y) - 300.0) < 1.0 and x <= s1 * 1000.0 + 301
+                         for x, y, z in pipe)]
+        ends = [(x, y, z) for pipe in within for x, y, z in pipe]
         self.assertGreaterEqual(len(ends), 4)
-        for x, z in ends:
-            station = s1 if abs(x - s1 * 1000.0) <= 301 else x / 1000.0
-            self.assertAlmostEqual(z / 1000.0, line(station) + 0.159 / 2, delta=0.003, msg=x)
+        for x, y, z in ends:
+            corner = s1 * 1000.0 - math.copysign(300.0, y)
+            mark = z0 + (z1 - z0) * (x - s0 * 1000.0) / (corner - s0 * 1000.0)
+            self.assertAlmostEqual(z / 1000.0, mark + 0.159 / 2, delta=0.001, msg=(x, y))
 
     # At (120, 0) the trunk, 1 m under the ground, meets the branch on low supports 1 m above
     # it (and at (120, 40) a branch leaves 6 cm below the trunk). The profiles say so, but the
