@@ -2,8 +2,9 @@
 with readers of its own (ezdxf with its audit, ElementTree, openpyxl, networkx, configparser,
 the house's PXF validator), comparing the key figures with those make_plan.py computes from
 the example's design: the trace and its sections, supports, numbering, buildings, the
-profiles' cellars against the ground, the exchange file, the hydraulic report, the bill of
-pipes, the START and PXF files.
+profiles' cellars against the ground, the exchange file, the hydraulic report, the bills of
+pipes and of sliding supports, the drawn cross-section, the stretch laid by hand, the
+specification of the 3D model, the START and PXF files with their supports and bends.
 
 usage: /usr/bin/python3 check_main_job.py BUILD_FOLDER OUT_FOLDER
 """
@@ -22,6 +23,7 @@ import openpyxl
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
+import catalogue_workbooks  # noqa: E402
 import main_job  # noqa: E402
 import make_plan  # noqa: E402
 import plan_fixture as plan  # noqa: E402  (on the path through make_plan)
@@ -82,7 +84,11 @@ class MainJob(unittest.TestCase):
                         "Не удалось заполнить раздел подвала",
                         "Не удалось получить отметку на оси трассы", "Не найдены правила",
                         "Не удалось найти правила", "Ошибка трассировки",
-                        "Не удалось прочитать файл предварительного просмотра"):
+                        "Не удалось прочитать файл предварительного просмотра",
+                        "Не удалось нарисовать", "Ошибка в инструкциях рисования",
+                        "Не удалось определить высоту опоры", "Не удалось проложить трассу",
+                        "При прокладке трассы возникли ошибки",
+                        "Ошибка сгенерированная методом", "не нарисовано"):
             self.assertNotIn(failure, self.printed)
 
     def test_the_saved_plan_passes_the_audit(self):
@@ -264,17 +270,249 @@ class MainJob(unittest.TestCase):
         # Cross-section 1's pipe: nominal 150, wall 4.5 mm.
         self.assertEqual(pxf_fields(path, "AT_PIPE", ("3002", "2049")), {("150", "4.5")})
         pipes = pxf_pipes(path)
-        across = sum(math.dist(a[:2], b[:2]) for a, b in pipes) / 1000.0
-        self.assertAlmostEqual(across, 2 * self.figures["trace_length"], delta=0.5)
+        # The pipes, the bends' two legs and the tees' three run both nets along the trace.
+        records = pxf_records(path)
+        bends = [[pxf_point(r[code]) for code in ("3040", "3000", "3020")]
+                 for r in records if r.get("2100", "").startswith("AT_ELBOW")]
+        tees = [[pxf_point(r[code]) for code in ("3060", "3000", "3020", "3040")]
+                for r in records if r.get("2100") == "AT_TEE"]
+        self.assertTrue(bends)
+        across = (sum(math.dist(a[:2], b[:2]) for a, b in pipes) +
+                  sum(math.dist(m[:2], end[:2]) for m, *ends in bends + tees for end in ends))
+        self.assertAlmostEqual(across / 1000.0, 2 * self.figures["trace_length"], delta=0.5)
         # The pipe's axis is half its 159 mm over the first profile's marks, which are the
-        # pipe's bottom, in millimetres, where no branch of another height leaves.
+        # pipe's bottom, in millimetres, where no branch of another height leaves; both nets'
+        # pipes lie there at their offsets across the trace, one on each side. (Where a branch
+        # leaves, at 60, the pipes meet at the corners of their offsets instead; elsewhere the
+        # bends at the profile's breaks take the pipes' ends away from its stations.)
         marks = self.cellar_rows(make_plan.PROFILE_INSERTS[0])
         radius = 0.159 / 2
-        for station in (0.0, 10.0, 60.0, 250.0, 260.0):
-            found = pxf_heights_at(pipes, make_plan.point_along(make_plan.RUNS[0], station))
-            self.assertTrue(found)
-            for z in found:
+        offsets = section_offsets(OUT)
+        self.assertEqual(sorted(offsets.values()), [-300.0, 300.0])
+        for station in (0.0, 260.0):
+            at = make_plan.point_along(make_plan.RUNS[0], station)
+            self.assertFalse(pxf_heights_at(pipes, at), station)
+            sides = pxf_sides_at(pipes, at, 300.0)
+            self.assertEqual(len(sides), 2, station)
+            for z in sides.values():
                 self.assertAlmostEqual(z, marks[station][0] + radius, delta=0.006, msg=station)
+
+    def drawn_sliding_supports(self):
+        return sorted(tuple(e.dxf.insert.vec2) for e in plan.objects(self.msp, plan.SL_SUPPORT))
+
+    def test_the_bill_of_sliding_supports_lists_the_sections_support_under_each_net(self):
+        path = os.path.join(self.project, "Прилагаемое", "Скользящие опоры - новый.xls")
+        with open(path, "rb") as stream:
+            sheet = openpyxl.load_workbook(stream).worksheets[0]
+        mark, height = catalogue_support()
+        rows, net = {}, None
+        for values in sheet.iter_rows(min_row=2, values_only=True):
+            if values[0] in ("Т1", "Т2"):
+                net = values[0]
+            elif isinstance(values[0], int):
+                rows.setdefault(net, []).append(values)
+        self.assertEqual(sorted(rows), ["Т1", "Т2"])
+        drawn = self.drawn_sliding_supports()
+        self.assertEqual(len(drawn), 6)
+        for net, found in rows.items():
+            # The workbook's coordinates have four decimals.
+            self.assertEqual(sorted((r[1], r[2]) for r in found),
+                             [(round(x, 4), round(y, 4)) for x, y in drawn], net)
+            for row in found:
+                self.assertEqual((row[9], int(row[10])), (mark, height), net)
+                # The pipe's bottom is half its diameter under its axis; the support's base
+                # is its height under the pipe's bottom.
+                self.assertAlmostEqual(row[7] - row[8], 0.159 / 2, delta=0.0002)
+                self.assertAlmostEqual(row[8] - row[11], height / 1000.0, delta=0.0002)
+        # Each net's pipe is at its own side of the trace, at the section's offset.
+        across = {net: {round(r[4] - r[2], 6) for r in found} for net, found in rows.items()}
+        self.assertEqual(across, {"Т1": {make_plan.units(0.3)}, "Т2": {-make_plan.units(0.3)}})
+
+    def test_the_drawn_cross_section_puts_each_pipe_at_its_offset_on_its_support(self):
+        pipes, supports = [], []
+        for insert in self.msp.query('INSERT[layer=="ВЛ_ТРАССА_РАЗРЕЗ"]'):
+            for entity in insert.virtual_entities():
+                if entity.dxftype() == "CIRCLE":
+                    pipes.append((entity.dxf.center.vec2, entity.dxf.radius))
+                elif entity.dxftype() == "LWPOLYLINE" and entity.closed:
+                    supports.append([p for p in entity.vertices_in_wcs()])
+        self.assertEqual(len(pipes), 2)
+        self.assertEqual(len(supports), 2)
+        (left, radius), (right, _) = sorted(pipes, key=lambda p: p[0].x)
+        # Drawing units per section millimetre, from the pipe's 159 mm.
+        unit = radius / (0.159 / 2 * 1000)
+        self.assertAlmostEqual((right.x - left.x) / unit, 600.0, places=3)
+        self.assertAlmostEqual(right.y, left.y, places=6)
+        _, height = catalogue_support()
+        for (centre, radius), support in zip(sorted(pipes, key=lambda p: p[0].x),
+                                             sorted(supports, key=lambda s: s[0].x)):
+            xs, ys = [p.x for p in support], [p.y for p in support]
+            self.assertAlmostEqual((min(xs) + max(xs)) / 2, centre.x, places=6)
+            self.assertAlmostEqual(max(ys), centre.y - radius, places=6)
+            self.assertAlmostEqual((max(ys) - min(ys)) / unit, height, places=3)
+
+    def test_the_specification_counts_the_3d_models_supports_and_fittings_of_each_net(self):
+        # The 3D model draws every support, bend and tee the fitting selection chose,
+        # and the specification of the drawing's devices counts them by net, named and weighed
+        # as the settings and the catalogue say.
+        self.assertNotIn("не нарисовано", self.printed)
+        path = os.path.join(self.project, "Прилагаемое", "Изделия.xls")
+        with open(path, "rb") as stream:
+            sheet = openpyxl.load_workbook(stream).worksheets[0]
+        rows, net = {}, None
+        for values in sheet.iter_rows(values_only=True):
+            if values[0] and values[0].endswith(("(Т1)", "(Т2)")):
+                net = values[0][-3:-1]
+            elif net and values[1]:
+                rows.setdefault(net, []).append(values[1:8])
+        bends = [r for r in pxf_records(os.path.join(self.project, "сеть.pxf"))
+                 if r.get("2100", "").startswith("AT_ELBOW")]
+        sliding = catalogue_row("Опоры.xlsx")
+        fixed = catalogue_row(catalogue_workbooks.FIXED_SUPPORTS)
+        bend = catalogue_row("Отводы.xlsx")
+        tee = catalogue_row("Тройники.xlsx")
+        all_tees = [r for r in pxf_records(os.path.join(self.project, "сеть.pxf"))
+                    if r.get("2100") == "AT_TEE"]
+        tees = [r for r in all_tees if r["2050"] == tee["ГОСТ"]]
+        # Where the three pipes do not lie in one plane the selection makes a node unit of
+        # its own, named by its size.
+        units = [r for r in all_tees if r["2050"] == "Нестандартный"]
+        self.assertEqual(len(tees) + len(units), len(all_tees))
+        expected = sorted([
+            (f"Отвод {bend['Марка']}", bend["ГОСТ"], "", "", "шт.", len(bends) // 2, bend["M"]),
+            (f"Тройник {tee['Марка']}", tee["ГОСТ"], "", "", "шт.", len(tees) // 2, tee["M"]),
+            (f"Опора скользящая {sliding['Марка']}", sliding["ГОСТ"], "", "", "шт.",
+             len(self.drawn_sliding_supports()), sliding["M"]),
+            (f"Опора неподвижная {fixed['Марка']}", fixed["ГОСТ"], "", "", "шт.",
+             len(make_plan.FIXED_SUPPORTS), fixed["M"])])
+        for net, found in rows.items():
+            named = [row for row in found if row[0].startswith("Узел трубопровода D")]
+            self.assertEqual([row[1:6] for row in named],
+                             [("Нестандартный", "", "", "шт.", len(units) // 2)], net)
+            self.assertEqual(sorted(row for row in found if row not in named), expected, net)
+        self.assertEqual(sorted(rows), ["Т1", "Т2"])
+        self.assertEqual(len(bends) % 2, 0)
+
+    def test_the_pxf_file_holds_a_support_on_each_nets_pipe_at_each_drawn_support(self):
+        path = os.path.join(self.project, "сеть.pxf")
+        records = pxf_records(path)
+        supports = [r for r in records if r.get("2100") == "AT_SUPPORT_ANGLEGUIDE"]
+        drawn = self.drawn_sliding_supports()
+        self.assertEqual(len(supports), 2 * len(drawn))
+        # Each names its catalogue's GOST, as each pipe names the pipe's.
+        self.assertEqual({r["2050"] for r in supports}, {"ТС-625.000 СБ"})
+        self.assertEqual({r["2050"] for r in records if r.get("2100") == "AT_PIPE"},
+                         {"ГОСТ 10704"})
+        ends = pxf_pipe_ends(records)
+        scale = make_plan.SCALE
+        places = []
+        for support in supports:
+            point = pxf_point(support["3000"])
+            # The support holds a node of the pipes, where their ends meet it.
+            self.assertEqual(ends.get(support["3007"]), {point}, support)
+            places.append((round(point[0] / scale, 3), round(point[1] / scale, 3)))
+        # On the branch along x, each net's pipe at its offset across, one on each side.
+        shift = make_plan.units(0.3)
+        expected = [(round(x, 3), round(y + side, 3)) for x, y in drawn for side in (shift, -shift)]
+        self.assertEqual(sorted(places), sorted(expected))
+
+    def test_the_pxf_file_holds_a_fixed_support_on_each_nets_pipe_at_each_placed_one(self):
+        records = pxf_records(os.path.join(self.project, "сеть.pxf"))
+        fixed = [r for r in records if r.get("2100") == "AT_SUPPORT_BASE"]
+        self.assertEqual({r["2050"] for r in fixed},
+                         {catalogue_row(catalogue_workbooks.FIXED_SUPPORTS)["ГОСТ"]})
+        ends = pxf_pipe_ends(records)
+        for support in fixed:
+            self.assertEqual(ends.get(support["3007"]), {pxf_point(support["3000"])}, support)
+        found = sorted((round(pxf_point(r["3000"])[0] / make_plan.SCALE, 3),
+                        round(pxf_point(r["3000"])[1] / make_plan.SCALE, 3)) for r in fixed)
+        expected = sorted(p for side in (1, -1) for p in pipe_points(make_plan.FIXED_SUPPORTS, side))
+        self.assertEqual(found, expected)
+
+    def test_the_start_file_holds_a_sliding_support_at_each_drawn_support(self):
+        with open(os.path.join(self.project, "сеть.ini"), encoding="cp1251", newline="") as f:
+            text = f.read()
+        supports = start_records(text, "Скользящая_опора", "№узла")
+        drawn = self.drawn_sliding_supports()
+        self.assertEqual(len(supports), len(drawn))
+        options = ET.parse(os.path.join(OUT, "Данные", "Настройки.xml")).getroot()
+        friction = float(options.find(".//exp-opt/slsupp-koef-fric").text)
+        self.assertEqual({float(s["К_трения"]) for s in supports}, {friction})
+        # The nodes where the pipe runs put them, walked from the first node: as far apart as
+        # the drawn supports, in metres.
+        nodes = start_node_positions(start_sections(text))
+        found = [nodes[s["№узла"]] for s in supports]
+        metres = [(make_plan.metres(x), make_plan.metres(y)) for x, y in drawn]
+        self.assertEqual(pairwise(found), pairwise(metres))
+        # The fixed supports placed, with the sliding ones, where its one net's pipe passes
+        # them, on its side of each segment; the compensator's leaning legs move the nodes
+        # past it by some millimetres.
+        fixed = start_records(text, "Мертвая_опора", "№узла")
+        self.assertEqual(len(fixed), len(make_plan.FIXED_SUPPORTS))
+        found = [nodes[s["№узла"]] for s in fixed + supports]
+        sides = [pairwise([(make_plan.metres(x), make_plan.metres(y)) for x, y in
+                           pipe_points(make_plan.FIXED_SUPPORTS, side) +
+                           pipe_points(drawn, side)]) for side in (1, -1)]
+        distances = pairwise(found)
+        self.assertTrue(any(all(abs(a - b) < 0.005 for a, b in zip(distances, side))
+                            for side in sides), distances)
+
+    def profile_traces(self, insert):
+        """The pipe traces of the profile inserted at `insert`, each as its two ends
+        (station in metres, mark), by the frame's horizon and scales, in station order."""
+        frame = next(e for e in self.msp if e.has_xdata("KEST_PROFILE")
+                     and tuple(e.dxf.insert.vec2) == tuple(insert))
+        text = "".join(tag.value for tag in frame.get_xdata("KEST_PROFILE") if tag.code == 1000)
+
+        def field(name):
+            return float(text.split(f"<{name} ")[1].split(">")[1].split("<")[0])
+
+        horizon = field("HORIZON")
+        across, up = field("HOR_SCALE") * 1000.0, field("VERT_SCALE") * 1000.0
+        width = make_plan.units(sum(math.dist(a, b) for a, b in zip(make_plan.RUNS[0],
+                                                                    make_plan.RUNS[0][1:])))
+        traces = []
+        for trace in plan.objects(self.msp, plan.PROF_TRACE):
+            points = [((x - insert[0]) / across, horizon + (y - insert[1]) / up)
+                      for x, y in trace.get_points("xy")]
+            if insert[1] < trace.get_points("xy")[0][1] < insert[1] + 200 and \
+                    0 <= points[0][0] * across <= width:
+                traces.append(tuple(sorted(points)))
+        return sorted(traces)
+
+    def test_the_stretch_laid_by_hand_rises_steadily_to_the_chamber(self):
+        (s0, z0), (s1, z1) = make_plan.HAND_LAID
+
+        def line(station):
+            return z0 + (z1 - z0) * (station - s0) / (s1 - s0)
+
+        traces = self.profile_traces(make_plan.PROFILE_INSERTS[0])
+        within = [t for t in traces if t[0][0] < s1 - 1e-6]
+        self.assertEqual([[tuple(round(c, 6) for c in p) for p in t] for t in within],
+                         [[(s0, z0), (s1, z1)]])
+        # The rest of the profile starts where the stretch ends.
+        after = [t for t in traces if t[0][0] >= s1 - 1e-6]
+        self.assertAlmostEqual(after[0][0][0], s1, places=6)
+        self.assertAlmostEqual(after[0][0][1], z1, places=6)
+        # The cellar filled again gives the new pipe marks along the stretch.
+        rows = self.cellar_rows(make_plan.PROFILE_INSERTS[0])
+        stretch = {s: mark for s, (mark, _) in rows.items() if make_plan.metres(s) <= s1}
+        self.assertGreaterEqual(len(stretch), 2)
+        for station, mark in stretch.items():
+            self.assertAlmostEqual(mark, line(make_plan.metres(station)), delta=0.006)
+        # Both nets' pipes in the PXF file follow it, half a diameter over its marks. Each net's
+        # pipe runs 0.3 m off the trace, and reaches the chamber's mark at the corner of its
+        # offset where the branch to building 1 leaves northwards: 0.3 m before the chamber's
+        # station on the north side, after it on the south side.
+        within = [pipe for pipe in pxf_pipes(os.path.join(self.project, "сеть.pxf"))
+                  if all(abs(abs(y) - 300.0) < 1.0 and x <= s1 * 1000.0 + 301
+                         for x, y, z in pipe)]
+        ends = [(x, y, z) for pipe in within for x, y, z in pipe]
+        self.assertGreaterEqual(len(ends), 4)
+        for x, y, z in ends:
+            corner = s1 * 1000.0 - math.copysign(300.0, y)
+            mark = z0 + (z1 - z0) * (x - s0 * 1000.0) / (corner - s0 * 1000.0)
+            self.assertAlmostEqual(z / 1000.0, mark + 0.159 / 2, delta=0.001, msg=(x, y))
 
     # At (120, 0) the trunk, 1 m under the ground, meets the branch on low supports 1 m above
     # it (and at (120, 40) a branch leaves 6 cm below the trunk). The profiles say so, but the
@@ -300,6 +538,11 @@ class MainJob(unittest.TestCase):
         # The compensator's legs lean a little across, which adds some centimetres.
         self.assertAlmostEqual(across, self.figures["trace_length"], delta=0.5)
         self.assertEqual(parser["Заголовок"]["Режим"], "1")
+        # Every pipe lies between the project's backfill and base soils.
+        (_, _, fill), (_, _, base) = main_job.SOILS
+        self.assertEqual({(p["Грунт_верх"], p["Грунт_основание"]) for p in start_sections(text)},
+                         {(fill, base)})
+        self.assertNotIn("Не удалось загрузить или отсутствуют настройки грунтов", self.printed)
 
 
 def pxf_pipes(path):
@@ -315,10 +558,90 @@ def pxf_pipes(path):
     return pipes
 
 
+def pxf_sides_at(pipes, point, distance):
+    """The heights in metres of the pipe ends `distance` millimetres across from a plan point
+    (drawing units), by the side they lie on: the sign of their offset in x plus y."""
+    at = (point[0] * make_plan.SCALE, point[1] * make_plan.SCALE)
+    sides = {}
+    for pipe in pipes:
+        for x, y, z in pipe:
+            if abs(math.dist((x, y), at) - distance) < 1.0:
+                sides[(x - at[0]) + (y - at[1]) > 0] = z / 1000.0
+    return sides
+
+
 def pxf_heights_at(pipes, point):
     """The heights in metres of the pipe ends at a plan point (drawing units)."""
     at = (round(point[0] * make_plan.SCALE), round(point[1] * make_plan.SCALE))
     return [z / 1000.0 for pipe in pipes for x, y, z in pipe if (round(x), round(y)) == at]
+
+
+def pxf_records(path):
+    """Every record of a PXF file, its codes to their texts."""
+    with open(path, encoding="cp1251", newline="") as stream:
+        text = stream.read()
+    return [dict(line.partition(" ")[::2] for line in block.split("\r\n") if line)
+            for block in text.split("\r\n\r\n") if block.strip()]
+
+
+def pxf_pipe_ends(records):
+    """Each node number of the pipe records to the set of their end points there."""
+    ends = {}
+    for r in records:
+        if r.get("2100") == "AT_PIPE":
+            for point, node in (("3000", "3007"), ("3020", "3027")):
+                ends.setdefault(r[node], set()).add(pxf_point(r[point]))
+    return ends
+
+
+def pipe_points(points, side):
+    """Plan points (drawing units) of the trace moved across their segments to one side by
+    the section's 0.3 m pipe offset, rounded to three decimals."""
+    shift = make_plan.units(0.3) * side
+    moved = []
+    for x, y in points:
+        (ax, ay), (bx, by) = next((a, b) for a, b in make_plan.segments()
+                                  if on_segment((x, y), a, b))
+        length = math.dist((ax, ay), (bx, by))
+        nx, ny = (by - ay) / length, -(bx - ax) / length
+        moved.append((round(x + nx * shift, 3), round(y + ny * shift, 3)))
+    return moved
+
+
+def on_segment(point, a, b):
+    return abs(math.dist(a, point) + math.dist(point, b) - math.dist(a, b)) < 1e-9
+
+
+def pxf_point(text):
+    return tuple(float(v) for v in text.split("\t")[1:])
+
+
+def section_offsets(out):
+    """Each net's pipe position across the trace in millimetres, from the data folder's
+    cross-section library."""
+    library = ET.parse(os.path.join(out, "Данные", "Разрезы трасс", "Сечения трассы.xml"))
+    return {net.find("marking").get("val"):
+            float(net.find("device[@purpose='Труба']/pos").get("x"))
+            for net in library.iterfind(".//project/data/net")}
+
+
+def catalogue_row(workbook):
+    """The one row of a workbook of the example's catalogue, its header to its values."""
+    for name, gost, header, rows in catalogue_workbooks.TABLES:
+        if name == workbook:
+            return dict(zip(header, rows[0]))
+    raise LookupError(workbook)
+
+
+def catalogue_support():
+    """The mark and height in millimetres of the sliding support the example's catalogue
+    offers."""
+    row = catalogue_row("Опоры.xlsx")
+    return row["Марка"], row["Hs, мм"]
+
+
+def pairwise(points):
+    return sorted(round(math.dist(a, b), 3) for i, a in enumerate(points) for b in points[i + 1:])
 
 
 def pxf_fields(path, kind, codes):
@@ -353,6 +676,45 @@ def start_sections(text):
     if current:
         pieces.append(current)
     return pieces
+
+
+def start_records(text, section, first):
+    """The records of one section of a START file, each starting at its key `first`."""
+    records, current, inside = [], None, False
+    for line in text.split("\r\n"):
+        if line.startswith("["):
+            inside = line.strip("[]") == section
+        elif inside and "=" in line:
+            key, value = line.split("=", 1)
+            if key == first:
+                current = {}
+                records.append(current)
+            current[key] = value
+    return records
+
+
+def start_node_positions(sections):
+    """Each node's plan position in metres, walked along the pipe runs (each from its start
+    node to its end node) from the first node."""
+    positions = {sections[0]["Nузла_начало"]: (0.0, 0.0)}
+    pending = list(sections)
+    while pending:
+        left = []
+        for p in pending:
+            start, end = p["Nузла_начало"], p["Nузла_конец"]
+            run = (float(p["X"]), float(p["Y"]))
+            if start in positions:
+                x, y = positions[start]
+                positions[end] = (x + run[0], y + run[1])
+            elif end in positions:
+                x, y = positions[end]
+                positions[start] = (x - run[0], y - run[1])
+            else:
+                left.append(p)
+        if len(left) == len(pending):
+            raise ValueError("pipe runs not joined to the first node")
+        pending = left
+    return positions
 
 
 if __name__ == "__main__":

@@ -31,6 +31,9 @@ PROJECT_NAME = "Сеть"
 # first profile, in drawing units.
 PICTURES = {"план-итог.png": [(-40, -60), (230, 330)],
             "профиль-1.png": [(220, -340), (580, -140)]}
+# The project's soils for the START export, backfill then base: level, name and the code of
+# the house's sample soils database.
+SOILS = [("100.00", "Суглинок", "301"), ("98.00", "Песок крупный", "102")]
 # The calculation asks for the heating system by this name.
 HEATING_SYSTEM = "Теплоснабжение"
 
@@ -94,6 +97,14 @@ def write_project(project, plan):
     shutil.copy(os.path.join(HERE, "plan.dxf"), plan)
     with open(os.path.join(project, "Модель.xml"), "w", encoding="utf-8") as out:
         out.write(base_model_text())
+    # The soils the designer set for the START export once: the backfill over the pipes and
+    # the base under them, by the codes of the soils database.
+    with open(os.path.join(project, "Грунты.xml"), "w", encoding="utf-8") as out:
+        out.write('<?xml version="1.0" encoding="utf-8" ?>\n<grounds>'
+                  f'<ground level="{SOILS[0][0]}" name="{SOILS[0][1]}" code="{SOILS[0][2]}" '
+                  'purpose="Засыпка"/>'
+                  f'<ground level="{SOILS[1][0]}" name="{SOILS[1][1]}" code="{SOILS[1][2]}" '
+                  'purpose="Основание"/></grounds>\n')
     project_file = os.path.join(project, PROJECT_NAME + ".prj")
     stamp = "".join(f"<{key}/>" for key in (
         "develop", "zav-group", "glav-spec", "nach-otdela", "n-control", "gip", "code",

@@ -12,6 +12,8 @@ import plan_fixture as plan  # noqa: E402
 # What a command prints when it could not do its part. Commands that place objects one by one
 # end at an empty answer with "Команда прервана пользователем.", which is no failure.
 ENDINGS = ("Не удалось", "Нет активного")
+# What a command prints of a part it left out while it went on.
+WITHIN = ("не нарисовано", "Ошибка")
 
 
 def _files(out):
@@ -27,7 +29,8 @@ def _stops(printed):
     stops = []
     for block in re.split(r"\nCommand: ", "\n" + printed)[1:]:
         command, _, rest = block.partition("\n")
-        failed = [line for line in rest.splitlines() if line.startswith(ENDINGS)
+        failed = [line for line in rest.splitlines()
+                  if (line.startswith(ENDINGS) or any(part in line for part in WITHIN))
                   and "меню" not in line]
         if failed:
             stops.append((command.strip(), failed[-1]))

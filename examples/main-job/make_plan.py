@@ -32,6 +32,9 @@ ABOVE_GROUND = [((120, 0), (170, 0))]
 # dialog's scales 1:500 across and 1:100 up.
 PROFILE_INSERTS = [(300, -300), (300, -600), (300, -900), (300, -1200), (300, -1500)]
 PROFILE_SCALE = 500
+# The stretch of the first profile main-job.scr lays again by hand, from the boiler house to
+# chamber ТК-1: (station in metres, pipe mark) at its ends.
+HAND_LAID = ((0.0, 100.2), (30.0, 100.6))
 # The design ground lies this much above the existing one.
 DESIGN_LIFT = 0.2
 SOURCE = ("К-1", (0, 0))
