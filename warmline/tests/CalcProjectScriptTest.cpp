@@ -248,3 +248,38 @@ TEST_F(TracedViewsScript, TheDeviceViewDrawsNodeDevicesBeforeLineDevices) {
 }
 
 }  // namespace
+
+namespace {
+
+// The sliding support's printout on the traced plan, whose section keeps Т1 and Т2 300 mm
+// either side of the axis, each on a support, with the base model's description.
+class TracedSupportScript : public CalcProjectScript {
+protected:
+    void SetUp() override {
+        CalcProjectScript::SetUp();
+        warmlinetest::WriteDrawableSectionLibrary(
+            data(), {.room = 300, .supports = true, .modelNets = true});
+        // Laid in a channel, so the profile keeps the trace's supports.
+        ASSERT_EQ(Python("calc_project.py", {"write", listed.string(), "3"}).exitCode, 0);
+    }
+};
+
+// The printout for each net on a support, as Python computes it from the section, the base
+// model and the pipe's mark on the profile WL_PROFILE drew: the pipes lie 0.6 units either
+// side of the trace at 1:500.
+TEST_F(TracedSupportScript, TheSupportTestPrintsEachNetsSupport) {
+    RunTraced("WL_TEST_SUPPORT\n30,5\n");
+    const std::string prompt = "Выберите скльзящую опору на чертеже:30,5\n";
+    const std::size_t start = printed.find(prompt);
+    ASSERT_NE(start, std::string::npos) << printed;
+    const std::string dashes(57, '-');
+    const std::size_t end = printed.rfind(dashes);
+    ASSERT_NE(end, std::string::npos) << printed;
+    const std::string printout =
+        printed.substr(start + prompt.size(), end + dashes.size() - start - prompt.size()) + "\n";
+    EXPECT_EQ(printout, Python("calc_project.py",
+                               {"support", saved.string(), (project / "Модель.xml").string()})
+                            .output);
+}
+
+}  // namespace
