@@ -203,8 +203,8 @@ protected:
                                            "(100,70,97.19)", "(100,80,97.2)"};
 };
 
-// One line per edge and network, the two networks on one edge drawn twice, each named at the
-// edge's middle.
+// One line per edge and network, each named at the edge's middle. The plain section keeps no
+// room between its nets, so the editor lays both on the axis and each edge is drawn twice.
 TEST_F(TracedViewsScript, TheGraphViewDrawsEachNetworksEdgesWithTheirNames) {
     const std::string drawn =
         Layers("WL_3D_AXIS\n", {"ВЛ_ТЕСТ_СЕТИ_ГРАФ", "ВЛ_ТЕСТ_СЕТИ_ГРАФ_ТЕКСТ"});
@@ -251,9 +251,9 @@ TEST_F(TracedViewsScript, TheDeviceViewDrawsNodeDevicesBeforeLineDevices) {
 
 namespace {
 
-// The sliding support's printout on the traced plan, whose section keeps Т1 and Т2 300 mm
-// either side of the axis, each on a support, with the base model's description.
-class TracedSupportScript : public CalcProjectScript {
+// The traced plan laid in a channel whose section keeps Т1 and Т2 300 mm either side of the
+// axis, each on a sliding support, the nets described as the base model has them.
+class SpacedSectionScript : public CalcProjectScript {
 protected:
     void SetUp() override {
         CalcProjectScript::SetUp();
@@ -267,7 +267,7 @@ protected:
 // The printout for each net on a support, as Python computes it from the section, the base
 // model and the pipe's mark on the profile WL_PROFILE drew: the pipes lie 0.6 units either
 // side of the trace at 1:500.
-TEST_F(TracedSupportScript, TheSupportTestPrintsEachNetsSupport) {
+TEST_F(SpacedSectionScript, TheSupportTestPrintsEachNetsSupport) {
     RunTraced("WL_TEST_SUPPORT\n30,5\n");
     const std::string prompt = "Выберите скльзящую опору на чертеже:30,5\n";
     const std::size_t start = printed.find(prompt);
@@ -280,6 +280,17 @@ TEST_F(TracedSupportScript, TheSupportTestPrintsEachNetsSupport) {
     EXPECT_EQ(printout, Python("calc_project.py",
                                {"support", saved.string(), (project / "Модель.xml").string()})
                             .output);
+}
+
+// The editor lays Т1 and Т2 300 mm either side of the axis, so the graph of each network
+// follows its own run: the trace offset by 0.6 units at 1:500, left for Т1 and right for Т2,
+// as shapely offsets it, its corner and ends met.
+TEST_F(SpacedSectionScript, TheGraphViewDrawsEachNetworkOnItsOwnRun) {
+    RunTraced("WL_3D_AXIS\n");
+    const std::string drawn = Python("calc_project.py", {"runs", saved.string()}).output;
+    EXPECT_EQ(Python("../tracing/tests/runs_oracle.py", {drawn}).output,
+              "Т1 0.000000000 0\nТ2 0.000000000 0\n")
+        << drawn << printed;
 }
 
 }  // namespace
