@@ -294,3 +294,65 @@ TEST_F(SpacedSectionScript, TheGraphViewDrawsEachNetworkOnItsOwnRun) {
 }
 
 }  // namespace
+
+namespace {
+
+// The spaced section's pipes in pieces of 12.5 m, laid by the tracing rules of their GOST,
+// with 3D views of the pipe and the bend.
+class TracedDevicesScript : public SpacedSectionScript {
+protected:
+    void SetUp() override {
+        SpacedSectionScript::SetUp();
+        warmlinetest::WriteDrawableSectionLibrary(data(), {.room = 300,
+                                                           .supports = true,
+                                                           .modelNets = true,
+                                                           .diameter = "108,0",
+                                                           .pieceLength = 12500,
+                                                           .views3d = true});
+        kest::testing::WriteBytes(
+            data() / "Трассировка.xml",
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<tracing><system pipe=\"ГОСТ 1\">"
+            "<line><device name=\"Труба\" gost=\"ГОСТ 1\"/></line></system></tracing>\n");
+        // The sizes the fitting choice reads: the pipe's from its parameters, the
+        // non-standard bend's from the fields it is made with, its legs as long as its radius.
+        kest::testing::WriteBytes(
+            data() / "Определение размеров.xml",
+            "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<devices>"
+            "<device name=\"Труба\"><gost val=\"ГОСТ 1\">"
+            "<param name=\"НаружныйД\" instruction=\"[D, мм]\"/>"
+            "<param name=\"Длинна\" instruction=\"[L, мм]\"/></gost></device>"
+            "<device name=\"Отвод\"><gost val=\"Нестандартный\">"
+            "<param name=\"НаружныйД\" instruction=\"[D, мм]\"/>"
+            "<param name=\"Толщина\" instruction=\"[s, мм]\"/>"
+            "<param name=\"РадиусПоворота\" instruction=\"[R, мм]\"/>"
+            "<param name=\"Угол\" instruction=\"[A]\"/>"
+            "<param name=\"УсловныйД\" instruction=\"[DN, мм]\"/>"
+            "<param name=\"Длинна\" instruction=\"[R, мм]\"/></gost></device></devices>\n");
+    }
+};
+
+// Every device of each network drawn by its 3D view on the model layer, node devices first,
+// with the network's texts; each pipe is drawn as long as its "L, мм" says, which Python
+// checks by where the drawn pipe ends: at the next pipe, at its run's end or a bend's leg
+// short of a node. The 45 m leg takes three whole 12.5 m pieces, the 35 m leg two; the
+// bends stand at the corner and where the profile breaks 10 units before the consumer.
+TEST_F(TracedDevicesScript, TheDeviceViewDrawsEachNetworksPipesBendsAndSupports) {
+    RunTraced("WL_3D_NETS\n");
+    const std::size_t nodes = printed.find("[progress] Рисование узловых изделий");
+    const std::size_t lines = printed.find("[progress] Рисование линейных изделий");
+    ASSERT_NE(nodes, std::string::npos) << printed;
+    ASSERT_NE(lines, std::string::npos) << printed;
+    EXPECT_LT(nodes, lines);
+    for (const char* fault :
+         {"не нарисовано", "не найдено в чертеже", "Не удалось создать 3Д вид модели сетей!"})
+        EXPECT_EQ(printed.find(fault), std::string::npos) << fault << printed;
+    EXPECT_EQ(Python("calc_project.py", {"devices", saved.string()}).output,
+              "Т1 Теплоснабжение | Подающий трубопровод отопления\n"
+              "Т1 branches 0 1 2 3\n"
+              "Т1 Опора 1 Отвод 2 Труба 9 full 5\n"
+              "Т2 Теплоснабжение | Обратный трубопровод отопления\n"
+              "Т2 branches 0 1 2 3\n"
+              "Т2 Опора 1 Отвод 2 Труба 9 full 5\n");
+}
+
+}  // namespace

@@ -21,6 +21,15 @@ struct SectionLibraryExtras {
     // The nets carry the description, temperature and pressure of the example base model's
     // Т1 and Т2.
     bool modelNets = false;
+    // The pipe's outer diameter as its parameter reads. The fitting choice writes a pipe's sizes
+    // with one decimal and a comma, and finds the pipe in the drawing's register by the key
+    // made of them: a pipe it is to find there reads "108,0".
+    const char* diameter = "108";
+    // Each pipe comes in pieces this long, in millimetres; none when 0.
+    int pieceLength = 0;
+    // The pipe, the non-standard bend and the support have a 3D view "3М-1": a line along
+    // the pipe, short ones along the bend's first leg and for the support.
+    bool views3d = false;
 };
 
 inline constexpr const char* kSectionPipeView =
@@ -36,12 +45,26 @@ inline constexpr const char* kSectionSupportView =
     "<anchor x=\"0\" y=\"151\" z=\"0\"/></command></object></instruction>"
     "<preview preview_path=\"p.png\"/></view>";
 
+inline std::string View3d(const char* end) {
+    return std::string(
+               "<view name=\"3М-1\"><instruction><object><entity type=\"line\" "
+               "name=\"axis\"><start x=\"0\" y=\"0\" z=\"0\"/><end x=\"") +
+           end +
+           "\" y=\"0\" z=\"0\"/></entity></object></instruction><preview "
+           "preview_path=\"p.png\"/></view>";
+}
+
 inline std::string SectionInstructions(const SectionLibraryExtras& extras) {
+    const std::string pipe3d = extras.views3d ? View3d("[L, мм]") : "";
     std::string devices = std::string("<device name=\"Труба\"><product name=\"ГОСТ 1\">") +
-                          kSectionPipeView + "</product></device>";
+                          kSectionPipeView + pipe3d + "</product></device>";
+    if (extras.views3d)
+        devices += "<device name=\"Отвод\"><product name=\"Нестандартный\">" + View3d("100") +
+                   "</product></device>";
     if (extras.supports)
         devices += std::string("<device name=\"Опора\"><product name=\"ТС-624.000 СБ\">") +
-                   kSectionSupportView + "</product></device>";
+                   kSectionSupportView + (extras.views3d ? View3d("150") : "") +
+                   "</product></device>";
     return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<devices>" + devices + "</devices>\n";
 }
 
@@ -93,8 +116,12 @@ inline std::string SectionNetXml(const SectionNet& net, int number,
                "\"/><pressure val=\"1.6\"/>";
     const std::string x = std::to_string(net.x);
     xml += "<device purpose=\"Труба\" name=\"Труба\" gost=\"ГОСТ 1\"><pos x=\"" + x +
-           "\" y=\"0\" z=\"0\"/><param name=\"D, мм\" val=\"108\"/><param name=\"ГОСТ\" "
-           "val=\"ГОСТ 1\"/></device>";
+           "\" y=\"0\" z=\"0\"/><param name=\"D, мм\" val=\"" + extras.diameter +
+           "\"/><param name=\"ГОСТ\" "
+           "val=\"ГОСТ 1\"/>";
+    if (extras.pieceLength > 0)
+        xml += "<param name=\"L, мм\" val=\"" + std::to_string(extras.pieceLength) + "\"/>";
+    xml += "</device>";
     if (extras.supports)
         xml += "<device purpose=\"Опора\" name=\"Опора\" gost=\"ТС-624.000 СБ\"><pos x=\"" + x +
                "\" y=\"0\" z=\"0\"/><param name=\"H, мм\" val=\"150\"/><param name=\"ГОСТ\" "

@@ -21,6 +21,12 @@ the plan fixture, and what ezdxf reads of the drawings the plug-in saves.
         the tracing graph's lines grouped by the network named at each line's middle, as the
         JSON argument of `tracing/tests/runs_oracle.py`: the trace and the runs, Т1 300 mm
         left of it and Т2 300 mm right, in plan units
+    calc_project.py devices SAVED.dxf
+        the devices on "ВЛ_3М_МОДЕЛЬ" per network: its system and description texts, the
+        branches its pipes name, how many devices of each kind and how many pipes of 12500,00
+        mm; before that a line for each view other than "3М-1", each "L, мм" not written with
+        two decimals and a comma, each pipe whose drawn end meets neither the next device nor
+        its run's end, and each pipe whose "Не указывать длинну" is not empty
     calc_project.py support SAVED.dxf MODEL.xml
         the support test's printout of the plan's support at (30, 0) for Т1 and Т2 of the
         section (300 mm left and right, 108 mm, each on a 150 mm support of "ТС-624.000 СБ"),
@@ -125,6 +131,108 @@ def pipes(path):
             print(f"{end(record, '3000', '3007')} - {end(record, '3020', '3027')}")
 
 
+MODEL_LAYER = "ВЛ_3М_МОДЕЛЬ"
+
+
+def device_map(insert):
+    """The device's stored parameters, their text continued under "MAP_1", "MAP_2", ...; the
+    map keeps an empty value as one space."""
+    applications = ["MAP"]
+    while insert.has_xdata(f"MAP_{len(applications)}"):
+        applications.append(f"MAP_{len(applications)}")
+    text = "".join(xdata_text(insert, application) for application in applications)
+    return {name: value.strip() for name, value in re.findall(r"\[([^\]]*)\]\[([^\]]*)\]", text)}
+
+
+def xdata_text(insert, application):
+    return next(t.value for t in insert.get_xdata(application) if t.code == 1000)
+
+
+def offset_run(trace, offset):
+    """The trace offset by a net's place in the section (millimetres, right of the trace when
+    positive) in plan units, corners mitred."""
+    return trace.parallel_offset(abs(offset) / SCALE, "right" if offset > 0 else "left",
+                                 join_style=2, mitre_limit=1000.0)
+
+
+def profile_traces(msp):
+    """The profile's pipe pieces as (station, mark) pairs in metres, and the vertical scale
+    in units per metre."""
+    origin, horizon, along, up = profile_frame(msp)
+    pieces = []
+    for trace in msp.query("LWPOLYLINE"):
+        if trace.has_xdata("WL_ProfTrace"):
+            pieces.append([((x - origin.x) / along, horizon + (y - origin.y) / up)
+                           for x, y in trace.get_points("xy")])
+    return pieces, up
+
+
+def run_nodes(msp):
+    """Per network its run, the trace offset to the network's side, and the run's nodes: its
+    vertices and where the profile breaks inside a leg."""
+    trace = LineString([point for point, _ in VERTICES])
+    corners = [trace.project(Point(point)) for point, _ in VERTICES]
+    pieces, _ = profile_traces(msp)
+    breaks = {station * 1000 / SCALE for piece in pieces for station, _ in piece}
+    inside = [trace.interpolate(at) for at in sorted(breaks)
+              if all(abs(at - corner) > 1e-6 for corner in corners)]
+    nodes = {}
+    for marking, offset, _ in SECTION:
+        run = offset_run(trace, offset)
+        nodes[marking] = (run, [Point(c) for c in run.coords] +
+                          [run.interpolate(run.project(p)) for p in inside])
+    return nodes
+
+
+def devices(path):
+    msp = plan.ezdxf.readfile(path).modelspace()
+    placed = []
+    for insert in msp.query("INSERT"):
+        if insert.dxf.layer != MODEL_LAYER:
+            continue
+        (drawn,) = [e for e in insert.virtual_entities() if e.dxftype() == "LINE"]
+        placed.append((xdata_text(insert, "DEVNAME"), xdata_text(insert, "VIEWNAME"),
+                       device_map(insert), drawn.dxf.start, drawn.dxf.end))
+    # A drawn end stands off its true place by the rounding of its length to 0.01 mm.
+    near = 1e-4
+    starts = [start for name, _, _, start, _ in placed if name == "Труба"]
+    legs = {float(info["R, мм"].replace(",", ".")) / SCALE
+            for name, _, info, _, _ in placed if name == "Отвод"}
+    nodes = run_nodes(msp)
+    summary = {}
+    for name, view, info, start, end in placed:
+        net = info["Сеть"]
+        if view != "3М-1":
+            print(f"view {name} {view}")
+        entry = summary.setdefault(net, {"texts": set(), "branches": set(), "kinds": Counter(),
+                                         "full": 0})
+        entry["texts"].add(f"{info['Система']} | {info['Описание сети']}")
+        entry["kinds"][name] += 1
+        if name != "Труба":
+            continue
+        entry["branches"].add(int(info["Ветвь"]))
+        length = info["L, мм"]
+        entry["full"] += length == "12500,00"
+        if not re.fullmatch(r"\d+,\d\d", length):
+            print(f"format {net} {length}")
+        if info["Не указывать длинну"]:
+            print(f"length shown {net} {info['Не указывать длинну']}")
+        # A pipe ends where the next one starts, at its run's end, or a bend's leg short of
+        # a node.
+        run, points = nodes[net]
+        at = Point(end.x, end.y)
+        met = (any(end.distance(other) < near for other in starts if other != start)
+               or any(at.distance(Point(run.coords[i])) < near for i in (0, -1))
+               or any(abs(at.distance(node) - leg) < near for node in points for leg in legs))
+        if not met:
+            print(f"unmet {net} {info['Ветвь']} {length} {point(end)}")
+    for net, entry in sorted(summary.items()):
+        for texts in sorted(entry["texts"]):
+            print(f"{net} {texts}")
+        print(f"{net} branches " + " ".join(str(b) for b in sorted(entry["branches"])))
+        print(f"{net} " + " ".join(f"{kind} {count}" for kind, count in
+                                   sorted(entry["kinds"].items())) + f" full {entry['full']}")
+
 SUPPORT = (30.0, 0.0)
 SCALE = 500
 # The section's nets: marking, offset from the axis in millimetres (right positive), outer
@@ -148,16 +256,11 @@ def profile_frame(msp):
 
 
 def pipe_mark(msp, station):
-    """The mark of the profile's pipe at a station, metres."""
-    origin, horizon, along, up = profile_frame(msp)
-    for trace in msp.query("LWPOLYLINE"):
-        if not trace.has_xdata("WL_ProfTrace"):
-            continue
-        (x0, y0), (x1, y1) = trace.get_points("xy")
-        s0, s1 = (x0 - origin.x) / along, (x1 - origin.x) / along
+    """The mark of the profile's pipe at a station, metres, and the vertical scale."""
+    pieces, up = profile_traces(msp)
+    for (s0, z0), (s1, z1) in pieces:
         if s0 <= station <= s1:
-            y = y0 + (y1 - y0) * (station - s0) / (s1 - s0)
-            return horizon + (y - origin.y) / up, up
+            return z0 + (z1 - z0) * (station - s0) / (s1 - s0), up
     raise SystemExit(f"no profile trace at station {station}")
 
 
@@ -190,9 +293,7 @@ def support(path, model):
     lines = []
     for marking, offset, diameter in SECTION:
         description, temperature, pressure = nets[marking]
-        # The section's offset in plan units, to the right of the trace when positive.
-        side = "right" if offset > 0 else "left"
-        run = trace.parallel_offset(abs(offset) / SCALE, side)
+        run = offset_run(trace, offset)
         axis = run.interpolate(run.project(Point(SUPPORT)))
         centre = mark + diameter / 1000 / 2
         lines += [
@@ -240,4 +341,4 @@ def runs(path):
 
 if __name__ == "__main__":
     {"write": write, "entities": entities, "pipes": pipes, "graph": graph,
-     "runs": runs, "support": support}[sys.argv[1]](*sys.argv[2:])
+     "runs": runs, "devices": devices, "support": support}[sys.argv[1]](*sys.argv[2:])
