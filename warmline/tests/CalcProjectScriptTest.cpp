@@ -334,8 +334,9 @@ protected:
 // Every device of each network drawn by its 3D view on the model layer, node devices first,
 // with the network's texts; each pipe is drawn as long as its "L, мм" says, which Python
 // checks by where the drawn pipe ends: at the next pipe, at its run's end or a bend's leg
-// short of a node. The 45 m leg takes three whole 12.5 m pieces, the 35 m leg two; the
-// bends stand at the corner and where the profile breaks 10 units before the consumer.
+// short of a node; each bend's leg drawn from its point ends at its node. The 45 m leg takes three
+// whole 12.5 m pieces, the 35 m leg two; the bends stand at the corner and where the profile breaks
+// 10 units before the consumer.
 TEST_F(TracedDevicesScript, TheDeviceViewDrawsEachNetworksPipesBendsAndSupports) {
     RunTraced("WL_3D_NETS\n");
     const std::size_t nodes = printed.find("[progress] Рисование узловых изделий");

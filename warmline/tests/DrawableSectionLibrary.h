@@ -28,7 +28,7 @@ struct SectionLibraryExtras {
     // Each pipe comes in pieces this long, in millimetres; none when 0.
     int pieceLength = 0;
     // The pipe, the non-standard bend and the support have a 3D view "3М-1": a line along
-    // the pipe, short ones along the bend's first leg and for the support.
+    // the pipe, one along the bend's leg as long as its radius and a short one for the support.
     bool views3d = false;
 };
 
@@ -59,7 +59,7 @@ inline std::string SectionInstructions(const SectionLibraryExtras& extras) {
     std::string devices = std::string("<device name=\"Труба\"><product name=\"ГОСТ 1\">") +
                           kSectionPipeView + pipe3d + "</product></device>";
     if (extras.views3d)
-        devices += "<device name=\"Отвод\"><product name=\"Нестандартный\">" + View3d("100") +
+        devices += "<device name=\"Отвод\"><product name=\"Нестандартный\">" + View3d("[R, мм]") +
                    "</product></device>";
     if (extras.supports)
         devices += std::string("<device name=\"Опора\"><product name=\"ТС-624.000 СБ\">") +

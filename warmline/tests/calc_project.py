@@ -26,7 +26,8 @@ the plan fixture, and what ezdxf reads of the drawings the plug-in saves.
         branches its pipes name, how many devices of each kind and how many pipes of 12500,00
         mm; before that a line for each view other than "3М-1", each "L, мм" not written with
         two decimals and a comma, each pipe whose drawn end meets neither the next device nor
-        its run's end, and each pipe whose "Не указывать длинну" is not empty
+        its run's end, each pipe whose "Не указывать длинну" is not empty, and each bend whose
+        drawn leg ends off its run's nodes
     calc_project.py support SAVED.dxf MODEL.xml
         the support test's printout of the plan's support at (30, 0) for Т1 and Т2 of the
         section (300 mm left and right, 108 mm, each on a 150 mm support of "ТС-624.000 СБ"),
@@ -208,6 +209,10 @@ def devices(path):
                                          "full": 0})
         entry["texts"].add(f"{info['Система']} | {info['Описание сети']}")
         entry["kinds"][name] += 1
+        run, points = nodes[net]
+        at = Point(end.x, end.y)
+        if name == "Отвод" and not any(at.distance(node) < near for node in points):
+            print(f"bend off its node {net} {point(end)}")
         if name != "Труба":
             continue
         entry["branches"].add(int(info["Ветвь"]))
@@ -219,8 +224,6 @@ def devices(path):
             print(f"length shown {net} {info['Не указывать длинну']}")
         # A pipe ends where the next one starts, at its run's end, or a bend's leg short of
         # a node.
-        run, points = nodes[net]
-        at = Point(end.x, end.y)
         met = (any(end.distance(other) < near for other in starts if other != start)
                or any(at.distance(Point(run.coords[i])) < near for i in (0, -1))
                or any(abs(at.distance(node) - leg) < near for node in points for leg in legs))
