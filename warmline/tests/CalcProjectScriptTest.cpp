@@ -160,8 +160,8 @@ protected:
                                            "(100,70,97.19)", "(100,80,97.2)"};
 };
 
-// One line per edge and network, the two networks on one edge drawn twice, each named at the
-// edge's middle.
+// One line per edge and network, each named at the edge's middle. The plain section keeps no
+// room between its nets, so the editor lays both on the axis and each edge is drawn twice.
 TEST_F(TracedViewsScript, TheGraphViewDrawsEachNetworksEdgesWithTheirNames) {
     const std::string drawn =
         Layers("WL_3D_AXIS\n", {"ВЛ_ТЕСТ_СЕТИ_ГРАФ", "ВЛ_ТЕСТ_СЕТИ_ГРАФ_ТЕКСТ"});
@@ -202,6 +202,115 @@ TEST_F(TracedViewsScript, TheDeviceViewDrawsNodeDevicesBeforeLineDevices) {
     EXPECT_NE(printed.find("Изделие - Отвод Гост - Нестандартный Вид - 3М-1 не нарисовано"),
               std::string::npos);
     EXPECT_EQ(printed.find("Не удалось создать 3Д вид модели сетей!"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// The traced plan laid in a channel whose section keeps Т1 and Т2 300 mm either side of the
+// axis, each on a sliding support, the nets described as the base model has them.
+class SpacedSectionScript : public CalcProjectScript {
+protected:
+    void SetUp() override {
+        CalcProjectScript::SetUp();
+        warmlinetest::WriteDrawableSectionLibrary(
+            data(), {.room = 300, .supports = true, .modelNets = true});
+        // Laid in a channel, so the profile keeps the trace's supports.
+        ASSERT_EQ(Python("calc_project.py", {"write", listed.string(), "3"}).exitCode, 0);
+    }
+};
+
+// The printout for each net on a support, as Python computes it from the section, the base
+// model and the pipe's mark on the profile WL_PROFILE drew: the pipes lie 0.6 units either
+// side of the trace at 1:500.
+TEST_F(SpacedSectionScript, TheSupportTestPrintsEachNetsSupport) {
+    RunTraced("WL_TEST_SUPPORT\n30,5\n");
+    const std::string prompt = "Выберите скльзящую опору на чертеже:30,5\n";
+    const std::size_t start = printed.find(prompt);
+    ASSERT_NE(start, std::string::npos) << printed;
+    const std::string dashes(57, '-');
+    const std::size_t end = printed.rfind(dashes);
+    ASSERT_NE(end, std::string::npos) << printed;
+    const std::string printout =
+        printed.substr(start + prompt.size(), end + dashes.size() - start - prompt.size()) + "\n";
+    EXPECT_EQ(printout, Python("calc_project.py",
+                               {"support", saved.string(), (project / "Модель.xml").string()})
+                            .output);
+}
+
+// The editor lays Т1 and Т2 300 mm either side of the axis, so the graph of each network
+// follows its own run: the trace offset by 0.6 units at 1:500, left for Т1 and right for Т2,
+// as shapely offsets it, its corner and ends met.
+TEST_F(SpacedSectionScript, TheGraphViewDrawsEachNetworkOnItsOwnRun) {
+    RunTraced("WL_3D_AXIS\n");
+    const std::string drawn = Python("calc_project.py", {"runs", saved.string()}).output;
+    EXPECT_EQ(Python("../tracing/tests/runs_oracle.py", {drawn}).output,
+              "Т1 0.000000000 0\nТ2 0.000000000 0\n")
+        << drawn << printed;
+}
+
+}  // namespace
+
+namespace {
+
+// The spaced section's pipes in pieces of 12.5 m, laid by the tracing rules of their GOST,
+// with 3D views of the pipe and the bend.
+class TracedDevicesScript : public SpacedSectionScript {
+protected:
+    void SetUp() override {
+        SpacedSectionScript::SetUp();
+        warmlinetest::WriteDrawableSectionLibrary(data(), {.room = 300,
+                                                           .supports = true,
+                                                           .modelNets = true,
+                                                           .diameter = "108,0",
+                                                           .pieceLength = 12500,
+                                                           .views3d = true});
+        kest::testing::WriteBytes(
+            data() / "Трассировка.xml",
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<tracing><system pipe=\"ГОСТ 1\">"
+            "<line><device name=\"Труба\" gost=\"ГОСТ 1\"/></line></system></tracing>\n");
+        // The sizes the fitting choice reads: the pipe's from its parameters, the
+        // non-standard bend's from the fields it is made with, its legs as long as its radius.
+        kest::testing::WriteBytes(
+            data() / "Определение размеров.xml",
+            "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<devices>"
+            "<device name=\"Труба\"><gost val=\"ГОСТ 1\">"
+            "<param name=\"НаружныйД\" instruction=\"[D, мм]\"/>"
+            "<param name=\"Длинна\" instruction=\"[L, мм]\"/></gost></device>"
+            "<device name=\"Отвод\"><gost val=\"Нестандартный\">"
+            "<param name=\"НаружныйД\" instruction=\"[D, мм]\"/>"
+            "<param name=\"Толщина\" instruction=\"[s, мм]\"/>"
+            "<param name=\"РадиусПоворота\" instruction=\"[R, мм]\"/>"
+            "<param name=\"Угол\" instruction=\"[A]\"/>"
+            "<param name=\"УсловныйД\" instruction=\"[DN, мм]\"/>"
+            "<param name=\"Длинна\" instruction=\"[R, мм]\"/></gost></device></devices>\n");
+    }
+};
+
+// Every device of each network drawn by its 3D view on the model layer, node devices first,
+// with the network's texts; each pipe is drawn as long as its "L, мм" says, which Python
+// checks by where the drawn pipe ends: at the next pipe, at its run's end or a bend's leg
+// short of a node; each bend's leg drawn from its point ends at its node. The 45 m leg takes three
+// whole 12.5 m pieces, the 35 m leg two; the bends stand at the corner and where the profile breaks
+// 10 units before the consumer.
+TEST_F(TracedDevicesScript, TheDeviceViewDrawsEachNetworksPipesBendsAndSupports) {
+    RunTraced("WL_3D_NETS\n");
+    const std::size_t nodes = printed.find("[progress] Рисование узловых изделий");
+    const std::size_t lines = printed.find("[progress] Рисование линейных изделий");
+    ASSERT_NE(nodes, std::string::npos) << printed;
+    ASSERT_NE(lines, std::string::npos) << printed;
+    EXPECT_LT(nodes, lines);
+    for (const char* fault :
+         {"не нарисовано", "не найдено в чертеже", "Не удалось создать 3Д вид модели сетей!"})
+        EXPECT_EQ(printed.find(fault), std::string::npos) << fault << printed;
+    EXPECT_EQ(Python("calc_project.py", {"devices", saved.string()}).output,
+              "Т1 Теплоснабжение | Подающий трубопровод отопления\n"
+              "Т1 branches 0 1 2 3\n"
+              "Т1 Опора 1 Отвод 2 Труба 9 full 5\n"
+              "Т2 Теплоснабжение | Обратный трубопровод отопления\n"
+              "Т2 branches 0 1 2 3\n"
+              "Т2 Опора 1 Отвод 2 Труба 9 full 5\n");
 }
 
 }  // namespace

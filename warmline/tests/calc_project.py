@@ -17,11 +17,31 @@ the plan fixture, and what ezdxf reads of the drawings the plug-in saves.
     calc_project.py pipes FILE.pxf
         the PXF file's pipe records, a line each in file order: each end's plan point (x, y in
         millimetres) and node number
+    calc_project.py runs SAVED.dxf
+        the tracing graph's lines grouped by the network named at each line's middle, as the
+        JSON argument of `tracing/tests/runs_oracle.py`: the trace and the runs, Т1 300 mm
+        left of it and Т2 300 mm right, in plan units
+    calc_project.py devices SAVED.dxf
+        the devices on "ВЛ_3М_МОДЕЛЬ" per network: its system and description texts, the
+        branches its pipes name, how many devices of each kind and how many pipes of 12500,00
+        mm; before that a line for each view other than "3М-1", each "L, мм" not written with
+        two decimals and a comma, each pipe whose drawn end meets neither the next device nor
+        its run's end, each pipe whose "Не указывать длинну" is not empty, and each bend whose
+        drawn leg ends off its run's nodes
+    calc_project.py support SAVED.dxf MODEL.xml
+        the support test's printout of the plan's support at (30, 0) for Т1 and Т2 of the
+        section (300 mm left and right, 108 mm, each on a 150 mm support of "ТС-624.000 СБ"),
+        their networks as MODEL has them, the pipe's mark read off the profile's traces
 """
 
+import json
 import os
+import re
 import sys
 from collections import Counter
+from xml.etree import ElementTree
+
+from shapely.geometry import LineString, Point
 
 import plan_fixture as plan
 
@@ -112,5 +132,216 @@ def pipes(path):
             print(f"{end(record, '3000', '3007')} - {end(record, '3020', '3027')}")
 
 
+MODEL_LAYER = "ВЛ_3М_МОДЕЛЬ"
+
+
+def device_map(insert):
+    """The device's stored parameters, their text continued under "MAP_1", "MAP_2", ...; the
+    map keeps an empty value as one space."""
+    applications = ["MAP"]
+    while insert.has_xdata(f"MAP_{len(applications)}"):
+        applications.append(f"MAP_{len(applications)}")
+    text = "".join(xdata_text(insert, application) for application in applications)
+    return {name: value.strip() for name, value in re.findall(r"\[([^\]]*)\]\[([^\]]*)\]", text)}
+
+
+def xdata_text(insert, application):
+    return next(t.value for t in insert.get_xdata(application) if t.code == 1000)
+
+
+def offset_run(trace, offset):
+    """The trace offset by a net's place in the section (millimetres, right of the trace when
+    positive) in plan units, corners mitred."""
+    return trace.parallel_offset(abs(offset) / SCALE, "right" if offset > 0 else "left",
+                                 join_style=2, mitre_limit=1000.0)
+
+
+def profile_traces(msp):
+    """The profile's pipe pieces as (station, mark) pairs in metres, and the vertical scale
+    in units per metre."""
+    origin, horizon, along, up = profile_frame(msp)
+    pieces = []
+    for trace in msp.query("LWPOLYLINE"):
+        if trace.has_xdata("WL_ProfTrace"):
+            pieces.append([((x - origin.x) / along, horizon + (y - origin.y) / up)
+                           for x, y in trace.get_points("xy")])
+    return pieces, up
+
+
+def run_nodes(msp):
+    """Per network its run, the trace offset to the network's side, and the run's nodes: its
+    vertices and where the profile breaks inside a leg."""
+    trace = LineString([point for point, _ in VERTICES])
+    corners = [trace.project(Point(point)) for point, _ in VERTICES]
+    pieces, _ = profile_traces(msp)
+    breaks = {station * 1000 / SCALE for piece in pieces for station, _ in piece}
+    inside = [trace.interpolate(at) for at in sorted(breaks)
+              if all(abs(at - corner) > 1e-6 for corner in corners)]
+    nodes = {}
+    for marking, offset, _ in SECTION:
+        run = offset_run(trace, offset)
+        nodes[marking] = (run, [Point(c) for c in run.coords] +
+                          [run.interpolate(run.project(p)) for p in inside])
+    return nodes
+
+
+def devices(path):
+    msp = plan.ezdxf.readfile(path).modelspace()
+    placed = []
+    for insert in msp.query("INSERT"):
+        if insert.dxf.layer != MODEL_LAYER:
+            continue
+        (drawn,) = [e for e in insert.virtual_entities() if e.dxftype() == "LINE"]
+        placed.append((xdata_text(insert, "DEVNAME"), xdata_text(insert, "VIEWNAME"),
+                       device_map(insert), drawn.dxf.start, drawn.dxf.end))
+    # A drawn end stands off its true place by the rounding of its length to 0.01 mm.
+    near = 1e-4
+    starts = [start for name, _, _, start, _ in placed if name == "Труба"]
+    legs = {float(info["R, мм"].replace(",", ".")) / SCALE
+            for name, _, info, _, _ in placed if name == "Отвод"}
+    nodes = run_nodes(msp)
+    summary = {}
+    for name, view, info, start, end in placed:
+        net = info["Сеть"]
+        if view != "3М-1":
+            print(f"view {name} {view}")
+        entry = summary.setdefault(net, {"texts": set(), "branches": set(), "kinds": Counter(),
+                                         "full": 0})
+        entry["texts"].add(f"{info['Система']} | {info['Описание сети']}")
+        entry["kinds"][name] += 1
+        run, points = nodes[net]
+        at = Point(end.x, end.y)
+        if name == "Отвод" and not any(at.distance(node) < near for node in points):
+            print(f"bend off its node {net} {point(end)}")
+        if name != "Труба":
+            continue
+        entry["branches"].add(int(info["Ветвь"]))
+        length = info["L, мм"]
+        entry["full"] += length == "12500,00"
+        if not re.fullmatch(r"\d+,\d\d", length):
+            print(f"format {net} {length}")
+        if info["Не указывать длинну"]:
+            print(f"length shown {net} {info['Не указывать длинну']}")
+        # A pipe ends where the next one starts, at its run's end, or a bend's leg short of
+        # a node.
+        met = (any(end.distance(other) < near for other in starts if other != start)
+               or any(at.distance(Point(run.coords[i])) < near for i in (0, -1))
+               or any(abs(at.distance(node) - leg) < near for node in points for leg in legs))
+        if not met:
+            print(f"unmet {net} {info['Ветвь']} {length} {point(end)}")
+    for net, entry in sorted(summary.items()):
+        for texts in sorted(entry["texts"]):
+            print(f"{net} {texts}")
+        print(f"{net} branches " + " ".join(str(b) for b in sorted(entry["branches"])))
+        print(f"{net} " + " ".join(f"{kind} {count}" for kind, count in
+                                   sorted(entry["kinds"].items())) + f" full {entry['full']}")
+
+SUPPORT = (30.0, 0.0)
+SCALE = 500
+# The section's nets: marking, offset from the axis in millimetres (right positive), outer
+# diameter; each support's parameters.
+SECTION = (("Т1", -300.0, 108.0), ("Т2", 300.0, 108.0))
+SUPPORT_DEVICE = {"H, мм": "150", "ГОСТ": "ТС-624.000 СБ"}
+# The default device height the profile's support keeps clear under the pipe, in metres.
+DEVICE_HEIGHT = 0.1
+
+
+def profile_frame(msp):
+    """The frame's insertion point and the profile's horizon and scales (units per metre)."""
+    frame = next(e for e in msp.query("INSERT") if e.has_xdata("KEST_PROFILE"))
+    data = "".join(t.value for t in frame.get_xdata("KEST_PROFILE") if t.code == 1000)
+
+    def value(name):
+        return float(re.search(f"<{name} type=\"2\">([^<]*)</{name}>", data).group(1))
+
+    return (frame.dxf.insert, value("HORIZON"), value("HOR_SCALE") * 1000,
+            value("VERT_SCALE") * 1000)
+
+
+def pipe_mark(msp, station):
+    """The mark of the profile's pipe at a station, metres, and the vertical scale."""
+    pieces, up = profile_traces(msp)
+    for (s0, z0), (s1, z1) in pieces:
+        if s0 <= station <= s1:
+            return z0 + (z1 - z0) * (station - s0) / (s1 - s0), up
+    raise SystemExit(f"no profile trace at station {station}")
+
+
+def design_mark(point):
+    """The design ground along the plan's trace, linear between its marked vertices."""
+    for ((a, za), (b, zb)) in zip(VERTICES, VERTICES[1:]):
+        segment = LineString([a, b])
+        if segment.distance(Point(point)) < 1e-9:
+            return za + (zb - za) * segment.project(Point(point)) / segment.length
+    raise SystemExit(f"{point} is off the trace")
+
+
+def model_nets(path):
+    nets = {}
+    for net in ElementTree.parse(path).getroot().find("nets"):
+        nets[net.find("marking").get("m")] = (net.findtext("description"),
+                                              float(net.find("temperature").get("t")),
+                                              float(net.find("pressure").get("p")))
+    return nets
+
+
+def support(path, model):
+    msp = plan.ezdxf.readfile(path).modelspace()
+    trace = LineString([VERTICES[0][0], VERTICES[1][0]])
+    along = trace.project(Point(SUPPORT))
+    station = along * SCALE / 1000
+    mark, up = pipe_mark(msp, station)
+    ground = design_mark(SUPPORT)
+    nets = model_nets(model)
+    lines = []
+    for marking, offset, diameter in SECTION:
+        description, temperature, pressure = nets[marking]
+        run = offset_run(trace, offset)
+        axis = run.interpolate(run.project(Point(SUPPORT)))
+        centre = mark + diameter / 1000 / 2
+        lines += [
+            f"Сеть: {marking}, Описание: {description}, Рабочая температура: {temperature:.0f} C, "
+            f"Рабочее давление: {pressure:.1f} МПа",
+            f"Диаметр сети наружный: {diameter:.0f} мм, Толщина стенки сети: 0 мм",
+            "Маркировка: ",
+            "Ордината: ПК0+15",
+            f"Точка на трассе: {{{SUPPORT[0]:.4f};{SUPPORT[1]:.4f}}}",
+            f"Точка на профиле: {{-1.0000;{ground:.4f}}}",
+            "Угол поворота на трассе: 0.00",
+            f"Высота конструкции: {(mark - ground - DEVICE_HEIGHT) * up:.2f}",
+            "Блок опоры: ВЛ_НИЗКАЯ_ОПОРА",
+            f"Положение опоры на сети: {{{axis.x:.2f};{axis.y:.2f}}}",
+            f"Отметка оси трубы в точке опоры: {centre:.2f}",
+            f"Высота опоры от верха несущей конструкции: {float(SUPPORT_DEVICE['H, мм']):.2f} мм",
+            "Отметка земли по трассе (натурная): -20000.00",
+            f"Отметка земли по трассе (проектная): {ground:.2f}",
+            f"Отметка низа трубы: {centre - diameter / 1000 * 0.5:.2f}",
+        ]
+        lines += [f"{name}: {value}" for name, value in sorted(SUPPORT_DEVICE.items())]
+        lines.append("-" * 57)
+    print("\n".join(lines))
+
+
+def runs(path):
+    msp = plan.ezdxf.readfile(path).modelspace()
+    names = [(Point(e.dxf.insert.x, e.dxf.insert.y), e.dxf.text) for e in msp.query("TEXT")
+             if e.dxf.layer == "ВЛ_ТЕСТ_СЕТИ_ГРАФ_ТЕКСТ"]
+    points = {}
+    for line in msp.query("LINE"):
+        if line.dxf.layer != "ВЛ_ТЕСТ_СЕТИ_ГРАФ":
+            continue
+        ends = [(line.dxf.start.x, line.dxf.start.y), (line.dxf.end.x, line.dxf.end.y)]
+        middle = LineString(ends).interpolate(0.5, normalized=True)
+        named = [name for at, name in names if at.distance(middle) < 1e-6]
+        if len(named) != 1:
+            raise SystemExit(f"{len(named)} names at the middle of {ends}")
+        points.setdefault(named[0], []).extend(ends)
+    offsets = {marking: offset / SCALE for marking, offset, _ in SECTION}
+    print(json.dumps({"path": [point for point, _ in VERTICES],
+                      "runs": {name: {"d": offsets[name], "points": run}
+                               for name, run in points.items()}}))
+
+
 if __name__ == "__main__":
-    {"write": write, "entities": entities, "pipes": pipes, "graph": graph}[sys.argv[1]](*sys.argv[2:])
+    {"write": write, "entities": entities, "pipes": pipes, "graph": graph,
+     "runs": runs, "devices": devices, "support": support}[sys.argv[1]](*sys.argv[2:])
