@@ -6,6 +6,7 @@
 
 #include "bom/tracing/KeyWords.h"
 #include "bom/tracing/devices/DeviceKinds.h"
+#include "converters/start/NumberText.h"
 #include "converters/start/STARTModel.h"
 #include "model/base/BaseModel.h"
 #include "warmline/exports/start/MaterialFile.h"
@@ -20,6 +21,7 @@ namespace wl {
 namespace {
 
 using Keys = tracing::DevicesKeyWords;
+using start::IntToText;
 
 constexpr const wchar_t* kGroup = L"exp-opt";
 
@@ -27,8 +29,6 @@ template <class T>
 T Option(const wchar_t* key) {
     return OptionValue<T>(kGroup, key);
 }
-
-std::wstring IntToText(int number) { return std::to_wstring(number); }
 
 // The design data of the network's net in the project's base model.
 struct NetDesign {
