@@ -98,7 +98,7 @@ void CStartModelBuilder::CollectPipes(const tracing::CTracingGraph& graph) {
         const std::size_t found = traces->FindEdge(middle);
         if (const CEdge* trace = traces->GetEdge(found); trace != nullptr)
             pipe.laying = trace->GetSegment().GetLaying();
-        if (pipe.start.distanceTo(pipe.end) > 0.001) m_pipes.push_back(pipe);
+        if (pipe.start.distanceTo(pipe.end) > 0.001) m_pipes.push_back(std::move(pipe));
     }
 }
 
@@ -212,7 +212,7 @@ void CStartModelBuilder::SplitPipeAtNode(std::size_t at, const StartNodeRecord& 
     StartPipeRecord& pipe = m_pipes[at];
     pipe.end = node.position;
     pipe.endNode = node.number;
-    m_pipes.push_back(rest);
+    m_pipes.push_back(std::move(rest));
 }
 
 void CStartModelBuilder::AddMissingEndNodes() {
