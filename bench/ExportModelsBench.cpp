@@ -1,8 +1,8 @@
 // The PXF and START model builds of 4 networks, 2,000 tracing edges and 2,000 supports on them,
-// against a bare merge of the same pipe ends by a hash of their rounded points. The builders'
-// numbering is defined by comparing every node with every other; the bare merge gives the least
-// any numbering costs. All group the ends alike, which is checked before any time. The START
-// build reads the trace graph of a drawing holding the same segments.
+// against a bare merge of the same nodes, the pipe pieces' ends, by a hash of their rounded
+// points. The builders' numbering is defined by comparing every node with every other; the bare
+// merge gives the least any numbering costs. All group the ends alike, which is checked before
+// any time. The START build reads the trace graph of a drawing holding the same segments.
 
 #include <benchmark/benchmark.h>
 
@@ -78,24 +78,31 @@ Key Rounded(const AcGePoint3d& point) {
     return {std::llround(point.x * 1e6), std::llround(point.y * 1e6)};
 }
 
-// The pipe ends of every graph, numbered by their rounded point.
+// The ends of every pipe piece, numbered by their rounded point: each edge split at its
+// supports, taken along it in list order, as the builders make the model's pieces.
 std::vector<int> BareMerge(const wl::CTracingModel& tracing) {
     std::unordered_map<Key, int, KeyHash> numbers;
+    const auto number = [&numbers](const AcGePoint3d& point) {
+        return numbers.emplace(Rounded(point), static_cast<int>(numbers.size()) + 1).first->second;
+    };
     std::vector<int> ends;
     for (const auto& [network, graph] : tracing.GetGraphs()) {
         for (const auto& [index, edge] : graph.GetEdgeMap()) {
-            for (const AcGePoint3d& end : {edge.GetPipeStart(), edge.GetPipeEnd()}) {
-                const auto [found, added] =
-                    numbers.emplace(Rounded(end), static_cast<int>(numbers.size()) + 1);
-                ends.push_back(found->second);
+            ends.push_back(number(edge.GetPipeStart()));
+            for (const tracing::DeviceOnNet& support : edge.GetDevicesOnNet()) {
+                const int at = number(support.pos);
+                ends.push_back(at);
+                ends.push_back(at);
             }
+            ends.push_back(number(edge.GetPipeEnd()));
         }
     }
     return ends;
 }
 
-// The builder's numbers of the same ends. Each pipe gathered keeps its start; its end went to
-// the piece its support split off, appended after the supports in the same order.
+// The builder's numbers of the same ends. Each pipe gathered keeps its start and ends at its
+// support; the piece split off there, appended after the supports in the same order, goes on
+// to the pipe's end.
 std::vector<int> BuilderEnds(const wl::CPxfModelBuilder& builder) {
     std::vector<const wl::PxfElement*> pipes;
     for (const wl::PxfElement& element : builder.GetElements())
@@ -103,8 +110,10 @@ std::vector<int> BuilderEnds(const wl::CPxfModelBuilder& builder) {
     const std::size_t gathered = pipes.size() / 2;
     std::vector<int> ends;
     for (std::size_t at = 0; at < gathered; ++at) {
-        ends.push_back(pipes[at]->nodeList.front().nodeNumber);
-        ends.push_back(pipes[gathered + at]->nodeList.back().nodeNumber);
+        for (const wl::PxfElement* piece : {pipes[at], pipes[gathered + at]}) {
+            ends.push_back(piece->nodeList.front().nodeNumber);
+            ends.push_back(piece->nodeList.back().nodeNumber);
+        }
     }
     return ends;
 }
@@ -146,14 +155,16 @@ std::vector<int> StartEnds(bool keepEnds) {
         builder.Build(graph, model);
         benchmark::DoNotOptimize(model);
         if (keepEnds) {
-            // Each pipe gathered keeps its start; its end went to the piece its support split
-            // off, appended in the same order.
+            // Each pipe gathered ends at its support; the piece split off there, appended in
+            // the same order, goes on to the pipe's end.
             const std::vector<wl::StartPipeRecord>& pipes = builder.GetPipes();
             const std::size_t gathered = pipes.size() / 2;
             const int offset = ++network * 1000000;
             for (std::size_t at = 0; at < gathered; ++at) {
-                ends.push_back(offset + pipes[at].startNode);
-                ends.push_back(offset + pipes[gathered + at].endNode);
+                for (const wl::StartPipeRecord* piece : {&pipes[at], &pipes[gathered + at]}) {
+                    ends.push_back(offset + piece->startNode);
+                    ends.push_back(offset + piece->endNode);
+                }
             }
         }
     }

@@ -13,6 +13,8 @@ public:
     CBaseData();
     CBaseData(const CBaseData&) = default;
     CBaseData& operator=(const CBaseData&) = default;
+    CBaseData(CBaseData&&) noexcept = default;
+    CBaseData& operator=(CBaseData&&) noexcept = default;
     virtual ~CBaseData();
 
     virtual void GetItems(std::vector<const CStartTag*>& items) const = 0;

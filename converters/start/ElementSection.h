@@ -46,6 +46,12 @@ public:
         m_elements.back().AppendWriteOrder(KeyList());
         return true;
     }
+    // As above, the element's keys moved in.
+    bool Append(Element&& element) {
+        m_elements.push_back(std::move(element));
+        m_elements.back().AppendWriteOrder(KeyList());
+        return true;
+    }
 
     const std::list<Element>& GetList() const { return m_elements; }
     // The elements to change in place: they stay where they are, so the key list holds.

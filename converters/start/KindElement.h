@@ -16,6 +16,8 @@ class CKindElement : public CBaseData {
 public:
     CKindElement(const CKindElement&) = default;
     CKindElement& operator=(const CKindElement&) = default;
+    CKindElement(CKindElement&&) noexcept = default;
+    CKindElement& operator=(CKindElement&&) noexcept = default;
     ~CKindElement() override;
 
     // Registers every own key's names in table order; true (the kinds' version texts are fixed).

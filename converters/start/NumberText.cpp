@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstddef>
+#include <string_view>
 
 namespace start {
 
@@ -11,12 +13,19 @@ std::wstring DoubleToText(double x) {
     char buffer[400];
     const auto result =
         std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::fixed, 6);
-    std::string text(buffer, result.ptr);
-    if (text.find('.') != std::string::npos) {
-        while (!text.empty() && text.back() == '0') text.pop_back();
-        while (!text.empty() && text.back() == '.') text.pop_back();
+    const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
+    std::size_t size = text.size();
+    if (text.find('.') != std::string_view::npos) {
+        while (size > 0 && text[size - 1] == '0') --size;
+        while (size > 0 && text[size - 1] == '.') --size;
     }
-    return std::wstring(text.begin(), text.end());
+    return std::wstring(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(size));
+}
+
+std::wstring IntToText(int value) {
+    char buffer[16];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::wstring(buffer, result.ptr);
 }
 
 }  // namespace start

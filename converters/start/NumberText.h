@@ -9,4 +9,8 @@ namespace start {
 // and then the point cut: 2.0 gives "2", 0.1234567 "0.123457", -1e-7 "-0".
 std::wstring DoubleToText(double x);
 
+// The decimal text of an integer, as "%d" writes it; without the C library's formatting, which
+// a model of many elements would run for every key.
+std::wstring IntToText(int value);
+
 }  // namespace start

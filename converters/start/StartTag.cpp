@@ -18,7 +18,7 @@ bool CStartTag::AddVersionName(const std::wstring& version, const std::wstring& 
 void CStartTag::Set(int value) {
     m_type = kInteger;
     m_real = value;
-    m_text = std::to_wstring(value);
+    m_text = IntToText(value);
     m_fileText.Assign(m_text);
 }
 

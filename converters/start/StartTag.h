@@ -32,6 +32,8 @@ public:
     explicit CStartTag(SharedLabels labels);
     CStartTag(const CStartTag&) = default;
     CStartTag& operator=(const CStartTag&) = default;
+    CStartTag(CStartTag&&) noexcept = default;
+    CStartTag& operator=(CStartTag&&) noexcept = default;
     virtual ~CStartTag();
 
     bool AddVersionName(const std::wstring& version, const std::wstring& name);

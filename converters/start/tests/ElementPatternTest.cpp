@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -50,6 +51,34 @@ TEST(StartSection, AppendKeepsACopyInAppendingOrder) {
               (std::vector<std::string>{"[Cap]", "NodeNum=1", "NodeNum=2", "NodeNum=3"}));
     EXPECT_EQ(section.GetList().size(), 3u);
     EXPECT_EQ(section.GetList().front().GetSnode(), L"1");
+}
+
+// An element moved in writes all its keys, names and short name included, as a copy does.
+TEST(StartSection, AnElementMovedInWritesAsACopyDoes) {
+    const auto pipe = [](const wchar_t* node) {
+        start::CPipeLot lot;
+        lot.Init();
+        lot.SetSnode(node);
+        lot.SetEnode(L"7");
+        lot.SetX(2.5);
+        lot.SetShortName(L"П");
+        lot.SetShortNameUse(1);
+        return lot;
+    };
+    start::CPipeLotSect copied;
+    start::CPipeLotSect moved;
+    copied.Init();
+    moved.Init();
+    for (const wchar_t* node : {L"1", L"2"}) {
+        const start::CPipeLot lot = pipe(node);
+        copied.Append(lot);
+        moved.Append(pipe(node));
+    }
+    const std::vector<std::string> lines = Lines(SaveBytes(L"4.70", {&moved}));
+    EXPECT_EQ(lines, Lines(SaveBytes(L"4.70", {&copied})));
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "SNode=2"), 1);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "X=2.5"), 2);
+    EXPECT_EQ(moved.GetList().back().GetSnode(), L"2");
 }
 
 TEST(StartSection, AnElementAppendedWithoutInitWritesOnlyItsBaseKeysFromFourSixtyFive) {

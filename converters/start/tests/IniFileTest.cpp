@@ -5,6 +5,7 @@
 #include <sys/resource.h>
 
 #include <cmath>
+#include <cwchar>
 #include <limits>
 
 #include "StartTestSupport.h"
@@ -38,6 +39,14 @@ TEST(StartNumberText, Table) {
         {1e21, L"1000000000000000000000"},
     };
     for (const auto& [x, text] : cases) EXPECT_EQ(start::DoubleToText(x), text) << x;
+}
+
+TEST(StartNumberText, IntegersAsPrintfWritesThem) {
+    for (const int value : {0, 7, -1, 42, 100000, -2147483647 - 1, 2147483647}) {
+        wchar_t expected[16];
+        std::swprintf(expected, 16, L"%d", value);
+        EXPECT_EQ(start::IntToText(value), expected) << value;
+    }
 }
 
 TEST(StartIniFile, BytesOfSectionsAndKeys) {

@@ -2,10 +2,12 @@
 // A uniform grid over the plan for the builder's searches: items (nodes, pipe segments) are
 // filed in every cell their box meets, and a point's cell lists every item whose box holds
 // the point. An item over too many cells is listed for every point instead.
+//
+// The cells live in one open-addressed table and their items in one list of links, so filing
+// an item allocates nothing but the odd growth of the two.
 
 #include <cstddef>
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/ge/Point3d.h"
@@ -19,25 +21,45 @@ public:
 
     // Files the item over its plan box, widened by the margin on every side.
     void Add(std::size_t item, const AcGePoint3d& a, const AcGePoint3d& b, double margin);
-    // The items whose widened box may hold the point, in ascending order, each once.
-    std::vector<std::size_t> Near(const AcGePoint3d& point) const;
+    // The items whose widened box may hold the point, in ascending order, each once, in place
+    // of what `items` held: a search over many points keeps one buffer.
+    void Near(const AcGePoint3d& point, std::vector<std::size_t>& items) const;
+    std::vector<std::size_t> Near(const AcGePoint3d& point) const {
+        std::vector<std::size_t> items;
+        Near(point, items);
+        return items;
+    }
 
 private:
+    static constexpr std::size_t kNoLink = SIZE_MAX;
+
     struct Cell {
         std::int64_t x;
         std::int64_t y;
         bool operator==(const Cell&) const = default;
     };
-    struct CellHash {
-        std::size_t operator()(const Cell& cell) const {
-            return std::hash<std::int64_t>()(cell.x * 73856093 ^ cell.y * 19349663);
-        }
+    // A used slot's first link is never kNoLink: a cell is made for an item.
+    struct Slot {
+        Cell cell{};
+        std::size_t first = kNoLink;
+    };
+    struct Link {
+        std::size_t item;
+        std::size_t next;
     };
 
+    // Within the range whose cells have an index; a point beyond it lies in none.
+    bool Indexed(double coordinate) const;
     std::int64_t Index(double coordinate) const;
+    // The slot of the cell, or the free slot where it would go.
+    std::size_t SlotOf(const Cell& cell) const;
+    void File(const Cell& cell, std::size_t item);
+    void Grow();
 
     double m_side;
-    std::unordered_map<Cell, std::vector<std::size_t>, CellHash> m_cells;
+    std::vector<Slot> m_slots;  // a power of two of them, at most half used
+    std::size_t m_used = 0;
+    std::vector<Link> m_links;
     std::vector<std::size_t> m_everywhere;
 };
 

@@ -105,12 +105,15 @@ void CPxfModelBuilder::MergeCoincidentNodes() {
             return std::tie(other, own, theirs) < std::tie(b.other, b.own, b.theirs);
         }
     };
+    std::vector<Pair> pairs;
+    std::vector<std::size_t> near;
     for (std::size_t a = 0; a < m_elements.size(); ++a) {
-        std::vector<Pair> pairs;
+        pairs.clear();
         for (std::size_t own = 0; own < m_elements[a].nodeList.size(); ++own) {
             const AcGePoint3d& point = m_elements[a].nodeList[own].nodePoint;
-            for (const std::size_t near : cells.Near(point)) {
-                const NodeAt& at = nodes[near];
+            cells.Near(point, near);
+            for (const std::size_t other : near) {
+                const NodeAt& at = nodes[other];
                 if (at.element == a ||
                     !point.isEqualTo(m_elements[at.element].nodeList[at.node].nodePoint))
                     continue;
@@ -175,10 +178,12 @@ void CPxfModelBuilder::SplitPipesAtSupports() {
                        static_cast<std::size_t>(std::count_if(
                            m_elements.begin(), m_elements.end(),
                            [](const PxfElement& e) { return IsSupport(e.kindName); })));
+    std::vector<std::size_t> near;
     for (std::size_t i = 0; i < m_elements.size(); ++i) {
         if (!IsSupport(m_elements[i].kindName) || m_elements[i].nodeList.empty()) continue;
         const PxfNode support = m_elements[i].nodeList.front();
-        for (const std::size_t p : cells.Near(support.nodePoint)) {
+        cells.Near(support.nodePoint, near);
+        for (const std::size_t p : near) {
             if (!IsPipe(m_elements[p])) continue;
             const PxfNode& start = m_elements[p].nodeList[0];
             const PxfNode& end = m_elements[p].nodeList[1];

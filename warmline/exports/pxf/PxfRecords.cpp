@@ -1,6 +1,7 @@
 #include "warmline/exports/pxf/PxfRecords.h"
 
 #include <cstddef>
+#include <utility>
 
 #include "bom/tracing/KeyWords.h"
 #include "bom/tracing/devices/DeviceKinds.h"
@@ -56,7 +57,7 @@ void AppendPipe(const ElementValues& values, pxf::CPXFModel& model) {
     PXF_SET_POINT(pipe, Endpoint2, values, 1);
     pipe.SetNodeNum2(values.NodeNumber(1));
     pipe.SetMarking(values.Network());
-    model.GetPipeVec4M().push_back(pipe);
+    model.GetPipeVec4M().push_back(std::move(pipe));
 }
 
 void AppendBend(const ElementValues& values, pxf::CPXFModel& model) {
@@ -72,7 +73,7 @@ void AppendBend(const ElementValues& values, pxf::CPXFModel& model) {
     bend.SetMarking(values.Network());
     bend.SetRadius(values.Number(Keys::s_RTurn));
     bend.SetAngle(values.Number(Keys::s_Angule));
-    model.GetBendVec4M().push_back(bend);
+    model.GetBendVec4M().push_back(std::move(bend));
 }
 
 void AppendTee(const ElementValues& values, pxf::CPXFModel& model) {
@@ -89,7 +90,7 @@ void AppendTee(const ElementValues& values, pxf::CPXFModel& model) {
     tee.SetNominalSize2(values.Number(Keys::s_DN));
     PXF_SET_POINT(tee, IntersecPoint, values, 1);
     tee.SetMarking(values.Network());
-    model.GetTeeVec4M().push_back(tee);
+    model.GetTeeVec4M().push_back(std::move(tee));
 }
 
 void AppendReducer(const ElementValues& values, pxf::CPXFModel& model) {
@@ -102,7 +103,7 @@ void AppendReducer(const ElementValues& values, pxf::CPXFModel& model) {
     reducer.SetNodeNum2(values.NodeNumber(2));
     reducer.SetNominalSize2(values.Number(Keys::s_DN1));
     reducer.SetMarking(values.Network());
-    model.GetReducerVec4M().push_back(reducer);
+    model.GetReducerVec4M().push_back(std::move(reducer));
 }
 
 void AppendSupport(const ElementValues& values, bool fixed, pxf::CPXFModel& model) {
@@ -112,7 +113,7 @@ void AppendSupport(const ElementValues& values, bool fixed, pxf::CPXFModel& mode
     PXF_SET_POINT(support, ConnectionPoint, values, 0);
     support.SetConnectionNode(values.NodeNumber(0));
     support.SetMarking(values.Network());
-    model.GetSupportVec4M().push_back(support);
+    model.GetSupportVec4M().push_back(std::move(support));
 }
 
 #undef PXF_SET_POINT

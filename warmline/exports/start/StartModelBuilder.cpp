@@ -98,7 +98,7 @@ void CStartModelBuilder::CollectPipes(const tracing::CTracingGraph& graph) {
         const std::size_t found = traces->FindEdge(middle);
         if (const CEdge* trace = traces->GetEdge(found); trace != nullptr)
             pipe.laying = trace->GetSegment().GetLaying();
-        if (pipe.start.distanceTo(pipe.end) > 0.001) m_pipes.push_back(pipe);
+        if (pipe.start.distanceTo(pipe.end) > 0.001) m_pipes.push_back(std::move(pipe));
     }
 }
 
@@ -134,8 +134,10 @@ void CStartModelBuilder::AssignPipeEndNodes() {
         for (const AcGePoint3d& end : {m_pipes[at].start, m_pipes[at].end})
             cells.Add(at, end, end, CellMargin(end, end, tol.equalPoint()));
     }
+    std::vector<std::size_t> near;
     for (const StartNodeRecord& node : m_nodes) {
-        for (const std::size_t at : cells.Near(node.position)) {
+        cells.Near(node.position, near);
+        for (const std::size_t at : near) {
             StartPipeRecord& pipe = m_pipes[at];
             if (node.position.isEqualTo(pipe.start, tol))
                 pipe.startNode = node.number;
@@ -166,9 +168,11 @@ void CStartModelBuilder::SnapSupportsToPipes() {
         cells.Add(at, pipe.start, pipe.end, CellMargin(pipe.start, pipe.end, onTol.equalPoint()));
     };
     for (std::size_t at = 0; at < m_pipes.size(); ++at) file(at);
+    std::vector<std::size_t> near;
     for (StartNodeRecord& node : m_nodes) {
         if (!IsSupport(node.deviceName)) continue;
-        for (const std::size_t at : cells.Near(node.position)) {
+        cells.Near(node.position, near);
+        for (const std::size_t at : near) {
             const StartPipeRecord& pipe = m_pipes[at];
             if (node.position.isEqualTo(pipe.start, endTol) ||
                 node.position.isEqualTo(pipe.end, endTol))
@@ -208,7 +212,7 @@ void CStartModelBuilder::SplitPipeAtNode(std::size_t at, const StartNodeRecord& 
     StartPipeRecord& pipe = m_pipes[at];
     pipe.end = node.position;
     pipe.endNode = node.number;
-    m_pipes.push_back(rest);
+    m_pipes.push_back(std::move(rest));
 }
 
 void CStartModelBuilder::AddMissingEndNodes() {

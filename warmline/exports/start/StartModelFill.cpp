@@ -2,9 +2,11 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "bom/tracing/KeyWords.h"
 #include "bom/tracing/devices/DeviceKinds.h"
+#include "converters/start/NumberText.h"
 #include "converters/start/STARTModel.h"
 #include "model/base/BaseModel.h"
 #include "warmline/exports/start/MaterialFile.h"
@@ -19,6 +21,7 @@ namespace wl {
 namespace {
 
 using Keys = tracing::DevicesKeyWords;
+using start::IntToText;
 
 constexpr const wchar_t* kGroup = L"exp-opt";
 
@@ -26,8 +29,6 @@ template <class T>
 T Option(const wchar_t* key) {
     return OptionValue<T>(kGroup, key);
 }
-
-std::wstring IntToText(int number) { return std::to_wstring(number); }
 
 // The design data of the network's net in the project's base model.
 struct NetDesign {
@@ -55,8 +56,14 @@ bool GroundLevel(const CPlanModel& plan, const AcGePoint3d& point, double& level
     return plan.GetSurfaceMark(at, level, 0) || plan.GetSurfaceMark(at, level, 1);
 }
 
+// The options the elements take, read once a build.
+struct ElementOptions {
+    double bendKweldp = Option<double>(L"bend-kweldp");
+    double slidingFriction = Option<double>(L"slsupp-koef-fric");
+};
+
 void MakeBend(const StartNodeRecord& node, const std::wstring& material,
-              start::CSTARTModel& model) {
+              const ElementOptions& options, start::CSTARTModel& model) {
     const tracing::CAbstructDevice& device = node.device;
     const int radius = device.GetParamInt(Keys::s_RTurn);
     const double wall = device.GetParamDouble(Keys::s_Thikness);
@@ -72,11 +79,11 @@ void MakeBend(const StartNodeRecord& node, const std::wstring& material,
     bend.SetAllowThickness_down_use(1);
     // Without a diameter the ratio has no value, and none is written.
     if (diameter > 0.0) bend.SetAllowThickness(wall / (2.0 * radius / diameter + 1.0));
-    bend.SetKweldp(Option<double>(L"bend-kweldp"));
-    model.GetBendSect4M().Append(bend);
+    bend.SetKweldp(options.bendKweldp);
+    model.GetBendSect4M().Append(std::move(bend));
 }
 
-void MakeBranch(const StartNodeRecord& node, const std::wstring& material,
+void MakeBranch(const StartNodeRecord& node, const std::wstring& material, const ElementOptions&,
                 start::CSTARTModel& model) {
     const tracing::CAbstructDevice& device = node.device;
     start::CStBranch tee;
@@ -89,10 +96,10 @@ void MakeBranch(const StartNodeRecord& node, const std::wstring& material,
     tee.SetThickness_mound(device.GetParamDouble(Keys::s_Thikness1));
     tee.SetRadius(device.GetParamDouble(Keys::s_DConnect));
     tee.SetWidth(device.GetParamDouble(Keys::s_BaseSide));
-    model.GetStBranchSect4M().Append(tee);
+    model.GetStBranchSect4M().Append(std::move(tee));
 }
 
-void MakeReducer(const StartNodeRecord& node, const std::wstring& material,
+void MakeReducer(const StartNodeRecord& node, const std::wstring& material, const ElementOptions&,
                  start::CSTARTModel& model) {
     const tracing::CAbstructDevice& device = node.device;
     start::CReducer reducer;
@@ -103,14 +110,15 @@ void MakeReducer(const StartNodeRecord& node, const std::wstring& material,
     reducer.SetLength(device.GetParamDouble(Keys::s_L));
     reducer.SetThickness_Nom2(device.GetParamDouble(Keys::s_Thikness1));
     reducer.SetWeight(device.GetParamDouble(Keys::s_M));
-    model.GetReducerSect4M().Append(reducer);
+    model.GetReducerSect4M().Append(std::move(reducer));
 }
 
-void MakeCap(const StartNodeRecord& node, const std::wstring&, start::CSTARTModel& model) {
+void MakeCap(const StartNodeRecord& node, const std::wstring&, const ElementOptions&,
+             start::CSTARTModel& model) {
     start::CCap cap;
     cap.Init();
     cap.SetSnode(IntToText(node.number));
-    model.GetCapSect4M().Append(cap);
+    model.GetCapSect4M().Append(std::move(cap));
 }
 
 template <class Support>
@@ -121,24 +129,26 @@ void SetLimitForces(Support& support, double force) {
 }
 
 void MakeSlidingSupport(const StartNodeRecord& node, const std::wstring&,
-                        start::CSTARTModel& model) {
+                        const ElementOptions& options, start::CSTARTModel& model) {
     start::CSLSupport support;
     support.Init();
     support.SetSnode(IntToText(node.number));
-    support.SetKfric(Option<double>(L"slsupp-koef-fric"));
+    support.SetKfric(options.slidingFriction);
     SetLimitForces(support, node.device.GetParamDouble(Keys::s_Force) * 101.971621298);
-    model.GetSLSupportSect4M().Append(support);
+    model.GetSLSupportSect4M().Append(std::move(support));
 }
 
-void MakeFixedSupport(const StartNodeRecord& node, const std::wstring&, start::CSTARTModel& model) {
+void MakeFixedSupport(const StartNodeRecord& node, const std::wstring&, const ElementOptions&,
+                      start::CSTARTModel& model) {
     start::CFixedSupport support;
     support.Init();
     support.SetSnode(IntToText(node.number));
     SetLimitForces(support, node.device.GetParamDouble(Keys::s_Force) * 1000.0);
-    model.GetFixedSupportSect4M().Append(support);
+    model.GetFixedSupportSect4M().Append(std::move(support));
 }
 
-using ElementMaker = void (*)(const StartNodeRecord&, const std::wstring&, start::CSTARTModel&);
+using ElementMaker = void (*)(const StartNodeRecord&, const std::wstring&, const ElementOptions&,
+                              start::CSTARTModel&);
 
 struct ElementKind {
     const CString& kind;
@@ -211,6 +221,9 @@ void CStartModelBuilder::FillPipeLots(start::CSTARTModel& model) const {
     NetDesign design;
     const bool netFound = FindNetDesign(m_network, design);
     const double metres = m_plan.GetScale() / 1000.0;
+    const int method = Option<int>(L"xml-material-path");
+    const double kweldt = Option<double>(L"pipe-kweldt");
+    const double kweldp = Option<double>(L"pipe-kweldp");
     for (const StartPipeRecord& record : m_pipes) {
         const tracing::PipeInfo& pipe = record.pipe;
         const double diameter = pipe.GetExternalDiam();
@@ -218,7 +231,7 @@ void CStartModelBuilder::FillPipeLots(start::CSTARTModel& model) const {
         start::CPipeLot lot;
         lot.Init();
         lot.SetMaterial(Material(tracing::PipeInfo::s_DevName, pipe.GetGOST()));
-        lot.SetMethod(Option<int>(L"xml-material-path"));
+        lot.SetMethod(method);
         lot.SetSnode(IntToText(record.startNode));
         lot.SetEnode(IntToText(record.endNode));
         // START takes metres: the plan's drawing units become metres at its scale, the marks
@@ -240,8 +253,8 @@ void CStartModelBuilder::FillPipeLots(start::CSTARTModel& model) const {
                                  design.properties->GetDensity(design.temperature));
             }
         }
-        lot.SetKweldt(Option<double>(L"pipe-kweldt"));
-        lot.SetKweldp(Option<double>(L"pipe-kweldp"));
+        lot.SetKweldt(kweldt);
+        lot.SetKweldp(kweldp);
         lot.SetWeight_p(pipe.GetParamDouble(Keys::s_M));
         const tracing::CoverInfo& cover = record.cover;
         if (cover.GetGOST().IsEmpty()) {
@@ -261,7 +274,7 @@ void CStartModelBuilder::FillPipeLots(start::CSTARTModel& model) const {
         } else {
             lot.SetZstart(-1.0);
         }
-        lots.Append(lot);
+        lots.Append(std::move(lot));
     }
 }
 
@@ -272,18 +285,19 @@ void CStartModelBuilder::FillNodesAndElements(start::CSTARTModel& model) const {
     model.GetCapSect4M().Init();
     model.GetSLSupportSect4M().Init();
     model.GetFixedSupportSect4M().Init();
+    const ElementOptions options;
     for (const StartNodeRecord& node : m_nodes) {
         start::CNode point;
         point.Init();
         point.SetSnode(IntToText(node.number));
         point.SetShortName(node.shortName.str());
-        model.GetNodeSect4M().Append(point);
+        model.GetNodeSect4M().Append(std::move(point));
         for (const ElementKind& kind : kElementKinds) {
             if (node.deviceName != kind.kind) continue;
             const std::wstring material = kind.hasMaterial
                                               ? Material(node.deviceName, node.device.GetGOST())
                                               : std::wstring();
-            kind.make(node, material, model);
+            kind.make(node, material, options, model);
             break;
         }
     }

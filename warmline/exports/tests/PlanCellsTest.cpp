@@ -36,4 +36,31 @@ TEST(PlanCells, ASideThatIsNoPositiveNumberIsOne) {
     }
 }
 
+// Thousands of cells, as a network files them, each found again at its own point and at no
+// other; a buffer reused between points holds only the last point's items.
+TEST(PlanCells, EveryOneOfManyCellsKeepsItsItems) {
+    wl::CPlanCells cells(1.0);
+    constexpr std::size_t kSide = 120;
+    for (std::size_t at = 0; at < kSide * kSide; ++at) {
+        const AcGePoint3d point(static_cast<double>(at % kSide) + 0.5,
+                                static_cast<double>(at / kSide) - 60.5, 0.0);
+        cells.Add(at, point, point, 0.0);
+        if (at % 7 == 0) cells.Add(at + 1000000, point, point, 0.0);
+    }
+    Items near{99, 98};
+    for (std::size_t at = 0; at < kSide * kSide; ++at) {
+        const AcGePoint3d point(static_cast<double>(at % kSide) + 0.5,
+                                static_cast<double>(at / kSide) - 60.5, 0.0);
+        cells.Near(point, near);
+        const Items expected = at % 7 == 0 ? Items{at, at + 1000000} : Items{at};
+        ASSERT_EQ(near, expected) << at;
+    }
+    cells.Near({-0.5, 0.5, 0}, near);
+    EXPECT_EQ(near, Items{});
+    // Far beyond any cell's index: in none, and an item so far is found everywhere.
+    cells.Add(7777777, {1e300, 0, 0}, {1e300, 0, 0}, 0.0);
+    cells.Near({1e300, 0, 0}, near);
+    EXPECT_EQ(near, Items{7777777});
+}
+
 }  // namespace
