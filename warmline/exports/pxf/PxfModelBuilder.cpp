@@ -80,10 +80,12 @@ void CPxfModelBuilder::CollectGraphElements(const CTracingModel& tracing) {
             if (element.kindName == tracing::BranchInfo::s_DevName) {
                 const CString angle =
                     element.deviceInfo.GetParamStr(tracing::DevicesKeyWords::s_Angule);
-                // An angle that is no number is a lost bend, not a straight joint.
-                const bool readable = IsNumberString(angle);
-                if (!readable) m_leftOutBends.push_back({network, device.pos});
-                if (!readable || cmnCommonFuncs::string2double(angle) < 1.0) continue;
+                // An angle that holds no number (such as an unfilled "[Угол]") is a lost
+                // bend, not a straight joint; "90 град" still reads as 90.
+                const double degrees = cmnCommonFuncs::string2double(angle);
+                if (degrees == 0.0 && !IsNumberString(angle))
+                    m_leftOutBends.push_back({network, device.pos});
+                if (degrees < 1.0) continue;
             }
             m_elements.push_back(std::move(element));
         }

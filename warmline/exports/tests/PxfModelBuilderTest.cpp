@@ -127,14 +127,16 @@ TEST_F(PxfModelBuilderTest, RecordsShareTheNumbersOfTheirJointsAndPipesSplitAtSu
     EXPECT_EQ(pxfModel.GetPipeVec().front().GetMarking(), L"А");
 }
 
-// Three bends on one run: one the drawing's catalogue knows, whose angle it gives; one it does
-// not know, whose own parameters name no angle; one of 0.5° it does not know either. The first
-// is written, the third dropped as a straight joint, and the second, lost, is named.
+// Four bends on one run: one the drawing's catalogue knows, whose angle it gives; one it does
+// not know, whose own parameters name no angle; one of 0.5° and one of "45 град" it does not
+// know either. The first and the last are written, the third is dropped as a straight joint,
+// and the second, lost, is named.
 TEST_F(PxfModelBuilderTest, ABendWhoseAngleCannotBeReadIsLeftOutAndNamed) {
     const ParamMap noAngle{{L"ГОСТ", L"ГОСТ 17375"}, {L"УсловныйД", L"100"}};
     host.drawingDevices[L"Отвод;ГОСТ 17375;100"] = BendParams(L"90");
     GraphMaker net;
-    const AcGePoint3d corners[] = {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {20, 10, 0}, {20, 20, 0}};
+    const AcGePoint3d corners[] = {{0, 0, 0},   {10, 0, 0},  {10, 10, 0},
+                                   {20, 10, 0}, {20, 20, 0}, {30, 20, 0}};
     std::vector<std::size_t> vertices;
     for (const AcGePoint3d& corner : corners) vertices.push_back(net.Vertex(corner));
     for (std::size_t at = 1; at < vertices.size(); ++at)
@@ -145,7 +147,8 @@ TEST_F(PxfModelBuilderTest, ABendWhoseAngleCannotBeReadIsLeftOutAndNamed) {
         ParamMap params;
     } bends[] = {{1, L"Отвод;ГОСТ 17375;100", noAngle},
                  {2, L"Отвод;ГОСТ 17375;?", noAngle},
-                 {3, L"Отвод;ГОСТ 17375;?", BendParams(L"0,5")}};
+                 {3, L"Отвод;ГОСТ 17375;?", BendParams(L"0,5")},
+                 {4, L"Отвод;ГОСТ 17375;?", BendParams(L"45 град")}};
     for (const auto& bend : bends) {
         tracing::PointDevice device =
             PointDevice(tracing::BranchInfo::s_DevName, corners[bend.vertex], bend.params);
@@ -157,9 +160,10 @@ TEST_F(PxfModelBuilderTest, ABendWhoseAngleCannotBeReadIsLeftOutAndNamed) {
 
     wl::CPxfModelBuilder builder;
     ASSERT_TRUE(builder.Build(tracingModel, pxfModel));
-    ASSERT_EQ(pxfModel.GetBendVec().size(), 1u);
+    ASSERT_EQ(pxfModel.GetBendVec().size(), 2u);
     EXPECT_EQ(pxfModel.GetBendVec().front().GetAngle(), 90.0);
     EXPECT_EQ(pxfModel.GetBendVec().front().GetEndpoint1_X(), 5000.0);
+    EXPECT_EQ(pxfModel.GetBendVec().back().GetAngle(), 45.0);
     ASSERT_EQ(builder.GetLeftOutBends().size(), 1u);
     EXPECT_EQ(builder.GetLeftOutBends().front().networkName, L"Т1");
     EXPECT_TRUE(builder.GetLeftOutBends().front().position.isEqualTo({10, 10, 0}));
