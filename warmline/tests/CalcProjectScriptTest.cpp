@@ -22,11 +22,23 @@ namespace fs = std::filesystem;
 class CalcProjectScript : public warmlinetest::CalcProjectSession {};
 
 // Each network's run is cut where its profile breaks, 10 plan units from either end; the
-// pieces meet in shared node numbers, the plan's points in millimetres at 1:500.
+// pieces meet in shared node numbers, the plan's points in millimetres at 1:500. The bends the
+// fitting choice put at the turn and at the breaks are in no catalogue of the project, so
+// they have no angle: each is named, and the export does not say that it succeeded.
 TEST_F(CalcProjectScript, ThePxfExportWritesTheTracedPipesInAFileTheCheckerTakes) {
     const fs::path written = folder / "сеть.pxf";
     RunTraced("WL_PXF_EXP\n[OK] path=\"" + written.string() + "\"\n");
-    EXPECT_NE(printed.find("\nЭкспорт в PXF успешно завершен!"), std::string::npos) << printed;
+    std::string leftOut;
+    for (const char* network : {"Т1", "Т2"}) {
+        for (const char* point : {"100.00, 0.00", "100.00, 70.00", "10.00, 0.00"}) {
+            leftOut += std::string("\nОтвод сети ") + network + " в точке (" + point +
+                       ") пропущен: не удалось определить его угол!";
+        }
+    }
+    EXPECT_NE(printed.find(leftOut), std::string::npos) << printed;
+    EXPECT_NE(printed.find("\nЭкспорт в PXF завершен, но пропущено отводов: 6!"), std::string::npos)
+        << printed;
+    EXPECT_EQ(printed.find("\nЭкспорт в PXF успешно завершен!"), std::string::npos) << printed;
     const auto checked = Python("../../converters/pxf/tests/validate_pxf.py", {written.string()});
     EXPECT_EQ(checked.output,
               "description 1\npipe 8\nbend 0\ntee 0\nreducer 0\nsupport 0\nvalve 0\nwell 0\n");
@@ -127,8 +139,12 @@ TEST_F(CalcProjectScript, TheTestCalculationTakesTheTracedPipes) {
     EXPECT_NE(run.output.find("\nТестовый расчет PXF-модели успешно завершен!"), std::string::npos)
         << run.output;
     EXPECT_EQ(run.output.find("\nНе удалось собрать модель сетей!"), std::string::npos);
-    // The eight pipes the PXF export writes, no bend.
+    // The eight pipes the PXF export writes, no bend: the lost ones are named first.
     EXPECT_EQ(kest::testing::ReadBytes(plugIn.parent_path() / "runs.txt"), "8 0\n");
+    EXPECT_LT(run.output.find("\nОтвод сети Т2 в точке (10.00, 0.00) пропущен: "
+                              "не удалось определить его угол!"),
+              run.output.find("\nТестовый расчет PXF-модели успешно завершен!"))
+        << run.output;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "warmline/exports/commands/CalcExporter.h"
 
+#include <cstddef>
 #include <memory>
 
 #include "common/files/FileHelpers.h"
@@ -9,6 +10,7 @@
 #include "platform/ed/CommandLine.h"
 #include "warmline/exports/grounds/GroundsConnection.h"
 #include "warmline/exports/grounds/GroundsFile.h"
+#include "warmline/exports/pxf/LeftOutBends.h"
 #include "warmline/exports/pxf/PxfModelBuilder.h"
 #include "warmline/exports/start/StartModelBuilder.h"
 #include "warmline/module/App.h"
@@ -83,17 +85,21 @@ void CCalcExporter::ExportStart() {
 
 void CCalcExporter::ExportPxf() {
     pxf::CPXFModel model;
-    if (!FillPxfModel(model)) return;
+    std::size_t leftOutBends = 0;
+    if (!FillPxfModel(model, leftOutBends)) return;
     CFileDialog chooser(FALSE, L"pxf", L"", OFN_HIDEREADONLY | OFN_FILEMUSTEXIST,
                         L"PXF Files (*.pxf)|*.pxf|All Files (*.*)|*.*||", nullptr, 0, TRUE);
     if (chooser.DoModal() != IDOK) {
         acutPrintf(kCancelled);
         return;
     }
-    if (pxf::WriteToPXF(chooser.GetPathName().str(), model))
-        acutPrintf(L"\nЭкспорт в PXF успешно завершен!");
-    else
+    if (!pxf::WriteToPXF(chooser.GetPathName().str(), model))
         acutPrintf(L"\nНе удалось экспортировать в PXF!");
+    else if (leftOutBends != 0)
+        acutPrintf(L"\nЭкспорт в PXF завершен, но пропущено отводов: %d!",
+                   static_cast<int>(leftOutBends));
+    else
+        acutPrintf(L"\nЭкспорт в PXF успешно завершен!");
 }
 
 bool CCalcExporter::LoadGrounds(start::SoilLevels& grounds) {
@@ -127,12 +133,14 @@ bool CCalcExporter::BuildStartModels(CPlanModel& plan, start::NetworkModels& mod
     return true;
 }
 
-bool CCalcExporter::FillPxfModel(pxf::CPXFModel& model) {
+bool CCalcExporter::FillPxfModel(pxf::CPXFModel& model, std::size_t& leftOutBends) {
     CPlanModel plan;
     CTracingModel tracing;
     if (!GetApp()->TracePlanModel(plan, tracing)) return false;
     CPxfModelBuilder builder;
     builder.Build(tracing, model);
+    PrintLeftOutBends(builder.GetLeftOutBends());
+    leftOutBends = builder.GetLeftOutBends().size();
     return true;
 }
 

@@ -3,6 +3,8 @@
 // shown in the START export dialog with the project's ground layers, or the PXF model of all
 // networks written to a file the user names.
 
+#include <cstddef>
+
 #include "converters/startui/dialog/STARTExpDlg.h"
 #include "warmline/tracing/TracingModel.h"
 
@@ -32,7 +34,8 @@ public:
     // the tracing failed, which has said why.
     bool BuildStartModels(CPlanModel& plan, start::NetworkModels& models);
     bool GetTracingGraphs(CPlanModel& plan, CTracingModel::Graphs& graphs);
-    bool FillPxfModel(pxf::CPXFModel& model);
+    // The bends it had to leave out are named, and counted into `leftOutBends`.
+    bool FillPxfModel(pxf::CPXFModel& model, std::size_t& leftOutBends);
 
 private:
     void ExportStart();

@@ -5,6 +5,7 @@
 #include "platform/ed/CommandLine.h"
 #include "platform/ui/acad/AcadFrame.h"
 #include "plinth/database/DocLocker.h"
+#include "warmline/exports/pxf/LeftOutBends.h"
 #include "warmline/exports/pxf/PxfCalcDlg.h"
 #include "warmline/exports/pxf/PxfModelBuilder.h"
 #include "warmline/module/App.h"
@@ -45,7 +46,9 @@ bool RunTestPxfCalc() {
         return false;
     }
     pxf::CPXFModel model;
-    CPxfModelBuilder().Build(tracing, model);
+    CPxfModelBuilder builder;
+    builder.Build(tracing, model);
+    PrintLeftOutBends(builder.GetLeftOutBends());
     if (!calculate(&model)) {
         acutPrintf(L"\nНе удалось провести тестовый расчет PXF-модели!");
         return false;

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <tuple>
 
+#include "bom/construction/Expression.h"
 #include "bom/tracing/KeyWords.h"
 #include "bom/tracing/devices/DeviceKinds.h"
 #include "bom/tracing/devices/PipeInfo.h"
+#include "common/text/NumberText.h"
 #include "converters/pxf/Model.h"
 #include "platform/ge/LineSeg3d.h"
 #include "warmline/exports/pxf/PlanCells.h"
@@ -73,10 +75,18 @@ void CPxfModelBuilder::CollectGraphElements(const CTracingModel& tracing) {
         }
         for (const auto& [index, vertex] : graph.GetVertexMap()) {
             if (vertex.GetPointDevVec().size() != 1) continue;
-            PxfElement element = PointElement(vertex.GetPointDevVec().front(), network);
-            if (element.kindName == tracing::BranchInfo::s_DevName &&
-                element.deviceInfo.GetParamDouble(tracing::DevicesKeyWords::s_Angule) < 1.0)
-                continue;
+            const tracing::PointDevice& device = vertex.GetPointDevVec().front();
+            PxfElement element = PointElement(device, network);
+            if (element.kindName == tracing::BranchInfo::s_DevName) {
+                const CString angle =
+                    element.deviceInfo.GetParamStr(tracing::DevicesKeyWords::s_Angule);
+                // An angle that holds no number (such as an unfilled "[Угол]") is a lost
+                // bend, not a straight joint; "90 град" still reads as 90.
+                const double degrees = cmnCommonFuncs::string2double(angle);
+                if (degrees == 0.0 && !IsNumberString(angle))
+                    m_leftOutBends.push_back({network, device.pos});
+                if (degrees < 1.0) continue;
+            }
             m_elements.push_back(std::move(element));
         }
     }

@@ -29,12 +29,20 @@ struct PxfElement {
     CString networkName;
 };
 
+// A bend whose angle reads as no number (its device is not in the drawing's catalogue and its
+// own parameters name none) is left out of the model; the caller tells the user where.
+struct LeftOutBend {
+    CString networkName;
+    AcGePoint3d position;  // drawing coordinates
+};
+
 class CPxfModelBuilder {
 public:
     // Appends to the model, which starts empty; true.
     bool Build(const CTracingModel& tracing, pxf::CPXFModel& model);
 
     const std::vector<PxfElement>& GetElements() const { return m_elements; }
+    const std::vector<LeftOutBend>& GetLeftOutBends() const { return m_leftOutBends; }
 
 private:
     bool Collect(const CTracingModel& tracing);
@@ -47,6 +55,7 @@ private:
     void FillRecords(pxf::CPXFModel& model) const;
 
     std::vector<PxfElement> m_elements;
+    std::vector<LeftOutBend> m_leftOutBends;
     int m_nextNumber = 1;
 };
 

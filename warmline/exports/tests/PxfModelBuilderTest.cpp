@@ -3,10 +3,13 @@
 #include <map>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "converters/pxf/Model.h"
 #include "converters/pxf/Serializer.h"
+#include "platform/ed/CommandLine.h"
 #include "platform/testing/RunProgram.h"
+#include "warmline/exports/pxf/LeftOutBends.h"
 #include "warmline/exports/pxf/PxfModelBuilder.h"
 #include "warmline/exports/tests/StartFixture.h"
 #include "warmline/session/tests/ScopedOption.h"
@@ -122,6 +125,53 @@ TEST_F(PxfModelBuilderTest, RecordsShareTheNumbersOfTheirJointsAndPipesSplitAtSu
     EXPECT_EQ(pxfModel.GetBendVec().front().GetAngle(), 1.0);
     EXPECT_EQ(pxfModel.GetPipeVec().back().GetMarking(), L"Б");
     EXPECT_EQ(pxfModel.GetPipeVec().front().GetMarking(), L"А");
+}
+
+// Four bends on one run: one the drawing's catalogue knows, whose angle it gives; one it does
+// not know, whose own parameters name no angle; one of 0.5° and one of "45 град" it does not
+// know either. The first and the last are written, the third is dropped as a straight joint,
+// and the second, lost, is named.
+TEST_F(PxfModelBuilderTest, ABendWhoseAngleCannotBeReadIsLeftOutAndNamed) {
+    const ParamMap noAngle{{L"ГОСТ", L"ГОСТ 17375"}, {L"УсловныйД", L"100"}};
+    host.drawingDevices[L"Отвод;ГОСТ 17375;100"] = BendParams(L"90");
+    GraphMaker net;
+    const AcGePoint3d corners[] = {{0, 0, 0},   {10, 0, 0},  {10, 10, 0},
+                                   {20, 10, 0}, {20, 20, 0}, {30, 20, 0}};
+    std::vector<std::size_t> vertices;
+    for (const AcGePoint3d& corner : corners) vertices.push_back(net.Vertex(corner));
+    for (std::size_t at = 1; at < vertices.size(); ++at)
+        net.Edge(vertices[at - 1], vertices[at], Pipe(108, 4));
+    const struct {
+        std::size_t vertex;
+        const wchar_t* key;
+        ParamMap params;
+    } bends[] = {{1, L"Отвод;ГОСТ 17375;100", noAngle},
+                 {2, L"Отвод;ГОСТ 17375;?", noAngle},
+                 {3, L"Отвод;ГОСТ 17375;?", BendParams(L"0,5")},
+                 {4, L"Отвод;ГОСТ 17375;?", BendParams(L"45 град")}};
+    for (const auto& bend : bends) {
+        tracing::PointDevice device =
+            PointDevice(tracing::BranchInfo::s_DevName, corners[bend.vertex], bend.params);
+        device.key = bend.key;
+        device.points = {{L"D1", corners[bend.vertex]}, {L"D2", corners[bend.vertex]}};
+        net.AddPointDevice(bend.vertex, device);
+    }
+    tracingModel.GetGraphs().emplace(L"Т1", std::move(net.graph));
+
+    wl::CPxfModelBuilder builder;
+    ASSERT_TRUE(builder.Build(tracingModel, pxfModel));
+    ASSERT_EQ(pxfModel.GetBendVec().size(), 2u);
+    EXPECT_EQ(pxfModel.GetBendVec().front().GetAngle(), 90.0);
+    EXPECT_EQ(pxfModel.GetBendVec().front().GetEndpoint1_X(), 5000.0);
+    EXPECT_EQ(pxfModel.GetBendVec().back().GetAngle(), 45.0);
+    ASSERT_EQ(builder.GetLeftOutBends().size(), 1u);
+    EXPECT_EQ(builder.GetLeftOutBends().front().networkName, L"Т1");
+    EXPECT_TRUE(builder.GetLeftOutBends().front().position.isEqualTo({10, 10, 0}));
+
+    platform::ed::clearCommandLine();
+    wl::PrintLeftOutBends(builder.GetLeftOutBends());
+    EXPECT_EQ(platform::ed::commandLineText(),
+              L"\nОтвод сети Т1 в точке (10.00, 10.00) пропущен: не удалось определить его угол!");
 }
 
 // Plan positions are drawing units, a sheet millimetre each, and marks are metres: both reach
