@@ -127,20 +127,12 @@ TEST_F(CalcProjectScript, AClosedCalculationDrawsNoGraph) {
 // The test calculation from a copy of the plug-in with the calculation module beside it: the
 // module takes the traced pipes and the results show in the modeless dialog.
 TEST_F(CalcProjectScript, TheTestCalculationTakesTheTracedPipes) {
-    const fs::path plugIn = folder / "Плагин" / "Warmline.arx";
-    fs::create_directories(plugIn.parent_path());
-    fs::copy_file(KEST_WARMLINE, plugIn);
-    fs::copy_file(KEST_TEST_PXF_CALC, plugIn.parent_path() / "TestPXFCalc.dll");
-    const kest::testing::ScopedEnv siblings("KEST_MODULE_PATH",
-                                            fs::path(KEST_WARMLINE).parent_path().string());
-    Script(Traced() + "WL_TEST_PXFCALC\n");
-    const auto run = Run(plugIn.string(), {"--open", listed.string(), "--echo"});
-    EXPECT_EQ(run.exitCode, 0) << run.output << run.errors;
+    const auto run = RunTestCalculation();
     EXPECT_NE(run.output.find("\nТестовый расчет PXF-модели успешно завершен!"), std::string::npos)
         << run.output;
     EXPECT_EQ(run.output.find("\nНе удалось собрать модель сетей!"), std::string::npos);
     // The eight pipes the PXF export writes, no bend: the lost ones are named first.
-    EXPECT_EQ(kest::testing::ReadBytes(plugIn.parent_path() / "runs.txt"), "8 0\n");
+    EXPECT_EQ(kest::testing::ReadBytes(calculationFolder / "runs.txt"), "8 0\n");
     EXPECT_LT(run.output.find("\nОтвод сети Т2 в точке (10.00, 0.00) пропущен: "
                               "не удалось определить его угол!"),
               run.output.find("\nТестовый расчет PXF-модели успешно завершен!"))
@@ -150,6 +142,15 @@ TEST_F(CalcProjectScript, TheTestCalculationTakesTheTracedPipes) {
 }  // namespace
 
 namespace {
+
+// The device view draws the node devices before the line devices, each with its progress.
+void ExpectNodeDevicesDrawnFirst(const std::string& printed) {
+    const std::size_t nodes = printed.find("[progress] Рисование узловых изделий");
+    const std::size_t lines = printed.find("[progress] Рисование линейных изделий");
+    ASSERT_NE(nodes, std::string::npos) << printed;
+    ASSERT_NE(lines, std::string::npos) << printed;
+    EXPECT_LT(nodes, lines);
+}
 
 // The model views of the traced project, read back by ezdxf.
 class TracedViewsScript : public CalcProjectScript {
@@ -210,11 +211,7 @@ TEST_F(TracedViewsScript, TheContourViewMovesTheContoursToThePointPicked) {
 // progress; the bends the tracing chose have no 3D view in this library.
 TEST_F(TracedViewsScript, TheDeviceViewDrawsNodeDevicesBeforeLineDevices) {
     RunTraced("WL_3D_NETS\n");
-    const std::size_t nodes = printed.find("[progress] Рисование узловых изделий");
-    const std::size_t lines = printed.find("[progress] Рисование линейных изделий");
-    ASSERT_NE(nodes, std::string::npos) << printed;
-    ASSERT_NE(lines, std::string::npos) << printed;
-    EXPECT_LT(nodes, lines);
+    ExpectNodeDevicesDrawnFirst(printed);
     EXPECT_NE(printed.find("Изделие - Отвод Гост - Нестандартный Вид - 3М-1 не нарисовано"),
               std::string::npos);
     EXPECT_EQ(printed.find("Не удалось создать 3Д вид модели сетей!"), std::string::npos);
@@ -312,11 +309,7 @@ protected:
 // 10 units before the consumer.
 TEST_F(TracedDevicesScript, TheDeviceViewDrawsEachNetworksPipesBendsAndSupports) {
     RunTraced("WL_3D_NETS\n");
-    const std::size_t nodes = printed.find("[progress] Рисование узловых изделий");
-    const std::size_t lines = printed.find("[progress] Рисование линейных изделий");
-    ASSERT_NE(nodes, std::string::npos) << printed;
-    ASSERT_NE(lines, std::string::npos) << printed;
-    EXPECT_LT(nodes, lines);
+    ExpectNodeDevicesDrawnFirst(printed);
     for (const char* fault :
          {"не нарисовано", "не найдено в чертеже", "Не удалось создать 3Д вид модели сетей!"})
         EXPECT_EQ(printed.find(fault), std::string::npos) << fault << printed;

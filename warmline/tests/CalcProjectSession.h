@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/testing/RunProgram.h"
+#include "platform/testing/ScopedEnv.h"
 #include "warmline/tests/DrawableSectionLibrary.h"
 #include "warmline/tests/ProjectSession.h"
 
@@ -55,7 +56,24 @@ protected:
         return printed;
     }
 
+    // The test calculation from a copy of the plug-in with the calculation module beside it,
+    // on the traced plan, `answers` answering its result dialog; the plan saved.
+    kest::testing::ProgramResult RunTestCalculation(const std::string& answers = "") {
+        const std::filesystem::path plugIn = calculationFolder / "Warmline.arx";
+        std::filesystem::create_directories(calculationFolder);
+        std::filesystem::copy_file(KEST_WARMLINE, plugIn);
+        std::filesystem::copy_file(KEST_TEST_PXF_CALC, calculationFolder / "TestPXFCalc.dll");
+        const kest::testing::ScopedEnv siblings(
+            "KEST_MODULE_PATH", std::filesystem::path(KEST_WARMLINE).parent_path().string());
+        Script(Traced() + "WL_TEST_PXFCALC\n" + answers);
+        auto run =
+            Run(plugIn.string(), {"--open", listed.string(), "--save", saved.string(), "--echo"});
+        EXPECT_EQ(run.exitCode, 0) << run.output << run.errors;
+        return run;
+    }
+
     std::filesystem::path saved = folder / "saved.dxf";
+    std::filesystem::path calculationFolder = folder / "Плагин";
     std::string printed;
 };
 

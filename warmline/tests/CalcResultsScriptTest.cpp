@@ -146,19 +146,7 @@ TEST_F(CalcResultsScript, GroundLayersThatCannotBeKeptAreToldAfterTheExport) {
 // result dialog stays after the command, and `answers` answer it.
 class TestCalcResultsScript : public CalcResultsScript {
 protected:
-    std::string Calculate(const std::string& answers) {
-        const fs::path plugIn = folder / "Плагин" / "Warmline.arx";
-        fs::create_directories(plugIn.parent_path());
-        fs::copy_file(KEST_WARMLINE, plugIn);
-        fs::copy_file(KEST_TEST_PXF_CALC, plugIn.parent_path() / "TestPXFCalc.dll");
-        const kest::testing::ScopedEnv siblings("KEST_MODULE_PATH",
-                                                fs::path(KEST_WARMLINE).parent_path().string());
-        Script(Traced() + "WL_TEST_PXFCALC\n" + answers);
-        const auto run =
-            Run(plugIn.string(), {"--open", listed.string(), "--save", saved.string(), "--echo"});
-        EXPECT_EQ(run.exitCode, 0) << run.output << run.errors;
-        return run.output;
-    }
+    std::string Calculate(const std::string& answers) { return RunTestCalculation(answers).output; }
 };
 
 // Each pipe the calculation took is a row of the pipes' list, in the order the PXF export
