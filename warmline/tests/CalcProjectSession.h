@@ -19,9 +19,7 @@ class CalcProjectSession : public ProjectSession {
 protected:
     void SetUp() override {
         ProjectSession::SetUp();
-        std::filesystem::copy(std::string(KEST_TEST_SCRIPTS) + "/data", data(),
-                              std::filesystem::copy_options::recursive |
-                                  std::filesystem::copy_options::overwrite_existing);
+        CopyTestData();
         WriteDrawableSectionLibrary(data());
         SetOptions({"prof-graphics-opt/profile-bottom-offset=2", "mark-opt/use-dynamic-DTM=false"});
         ASSERT_EQ(Python("calc_project.py", {"write", listed.string()}).exitCode, 0);

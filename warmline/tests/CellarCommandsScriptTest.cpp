@@ -28,9 +28,7 @@ protected:
     void SetUp() override {
         PluginSession::SetUp();
         // A data folder the whole configuration loads from, with the cellar templates "Б" and "А".
-        std::filesystem::copy(std::string(KEST_TEST_SCRIPTS) + "/data", data(),
-                              std::filesystem::copy_options::recursive |
-                                  std::filesystem::copy_options::overwrite_existing);
+        CopyTestData();
         Script("PWDRAW");
         ASSERT_EQ(Run(KEST_PROFILE_CHECK_MODULE, {"--save", drawn.string()}).exitCode, 0);
     }

@@ -37,9 +37,7 @@ protected:
     // The plan with the pump stations, its cross-section "12" drawn first, then the command
     // with the dialog's answers.
     std::string Calculate(const std::string& answers) {
-        std::filesystem::copy(std::string(KEST_TEST_SCRIPTS) + "/data", data(),
-                              std::filesystem::copy_options::recursive |
-                                  std::filesystem::copy_options::overwrite_existing);
+        CopyTestData();
         warmlinetest::WriteDrawableSectionLibrary(data());
         Python({"write", listed.string(), "pumps"});
         const auto result =

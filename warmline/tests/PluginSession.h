@@ -47,6 +47,13 @@ protected:
         return kest::testing::RunProgram(arguments, std::chrono::seconds(120));
     }
 
+    // The test scripts' sample data over the data folder's own files.
+    void CopyTestData() const {
+        std::filesystem::copy(std::string(KEST_TEST_SCRIPTS) + "/data", data(),
+                              std::filesystem::copy_options::recursive |
+                                  std::filesystem::copy_options::overwrite_existing);
+    }
+
     // Options set in an options file by another XML writer ("group/key=value").
     static void SetOptionsIn(const std::filesystem::path& file,
                              const std::vector<std::string>& assignments) {

@@ -19,9 +19,7 @@ class ProfileCommandScript : public warmlinetest::ProjectSession {
 protected:
     void SetUp() override {
         ProjectSession::SetUp();
-        std::filesystem::copy(std::string(KEST_TEST_SCRIPTS) + "/data", data(),
-                              std::filesystem::copy_options::recursive |
-                                  std::filesystem::copy_options::overwrite_existing);
+        CopyTestData();
         NameCellarTemplates();
         SetOptions({"dezudi-opt/underground-tml-name=Теплосеть в канале",
                     "dezudi-opt/overground-tml-name=Теплосеть на эстакаде",

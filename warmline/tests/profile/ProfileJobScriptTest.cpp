@@ -24,9 +24,7 @@ class ProfileJobScript : public warmlinetest::ProjectSession {
 protected:
     void SetUp() override {
         ProjectSession::SetUp();
-        std::filesystem::copy(std::string(KEST_TEST_SCRIPTS) + "/data", data(),
-                              std::filesystem::copy_options::recursive |
-                                  std::filesystem::copy_options::overwrite_existing);
+        CopyTestData();
         SetOptions({"dezudi-opt/underground-tml-name=Б", "dezudi-opt/overground-tml-name=А",
                     "prof-graphics-opt/profile-bottom-offset=2", "mark-opt/use-dynamic-DTM=false"});
     }
