@@ -123,8 +123,9 @@ bool ParseReal(std::string_view text, double& value) {
 
 bool ParseInteger(std::string_view text, long long& value) {
     // Group codes and most values: digits after spaces, parsed at once.
-    size_t first = text.find_first_not_of(' ');
-    if (first != std::string_view::npos && text.size() - first <= 9) {
+    size_t first = 0;
+    while (first < text.size() && text[first] == ' ') ++first;
+    if (first < text.size() && text.size() - first <= 9) {
         long long parsed = 0;
         size_t at = first;
         for (; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at)

@@ -105,6 +105,35 @@ TEST(DxfText, PairsReadBackAsTheyWereWrittenWithEitherLineEnd) {
     EXPECT_FALSE(error.empty());
 }
 
+// Line ends are looked for several bytes at a time: every place of the end in such a step,
+// bytes one bit away from a line feed, and a last line without its end.
+TEST(DxfText, EachValueEndsAtItsOwnLineFeedWhereverItFalls) {
+    platform::db::DxfPairs pairs = {{0, "SECTION"}};
+    const std::string filler = "a\x0b\x8a\t\x0e\x8b\x09z";
+    for (size_t length = 0; length <= 20; ++length) {
+        std::string value;
+        for (size_t i = 0; i < length; ++i) value += filler[i % filler.size()];
+        pairs.push_back({1, value});
+    }
+    pairs.push_back({0, "EOF"});
+    for (const bool crLf : {true, false}) {
+        std::string text = platform::db::WriteDxfPairs(pairs);
+        if (!crLf) std::erase(text, '\r');
+        for (const bool cutShort : {false, true}) {
+            const std::string read = cutShort ? text.substr(0, text.size() - (crLf ? 2 : 1)) : text;
+            platform::db::DxfPairs back;
+            std::wstring error;
+            ASSERT_TRUE(platform::db::ReadDxfPairs(read, back, error)) << error;
+            ASSERT_EQ(back.size(), pairs.size());
+            for (size_t i = 0; i < pairs.size(); ++i) {
+                EXPECT_EQ(back[i].code, pairs[i].code) << i;
+                EXPECT_EQ(back[i].text, pairs[i].text) << i;
+                EXPECT_EQ(back[i].line, 2 * i + 1) << i;
+            }
+        }
+    }
+}
+
 TEST(DxfText, BinaryFilesAndImpossibleCodesAreRefusedSayingWhy) {
     platform::db::DxfPairs back;
     std::wstring error;
