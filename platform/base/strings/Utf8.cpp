@@ -403,7 +403,19 @@ std::size_t ValidUtf8Prefix(std::string_view text, bool& invalid) {
     const std::size_t size = text.size();
     invalid = false;
     std::size_t i = 0;
+    // Runs of ASCII and of two-byte characters in blocks first, as CheckUtf8Text takes them.
+    const bool wide = HasWideRegisters();
     while (i < size) {
+        if (wide) {
+            i += PlainOrTwoByteRuns(bytes + i, size - i);
+            if (i == size) break;
+        }
+        if (i + kRun <= size) {
+            if (const std::size_t checked = PlainOrTwoByteRun(bytes + i)) {
+                i += checked;
+                continue;
+            }
+        }
         if (i + 8 <= size && AsciiWord(text.data() + i)) {
             i += 8;
         } else if (bytes[i] < 0x80) {
