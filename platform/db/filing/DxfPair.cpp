@@ -1,6 +1,7 @@
 #include "platform/db/filing/DxfPair.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
@@ -240,17 +241,31 @@ bool SameDxfText(std::string_view text, std::wstring_view wide) {
                       [](char a, wchar_t b) { return static_cast<wchar_t>(a) == b; });
 }
 
-void AppendDxfCode(int code, std::string& text, std::string_view lineEnd) {
-    // Right-aligned in three places, as other writers put it.
-    if (code >= 0 && code < 1000 && lineEnd.size() <= 2) {
-        // One append for the line and its end: most pairs' values are shorter than both.
-        char line[] = {' ', ' ', ' ', '\0', '\0'};
-        char* digit = line + 2;
+namespace {
+
+// Each code below 1000 right-aligned in three places, as other writers put it.
+constexpr auto kCodeTexts = [] {
+    std::array<std::array<char, 3>, 1000> texts{};
+    for (int code = 0; code < 1000; ++code) {
+        auto& text = texts[static_cast<size_t>(code)];
+        text = {' ', ' ', ' '};
+        int left = code;
+        size_t place = 2;
         do {
-            *digit-- = static_cast<char>('0' + code % 10);
-            code /= 10;
-        } while (code != 0);
-        std::copy(lineEnd.begin(), lineEnd.end(), line + 3);
+            text[place--] = static_cast<char>('0' + left % 10);
+            left /= 10;
+        } while (left != 0);
+    }
+    return texts;
+}();
+
+}  // namespace
+
+void AppendDxfCode(int code, std::string& text, std::string_view lineEnd) {
+    if (code >= 0 && code < 1000 && !lineEnd.empty() && lineEnd.size() <= 2) {
+        // One append for the line and its end: most pairs' values are shorter than both.
+        const auto& digits = kCodeTexts[static_cast<size_t>(code)];
+        const char line[] = {digits[0], digits[1], digits[2], lineEnd.front(), lineEnd.back()};
         text.append(line, 3 + lineEnd.size());
         return;
     }

@@ -105,6 +105,23 @@ TEST(DxfText, PairsReadBackAsTheyWereWrittenWithEitherLineEnd) {
     EXPECT_FALSE(error.empty());
 }
 
+TEST(DxfText, GroupCodesStandRightAlignedInThreePlacesWithTheirLineEnd) {
+    const struct {
+        int code;
+        std::string_view lineEnd;
+        std::string line;
+    } cases[] = {
+        {0, "\r\n", "  0\r\n"}, {5, "\n", "  5\n"},       {10, "\r\n", " 10\r\n"},
+        {100, "\n", "100\n"},   {999, "\r\n", "999\r\n"}, {1000, "\r\n", "1000\r\n"},
+        {1071, "\n", "1071\n"}, {-1, "\n", " -1\n"},
+    };
+    for (const auto& c : cases) {
+        std::string text = "x";
+        platform::db::AppendDxfCode(c.code, text, c.lineEnd);
+        EXPECT_EQ(text, "x" + c.line) << c.code;
+    }
+}
+
 // Line ends are looked for several bytes at a time: every place of the end in such a step,
 // bytes one bit away from a line feed, and a last line without its end.
 TEST(DxfText, EachValueEndsAtItsOwnLineFeedWhereverItFalls) {
