@@ -78,18 +78,23 @@ size_t LineEnd(std::string_view text, size_t from) {
 
 }  // namespace
 
-bool DxfPairReader::nextLine(std::string_view& line, bool value) {
-    size_t end = LineEnd(m_text, m_position);
-    while (end == std::string_view::npos) {
+bool DxfPairReader::lineEndReadingMore(size_t& end) {
+    do {
         const size_t searched = m_text.size() - m_position;
         if (!readMore()) break;
         end = LineEnd(m_text, m_position + searched);
-    }
+    } while (end == std::string_view::npos);
     if (end == std::string_view::npos) {
         if (m_position >= m_text.size()) return false;
         end = m_text.size();
     }
-    line = m_text.substr(m_position, end - m_position);
+    return true;
+}
+
+bool DxfPairReader::nextLine(std::string_view& line, bool value) {
+    size_t end = LineEnd(m_text, m_position);
+    if (end == std::string_view::npos && !lineEndReadingMore(end)) return false;
+    line = std::string_view(m_text.data() + m_position, end - m_position);
     const bool crLf = !line.empty() && line.back() == '\r';
     if (m_line == 0) m_crLf = crLf;
     if (crLf && (!value || m_crLf)) line.remove_suffix(1);
