@@ -122,20 +122,7 @@ bool ParseReal(std::string_view text, double& value) {
            std::isfinite(value);
 }
 
-bool ParseInteger(std::string_view text, long long& value) {
-    // Group codes and most values: digits after spaces, parsed at once.
-    size_t first = 0;
-    while (first < text.size() && text[first] == ' ') ++first;
-    if (first < text.size() && text.size() - first <= 9) {
-        long long parsed = 0;
-        size_t at = first;
-        for (; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at)
-            parsed = parsed * 10 + (text[at] - '0');
-        if (at == text.size()) {
-            value = parsed;
-            return true;
-        }
-    }
+bool ParseIntegerInAnyForm(std::string_view text, long long& value) {
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
     while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);

@@ -105,6 +105,38 @@ TEST(DxfText, PairsReadBackAsTheyWereWrittenWithEitherLineEnd) {
     EXPECT_FALSE(error.empty());
 }
 
+// Blanks and digits are read at once; every other form goes the long way and reads the same.
+TEST(DxfText, IntegersAreReadInEveryFormWritersPutThem) {
+    const struct {
+        std::string_view text;
+        bool read;
+        long long value;
+    } cases[] = {
+        {"  0", true, 0},
+        {"70", true, 70},
+        {"999999999", true, 999999999},
+        {"  1234567890", true, 1234567890},
+        {"-5", true, -5},
+        {"+5", true, 5},
+        {"\t3", true, 3},
+        {" 7 ", true, 7},
+        {"1.0", true, 1},
+        {"9223372036854775807", true, 9223372036854775807LL},
+        {"9223372036854775808", false, 0},
+        {"", false, 0},
+        {"   ", false, 0},
+        {"12a", false, 0},
+        {"1 2", false, 0},
+    };
+    for (const auto& c : cases) {
+        long long value = -1;
+        EXPECT_EQ(platform::db::ParseInteger(c.text, value), c.read) << c.text;
+        if (c.read) {
+            EXPECT_EQ(value, c.value) << c.text;
+        }
+    }
+}
+
 TEST(DxfText, GroupCodesStandRightAlignedInThreePlacesWithTheirLineEnd) {
     const struct {
         int code;
