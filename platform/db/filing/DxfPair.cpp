@@ -6,8 +6,10 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <iterator>
 
+#include "platform/base/strings/AsciiRuns.h"
 #include "platform/base/strings/Utf8.h"
 #include "platform/db/dxf/DxfPairReader.h"
 
@@ -166,6 +168,15 @@ std::string EncodeDxfText(std::wstring_view text) {
 }
 
 void AppendEncodedDxfText(std::wstring_view text, std::string& out) {
+    // Most texts are short names of printable ASCII: narrowed eight characters a step into a
+    // buffer and appended at once.
+    char narrow[64];
+    if (text.size() <= sizeof narrow &&
+        platform::WriteAsciiRun(text, narrow, 0x20, 0x7E) == text.size() &&
+        std::memchr(narrow, '^', text.size()) == nullptr) {
+        out.append(narrow, text.size());
+        return;
+    }
     if (IsPlainAscii(text)) {
         AppendAscii(text, out);
         return;

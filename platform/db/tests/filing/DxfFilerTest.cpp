@@ -105,6 +105,35 @@ TEST(DxfText, PairsReadBackAsTheyWereWrittenWithEitherLineEnd) {
     EXPECT_FALSE(error.empty());
 }
 
+// Short plain texts are written by a quicker way than the rest: both give the file's form,
+// and each reads back as the text it was.
+TEST(DxfText, TextsAreWrittenWithCaretsForControlCharactersAndAsUtf8) {
+    const std::wstring plain64(64, L'x');
+    const std::wstring caretAtEnd = std::wstring(63, L'x') + L'^';
+    const struct {
+        std::wstring text;
+        std::string file;
+    } cases[] = {
+        {L"", ""},
+        {L"Layer 0", "Layer 0"},
+        {L" !~", " !~"},
+        {L"a^b", "a^ b"},
+        {L"tab\there", "tab^Ihere"},
+        {L"line\r\n", "line^M^J"},
+        {L"Слой 1", "\xD0\xA1\xD0\xBB\xD0\xBE\xD0\xB9 1"},
+        {L"\x7F", "\x7F"},
+        {plain64, std::string(64, 'x')},
+        {plain64 + L'y', std::string(64, 'x') + 'y'},
+        {caretAtEnd, std::string(63, 'x') + "^ "},
+    };
+    for (const auto& c : cases) {
+        std::string out = "=";
+        platform::db::AppendEncodedDxfText(c.text, out);
+        EXPECT_EQ(out, "=" + c.file) << platform::WideToUtf8(c.text);
+        EXPECT_EQ(platform::db::DecodeDxfText(c.file), c.text) << c.file;
+    }
+}
+
 // Blanks and digits are read at once; every other form goes the long way and reads the same.
 TEST(DxfText, IntegersAreReadInEveryFormWritersPutThem) {
     const struct {
