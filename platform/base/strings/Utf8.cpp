@@ -327,7 +327,9 @@ void AppendWideToUtf8(std::wstring_view wide, std::string& out) {
             const std::size_t ascii = WriteAsciiRun(piece.substr(i), at, 0, 0x7F);
             at += ascii;
             i += ascii;
-            if (i < piece.size()) at = EncodeCodePoint(Storable(piece[i++]), at);
+            // Characters beyond ASCII come in words (Cyrillic): the whole word at once.
+            while (i < piece.size() && static_cast<char32_t>(piece[i]) >= 0x80)
+                at = EncodeCodePoint(Storable(piece[i++]), at);
         }
         out.resize(old + static_cast<std::size_t>(at - start));
     }

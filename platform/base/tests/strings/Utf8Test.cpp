@@ -196,6 +196,14 @@ TEST(Utf8, EveryOffsetOfALongLineIsEncoded) {
         expected += "abc\xD0\x96";
     }
     EXPECT_EQ(platform::WideToUtf8(longText), expected);
+    // Words beyond ASCII, one across the end of each piece, with no ASCII between them.
+    std::wstring words;
+    std::string wordBytes;
+    for (int i = 0; i < 3000; ++i) {
+        words += L"Сеть€\U0001F600";
+        wordBytes += "\xD0\xA1\xD0\xB5\xD1\x82\xD1\x8C\xE2\x82\xAC\xF0\x9F\x98\x80";
+    }
+    EXPECT_EQ(platform::WideToUtf8(words + L"_1"), wordBytes + "_1");
 }
 
 TEST(Utf8, AppendsAfterWhatTheStringHolds) {
