@@ -149,14 +149,18 @@ bool IsPlainAscii(std::basic_string_view<Char> text) {
     return true;
 }
 
-// Appends ASCII text of one character type to a string of the other. Assigning or appending
-// the other type's iterators would build a temporary string first, for nearly every text.
-template <class From, class To>
-void AppendAscii(std::basic_string_view<From> text, std::basic_string<To>& out) {
+// Appends ASCII text of one character type to a string of the other, several characters a
+// step. Assigning or appending the other type's iterators would build a temporary string first.
+void AppendAscii(std::wstring_view text, std::string& out) {
     const size_t at = out.size();
     out.resize(at + text.size());
-    std::transform(text.begin(), text.end(), out.begin() + static_cast<std::ptrdiff_t>(at),
-                   [](From ch) { return static_cast<To>(ch); });
+    platform::WriteAsciiRun(text, out.data() + at, 0, 0x7F);
+}
+
+void AppendAscii(std::string_view text, std::wstring& out) {
+    const size_t at = out.size();
+    out.resize(at + text.size());
+    platform::WidenAsciiRun(text, out.data() + at);
 }
 
 }  // namespace
