@@ -87,26 +87,26 @@ namespace {
 bool ParseShortDecimal(std::string_view text, double& value) {
     static constexpr double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                          1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-    size_t at = 0;
-    const bool negative = !text.empty() && text[0] == '-';
+    const char* at = text.data();
+    const char* const end = at + text.size();
+    const bool negative = at != end && *at == '-';
     if (negative) ++at;
+    // The digits of both parts into one integer, which wraps past 19 digits: such a text is
+    // refused below by its count of digits, before the integer is used.
     std::uint64_t mantissa = 0;
-    int digits = 0;
-    int places = -1;
-    for (; at < text.size(); ++at) {
-        const char ch = text[at];
-        if (ch >= '0' && ch <= '9') {
-            if (++digits > 15) return false;
-            mantissa = mantissa * 10 + static_cast<unsigned>(ch - '0');
-            if (places >= 0) ++places;
-        } else if (ch == '.' && places < 0) {
-            places = 0;
-        } else {
-            return false;
-        }
+    const auto digitsUntil = [&](const char* from) {
+        for (; at != end && static_cast<unsigned>(*at - '0') <= 9; ++at)
+            mantissa = mantissa * 10 + static_cast<unsigned>(*at - '0');
+        return at - from;
+    };
+    const std::ptrdiff_t whole = digitsUntil(at);
+    std::ptrdiff_t places = 0;
+    if (at != end && *at == '.') {
+        ++at;
+        places = digitsUntil(at);
     }
-    if (digits == 0) return false;
-    const double magnitude = static_cast<double>(mantissa) / kPowers[places < 0 ? 0 : places];
+    if (at != end || whole + places == 0 || whole + places > 15) return false;
+    const double magnitude = static_cast<double>(mantissa) / kPowers[places];
     value = negative ? -magnitude : magnitude;
     return true;
 }

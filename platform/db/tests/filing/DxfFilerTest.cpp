@@ -394,7 +394,8 @@ TEST(DxfText, RealsAreReadAsTheCLibraryReadsThem) {
                                       "1.7976931348623157e308",
                                       "5e-324",
                                       "00000000000000001.5",
-                                      "0.30000000000000004"};
+                                      "0.30000000000000004",
+                                      "1234567890123456789012345678901234567890.5"};
     std::mt19937_64 random(26);
     std::uniform_int_distribution<long long> mantissas(-999999999999999, 999999999999999);
     std::uniform_int_distribution<int> places(0, 15);
@@ -412,8 +413,8 @@ TEST(DxfText, RealsAreReadAsTheCLibraryReadsThem) {
         EXPECT_EQ(std::signbit(parsed), std::signbit(expected)) << text;
     }
     double ignored = 0.0;
-    for (const char* bad :
-         {"", "-", ".", "1.2.3", "1,5", "--1", "1e", "0x10", "12a", "nan", "-inf", "1e400"})
+    for (const char* bad : {"", "-", ".", "-.", "1.2.3", "1.-5", "1,5", "--1", "1e", "0x10", "12a",
+                            "nan", "-inf", "1e400"})
         EXPECT_FALSE(platform::db::ParseReal(bad, ignored)) << bad;
 }
 
