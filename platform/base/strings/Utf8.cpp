@@ -327,7 +327,9 @@ void AppendWideToUtf8(std::wstring_view wide, std::string& out) {
             const std::size_t ascii = WriteAsciiRun(piece.substr(i), at, 0, 0x7F);
             at += ascii;
             i += ascii;
-            if (i < piece.size()) at = EncodeCodePoint(Storable(piece[i++]), at);
+            // Characters beyond ASCII come in words (Cyrillic): the whole word at once.
+            while (i < piece.size() && static_cast<char32_t>(piece[i]) >= 0x80)
+                at = EncodeCodePoint(Storable(piece[i++]), at);
         }
         out.resize(old + static_cast<std::size_t>(at - start));
     }
@@ -403,7 +405,19 @@ std::size_t ValidUtf8Prefix(std::string_view text, bool& invalid) {
     const std::size_t size = text.size();
     invalid = false;
     std::size_t i = 0;
+    // Runs of ASCII and of two-byte characters in blocks first, as CheckUtf8Text takes them.
+    const bool wide = HasWideRegisters();
     while (i < size) {
+        if (wide) {
+            i += PlainOrTwoByteRuns(bytes + i, size - i);
+            if (i == size) break;
+        }
+        if (i + kRun <= size) {
+            if (const std::size_t checked = PlainOrTwoByteRun(bytes + i)) {
+                i += checked;
+                continue;
+            }
+        }
         if (i + 8 <= size && AsciiWord(text.data() + i)) {
             i += 8;
         } else if (bytes[i] < 0x80) {

@@ -1,6 +1,8 @@
 #include "platform/db/dxf/DxfPairReader.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 
 #include "platform/db/dxf/imp/CodePageText.h"
@@ -51,27 +53,48 @@ bool DxfPairReader::start() {
 namespace {
 
 // Where the next line end lies from `from`; npos when none. Lines are a few characters long,
-// shorter than a library search takes to start.
+// shorter than a library search takes to start, so eight bytes are looked at a step.
 size_t LineEnd(std::string_view text, size_t from) {
-    const char* const end = text.data() + text.size();
-    const char* const found = std::find(text.data() + from, end, '\n');
-    return found == end ? std::string_view::npos : static_cast<size_t>(found - text.data());
+    const char* const begin = text.data();
+    const char* at = begin + from;
+    const char* const end = begin + text.size();
+    if constexpr (std::endian::native == std::endian::little) {
+        constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+        constexpr std::uint64_t kHighs = 0x8080808080808080ULL;
+        for (; end - at >= 8; at += 8) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, at, sizeof word);
+            // A zero byte where the line feed was; the lowest one found is exact.
+            const std::uint64_t x = word ^ (kOnes * '\n');
+            const std::uint64_t feeds = (x - kOnes) & ~x & kHighs;
+            if (feeds != 0)
+                return static_cast<size_t>(at - begin) +
+                       static_cast<size_t>(std::countr_zero(feeds) / 8);
+        }
+    }
+    const char* const found = std::find(at, end, '\n');
+    return found == end ? std::string_view::npos : static_cast<size_t>(found - begin);
 }
 
 }  // namespace
 
-bool DxfPairReader::nextLine(std::string_view& line, bool value) {
-    size_t end = LineEnd(m_text, m_position);
-    while (end == std::string_view::npos) {
+bool DxfPairReader::lineEndReadingMore(size_t& end) {
+    do {
         const size_t searched = m_text.size() - m_position;
         if (!readMore()) break;
         end = LineEnd(m_text, m_position + searched);
-    }
+    } while (end == std::string_view::npos);
     if (end == std::string_view::npos) {
         if (m_position >= m_text.size()) return false;
         end = m_text.size();
     }
-    line = m_text.substr(m_position, end - m_position);
+    return true;
+}
+
+bool DxfPairReader::nextLine(std::string_view& line, bool value) {
+    size_t end = LineEnd(m_text, m_position);
+    if (end == std::string_view::npos && !lineEndReadingMore(end)) return false;
+    line = std::string_view(m_text.data() + m_position, end - m_position);
     const bool crLf = !line.empty() && line.back() == '\r';
     if (m_line == 0) m_crLf = crLf;
     if (crLf && (!value || m_crLf)) line.remove_suffix(1);

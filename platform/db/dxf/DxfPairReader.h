@@ -34,6 +34,9 @@ private:
     // A value's line ends at its LF, and at the CR before it only in a file whose lines end
     // with CR LF: elsewhere the CR is the value's, as it is written back.
     bool nextLine(std::string_view& line, bool value);
+    // Where the line at the position ends once more of the file is read, its last line
+    // ending at the file's end; false when no line is left.
+    bool lineEndReadingMore(size_t& end);
     // False at the end of the file or on a read error.
     bool readMore();
     bool atEnd();

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <string_view>
 #include <unordered_map>
 
 #include "platform/base/files/DiskPath.h"
@@ -55,6 +56,8 @@
 namespace platform::db {
 
 namespace {
+
+using namespace std::string_view_literals;
 
 constexpr const wchar_t* kBinaryDataSubclass = L"KestBinaryData";
 
@@ -313,7 +316,7 @@ private:
                             AcRxClass* cls = nullptr) {
         const ObjectType& kind = typeOf(span);
         const std::wstring& type = kind.name;
-        if (type == L"SEQEND") {
+        if (type == L"SEQEND"sv) {
             noteSequenceEnd(span);
             return AcDbObjectId::kNull;
         }
@@ -373,10 +376,12 @@ private:
     // the object keeps and writes; a flag before the first subclass marker is the object's
     // too, as other readers take it.
     AcRxClass* classOfForm(const ObjectType& kind, const Span& span) {
-        const std::wstring& type = kind.name;
-        if (type == L"INSERT")
+        // As views, the names compare by their lengths first.
+        const std::wstring_view type = kind.name;
+        if (type == L"INSERT"sv)
             return isGrid(span) ? AcDbMInsertBlock::desc() : AcDbBlockReference::desc();
-        if (type != L"POLYLINE" && type != L"VERTEX" && type != L"DIMENSION") return kind.named;
+        if (type != L"POLYLINE"sv && type != L"VERTEX"sv && type != L"DIMENSION"sv)
+            return kind.named;
         const DxfPair* last = nullptr;
         const DxfPair* const end = ownGroupsEnd(span);
         for (const DxfPair* pair = span.first + 1; pair < end; ++pair)
@@ -385,13 +390,13 @@ private:
         if (last != nullptr) {
             ParseInteger(last->text, flags);
             if (flags < 0 || flags > 255) {
-                note(last->line, L"the flags " + std::to_wstring(flags) + L" of a " + type +
+                note(last->line, L"the flags " + std::to_wstring(flags) + L" of a " + kind.name +
                                      L" tell none of its forms; read as its first form");
                 flags = 0;
             }
         }
-        if (type == L"DIMENSION") return DimensionClassOf(flags);
-        if (type == L"POLYLINE") {
+        if (type == L"DIMENSION"sv) return DimensionClassOf(flags);
+        if (type == L"POLYLINE"sv) {
             if ((flags & 8) != 0) return AcDb3dPolyline::desc();
             return (flags & (16 | 64)) != 0 ? nullptr : AcDb2dPolyline::desc();
         }

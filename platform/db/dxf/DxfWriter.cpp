@@ -162,7 +162,8 @@ private:
             m_filer.writePair(AcDb::kDxfStart, "POLYLINE");
             WriteFlatPolylineHead(m_filer, static_cast<const AcDbPolyline&>(object));
         } else {
-            m_filer.writeString(AcDb::kDxfStart, DxfTypeName(object).c_str());
+            std::wstring made;
+            m_filer.writeString(AcDb::kDxfStart, DxfTypeNameText(object, made));
             const auto* record = AcDbSymbolTableRecord::cast(&object);
             const DxfPairs kept = record != nullptr ? keptToWrite(*record) : DxfPairs();
             if (record != nullptr) m_filer.placeKept(kept);

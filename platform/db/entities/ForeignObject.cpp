@@ -200,10 +200,18 @@ Acad::ErrorStatus ForeignEntity::dxfInFields(AcDbDxfFiler* filer) {
 }
 
 std::wstring DxfTypeName(const AcDbObject& object) {
-    if (const auto* foreign = ForeignObject::cast(&object)) return foreign->groups().dxfName;
-    if (const auto* foreign = ForeignEntity::cast(&object)) return foreign->groups().dxfName;
-    const AcRxClass* cls = object.isA();
-    return cls != nullptr ? cls->dxfName() : DxfTypeNameOf(object);
+    std::wstring made;
+    return DxfTypeNameText(object, made);
+}
+
+const ACHAR* DxfTypeNameText(const AcDbObject& object, std::wstring& made) {
+    if (const auto* foreign = ForeignObject::cast(&object))
+        return foreign->groups().dxfName.c_str();
+    if (const auto* foreign = ForeignEntity::cast(&object))
+        return foreign->groups().dxfName.c_str();
+    if (const AcRxClass* cls = object.isA()) return cls->dxfName();
+    made = DxfTypeNameOf(object);
+    return made.c_str();
 }
 
 }  // namespace platform::db

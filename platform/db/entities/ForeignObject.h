@@ -77,5 +77,8 @@ void PutForeignGroups(AcDbDxfFiler* filer, const ForeignGroups& groups);
 
 // The object's type as a file names it: a kind kept as read under its own name.
 std::wstring DxfTypeName(const AcDbObject& object);
+// The same without a copy, for each object written: the name the object or its class holds,
+// or, for a class never registered, the name made into `made`.
+const ACHAR* DxfTypeNameText(const AcDbObject& object, std::wstring& made);
 
 }  // namespace platform::db

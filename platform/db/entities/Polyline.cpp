@@ -506,6 +506,9 @@ Acad::ErrorStatus AcDbPolyline::dxfInFields(AcDbDxfFiler* filer) {
                 platform::db::FillField(item, m_vertices.back(), *field);
         } else if (const auto* head = FindField<PolylineForm>(item.restype, kHead)) {
             platform::db::FillField(item, form, *head);
+            // Room for the vertices the count announces, as far as a count is to be trusted.
+            if (item.restype == AcDb::kDxfInt32 && m_vertices.empty())
+                m_vertices.reserve(static_cast<size_t>(std::clamp(form.vertexCount, 0, 4096)));
         } else if (const auto* tail = FindField<PolylineForm>(item.restype, kTail)) {
             platform::db::FillField(item, form, *tail);
         } else {

@@ -1,12 +1,15 @@
 #include "platform/db/filing/DxfPair.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <iterator>
 
+#include "platform/base/strings/AsciiRuns.h"
 #include "platform/base/strings/Utf8.h"
 #include "platform/db/dxf/DxfPairReader.h"
 
@@ -84,26 +87,26 @@ namespace {
 bool ParseShortDecimal(std::string_view text, double& value) {
     static constexpr double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                          1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-    size_t at = 0;
-    const bool negative = !text.empty() && text[0] == '-';
+    const char* at = text.data();
+    const char* const end = at + text.size();
+    const bool negative = at != end && *at == '-';
     if (negative) ++at;
+    // The digits of both parts into one integer, which wraps past 19 digits: such a text is
+    // refused below by its count of digits, before the integer is used.
     std::uint64_t mantissa = 0;
-    int digits = 0;
-    int places = -1;
-    for (; at < text.size(); ++at) {
-        const char ch = text[at];
-        if (ch >= '0' && ch <= '9') {
-            if (++digits > 15) return false;
-            mantissa = mantissa * 10 + static_cast<unsigned>(ch - '0');
-            if (places >= 0) ++places;
-        } else if (ch == '.' && places < 0) {
-            places = 0;
-        } else {
-            return false;
-        }
+    const auto digitsUntil = [&](const char* from) {
+        for (; at != end && static_cast<unsigned>(*at - '0') <= 9; ++at)
+            mantissa = mantissa * 10 + static_cast<unsigned>(*at - '0');
+        return at - from;
+    };
+    const std::ptrdiff_t whole = digitsUntil(at);
+    std::ptrdiff_t places = 0;
+    if (at != end && *at == '.') {
+        ++at;
+        places = digitsUntil(at);
     }
-    if (digits == 0) return false;
-    const double magnitude = static_cast<double>(mantissa) / kPowers[places < 0 ? 0 : places];
+    if (at != end || whole + places == 0 || whole + places > 15) return false;
+    const double magnitude = static_cast<double>(mantissa) / kPowers[places];
     value = negative ? -magnitude : magnitude;
     return true;
 }
@@ -121,19 +124,7 @@ bool ParseReal(std::string_view text, double& value) {
            std::isfinite(value);
 }
 
-bool ParseInteger(std::string_view text, long long& value) {
-    // Group codes and most values: digits after spaces, parsed at once.
-    size_t first = text.find_first_not_of(' ');
-    if (first != std::string_view::npos && text.size() - first <= 9) {
-        long long parsed = 0;
-        size_t at = first;
-        for (; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at)
-            parsed = parsed * 10 + (text[at] - '0');
-        if (at == text.size()) {
-            value = parsed;
-            return true;
-        }
-    }
+bool ParseIntegerInAnyForm(std::string_view text, long long& value) {
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
     while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
@@ -158,14 +149,18 @@ bool IsPlainAscii(std::basic_string_view<Char> text) {
     return true;
 }
 
-// Appends ASCII text of one character type to a string of the other. Assigning or appending
-// the other type's iterators would build a temporary string first, for nearly every text.
-template <class From, class To>
-void AppendAscii(std::basic_string_view<From> text, std::basic_string<To>& out) {
+// Appends ASCII text of one character type to a string of the other, several characters a
+// step. Assigning or appending the other type's iterators would build a temporary string first.
+void AppendAscii(std::wstring_view text, std::string& out) {
     const size_t at = out.size();
     out.resize(at + text.size());
-    std::transform(text.begin(), text.end(), out.begin() + static_cast<std::ptrdiff_t>(at),
-                   [](From ch) { return static_cast<To>(ch); });
+    platform::WriteAsciiRun(text, out.data() + at, 0, 0x7F);
+}
+
+void AppendAscii(std::string_view text, std::wstring& out) {
+    const size_t at = out.size();
+    out.resize(at + text.size());
+    platform::WidenAsciiRun(text, out.data() + at);
 }
 
 }  // namespace
@@ -177,6 +172,15 @@ std::string EncodeDxfText(std::wstring_view text) {
 }
 
 void AppendEncodedDxfText(std::wstring_view text, std::string& out) {
+    // Most texts are short names of printable ASCII: narrowed eight characters a step into a
+    // buffer and appended at once.
+    char narrow[64];
+    if (text.size() <= sizeof narrow &&
+        platform::WriteAsciiRun(text, narrow, 0x20, 0x7E) == text.size() &&
+        std::memchr(narrow, '^', text.size()) == nullptr) {
+        out.append(narrow, text.size());
+        return;
+    }
     if (IsPlainAscii(text)) {
         AppendAscii(text, out);
         return;
@@ -239,17 +243,31 @@ bool SameDxfText(std::string_view text, std::wstring_view wide) {
                       [](char a, wchar_t b) { return static_cast<wchar_t>(a) == b; });
 }
 
-void AppendDxfCode(int code, std::string& text, std::string_view lineEnd) {
-    // Right-aligned in three places, as other writers put it.
-    if (code >= 0 && code < 1000 && lineEnd.size() <= 2) {
-        // One append for the line and its end: most pairs' values are shorter than both.
-        char line[] = {' ', ' ', ' ', '\0', '\0'};
-        char* digit = line + 2;
+namespace {
+
+// Each code below 1000 right-aligned in three places, as other writers put it.
+constexpr auto kCodeTexts = [] {
+    std::array<std::array<char, 3>, 1000> texts{};
+    for (int code = 0; code < 1000; ++code) {
+        auto& text = texts[static_cast<size_t>(code)];
+        text = {' ', ' ', ' '};
+        int left = code;
+        size_t place = 2;
         do {
-            *digit-- = static_cast<char>('0' + code % 10);
-            code /= 10;
-        } while (code != 0);
-        std::copy(lineEnd.begin(), lineEnd.end(), line + 3);
+            text[place--] = static_cast<char>('0' + left % 10);
+            left /= 10;
+        } while (left != 0);
+    }
+    return texts;
+}();
+
+}  // namespace
+
+void AppendDxfCode(int code, std::string& text, std::string_view lineEnd) {
+    if (code >= 0 && code < 1000 && !lineEnd.empty() && lineEnd.size() <= 2) {
+        // One append for the line and its end: most pairs' values are shorter than both.
+        const auto& digits = kCodeTexts[static_cast<size_t>(code)];
+        const char line[] = {digits[0], digits[1], digits[2], lineEnd.front(), lineEnd.back()};
         text.append(line, 3 + lineEnd.size());
         return;
     }

@@ -22,8 +22,24 @@ std::string FormatReal(double value);
 void AppendReal(double value, std::string& text);
 // False when the text is not a finite number.
 bool ParseReal(std::string_view text, double& value);
-// False as well when the number lies outside the 64-bit range.
-bool ParseInteger(std::string_view text, long long& value);
+// Any other form of an integer: signs, tabs, more digits, a real of an integer's value.
+bool ParseIntegerInAnyForm(std::string_view text, long long& value);
+
+// False as well when the number lies outside the 64-bit range. Inline for group codes and
+// most values, digits after blanks, which are read for nearly every pair of a file.
+inline bool ParseInteger(std::string_view text, long long& value) {
+    size_t first = 0;
+    while (first < text.size() && text[first] == ' ') ++first;
+    if (first == text.size() || text.size() - first > 9) return ParseIntegerInAnyForm(text, value);
+    long long parsed = 0;
+    for (size_t at = first; at < text.size(); ++at) {
+        const auto digit = static_cast<unsigned>(text[at] - '0');
+        if (digit > 9) return ParseIntegerInAnyForm(text, value);
+        parsed = parsed * 10 + digit;
+    }
+    value = parsed;
+    return true;
+}
 
 // Text values: control characters become ^ and a letter, a caret becomes "^ ".
 std::string EncodeDxfText(std::wstring_view text);

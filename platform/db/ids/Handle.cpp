@@ -1,6 +1,6 @@
 #include "platform/db/ids/Handle.h"
 
-#include <cwchar>
+#include <algorithm>
 #include <iterator>
 
 namespace platform::db {
@@ -78,8 +78,11 @@ AcDbHandle& AcDbHandle::operator+=(const AcDbHandle& other) {
 }
 
 bool AcDbHandle::getIntoAsciiBuffer(ACHAR* buffer, size_t length) const {
-    const std::wstring text = platform::db::HandleText(*this);
-    if (buffer == nullptr || length <= text.size()) return false;
-    std::wmemcpy(buffer, text.c_str(), text.size() + 1);
+    // Without a string of its own: every object written asks for its handle's text.
+    char digits[16];
+    const char* const first = platform::db::WriteHandleDigits(*this, std::end(digits));
+    const auto size = static_cast<size_t>(std::end(digits) - first);
+    if (buffer == nullptr || length <= size) return false;
+    *std::copy(first, std::cend(digits), buffer) = L'\0';
     return true;
 }

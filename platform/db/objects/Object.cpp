@@ -354,8 +354,9 @@ Acad::ErrorStatus AcDbObject::dwgInFields(AcDbDwgFiler* filer) {
 }
 
 Acad::ErrorStatus AcDbObject::dxfOutFields(AcDbDxfFiler* filer) const {
-    filer->writeString(static_cast<AcDb::DxfCode>(dxfHandleCode()),
-                       platform::db::HandleText(objectId().handle()).c_str());
+    ACHAR handle[17];
+    objectId().handle().getIntoAsciiBuffer(handle);
+    filer->writeString(static_cast<AcDb::DxfCode>(dxfHandleCode()), handle);
     if (!m_persistentReactors.empty()) {
         filer->writeString(AcDb::kDxfControlString, L"{ACAD_REACTORS");
         for (const AcDbObjectId& id : m_persistentReactors)

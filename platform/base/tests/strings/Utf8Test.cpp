@@ -78,10 +78,22 @@ TEST(Utf8, CharactersAndFaultsAreToldAtEveryOffset) {
                 std::string before = offset % 2 != 0 && fill[1] != 0 ? "a" : "";
                 while (before.size() < offset) before += fill;
                 for (const std::string& after : {std::string(), std::string(64, 'b'), kCyrillic}) {
-                    EXPECT_EQ(platform::CheckUtf8Text(before + kind.bytes + after), kind.verdict)
+                    const std::string bytes = before + kind.bytes + after;
+                    EXPECT_EQ(platform::CheckUtf8Text(bytes), kind.verdict)
                         << kind.name << " at " << offset << " after " << fill << ", "
                         << after.size() << " bytes after it";
+                    const bool malformed = kind.verdict == Utf8Verdict::Malformed;
+                    bool invalid = false;
+                    EXPECT_EQ(platform::ValidUtf8Prefix(bytes, invalid),
+                              malformed ? before.size() : bytes.size())
+                        << kind.name << " at " << offset << " after " << fill;
+                    EXPECT_EQ(invalid, malformed);
                 }
+                // A character the end cuts short is no fault of what was read so far.
+                bool invalid = true;
+                EXPECT_EQ(platform::ValidUtf8Prefix(before + "\xD0", invalid), before.size())
+                    << offset << " after " << fill;
+                EXPECT_FALSE(invalid);
             }
         }
     }
@@ -184,6 +196,14 @@ TEST(Utf8, EveryOffsetOfALongLineIsEncoded) {
         expected += "abc\xD0\x96";
     }
     EXPECT_EQ(platform::WideToUtf8(longText), expected);
+    // Words beyond ASCII, one across the end of each piece, with no ASCII between them.
+    std::wstring words;
+    std::string wordBytes;
+    for (int i = 0; i < 3000; ++i) {
+        words += L"Сеть€\U0001F600";
+        wordBytes += "\xD0\xA1\xD0\xB5\xD1\x82\xD1\x8C\xE2\x82\xAC\xF0\x9F\x98\x80";
+    }
+    EXPECT_EQ(platform::WideToUtf8(words + L"_1"), wordBytes + "_1");
 }
 
 TEST(Utf8, AppendsAfterWhatTheStringHolds) {

@@ -105,6 +105,113 @@ TEST(DxfText, PairsReadBackAsTheyWereWrittenWithEitherLineEnd) {
     EXPECT_FALSE(error.empty());
 }
 
+// Short plain texts are written by a quicker way than the rest: both give the file's form,
+// and each reads back as the text it was.
+TEST(DxfText, TextsAreWrittenWithCaretsForControlCharactersAndAsUtf8) {
+    const std::wstring plain64(64, L'x');
+    const std::wstring caretAtEnd = std::wstring(63, L'x') + L'^';
+    const struct {
+        std::wstring text;
+        std::string file;
+    } cases[] = {
+        {L"", ""},
+        {L"Layer 0", "Layer 0"},
+        {L" !~", " !~"},
+        {L"a^b", "a^ b"},
+        {L"tab\there", "tab^Ihere"},
+        {L"line\r\n", "line^M^J"},
+        {L"Слой 1", "\xD0\xA1\xD0\xBB\xD0\xBE\xD0\xB9 1"},
+        {L"\x7F", "\x7F"},
+        {plain64, std::string(64, 'x')},
+        {plain64 + L'y', std::string(64, 'x') + 'y'},
+        {caretAtEnd, std::string(63, 'x') + "^ "},
+    };
+    for (const auto& c : cases) {
+        std::string out = "=";
+        platform::db::AppendEncodedDxfText(c.text, out);
+        EXPECT_EQ(out, "=" + c.file) << platform::WideToUtf8(c.text);
+        EXPECT_EQ(platform::db::DecodeDxfText(c.file), c.text) << c.file;
+    }
+}
+
+// Blanks and digits are read at once; every other form goes the long way and reads the same.
+TEST(DxfText, IntegersAreReadInEveryFormWritersPutThem) {
+    const struct {
+        std::string_view text;
+        bool read;
+        long long value;
+    } cases[] = {
+        {"  0", true, 0},
+        {"70", true, 70},
+        {"999999999", true, 999999999},
+        {"  1234567890", true, 1234567890},
+        {"-5", true, -5},
+        {"+5", true, 5},
+        {"\t3", true, 3},
+        {" 7 ", true, 7},
+        {"1.0", true, 1},
+        {"9223372036854775807", true, 9223372036854775807LL},
+        {"9223372036854775808", false, 0},
+        {"", false, 0},
+        {"   ", false, 0},
+        {"12a", false, 0},
+        {"1 2", false, 0},
+    };
+    for (const auto& c : cases) {
+        long long value = -1;
+        EXPECT_EQ(platform::db::ParseInteger(c.text, value), c.read) << c.text;
+        if (c.read) {
+            EXPECT_EQ(value, c.value) << c.text;
+        }
+    }
+}
+
+TEST(DxfText, GroupCodesStandRightAlignedInThreePlacesWithTheirLineEnd) {
+    const struct {
+        int code;
+        std::string_view lineEnd;
+        std::string line;
+    } cases[] = {
+        {0, "\r\n", "  0\r\n"}, {5, "\n", "  5\n"},       {10, "\r\n", " 10\r\n"},
+        {100, "\n", "100\n"},   {999, "\r\n", "999\r\n"}, {1000, "\r\n", "1000\r\n"},
+        {1071, "\n", "1071\n"}, {-1, "\n", " -1\n"},
+    };
+    for (const auto& c : cases) {
+        std::string text = "x";
+        platform::db::AppendDxfCode(c.code, text, c.lineEnd);
+        EXPECT_EQ(text, "x" + c.line) << c.code;
+    }
+}
+
+// Line ends are looked for several bytes at a time: every place of the end in such a step,
+// bytes one bit away from a line feed, and a last line without its end.
+TEST(DxfText, EachValueEndsAtItsOwnLineFeedWhereverItFalls) {
+    platform::db::DxfPairs pairs = {{0, "SECTION"}};
+    const std::string filler = "a\x0b\x8a\t\x0e\x8b\x09z";
+    for (size_t length = 0; length <= 20; ++length) {
+        std::string value;
+        for (size_t i = 0; i < length; ++i) value += filler[i % filler.size()];
+        pairs.push_back({1, value});
+    }
+    pairs.push_back({0, "EOF"});
+    for (const bool crLf : {true, false}) {
+        std::string text = platform::db::WriteDxfPairs(pairs);
+        if (!crLf) std::erase(text, '\r');
+        for (const bool cutShort : {false, true}) {
+            const std::string read = cutShort ? text.substr(0, text.size() - (crLf ? 2 : 1)) : text;
+            platform::db::DxfPairs back;
+            std::wstring error;
+            ASSERT_TRUE(platform::db::ReadDxfPairs(read, back, error)) << error;
+            ASSERT_EQ(back.size(), pairs.size());
+            for (size_t i = 0; i < pairs.size(); ++i) {
+                EXPECT_EQ(back[i].code, pairs[i].code) << i;
+                EXPECT_EQ(back[i].text, pairs[i].text) << i;
+                EXPECT_EQ(back[i].line, 2 * i + 1) << i;
+            }
+        }
+    }
+}
+
 TEST(DxfText, BinaryFilesAndImpossibleCodesAreRefusedSayingWhy) {
     platform::db::DxfPairs back;
     std::wstring error;
@@ -287,7 +394,8 @@ TEST(DxfText, RealsAreReadAsTheCLibraryReadsThem) {
                                       "1.7976931348623157e308",
                                       "5e-324",
                                       "00000000000000001.5",
-                                      "0.30000000000000004"};
+                                      "0.30000000000000004",
+                                      "1234567890123456789012345678901234567890.5"};
     std::mt19937_64 random(26);
     std::uniform_int_distribution<long long> mantissas(-999999999999999, 999999999999999);
     std::uniform_int_distribution<int> places(0, 15);
@@ -305,8 +413,8 @@ TEST(DxfText, RealsAreReadAsTheCLibraryReadsThem) {
         EXPECT_EQ(std::signbit(parsed), std::signbit(expected)) << text;
     }
     double ignored = 0.0;
-    for (const char* bad :
-         {"", "-", ".", "1.2.3", "1,5", "--1", "1e", "0x10", "12a", "nan", "-inf", "1e400"})
+    for (const char* bad : {"", "-", ".", "-.", "1.2.3", "1.-5", "1,5", "--1", "1e", "0x10", "12a",
+                            "nan", "-inf", "1e400"})
         EXPECT_FALSE(platform::db::ParseReal(bad, ignored)) << bad;
 }
 
