@@ -157,8 +157,7 @@ public:
             const AcGePoint3d a = Vertex(i);
             const AcGePoint3d b = Vertex(i + 1);
             for (long long cx = Axis(std::min(a.x, b.x)); cx <= Axis(std::max(a.x, b.x)); ++cx)
-                for (long long cy = Axis(std::min(a.y, b.y)); cy <= Axis(std::max(a.y, b.y));
-                     ++cy)
+                for (long long cy = Axis(std::min(a.y, b.y)); cy <= Axis(std::max(a.y, b.y)); ++cy)
                     m_cells[Key{cx, cy, 0}].push_back(i);
         }
     }

@@ -172,8 +172,8 @@ void CTracingBuilder::AddSlidingSupports(const CPlanModel& model) {
             }
             const CString marking = net.GetMarking();
             // A later net of one marking gives its pipe.
-            const auto pipe = std::ranges::find(pipes->second.pipes | std::views::reverse,
-                                                marking, &PipeOffset::marking);
+            const auto pipe = std::ranges::find(pipes->second.pipes | std::views::reverse, marking,
+                                                &PipeOffset::marking);
             if (pipe == std::ranges::rend(pipes->second.pipes)) continue;
             const auto [known, added] = netSupports.try_emplace(&net);
             if (added) {

@@ -19,6 +19,7 @@
 #include "warmline/plan-model/PlanModel.h"
 #include "warmline/session/SessionHost.h"
 #include "warmline/trace-cuts/TraceCutDevice.h"
+#include "warmline/tracing/PipeRecords.h"
 #include "warmline/tracing/TracingBuilder.h"
 #include "warmline/tracing/TracingModel.h"
 
@@ -89,22 +90,6 @@ private:
     std::unordered_map<GridCell, std::vector<int>, GridCellHash> m_cells;
 };
 
-// Each cut's pipe record read once for all the edges of its runs; none where it reads nothing.
-class PipeRecords {
-public:
-    const tracing::PipeInfo* Of(const TraceCutDevice& device) {
-        const auto [known, added] = m_records.try_emplace(&device);
-        if (added) {
-            tracing::PipeInfo record;
-            if (record.SetInfoMap(device.parameters)) known->second = std::move(record);
-        }
-        return known->second ? &*known->second : nullptr;
-    }
-
-private:
-    std::unordered_map<const TraceCutDevice*, std::optional<tracing::PipeInfo>> m_records;
-};
-
 std::optional<tracing::GDevice> FindCompensatorDevice(const TracingInput& run,
                                                       const CPoint3d& point) {
     for (const auto& [at, key] : run.compensators) {
@@ -159,7 +144,8 @@ void AddGraphEdge(const CPoint3d& a, int aIndex, const CPoint3d& b, int bIndex, 
                                  std::ranges::count_if(run.fixedSupports, onThisPipe)));
     for (const auto& support : run.slidingSupports)
         if (onThisPipe(support))
-            edge.AddDeviceOnNet(tracing::DeviceOnNet(support.second, tracing::SupportInfo::s_DevName,
+            edge.AddDeviceOnNet(tracing::DeviceOnNet(support.second,
+                                                     tracing::SupportInfo::s_DevName,
                                                      Raised(support.first, run.heightOffset)));
     ISessionHost* host = GetSessionHost();
     for (const auto& [at, key] : run.fixedSupports) {
