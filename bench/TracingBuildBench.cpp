@@ -1,10 +1,12 @@
 // The tracing build over a zigzag route of 2 000 segments with one cross-section of four
-// pipes and 10 000 drawn sliding supports, against a bare loop that makes the same vertices
-// and edges: each pipe's mitred offset of the route, its points merged through a hash of
-// rounded coordinates. The vertex and edge counts of both sides are compared first.
+// pipes and 10 000 drawn sliding supports, against a bare loop that does the same work: each
+// pipe's mitred offset of the route, its points merged through a hash of rounded coordinates,
+// and each support found on its route segment through a hash of plan cells and put onto every
+// pipe's edge there. The vertex, edge and support counts of both sides are compared first.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <unordered_map>
@@ -92,17 +94,24 @@ void TracingBuild(benchmark::State& state) {
     Plan& plan = SharedPlan();
     std::size_t vertices = 0;
     std::size_t edges = 0;
+    std::size_t supports = 0;
     for (auto _ : state) {
         wl::CTracingModel tracing;
         if (!wl::CTracingBuilder().Build(plan.model, tracing)) state.SkipWithError("no build");
-        vertices = edges = 0;
+        vertices = edges = supports = 0;
         for (const auto& [name, graph] : tracing.GetGraphs()) {
             vertices += graph.GetVertexMap().size();
             edges += graph.GetEdgeMap().size();
+            for (const auto& [id, edge] : graph.GetEdgeMap())
+                supports += static_cast<std::size_t>(std::ranges::count_if(
+                    edge.GetDevicesOnNet(), [](const tracing::DeviceOnNet& device) {
+                        return device.type == tracing::SupportInfo::s_DevName;
+                    }));
         }
     }
     state.counters["vertices"] = static_cast<double>(vertices);
     state.counters["edges"] = static_cast<double>(edges);
+    state.counters["supports"] = static_cast<double>(supports);
 }
 
 struct Key {
@@ -133,11 +142,57 @@ AcGePoint3d Mitred(int i, double d) {
     return Vertex(i) + bisector * (d / bisector.dotProduct(n1));
 }
 
+AcGeVector3d Right(int segment) {
+    const AcGeVector3d v = (Vertex(segment + 1) - Vertex(segment)).normal();
+    return AcGeVector3d(v.y, -v.x, 0.0);
+}
+
+// The route segments filed by the plan cells their boxes cover.
+class SegmentCells {
+public:
+    static constexpr double kCell = 50.0;
+
+    SegmentCells() {
+        for (int i = 0; i < kSegments; ++i) {
+            const AcGePoint3d a = Vertex(i);
+            const AcGePoint3d b = Vertex(i + 1);
+            for (long long cx = Axis(std::min(a.x, b.x)); cx <= Axis(std::max(a.x, b.x)); ++cx)
+                for (long long cy = Axis(std::min(a.y, b.y)); cy <= Axis(std::max(a.y, b.y)); ++cy)
+                    m_cells[Key{cx, cy, 0}].push_back(i);
+        }
+    }
+    // The first segment passing within 1e-6 of the point, or -1.
+    int Find(double x, double y) const {
+        const auto cell = m_cells.find(Key{Axis(x), Axis(y), 0});
+        if (cell == m_cells.end()) return -1;
+        for (const int i : cell->second) {
+            const AcGePoint3d a = Vertex(i);
+            const AcGeVector3d along = Vertex(i + 1) - a;
+            const AcGeVector3d to(x - a.x, y - a.y, 0.0);
+            const double t = std::clamp(to.dotProduct(along) / along.dotProduct(along), 0.0, 1.0);
+            if ((to - along * t).length() < 1e-6) return i;
+        }
+        return -1;
+    }
+
+private:
+    static long long Axis(double v) { return static_cast<long long>(std::floor(v / kCell)); }
+    std::unordered_map<Key, std::vector<int>, KeyHash> m_cells;
+};
+
 void BareLoop(benchmark::State& state) {
+    const std::vector<wl::SLSupportInfo>& plan = SharedPlan().model.GetSLSupports();
+    constexpr double kHalfDiameter = 0.108 * 0.5;
     std::size_t vertices = 0;
     std::size_t edges = 0;
+    std::size_t supports = 0;
     for (auto _ : state) {
-        vertices = edges = 0;
+        vertices = edges = supports = 0;
+        const SegmentCells cells;
+        std::vector<int> segmentOf;
+        segmentOf.reserve(plan.size());
+        for (const wl::SLSupportInfo& support : plan)
+            segmentOf.push_back(cells.Find(support.GetPos().x, support.GetPos().y));
         for (const double x : kPipes) {
             const double d = x / kScale;
             std::unordered_map<Key, int, KeyHash> ids;
@@ -147,16 +202,36 @@ void BareLoop(benchmark::State& state) {
                               std::llround(z * 1e6)};
                 return ids.emplace(key, static_cast<int>(ids.size())).first->second;
             };
+            std::vector<AcGePoint3d> offset;
+            offset.reserve(kSegments + 1);
+            for (int i = 0; i <= kSegments; ++i) offset.push_back(Mitred(i, d));
             for (int i = 0; i < kSegments; ++i)
-                pairs.emplace_back(id(Mitred(i, d), 100.0 + Vertex(i).x / 1000.0),
-                                   id(Mitred(i + 1, d), 100.0 + Vertex(i + 1).x / 1000.0));
+                pairs.emplace_back(id(offset[i], 100.0 + Vertex(i).x / 1000.0),
+                                   id(offset[i + 1], 100.0 + Vertex(i + 1).x / 1000.0));
+            // Each support's pipe point, the cross line's foot on the pipe's chord.
+            std::vector<std::vector<AcGePoint3d>> onEdge(pairs.size());
+            for (std::size_t k = 0; k < plan.size(); ++k) {
+                const int i = segmentOf[k];
+                if (i < 0) continue;
+                const AcGePoint3d a = offset[i];
+                const AcGeVector3d along = offset[i + 1] - a;
+                const AcGePoint3d at =
+                    AcGePoint3d(plan[k].GetPos().x, plan[k].GetPos().y, 0.0) + Right(i) * d;
+                const double t = (at - a).dotProduct(along) / along.dotProduct(along);
+                const double mark = 100.0 + plan[k].GetPos().x / 1000.0;
+                onEdge[static_cast<std::size_t>(i)].push_back(
+                    AcGePoint3d(a.x + along.x * t, a.y + along.y * t, mark - kHalfDiameter));
+                ++supports;
+            }
             vertices += ids.size();
             edges += pairs.size();
             benchmark::DoNotOptimize(pairs.data());
+            benchmark::DoNotOptimize(onEdge.data());
         }
     }
     state.counters["vertices"] = static_cast<double>(vertices);
     state.counters["edges"] = static_cast<double>(edges);
+    state.counters["supports"] = static_cast<double>(supports);
 }
 
 BENCHMARK(TracingBuild)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -167,7 +242,7 @@ BENCHMARK(BareLoop)->Unit(benchmark::kMillisecond)->Iterations(3);
 int main(int argc, char** argv) {
     kest::bench::TimesReporter collector;
     if (!kest::bench::RunBenchmarks(argc, argv, collector)) return 1;
-    for (const char* counter : {"vertices", "edges"}) {
+    for (const char* counter : {"vertices", "edges", "supports"}) {
         const double ours = collector.Counter("TracingBuild/iterations:3", counter);
         if (ours == 0.0 || ours != collector.Counter("BareLoop/iterations:3", counter)) {
             std::fprintf(stderr, "the sides disagree on the %s made\n", counter);

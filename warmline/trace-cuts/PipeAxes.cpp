@@ -4,20 +4,32 @@
 
 namespace wl {
 
-bool CalcPipeAxes(const AcGePoint3d& point, const AcGeVector3d& direction, double baseLevel,
-                  double factor, const CTraceCutProject& project,
-                  std::map<CString, AcGePoint3d>& axes) {
-    const AcGeVector3d along = direction.normal();
+bool GetPipeOffsets(const CTraceCutProject& project, std::vector<PipeOffset>& offsets) {
     for (const TraceCutNetProp& net : project.GetNets()) {
         // The support net carries no pipe.
         if (!net.IsNotSupport()) continue;
         const TraceCutDevice* pipe = net.FindDevice(kPipePurpose, kPipePurpose);
         if (pipe == nullptr) return false;
-        AcGePoint3d axis = point + along * (pipe->x / 1000 * factor);
-        axis.z = baseLevel + net.GetPipeDiameter() / 1000 / 2;
-        axes[net.GetMarking()] = axis;
+        offsets.push_back({net.GetMarking(), pipe->x, net.GetPipeDiameter() / 1000 / 2});
     }
     return true;
+}
+
+AcGePoint3d PipeAxisAt(const AcGePoint3d& point, const AcGeVector3d& direction, double baseLevel,
+                       double factor, const PipeOffset& pipe) {
+    AcGePoint3d axis = point + direction.normal() * (pipe.x / 1000 * factor);
+    axis.z = baseLevel + pipe.raise;
+    return axis;
+}
+
+bool CalcPipeAxes(const AcGePoint3d& point, const AcGeVector3d& direction, double baseLevel,
+                  double factor, const CTraceCutProject& project,
+                  std::map<CString, AcGePoint3d>& axes) {
+    std::vector<PipeOffset> offsets;
+    const bool complete = GetPipeOffsets(project, offsets);
+    for (const PipeOffset& pipe : offsets)
+        axes[pipe.marking] = PipeAxisAt(point, direction, baseLevel, factor, pipe);
+    return complete;
 }
 
 }  // namespace wl

@@ -3,6 +3,7 @@
 // of the trace.
 
 #include <map>
+#include <vector>
 
 #include "platform/base/strings/CString.h"
 #include "platform/ge/Point3d.h"
@@ -11,10 +12,24 @@ namespace wl {
 
 class CTraceCutProject;
 
-// For each net, the point `factor` drawing units per metre along the normalised `direction`
-// from `point` by its pipe's x, raised from `baseLevel` by half the pipe's diameter (metres),
-// under the net's marking (a later net of one marking wins). The support net is passed over.
-// False at the first other net without a pipe; the points of the nets before it stay.
+// A pipe net's place in the cross-section, read once for many points of the trace.
+struct PipeOffset {
+    CString marking;
+    double x = 0.0;      // across the trace, millimetres on the section
+    double raise = 0.0;  // half the pipe's diameter, metres
+};
+
+// The pipe nets in their order, the support net passed over. False at the first other net
+// without a pipe; the nets before it stay.
+bool GetPipeOffsets(const CTraceCutProject& project, std::vector<PipeOffset>& offsets);
+
+// The point `factor` drawing units per metre along the normalised `direction` from `point` by
+// the pipe's x, raised from `baseLevel` by half the pipe's diameter.
+AcGePoint3d PipeAxisAt(const AcGePoint3d& point, const AcGeVector3d& direction, double baseLevel,
+                       double factor, const PipeOffset& pipe);
+
+// Each pipe net's axis under its marking (a later net of one marking wins). False at the first
+// other net without a pipe; the points of the nets before it stay.
 bool CalcPipeAxes(const AcGePoint3d& point, const AcGeVector3d& direction, double baseLevel,
                   double factor, const CTraceCutProject& project,
                   std::map<CString, AcGePoint3d>& axes);

@@ -13,6 +13,7 @@
 #include "warmline/plan-model/PlanModel.h"
 #include "warmline/shell/PointHelpers.h"
 #include "warmline/trace-cuts/TraceCutProject.h"
+#include "warmline/tracing/PipeRecords.h"
 #include "warmline/tracing/TracingBuilder.h"
 
 namespace wl {
@@ -198,6 +199,7 @@ bool CTracingBuilder::CollectRuns(const CPlanModel& model) {
     if (graph == nullptr) return false;
     const int scale = model.GetScale();
     const std::size_t vertexCount = graph->GetVertexMap().size();
+    PipeRecords pipes;
     for (const auto& [id, edge] : graph->GetEdgeMap()) {
         const CHeatMainSegment& segment = edge.GetSegment();
         const CTraceCutProject* cut = model.FindTraceCut(segment.GetSectionNumber());
@@ -216,8 +218,8 @@ bool CTracingBuilder::CollectRuns(const CPlanModel& model) {
             if (pipe == nullptr) return false;
             const TraceCutDevice* support =
                 net.FindDevice(tracing::SupportInfo::s_DevName, tracing::SupportInfo::s_DevName);
-            AddNetRun(path, normal, net.GetMarking(), *pipe, support, id, net.GetDevices(), scale,
-                      segment.GetSectionDir());
+            AddNetRun(path, normal, net.GetMarking(), *pipe, pipes, support, id, net.GetDevices(),
+                      scale, segment.GetSectionDir());
         }
         for (const TraceCutDevice& device : cut->GetBuildingDevices()) {
             if (device.purpose != kPipePurpose || device.name != kDrainageNetwork) continue;
@@ -230,12 +232,12 @@ bool CTracingBuilder::CollectRuns(const CPlanModel& model) {
 
 void CTracingBuilder::AddNetRun(const std::vector<CPoint3d>& path, const CVector2d& normal,
                                 const CString& marking, const TraceCutDevice& pipe,
-                                const TraceCutDevice* support, std::size_t edge,
+                                PipeRecords& pipes, const TraceCutDevice* support, std::size_t edge,
                                 const std::vector<TraceCutDevice>& devices, int scale,
                                 bool sectionDir) {
     TracingInput run;
-    tracing::PipeInfo info;
-    if (info.SetInfoMap(pipe.parameters)) run.heightOffset = info.GetExternalDiam() * 0.5 / 1000.0;
+    if (const tracing::PipeInfo* info = pipes.Of(pipe))
+        run.heightOffset = info->GetExternalDiam() * 0.5 / 1000.0;
     const double offset = PlanOffset(pipe.x, scale);
     const CVector2d shift = normal.normal() * offset;
     run.points = path;

@@ -121,6 +121,12 @@ void CTracingBuilder::AddSlidingSupports(const CPlanModel& model) {
         double halfDiameter = 0.0;
     };
     std::map<const TraceCutNetProp*, NetSupport> netSupports;
+    // Each cut's pipe nets, and whether every net but the support's has its pipe.
+    struct CutPipes {
+        bool complete = false;
+        std::vector<PipeOffset> pipes;
+    };
+    std::map<const CTraceCutProject*, CutPipes> cutPipes;
     for (const SLSupportInfo& record : model.GetSLSupports()) {
         const AcGePoint2d position = kest::cad::ToAcGe(record.GetPos());
         const std::size_t id = graph->FindEdge(record.GetPos());
@@ -150,9 +156,9 @@ void CTracingBuilder::AddSlidingSupports(const CPlanModel& model) {
             acutPrintf(L"\nНе удалось получить отметку на оси трассы в точке установки опоры!");
             continue;
         }
-        std::map<CString, AcGePoint3d> axes;
-        if (!CalcPipeAxes(AcGePoint3d(position.x, position.y, 0.0), normal, mark, factor, *cut,
-                          axes)) {
+        const auto [pipes, read] = cutPipes.try_emplace(cut);
+        if (read) pipes->second.complete = GetPipeOffsets(*cut, pipes->second.pipes);
+        if (!pipes->second.complete) {
             acutPrintf(L"\nНе удалось получить положения сетей по разрезу трассы.");
             continue;
         }
@@ -165,14 +171,17 @@ void CTracingBuilder::AddSlidingSupports(const CPlanModel& model) {
                 break;
             }
             const CString marking = net.GetMarking();
-            const auto axis = axes.find(marking);
-            if (axis == axes.end()) continue;
+            // A later net of one marking gives its pipe.
+            const auto pipe = std::ranges::find(pipes->second.pipes | std::views::reverse, marking,
+                                                &PipeOffset::marking);
+            if (pipe == std::ranges::rend(pipes->second.pipes)) continue;
             const auto [known, added] = netSupports.try_emplace(&net);
             if (added) {
                 known->second.info.SetInfoMap(device->parameters);
                 known->second.halfDiameter = net.GetPipeDiameter() / 1000.0 * 0.5;
             }
-            AcGePoint3d point = axis->second;
+            AcGePoint3d point =
+                PipeAxisAt(AcGePoint3d(position.x, position.y, 0.0), normal, mark, factor, *pipe);
             point.z -= known->second.halfDiameter;
             const auto runs = m_runs.find(marking);
             if (runs != m_runs.end()) AddSupportToRun(runs->second, id, point, known->second.info);

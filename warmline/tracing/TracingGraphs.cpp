@@ -19,6 +19,7 @@
 #include "warmline/plan-model/PlanModel.h"
 #include "warmline/session/SessionHost.h"
 #include "warmline/trace-cuts/TraceCutDevice.h"
+#include "warmline/tracing/PipeRecords.h"
 #include "warmline/tracing/TracingBuilder.h"
 #include "warmline/tracing/TracingModel.h"
 
@@ -118,7 +119,8 @@ void AddGraphVertex(const CString& name, double heightOffset, const CPoint3d& po
 }
 
 void AddGraphEdge(const CPoint3d& a, int aIndex, const CPoint3d& b, int bIndex, int index,
-                  const TracingInput& run, int scale, tracing::CTracingGraph& graph) {
+                  const TracingInput& run, const tracing::PipeInfo* pipeInfo, int scale,
+                  tracing::CTracingGraph& graph) {
     double length = std::hypot(a.x - b.x, a.y - b.y) * scale / 1000.0;
     // A vertical step is as long as it is high.
     if (SamePlan(a, b)) length = std::sqrt((a.z - b.z) * (a.z - b.z) + length * length);
@@ -133,11 +135,18 @@ void AddGraphEdge(const CPoint3d& a, int aIndex, const CPoint3d& b, int bIndex, 
     onPipe.setEqualPoint(1e-6);
     onPipe.setEqualVector(1e-6);
     const AcGeLineSeg3d pipe(edge.GetPipeStart(), edge.GetPipeEnd());
-    for (const auto& [at, info] : run.slidingSupports) {
-        const AcGePoint3d point = Raised(at, run.heightOffset);
-        if (pipe.isOn(point, onPipe))
-            edge.AddDeviceOnNet(tracing::DeviceOnNet(info, tracing::SupportInfo::s_DevName, point));
-    }
+    const auto onThisPipe = [&](const auto& support) {
+        return pipe.isOn(Raised(support.first, run.heightOffset), onPipe);
+    };
+    // Room for the supports at once: the records are large to move.
+    edge.GetDevicesOnNet().reserve(
+        static_cast<std::size_t>(std::ranges::count_if(run.slidingSupports, onThisPipe) +
+                                 std::ranges::count_if(run.fixedSupports, onThisPipe)));
+    for (const auto& support : run.slidingSupports)
+        if (onThisPipe(support))
+            edge.AddDeviceOnNet(tracing::DeviceOnNet(support.second,
+                                                     tracing::SupportInfo::s_DevName,
+                                                     Raised(support.first, run.heightOffset)));
     ISessionHost* host = GetSessionHost();
     for (const auto& [at, key] : run.fixedSupports) {
         const AcGePoint3d point = Raised(at, run.heightOffset);
@@ -148,8 +157,7 @@ void AddGraphEdge(const CPoint3d& a, int aIndex, const CPoint3d& b, int bIndex, 
             tracing::DeviceOnNet(info, tracing::FixedSupportInfo::s_DevName, point));
     }
     edge.SetPlanEdgeLen(length);
-    tracing::PipeInfo pipeInfo;
-    if (pipeInfo.SetInfoMap(run.pipeDevice->parameters)) edge.SetPipeInfo(pipeInfo);
+    if (pipeInfo != nullptr) edge.SetPipeInfo(*pipeInfo);
     if (run.devices != nullptr) {
         for (const TraceCutDevice& device : *run.devices) {
             tracing::CoverInfo cover;
@@ -195,6 +203,7 @@ void CTracingBuilder::BuildGraphs(const CPlanModel& model, CTracingModel& out) c
     const CTraceGraph* graph = model.GetTraceGraph();
     if (graph == nullptr) return;
     const int scale = model.GetScale();
+    PipeRecords pipes;
     for (const auto& [name, runs] : m_runs) {
         tracing::CTracingGraph& target = out.GetGraphs()[name];
         VertexList vertices;
@@ -220,8 +229,8 @@ void CTracingBuilder::BuildGraphs(const CPlanModel& model, CTracingModel& out) c
                 if (SamePoint(run.points[i], run.points[i + 1])) continue;
                 const int a = vertexOf(i, i == 0 ? startId : kNoSource);
                 const int b = vertexOf(i + 1, i + 1 == last ? endId : kNoSource);
-                AddGraphEdge(run.points[i], a, run.points[i + 1], b, edgeIndex++, run, scale,
-                             target);
+                AddGraphEdge(run.points[i], a, run.points[i + 1], b, edgeIndex++, run,
+                             pipes.Of(*run.pipeDevice), scale, target);
             }
         }
     }

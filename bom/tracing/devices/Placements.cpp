@@ -8,11 +8,9 @@ namespace tracing {
 
 DeviceOnNet::DeviceOnNet(const CAbstructDevice& source, const CString& typeName,
                          const AcGePoint3d& position)
-    : pos(position), type(typeName), name(source.GetName()) {
+    : pos(position), device(source), type(typeName), name(source.GetName()) {
+    // The source's own parameters under its kind's name, copied once.
     device.SetName(name);
-    ParamMap parameters;
-    source.GetInfoMap(parameters);
-    device.SetInfoMap(parameters);
 }
 
 void DeviceOnNet::CreateCase(const ParamMap& parameters, const AcGePoint3d& position,
