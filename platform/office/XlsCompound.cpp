@@ -22,6 +22,7 @@ constexpr std::size_t kEntryNameBytes = 64;
 constexpr unsigned char kStreamEntry = 2;
 constexpr std::size_t kMiniSectorSize = 64;
 
+// The header, the FAT and the directory's first sector: as far as libfreexl reads them.
 class CompoundFile {
 public:
     explicit CompoundFile(FileBytes bytes) : m_bytes(std::move(bytes)) {}
