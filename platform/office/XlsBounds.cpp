@@ -1,6 +1,9 @@
 #include "platform/office/XlsBounds.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
+#include <map>
 #include <optional>
 
 #include "platform/office/Workbook.h"
@@ -19,8 +22,13 @@ constexpr std::uint16_t kLabel = 0x0204;
 constexpr std::uint16_t kBoundSheet = 0x0085;
 constexpr std::uint16_t kSst = 0x00FC;
 constexpr std::uint16_t kContinue = 0x003C;
+constexpr std::uint16_t kEof = 0x000A;
 constexpr std::uint16_t kDimensions = 0x0200;
-constexpr std::uint16_t kCellRecords[] = {0x0203, 0x027E, 0x0205, 0x0204, 0x00FD, 0x00BD};
+// The oldest format's dimensions record, which libfreexl takes in every stream; with no
+// bytes it ends libfreexl's walk of the stream.
+constexpr std::uint16_t kOldDimensions = 0x0000;
+constexpr std::uint16_t kMulRk = 0x00BD;
+constexpr std::uint16_t kCellRecords[] = {0x0203, 0x027E, 0x0205, 0x0204, 0x00FD, kMulRk};
 
 constexpr unsigned char kWide = 0x01;
 constexpr unsigned char kPhonetic = 0x04;
@@ -85,6 +93,11 @@ bool StringsFit(const FileBytes& stream, const Record& record, bool biff8) {
     }
 }
 
+bool IsCell(const Record& record) {
+    return std::find(std::begin(kCellRecords), std::end(kCellRecords), record.type) !=
+           std::end(kCellRecords);
+}
+
 bool InsideTheSheet(const FileBytes& stream, const Record& record, bool biff8) {
     const std::size_t at = record.data;
     if (record.type == kDimensions) {
@@ -92,9 +105,7 @@ bool InsideTheSheet(const FileBytes& stream, const Record& record, bool biff8) {
         const std::size_t columns = U16(stream, at + (biff8 ? 10 : 6));
         return Within(record, at + (biff8 ? 12 : 8)) && rows <= kMaxRows && columns <= kMaxColumns;
     }
-    for (const std::uint16_t type : kCellRecords)
-        if (record.type == type) return Within(record, at + 4) && U16(stream, at + 2) < kMaxColumns;
-    return true;
+    return !IsCell(record) || (Within(record, at + 4) && U16(stream, at + 2) < kMaxColumns);
 }
 
 // The shared strings as libfreexl reads them: from the table's record on through the
@@ -158,6 +169,69 @@ private:
     std::size_t m_cutTrailing = 0;
 };
 
+// The sheets as libfreexl sizes and fills them. Each dimensions record sizes the sheet whose
+// BOF came last after an EOF, and at the end of its walk every sheet it has not met takes
+// the size of that one again, losing the cells made before. A cell outside that sheet's size
+// (or outside any sheet) fails the walk and loses its text. So every listed sheet must be
+// met, with one dimensions record of its own, and every cell after it must lie inside it.
+class SheetSizes {
+public:
+    SheetSizes(const FileBytes& stream, bool biff8) : m_stream(stream), m_biff8(biff8) {}
+
+    void List(const Record& sheet) { m_sizes[U32(m_stream, sheet.data)]; }
+
+    void Take(const Record& record) {
+        if (record.type == kBof && m_afterEof) {
+            const auto sheet = m_sizes.find(record.data - 4);
+            m_active = sheet != m_sizes.end() ? &sheet->second : nullptr;
+            if (m_active != nullptr) ++m_met;
+        }
+        m_afterEof = record.type == kEof;
+        if (record.type == kDimensions || record.type == kOldDimensions) {
+            if (m_active == nullptr) return;
+            const bool biff8 = m_biff8 && record.type == kDimensions;
+            ++m_active->records;
+            m_active->rows =
+                biff8 ? U32(m_stream, record.data + 4) : U16(m_stream, record.data + 2);
+            m_active->columns = U16(m_stream, record.data + (biff8 ? 10 : 6));
+        } else if (IsCell(record)) {
+            m_cellsInside = m_cellsInside && m_active != nullptr && CellInside(record, *m_active);
+        }
+    }
+
+    bool EachMetSizedOnceAndFilledInside() const {
+        return m_cellsInside && m_met == m_sizes.size() &&
+               std::all_of(m_sizes.begin(), m_sizes.end(),
+                           [](const auto& sheet) { return sheet.second.records == 1; });
+    }
+
+private:
+    struct Size {
+        int records = 0;
+        std::size_t rows = 0;
+        std::size_t columns = 0;
+    };
+
+    // A cell before the sheet's size is left for a second walk, which never comes when
+    // every sheet is sized.
+    bool CellInside(const Record& cell, const Size& size) const {
+        if (size.records == 0) return true;
+        const std::size_t row = U16(m_stream, cell.data);
+        const std::size_t column = U16(m_stream, cell.data + 2);
+        const std::size_t last =
+            cell.type == kMulRk && cell.length >= 6 ? column + (cell.length - 6) / 6 - 1 : column;
+        return row < size.rows && column <= last && last < size.columns;
+    }
+
+    const FileBytes& m_stream;
+    bool m_biff8;
+    std::map<std::size_t, Size> m_sizes;  // by the offset of the sheet's BOF
+    Size* m_active = nullptr;
+    std::size_t m_met = 0;
+    bool m_afterEof = false;
+    bool m_cellsInside = true;
+};
+
 std::optional<Record> RecordAt(const FileBytes& stream, std::size_t at) {
     const Record record{U16(stream, at), at + 4, U16(stream, at + 2)};
     if (record.length > kMaxRecord || record.data + record.length > stream.size())
@@ -174,11 +248,18 @@ bool RecordsStayInBounds(const FileBytes& stream) {
     if (version != kBiff8 && version != kBiff5) return false;
     const bool biff8 = version == kBiff8;
     SharedStrings shared(stream);
+    SheetSizes sizes(stream, biff8);
+    bool walked = false;  // by libfreexl, which ends at a record of no type and no bytes
     for (std::size_t at = 0; at + 4 <= stream.size();) {
         const std::optional<Record> record = RecordAt(stream, at);
         if (!record || !StringsFit(stream, *record, biff8) ||
             !InsideTheSheet(stream, *record, biff8))
             return false;
+        walked = walked || (record->type == kOldDimensions && record->length == 0);
+        if (!walked) {
+            if (record->type == kBoundSheet) sizes.List(*record);
+            sizes.Take(*record);
+        }
         if (record->type == kSst) {
             if (!shared.Start(*record)) return false;
         } else if (record->type == kContinue) {
@@ -188,7 +269,7 @@ bool RecordsStayInBounds(const FileBytes& stream) {
         }
         at = record->data + record->length;
     }
-    return true;
+    return sizes.EachMetSizedOnceAndFilledInside();
 }
 
 }  // namespace platform::office

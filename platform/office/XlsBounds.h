@@ -9,7 +9,8 @@ namespace platform::office {
 
 // True when every record lies in the stream and is no longer than the format allows, every
 // string of a number format, a text cell, a sheet's name and the shared strings lies in its
-// record, and every sheet size and cell is inside the format's sheet.
+// record, every sheet size and cell is inside the format's sheet, and every listed sheet is
+// met, sized once and holds its cells inside its size.
 bool RecordsStayInBounds(const FileBytes& stream);
 
 }  // namespace platform::office

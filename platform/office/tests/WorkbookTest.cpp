@@ -239,6 +239,18 @@ TEST(WorkbookTest, AStringLongerThanItsRecordIsRefused) {
     EXPECT_EQ(workbook.SheetCount(), 0);
 }
 
+// Workbooks libfreexl sizes wrongly, losing the cells it made: one whose last sheets come
+// after a record of no type and no bytes, where its walk ends; one listing a sheet at an
+// offset where no sheet begins; one with a text cell outside any sheet.
+TEST(WorkbookTest, SheetsLibfreexlWouldSizeWronglyAreRefused) {
+    for (const char* name : {"sheets-after-an-empty-record.xls", "sheet-listed-off-its-start.xls",
+                             "text-outside-any-sheet.xls"}) {
+        Workbook workbook;
+        EXPECT_FALSE(workbook.Load(kData + "/" + name)) << name;
+        EXPECT_EQ(workbook.SheetCount(), 0) << name;
+    }
+}
+
 // The offset of the first record of that type in catalogue.xls, whose workbook stream takes
 // its first eight sectors of 512 bytes, one after another.
 std::size_t FirstRecord(const std::string& bytes, unsigned type) {
@@ -277,6 +289,8 @@ TEST(WorkbookTest, DamagedXlsStructuresAreRefused) {
          std::string("\xFF\xFF\xFF\x7F", 4)},
         {"a sheet size past the format's", FirstRecord(good, 0x0200) + 4 + 10,
          std::string("\x01\x01", 2)},
+        {"a sheet too small for its cells", FirstRecord(good, 0x0200) + 4 + 4,
+         std::string("\x01\x00\x00\x00", 4)},
     };
     kest::testing::TempFolder folder;
     for (const auto& sample : cases) {
