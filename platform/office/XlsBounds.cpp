@@ -24,8 +24,9 @@ constexpr std::uint16_t kSst = 0x00FC;
 constexpr std::uint16_t kContinue = 0x003C;
 constexpr std::uint16_t kEof = 0x000A;
 constexpr std::uint16_t kDimensions = 0x0200;
-// The oldest format's dimensions record, which libfreexl takes in every stream; with no
-// bytes it ends libfreexl's walk of the stream.
+// The oldest format's dimensions record. libfreexl takes it for one in some places and not
+// in others, so none is sound in a later format's stream; with no bytes it ends
+// libfreexl's walk of the stream.
 constexpr std::uint16_t kOldDimensions = 0x0000;
 constexpr std::uint16_t kMulRk = 0x00BD;
 constexpr std::uint16_t kCellRecords[] = {0x0203, 0x027E, 0x0205, 0x0204, 0x00FD, kMulRk};
@@ -187,9 +188,9 @@ public:
             if (m_active != nullptr) ++m_met;
         }
         m_afterEof = record.type == kEof;
-        if (record.type == kDimensions || record.type == kOldDimensions) {
+        if (record.type == kDimensions) {
             if (m_active == nullptr) return;
-            const bool biff8 = m_biff8 && record.type == kDimensions;
+            const bool biff8 = m_biff8;  // a row index of 32 bits
             ++m_active->records;
             m_active->rows =
                 biff8 ? U32(m_stream, record.data + 4) : U16(m_stream, record.data + 2);
@@ -255,7 +256,8 @@ bool RecordsStayInBounds(const FileBytes& stream) {
         if (!record || !StringsFit(stream, *record, biff8) ||
             !InsideTheSheet(stream, *record, biff8))
             return false;
-        walked = walked || (record->type == kOldDimensions && record->length == 0);
+        if (record->type == kOldDimensions && record->length > 0) return false;
+        walked = walked || record->type == kOldDimensions;
         if (!walked) {
             if (record->type == kBoundSheet) sizes.List(*record);
             sizes.Take(*record);

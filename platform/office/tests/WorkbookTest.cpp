@@ -241,10 +241,11 @@ TEST(WorkbookTest, AStringLongerThanItsRecordIsRefused) {
 
 // Workbooks libfreexl sizes wrongly, losing the cells it made: one whose last sheets come
 // after a record of no type and no bytes, where its walk ends; one listing a sheet at an
-// offset where no sheet begins; one with a text cell outside any sheet.
+// offset where no sheet begins; one with a text cell outside any sheet; one whose sheet is
+// sized only by a dimensions record of the oldest format.
 TEST(WorkbookTest, SheetsLibfreexlWouldSizeWronglyAreRefused) {
     for (const char* name : {"sheets-after-an-empty-record.xls", "sheet-listed-off-its-start.xls",
-                             "text-outside-any-sheet.xls"}) {
+                             "text-outside-any-sheet.xls", "sheet-sized-by-an-old-record.xls"}) {
         Workbook workbook;
         EXPECT_FALSE(workbook.Load(kData + "/" + name)) << name;
         EXPECT_EQ(workbook.SheetCount(), 0) << name;
