@@ -3,6 +3,8 @@
 #include <freexl.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -10,6 +12,8 @@
 
 #include "platform/base/strings/Utf8.h"
 #include "platform/office/Workbook.h"
+#include "platform/office/XlsBounds.h"
+#include "platform/office/XlsCompound.h"
 #include "platform/office/XlsRecords.h"
 
 namespace platform::office {
@@ -88,11 +92,21 @@ bool ReadSheet(const void* handle, unsigned short index, const StoredCells& stor
     return true;
 }
 
+std::optional<FileBytes> ReadFileBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    return FileBytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
 }  // namespace
 
 bool ReadXls(const std::filesystem::path& path, Workbook& workbook) {
-    // Our own reading of the records first: it refuses what libfreexl would mishandle.
-    const std::optional<std::vector<StoredCells>> stored = ReadStoredCells(path);
+    // Our own reading of the file first: it refuses what libfreexl would mishandle.
+    std::optional<FileBytes> file = ReadFileBytes(path);
+    if (!file) return false;
+    const std::optional<FileBytes> stream = ReadWorkbookStream(std::move(*file));
+    if (!stream || !RecordsStayInBounds(*stream)) return false;
+    const std::optional<std::vector<StoredCells>> stored = ReadStoredCells(*stream);
     if (!stored) return false;
     const void* raw = nullptr;
     if (freexl_open(path.c_str(), &raw) != FREEXL_OK) {

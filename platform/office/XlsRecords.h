@@ -3,13 +3,13 @@
 // a date or time holds, and which integers are Boolean or error cells (and which error).
 // Read from the worksheets' own records in the file's workbook stream.
 
-#include <cstdint>
-#include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "platform/office/XlsBytes.h"
 
 namespace platform::office {
 
@@ -23,9 +23,8 @@ struct StoredCell {
 // By 0-based row and column.
 using StoredCells = std::map<std::pair<unsigned, unsigned>, StoredCell>;
 
-// The cells of each sheet, in the order the workbook lists its sheets; none when the file
-// holds no workbook stream that can be read, or the stream or one of its sheets is cut off
-// before its EOF record.
-std::optional<std::vector<StoredCells>> ReadStoredCells(const std::filesystem::path& path);
+// The cells of each sheet of a workbook stream, in the order the workbook lists its sheets;
+// none when the stream or one of its sheets is cut off before its EOF record.
+std::optional<std::vector<StoredCells>> ReadStoredCells(const FileBytes& stream);
 
 }  // namespace platform::office

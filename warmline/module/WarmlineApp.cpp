@@ -92,6 +92,7 @@ public:
     ~CWarmlineApp() override { wl::CloseLog(&m_log); }
 
     AcRx::AppRetCode On_kInitAppMsg(void* pkt) override {
+        m_quitting = false;
         if (!InitFolders()) return AcRx::kRetError;
         wl::OpenLog(&m_log, wl::g_dataRoot.GetPath() + L"Warmline.log");
         wl::SetLogFile(&m_log);
@@ -119,12 +120,14 @@ public:
     }
 
     // The options are saved before anything is taken down, so that a refused save leaves
-    // the plug-in whole.
+    // the plug-in whole. When the program quits the module goes whatever it answers: the
+    // failed save is said and the rest taken down all the same, while the program's
+    // services are still there.
     AcRx::AppRetCode On_kUnloadAppMsg(void* pkt) override {
         wl::WriteLog(&m_log, kSeparator);
         m_app.GetConfig().GetOptions().Load(L"", false);
         m_app.DestroyPalettes();
-        if (!m_app.GetConfig().SaveOptions()) return AcRx::kRetError;
+        if (!m_app.GetConfig().SaveOptions() && !m_quitting) return AcRx::kRetError;
         wl::UnloadMenus(wl::g_installRoot.IsBundleMode(), m_contextMenu);
         wl::UnregisterClasses();
         m_app.Stop();
@@ -146,6 +149,7 @@ public:
     }
 
     AcRx::AppRetCode On_kQuitMsg(void*) override {
+        m_quitting = true;
         wl::UnloadPartialMenu();
         return AcRx::kRetOK;
     }
@@ -157,6 +161,7 @@ private:
     wl::CContextMenu m_contextMenu;
     CStdioFile m_log;
     wl::CApp m_app;
+    bool m_quitting = false;
 };
 
 CWarmlineApp theApp;

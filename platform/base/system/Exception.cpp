@@ -1,20 +1,25 @@
 #include "platform/base/system/Exception.h"
 
 #include <algorithm>
+#include <array>
 #include <cwchar>
 #include <new>
-#include <vector>
 
 namespace {
 
 // Blocks handed out by CException::operator new whose constructor has not run
-// yet; a constructor that finds its own address here was made by new.
-thread_local std::vector<const void*> t_newBlocks;
+// yet; a constructor that finds its own address here was made by new. Plain storage with
+// no destructor: a static object's destructor may throw at exit, after the thread's
+// objects that have destructors are gone. Only nested news are pending at once.
+constexpr std::size_t kPendingBlocks = 16;
+thread_local std::array<const void*, kPendingBlocks> t_newBlocks{};
+thread_local std::size_t t_pending = 0;
 
 bool TakeNewBlock(const void* block) {
-    const auto found = std::find(t_newBlocks.begin(), t_newBlocks.end(), block);
-    if (found == t_newBlocks.end()) return false;
-    t_newBlocks.erase(found);
+    const auto end = t_newBlocks.begin() + static_cast<std::ptrdiff_t>(t_pending);
+    const auto found = std::find(t_newBlocks.begin(), end, block);
+    if (found == end) return false;
+    *found = t_newBlocks[--t_pending];
     return true;
 }
 
@@ -34,14 +39,10 @@ CException& CException::operator=(const CException& other) {
     return *this;
 }
 
+// A block past the pending room is not known as new: Delete() leaves it, as a local one.
 void* CException::operator new(std::size_t size) {
     void* block = ::operator new(size);
-    try {
-        t_newBlocks.push_back(block);
-    } catch (...) {
-        ::operator delete(block);
-        throw;
-    }
+    if (t_pending < kPendingBlocks) t_newBlocks[t_pending++] = block;
     return block;
 }
 

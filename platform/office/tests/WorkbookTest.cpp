@@ -231,6 +231,83 @@ TEST(WorkbookTest, DamagedXlsSheetsAreRefused) {
     }
 }
 
+// A workbook libfreexl read past the end of a buffer: its number format's string claims
+// 65,528 characters in a record of twelve bytes.
+TEST(WorkbookTest, AStringLongerThanItsRecordIsRefused) {
+    Workbook workbook;
+    EXPECT_FALSE(workbook.Load(kData + "/format-longer-than-its-record.xls"));
+    EXPECT_EQ(workbook.SheetCount(), 0);
+}
+
+// Workbooks libfreexl sizes wrongly, losing the cells it made: one whose last sheets come
+// after a record of no type and no bytes, where its walk ends; one listing a sheet at an
+// offset where no sheet begins; one with a text cell outside any sheet; one whose sheet is
+// sized only by a dimensions record of the oldest format.
+TEST(WorkbookTest, SheetsLibfreexlWouldSizeWronglyAreRefused) {
+    for (const char* name : {"sheets-after-an-empty-record.xls", "sheet-listed-off-its-start.xls",
+                             "text-outside-any-sheet.xls", "sheet-sized-by-an-old-record.xls"}) {
+        Workbook workbook;
+        EXPECT_FALSE(workbook.Load(kData + "/" + name)) << name;
+        EXPECT_EQ(workbook.SheetCount(), 0) << name;
+    }
+}
+
+// The offset of the first record of that type in catalogue.xls, whose workbook stream takes
+// its first eight sectors of 512 bytes, one after another.
+std::size_t FirstRecord(const std::string& bytes, unsigned type) {
+    const auto u16 = [&](std::size_t at) {
+        return static_cast<unsigned>(static_cast<unsigned char>(bytes[at]) |
+                                     static_cast<unsigned char>(bytes[at + 1]) << 8);
+    };
+    for (std::size_t at = 512; at + 4 <= 512 + 4096; at += 4 + u16(at + 2))
+        if (u16(at) == type) return at;
+    ADD_FAILURE() << "no record " << type;
+    return 0;
+}
+
+// Each damage of the compound file or of its records that libfreexl would follow out of its
+// buffers or into a loop is refused before it sees the file.
+TEST(WorkbookTest, DamagedXlsStructuresAreRefused) {
+    std::ifstream whole(kData + "/catalogue.xls", std::ios::binary);
+    const std::string good((std::istreambuf_iterator<char>(whole)), {});
+    ASSERT_EQ(good.size(), 11u * 512);
+    constexpr std::size_t kFat = 9 * 512;
+    constexpr std::size_t kWorkbookEntry = 10 * 512 + 128;
+    const struct {
+        const char* damage;
+        std::size_t at;
+        std::string bytes;
+    } cases[] = {
+        {"sectors of 64 KB", 0x1E, std::string("\x10\x00", 2)},
+        {"a FAT sector listed past the FAT's count", 0x50, std::string("\x02\x00\x00\x00", 4)},
+        {"a directory name of 65,535 bytes", kWorkbookEntry + 0x40, "\xFF\xFF"},
+        {"a stream named so but kept as a storage", kWorkbookEntry + 0x42, std::string("\x01", 1)},
+        {"the stream's chain looping back", kFat + 3 * 4, std::string("\x01\x00\x00\x00", 4)},
+        {"a chain longer than the stream", kWorkbookEntry + 0x78, std::string("\xB8\x0B", 2)},
+        {"a stream larger than the file", kWorkbookEntry + 0x7A, std::string("\x10\x00", 2)},
+        {"a record longer than the format allows", 512 + 2, "\xFF\xFF"},
+        {"shared strings counted past the stream", FirstRecord(good, 0x00FC) + 8,
+         std::string("\xFF\xFF\xFF\x7F", 4)},
+        {"a sheet size past the format's", FirstRecord(good, 0x0200) + 4 + 10,
+         std::string("\x01\x01", 2)},
+        {"a sheet too small for its cells", FirstRecord(good, 0x0200) + 4 + 4,
+         std::string("\x01\x00\x00\x00", 4)},
+    };
+    kest::testing::TempFolder folder;
+    for (const auto& sample : cases) {
+        std::string bytes = good;
+        bytes.replace(sample.at, sample.bytes.size(), sample.bytes);
+        ASSERT_NE(bytes, good) << sample.damage;
+        std::ofstream(folder / "damaged.xls", std::ios::binary | std::ios::trunc) << bytes;
+        Workbook workbook;
+        EXPECT_FALSE(workbook.Load(folder / "damaged.xls")) << sample.damage;
+        EXPECT_EQ(workbook.SheetCount(), 0) << sample.damage;
+    }
+    std::ofstream(folder / "damaged.xls", std::ios::binary | std::ios::trunc) << good;
+    Workbook workbook;
+    EXPECT_TRUE(workbook.Load(folder / "damaged.xls"));
+}
+
 TEST(WorkbookTest, ASheetListsTheCellsItStoresByRowAndColumn) {
     platform::office::Worksheet sheet(L"Лист");
     sheet.Put(2, 1, {CellType::Text, 0, 0.0, L"б"});

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "platform/base/files/FileException.h"
 #include "platform/base/interaction/Interaction.h"
 #include "platform/base/system/LastError.h"
@@ -129,6 +131,30 @@ TEST(FileExceptionTest, DeleteFreesOnlyWhatNewMade) {
     EXPECT_EQ(Counted::destroyed, 3);
     kept->Delete();
     EXPECT_EQ(Counted::destroyed, 4);
+}
+
+// A destructor that throws and deletes a file exception at its thread's end, after the
+// thread's objects made later are gone, as a plug-in's log is closed at exit.
+struct ThrowsAtThreadEnd {
+    ~ThrowsAtThreadEnd() {
+        try {
+            throw new Counted(CFileException::diskFull);
+        } catch (CFileException* e) {
+            e->Delete();
+        }
+    }
+};
+
+TEST(FileExceptionTest, AnExceptionMadeAtTheEndOfItsThreadIsStillDeleted) {
+    Counted::destroyed = 0;
+    std::thread([] {
+        thread_local ThrowsAtThreadEnd closing;
+        (void)closing;
+        // An exception of the thread's own before: what keeps track of new ones is made
+        // after `closing`, so goes before it.
+        (new Counted(CFileException::badPath))->Delete();
+    }).join();
+    EXPECT_EQ(Counted::destroyed, 2);
 }
 
 }  // namespace
