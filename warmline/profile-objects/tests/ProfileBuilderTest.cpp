@@ -448,11 +448,11 @@ TEST_F(ProfileBuilder, AnErasedFrameLeavesNoneOfItsObjectsInTheSession) {
     model.GetCharPoints().push_back(CharPoint(50, L"ХТ1"));
     model.GetAbonents().push_back(House(100, L"Дом 1"));
     const auto held = [&] {
-        return std::vector<std::size_t>{
-            Traces().GetCount(), draft->GetProfCharPntCollection().GetCount(),
-            draft->GetProfAbonentCollection().GetCount(),
-            draft->GetProfPLineTraceCollection().GetCount(),
-            draft->GetProfPLineDimCollection().GetCount()};
+        return std::vector<std::size_t>{Traces().GetCount(),
+                                        draft->GetProfCharPntCollection().GetCount(),
+                                        draft->GetProfAbonentCollection().GetCount(),
+                                        draft->GetProfPLineTraceCollection().GetCount(),
+                                        draft->GetProfPLineDimCollection().GetCount()};
     };
     const std::vector<std::size_t> none(5, 0);
     ASSERT_EQ(held(), none);
