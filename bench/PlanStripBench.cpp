@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <tuple>
 #include <vector>
@@ -17,9 +18,11 @@
 #include "core/params/CoreMapAccess.h"
 #include "core/xdata/ParamXData.h"
 #include "dezudi/cellar/Dezudi.h"
+#include "platform/base/strings/Utf8.h"
 #include "platform/db/entities/Dimension.h"
 #include "platform/db/entities/Line.h"
 #include "platform/db/objects/ObjectPointer.h"
+#include "platform/db/tables/DimStyleTable.h"
 #include "plinth/database/SpaceEntities.h"
 #include "plinth/xdata/AppXdata.h"
 #include "plinth/xdata/HandleText.h"
@@ -59,6 +62,15 @@ public:
     StripDrawing() : ProfileBenchDrawing(kPath), m_model(FiveKilometres()) {
         wl::OptionValue<CString>(L"prof-plan-line", L"plan-line-cellar-head-name") = L"План";
         wl::OptionValue<bool>(L"prof-plan-line", L"plan-line-draw-lineDim") = true;
+        // As a user has them: the dimension styles lent by the data folder's template.
+        const std::filesystem::path styles =
+            std::filesystem::path(KEST_PLAN_DATA) / "Шаблоны" / "Развернутый план.dwg";
+        wl::OptionValue<CString>(L"prof-plan-line", L"plan-line-template-path") =
+            platform::Utf8ToWide(styles.string()).c_str();
+        wl::OptionValue<CString>(L"prof-plan-line", L"plan-line-line-dimStyle") =
+            L"ВЛ_Р_ПЛАН_РАЗМЕР";
+        wl::OptionValue<CString>(L"prof-plan-line", L"plan-line-angle-DimStyle") =
+            L"ВЛ_Р_ПЛАН_РАЗМЕР_УГОЛ";
         FillFrames(1, [](wl::CWLDraft& draft, int) {
             CProfInfo info = profiletest::GroundProfile();
             info.length = kSegments * kSegmentLength;
@@ -199,6 +211,11 @@ bool SameEntities() {
     const std::size_t expected = kSegments + kSegments + kSegments / 4 + kSegments;
     if (ours.size() != expected) return false;
     AcDbDatabase* db = TheDrawing().Db();
+    // The template lent the style, as it does a user's drawing.
+    {
+        AcDbObjectPointer<AcDbDimStyleTable> styles(db->dimStyleTableId(), AcDb::kForRead);
+        if (styles.openStatus() != Acad::eOk || !styles->has(L"ВЛ_Р_ПЛАН_РАЗМЕР")) return false;
+    }
     const std::size_t first = EntityCount(db);
     AddBare(ours, AcDbHandle(0x2A));
     return StripEntities(db, first) == ours;

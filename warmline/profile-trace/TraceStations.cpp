@@ -72,10 +72,14 @@ bool IsVerticalTrace(const CHeatMainSegment& segment) {
     return std::fabs(segment.GetProfEnd().x - segment.GetProfStart().x) <= kSameStation;
 }
 
+bool IsBeforeByStation(double aStart, double aEnd, double bStart, double bEnd) {
+    if (std::fabs(aStart - bStart) >= kSameStation) return aStart < bStart;
+    return aEnd < bEnd;
+}
+
 bool IsBeforeByStation(const CHeatMainSegment& a, const CHeatMainSegment& b) {
-    const double as = a.GetProfStart().x, bs = b.GetProfStart().x;
-    if (std::fabs(as - bs) >= kSameStation) return as < bs;
-    return a.GetProfEnd().x < b.GetProfEnd().x;
+    return IsBeforeByStation(a.GetProfStart().x, a.GetProfEnd().x, b.GetProfStart().x,
+                             b.GetProfEnd().x);
 }
 
 bool IsBeforeByStation(const CProfTrace& a, const CProfTrace& b) {

@@ -24,6 +24,8 @@ using TraceMarkList = std::vector<std::pair<double, CHeatMainSegment>>;
 bool IsVerticalTrace(const CHeatMainSegment& segment);
 bool IsBeforeByStation(const CHeatMainSegment& a, const CHeatMainSegment& b);
 bool IsBeforeByStation(const CProfTrace& a, const CProfTrace& b);
+// The same order on the start and end stations of two traces.
+bool IsBeforeByStation(double aStart, double aEnd, double bStart, double bEnd);
 
 // The y at the x of `p` of the line through p1 and p2; p1's y when their x are within 1e-6.
 double InterpolateY(const kest::geometry::CPoint2d& p1, const kest::geometry::CPoint2d& p2,

@@ -86,12 +86,20 @@ bool CarriesData(const AcDbObject* object, const wchar_t* application) {
 void Dispatch(CWLDraftImpl& draft, const AcDbObject* object, bool modified) {
     if (object == nullptr) return;
     const AcDbObjectId id = object->objectId();
+    const AcRxClass* objectClass = object->isA();
     // Each class on its own, since an entity may be of several; within a class the first
-    // candidate that takes the entity ends the class.
+    // candidate that takes the entity ends the class. Every object of the drawing passes
+    // here, so a class is tested once for the run of candidates under it.
+    const AcRxClass* tested = nullptr;
+    bool ofTested = false;
     const AcRxClass* done = nullptr;
     for (const Candidate& candidate : kCandidates) {
         AcRxClass* entityClass = candidate.entityClass();
-        if (entityClass == done || !object->isKindOf(entityClass)) continue;
+        if (entityClass != tested) {
+            tested = entityClass;
+            ofTested = objectClass != nullptr && objectClass->isDerivedFrom(entityClass);
+        }
+        if (entityClass == done || !ofTested) continue;
         // Section labels are taken up when changed, never when added.
         if (entityClass == AcDbText::desc() && !modified) continue;
         CKestBaseReactorWL& reactor = candidate.reactor(draft);

@@ -6,6 +6,7 @@
 #include "warmline/profile-objects/frame/ProfObject.h"
 #include "warmline/profile-objects/strip/PlanStripBuilder.h"
 #include "warmline/profile-trace/strip/StripCollection.h"
+#include "warmline/profile-trace/strip/StripDrawing.h"
 #include "warmline/session/WLDraft.h"
 
 namespace wl::profile {
@@ -60,6 +61,7 @@ bool BuildPlanStrip(CKestObject* profile, CPlanModel& model) {
     const AcDbHandle handle = view->getObjectId().handle();
     const CPlanStripBuilder builder{
         &info, &model, &axis, height, &handle, &direction, info.GetHorScale(), draft};
+    const CStripStyleScope styles;
     return builder.BuildAll();
 }
 

@@ -314,6 +314,39 @@ TEST_F(PlanStripBuild, TheDimensionsTakeTheirStylesFromTheDataFoldersTemplate) {
     EXPECT_EQ(read.output, "[('ВЛ_Р_ПЛАН_РАЗМЕР', 13), ('ВЛ_Р_ПЛАН_РАЗМЕР_УГОЛ', 2)]\n");
 }
 
+// A style the template lacks is looked for once a build, not once a dimension; an unnamed
+// one is not looked for. Either way every dimension is drawn in the drawing's current style.
+TEST_F(PlanStripBuild, AStyleNeitherDrawingHasIsLookedForOnceABuild) {
+    ASSERT_NE(frame, nullptr);
+    TextOption templatePath{
+        L"prof-plan-line", L"plan-line-template-path",
+        CString(platform::Utf8ToWide((std::filesystem::path(KEST_PLAN_DATA) /
+                                      platform::WideToUtf8(L"Шаблоны/Развернутый план.dwg"))
+                                         .string())
+                    .c_str())};
+    GiveCellar(*frame, {{kPlanSection, 30.0}});
+    AddSegments(model);
+    AddObjects(model);
+    const struct {
+        const wchar_t* lineStyle;
+        const wchar_t* angleStyle;
+        std::wstring printed;
+    } cases[] = {
+        {L"ВЛ_НЕТ", L"ВЛ_НЕТ_УГОЛ",
+         L"\nНевозможно прочитать размерный стиль: ВЛ_НЕТ_УГОЛ"
+         L"\nНевозможно прочитать размерный стиль: ВЛ_НЕТ"},
+        {L"", L"", L""},
+    };
+    for (const auto& [line, angle, printed] : cases) {
+        TextOption lineStyle{L"prof-plan-line", L"plan-line-line-dimStyle", line};
+        TextOption angleStyle{L"prof-plan-line", L"plan-line-angle-DimStyle", angle};
+        const std::size_t before = platform::ed::commandLineText().size();
+        ASSERT_TRUE(RebuildPlanStrip(frame, model)) << line;
+        EXPECT_EQ(platform::ed::commandLineText().substr(before), printed) << line;
+        EXPECT_EQ(draft->GetProfPLineDimCollection().GetCount(), 13u) << line;
+    }
+}
+
 // The rebuild and the erase find the strip by its frame's handle: the other profile's strip
 // stays.
 TEST_F(PlanStripBuild, ARebuildAndAnEraseTakeOnlyTheirProfilesStrip) {

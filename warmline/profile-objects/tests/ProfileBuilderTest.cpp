@@ -439,4 +439,27 @@ TEST_F(ProfileBuilder, AnUnknownTemplateNameGivesTheCellarTheFirstTemplate) {
     host.currentDraft = draft.get();
 }
 
+// An erased frame takes every object plotted on it out of the session: nothing of it is left
+// for a later frame's plot to walk, or to be taken for that frame's own.
+TEST_F(ProfileBuilder, AnErasedFrameLeavesNoneOfItsObjectsInTheSession) {
+    const CellarTemplates templates;
+    model.GetAbonents().push_back(House(100, L"Дом 1"));
+    const auto held = [&] {
+        return std::vector<std::size_t>{Traces().GetCount(),
+                                        draft->GetProfAbonentCollection().GetCount(),
+                                        draft->GetProfPLineTraceCollection().GetCount()};
+    };
+    const std::vector<std::size_t> none(3, 0);
+    ASSERT_EQ(held(), none);
+    for (int plot = 0; plot < 2; ++plot) {
+        auto* profile = static_cast<CProfObject*>(Build(NewFrameWithPlan()));
+        ASSERT_NE(profile, nullptr);
+        ASSERT_GT(Traces().GetCount(), 1u);
+        ASSERT_EQ(draft->GetProfAbonentCollection().GetCount(), 1u);
+        ASSERT_EQ(draft->GetProfPLineTraceCollection().GetCount(), SlopedTraces(profile));
+        ASSERT_TRUE(Frames().EraseObject(profile));
+        EXPECT_EQ(held(), none) << "after plot " << plot;
+    }
+}
+
 }  // namespace

@@ -19,15 +19,38 @@ bool AddToModel(std::unique_ptr<AcDbEntity> entity, AcDbObjectId& id) {
     return true;
 }
 
+namespace {
+
+// The style names the current strip build could not have.
+std::set<std::wstring>* g_missingStyles = nullptr;
+
+// The named style, lent by the strip's template when the drawing lacks it. A build asks
+// for the same two styles for every dimension, and a style that neither has would read the
+// template again each time, so its miss is kept while the build stands.
+bool StripStyle(const wchar_t* styleOption, AcDbObjectId& style) {
+    const CString& name = OptionValue<CString>(kStripOptions, styleOption);
+    if (name.IsEmpty()) return false;
+    const std::wstring key(name.GetString());
+    if (g_missingStyles != nullptr && g_missingStyles->contains(key)) return false;
+    const CString templates =
+        plan::ProjectConfigFile(OptionValue<CString>(kStripOptions, L"plan-line-template-path"));
+    if (cmnAcadDB::GetDimStyle(style, templates, name)) return true;
+    if (g_missingStyles != nullptr) g_missingStyles->insert(key);
+    return false;
+}
+
+}  // namespace
+
+CStripStyleScope::CStripStyleScope() : m_outer(g_missingStyles) { g_missingStyles = &m_missing; }
+
+CStripStyleScope::~CStripStyleScope() { g_missingStyles = m_outer; }
+
 void DressStripDimension(AcDbDimension& dimension, const wchar_t* styleOption,
                          const wchar_t* entityOption) {
     AcDbDatabase* working = acdbHostApplicationServices()->workingDatabase();
     dimension.setDatabaseDefaults(working);
     AcDbObjectId style;
-    const CString templates =
-        plan::ProjectConfigFile(OptionValue<CString>(kStripOptions, L"plan-line-template-path"));
-    if (cmnAcadDB::GetDimStyle(style, templates, OptionValue<CString>(kStripOptions, styleOption)))
-        dimension.setDimensionStyle(style);
+    if (StripStyle(styleOption, style)) dimension.setDimensionStyle(style);
     OptionValue<CEntOptItem>(kStripOptions, entityOption).ApplyOptions(&dimension, working);
 }
 

@@ -3,6 +3,8 @@
 // to model space, and the strip's dimension styles.
 
 #include <memory>
+#include <set>
+#include <string>
 
 #include "platform/db/entities/Dimension.h"
 #include "platform/db/entities/Entity.h"
@@ -16,8 +18,23 @@ AcGePoint2d Planar(const AcGePoint3d& point);
 bool AddToModel(std::unique_ptr<AcDbEntity> entity, AcDbObjectId& id);
 
 // The database defaults, the style of the option (from the strip's template drawing when the
-// drawing lacks it; the current one when neither has it), then the entity options.
+// drawing lacks it; the current one when neither has it or the option names none), then the
+// entity options.
 void DressStripDimension(AcDbDimension& dimension, const wchar_t* styleOption,
                          const wchar_t* entityOption);
+
+// While one stands (a strip build), a dimension style that could not be had is not looked
+// for again.
+class CStripStyleScope {
+public:
+    CStripStyleScope();
+    ~CStripStyleScope();
+    CStripStyleScope(const CStripStyleScope&) = delete;
+    CStripStyleScope& operator=(const CStripStyleScope&) = delete;
+
+private:
+    std::set<std::wstring> m_missing;
+    std::set<std::wstring>* m_outer;
+};
 
 }  // namespace wl::profile

@@ -3,7 +3,6 @@
 #include "common/text/NumberText.h"
 #include "core/params/CoreMapAccess.h"
 #include "platform/db/entities/Line.h"
-#include "platform/db/objects/ObjectPointer.h"
 #include "warmline/profile-trace/strip/StripDrawing.h"
 #include "warmline/profile-trace/strip/StripDrivers.h"
 
@@ -72,12 +71,9 @@ bool CStripDimDriver::Draw() {
     // The text above the dimension line.
     dimension->setDimtad(1);
     DressStripDimension(*dimension, L"plan-line-line-dimStyle", L"plan-line-lineDim-entity-opt");
+    // The store that follows every draw computes the dimension's picture.
     AcDbObjectId id;
     if (!AddToModel(std::move(dimension), id)) return false;
-    {
-        AcDbObjectPointer<AcDbAlignedDimension> added(id, AcDb::kForWrite);
-        if (added.openStatus() == Acad::eOk) added->recomputeDimensionBlock();
-    }
     object->setObjectId(id);
     return true;
 }
