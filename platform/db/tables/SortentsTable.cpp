@@ -1,6 +1,7 @@
 #include "platform/db/tables/SortentsTable.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "platform/db/filing/DxfGroupReader.h"
 #include "platform/db/filing/imp/DxfSubclasses.h"
@@ -21,28 +22,29 @@ bool Standing(const AcDbObjectId& id) { return id.isValid() && !id.isErased(); }
 
 }  // namespace
 
-AcDbHandle AcDbSortentsTable::sortHandleOf(const AcDbObjectId& id) const {
-    for (const auto& [entity, sort] : m_sorted)
-        if (entity == id) return sort;
-    return id.handle();
-}
-
 Acad::ErrorStatus AcDbSortentsTable::getFullDrawOrder(AcDbObjectIdArray& ids) const {
     ids.removeAll();
     AcDbObjectPointer<AcDbBlockTableRecord> block(m_block, AcDb::kForRead);
     if (block.openStatus() != Acad::eOk) return block.openStatus();
+    // A map, not a walk of the pairs per entity: the pairs grow with the block, which is moved
+    // one entity at a time. The first pair of an entity holds.
+    const std::unordered_map<AcDbObjectId, AcDbHandle> sorts(m_sorted.begin(), m_sorted.end());
     std::vector<std::pair<Adesk::UInt64, AcDbObjectId>> order;
-    for (const AcDbObjectId& id : block->entityIds())
-        if (Standing(id)) order.emplace_back(Adesk::UInt64(sortHandleOf(id)), id);
+    for (const AcDbObjectId& id : block->entityIds()) {
+        if (!Standing(id)) continue;
+        const auto sort = sorts.find(id);
+        order.emplace_back(Adesk::UInt64(sort != sorts.end() ? sort->second : id.handle()), id);
+    }
     std::sort(order.begin(), order.end());
     for (const auto& [sort, id] : order) ids.append(id);
     return Acad::eOk;
 }
 
 // The moved entities go to one end in their present order; then the block's own handles,
-// in ascending order, are handed out along the new order.
+// in ascending order, are handed out along the new order. Entities already there change
+// nothing, not even the undo record: a drawing moves the same entity up at every redraw.
 Acad::ErrorStatus AcDbSortentsTable::move(const AcDbObjectIdArray& ids, bool toTop) {
-    if (const Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
+    if (!isWriteEnabled()) return Acad::eNotOpenForWrite;
     AcDbObjectIdArray order;
     if (const Acad::ErrorStatus es = getFullDrawOrder(order); es != Acad::eOk) return es;
     std::vector<AcDbObjectId> moved, kept;
@@ -52,6 +54,8 @@ Acad::ErrorStatus AcDbSortentsTable::move(const AcDbObjectIdArray& ids, bool toT
     std::vector<AcDbObjectId> now = toTop ? kept : moved;
     const std::vector<AcDbObjectId>& after = toTop ? moved : kept;
     now.insert(now.end(), after.begin(), after.end());
+    if (std::equal(now.begin(), now.end(), order.begin(), order.end())) return Acad::eOk;
+    assertWriteEnabled();
     std::vector<Adesk::UInt64> handles;
     for (const AcDbObjectId& id : now) handles.push_back(Adesk::UInt64(id.handle()));
     std::sort(handles.begin(), handles.end());

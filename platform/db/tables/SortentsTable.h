@@ -39,7 +39,6 @@ private:
                                               bool createIfNecessary);
 
     Acad::ErrorStatus move(const AcDbObjectIdArray& ids, bool toTop);
-    AcDbHandle sortHandleOf(const AcDbObjectId& id) const;
 
     AcDbObjectId m_block;
     std::vector<std::pair<AcDbObjectId, AcDbHandle>> m_sorted;
