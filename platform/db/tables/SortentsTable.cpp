@@ -1,7 +1,6 @@
 #include "platform/db/tables/SortentsTable.h"
 
 #include <algorithm>
-#include <unordered_map>
 
 #include "platform/db/filing/DxfGroupReader.h"
 #include "platform/db/filing/imp/DxfSubclasses.h"
@@ -22,21 +21,39 @@ bool Standing(const AcDbObjectId& id) { return id.isValid() && !id.isErased(); }
 
 }  // namespace
 
+void AcDbSortentsTable::refreshOrder(const std::vector<AcDbObjectId>& entities) const {
+    Order& o = m_order;
+    const bool lost =
+        entities.size() < o.seen || (o.seen > 0 && entities[o.seen - 1] != o.lastSeen);
+    if (!o.current || lost) {
+        o.sorts = std::unordered_map<AcDbObjectId, AcDbHandle>(m_sorted.begin(), m_sorted.end());
+        o.byHandle.clear();
+        o.seen = 0;
+    }
+    const auto sortOf = [&o](const AcDbObjectId& id) {
+        const auto sort = o.sorts.find(id);
+        return Adesk::UInt64(sort != o.sorts.end() ? sort->second : id.handle());
+    };
+    const std::size_t from = o.byHandle.size();
+    for (std::size_t i = o.seen; i < entities.size(); ++i)
+        if (entities[i].isValid()) o.byHandle.emplace_back(sortOf(entities[i]), entities[i]);
+    // New entities mostly come last already.
+    if (!std::is_sorted(o.byHandle.begin() + static_cast<std::ptrdiff_t>(from), o.byHandle.end()))
+        std::sort(o.byHandle.begin() + static_cast<std::ptrdiff_t>(from), o.byHandle.end());
+    std::inplace_merge(o.byHandle.begin(), o.byHandle.begin() + static_cast<std::ptrdiff_t>(from),
+                       o.byHandle.end());
+    o.seen = entities.size();
+    o.lastSeen = entities.empty() ? AcDbObjectId::kNull : entities.back();
+    o.current = true;
+}
+
 Acad::ErrorStatus AcDbSortentsTable::getFullDrawOrder(AcDbObjectIdArray& ids) const {
     ids.removeAll();
     AcDbObjectPointer<AcDbBlockTableRecord> block(m_block, AcDb::kForRead);
     if (block.openStatus() != Acad::eOk) return block.openStatus();
-    // A map, not a walk of the pairs per entity: the pairs grow with the block, which is moved
-    // one entity at a time. The first pair of an entity holds.
-    const std::unordered_map<AcDbObjectId, AcDbHandle> sorts(m_sorted.begin(), m_sorted.end());
-    std::vector<std::pair<Adesk::UInt64, AcDbObjectId>> order;
-    for (const AcDbObjectId& id : block->entityIds()) {
-        if (!Standing(id)) continue;
-        const auto sort = sorts.find(id);
-        order.emplace_back(Adesk::UInt64(sort != sorts.end() ? sort->second : id.handle()), id);
-    }
-    std::sort(order.begin(), order.end());
-    for (const auto& [sort, id] : order) ids.append(id);
+    refreshOrder(block->entityIds());
+    for (const auto& [sort, id] : m_order.byHandle)
+        if (Standing(id)) ids.append(id);
     return Acad::eOk;
 }
 
@@ -60,6 +77,7 @@ Acad::ErrorStatus AcDbSortentsTable::move(const AcDbObjectIdArray& ids, bool toT
     for (const AcDbObjectId& id : now) handles.push_back(Adesk::UInt64(id.handle()));
     std::sort(handles.begin(), handles.end());
     m_sorted.clear();
+    pairsChanged();
     for (std::size_t i = 0; i < now.size(); ++i)
         if (Adesk::UInt64(now[i].handle()) != handles[i])
             m_sorted.emplace_back(now[i], AcDbHandle(handles[i]));
@@ -94,6 +112,7 @@ Acad::ErrorStatus AcDbSortentsTable::dwgInFields(AcDbDwgFiler* filer) {
     Adesk::UInt32 count = 0;
     filer->readUInt32(&count);
     m_sorted.clear();
+    pairsChanged();
     for (Adesk::UInt32 i = 0; i < count && filer->filerStatus() == Acad::eOk; ++i) {
         AcDbSoftPointerId entity;
         Adesk::UInt64 sort = 0;
@@ -115,6 +134,7 @@ const platform::db::DxfObjectKind<AcDbSortentsTable>& AcDbSortentsTable::dxfKind
                      },
                      +[](AcDbDxfFiler*, const resbuf& item, T& table) {
                          table.m_block = platform::db::NameToId(item.resval.rlname);
+                         table.pairsChanged();
                      }}},
         {331, Custom{+[](AcDbDxfFiler* filer, const T& table, AcDb::DxfCode code) {
                          for (const auto& [entity, sort] : table.m_sorted) {
@@ -128,15 +148,19 @@ const platform::db::DxfObjectKind<AcDbSortentsTable>& AcDbSortentsTable::dxfKind
                      +[](AcDbDxfFiler*, const resbuf& item, T& table) {
                          table.m_sorted.emplace_back(platform::db::NameToId(item.resval.rlname),
                                                      AcDbHandle());
+                         table.pairsChanged();
                      }}},
         {5, Custom{nullptr,
                    +[](AcDbDxfFiler*, const resbuf& item, T& table) {
                        if (!table.m_sorted.empty() && item.resval.rstring != nullptr)
                            table.m_sorted.back().second = AcDbHandle(item.resval.rstring);
+                       table.pairsChanged();
                    }}},
     };
-    static const platform::db::DxfObjectKind<T> kKind{L"AcDbSortentsTable", kFields,
-                                                      [](T& table) { table.m_sorted.clear(); }};
+    static const platform::db::DxfObjectKind<T> kKind{L"AcDbSortentsTable", kFields, [](T& table) {
+                                                          table.m_sorted.clear();
+                                                          table.pairsChanged();
+                                                      }};
     return kKind;
 }
 

@@ -5,6 +5,7 @@
 // the sort handles stay those of its entities. The table goes to files as the other program
 // writes it: pairs of an entity (331) and its sort handle (5).
 
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -39,9 +40,25 @@ private:
                                               bool createIfNecessary);
 
     Acad::ErrorStatus move(const AcDbObjectIdArray& ids, bool toTop);
+    // The order brought up to the block's entities; made again when the pairs changed or the
+    // block lost entities, else only the entities appended since are filed in.
+    void refreshOrder(const std::vector<AcDbObjectId>& entities) const;
+    void pairsChanged() { m_order.current = false; }
+
+    // Every entity the block held when last seen, erased ones too, by sort handle, and the
+    // pairs by entity (the first pair of an entity holds).
+    struct Order {
+        std::vector<std::pair<Adesk::UInt64, AcDbObjectId>> byHandle;
+        std::unordered_map<AcDbObjectId, AcDbHandle> sorts;
+        std::size_t seen = 0;
+        AcDbObjectId lastSeen;
+        bool current = false;
+    };
 
     AcDbObjectId m_block;
     std::vector<std::pair<AcDbObjectId, AcDbHandle>> m_sorted;
+    // A block of many entities is moved one entity at a time, each move asking the order.
+    mutable Order m_order;
 };
 
 // The block's table, opened in the mode; made when asked for and missing (the block must be
