@@ -1,6 +1,7 @@
 #include "platform/db/tables/SortentsTable.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "platform/db/filing/DxfGroupReader.h"
 #include "platform/db/filing/imp/DxfSubclasses.h"
@@ -21,49 +22,75 @@ bool Standing(const AcDbObjectId& id) { return id.isValid() && !id.isErased(); }
 
 }  // namespace
 
+// The pair's sort handle, or the entity's own; the first pair of an entity holds.
+Adesk::UInt64 AcDbSortentsTable::sortOf(const AcDbObjectId& id) const {
+    // An entity newer than every paired one has no pair.
+    if (Adesk::UInt64(id.handle()) > m_order.lastPaired) return Adesk::UInt64(id.handle());
+    for (const auto& [entity, sort] : m_sorted)
+        if (entity == id) return Adesk::UInt64(sort);
+    return Adesk::UInt64(id.handle());
+}
+
 void AcDbSortentsTable::refreshOrder(const std::vector<AcDbObjectId>& entities) const {
     Order& o = m_order;
     const bool lost =
         entities.size() < o.seen || (o.seen > 0 && entities[o.seen - 1] != o.lastSeen);
+    std::size_t from = o.byHandle.size();
     if (!o.current || lost) {
-        o.sorts = std::unordered_map<AcDbObjectId, AcDbHandle>(m_sorted.begin(), m_sorted.end());
         o.byHandle.clear();
-        o.seen = 0;
+        o.lastPaired = 0;
+        for (const auto& [entity, sort] : m_sorted)
+            o.lastPaired = std::max(o.lastPaired, Adesk::UInt64(entity.handle()));
+        // Once, not a walk of the pairs per entity.
+        const std::unordered_map<AcDbObjectId, AcDbHandle> sorts(m_sorted.begin(), m_sorted.end());
+        for (const AcDbObjectId& id : entities) {
+            if (!id.isValid()) continue;
+            const auto sort = sorts.find(id);
+            o.byHandle.emplace_back(sort != sorts.end() ? sort->second : id.handle(), id);
+        }
+        std::sort(o.byHandle.begin(), o.byHandle.end());
+        from = o.byHandle.size();
+    } else {
+        for (std::size_t i = o.seen; i < entities.size(); ++i)
+            if (entities[i].isValid()) o.byHandle.emplace_back(sortOf(entities[i]), entities[i]);
     }
-    const auto sortOf = [&o](const AcDbObjectId& id) {
-        const auto sort = o.sorts.find(id);
-        return Adesk::UInt64(sort != o.sorts.end() ? sort->second : id.handle());
-    };
-    const std::size_t from = o.byHandle.size();
-    for (std::size_t i = o.seen; i < entities.size(); ++i)
-        if (entities[i].isValid()) o.byHandle.emplace_back(sortOf(entities[i]), entities[i]);
-    // New entities mostly come last already.
-    if (!std::is_sorted(o.byHandle.begin() + static_cast<std::ptrdiff_t>(from), o.byHandle.end()))
-        std::sort(o.byHandle.begin() + static_cast<std::ptrdiff_t>(from), o.byHandle.end());
-    std::inplace_merge(o.byHandle.begin(), o.byHandle.begin() + static_cast<std::ptrdiff_t>(from),
-                       o.byHandle.end());
+    // Entities appended since mostly come last already.
+    const auto tail = o.byHandle.begin() + static_cast<std::ptrdiff_t>(from);
+    if (!std::is_sorted(tail, o.byHandle.end())) std::sort(tail, o.byHandle.end());
+    std::inplace_merge(o.byHandle.begin(), tail, o.byHandle.end());
     o.seen = entities.size();
     o.lastSeen = entities.empty() ? AcDbObjectId::kNull : entities.back();
     o.current = true;
 }
 
-Acad::ErrorStatus AcDbSortentsTable::getFullDrawOrder(AcDbObjectIdArray& ids) const {
-    ids.removeAll();
+Acad::ErrorStatus AcDbSortentsTable::currentOrder(AcDbObjectIdArray& standing,
+                                                  std::vector<AcDbObjectId>* others) const {
+    standing.removeAll();
     AcDbObjectPointer<AcDbBlockTableRecord> block(m_block, AcDb::kForRead);
     if (block.openStatus() != Acad::eOk) return block.openStatus();
     refreshOrder(block->entityIds());
-    for (const auto& [sort, id] : m_order.byHandle)
-        if (Standing(id)) ids.append(id);
+    for (const auto& [sort, id] : m_order.byHandle) {
+        if (Standing(id))
+            standing.append(id);
+        else if (others != nullptr && id.isValid())
+            others->push_back(id);
+    }
     return Acad::eOk;
 }
 
+Acad::ErrorStatus AcDbSortentsTable::getFullDrawOrder(AcDbObjectIdArray& ids) const {
+    return currentOrder(ids, nullptr);
+}
+
 // The moved entities go to one end in their present order; then the block's own handles,
-// in ascending order, are handed out along the new order. Entities already there change
-// nothing, not even the undo record: a drawing moves the same entity up at every redraw.
+// in ascending order, are handed out along the new order, and the erased entities take their
+// own again. Entities already there change nothing, not even the undo record: a drawing moves
+// the same entity up at every redraw.
 Acad::ErrorStatus AcDbSortentsTable::move(const AcDbObjectIdArray& ids, bool toTop) {
     if (!isWriteEnabled()) return Acad::eNotOpenForWrite;
     AcDbObjectIdArray order;
-    if (const Acad::ErrorStatus es = getFullDrawOrder(order); es != Acad::eOk) return es;
+    std::vector<AcDbObjectId> erased;
+    if (const Acad::ErrorStatus es = currentOrder(order, &erased); es != Acad::eOk) return es;
     std::vector<AcDbObjectId> moved, kept;
     for (const AcDbObjectId& id : ids)
         if (!order.contains(id)) return Acad::eInvalidInput;
@@ -77,10 +104,20 @@ Acad::ErrorStatus AcDbSortentsTable::move(const AcDbObjectIdArray& ids, bool toT
     for (const AcDbObjectId& id : now) handles.push_back(Adesk::UInt64(id.handle()));
     std::sort(handles.begin(), handles.end());
     m_sorted.clear();
-    pairsChanged();
-    for (std::size_t i = 0; i < now.size(); ++i)
-        if (Adesk::UInt64(now[i].handle()) != handles[i])
-            m_sorted.emplace_back(now[i], AcDbHandle(handles[i]));
+    // The order is known: no need to sort the block again at the next move.
+    Order& o = m_order;
+    o.byHandle.clear();
+    o.lastPaired = 0;
+    for (std::size_t i = 0; i < now.size(); ++i) {
+        o.byHandle.emplace_back(handles[i], now[i]);
+        if (Adesk::UInt64(now[i].handle()) == handles[i]) continue;
+        m_sorted.emplace_back(now[i], AcDbHandle(handles[i]));
+        o.lastPaired = std::max(o.lastPaired, Adesk::UInt64(now[i].handle()));
+    }
+    for (const AcDbObjectId& id : erased) o.byHandle.emplace_back(id.handle(), id);
+    const auto restAt = o.byHandle.begin() + static_cast<std::ptrdiff_t>(now.size());
+    std::sort(restAt, o.byHandle.end());
+    std::inplace_merge(o.byHandle.begin(), restAt, o.byHandle.end());
     return Acad::eOk;
 }
 

@@ -5,7 +5,6 @@
 // the sort handles stay those of its entities. The table goes to files as the other program
 // writes it: pairs of an entity (331) and its sort handle (5).
 
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -40,16 +39,20 @@ private:
                                               bool createIfNecessary);
 
     Acad::ErrorStatus move(const AcDbObjectIdArray& ids, bool toTop);
+    // The standing entities in draw order; `others` takes the erased ones the order holds.
+    Acad::ErrorStatus currentOrder(AcDbObjectIdArray& standing,
+                                   std::vector<AcDbObjectId>* others) const;
     // The order brought up to the block's entities; made again when the pairs changed or the
     // block lost entities, else only the entities appended since are filed in.
     void refreshOrder(const std::vector<AcDbObjectId>& entities) const;
+    Adesk::UInt64 sortOf(const AcDbObjectId& id) const;
     void pairsChanged() { m_order.current = false; }
 
-    // Every entity the block held when last seen, erased ones too, by sort handle, and the
-    // pairs by entity (the first pair of an entity holds).
+    // Every entity the block held when last seen, erased ones too, by sort handle; the highest
+    // handle of a paired entity.
     struct Order {
         std::vector<std::pair<Adesk::UInt64, AcDbObjectId>> byHandle;
-        std::unordered_map<AcDbObjectId, AcDbHandle> sorts;
+        Adesk::UInt64 lastPaired = 0;
         std::size_t seen = 0;
         AcDbObjectId lastSeen;
         bool current = false;
