@@ -1,9 +1,10 @@
 // A model plotted onto a new 5 km profile at 1:500: 1,000 pipe segments laid under the ground,
-// 1,000 characteristic points, consumer buildings, fixed and sliding supports put on it (their
-// blocks from the built data folder's templates), the unfolded plan drawn under it, then the
-// frame's one store, which lays every object again. Against a bare loop adding the same
-// entities, each a copy with its extended data, to the drawing. Both sides give as many
-// entities of each type before the times are printed.
+// 1,000 characteristic points, consumer buildings, fixed and sliding supports, and 250 each of
+// compensators, chambers, crossings, connections, sources, pump stations and drops put on it
+// (their blocks from the built data folder's templates), the unfolded plan drawn under it, then
+// the frame's one store, which lays every object again. Against a bare loop adding the same
+// entities, each a copy with its extended data, to the drawing. Every record gives its object,
+// and both sides give as many entities of each type, before the times are printed.
 
 #include <benchmark/benchmark.h>
 
@@ -39,11 +40,75 @@ namespace {
 using kest::geometry::CPoint2d;
 
 constexpr int kSegments = 1000;
+// The kinds a profile holds fewer of, one every 20 m.
+constexpr int kSparse = 250;
+constexpr double kSparseStep = kSegments * 5.0 / kSparse;
 constexpr double kSegmentLength = 5.0;
 constexpr double kLength = kSegments * kSegmentLength;
 constexpr double kSectionHeight = 30.0;
 constexpr const wchar_t* kPath = L"c:\\plot.dwg";
 const CString kCellarMark = L"KEST_WARMLINE";
+
+CString Numbered(const wchar_t* prefix, int i) {
+    return CString(prefix) + std::to_wstring(i).c_str();
+}
+
+// One of each sparse kind in the 20 m from `from`, each off the stations of the dense kinds.
+void AddSparseObjects(wl::CPlanModel& model, int i, double from) {
+    wl::CompensatorInfo compensator;
+    compensator.SetName(Numbered(L"К", i));
+    compensator.SetType(wl::CompensatorInfoType::kUShaped);
+    compensator.SetSide(wl::CompensatorInfoType::kUp);
+    compensator.SetWidth(2.0);
+    compensator.SetHeight(1.5);
+    compensator.SetProfPos(CPoint2d(from + 7.0, 0.0));
+    model.GetCompensators().push_back(compensator);
+    wl::CameraInfo camera;
+    camera.SetName(Numbered(L"ТК", i));
+    camera.SetType(wl::CameraType::kCavity);
+    camera.SetState(wl::CameraType::kProjected);
+    camera.SetForma(wl::CameraType::kRect);
+    camera.SetLength(3.0);
+    camera.SetWidth(2.0);
+    camera.SetRadius(1.0);
+    camera.SetDepth(2.5);
+    camera.SetProfPos(CPoint2d(from + 12.5, 0.0));
+    model.GetCameras().push_back(camera);
+    wl::IntersectInfo crossing;
+    crossing.SetIntersectType(L"Газопровод");
+    crossing.SetName(Numbered(L"Г", i));
+    crossing.SetDiameter(219.0);
+    crossing.SetDiameterCase(325.0);
+    crossing.SetMinDistanceInLight(0.2);
+    crossing.SetProfPos(CPoint2d(from + 2.9, 104.0));
+    model.GetIntersects().push_back(crossing);
+    wl::ConnectInfo connect;
+    connect.SetName(Numbered(L"П", i));
+    connect.SetAngle(0.5);
+    connect.SetProfPos(CPoint2d(from + 15.6, 99.0));
+    model.GetConnects().push_back(connect);
+    wl::AbonentInfo source;
+    source.SetName(Numbered(L"Котельная ", i));
+    source.SetOrdinateText(source.GetName());
+    source.SetProfPos(CPoint2d(from + 17.1, 100.0));
+    source.SetConsructDepth(2.0);
+    source.SetConsructHeight(5.0);
+    source.SetDepth(1.0);
+    source.SetDepthHeightMark(wl::ProfInfoType::kDepth);
+    model.GetSources().push_back(source);
+    wl::PumpPlantInfo plant;
+    plant.SetName(Numbered(L"НС", i));
+    plant.SetPodPress(30.0);
+    plant.SetObrPress(12.5);
+    plant.SetProfPos(CPoint2d(from + 11.1, 0.0));
+    model.GetPumpPlants().push_back(plant);
+    // Down and up in turn, so the pipes stay at their depth.
+    wl::OverfallInfo drop;
+    drop.SetDirection(i % 2 == 0);
+    drop.SetHeight(0.2);
+    drop.SetProfPos(CPoint2d(from + 19.4, 0.0));
+    model.GetOverfalls().push_back(drop);
+}
 
 wl::CPlanModel FiveKilometres() {
     wl::CPlanModel model;
@@ -84,6 +149,7 @@ wl::CPlanModel FiveKilometres() {
         sliding.SetProfPos(CPoint2d(station + 3.0, 0.0));
         model.GetSLSupports().push_back(sliding);
     }
+    for (int i = 0; i < kSparse; ++i) AddSparseObjects(model, i, i * kSparseStep);
     return model;
 }
 
@@ -140,6 +206,45 @@ CString Template(const wchar_t* name) {
     return platform::Utf8ToWide(path.string()).c_str();
 }
 
+struct TextSetting {
+    const wchar_t* group;
+    const wchar_t* key;
+    const wchar_t* text;
+};
+
+// The sparse kinds' templates in the data folder, on the profile and in the strip, and their
+// blocks there.
+constexpr TextSetting kSparseTemplates[] = {
+    {L"prof-jack-opt", L"jack-template-name", L"Профиль-компенсаторы.dwg"},
+    {L"prof-pump-plant", L"pump-plant-template-name", L"Профиль насосная станция.dwg"},
+    {L"p-compensator-opt", L"CompensatorTemplatePath", L"Компенсаторы.dwg"},
+    {L"thermal-unit-opt", L"ThermalUnitTemplatePath", L"Узлы тепловые.dwg"},
+    {L"pumpplant-opt", L"PumpPlantTemplatePath", L"Насосная станция.dwg"},
+    {L"intersect-opt", L"IntersectonTemplatePath", L"Пересечение.dwg"},
+    {L"source-pnt-opt", L"SourcePointTemplatePath", L"Подключение источника.dwg"},
+    {L"overfall-opt", L"OverfallTemplatePath", L"Перепад.dwg"},
+};
+constexpr TextSetting kSparseBlocks[] = {
+    {L"prof-jack-opt", L"jack-left-block-name", L"ВЛ_ПРОФ_ПКОМПЕНСАТОР_ВЛЕВО"},
+    {L"prof-jack-opt", L"jack-up-block-name", L"ВЛ_ПРОФ_ПКОМПЕНСАТОР_ВВЕРХ"},
+    {L"prof-jack-opt", L"jack-right-block-name", L"ВЛ_ПРОФ_ПКОМПЕНСАТОР_ВПРАВО"},
+    {L"prof-jack-opt", L"jack-down-block-name", L"ВЛ_ПРОФ_ПКОМПЕНСАТОР_ВНИЗ"},
+    {L"prof-jack-opt", L"jack-silf-block-name", L"ВЛ_ПРОФ_СКОМПЕНСАТОР"},
+    {L"prof-pump-plant", L"pump-plant-block-name", L"ВЛ_НАСОСНАЯ_СТАНЦИЯ_ПРОФИЛЬ"},
+    {L"p-compensator-opt", L"PCompensatorLeftBlockName", L"ВЛ_ПКОМПЕНСАТОР_ВЛЕВО"},
+    {L"p-compensator-opt", L"PCompensatorUpBlockName", L"ВЛ_ПКОМПЕНСАТОР_ВВЕРХ"},
+    {L"p-compensator-opt", L"PCompensatorRightBlockName", L"ВЛ_ПКОМПЕНСАТОР_ВПРАВО"},
+    {L"p-compensator-opt", L"PCompensatorDownBlockName", L"ВЛ_ПКОМПЕНСАТОР_ВНИЗ"},
+    {L"p-compensator-opt", L"SCompensatorBlockName", L"ВЛ_СКОМПЕНСАТОР"},
+    {L"thermal-unit-opt", L"ThermalUnitBlockNameRect", L"ВЛ_КАМЕРА_ПРЯМОУГОЛЬНАЯ"},
+    {L"thermal-unit-opt", L"ThermalUnitBlockNameCircle", L"ВЛ_КАМЕРА_КРУГЛАЯ"},
+    {L"thermal-unit-opt", L"ThermalUnitBlockNameRound", L"ВЛ_ПАВИЛЬОН"},
+    {L"pumpplant-opt", L"PumpPlantBlockName", L"ВЛ_НАСОСНАЯ_СТАНЦИЯ"},
+    {L"intersect-opt", L"IntersectonBlockName", L"ВЛ_ПЕРЕСЕЧЕНИЕ"},
+    {L"source-pnt-opt", L"SourcePointBlockName", L"ВЛ_ПОДКЛЮЧЕНИЕ_ИСТОЧНИКА"},
+    {L"overfall-opt", L"OverfallBlockName", L"ВЛ_ПЕРЕПАД"},
+};
+
 class PlotDrawing : public kest::bench::ProfileBenchDrawing {
 public:
     // The options the plot reads, a bench program having no option defaults, and the strip's
@@ -169,6 +274,13 @@ public:
             consumers.c_str();
         wl::OptionValue<CString>(L"consumer-pnt-opt", L"ConsumerPointBlockName") =
             L"ВЛ_ПОДКЛЮЧЕНИЕ_ПОТРЕБИТЕЛЯ";
+        for (const auto& [group, key, name] : kSparseTemplates)
+            wl::OptionValue<CString>(group, key) = Template(name);
+        for (const auto& [group, key, block] : kSparseBlocks)
+            wl::OptionValue<CString>(group, key) = block;
+        wl::OptionValue<bool>(L"prof-camera-opt", L"ordinate-text") = true;
+        wl::OptionValue<bool>(L"prof_intersect_opt", L"prof-intersect-mark-note-show") = true;
+        wl::OptionValue<bool>(L"prof-connect-opt", L"show-mark-note") = true;
         wl::OptionValue<CString>(L"prof-plan-line", L"plan-line-cellar-head-name") = L"План";
         wl::OptionValue<bool>(L"prof-plan-line", L"plan-line-draw-lineDim") = true;
         wl::OptionValue<double>(L"pipe-layout", L"no-canal-depth") = 0.8;
@@ -276,15 +388,53 @@ void BareLoop(benchmark::State& state) {
 BENCHMARK(PlotProfile)->Unit(benchmark::kMillisecond)->Threads(1);
 BENCHMARK(BareLoop)->Unit(benchmark::kMillisecond)->Threads(1);
 
+// Every record gave its object on the profile and its symbol in the strip; a kind that fails
+// is told.
+bool EveryRecordPlotted(wl::CWLDraft& d, const wl::CPlanModel& m) {
+    const auto held = [](const auto& collection) { return collection.GetObjects().size(); };
+    const std::size_t buildings = m.GetAbonents().size() + m.GetSources().size();
+    const struct {
+        const char* kind;
+        std::size_t held, records;
+    } kinds[] = {
+        {"compensators", held(d.GetProfCompensatorCollection()), m.GetCompensators().size()},
+        {"chambers", held(d.GetProfCameraCollection()), m.GetCameras().size()},
+        {"characteristic points", held(d.GetProfCharPntCollection()), m.GetCharPoints().size()},
+        {"crossings", held(d.GetProfIntersectCollection()), m.GetIntersects().size()},
+        {"connections", held(d.GetProfConnectCollection()), m.GetConnects().size()},
+        {"buildings", held(d.GetProfAbonentCollection()), buildings},
+        {"sliding supports", held(d.GetProfSupportCollection()), m.GetSLSupports().size()},
+        {"fixed supports", held(d.GetProfFixedSupportCollection()), m.GetFixedSupports().size()},
+        {"pump stations", held(d.GetProfPumpPlantCollection()), m.GetPumpPlants().size()},
+        {"strip compensators", held(d.GetProfPLineCompensatorCollection()),
+         m.GetCompensators().size()},
+        {"strip chambers", held(d.GetProfPLineTermalUnitCollection()), m.GetCameras().size()},
+        {"strip crossings", held(d.GetProfPLineIntersectCollection()), m.GetIntersects().size()},
+        {"strip connections", held(d.GetProfPLineConnectionCollection()), m.GetConnects().size()},
+        {"strip sources", held(d.GetProfPLineSourceCollection()), m.GetSources().size()},
+        {"strip consumers", held(d.GetProfPLineCustomerCollection()), m.GetAbonents().size()},
+        {"strip pump stations", held(d.GetProfPLinePumpPlantCollection()),
+         m.GetPumpPlants().size()},
+    };
+    bool all = true;
+    for (const auto& kind : kinds) {
+        if (kind.held == kind.records) continue;
+        std::fprintf(stderr, "%s: %zu of %zu plotted\n", kind.kind, kind.held, kind.records);
+        all = false;
+    }
+    return all;
+}
+
 // One plot stays in the drawing for the bare loop to copy; the copies are as many entities of each
 // type, with their extended data, or the times mean nothing.
 bool SameEntities() {
     bool same = false;
-    TheDrawing().InSession([&](wl::CWLDraft&) {
+    TheDrawing().InSession([&](wl::CWLDraft& draft) {
         wl::CPlanModel model = FiveKilometres();
         CKestObject* profile = NewFrame();
         const std::size_t first = SpaceIds(TheDrawing().Db()).size();
         if (profile == nullptr || !wl::profile::BuildProfile(profile, model)) return;
+        if (!EveryRecordPlotted(draft, model)) return;
         g_plotted = LiveFrom(TheDrawing().Db(), first);
         const std::size_t copies = SpaceIds(TheDrawing().Db()).size();
         AddCopies(g_plotted);
@@ -309,7 +459,7 @@ int main(int argc, char** argv) {
     kest::bench::TimesReporter collector;
     if (!kest::bench::RunBenchmarks(argc, argv, collector)) return 1;
     kest::bench::PrintRatios(
-        "a 5 km profile plotted with 4 000 objects, its strip and a store (aim: within 3x)", "ms",
+        "a 5 km profile plotted with 5 750 objects, its strip and a store (aim: within 3x)", "ms",
         "bare loop",
         {{"plot, one thread", collector.Time("PlotProfile/threads:1"),
           collector.Time("BareLoop/threads:1"), "lower bound: the entities copied"}});

@@ -1,6 +1,7 @@
 #include "platform/db/tables/SortentsTable.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "platform/db/filing/DxfGroupReader.h"
 #include "platform/db/filing/imp/DxfSubclasses.h"
@@ -21,30 +22,75 @@ bool Standing(const AcDbObjectId& id) { return id.isValid() && !id.isErased(); }
 
 }  // namespace
 
-AcDbHandle AcDbSortentsTable::sortHandleOf(const AcDbObjectId& id) const {
+// The pair's sort handle, or the entity's own; the first pair of an entity holds.
+Adesk::UInt64 AcDbSortentsTable::sortOf(const AcDbObjectId& id) const {
+    // An entity newer than every paired one has no pair.
+    if (Adesk::UInt64(id.handle()) > m_order.lastPaired) return Adesk::UInt64(id.handle());
     for (const auto& [entity, sort] : m_sorted)
-        if (entity == id) return sort;
-    return id.handle();
+        if (entity == id) return Adesk::UInt64(sort);
+    return Adesk::UInt64(id.handle());
 }
 
-Acad::ErrorStatus AcDbSortentsTable::getFullDrawOrder(AcDbObjectIdArray& ids) const {
-    ids.removeAll();
+void AcDbSortentsTable::refreshOrder(const std::vector<AcDbObjectId>& entities) const {
+    Order& o = m_order;
+    const bool lost =
+        entities.size() < o.seen || (o.seen > 0 && entities[o.seen - 1] != o.lastSeen);
+    std::size_t from = o.byHandle.size();
+    if (!o.current || lost) {
+        o.byHandle.clear();
+        o.lastPaired = 0;
+        for (const auto& [entity, sort] : m_sorted)
+            o.lastPaired = std::max(o.lastPaired, Adesk::UInt64(entity.handle()));
+        // Once, not a walk of the pairs per entity.
+        const std::unordered_map<AcDbObjectId, AcDbHandle> sorts(m_sorted.begin(), m_sorted.end());
+        for (const AcDbObjectId& id : entities) {
+            if (!id.isValid()) continue;
+            const auto sort = sorts.find(id);
+            o.byHandle.emplace_back(sort != sorts.end() ? sort->second : id.handle(), id);
+        }
+        std::sort(o.byHandle.begin(), o.byHandle.end());
+        from = o.byHandle.size();
+    } else {
+        for (std::size_t i = o.seen; i < entities.size(); ++i)
+            if (entities[i].isValid()) o.byHandle.emplace_back(sortOf(entities[i]), entities[i]);
+    }
+    // Entities appended since mostly come last already.
+    const auto tail = o.byHandle.begin() + static_cast<std::ptrdiff_t>(from);
+    if (!std::is_sorted(tail, o.byHandle.end())) std::sort(tail, o.byHandle.end());
+    std::inplace_merge(o.byHandle.begin(), tail, o.byHandle.end());
+    o.seen = entities.size();
+    o.lastSeen = entities.empty() ? AcDbObjectId::kNull : entities.back();
+    o.current = true;
+}
+
+Acad::ErrorStatus AcDbSortentsTable::currentOrder(AcDbObjectIdArray& standing,
+                                                  std::vector<AcDbObjectId>* others) const {
+    standing.removeAll();
     AcDbObjectPointer<AcDbBlockTableRecord> block(m_block, AcDb::kForRead);
     if (block.openStatus() != Acad::eOk) return block.openStatus();
-    std::vector<std::pair<Adesk::UInt64, AcDbObjectId>> order;
-    for (const AcDbObjectId& id : block->entityIds())
-        if (Standing(id)) order.emplace_back(Adesk::UInt64(sortHandleOf(id)), id);
-    std::sort(order.begin(), order.end());
-    for (const auto& [sort, id] : order) ids.append(id);
+    refreshOrder(block->entityIds());
+    for (const auto& [sort, id] : m_order.byHandle) {
+        if (Standing(id))
+            standing.append(id);
+        else if (others != nullptr && id.isValid())
+            others->push_back(id);
+    }
     return Acad::eOk;
 }
 
+Acad::ErrorStatus AcDbSortentsTable::getFullDrawOrder(AcDbObjectIdArray& ids) const {
+    return currentOrder(ids, nullptr);
+}
+
 // The moved entities go to one end in their present order; then the block's own handles,
-// in ascending order, are handed out along the new order.
+// in ascending order, are handed out along the new order, and the erased entities take their
+// own again. Entities already there change nothing, not even the undo record: a drawing moves
+// the same entity up at every redraw.
 Acad::ErrorStatus AcDbSortentsTable::move(const AcDbObjectIdArray& ids, bool toTop) {
-    if (const Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
+    if (!isWriteEnabled()) return Acad::eNotOpenForWrite;
     AcDbObjectIdArray order;
-    if (const Acad::ErrorStatus es = getFullDrawOrder(order); es != Acad::eOk) return es;
+    std::vector<AcDbObjectId> erased;
+    if (const Acad::ErrorStatus es = currentOrder(order, &erased); es != Acad::eOk) return es;
     std::vector<AcDbObjectId> moved, kept;
     for (const AcDbObjectId& id : ids)
         if (!order.contains(id)) return Acad::eInvalidInput;
@@ -52,13 +98,26 @@ Acad::ErrorStatus AcDbSortentsTable::move(const AcDbObjectIdArray& ids, bool toT
     std::vector<AcDbObjectId> now = toTop ? kept : moved;
     const std::vector<AcDbObjectId>& after = toTop ? moved : kept;
     now.insert(now.end(), after.begin(), after.end());
+    if (std::equal(now.begin(), now.end(), order.begin(), order.end())) return Acad::eOk;
+    assertWriteEnabled();
     std::vector<Adesk::UInt64> handles;
     for (const AcDbObjectId& id : now) handles.push_back(Adesk::UInt64(id.handle()));
     std::sort(handles.begin(), handles.end());
     m_sorted.clear();
-    for (std::size_t i = 0; i < now.size(); ++i)
-        if (Adesk::UInt64(now[i].handle()) != handles[i])
-            m_sorted.emplace_back(now[i], AcDbHandle(handles[i]));
+    // The order is known: no need to sort the block again at the next move.
+    Order& o = m_order;
+    o.byHandle.clear();
+    o.lastPaired = 0;
+    for (std::size_t i = 0; i < now.size(); ++i) {
+        o.byHandle.emplace_back(handles[i], now[i]);
+        if (Adesk::UInt64(now[i].handle()) == handles[i]) continue;
+        m_sorted.emplace_back(now[i], AcDbHandle(handles[i]));
+        o.lastPaired = std::max(o.lastPaired, Adesk::UInt64(now[i].handle()));
+    }
+    for (const AcDbObjectId& id : erased) o.byHandle.emplace_back(id.handle(), id);
+    const auto restAt = o.byHandle.begin() + static_cast<std::ptrdiff_t>(now.size());
+    std::sort(restAt, o.byHandle.end());
+    std::inplace_merge(o.byHandle.begin(), restAt, o.byHandle.end());
     return Acad::eOk;
 }
 
@@ -90,6 +149,7 @@ Acad::ErrorStatus AcDbSortentsTable::dwgInFields(AcDbDwgFiler* filer) {
     Adesk::UInt32 count = 0;
     filer->readUInt32(&count);
     m_sorted.clear();
+    pairsChanged();
     for (Adesk::UInt32 i = 0; i < count && filer->filerStatus() == Acad::eOk; ++i) {
         AcDbSoftPointerId entity;
         Adesk::UInt64 sort = 0;
@@ -111,6 +171,7 @@ const platform::db::DxfObjectKind<AcDbSortentsTable>& AcDbSortentsTable::dxfKind
                      },
                      +[](AcDbDxfFiler*, const resbuf& item, T& table) {
                          table.m_block = platform::db::NameToId(item.resval.rlname);
+                         table.pairsChanged();
                      }}},
         {331, Custom{+[](AcDbDxfFiler* filer, const T& table, AcDb::DxfCode code) {
                          for (const auto& [entity, sort] : table.m_sorted) {
@@ -124,15 +185,19 @@ const platform::db::DxfObjectKind<AcDbSortentsTable>& AcDbSortentsTable::dxfKind
                      +[](AcDbDxfFiler*, const resbuf& item, T& table) {
                          table.m_sorted.emplace_back(platform::db::NameToId(item.resval.rlname),
                                                      AcDbHandle());
+                         table.pairsChanged();
                      }}},
         {5, Custom{nullptr,
                    +[](AcDbDxfFiler*, const resbuf& item, T& table) {
                        if (!table.m_sorted.empty() && item.resval.rstring != nullptr)
                            table.m_sorted.back().second = AcDbHandle(item.resval.rstring);
+                       table.pairsChanged();
                    }}},
     };
-    static const platform::db::DxfObjectKind<T> kKind{L"AcDbSortentsTable", kFields,
-                                                      [](T& table) { table.m_sorted.clear(); }};
+    static const platform::db::DxfObjectKind<T> kKind{L"AcDbSortentsTable", kFields, [](T& table) {
+                                                          table.m_sorted.clear();
+                                                          table.pairsChanged();
+                                                      }};
     return kKind;
 }
 

@@ -39,10 +39,29 @@ private:
                                               bool createIfNecessary);
 
     Acad::ErrorStatus move(const AcDbObjectIdArray& ids, bool toTop);
-    AcDbHandle sortHandleOf(const AcDbObjectId& id) const;
+    // The standing entities in draw order; `others` takes the erased ones the order holds.
+    Acad::ErrorStatus currentOrder(AcDbObjectIdArray& standing,
+                                   std::vector<AcDbObjectId>* others) const;
+    // The order brought up to the block's entities; made again when the pairs changed or the
+    // block lost entities, else only the entities appended since are filed in.
+    void refreshOrder(const std::vector<AcDbObjectId>& entities) const;
+    Adesk::UInt64 sortOf(const AcDbObjectId& id) const;
+    void pairsChanged() { m_order.current = false; }
+
+    // Every entity the block held when last seen, erased ones too, by sort handle; the highest
+    // handle of a paired entity.
+    struct Order {
+        std::vector<std::pair<Adesk::UInt64, AcDbObjectId>> byHandle;
+        Adesk::UInt64 lastPaired = 0;
+        std::size_t seen = 0;
+        AcDbObjectId lastSeen;
+        bool current = false;
+    };
 
     AcDbObjectId m_block;
     std::vector<std::pair<AcDbObjectId, AcDbHandle>> m_sorted;
+    // A block of many entities is moved one entity at a time, each move asking the order.
+    mutable Order m_order;
 };
 
 // The block's table, opened in the mode; made when asked for and missing (the block must be

@@ -93,7 +93,7 @@ Acad::ErrorStatus AcDbSymbolTableRecord::setName(const ACHAR* name) {
 // A record outside a database is in no table's index; it enters one with the name it has.
 void AcDbSymbolTableRecord::takeName(std::wstring name) {
     if (name == m_name) return;
-    if (!objectId().isNull()) platform::db::RecordNameIndex::namesChanged();
+    if (!objectId().isNull()) platform::db::RecordNameIndex::namesChanged(objectId().database());
     m_name = std::move(name);
 }
 

@@ -1,6 +1,7 @@
 #include "warmline/profile-objects/notes/ProfileTraces.h"
 
 #include "warmline/plan-traces/pattern/PlanSession.h"
+#include "warmline/profile-trace/TraceStations.h"
 #include "warmline/session/WLDraft.h"
 
 namespace wl::profile {
@@ -9,25 +10,34 @@ namespace {
 
 IProfileTraceSource* g_source = nullptr;
 
+using SegmentVisit = std::function<void(const CHeatMainSegment&)>;
+
+// A set source answers through its own list.
+bool VisitSourceSegments(CKestObject* profile, const SegmentVisit& visit) {
+    std::vector<CHeatMainSegment> segments;
+    if (!g_source->GetProfileTraces(profile, segments) || segments.empty()) return false;
+    for (const CHeatMainSegment& segment : segments) visit(segment);
+    return true;
+}
+
 }  // namespace
 
 void SetProfileTraceSource(IProfileTraceSource* source) { g_source = source; }
 
-bool GetProfileTraceSegments(CKestObject* profile, std::vector<CHeatMainSegment>& segments) {
-    if (g_source != nullptr) return g_source->GetProfileTraces(profile, segments);
+bool VisitProfileTraceSegmentsByStation(CKestObject* profile,
+                                        const std::function<void(const CHeatMainSegment&)>& visit) {
+    if (g_source != nullptr) return VisitSourceSegments(profile, visit);
     CWLDraft* draft = plan::CurrentDraft();
-    return draft != nullptr &&
-           draft->GetProfTraceCollection().GetProfileTraces(profile, &segments, nullptr, false);
+    if (draft == nullptr) return false;
+    // The traces sorted as the segments are, only their pointers copied.
+    const TraceList traces = draft->GetProfTraceCollection().GetProfileTraceList(profile);
+    for (const auto& trace : traces) visit(*trace->GetSegment());
+    return !traces.empty();
 }
 
 bool VisitProfileTraceSegments(CKestObject* profile,
                                const std::function<void(const CHeatMainSegment&)>& visit) {
-    if (g_source != nullptr) {
-        std::vector<CHeatMainSegment> segments;
-        if (!g_source->GetProfileTraces(profile, segments) || segments.empty()) return false;
-        for (const CHeatMainSegment& segment : segments) visit(segment);
-        return true;
-    }
+    if (g_source != nullptr) return VisitSourceSegments(profile, visit);
     CWLDraft* draft = plan::CurrentDraft();
     if (draft == nullptr || profile == nullptr) return false;
     bool any = false;

@@ -24,10 +24,13 @@ protected:
 
 // Not owned; null gives the session its place back.
 void SetProfileTraceSource(IProfileTraceSource* source);
-// False without a source and without a current session.
-bool GetProfileTraceSegments(CKestObject* profile, std::vector<CHeatMainSegment>& segments);
+// Each trace segment on the frame, sorted by station as the source gives them, not copied
+// from the session's collection; false without a source and without a current session, or
+// without traces.
+bool VisitProfileTraceSegmentsByStation(CKestObject* profile,
+                                        const std::function<void(const CHeatMainSegment&)>& visit);
 // Each trace segment on the frame, in no set order and not copied from the session's
-// collection, for readers that take every segment alike; false as above or without traces.
+// collection, for readers that take every segment alike; false as above.
 bool VisitProfileTraceSegments(CKestObject* profile,
                                const std::function<void(const CHeatMainSegment&)>& visit);
 

@@ -62,17 +62,16 @@ int SetTraverses(CProfSupport& support, const CProfInfo& profile, double ground,
 void GetTraceMarksAtStation(CKestObject* profile, const kest::geometry::CPoint2d& position,
                             std::vector<double>& marks) {
     if (plan::CurrentDraft() == nullptr) return;
-    std::vector<CHeatMainSegment> segments;
-    GetProfileTraceSegments(profile, segments);
     const double station = position.x;
-    for (CHeatMainSegment& segment : segments) {
-        const kest::geometry::CPoint2d start = segment.GetProfStart4M();
-        const kest::geometry::CPoint2d end = segment.GetProfEnd4M();
+    // Read in place: every support asks, at its plot and again at the frame's store.
+    VisitProfileTraceSegmentsByStation(profile, [&](const CHeatMainSegment& segment) {
+        const kest::geometry::CPoint2d& start = segment.GetProfStart();
+        const kest::geometry::CPoint2d& end = segment.GetProfEnd();
         if (start.x - station > kSameStation || station - end.x > kSameStation ||
             std::abs(end.x - start.x) < kSameStation)
-            continue;
+            return;
         marks.push_back(InterpolateY(start, end, position));
-    }
+    });
 }
 
 bool CProfSupportDriver::Draw() {

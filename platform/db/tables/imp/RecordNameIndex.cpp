@@ -1,6 +1,6 @@
 #include "platform/db/tables/imp/RecordNameIndex.h"
 
-#include <atomic>
+#include <mutex>
 
 #include "platform/base/strings/CString.h"
 #include "platform/db/objects/Stub.h"
@@ -10,17 +10,48 @@ namespace platform::db {
 
 namespace {
 
-// Bumped by every rename of a record in a database; an index built at an older count is stale.
-std::atomic<std::uint64_t> gNamesEpoch{1};
+// Each drawing's count, bumped by every rename of a record in it; an index built at an older
+// count is stale. A drawing starts at 1, above a new index's 0.
+class NamesEpochs {
+public:
+    std::uint64_t of(const AcDbDatabase* database) {
+        const std::lock_guard lock(m_mutex);
+        return m_epochs.try_emplace(database, 1).first->second;
+    }
+    void bump(const AcDbDatabase* database) {
+        const std::lock_guard lock(m_mutex);
+        ++m_epochs.try_emplace(database, 1).first->second;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::unordered_map<const AcDbDatabase*, std::uint64_t> m_epochs;
+};
+
+NamesEpochs& Epochs() {
+    static NamesEpochs epochs;
+    return epochs;
+}
+
+// The drawing of a table's records: a table's records all live in its drawing.
+const AcDbDatabase* DrawingOf(const std::vector<AcDbObjectId>& records) {
+    for (const AcDbObjectId& id : records)
+        if (!id.isNull()) return id.database();
+    return nullptr;
+}
+
+std::uint64_t EpochOf(const std::vector<AcDbObjectId>& records) {
+    return Epochs().of(DrawingOf(records));
+}
 
 std::wstring Folded(std::wstring_view name) { return KestUpper(std::wstring(name)); }
 
 }  // namespace
 
-void RecordNameIndex::namesChanged() { ++gNamesEpoch; }
+void RecordNameIndex::namesChanged(const AcDbDatabase* database) { Epochs().bump(database); }
 
 bool RecordNameIndex::isCurrent(const std::vector<AcDbObjectId>& records) const {
-    return m_epoch == gNamesEpoch && m_count == records.size();
+    return m_count == records.size() && m_epoch == EpochOf(records);
 }
 
 void RecordNameIndex::rebuild(const std::vector<AcDbObjectId>& records) {
@@ -31,7 +62,7 @@ void RecordNameIndex::rebuild(const std::vector<AcDbObjectId>& records) {
         if (const auto* record = AcDbSymbolTableRecord::cast(id.stub()->object()))
             m_byName[Folded(record->name())].push_back(id);
     }
-    m_epoch = gNamesEpoch;
+    m_epoch = EpochOf(records);
     m_count = records.size();
 }
 
@@ -45,7 +76,7 @@ const std::vector<AcDbObjectId>& RecordNameIndex::candidates(
 
 void RecordNameIndex::added(const std::vector<AcDbObjectId>& records, AcDbObjectId id,
                             std::wstring_view name) {
-    if (m_epoch != gNamesEpoch || m_count + 1 != records.size()) return forget();
+    if (m_count + 1 != records.size() || m_epoch != EpochOf(records)) return forget();
     m_byName[Folded(name)].push_back(id);
     ++m_count;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // A table's records by name, so that a table of thousands of blocks (one a dimension) finds
-// a name without a walk over all of them. It is rebuilt whenever any record's name may have
-// changed behind its back: renames, undo and file reads all call namesChanged().
+// a name without a walk over all of them. It is rebuilt whenever a record's name in its
+// drawing may have changed behind its back: renames, undo and file reads all call
+// namesChanged(), which leaves the indices of other drawings (a template being read) current.
 
 #include <cstddef>
 #include <cstdint>
@@ -28,8 +29,8 @@ public:
     void gaveAnonymous(wchar_t letter, std::size_t number);
     // The table's own records changed in a way the index does not follow.
     void forget() { m_epoch = 0; }
-    // Some record of some table may have a new name.
-    static void namesChanged();
+    // Some record of some table of that drawing may have a new name.
+    static void namesChanged(const AcDbDatabase* database);
 
 private:
     bool isCurrent(const std::vector<AcDbObjectId>& records) const;

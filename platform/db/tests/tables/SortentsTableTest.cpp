@@ -72,6 +72,31 @@ TEST_F(DrawOrder, MovesToTheTopAndBottomAreKeptThroughAFile) {
     EXPECT_EQ(Handles(Order(back)), Handles(expected));
 }
 
+// The order is kept between moves: entities added, erased and brought back in between take
+// their places, and a move again to the top changes nothing.
+TEST_F(DrawOrder, EntitiesAddedErasedAndBroughtBackBetweenMovesTakeTheirPlaces) {
+    const auto top = [](const AcDbObjectId& id) {
+        return acedDrawOrderInherit(AcDbObjectId::kNull, Ids({id}), AcGe::kDrawOrderTop);
+    };
+    const auto erase = [](const AcDbObjectId& id, bool erasing) {
+        AcDbObjectPointer<AcDbEntity> entity(id, AcDb::kForWrite, true);
+        return entity->erase(erasing);
+    };
+    ASSERT_EQ(top(lines[0]), Acad::eOk);
+    EXPECT_EQ(Order(*db), Ids({lines[1], lines[2], lines[0]}));
+    const AcDbObjectId added = add(new AcDbLine(AcGePoint3d(), AcGePoint3d(0, 2, 0)));
+    EXPECT_EQ(Order(*db), Ids({lines[1], lines[2], lines[0], added}));
+    ASSERT_EQ(erase(lines[1], true), Acad::eOk);
+    EXPECT_EQ(Order(*db), Ids({lines[2], lines[0], added}));
+    ASSERT_EQ(top(lines[2]), Acad::eOk);
+    EXPECT_EQ(Order(*db), Ids({lines[0], added, lines[2]}));
+    ASSERT_EQ(top(lines[2]), Acad::eOk);
+    EXPECT_EQ(Order(*db), Ids({lines[0], added, lines[2]}));
+    // Back with its own handle: the pair the first move gave it went with the last move.
+    ASSERT_EQ(erase(lines[1], false), Acad::eOk);
+    EXPECT_EQ(Order(*db), Ids({lines[0], lines[1], added, lines[2]}));
+}
+
 TEST_F(DrawOrder, WhatTheOrderCannotTakeIsRefused) {
     const AcDbObjectId block = [this] {
         AcDbObjectPointer<AcDbBlockTable> table(db->blockTableId(), AcDb::kForWrite);

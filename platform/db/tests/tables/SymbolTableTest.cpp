@@ -121,6 +121,43 @@ TEST_F(SymbolTables, ARecordIsFoundByTheNameItHasNow) {
     EXPECT_EQ(AddLayer(L"Новый"), Acad::eDuplicateRecordName);
 }
 
+// Each drawing's index follows the renames in that drawing, whichever drawing renamed last.
+TEST_F(SymbolTables, EachDrawingFindsItsRecordsByTheirNamesWhileAnotherRenamesItsOwn) {
+    AcDbDatabase other;
+    const auto add = [](AcDbDatabase& drawing, const ACHAR* name) {
+        AcDbObjectPointer<AcDbLayerTable> layers(drawing.layerTableId(), AcDb::kForWrite);
+        auto* layer = new AcDbLayerTableRecord;
+        layer->setName(name);
+        AcDbObjectId id;
+        if (layers->add(id, layer) == Acad::eOk) layer->close();
+        return id;
+    };
+    const auto found = [](AcDbDatabase& drawing, const ACHAR* name) {
+        AcDbObjectPointer<AcDbLayerTable> layers(drawing.layerTableId(), AcDb::kForRead);
+        AcDbObjectId at;
+        return layers->getAt(name, at) == Acad::eOk ? at : AcDbObjectId::kNull;
+    };
+    const auto rename = [](const AcDbObjectId& id, const ACHAR* name) {
+        AcDbObjectPointer<AcDbLayerTableRecord> record(id, AcDb::kForWrite);
+        return record->setName(name);
+    };
+    const AcDbObjectId mine = add(*db, L"Общий");
+    const AcDbObjectId theirs = add(other, L"Общий");
+    ASSERT_FALSE(mine.isNull());
+    ASSERT_FALSE(theirs.isNull());
+    ASSERT_EQ(found(*db, L"Общий"), mine);
+    ASSERT_EQ(found(other, L"Общий"), theirs);
+    ASSERT_EQ(rename(theirs, L"Чужой"), Acad::eOk);
+    EXPECT_EQ(found(*db, L"Общий"), mine);
+    EXPECT_TRUE(found(*db, L"Чужой").isNull());
+    ASSERT_EQ(rename(mine, L"Свой"), Acad::eOk);
+    EXPECT_EQ(found(*db, L"Свой"), mine);
+    EXPECT_TRUE(found(*db, L"Общий").isNull());
+    EXPECT_EQ(found(other, L"Чужой"), theirs);
+    EXPECT_TRUE(found(other, L"Свой").isNull());
+    EXPECT_TRUE(found(other, L"Общий").isNull());
+}
+
 // A cancelled table keeps the records it held when it was opened, in their order, and
 // no longer finds those added since.
 TEST_F(SymbolTables, ACancelledTableLosesTheRecordsAddedSinceItWasOpened) {
