@@ -263,7 +263,6 @@ protected:
         warmlinetest::WriteDrawableSectionLibrary(data(), {.room = 300,
                                                            .supports = true,
                                                            .modelNets = true,
-                                                           .diameter = "108,0",
                                                            .pieceLength = 12500,
                                                            .views3d = true});
         kest::testing::WriteBytes(
