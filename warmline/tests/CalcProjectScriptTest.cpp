@@ -300,8 +300,8 @@ TEST_F(TracedDevicesScript, TheDeviceViewDrawsEachNetworksPipesBendsAndSupports)
     ASSERT_NE(nodes, std::string::npos) << printed;
     ASSERT_NE(lines, std::string::npos) << printed;
     EXPECT_LT(nodes, lines);
-    for (const char* fault :
-         {"не нарисовано", "не найдено в чертеже", "Не удалось создать 3Д вид модели сетей!"})
+    for (const char* fault : {"не нарисовано", "не найдено в чертеже", "Ошибка трассировки изделий",
+                              "Не удалось создать 3Д вид модели сетей!"})
         EXPECT_EQ(printed.find(fault), std::string::npos) << fault << printed;
     EXPECT_EQ(Python("calc_project.py", {"devices", saved.string()}).output,
               "Т1 Теплоснабжение | Подающий трубопровод отопления\n"
