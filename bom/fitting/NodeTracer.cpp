@@ -72,6 +72,9 @@ double BendAngle(const NodeBranch& p, const NodeBranch& q) {
     return a;
 }
 
+// A bend is made only for a turn of 0.45° or more.
+bool NeedsBend(double degrees) { return degrees * 60 - 27 >= kFittingTolerance; }
+
 }  // namespace
 
 struct CNodeTracer::Node {
@@ -311,22 +314,26 @@ bool CNodeTracer::TwoWay(Node& node, NodeBranch& p, NodeBranch& q, const CNetEdg
 bool CNodeTracer::Bend(Node& node, NodeBranch& p, NodeBranch& pStand, NodeBranch& q,
                        NodeBranch& qStand) const {
     if (p.device == nullptr) return false;
+    // A break too slight for a bend needs none, which is no failure of the node.
+    const double angle = BendAngle(p, q);
+    if (!NeedsBend(angle)) return true;
     const DeviceRules& rules = m_rules.GetDevRules(p.device->GetGOST(), kBendKind);
     if (rules.empty()) {
         acutPrintf(L"\nНе удалось найти правила подбора отводов для сети с трубой по %s",
                    p.device->GetGOST().GetString());
-        return PlaceBend(node, p, pStand, q, qStand, nullptr, false);
+        return PlaceBend(node, angle, p, pStand, q, qStand, nullptr, false);
     }
     TryRules(rules, BranchInfo::s_DevName, [&](const DeviceRule& rule, bool last) {
-        return PlaceBend(node, p, pStand, q, qStand, &rule, last);
+        return PlaceBend(node, angle, p, pStand, q, qStand, &rule, last);
     });
     return true;
 }
 
-bool CNodeTracer::PlaceBend(Node& node, NodeBranch& p, NodeBranch& pStand, NodeBranch& q,
-                            NodeBranch& qStand, const DeviceRule* rule, bool last) const {
+bool CNodeTracer::PlaceBend(Node& node, double angle, NodeBranch& p, NodeBranch& pStand,
+                            NodeBranch& q, NodeBranch& qStand, const DeviceRule* rule,
+                            bool last) const {
     BranchInfo bend;
-    if (!PickBend(bend, p, q, rule, last)) return false;
+    if (!PickBend(bend, angle, p, q, rule, last)) return false;
     PointDevice record;
     NamePoint(record, bend);
     BendGeometry(node, bend.GetParamDouble(K::s_L), p, pStand, q, qStand, record);
@@ -334,7 +341,7 @@ bool CNodeTracer::PlaceBend(Node& node, NodeBranch& p, NodeBranch& pStand, NodeB
     return true;
 }
 
-bool CNodeTracer::PickBend(BranchInfo& bend, const NodeBranch& p, const NodeBranch& q,
+bool CNodeTracer::PickBend(BranchInfo& bend, double angle, const NodeBranch& p, const NodeBranch& q,
                            const DeviceRule* rule, bool last) const {
     if (p.device == nullptr || q.device == nullptr) return false;
     const bool pLarger = p.D() > q.D();
@@ -344,8 +351,6 @@ bool CNodeTracer::PickBend(BranchInfo& bend, const NodeBranch& p, const NodeBran
     ParamMap smallerParams;
     larger.device->GetInfoMap(largerParams);
     smaller.device->GetInfoMap(smallerParams);
-    const double angle = BendAngle(p, q);
-    if (angle * 60 - 27 < kFittingTolerance) return false;
     largerParams[kAngleKey] = Number(angle, 6);
     if (rule != nullptr) {
         const spec::Docs& docs = RuleDocs(*rule);

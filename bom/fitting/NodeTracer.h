@@ -40,9 +40,10 @@ private:
                        NodeBranch& c) const;
     bool Bend(Node& node, NodeBranch& p, NodeBranch& pStand, NodeBranch& q,
               NodeBranch& qStand) const;
-    bool PlaceBend(Node& node, NodeBranch& p, NodeBranch& pStand, NodeBranch& q, NodeBranch& qStand,
-                   const DeviceRule* rule, bool last) const;
-    bool PickBend(BranchInfo& bend, const NodeBranch& p, const NodeBranch& q,
+    // `angle`: the bend's turn in degrees, snapped to the standard ones.
+    bool PlaceBend(Node& node, double angle, NodeBranch& p, NodeBranch& pStand, NodeBranch& q,
+                   NodeBranch& qStand, const DeviceRule* rule, bool last) const;
+    bool PickBend(BranchInfo& bend, double angle, const NodeBranch& p, const NodeBranch& q,
                   const DeviceRule* rule, bool last) const;
     void BendGeometry(Node& node, double length, NodeBranch& p, NodeBranch& pStand, NodeBranch& q,
                       NodeBranch& qStand, PointDevice& device) const;

@@ -276,7 +276,6 @@ protected:
         warmlinetest::WriteDrawableSectionLibrary(data(), {.room = 300,
                                                            .supports = true,
                                                            .modelNets = true,
-                                                           .diameter = "108,0",
                                                            .pieceLength = 12500,
                                                            .views3d = true});
         kest::testing::WriteBytes(
@@ -310,8 +309,8 @@ protected:
 TEST_F(TracedDevicesScript, TheDeviceViewDrawsEachNetworksPipesBendsAndSupports) {
     RunTraced("WL_3D_NETS\n");
     ExpectNodeDevicesDrawnFirst(printed);
-    for (const char* fault :
-         {"не нарисовано", "не найдено в чертеже", "Не удалось создать 3Д вид модели сетей!"})
+    for (const char* fault : {"не нарисовано", "не найдено в чертеже", "Ошибка трассировки изделий",
+                              "Не удалось создать 3Д вид модели сетей!"})
         EXPECT_EQ(printed.find(fault), std::string::npos) << fault << printed;
     EXPECT_EQ(Python("calc_project.py", {"devices", saved.string()}).output,
               "Т1 Теплоснабжение | Подающий трубопровод отопления\n"

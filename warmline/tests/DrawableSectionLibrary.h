@@ -21,10 +21,6 @@ struct SectionLibraryExtras {
     // The nets carry the description, temperature and pressure of the example base model's
     // Т1 and Т2.
     bool modelNets = false;
-    // The pipe's outer diameter as its parameter reads. The fitting choice writes a pipe's sizes
-    // with one decimal and a comma, and finds the pipe in the drawing's register by the key
-    // made of them: a pipe it is to find there reads "108,0".
-    const char* diameter = "108";
     // Each pipe comes in pieces this long, in millimetres; none when 0.
     int pieceLength = 0;
     // The pipe, the non-standard bend and the support have a 3D view "3М-1": a line along
@@ -116,8 +112,7 @@ inline std::string SectionNetXml(const SectionNet& net, int number,
                "\"/><pressure val=\"1.6\"/>";
     const std::string x = std::to_string(net.x);
     xml += "<device purpose=\"Труба\" name=\"Труба\" gost=\"ГОСТ 1\"><pos x=\"" + x +
-           "\" y=\"0\" z=\"0\"/><param name=\"D, мм\" val=\"" + extras.diameter +
-           "\"/><param name=\"ГОСТ\" "
+           "\" y=\"0\" z=\"0\"/><param name=\"D, мм\" val=\"108\"/><param name=\"ГОСТ\" "
            "val=\"ГОСТ 1\"/>";
     if (extras.pieceLength > 0)
         xml += "<param name=\"L, мм\" val=\"" + std::to_string(extras.pieceLength) + "\"/>";

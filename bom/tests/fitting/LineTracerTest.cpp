@@ -115,6 +115,24 @@ TEST_F(LineTracerTest, FlangesLieAcrossTheJoints) {
     }
 }
 
+// A pipe keyed by its display entries, as a section's library may key it, gives its pieces
+// the key its section registered it by.
+TEST_F(LineTracerTest, PiecesTakeTheKeyTheSectionsOwnSizesGive) {
+    sink.Configure(L"Труба", kGost, L"Труба;[D, мм];[L, мм]", L"Труба");
+    WriteRules(Line(kPipeRule));
+    CNetEdge edge = Edge(25, 1);
+    PipeInfo pipe;
+    pipe.SetInfoMap({{L"ГОСТ", kGost},
+                     {L"Dн", L"159"},
+                     {L"L", L"12000"},
+                     {L"D, мм", L"159"},
+                     {L"L, мм", L"12000"}});
+    edge.SetPipeInfo(pipe);
+    ASSERT_TRUE(Trace(edge, 1));
+    ASSERT_EQ(edge.GetLineDevices().size(), 3u);
+    for (const LineDevice& piece : edge.GetLineDevices()) EXPECT_EQ(piece.key, L"Труба;159;12000");
+}
+
 TEST_F(LineTracerTest, PipesWithoutAStandardLengthGetNoPieces) {
     WriteRules(Line(kPipeRule + kCouplingRule));
     for (const CString& length : {CString(L"0"), CString(L"")}) {

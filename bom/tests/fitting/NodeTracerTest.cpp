@@ -161,14 +161,39 @@ TEST_F(BendAngles, ARightAngleBendByHand) {
     EXPECT_TRUE(Edge(1).GetPipeStart().isEqualTo(AcGePoint3d(0, 0.4, 0)));
 }
 
+// A break of 0.3°, in plan or in the profile, is below the least bend of 0.45°: the node needs
+// no bend and is done, with or without bend rules, and no rules are asked for.
 TEST_F(NodeTracerTest, AlmostStraightPipesGetNoBend) {
+    const double rise = 10 * std::tan(0.3 * kDegree);
+    const std::pair<AcGePoint3d, AcGePoint3d> breaks[] = {
+        {Away(0, 10), Away(179.7, 10)}, {AcGePoint3d(10, 0, 0), AcGePoint3d(-10, 0, -rise)}};
+    for (const std::string& kinds : {std::string("<line/>"), kAngleBendRule}) {
+        for (const auto& [first, second] : breaks) {
+            SCOPED_TRACE(kinds + " " + std::to_string(second.z));
+            graph = CTracingGraph();
+            graph.AddVertex(CNetVertex(), 0);
+            platform::ed::clearCommandLine();
+            WriteRules(kinds);
+            Meet(first, Pipe(159), true);
+            Meet(second, Pipe(159), true);
+            EXPECT_TRUE(Trace());
+            EXPECT_TRUE(Devices().empty());
+            EXPECT_EQ(Printed(), L"");
+            EXPECT_TRUE(Edge(0).GetPipeStart().isEqualTo(AcGePoint3d::kOrigin));
+            EXPECT_TRUE(Edge(1).GetPipeStart().isEqualTo(AcGePoint3d::kOrigin));
+        }
+    }
+}
+
+// Just past the least bend, the pipes turn by a bend made for them.
+TEST_F(NodeTracerTest, ATurnOfHalfADegreeGetsABend) {
     WriteRules("<line/>");
     Meet(Away(0, 10), Pipe(159), true);
-    Meet(Away(179.7, 10), Pipe(159), true);
-    EXPECT_FALSE(Trace());
-    EXPECT_TRUE(Devices().empty());
-    EXPECT_NE(Printed().find(L"\nНе удалось найти правила подбора отводов для сети с трубой по А"),
-              std::wstring::npos);
+    Meet(Away(179.5, 10), Pipe(159), true);
+    EXPECT_TRUE(Trace());
+    ASSERT_EQ(Devices().size(), 1u);
+    EXPECT_EQ(Devices()[0].name, L"Отвод");
+    EXPECT_NEAR(Number(Devices()[0].params.at(L"A")), 0.5, 1e-6);
 }
 
 TEST_F(NodeTracerTest, ATurnBetweenSizesGetsABendForTheSmallerAndAReducerOnTheLarger) {

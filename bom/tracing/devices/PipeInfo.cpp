@@ -19,6 +19,17 @@ constexpr double kSizeTolerance = 1e-6;
 
 CString Display(double value) { return cmnCommonFuncs::double2string(value, 1, 0.0, true, false); }
 
+// A size the map already gives as that number keeps its own writing: keys are made of these
+// entries, and the drawing's register keeps the pipe under the key its own text gave.
+void WriteDisplay(ParamMap& params, const CString& entry, double value) {
+    const auto given = params.find(entry);
+    if (given != params.end() &&
+        cmnCommonFuncs::isRealNumber(cmnCommonFuncs::CorrectDataStr(given->second)) &&
+        std::abs(cmnCommonFuncs::string2double(given->second) - value) < kSizeTolerance)
+        return;
+    params[entry] = Display(value);
+}
+
 // The configuration record of the kind and GOST, when the host gives one.
 std::optional<CDeviceConfRecord> ConfigRecord(const CString& kind, const CString& gost) {
     INewDeviceNotify* const sink = GetNewDeviceNotify();
@@ -41,11 +52,11 @@ bool PipeInfo::SetInfoMap(const ParamMap& info) {
     m_internalDiam = m_externalDiam - 2.0 * m_thickness;
     m_length = GetParamDouble(K::s_L);
     m_mass = GetParamDouble(K::s_M);
-    m_params[L"DN, мм"] = Display(m_dn);
-    m_params[L"D, мм"] = Display(m_externalDiam);
-    m_params[L"s, мм"] = Display(m_thickness);
-    m_params[L"L, мм"] = Display(m_length);
-    m_params[L"m, кг"] = Display(m_mass);
+    WriteDisplay(m_params, L"DN, мм", m_dn);
+    WriteDisplay(m_params, L"D, мм", m_externalDiam);
+    WriteDisplay(m_params, L"s, мм", m_thickness);
+    WriteDisplay(m_params, L"L, мм", m_length);
+    WriteDisplay(m_params, L"m, кг", m_mass);
     return true;
 }
 

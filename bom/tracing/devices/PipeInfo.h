@@ -1,6 +1,7 @@
 #pragma once
 // The pipe of a network section. Its sizes are read once, when it takes its parameters, and
-// its display entries in millimetres and kilograms are written beside them.
+// its display entries in millimetres and kilograms are written beside them; an entry that
+// already gives its number keeps its writing, so the pipe keeps the key it was registered by.
 
 #include "bom/tracing/devices/DeviceKind.h"
 

@@ -80,4 +80,38 @@ TEST_F(DeviceKeys, OldKeyJoinsKindGostAndSizes) {
     EXPECT_EQ(key, L"Труба;ГОСТ 10704;[57.00000000x3.50000000]-6000,0");
 }
 
+// A section registers its pipe under the key its own parameters give; the pipe record the
+// fitting choice makes of the same parameters must find it there by the same key.
+TEST_F(DeviceKeys, APipeKeyedByItsDisplayEntriesKeepsTheKeyItsOwnTextGives) {
+    sink.Configure(PipeInfo::s_DevName, kGost, L"Труба;[D, мм]x[s, мм]", L"Т");
+    struct Case {
+        const wchar_t* diameter;  // the "D, мм" given; none when null
+        const wchar_t* key;
+        bool asRegistered;  // the key the given parameters make themselves
+    };
+    const Case cases[] = {
+        {L"108", L"Труба;108x4", true},
+        {L"108,0", L"Труба;108,0x4", true},
+        {L"108.00", L"Труба;108.00x4", true},
+        // A number other than the size read, or no number, gives way to the size read.
+        {L"100", L"Труба;108,0x4", false},
+        {L"108 мм", L"Труба;108,0x4", false},
+        {nullptr, L"Труба;108,0x4", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(device_testing::Utf8(c.diameter != nullptr ? c.diameter : L"(none)"));
+        ParamMap given{{L"ГОСТ", kGost}, {L"Dн", L"108"}, {L"S", L"4"}, {L"s, мм", L"4"}};
+        if (c.diameter != nullptr) given[L"D, мм"] = c.diameter;
+        ASSERT_TRUE(pipe.SetInfoMap(given));
+        CString key;
+        ASSERT_TRUE(pipe.GetKey(key));
+        EXPECT_EQ(key, c.key);
+        CAbstructDevice registered;
+        registered.SetName(PipeInfo::s_DevName);
+        ASSERT_TRUE(registered.SetInfoMap(given));
+        EXPECT_EQ(sink.GetDeviceKey(PipeInfo::s_DevName, kGost, &registered) == key,
+                  c.asRegistered);
+    }
+}
+
 }  // namespace
