@@ -21,7 +21,7 @@ std::shared_ptr<MenuGroup> BaseGroup() {
     group->isBase = true;
     for (const wchar_t* name : {L"&File", L"&Edit", L"&View", L"&Insert", L"F&ormat", L"&Tools",
                                 L"&Draw", L"Dime&nsion", L"&Modify", L"&Window", L"&Help"}) {
-        group->menus.push_back(std::make_shared<PopupMenu>(PopupMenu{name}));
+        group->menus.push_back(std::make_shared<PopupMenu>(PopupMenu{name, {}}));
     }
     group->toolbars.push_back(std::make_shared<Toolbar>(Toolbar{L"Standard", 0, 0, 0, true, 0}));
     return group;

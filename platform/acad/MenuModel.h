@@ -10,8 +10,15 @@
 
 namespace platform::acad {
 
+// An item of a pop-up menu: its caption and the macro it types.
+struct MenuItem {
+    std::wstring name;
+    std::wstring macro;
+};
+
 struct PopupMenu {
     std::wstring name;
+    std::vector<MenuItem> items;
 };
 
 struct Toolbar {

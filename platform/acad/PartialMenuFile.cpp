@@ -2,6 +2,7 @@
 
 #include <cwchar>
 #include <memory>
+#include <utility>
 
 #include "platform/base/files/FileAttributes.h"
 #include "platform/base/system/HResult.h"
@@ -34,6 +35,18 @@ bool ReadToolbar(const CMarkup& xml, Toolbar& toolbar) {
     return true;
 }
 
+bool ReadItems(CMarkup& xml, PopupMenu& menu) {
+    xml.IntoElem();
+    bool read = true;
+    while (read && xml.FindElem()) {
+        MenuItem item{xml.GetAttrib(L"Name").GetString(), xml.GetAttrib(L"Macro").GetString()};
+        read = xml.GetTagName() == L"MenuItem" && !item.name.empty();
+        menu.items.push_back(std::move(item));
+    }
+    xml.OutOfElem();
+    return read;
+}
+
 }  // namespace
 
 HRESULT ReadPartialMenu(const std::wstring& path, MenuGroup& group) {
@@ -53,7 +66,7 @@ HRESULT ReadPartialMenu(const std::wstring& path, MenuGroup& group) {
         if (tag == L"PopupMenu") {
             auto menu = std::make_shared<PopupMenu>();
             menu->name = xml.GetAttrib(L"Name").GetString();
-            if (menu->name.empty()) return malformed;
+            if (menu->name.empty() || !ReadItems(xml, *menu)) return malformed;
             read.menus.push_back(menu);
         } else if (tag == L"Toolbar") {
             auto toolbar = std::make_shared<Toolbar>();

@@ -3,7 +3,9 @@
 // toolbars.
 //
 //   <PartialMenu Group="NAME">
-//     <PopupMenu Name="..."/>
+//     <PopupMenu Name="...">
+//       <MenuItem Name="..." Macro="..."/>
+//     </PopupMenu>
 //     <Toolbar Name="..." DockStatus="0..4" Left="x" Top="y" Visible="0|1"/>
 //   </PartialMenu>
 

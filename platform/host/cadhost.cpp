@@ -25,6 +25,8 @@
 //                                there to the pickfirst selection.
 //   DROP "path" ...              drops the files on the open dialog or palette that takes
 //                                files (DropFilesLine.h).
+//   MENUGROUP name               shows the pop-up menus of a loaded menu group and their
+//                                items (MenuGroupLine.h).
 //   (NAME)                       calls the AutoLISP function a module defined and prints
 //                                its result.
 //   [Button@NAME] control=...    at the command prompt, answers the modeless dialog that
@@ -60,6 +62,7 @@
 #include "platform/ed/WipeoutCommand.h"
 #include "platform/host/DropFilesLine.h"
 #include "platform/host/HostOptions.h"
+#include "platform/host/MenuGroupLine.h"
 #include "platform/host/ObjectMenuClick.h"
 #include "platform/host/ScriptFile.h"
 #include "platform/host/SessionWindow.h"
@@ -162,6 +165,7 @@ int RunSession(const HostOptions& options) {
     platform::ed::CommandSession session;
     session.addPromptLine(platform::host::ObjectMenuClickLine());
     session.addPromptLine(platform::host::DropFilesLine());
+    session.addPromptLine(platform::host::MenuGroupLine());
     session.addPromptLine({platform::rx::IsLispCall, [](const std::wstring& entry) {
                                acutPrintf(L"\n%s", platform::rx::CallLisp(entry).c_str());
                                return std::wstring();

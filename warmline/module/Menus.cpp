@@ -11,6 +11,8 @@ namespace wl {
 
 namespace {
 
+constexpr const wchar_t* kMenuGroup = L"КАЛОРИС";
+
 CString MenuFile() { return g_menuFolder.GetPath() + L"WL(AutoCAD 2014).cuix"; }
 
 }  // namespace
@@ -28,7 +30,7 @@ void LoadMenus(bool bundleMode, CContextMenu& contextMenu, const void* appId) {
 }
 
 void RestorePartialMenu() {
-    if (!CUtlAcMenuBar::IsMenuGroupLoaded(L"КАЛОРИС")) ReloadPartialMenu();
+    if (!CUtlAcMenuBar::IsMenuGroupLoaded(kMenuGroup)) ReloadPartialMenu();
 }
 
 void UnloadMenus(bool bundleMode, CContextMenu& contextMenu) {
@@ -37,6 +39,9 @@ void UnloadMenus(bool bundleMode, CContextMenu& contextMenu) {
 }
 
 void UnloadPartialMenu() {
+    // The quit and the unload of the plug-in both take the menu away: the second finds it
+    // gone, which is no failure.
+    if (!CUtlAcMenuBar::IsMenuGroupLoaded(kMenuGroup)) return;
     if (!acedUnloadPartialMenu(MenuFile().GetString()))
         acutPrintf(L"\nНе удалось выгрузить меню программы!");
 }

@@ -13,7 +13,7 @@ void LoadMenus(bool bundleMode, CContextMenu& contextMenu, const void* appId);
 void UnloadMenus(bool bundleMode, CContextMenu& contextMenu);
 // Unloads the partial menu, whatever its state, and loads it again; a failure is printed.
 void ReloadPartialMenu();
-// The program is closing: the menu goes, in bundle mode too.
+// The program is closing: the menu goes, in bundle mode too; a menu not loaded is left be.
 void UnloadPartialMenu();
 // A new document: the menu is loaded again when its group "КАЛОРИС" went missing.
 void RestorePartialMenu();

@@ -102,16 +102,41 @@ TEST_F(MenuBarTest, TheGroupsMenuIsLookedForOnTheBarWithCaseKept) {
     EXPECT_EQ(MenuBarNames().size(), kBaseBar.size() + 1);
 }
 
+TEST_F(MenuBarTest, APopupsItemsAreReadWithTheirMacros) {
+    WriteMenu("items.xml",
+              "<PartialMenu Group=\"KEST\">\n  <PopupMenu Name=\"A\">\n"
+              "    <MenuItem Name=\"Один\" Macro=\"^C^CONE \"/>\n"
+              "    <MenuItem Name=\"Два\" Macro=\"\"/>\n  </PopupMenu>\n"
+              "  <PopupMenu Name=\"B\"/>\n</PartialMenu>\n");
+    ASSERT_TRUE(menuBar.LoadMenuW(Folder(), L"KEST", L"items.xml"));
+    const auto* group = Group(L"KEST");
+    ASSERT_NE(group, nullptr);
+    ASSERT_EQ(group->menus.size(), 2u);
+    const auto& items = group->menus[0]->items;
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[0].name, L"Один");
+    EXPECT_EQ(items[0].macro, L"^C^CONE ");
+    EXPECT_EQ(items[1].name, L"Два");
+    EXPECT_EQ(items[1].macro, L"");
+    EXPECT_TRUE(group->menus[1]->items.empty());
+}
+
 TEST_F(MenuBarTest, RefusedFilesGiveFalseSilentlyAndChangeNothing) {
     WriteMenu("broken.xml", "<PartialMenu Group=\"KEST\"><PopupMenu/></PartialMenu>");
     WriteMenu("wrong.xml", "<Menu Group=\"KEST\"/>");
     WriteMenu("nogroup.xml", "<PartialMenu><PopupMenu Name=\"A\"/></PartialMenu>");
+    WriteMenu("noitem.xml",
+              "<PartialMenu Group=\"KEST\"><PopupMenu Name=\"A\"><MenuItem Macro=\"X\"/>"
+              "</PopupMenu></PartialMenu>");
+    WriteMenu("strange.xml",
+              "<PartialMenu Group=\"KEST\"><PopupMenu Name=\"A\"><Item Name=\"X\"/>"
+              "</PopupMenu></PartialMenu>");
     WriteMenu("baddock.xml",
               "<PartialMenu Group=\"KEST\"><Toolbar Name=\"T\" DockStatus=\"9\" Left=\"0\" "
               "Top=\"0\" Visible=\"1\"/></PartialMenu>");
     std::ofstream(folder / "notxml.xml") << "<PartialMenu Group=";
     for (const wchar_t* file : {L"missing.xml", L"broken.xml", L"wrong.xml", L"nogroup.xml",
-                                L"baddock.xml", L"notxml.xml"}) {
+                                L"noitem.xml", L"strange.xml", L"baddock.xml", L"notxml.xml"}) {
         SCOPED_TRACE(platform::WideToUtf8(file));
         EXPECT_FALSE(menuBar.LoadMenuW(Folder(), L"KEST", file));
         EXPECT_EQ(MenuBarNames(), kBaseBar);

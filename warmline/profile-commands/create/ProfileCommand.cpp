@@ -138,7 +138,11 @@ void CreateProfile(bool collectOnly) {
         if (!CollectFromPlan(source)) return;
         if (collectOnly) {
             GetApp()->SetLastProfile(source.planPath, source.points, source.info, source.model);
-            acutPrintf(L"\nДанные для создания профиля в другом чертеже собраны.");
+            // Kept only under the plan's path, by which the plan is marked later.
+            acutPrintf(GetApp()->HasLastProfile()
+                           ? L"\nДанные для создания профиля в другом чертеже собраны."
+                           : L"\nДанные для создания профиля не сохранены: у чертежа плана нет "
+                             L"пути к файлу.");
             return;
         }
     }
