@@ -54,12 +54,11 @@ TEST_F(ShippedMenus, ThePopupOffersEveryCommandAUserTypes) {
     EXPECT_EQ(Count(result.output, " = ^C^C"), 85u) << result.output;
     for (const char* offered : {"ВЛ_СВОЙСТВА_ОБЪЕКТА", "ВЛ_ТРАССА", "ВЛ_ПРОФИЛЬ", "ВЛ_3Д_OCИ",
                                 "ВЛ_МЕНЮ", "ВЛ_АВТО_ПРОВЕРИТЬ"})
-        EXPECT_EQ(Count(result.output, std::string("\n    ") + offered + " = ^C^C" + offered +
-                                           " \n"),
-                  1u)
+        EXPECT_EQ(
+            Count(result.output, std::string("\n    ") + offered + " = ^C^C" + offered + " \n"), 1u)
             << offered << result.output;
-    for (const char* hidden : {"WL_BLKREF_DBL_CLICK", "ВЛ_РЕАКТ_ПРИМЕНИТЬ", "WL_TEST_CMDS",
-                               "WL_TEST_FIXED"})
+    for (const char* hidden :
+         {"WL_BLKREF_DBL_CLICK", "ВЛ_РЕАКТ_ПРИМЕНИТЬ", "WL_TEST_CMDS", "WL_TEST_FIXED"})
         EXPECT_EQ(result.output.find(hidden), std::string::npos) << hidden << result.output;
 }
 
