@@ -283,16 +283,23 @@ TEST_F(PlanStripBuild, WithoutLineDimensionsTheStripStillSucceeds) {
     EXPECT_EQ(draft->GetProfPLineTurnCollection().GetCount(), 2u);
 }
 
+namespace {
+
+// The unfolded plan's template the data folder ships.
+CString DataFolderStripTemplate() {
+    const std::filesystem::path path = std::filesystem::path(KEST_PLAN_DATA) /
+                                       platform::WideToUtf8(L"Шаблоны/Развернутый план.dwg");
+    return CString(platform::Utf8ToWide(path.string()).c_str());
+}
+
+}  // namespace
+
 // The data folder's template lends the styles once; every later dimension finds them in the
 // drawing, so nothing is reported.
 TEST_F(PlanStripBuild, TheDimensionsTakeTheirStylesFromTheDataFoldersTemplate) {
     ASSERT_NE(frame, nullptr);
-    TextOption templatePath{
-        L"prof-plan-line", L"plan-line-template-path",
-        CString(platform::Utf8ToWide((std::filesystem::path(KEST_PLAN_DATA) /
-                                      platform::WideToUtf8(L"Шаблоны/Развернутый план.dwg"))
-                                         .string())
-                    .c_str())};
+    TextOption templatePath{L"prof-plan-line", L"plan-line-template-path",
+                            DataFolderStripTemplate()};
     TextOption lineStyle{L"prof-plan-line", L"plan-line-line-dimStyle", L"ВЛ_Р_ПЛАН_РАЗМЕР"};
     TextOption angleStyle{L"prof-plan-line", L"plan-line-angle-DimStyle", L"ВЛ_Р_ПЛАН_РАЗМЕР_УГОЛ"};
     GiveCellar(*frame, {{kPlanSection, 30.0}});
@@ -318,12 +325,8 @@ TEST_F(PlanStripBuild, TheDimensionsTakeTheirStylesFromTheDataFoldersTemplate) {
 // one is not looked for. Either way every dimension is drawn in the drawing's current style.
 TEST_F(PlanStripBuild, AStyleNeitherDrawingHasIsLookedForOnceABuild) {
     ASSERT_NE(frame, nullptr);
-    TextOption templatePath{
-        L"prof-plan-line", L"plan-line-template-path",
-        CString(platform::Utf8ToWide((std::filesystem::path(KEST_PLAN_DATA) /
-                                      platform::WideToUtf8(L"Шаблоны/Развернутый план.dwg"))
-                                         .string())
-                    .c_str())};
+    TextOption templatePath{L"prof-plan-line", L"plan-line-template-path",
+                            DataFolderStripTemplate()};
     GiveCellar(*frame, {{kPlanSection, 30.0}});
     AddSegments(model);
     AddObjects(model);
