@@ -23,23 +23,46 @@ std::wstring NameOf(const std::wstring& path) {
     return std::wstring(platform::SplitPath(path).name);
 }
 
+// A drawing saved without a folder lies in the current one.
+std::wstring Joined(const std::wstring& folder, const std::wstring& path) {
+    return folder.empty() ? path : folder + L"/" + path;
+}
+
+// Where a file may be, in the order they are tried. A relative path, with its folders, is
+// taken from the drawing's folder, then from each support folder; then its name alone is
+// looked for there; the current folder comes last. An absolute path is taken as written,
+// and a reference drawing moved with its host is then looked for by name.
+std::vector<std::wstring> Candidates(const std::wstring& given, AcDbDatabase* database,
+                                     const std::vector<std::wstring>& supportFolders,
+                                     AcDbHostApplicationServices::FindFileHint hint) {
+    const bool absolute = platform::IsAbsolutePath(given);
+    std::vector<std::wstring> folders;
+    const ACHAR* drawing = nullptr;
+    if (database != nullptr && database->getFilename(drawing) == Acad::eOk && *drawing != L'\0')
+        folders.push_back(FolderOf(drawing));
+    folders.insert(folders.end(), supportFolders.begin(), supportFolders.end());
+
+    std::vector<std::wstring> candidates;
+    if (absolute) candidates.push_back(given);
+    else
+        for (const std::wstring& folder : folders) candidates.push_back(Joined(folder, given));
+    const std::wstring name = NameOf(given);
+    const bool byName = absolute ? hint == AcDbHostApplicationServices::kXRefDrawing
+                                 : name.size() != given.size();
+    if (byName)
+        for (const std::wstring& folder : folders) candidates.push_back(Joined(folder, name));
+    if (!absolute) candidates.push_back(given);
+    return candidates;
+}
+
 }  // namespace
 
 Acad::ErrorStatus AcDbHostApplicationServices::findFile(ACHAR* found, int length,
                                                         const ACHAR* fileName,
-                                                        AcDbDatabase* database, FindFileHint) {
+                                                        AcDbDatabase* database,
+                                                        FindFileHint hint) {
     if (fileName == nullptr || *fileName == L'\0') return Acad::eInvalidInput;
-    const std::wstring given = fileName;
-    std::vector<std::wstring> candidates{given};
-    if (!platform::IsAbsolutePath(given)) {
-        const std::wstring name = NameOf(given);
-        const ACHAR* drawing = nullptr;
-        if (database != nullptr && database->getFilename(drawing) == Acad::eOk && *drawing != L'\0')
-            candidates.push_back(FolderOf(drawing) + L"/" + name);
-        for (const std::wstring& folder : m_supportFolders)
-            candidates.push_back(folder + L"/" + name);
-    }
-    for (const std::wstring& candidate : candidates) {
+    for (const std::wstring& candidate : Candidates(fileName, database, m_supportFolders, hint)) {
         if (!IsFile(candidate)) continue;
         if (found == nullptr || static_cast<int>(candidate.size()) >= length)
             return Acad::eBufferTooSmall;

@@ -32,9 +32,11 @@ public:
     AcDbDatabase* workingDatabase() const { return m_workingDatabase; }
     void setWorkingDatabase(AcDbDatabase* database) { m_workingDatabase = database; }
 
-    // The file as given when it exists, else the first match of its name in the folder of
-    // the database's drawing, in the support folders and in the current folder; the path
-    // is copied into `found` (at most `length` characters with the terminator).
+    // An absolute path as written; a relative one ('\\' or '/' between its folders) from
+    // the folder of the database's drawing, then from the support folders; then its name
+    // alone in those folders (for an absolute path only with kXRefDrawing), and last the
+    // current folder. The path is copied into `found` (at most `length` characters with
+    // the terminator).
     // eFileNotFound when there is none, eBufferTooSmall when the path does not fit.
     virtual Acad::ErrorStatus findFile(ACHAR* found, int length, const ACHAR* fileName,
                                        AcDbDatabase* database = nullptr,

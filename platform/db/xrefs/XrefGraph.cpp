@@ -60,20 +60,14 @@ std::filesystem::path OnDisk(std::wstring_view path) {
     return std::filesystem::path(platform::DiskPath(path));
 }
 
-std::filesystem::path FolderOf(const AcDbDatabase& database) {
-    return OnDisk(HostFile(database)).parent_path();
-}
-
-// Beside the naming drawing first, then as written; empty when neither is a file.
-std::filesystem::path Locate(const std::wstring& written, const std::filesystem::path& folder) {
-    const std::filesystem::path path = OnDisk(written);
-    std::error_code error;
-    if (path.has_filename()) {
-        const std::filesystem::path beside = folder / path.filename();
-        if (!folder.empty() && std::filesystem::is_regular_file(beside, error)) return beside;
-        if (std::filesystem::is_regular_file(path, error)) return path;
-    }
-    return {};
+// Where the host program finds a reference named by `database`; empty when it is nowhere.
+std::filesystem::path Locate(const std::wstring& written, AcDbDatabase& database) {
+    ACHAR found[4096];
+    if (acdbHostApplicationServices()->findFile(found, 4096, written.c_str(), &database,
+                                                AcDbHostApplicationServices::kXRefDrawing) !=
+        Acad::eOk)
+        return {};
+    return OnDisk(found);
 }
 
 }  // namespace
@@ -101,7 +95,6 @@ private:
     }
 
     void visit(AcDbXrefGraphNode& from, AcDbDatabase& database) {
-        const std::filesystem::path folder = FolderOf(database);
         for (const XrefEntry& entry : XrefsOf(database)) {
             if (!entry.referenced && !m_includeGhosts) continue;
             if (AcDbXrefGraphNode* known = m_graph.xrefNode(entry.name.c_str())) {
@@ -118,7 +111,7 @@ private:
                 node.m_status = AcDb::kXrfUnloaded;
                 continue;
             }
-            resolve(node, Locate(entry.path, folder));
+            resolve(node, Locate(entry.path, database));
         }
     }
 

@@ -64,7 +64,8 @@ private:
 };
 
 // The graph of `host` and of the drawings its references name, nested ones included. A
-// named drawing is looked for beside the drawing that names it first, then as written.
+// named drawing is found as the host program finds files (a relative path from the folder
+// of the drawing that names it, an absolute one as written, then by its name alone).
 // An unloaded reference is a node of its own whose file is not read, nor the references
 // it names. Ghost nodes are left out unless asked for.
 Acad::ErrorStatus acdbGetXrefGraph(AcDbXrefGraph& graph, AcDbDatabase* host,

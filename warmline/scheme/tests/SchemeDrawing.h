@@ -17,6 +17,7 @@
 #include "warmline/options/Options.h"
 #include "warmline/scheme/net/SchNetCollection.h"
 #include "warmline/session/tests/DraftTestSupport.h"
+#include "warmline/session/tests/KeptOptionVariables.h"
 
 namespace schemetest {
 
@@ -69,6 +70,8 @@ protected:
         LoadDraft();
     }
 
+    // Before the options: the variables are put back after the options are gone.
+    const wltest::KeptOptionVariables kept;
     wl::COptions options;
 
     wl::scheme::CSchNetCollection& Nets() { return draft->GetSchNetCollection(); }
