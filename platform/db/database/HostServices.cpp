@@ -43,12 +43,13 @@ std::vector<std::wstring> Candidates(const std::wstring& given, AcDbDatabase* da
     folders.insert(folders.end(), supportFolders.begin(), supportFolders.end());
 
     std::vector<std::wstring> candidates;
-    if (absolute) candidates.push_back(given);
+    if (absolute)
+        candidates.push_back(given);
     else
         for (const std::wstring& folder : folders) candidates.push_back(Joined(folder, given));
     const std::wstring name = NameOf(given);
-    const bool byName = absolute ? hint == AcDbHostApplicationServices::kXRefDrawing
-                                 : name.size() != given.size();
+    const bool byName =
+        absolute ? hint == AcDbHostApplicationServices::kXRefDrawing : name.size() != given.size();
     if (byName)
         for (const std::wstring& folder : folders) candidates.push_back(Joined(folder, name));
     if (!absolute) candidates.push_back(given);
@@ -59,8 +60,7 @@ std::vector<std::wstring> Candidates(const std::wstring& given, AcDbDatabase* da
 
 Acad::ErrorStatus AcDbHostApplicationServices::findFile(ACHAR* found, int length,
                                                         const ACHAR* fileName,
-                                                        AcDbDatabase* database,
-                                                        FindFileHint hint) {
+                                                        AcDbDatabase* database, FindFileHint hint) {
     if (fileName == nullptr || *fileName == L'\0') return Acad::eInvalidInput;
     for (const std::wstring& candidate : Candidates(fileName, database, m_supportFolders, hint)) {
         if (!IsFile(candidate)) continue;
