@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "platform/testing/FileBytes.h"
 #include "platform/testing/ScopedEnv.h"
 #include "warmline/tests/CalcProjectSession.h"
+#include "warmline/tests/SqliteDriverLeaks.h"
 #include "warmline/tests/ZuluDoubleServer.h"
 
 namespace {
@@ -51,6 +53,7 @@ protected:
     // A soils database SQLite's driver reads through a data source of its name, and the
     // project's ground layers.
     void PrepareStart() {
+        driverLeaks.emplace();
         const fs::path soils = folder / "грунты.db";
         Python("../../converters/startui/tests/data/make_soils.py", {soils.string(), "Grounds"});
         kest::testing::WriteBytes(folder / "odbc.ini",
@@ -69,6 +72,7 @@ protected:
         "</grounds>\n";
 
     kest::testing::ScopedEnv odbcIni{"ODBCINI", (folder / "odbc.ini").string()};
+    std::optional<warmlinetest::SqliteDriverLeaks> driverLeaks;
     // The soil dialog tells that it connects, then that it has.
     static constexpr const char* kConnectionBoxes = "[OK]\n[OK]\n";
 

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -14,18 +13,13 @@
 #include "platform/testing/RunProgram.h"
 #include "platform/testing/ScopedEnv.h"
 #include "warmline/tests/PluginSession.h"
+#include "warmline/tests/SqliteDriverLeaks.h"
 
 namespace {
 
 using warmlinetest::Joined;
 
 const std::string kRule(200, '-');
-
-std::string AsanOptionsWithoutLeaks() {
-    const char* options = std::getenv("ASAN_OPTIONS");
-    return (options != nullptr && *options != '\0' ? std::string(options) + ":" : "") +
-           "detect_leaks=0";
-}
 
 class CatalogueDatabase : public warmlinetest::PluginSession {
 protected:
@@ -80,10 +74,7 @@ protected:
     }
 
     kest::testing::ScopedEnv odbcIni{"ODBCINI", (folder / "odbc.ini").string()};
-    // SQLite's driver loads and unloads the ODBC installer library, which leaves allocations
-    // behind that a leak checker cannot name once the library is gone; the sanitizers' other
-    // checks stay on.
-    kest::testing::ScopedEnv leaks{"ASAN_OPTIONS", AsanOptionsWithoutLeaks()};
+    warmlinetest::SqliteDriverLeaks driverLeaks;
 };
 
 TEST_F(CatalogueDatabase, ABadWorkbookIsReportedAndTheGoodOneFillsTheDatabase) {
