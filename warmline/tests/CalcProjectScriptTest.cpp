@@ -232,6 +232,19 @@ protected:
         // Laid in a channel, so the profile keeps the trace's supports.
         ASSERT_EQ(Python("calc_project.py", {"write", listed.string(), "3"}).exitCode, 0);
     }
+
+    // What the support test printed after the pick (30,5), through its last dashed line.
+    std::string SupportPrintout() const {
+        const std::string prompt = "Выберите скльзящую опору на чертеже:30,5\n";
+        const std::size_t start = printed.find(prompt);
+        const std::string dashes(57, '-');
+        const std::size_t end = printed.rfind(dashes);
+        if (start == std::string::npos || end == std::string::npos || end < start)
+            return "no printout in:\n" + printed;
+        return printed.substr(start + prompt.size(),
+                              end + dashes.size() - start - prompt.size()) +
+               "\n";
+    }
 };
 
 // The printout for each net on a support, as Python computes it from the section, the base
@@ -239,17 +252,30 @@ protected:
 // side of the trace at 1:500.
 TEST_F(SpacedSectionScript, TheSupportTestPrintsEachNetsSupport) {
     RunTraced("WL_TEST_SUPPORT\n30,5\n");
-    const std::string prompt = "Выберите скльзящую опору на чертеже:30,5\n";
-    const std::size_t start = printed.find(prompt);
-    ASSERT_NE(start, std::string::npos) << printed;
-    const std::string dashes(57, '-');
-    const std::size_t end = printed.rfind(dashes);
-    ASSERT_NE(end, std::string::npos) << printed;
-    const std::string printout =
-        printed.substr(start + prompt.size(), end + dashes.size() - start - prompt.size()) + "\n";
-    EXPECT_EQ(printout, Python("calc_project.py",
-                               {"support", saved.string(), (project / "Модель.xml").string()})
-                            .output);
+    EXPECT_EQ(SupportPrintout(), Python("calc_project.py", {"support", saved.string(),
+                                                            (project / "Модель.xml").string()})
+                                     .output);
+}
+
+// The same channel with its support as a net of its own between Т1 and Т2, which keeps no
+// room, so the pipes stand where they did.
+class SupportNetScript : public SpacedSectionScript {
+protected:
+    void SetUp() override {
+        SpacedSectionScript::SetUp();
+        warmlinetest::WriteDrawableSectionLibrary(
+            data(), {.room = 300, .supports = true, .modelNets = true, .supportNet = true});
+    }
+};
+
+// The support net has no pipe and so no point on a run: its block holds the network lines,
+// the support's record and its parameters, and none of the lines about the pipe's axis.
+TEST_F(SupportNetScript, TheSupportTestPrintsTheSupportNetWithoutAxisLines) {
+    RunTraced("WL_TEST_SUPPORT\n30,5\n");
+    EXPECT_EQ(SupportPrintout(),
+              Python("calc_project.py", {"support", saved.string(),
+                                         (project / "Модель.xml").string(), "support-net"})
+                  .output);
 }
 
 // The editor lays Т1 and Т2 300 mm either side of the axis, so the graph of each network

@@ -26,6 +26,8 @@ struct SectionLibraryExtras {
     // The pipe, the non-standard bend and the support have a 3D view "3М-1": a line along
     // the pipe, one along the bend's leg as long as its radius and a short one for the support.
     bool views3d = false;
+    // A net "Опора" between Т1 and Т2 that carries the channel's support and no pipe.
+    bool supportNet = false;
 };
 
 inline constexpr const char* kSectionPipeView =
@@ -100,6 +102,12 @@ struct SectionNet {
     int temperature;
 };
 
+inline std::string SectionSupportXml(const std::string& x) {
+    return "<device purpose=\"Опора\" name=\"Опора\" gost=\"ТС-624.000 СБ\"><pos x=\"" + x +
+           "\" y=\"0\" z=\"0\"/><param name=\"H, мм\" val=\"150\"/><param name=\"ГОСТ\" "
+           "val=\"ТС-624.000 СБ\"/></device>";
+}
+
 inline std::string SectionNetXml(const SectionNet& net, int number,
                                  const SectionLibraryExtras& extras) {
     const std::string room = std::to_string(extras.room);
@@ -117,11 +125,16 @@ inline std::string SectionNetXml(const SectionNet& net, int number,
     if (extras.pieceLength > 0)
         xml += "<param name=\"L, мм\" val=\"" + std::to_string(extras.pieceLength) + "\"/>";
     xml += "</device>";
-    if (extras.supports)
-        xml += "<device purpose=\"Опора\" name=\"Опора\" gost=\"ТС-624.000 СБ\"><pos x=\"" + x +
-               "\" y=\"0\" z=\"0\"/><param name=\"H, мм\" val=\"150\"/><param name=\"ГОСТ\" "
-               "val=\"ТС-624.000 СБ\"/></device>";
+    if (extras.supports) xml += SectionSupportXml(x);
     return xml + "</net>";
+}
+
+// The support net keeps no room of its own, so the pipe nets stand where they would without it.
+inline std::string SupportNetXml(int number) {
+    const std::string id = std::to_string(number);
+    return "<net id=\"" + id + "\"><net-num val=\"" + id +
+           "\"/><left val=\"0\"/><right val=\"0\"/><marking val=\"Опора\"/>" +
+           SectionSupportXml("0") + "</net>";
 }
 
 inline std::string SectionProject(const SectionLibraryExtras& extras) {
@@ -131,8 +144,9 @@ inline std::string SectionProject(const SectionLibraryExtras& extras) {
         "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<projects>"
         "<project name=\"Разрез 12\" tmpl=\"Канал\"><data>"
         "<table name=\"T\"><main-table/><field name=\"B\" val=\"600\" read-only=\"1\"/></table>";
-    for (int number = 1; number <= 2; ++number)
-        xml += SectionNetXml(nets[number - 1], number, extras);
+    xml += SectionNetXml(nets[0], 1, extras);
+    if (extras.supportNet) xml += SupportNetXml(2);
+    xml += SectionNetXml(nets[1], extras.supportNet ? 3 : 2, extras);
     return xml + "</data></project></projects>\n";
 }
 

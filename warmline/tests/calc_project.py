@@ -28,10 +28,11 @@ the plan fixture, and what ezdxf reads of the drawings the plug-in saves.
         two decimals and a comma, each pipe whose drawn end meets neither the next device nor
         its run's end, each pipe whose "Не указывать длинну" is not empty, and each bend whose
         drawn leg ends off its run's nodes
-    calc_project.py support SAVED.dxf MODEL.xml
+    calc_project.py support SAVED.dxf MODEL.xml [SUPPORT-NET]
         the support test's printout of the plan's support at (30, 0) for Т1 and Т2 of the
         section (300 mm left and right, 108 mm, each on a 150 mm support of "ТС-624.000 СБ"),
-        their networks as MODEL has them, the pipe's mark read off the profile's traces
+        their networks as MODEL has them, the pipe's mark read off the profile's traces; with
+        SUPPORT-NET, also the block of the section's support net "Опора" between them
 """
 
 import json
@@ -242,6 +243,8 @@ SCALE = 500
 # diameter; each support's parameters.
 SECTION = (("Т1", -300.0, 108.0), ("Т2", 300.0, 108.0))
 SUPPORT_DEVICE = {"H, мм": "150", "ГОСТ": "ТС-624.000 СБ"}
+# The section's support net: its marking, no description, temperature, pressure or pipe.
+SUPPORT_NET = ("Опора", "", 0.0, 0.0, 0.0)
 # The default device height the profile's support keeps clear under the pipe, in metres.
 DEVICE_HEIGHT = 0.1
 
@@ -285,7 +288,7 @@ def model_nets(path):
     return nets
 
 
-def support(path, model):
+def support(path, model, support_net=""):
     msp = plan.ezdxf.readfile(path).modelspace()
     trace = LineString([VERTICES[0][0], VERTICES[1][0]])
     along = trace.project(Point(SUPPORT))
@@ -293,23 +296,24 @@ def support(path, model):
     mark, up = pipe_mark(msp, station)
     ground = design_mark(SUPPORT)
     nets = model_nets(model)
-    lines = []
+    record = [
+        "Маркировка: ",
+        "Ордината: ПК0+15",
+        f"Точка на трассе: {{{SUPPORT[0]:.4f};{SUPPORT[1]:.4f}}}",
+        f"Точка на профиле: {{-1.0000;{ground:.4f}}}",
+        "Угол поворота на трассе: 0.00",
+        f"Высота конструкции: {(mark - ground - DEVICE_HEIGHT) * up:.2f}",
+        "Блок опоры: ВЛ_НИЗКАЯ_ОПОРА",
+    ]
+    parameters = [f"{name}: {value}" for name, value in sorted(SUPPORT_DEVICE.items())]
+    closing = ["-" * 57]
+    blocks = []
     for marking, offset, diameter in SECTION:
         description, temperature, pressure = nets[marking]
         run = offset_run(trace, offset)
         axis = run.interpolate(run.project(Point(SUPPORT)))
         centre = mark + diameter / 1000 / 2
-        lines += [
-            f"Сеть: {marking}, Описание: {description}, Рабочая температура: {temperature:.0f} C, "
-            f"Рабочее давление: {pressure:.1f} МПа",
-            f"Диаметр сети наружный: {diameter:.0f} мм, Толщина стенки сети: 0 мм",
-            "Маркировка: ",
-            "Ордината: ПК0+15",
-            f"Точка на трассе: {{{SUPPORT[0]:.4f};{SUPPORT[1]:.4f}}}",
-            f"Точка на профиле: {{-1.0000;{ground:.4f}}}",
-            "Угол поворота на трассе: 0.00",
-            f"Высота конструкции: {(mark - ground - DEVICE_HEIGHT) * up:.2f}",
-            "Блок опоры: ВЛ_НИЗКАЯ_ОПОРА",
+        on_axis = [
             f"Положение опоры на сети: {{{axis.x:.2f};{axis.y:.2f}}}",
             f"Отметка оси трубы в точке опоры: {centre:.2f}",
             f"Высота опоры от верха несущей конструкции: {float(SUPPORT_DEVICE['H, мм']):.2f} мм",
@@ -317,9 +321,18 @@ def support(path, model):
             f"Отметка земли по трассе (проектная): {ground:.2f}",
             f"Отметка низа трубы: {centre - diameter / 1000 * 0.5:.2f}",
         ]
-        lines += [f"{name}: {value}" for name, value in sorted(SUPPORT_DEVICE.items())]
-        lines.append("-" * 57)
-    print("\n".join(lines))
+        network = network_lines(marking, description, temperature, pressure, diameter)
+        blocks.append(network + record + on_axis + parameters + closing)
+    if support_net:
+        # Between Т1 and Т2; it has no pipe, so no point on a run either.
+        blocks.insert(1, network_lines(*SUPPORT_NET) + record + parameters + closing)
+    print("\n".join(line for block in blocks for line in block))
+
+
+def network_lines(marking, description, temperature, pressure, diameter):
+    return [f"Сеть: {marking}, Описание: {description}, Рабочая температура: {temperature:.0f} C, "
+            f"Рабочее давление: {pressure:.1f} МПа",
+            f"Диаметр сети наружный: {diameter:.0f} мм, Толщина стенки сети: 0 мм"]
 
 
 def runs(path):
