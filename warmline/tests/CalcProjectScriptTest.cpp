@@ -241,8 +241,7 @@ protected:
         const std::size_t end = printed.rfind(dashes);
         if (start == std::string::npos || end == std::string::npos || end < start)
             return "no printout in:\n" + printed;
-        return printed.substr(start + prompt.size(),
-                              end + dashes.size() - start - prompt.size()) +
+        return printed.substr(start + prompt.size(), end + dashes.size() - start - prompt.size()) +
                "\n";
     }
 };
@@ -273,8 +272,8 @@ protected:
 TEST_F(SupportNetScript, TheSupportTestPrintsTheSupportNetWithoutAxisLines) {
     RunTraced("WL_TEST_SUPPORT\n30,5\n");
     EXPECT_EQ(SupportPrintout(),
-              Python("calc_project.py", {"support", saved.string(),
-                                         (project / "Модель.xml").string(), "support-net"})
+              Python("calc_project.py",
+                     {"support", saved.string(), (project / "Модель.xml").string(), "support-net"})
                   .output);
 }
 

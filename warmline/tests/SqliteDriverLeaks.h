@@ -19,9 +19,8 @@ class SqliteDriverLeaks {
     kest::testing::ScopedEnv m_unwinding{"ASAN_OPTIONS",
                                          Appended("ASAN_OPTIONS", "fast_unwind_on_malloc=0")};
     kest::testing::ScopedEnv m_suppressions{
-        "LSAN_OPTIONS",
-        Appended("LSAN_OPTIONS",
-                 "suppressions=" KEST_TEST_SCRIPTS "/../../scripts/sanitize-leaks.supp")};
+        "LSAN_OPTIONS", Appended("LSAN_OPTIONS", "suppressions=" KEST_TEST_SCRIPTS
+                                                 "/../../scripts/sanitize-leaks.supp")};
 };
 
 }  // namespace warmlinetest
