@@ -3,9 +3,13 @@
 #include <sql.h>
 #include <sqlext.h>
 
+#include <atomic>
+
 namespace platform::odbc {
 
 namespace {
+
+std::atomic<long> g_openHandles{0};
 
 void Check(SQLRETURN result, SQLSMALLINT type, SQLHANDLE handle) {
     if (SQL_SUCCEEDED(result)) return;
@@ -36,6 +40,7 @@ Handle Allocate(SQLSMALLINT type, SQLHANDLE parent) {
         if (parent == SQL_NULL_HANDLE) throw Failure(result, "Cannot allocate an ODBC handle.", "");
         Check(result, type == SQL_HANDLE_STMT ? SQL_HANDLE_DBC : SQL_HANDLE_ENV, parent);
     }
+    ++g_openHandles;
     return Handle(handle, HandleFree{type});
 }
 
@@ -110,7 +115,12 @@ bool ReadFixed(SQLHSTMT statement, SQLUSMALLINT column, SQLSMALLINT cType, T& ou
 
 }  // namespace
 
-void HandleFree::operator()(void* handle) const { SQLFreeHandle(type, handle); }
+void HandleFree::operator()(void* handle) const {
+    SQLFreeHandle(type, handle);
+    --g_openHandles;
+}
+
+long OpenHandles() { return g_openHandles; }
 
 unsigned long FieldTypeOf(short sqlType) {
     switch (sqlType) {

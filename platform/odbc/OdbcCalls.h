@@ -52,6 +52,10 @@ struct HandleFree {
 };
 using Handle = std::unique_ptr<void, HandleFree>;
 
+// The handles allocated and not yet freed, of every kind. The driver manager keeps each handle
+// in lists of its own, so a leak checker never reports one left open; tests count them here.
+long OpenHandles();
+
 // The field type MFC gives a column of this SQL type.
 unsigned long FieldTypeOf(short sqlType);
 

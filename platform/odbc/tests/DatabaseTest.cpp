@@ -139,6 +139,38 @@ TEST_F(DatabaseTest, FailuresCarryTheDriversText) {
     EXPECT_FALSE(records.IsOpen());
 }
 
+// Each statement's handle lives as long as its record set, and closing the database frees its
+// connection and environment, whether a statement failed or the database opened again.
+TEST(DatabaseHandlesTest, EveryHandleTakenIsFreedByTheTimeTheDatabaseCloses) {
+    using platform::odbc::OpenHandles;
+    const kest::testing::TempFolder folder;
+    const std::filesystem::path file = folder / "handles.db";
+    Sqlite(file, "db.execute('CREATE TABLE t (a int)')");
+    const long before = OpenHandles();
+    {
+        CDatabase database;
+        database.OpenEx(ConnectTo(file));
+        EXPECT_EQ(OpenHandles(), before + 2);
+        CRecordset records(&database);
+        records.Open(CRecordset::forwardOnly, L"SELECT a FROM t");
+        EXPECT_EQ(OpenHandles(), before + 3);
+        records.Close();
+        database.ExecuteSQL(L"INSERT INTO t VALUES (?)", {CDBVariant(1L)});
+        EXPECT_FALSE(ErrorOf([&] { database.ExecuteSQL(L"SELECT * FROM nowhere"); }).empty());
+        EXPECT_EQ(OpenHandles(), before + 2);
+        database.Close();
+        EXPECT_EQ(OpenHandles(), before);
+        database.OpenEx(ConnectTo(file));
+        database.OpenEx(ConnectTo(file));
+        EXPECT_EQ(OpenHandles(), before + 2);
+    }
+    EXPECT_EQ(OpenHandles(), before);
+    CDatabase refused;
+    EXPECT_FALSE(
+        ErrorOf([&] { refused.OpenEx(L"DRIVER=NoSuchDriver;Database=/tmp/x.db"); }).empty());
+    EXPECT_EQ(OpenHandles(), before);
+}
+
 TEST(DatabaseOpenTest, AnUnknownDriverIsRefusedWithItsText) {
     CDatabase database;
     const std::wstring text =

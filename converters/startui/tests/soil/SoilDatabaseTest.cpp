@@ -6,6 +6,7 @@
 #include "converters/startui/soil/SoilDatabase.h"
 #include "platform/base/interaction/Interaction.h"
 #include "platform/base/strings/Utf8.h"
+#include "platform/odbc/OdbcCalls.h"
 #include "platform/testing/FileBytes.h"
 #include "platform/testing/RunProgram.h"
 #include "platform/testing/TempFolder.h"
@@ -101,6 +102,26 @@ TEST_F(SoilDatabaseTest, AFailedConnectionShowsOnlyTheFirstMessage) {
     ASSERT_GE(texts.size(), 2u);
     EXPECT_EQ(texts[0], L"Сейчас будет подключение к БД грунтов СТАРТ.");
     EXPECT_EQ(texts[1], L"CDBException");
+}
+
+// The soil dialog reads the database each time it opens: read, refused or not connected,
+// nothing of ODBC stays open after.
+TEST_F(SoilDatabaseTest, ReadingTheSoilsLeavesNoHandleOpen) {
+    MakeSoils("Грунты");
+    const struct {
+        CString connection;
+        const wchar_t* table;
+        bool read;
+    } cases[] = {{Connection(), L"Грунты", true},
+                 {Connection(), L"nowhere", false},
+                 {L"DRIVER=NoSuchDriver;Database=/nowhere", L"Грунты", false}};
+    for (const auto& reading : cases) {
+        const long before = platform::odbc::OpenHandles();
+        start::SoilList soils;
+        EXPECT_EQ(start::LoadGrounds(reading.connection, reading.table, soils), reading.read)
+            << platform::WideToUtf8(reading.table);
+        EXPECT_EQ(platform::odbc::OpenHandles(), before) << platform::WideToUtf8(reading.table);
+    }
 }
 
 TEST(SoilConnectText, ValuesInBracesParseBackWhole) {
