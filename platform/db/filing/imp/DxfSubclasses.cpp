@@ -1,6 +1,7 @@
 #include "platform/db/filing/imp/DxfSubclasses.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "platform/base/strings/Utf8.h"
 #include "platform/db/filing/DxfPairFiler.h"
@@ -59,6 +60,20 @@ void KeepRemaining(AcDbDxfFiler* filer, DxfPairs& kept) {
 void KeepTrailing(AcDbDxfFiler* filer, DxfPairs& kept) {
     if (auto* reader = dynamic_cast<DxfPairFiler*>(filer); reader != nullptr && reader->isReading())
         reader->keepTrailing(kept);
+}
+
+DxfPairs& KeptIn(KeptGroups& kept, size_t subclass, size_t count) {
+    if (kept.empty()) kept.resize(count);
+    return kept[subclass];
+}
+
+void KeepTrailingInLast(AcDbDxfFiler* filer, KeptGroups& kept, size_t count) {
+    DxfPairs trailing;
+    KeepTrailing(filer, trailing);
+    if (trailing.empty()) return;
+    DxfPairs& last = KeptIn(kept, count - 1, count);
+    last.insert(last.end(), std::make_move_iterator(trailing.begin()),
+                std::make_move_iterator(trailing.end()));
 }
 
 void DropIfEmpty(KeptGroups& kept) {
