@@ -17,27 +17,58 @@ namespace platform::db {
 
 namespace {
 
+// "00" to "99", to write a number two digits at a step.
+constexpr auto kDigitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (size_t i = 0; i < 100; ++i) {
+        pairs[2 * i] = static_cast<char>('0' + i / 10);
+        pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+    }
+    return pairs;
+}();
+
+// Writes the decimal digits of `value` to end just before `end`; gives the first.
+char* DigitsBefore(std::uint64_t value, char* end) {
+    for (; value >= 100; value /= 100) {
+        end -= 2;
+        std::memcpy(end, &kDigitPairs[2 * (value % 100)], 2);
+    }
+    if (value < 10) {
+        *--end = static_cast<char>('0' + value);
+        return end;
+    }
+    end -= 2;
+    std::memcpy(end, &kDigitPairs[2 * value], 2);
+    return end;
+}
+
+// What nearbyint gives in the default rounding mode, without the library call: below 2^52,
+// adding and taking away 2^52 rounds to an integer, ties to even; from there on every double
+// is an integer.
+double NearestInteger(double magnitude) {
+    constexpr double kTwoTo52 = 4503599627370496.0;
+    return magnitude < kTwoTo52 ? (magnitude + kTwoTo52) - kTwoTo52 : magnitude;
+}
+
 // Coordinates are mostly decimals of a few places. Written from the scaled integer they are
-// what the shortest form is, where that form is fixed-point; null where it is not.
+// what the shortest form is, where that form is fixed-point, with a decimal point always;
+// null where it is not.
 char* ShortDecimal(double value, char* out) {
     static constexpr double kScales[] = {1.0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6};
-    if (value == 0.0 && !std::signbit(value)) {
-        *out = '0';
-        return out + 1;
-    }
+    if (value == 0.0 && !std::signbit(value)) return std::copy_n("0.0", 3, out);
     const double magnitude = std::fabs(value);
     if (!(magnitude >= 1e-6 && magnitude < 1e15)) return nullptr;
     for (int places = 0; places < static_cast<int>(std::size(kScales)); ++places) {
-        const double scaled = std::nearbyint(magnitude * kScales[places]);
+        const double scaled = NearestInteger(magnitude * kScales[places]);
         if (scaled >= 9007199254740992.0) return nullptr;
         // Exact integers divided by an exact power of ten: the nearest double to the decimal.
         if (scaled / kScales[places] != magnitude) continue;
         char digits[24];
-        const char* digitsEnd =
-            std::to_chars(digits, std::end(digits), static_cast<uint64_t>(scaled)).ptr;
-        const int count = static_cast<int>(digitsEnd - digits);
+        char* const digitsEnd = std::end(digits);
+        char* const first = DigitsBefore(static_cast<std::uint64_t>(scaled), digitsEnd);
+        const int count = static_cast<int>(digitsEnd - first);
         int significant = count;
-        while (significant > 1 && digits[significant - 1] == '0') --significant;
+        while (significant > 1 && first[significant - 1] == '0') --significant;
         const int exponent = count - places - 1;
         const int fixedLength = count > places ? count + (places > 0 ? 1 : 0) : 2 + places;
         const int scientificLength =
@@ -46,14 +77,18 @@ char* ShortDecimal(double value, char* out) {
         if (fixedLength > scientificLength) return nullptr;
         if (value < 0) *out++ = '-';
         if (count > places) {
-            out = std::copy(digits, digits + count - places, out);
-            if (places > 0) *out++ = '.';
+            out = std::copy(first, digitsEnd - places, out);
+            *out++ = '.';
+            if (places == 0) {
+                *out++ = '0';
+                return out;
+            }
             return std::copy(digitsEnd - places, digitsEnd, out);
         }
         *out++ = '0';
         *out++ = '.';
         out = std::fill_n(out, places - count, '0');
-        return std::copy(static_cast<const char*>(digits), digitsEnd, out);
+        return std::copy(first, digitsEnd, out);
     }
     return nullptr;
 }
@@ -63,13 +98,16 @@ char* ShortDecimal(double value, char* out) {
 void AppendReal(double value, std::string& text) {
     char buffer[64];
     char* end = ShortDecimal(value, buffer);
-    if (end == nullptr) end = std::to_chars(buffer, buffer + sizeof buffer - 2, value).ptr;
-    // Readers expect a decimal point in a real. One pass: a search for any of a set of
-    // characters scans the text once for each of them.
-    if (std::none_of(buffer, end,
-                     [](char ch) { return ch == '.' || ch == 'e' || ch == 'E' || ch == 'n'; })) {
-        *end++ = '.';
-        *end++ = '0';
+    if (end == nullptr) {
+        end = std::to_chars(buffer, buffer + sizeof buffer - 2, value).ptr;
+        // Readers expect a decimal point in a real. One pass: a search for any of a set of
+        // characters scans the text once for each of them.
+        if (std::none_of(buffer, end, [](char ch) {
+                return ch == '.' || ch == 'e' || ch == 'E' || ch == 'n';
+            })) {
+            *end++ = '.';
+            *end++ = '0';
+        }
     }
     text.append(buffer, end);
 }

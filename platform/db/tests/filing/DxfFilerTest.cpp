@@ -443,6 +443,23 @@ TEST(DxfText, RealsOfFewDecimalPlacesAreWrittenAsTheShortestFormIs) {
         values.push_back(value);
         values.push_back(std::nextafter(value, 1e300));
     }
+    // Where a scaled value's rounding meets ties: quarters and halves up to 2^53, and the
+    // neighbours of the powers of two there.
+    for (int power = 40; power <= 53; ++power) {
+        const double two = std::ldexp(1.0, power);
+        for (int step = -64; step <= 64; ++step) values.push_back(two + step * 0.25);
+        for (const double next : {std::nextafter(two, 0.0), std::nextafter(two, 1e300)})
+            for (const double place : {1.0, 1e-1, 1e-3, 1e-6}) values.push_back(next * place);
+    }
+    // Beyond the fast form's range: 1e15 to 1e17, the smallest normal and denormals.
+    for (int i = 0; i < 20000; ++i) {
+        const double value = std::pow(10.0, 15.0 + static_cast<double>(random() % 20000) / 1e4);
+        values.push_back(value);
+        values.push_back(std::nearbyint(value));
+        values.push_back(std::ldexp(static_cast<double>(random() >> 12), -1074 + i % 60));
+    }
+    for (const double value : {2.2250738585072014e-308, 5e-324, -5e-324, 1e-6, 0.5, 1.5, 2.5})
+        values.push_back(value);
     for (const double value : values)
         ASSERT_EQ(platform::db::FormatReal(value), ShortestReal(value)) << value;
 }
