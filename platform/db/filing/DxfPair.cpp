@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
@@ -27,19 +28,16 @@ constexpr auto kDigitPairs = [] {
     return pairs;
 }();
 
-// Writes the decimal digits of `value` to end just before `end`; gives the first.
-char* DigitsBefore(std::uint64_t value, char* end) {
+// Writes the decimal digits of `value` to end just before `end`.
+void WriteDigitsBefore(std::uint64_t value, char* end) {
     for (; value >= 100; value /= 100) {
         end -= 2;
         std::memcpy(end, &kDigitPairs[2 * (value % 100)], 2);
     }
-    if (value < 10) {
-        *--end = static_cast<char>('0' + value);
-        return end;
-    }
-    end -= 2;
-    std::memcpy(end, &kDigitPairs[2 * value], 2);
-    return end;
+    if (value < 10)
+        end[-1] = static_cast<char>('0' + value);
+    else
+        std::memcpy(end - 2, &kDigitPairs[2 * value], 2);
 }
 
 // What nearbyint gives in the default rounding mode, without the library call: below 2^52,
@@ -48,6 +46,19 @@ char* DigitsBefore(std::uint64_t value, char* end) {
 double NearestInteger(double magnitude) {
     constexpr double kTwoTo52 = 4503599627370496.0;
     return magnitude < kTwoTo52 ? (magnitude + kTwoTo52) - kTwoTo52 : magnitude;
+}
+
+constexpr auto kPowersOfTen = [] {
+    std::array<std::uint64_t, 20> powers{};
+    powers[0] = 1;
+    for (size_t i = 1; i < powers.size(); ++i) powers[i] = powers[i - 1] * 10;
+    return powers;
+}();
+
+// From the count of bits: 1233 / 4096 is just below log10(2).
+int DigitCount(std::uint64_t value) {
+    const auto guess = static_cast<size_t>(std::bit_width(value) * 1233 >> 12);
+    return std::max(static_cast<int>(guess) - (value < kPowersOfTen[guess] ? 1 : 0) + 1, 1);
 }
 
 // Coordinates are mostly decimals of a few places. Written from the scaled integer they are
@@ -63,12 +74,11 @@ char* ShortDecimal(double value, char* out) {
         if (scaled >= 9007199254740992.0) return nullptr;
         // Exact integers divided by an exact power of ten: the nearest double to the decimal.
         if (scaled / kScales[places] != magnitude) continue;
-        char digits[24];
-        char* const digitsEnd = std::end(digits);
-        char* const first = DigitsBefore(static_cast<std::uint64_t>(scaled), digitsEnd);
-        const int count = static_cast<int>(digitsEnd - first);
+        const auto digits = static_cast<std::uint64_t>(scaled);
+        const int count = DigitCount(digits);
         int significant = count;
-        while (significant > 1 && first[significant - 1] == '0') --significant;
+        for (std::uint64_t rest = digits; significant > 1 && rest % 10 == 0; rest /= 10)
+            --significant;
         const int exponent = count - places - 1;
         const int fixedLength = count > places ? count + (places > 0 ? 1 : 0) : 2 + places;
         const int scientificLength =
@@ -76,19 +86,16 @@ char* ShortDecimal(double value, char* out) {
         // The shortest form is scientific where that is shorter.
         if (fixedLength > scientificLength) return nullptr;
         if (value < 0) *out++ = '-';
-        if (count > places) {
-            out = std::copy(first, digitsEnd - places, out);
-            *out++ = '.';
-            if (places == 0) {
-                *out++ = '0';
-                return out;
-            }
-            return std::copy(digitsEnd - places, digitsEnd, out);
-        }
-        *out++ = '0';
-        *out++ = '.';
-        out = std::fill_n(out, places - count, '0');
-        return std::copy(first, digitsEnd, out);
+        // Written from the end: the places (a 0 where there are none), the point, the rest.
+        char* const end = out + std::max(count - places, 1) + 1 + std::max(places, 1);
+        char* at = end;
+        if (places == 0) *--at = '0';
+        std::uint64_t whole = digits;
+        for (int place = 0; place < places; ++place, whole /= 10)
+            *--at = static_cast<char>('0' + whole % 10);
+        *--at = '.';
+        WriteDigitsBefore(whole, at);
+        return end;
     }
     return nullptr;
 }
