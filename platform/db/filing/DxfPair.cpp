@@ -283,9 +283,14 @@ void DecodeDxfText(std::string_view text, std::wstring& decoded) {
 }
 
 bool SameDxfText(std::string_view text, std::wstring_view wide) {
-    if (!IsPlainAscii(text)) return DecodeDxfText(text) == wide;
-    return std::equal(text.begin(), text.end(), wide.begin(), wide.end(),
-                      [](char a, wchar_t b) { return static_cast<wchar_t>(a) == b; });
+    // One pass while the text is plain ASCII, which decodes to itself: a difference there is
+    // one in the decoded text too. A caret or a byte beyond ASCII sends it the long way.
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char ch = text[i];
+        if (ch < 0x20 || ch >= 0x7F || ch == '^') return DecodeDxfText(text) == wide;
+        if (i >= wide.size() || static_cast<wchar_t>(ch) != wide[i]) return false;
+    }
+    return text.size() == wide.size();
 }
 
 namespace {

@@ -105,6 +105,42 @@ TEST(DxfText, PairsReadBackAsTheyWereWrittenWithEitherLineEnd) {
     EXPECT_FALSE(error.empty());
 }
 
+// A file's text is the same as a name where it decodes to that name: plain ASCII is compared
+// in one pass, and carets, UTF-8 and a NUL take the long way, wherever they stand.
+TEST(DxfText, TextsAreTheSameAsANameWhereTheyDecodeToIt) {
+    struct Case {
+        std::string text;
+        std::wstring name;
+        bool same;
+    };
+    const std::vector<Case> cases = {
+        {"", L"", true},
+        {"", L"A", false},
+        {"A", L"", false},
+        {"AcDbEntity", L"AcDbEntity", true},
+        {"AcDbEntity", L"AcDbEntityX", false},
+        {"AcDbEntityX", L"AcDbEntity", false},
+        {"AcDbEntitx", L"AcDbEntity", false},
+        {"BcDbEntity", L"AcDbEntity", false},
+        {"Tab^I", L"Tab\t", true},
+        {"Tab^I", L"Tab^I", false},
+        {"Tub^I", L"Tab\t", false},
+        {"^ caret", L"^caret", true},
+        {"\xD0\xA1\xD0\xB5\xD1\x82\xD1\x8C_1", L"\u0421\u0435\u0442\u044C_1", true},
+        {"Net\xD0\xA1", L"Net\u0421", true},
+        {"Nat\xD0\xA1", L"Net\u0421", false},
+        {"Net\xD0\xA1", L"Net", false},
+        {std::string("ab\0cd", 5), L"ab", true},
+        {std::string("ab\0cd", 5), L"ab cd", false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(platform::db::SameDxfText(c.text, c.name), c.same) << c.text;
+        EXPECT_EQ(platform::db::SameDxfText(c.text, c.name),
+                  platform::db::DecodeDxfText(c.text) == c.name)
+            << c.text;
+    }
+}
+
 // Short plain texts are written by a quicker way than the rest: both give the file's form,
 // and each reads back as the text it was.
 TEST(DxfText, TextsAreWrittenWithCaretsForControlCharactersAndAsUtf8) {
