@@ -215,7 +215,8 @@ private:
             error = atLine(line, "the block " + *m_openBlock + " has no ENDBLK");
     }
 
-    bool readMember(const std::string& section, const Span& span, std::wstring& error) {
+    // The section as a view: its name is compared with several for every object.
+    bool readMember(std::string_view section, const Span& span, std::wstring& error) {
         if (section == "CLASSES") return readClass(span);
         if (section == "TABLES") return readTableMember(span, error);
         // A table among the objects, where a file lost the end of its objects and the start of

@@ -33,6 +33,7 @@
 #include "platform/db/entities/Region.h"
 #include "platform/db/entities/imp/Subentities.h"
 #include "platform/db/filing/DxfPairFiler.h"
+#include "platform/db/filing/FilerHelpers.h"
 #include "platform/db/filing/MemoryDwgFiler.h"
 #include "platform/db/filing/imp/DxfSubclasses.h"
 #include "platform/db/ids/TypeName.h"
@@ -232,7 +233,7 @@ private:
         put(5, DxfHandleText(members->sequenceEnd()));
         m_filer.writeObjectId(AcDb::kDxfSoftPointerId, entity.objectId());
         m_filer.writeString(AcDb::kDxfSubclass, L"AcDbEntity");
-        m_filer.writeString(AcDb::kDxfLayerName, entity.layer().str().c_str());
+        m_filer.writeString(AcDb::kDxfLayerName, RecordName(entity.layerId()).c_str());
     }
 
     // A dimension style's arrow block named in group 5, as the oldest versions keep it, is

@@ -300,10 +300,10 @@ Acad::ErrorStatus AcDbBlockReference::dxfInFields(AcDbDxfFiler* filer) {
         grid->m_columnSpacing = form.columnSpacing;
         grid->m_rowSpacing = form.rowSpacing;
     }
-    m_blockNameAsRead = form.blockName;
     if (!form.blockName.empty())
         platform::db::ResolveNameLater(filer, platform::db::TableKind::kBlock, form.blockName,
                                        m_block);
+    m_blockNameAsRead = std::move(form.blockName);
     // A name resolved later is read when the index next answers.
     noteBlockChanged();
     m_scale.set(form.xScale, form.yScale, form.zScale);

@@ -81,7 +81,7 @@ std::unique_ptr<Subentities> AnnouncedMembers() {
 }  // namespace
 
 void TakeForeignGroups(AcDbDxfFiler* filer, ForeignGroups& groups, const DxfPair* baseStart) {
-    auto* reader = dynamic_cast<DxfPairFiler*>(filer);
+    auto* reader = AsPairFiler(filer);
     if (reader == nullptr) return;
     const bool flat = reader->isFlat();
     groups.pairs =

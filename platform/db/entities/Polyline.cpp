@@ -491,7 +491,7 @@ Acad::ErrorStatus AcDbPolyline::dxfInFields(AcDbDxfFiler* filer) {
         {42, &Vertex::bulge},
     };
     m_vertices.clear();
-    m_kept.assign(1, {});
+    m_kept.clear();
     PolylineForm form;
     form.constantWidth = -1.0;
     const Acad::ErrorStatus es = platform::db::ReadSubclass(filer, [&](const resbuf& item) {
@@ -501,7 +501,7 @@ Acad::ErrorStatus AcDbPolyline::dxfInFields(AcDbDxfFiler* filer) {
             m_vertices.push_back(Vertex{platform::db::Point2dOf(item), 0.0, width, width});
         } else if (const auto* field = FindField<Vertex>(item.restype, kVertexFields)) {
             if (m_vertices.empty())
-                platform::db::KeepBeforeOwnGroups(filer, m_kept.front());
+                platform::db::KeepBeforeOwnGroups(filer, platform::db::KeptIn(m_kept, 0, 1));
             else
                 platform::db::FillField(item, m_vertices.back(), *field);
         } else if (const auto* head = FindField<PolylineForm>(item.restype, kHead)) {
@@ -512,10 +512,10 @@ Acad::ErrorStatus AcDbPolyline::dxfInFields(AcDbDxfFiler* filer) {
         } else if (const auto* tail = FindField<PolylineForm>(item.restype, kTail)) {
             platform::db::FillField(item, form, *tail);
         } else {
-            platform::db::KeepInPlace(filer, m_kept.front());
+            platform::db::KeepInPlace(filer, platform::db::KeptIn(m_kept, 0, 1));
         }
     });
-    platform::db::KeepTrailing(filer, m_kept.front());
+    platform::db::KeepTrailingInLast(filer, m_kept, 1);
     platform::db::DropIfEmpty(m_kept);
     m_closed = (form.flags & kClosedFlag) != 0;
     m_plinegen = (form.flags & kPlinegenFlag) != 0;

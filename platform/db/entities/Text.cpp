@@ -301,7 +301,7 @@ Acad::ErrorStatus AcDbText::dxfInTextSubclasses(AcDbDxfFiler* filer, bool withVe
         filer, form, withVertical ? subclasses : subclasses.first(1), m_kept, keepTrailing);
     m_thickness = form.thickness;
     m_height = form.height;
-    m_text = form.text;
+    m_text = std::move(form.text);
     m_rotation = form.rotation;
     m_widthFactor = form.widthFactor;
     m_oblique = form.oblique;

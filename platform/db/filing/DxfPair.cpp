@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
@@ -17,27 +18,67 @@ namespace platform::db {
 
 namespace {
 
+// "00" to "99", to write a number two digits at a step.
+constexpr auto kDigitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (size_t i = 0; i < 100; ++i) {
+        pairs[2 * i] = static_cast<char>('0' + i / 10);
+        pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+    }
+    return pairs;
+}();
+
+// Writes the decimal digits of `value` to end just before `end`.
+void WriteDigitsBefore(std::uint64_t value, char* end) {
+    for (; value >= 100; value /= 100) {
+        end -= 2;
+        std::memcpy(end, &kDigitPairs[2 * (value % 100)], 2);
+    }
+    if (value < 10)
+        end[-1] = static_cast<char>('0' + value);
+    else
+        std::memcpy(end - 2, &kDigitPairs[2 * value], 2);
+}
+
+// What nearbyint gives in the default rounding mode, without the library call: below 2^52,
+// adding and taking away 2^52 rounds to an integer, ties to even; from there on every double
+// is an integer.
+double NearestInteger(double magnitude) {
+    constexpr double kTwoTo52 = 4503599627370496.0;
+    return magnitude < kTwoTo52 ? (magnitude + kTwoTo52) - kTwoTo52 : magnitude;
+}
+
+constexpr auto kPowersOfTen = [] {
+    std::array<std::uint64_t, 20> powers{};
+    powers[0] = 1;
+    for (size_t i = 1; i < powers.size(); ++i) powers[i] = powers[i - 1] * 10;
+    return powers;
+}();
+
+// From the count of bits: 1233 / 4096 is just below log10(2).
+int DigitCount(std::uint64_t value) {
+    const auto guess = static_cast<size_t>(std::bit_width(value) * 1233 >> 12);
+    return std::max(static_cast<int>(guess) - (value < kPowersOfTen[guess] ? 1 : 0) + 1, 1);
+}
+
 // Coordinates are mostly decimals of a few places. Written from the scaled integer they are
-// what the shortest form is, where that form is fixed-point; null where it is not.
+// what the shortest form is, where that form is fixed-point, with a decimal point always;
+// null where it is not.
 char* ShortDecimal(double value, char* out) {
     static constexpr double kScales[] = {1.0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6};
-    if (value == 0.0 && !std::signbit(value)) {
-        *out = '0';
-        return out + 1;
-    }
+    if (value == 0.0 && !std::signbit(value)) return std::copy_n("0.0", 3, out);
     const double magnitude = std::fabs(value);
     if (!(magnitude >= 1e-6 && magnitude < 1e15)) return nullptr;
     for (int places = 0; places < static_cast<int>(std::size(kScales)); ++places) {
-        const double scaled = std::nearbyint(magnitude * kScales[places]);
+        const double scaled = NearestInteger(magnitude * kScales[places]);
         if (scaled >= 9007199254740992.0) return nullptr;
         // Exact integers divided by an exact power of ten: the nearest double to the decimal.
         if (scaled / kScales[places] != magnitude) continue;
-        char digits[24];
-        const char* digitsEnd =
-            std::to_chars(digits, std::end(digits), static_cast<uint64_t>(scaled)).ptr;
-        const int count = static_cast<int>(digitsEnd - digits);
+        const auto digits = static_cast<std::uint64_t>(scaled);
+        const int count = DigitCount(digits);
         int significant = count;
-        while (significant > 1 && digits[significant - 1] == '0') --significant;
+        for (std::uint64_t rest = digits; significant > 1 && rest % 10 == 0; rest /= 10)
+            --significant;
         const int exponent = count - places - 1;
         const int fixedLength = count > places ? count + (places > 0 ? 1 : 0) : 2 + places;
         const int scientificLength =
@@ -45,15 +86,16 @@ char* ShortDecimal(double value, char* out) {
         // The shortest form is scientific where that is shorter.
         if (fixedLength > scientificLength) return nullptr;
         if (value < 0) *out++ = '-';
-        if (count > places) {
-            out = std::copy(digits, digits + count - places, out);
-            if (places > 0) *out++ = '.';
-            return std::copy(digitsEnd - places, digitsEnd, out);
-        }
-        *out++ = '0';
-        *out++ = '.';
-        out = std::fill_n(out, places - count, '0');
-        return std::copy(static_cast<const char*>(digits), digitsEnd, out);
+        // Written from the end: the places (a 0 where there are none), the point, the rest.
+        char* const end = out + std::max(count - places, 1) + 1 + std::max(places, 1);
+        char* at = end;
+        if (places == 0) *--at = '0';
+        std::uint64_t whole = digits;
+        for (int place = 0; place < places; ++place, whole /= 10)
+            *--at = static_cast<char>('0' + whole % 10);
+        *--at = '.';
+        WriteDigitsBefore(whole, at);
+        return end;
     }
     return nullptr;
 }
@@ -63,13 +105,16 @@ char* ShortDecimal(double value, char* out) {
 void AppendReal(double value, std::string& text) {
     char buffer[64];
     char* end = ShortDecimal(value, buffer);
-    if (end == nullptr) end = std::to_chars(buffer, buffer + sizeof buffer - 2, value).ptr;
-    // Readers expect a decimal point in a real. One pass: a search for any of a set of
-    // characters scans the text once for each of them.
-    if (std::none_of(buffer, end,
-                     [](char ch) { return ch == '.' || ch == 'e' || ch == 'E' || ch == 'n'; })) {
-        *end++ = '.';
-        *end++ = '0';
+    if (end == nullptr) {
+        end = std::to_chars(buffer, buffer + sizeof buffer - 2, value).ptr;
+        // Readers expect a decimal point in a real. One pass: a search for any of a set of
+        // characters scans the text once for each of them.
+        if (std::none_of(buffer, end, [](char ch) {
+                return ch == '.' || ch == 'e' || ch == 'E' || ch == 'n';
+            })) {
+            *end++ = '.';
+            *end++ = '0';
+        }
     }
     text.append(buffer, end);
 }
@@ -238,9 +283,14 @@ void DecodeDxfText(std::string_view text, std::wstring& decoded) {
 }
 
 bool SameDxfText(std::string_view text, std::wstring_view wide) {
-    if (!IsPlainAscii(text)) return DecodeDxfText(text) == wide;
-    return std::equal(text.begin(), text.end(), wide.begin(), wide.end(),
-                      [](char a, wchar_t b) { return static_cast<wchar_t>(a) == b; });
+    // One pass while the text is plain ASCII, which decodes to itself: a difference there is
+    // one in the decoded text too. A caret or a byte beyond ASCII sends it the long way.
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char ch = text[i];
+        if (ch < 0x20 || ch >= 0x7F || ch == '^') return DecodeDxfText(text) == wide;
+        if (i >= wide.size() || static_cast<wchar_t>(ch) != wide[i]) return false;
+    }
+    return text.size() == wide.size();
 }
 
 namespace {

@@ -120,8 +120,7 @@ std::vector<std::wstring> DxfPairFiler::readWarnings() const {
 }
 
 void ReportOutOfRange(AcDbDxfFiler* filer, const resbuf& item, const std::wstring& values) {
-    if (auto* reader = dynamic_cast<DxfPairFiler*>(filer);
-        reader != nullptr && reader->isReading()) {
+    if (auto* reader = AsPairFiler(filer); reader != nullptr && reader->isReading()) {
         reader->noteOutOfRange(item.restype, item.resval.rint, values);
         return;
     }

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <unordered_set>
 #include <vector>
 
@@ -50,7 +51,7 @@ struct DeferredNames {
     std::unordered_set<std::wstring, SpellingHash, std::equal_to<>> spellings;
 };
 
-class DxfPairFiler : public AcDbDxfFiler {
+class DxfPairFiler final : public AcDbDxfFiler {
 public:
     // Writes pairs.
     explicit DxfPairFiler(AcDbDatabase* database);
@@ -299,5 +300,13 @@ private:
 bool ParseDxfHandle(std::string_view text, AcDbHandle& handle);
 // The handle's text as the file writes it, made without a wide copy.
 std::string DxfHandleText(const AcDbHandle& handle);
+
+// The filer as a pair filer, or null. As the class is final, its exact type tells, which is
+// cheaper to ask than the class tree: objects ask it for nearly every group they read.
+inline DxfPairFiler* AsPairFiler(AcDbDxfFiler* filer) {
+    return filer != nullptr && typeid(*filer) == typeid(DxfPairFiler)
+               ? static_cast<DxfPairFiler*>(filer)
+               : nullptr;
+}
 
 }  // namespace platform::db

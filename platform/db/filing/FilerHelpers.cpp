@@ -81,8 +81,7 @@ const std::wstring& RecordName(const AcDbObjectId& id) {
 
 void ResolveNameLater(AcDbDxfFiler* filer, TableKind table, std::wstring_view name,
                       AcDbObjectId& slot) {
-    if (auto* reader = dynamic_cast<DxfPairFiler*>(filer);
-        reader != nullptr && reader->isReading()) {
+    if (auto* reader = AsPairFiler(filer); reader != nullptr && reader->isReading()) {
         reader->deferName(table, name, slot);
         return;
     }

@@ -50,10 +50,19 @@ AcRxClass* AcRxObject::desc() {
 
 AcRxClass* AcRxObject::isA() const { return AcRxObject::desc(); }
 
-bool AcRxObject::isKindOf(const AcRxClass* cls) const {
-    const AcRxClass* mine = isA();
-    return mine != nullptr && mine->isDerivedFrom(cls);
+namespace {
+
+// Here, not through the exported member: objects ask their kind for nearly every group filed.
+bool DerivesFrom(const AcRxClass* cls, const AcRxClass* other) {
+    if (other == nullptr) return false;
+    for (; cls != nullptr; cls = cls->myParent())
+        if (cls == other) return true;
+    return false;
 }
+
+}  // namespace
+
+bool AcRxObject::isKindOf(const AcRxClass* cls) const { return DerivesFrom(isA(), cls); }
 
 AcRxClass::AcRxClass(const ACHAR* name, AcRxClass* parent, Creator creator, const ACHAR* dxfName,
                      const ACHAR* appName, int proxyFlags, bool builtIn)
@@ -73,12 +82,7 @@ AcRxClass* AcRxClass::desc() {
 
 AcRxClass* AcRxClass::isA() const { return AcRxClass::desc(); }
 
-bool AcRxClass::isDerivedFrom(const AcRxClass* other) const {
-    if (other == nullptr) return false;
-    for (const AcRxClass* cls = this; cls != nullptr; cls = cls->m_parent)
-        if (cls == other) return true;
-    return false;
-}
+bool AcRxClass::isDerivedFrom(const AcRxClass* other) const { return DerivesFrom(this, other); }
 
 AcRxClass* newAcRxClass(const ACHAR* className, const ACHAR* parentClassName, int proxyFlags,
                         AcRxClass::Creator creator, const ACHAR* dxfName, const ACHAR* appName,

@@ -131,14 +131,14 @@ Acad::ErrorStatus AcDbSymbolTableRecord::dxfInFields(AcDbDxfFiler* filer) {
 }
 
 void AcDbSymbolTableRecord::keepGroup(AcDbDxfFiler* filer, bool evenAnObjectGroup) {
-    auto* reader = dynamic_cast<platform::db::DxfPairFiler*>(filer);
+    auto* reader = platform::db::AsPairFiler(filer);
     if (reader == nullptr || reader->lastItem() == nullptr) return;
     if (evenAnObjectGroup || !reader->readObjectsOwnGroup()) reader->keepInPlace(m_kept);
 }
 
 void AcDbSymbolTableRecord::keepRepeatedFlags(AcDbDxfFiler* filer, const ACHAR* subclass,
                                               bool inKindsSubclass, bool (*isField)(int code)) {
-    auto* reader = dynamic_cast<platform::db::DxfPairFiler*>(filer);
+    auto* reader = platform::db::AsPairFiler(filer);
     if (reader == nullptr || reader->lastItem() == nullptr) return;
     const int after = reader->codeKeptAfter(m_kept);
     if (inKindsSubclass && (after == AcDb::kDxfInt16 || isField(after)))

@@ -235,7 +235,7 @@ Acad::ErrorStatus AttributeText::dxfInFields(AcDbDxfFiler* filer) {
                 break;
         }
     });
-    m_tag = form.tag;
+    m_tag = std::move(form.tag);
     m_flags = form.flags;
     m_fieldLength = static_cast<Adesk::UInt16>(form.fieldLength);
     takeVerticalMode(static_cast<AcDb::TextVertMode>(form.vertical));

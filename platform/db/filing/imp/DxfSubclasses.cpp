@@ -1,6 +1,7 @@
 #include "platform/db/filing/imp/DxfSubclasses.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "platform/base/strings/Utf8.h"
 #include "platform/db/filing/DxfPairFiler.h"
@@ -8,45 +9,45 @@
 namespace platform::db {
 
 bool IsFlatReading(AcDbDxfFiler* filer) {
-    const auto* reader = dynamic_cast<DxfPairFiler*>(filer);
+    const auto* reader = AsPairFiler(filer);
     return reader != nullptr && reader->isReading() && reader->isFlat();
 }
 
 bool IsFlatWriting(AcDbDxfFiler* filer) {
-    const auto* writer = dynamic_cast<DxfPairFiler*>(filer);
+    const auto* writer = AsPairFiler(filer);
     return writer != nullptr && !writer->isReading() && !writer->writesMarkers();
 }
 
 bool ReadObjectsOwnGroup(AcDbDxfFiler* filer) {
-    const auto* reader = dynamic_cast<DxfPairFiler*>(filer);
+    const auto* reader = AsPairFiler(filer);
     return reader != nullptr && reader->isReading() && reader->readObjectsOwnGroup();
 }
 
 void OfferGroupsBeforeMarkers(AcDbDxfFiler* filer, const std::function<bool(const resbuf&)>& take) {
-    if (auto* reader = dynamic_cast<DxfPairFiler*>(filer); reader != nullptr && reader->isReading())
+    if (auto* reader = AsPairFiler(filer); reader != nullptr && reader->isReading())
         reader->offerGroupsBeforeMarkers(take);
 }
 
 void KeepLastGroup(AcDbDxfFiler* filer, DxfPairs& kept) {
-    const auto* reader = dynamic_cast<DxfPairFiler*>(filer);
+    const auto* reader = AsPairFiler(filer);
     if (reader == nullptr || reader->lastItem() == nullptr) return;
     kept.insert(kept.end(), reader->lastItem(), reader->position());
 }
 
 void KeepInPlace(AcDbDxfFiler* filer, DxfPairs& kept) {
-    if (auto* reader = dynamic_cast<DxfPairFiler*>(filer)) reader->keepInPlace(kept);
+    if (auto* reader = AsPairFiler(filer)) reader->keepInPlace(kept);
 }
 
 void KeepBeforeOwnGroups(AcDbDxfFiler* filer, DxfPairs& kept) {
-    if (auto* reader = dynamic_cast<DxfPairFiler*>(filer)) reader->keepBeforeOwnGroups(kept);
+    if (auto* reader = AsPairFiler(filer)) reader->keepBeforeOwnGroups(kept);
 }
 
 void PlaceKept(AcDbDxfFiler* filer, const DxfPairs& kept) {
-    if (auto* writer = dynamic_cast<DxfPairFiler*>(filer)) writer->placeKept(kept);
+    if (auto* writer = AsPairFiler(filer)) writer->placeKept(kept);
 }
 
 void PutUnplaced(AcDbDxfFiler* filer) {
-    if (auto* writer = dynamic_cast<DxfPairFiler*>(filer)) writer->putUnplaced();
+    if (auto* writer = AsPairFiler(filer)) writer->putUnplaced();
 }
 
 void KeepRemaining(AcDbDxfFiler* filer, DxfPairs& kept) {
@@ -57,8 +58,22 @@ void KeepRemaining(AcDbDxfFiler* filer, DxfPairs& kept) {
 }
 
 void KeepTrailing(AcDbDxfFiler* filer, DxfPairs& kept) {
-    if (auto* reader = dynamic_cast<DxfPairFiler*>(filer); reader != nullptr && reader->isReading())
+    if (auto* reader = AsPairFiler(filer); reader != nullptr && reader->isReading())
         reader->keepTrailing(kept);
+}
+
+DxfPairs& KeptIn(KeptGroups& kept, size_t subclass, size_t count) {
+    if (kept.empty()) kept.resize(count);
+    return kept[subclass];
+}
+
+void KeepTrailingInLast(AcDbDxfFiler* filer, KeptGroups& kept, size_t count) {
+    DxfPairs trailing;
+    KeepTrailing(filer, trailing);
+    if (trailing.empty()) return;
+    DxfPairs& last = KeptIn(kept, count - 1, count);
+    last.insert(last.end(), std::make_move_iterator(trailing.begin()),
+                std::make_move_iterator(trailing.end()));
 }
 
 void DropIfEmpty(KeptGroups& kept) {
@@ -67,7 +82,7 @@ void DropIfEmpty(KeptGroups& kept) {
 }
 
 void PutPairs(AcDbDxfFiler* filer, const DxfPairs& pairs) {
-    if (auto* writer = dynamic_cast<DxfPairFiler*>(filer))
+    if (auto* writer = AsPairFiler(filer))
         for (const DxfPair& pair : pairs) writer->writePair(pair.code, pair.text);
 }
 

@@ -48,6 +48,11 @@ void PutUnplaced(AcDbDxfFiler* filer);
 void KeepRemaining(AcDbDxfFiler* filer, DxfPairs& kept);
 // The same for groups kept in place: they go back at the end, after the last subclass.
 void KeepTrailing(AcDbDxfFiler* filer, DxfPairs& kept);
+// The list of one of `count` subclasses. Most objects keep nothing, so the lists are made
+// when the first group is kept.
+DxfPairs& KeptIn(KeptGroups& kept, size_t subclass, size_t count);
+// KeepTrailing into the last of `count` lists, made only when something trails.
+void KeepTrailingInLast(AcDbDxfFiler* filer, KeptGroups& kept, size_t count);
 // Nothing kept is no list at all, as on an object made in memory.
 void DropIfEmpty(KeptGroups& kept);
 // Kept pairs written back as they were.
@@ -89,7 +94,7 @@ template <class Record>
 Acad::ErrorStatus ReadSubclasses(AcDbDxfFiler* filer, Record& record,
                                  DxfSubclassList<Record> subclasses, KeptGroups& kept,
                                  bool keepTrailing = true) {
-    kept.assign(subclasses.size(), {});
+    kept.clear();
     if (subclasses.empty()) return filer->filerStatus();
     for (const DxfSubclass<Record>& subclass : subclasses) ClearLists(record, subclass.fields);
     const bool flat = IsFlatReading(filer);
@@ -108,11 +113,11 @@ Acad::ErrorStatus ReadSubclasses(AcDbDxfFiler* filer, Record& record,
             if (const DxfField<Record>* field = fieldOf(item.restype, i)) {
                 if (!IsComputed(*field)) TakeChecked(filer, item, record, *field);
             } else if (!flat) {
-                KeepInPlace(filer, kept[i]);
+                KeepInPlace(filer, KeptIn(kept, i, subclasses.size()));
             }
         });
     }
-    if (keepTrailing && !flat) KeepTrailing(filer, kept.back());
+    if (keepTrailing && !flat) KeepTrailingInLast(filer, kept, subclasses.size());
     DropIfEmpty(kept);
     return filer->filerStatus();
 }

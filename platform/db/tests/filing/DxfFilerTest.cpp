@@ -105,6 +105,42 @@ TEST(DxfText, PairsReadBackAsTheyWereWrittenWithEitherLineEnd) {
     EXPECT_FALSE(error.empty());
 }
 
+// A file's text is the same as a name where it decodes to that name: plain ASCII is compared
+// in one pass, and carets, UTF-8 and a NUL take the long way, wherever they stand.
+TEST(DxfText, TextsAreTheSameAsANameWhereTheyDecodeToIt) {
+    struct Case {
+        std::string text;
+        std::wstring name;
+        bool same;
+    };
+    const std::vector<Case> cases = {
+        {"", L"", true},
+        {"", L"A", false},
+        {"A", L"", false},
+        {"AcDbEntity", L"AcDbEntity", true},
+        {"AcDbEntity", L"AcDbEntityX", false},
+        {"AcDbEntityX", L"AcDbEntity", false},
+        {"AcDbEntitx", L"AcDbEntity", false},
+        {"BcDbEntity", L"AcDbEntity", false},
+        {"Tab^I", L"Tab\t", true},
+        {"Tab^I", L"Tab^I", false},
+        {"Tub^I", L"Tab\t", false},
+        {"^ caret", L"^caret", true},
+        {"\xD0\xA1\xD0\xB5\xD1\x82\xD1\x8C_1", L"\u0421\u0435\u0442\u044C_1", true},
+        {"Net\xD0\xA1", L"Net\u0421", true},
+        {"Nat\xD0\xA1", L"Net\u0421", false},
+        {"Net\xD0\xA1", L"Net", false},
+        {std::string("ab\0cd", 5), L"ab", true},
+        {std::string("ab\0cd", 5), L"ab cd", false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(platform::db::SameDxfText(c.text, c.name), c.same) << c.text;
+        EXPECT_EQ(platform::db::SameDxfText(c.text, c.name),
+                  platform::db::DecodeDxfText(c.text) == c.name)
+            << c.text;
+    }
+}
+
 // Short plain texts are written by a quicker way than the rest: both give the file's form,
 // and each reads back as the text it was.
 TEST(DxfText, TextsAreWrittenWithCaretsForControlCharactersAndAsUtf8) {
@@ -443,6 +479,23 @@ TEST(DxfText, RealsOfFewDecimalPlacesAreWrittenAsTheShortestFormIs) {
         values.push_back(value);
         values.push_back(std::nextafter(value, 1e300));
     }
+    // Where a scaled value's rounding meets ties: quarters and halves up to 2^53, and the
+    // neighbours of the powers of two there.
+    for (int power = 40; power <= 53; ++power) {
+        const double two = std::ldexp(1.0, power);
+        for (int step = -64; step <= 64; ++step) values.push_back(two + step * 0.25);
+        for (const double next : {std::nextafter(two, 0.0), std::nextafter(two, 1e300)})
+            for (const double place : {1.0, 1e-1, 1e-3, 1e-6}) values.push_back(next * place);
+    }
+    // Beyond the fast form's range: 1e15 to 1e17, the smallest normal and denormals.
+    for (int i = 0; i < 20000; ++i) {
+        const double value = std::pow(10.0, 15.0 + static_cast<double>(random() % 20000) / 1e4);
+        values.push_back(value);
+        values.push_back(std::nearbyint(value));
+        values.push_back(std::ldexp(static_cast<double>(random() >> 12), -1074 + i % 60));
+    }
+    for (const double value : {2.2250738585072014e-308, 5e-324, -5e-324, 1e-6, 0.5, 1.5, 2.5})
+        values.push_back(value);
     for (const double value : values)
         ASSERT_EQ(platform::db::FormatReal(value), ShortestReal(value)) << value;
 }
