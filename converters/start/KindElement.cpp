@@ -4,14 +4,14 @@ namespace start {
 
 CKindElement::CKindElement(const KindTable& kind) : m_kind(&kind) {
     m_keys.reserve(kind.RowCount());
-    for (std::size_t row = 0; row < kind.RowCount(); ++row) m_keys.emplace_back(kind.Labels(row));
+    for (std::size_t row = 0; row < kind.RowCount(); ++row) m_keys.emplace_back(kind.Unnamed(row));
 }
 
 CKindElement::~CKindElement() = default;
 
 bool CKindElement::Init() {
     for (std::size_t row = 0; row < m_kind->RowCount(); ++row)
-        Key(row).AddVersionNames(m_kind->Names(row));
+        Key(row).AddVersionNames(m_kind->Named(row));
     return true;
 }
 

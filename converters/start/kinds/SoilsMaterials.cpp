@@ -4,7 +4,7 @@ namespace start {
 
 CGround::CGround()
     : CKindElement(Kind()),
-      m_name(Kind().Labels(kName)->propName, Kind().Labels(kName)->description) {}
+      m_name(Kind().Unnamed(kName).labels.propName, Kind().Unnamed(kName).labels.description) {}
 
 CGround::~CGround() = default;
 
