@@ -7,6 +7,10 @@ CKindElement::CKindElement(const KindTable& kind) : m_kind(&kind) {
     for (std::size_t row = 0; row < kind.RowCount(); ++row) m_keys.emplace_back(kind.Unnamed(row));
 }
 
+CKindElement::CKindElement(const KindTable& kind, HoldsKeys) : CKindElement(kind) {
+    m_holdsKeys = true;
+}
+
 CKindElement::~CKindElement() = default;
 
 bool CKindElement::Init() {
@@ -23,21 +27,19 @@ void CKindElement::AppendWriteOrder(std::vector<const CStartTag*>& keys) const {
     AppendInOrder(m_kind->WriteOrder(), keys);
 }
 
-const CStartTag& CKindElement::Key(std::size_t row) const {
-    const CStartTag* held = HeldKey(row);
-    return held != nullptr ? *held : m_keys[row];
-}
-
 const CStartTag* CKindElement::HeldKey(std::size_t) const { return nullptr; }
 
 void CKindElement::AppendInOrder(const KeyOrder& order, std::vector<const CStartTag*>& keys) const {
+    // Grown once for the element: a section appends thousands of elements to one list.
+    std::size_t at = keys.size();
+    keys.resize(at + order.size());
     for (const int position : order) {
         if (position == kShortNameKey)
-            keys.push_back(&ShortNameKey());
+            keys[at++] = &ShortNameKey();
         else if (position == kShortNameUseKey)
-            keys.push_back(&ShortNameUseKey());
+            keys[at++] = &ShortNameUseKey();
         else
-            keys.push_back(&Key(static_cast<std::size_t>(position)));
+            keys[at++] = &Key(static_cast<std::size_t>(position));
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "converters/start/BaseData.h"
@@ -29,8 +30,16 @@ public:
 
 protected:
     explicit CKindElement(const KindTable& kind);
+    // For a kind that holds some of its keys itself (HeldKey); the others are asked for so
+    // often that they skip the question.
+    struct HoldsKeys {};
+    CKindElement(const KindTable& kind, HoldsKeys);
 
-    const CStartTag& Key(std::size_t row) const;
+    const CStartTag& Key(std::size_t row) const {
+        if (m_holdsKeys)
+            if (const CStartTag* held = HeldKey(row)) return *held;
+        return m_keys[row];
+    }
     CStartTag& Key(std::size_t row) {
         return const_cast<CStartTag&>(std::as_const(*this).Key(row));
     }
@@ -41,8 +50,8 @@ protected:
     int Int(std::size_t row) const { return Key(row).GetInt(); }
     double Real(std::size_t row) const { return Key(row).GetDbl(); }
     template <class T>
-    bool Store(std::size_t row, const T& value) {
-        Key(row).Set(value);
+    bool Store(std::size_t row, T&& value) {
+        Key(row).Set(std::forward<T>(value));
         return true;
     }
     // A quantity stored as its real number in `Unit`.
@@ -62,6 +71,7 @@ private:
     void AppendInOrder(const KeyOrder& order, std::vector<const CStartTag*>& keys) const;
 
     const KindTable* m_kind;
+    bool m_holdsKeys = false;
     std::vector<CStartTag> m_keys;
 };
 

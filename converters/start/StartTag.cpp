@@ -74,6 +74,13 @@ void CStartTag::Set(const std::wstring& value) {
     m_fileText.Assign(m_text);
 }
 
+void CStartTag::Set(std::wstring&& value) {
+    m_type = kText;
+    m_real = -1.0;
+    m_text = std::move(value);
+    m_fileText.Assign(m_text);
+}
+
 const std::wstring& CStartTag::NumberText() const {
     static const std::wstring kNone = L"-1";
     switch (m_type) {

@@ -53,6 +53,7 @@ public:
     void Set(int value);
     void Set(double value);
     void Set(const std::wstring& value);
+    void Set(std::wstring&& value);
 
     // Not kept apart: the real of an integer is exact, and otherwise -1 or the real truncated.
     int GetInt() const { return m_type == kReal ? Truncated(m_real) : static_cast<int>(m_real); }

@@ -3,7 +3,7 @@
 namespace start {
 
 CGround::CGround()
-    : CKindElement(Kind()),
+    : CKindElement(Kind(), HoldsKeys{}),
       m_name(Kind().Unnamed(kName).labels.propName, Kind().Unnamed(kName).labels.description) {}
 
 CGround::~CGround() = default;
