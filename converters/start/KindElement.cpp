@@ -2,10 +2,7 @@
 
 namespace start {
 
-CKindElement::CKindElement(const KindTable& kind) : m_kind(&kind) {
-    m_keys.reserve(kind.RowCount());
-    for (std::size_t row = 0; row < kind.RowCount(); ++row) m_keys.emplace_back(kind.Unnamed(row));
-}
+CKindElement::CKindElement(const KindTable& kind) : m_kind(&kind) {}
 
 CKindElement::CKindElement(const KindTable& kind, HoldsKeys) : CKindElement(kind) {
     m_holdsKeys = true;
@@ -14,9 +11,20 @@ CKindElement::CKindElement(const KindTable& kind, HoldsKeys) : CKindElement(kind
 CKindElement::~CKindElement() = default;
 
 bool CKindElement::Init() {
-    for (std::size_t row = 0; row < m_kind->RowCount(); ++row)
-        Key(row).AddVersionNames(m_kind->Named(row));
+    // Keys made here are made named; keys made before take the names.
+    const bool made = Made();
+    if (!made) Make(&KindTable::Named);
+    for (std::size_t row = 0; row < m_kind->RowCount(); ++row) {
+        const CStartTag* held = m_holdsKeys ? HeldKey(row) : nullptr;
+        if (held != nullptr || made) Key(row).AddVersionNames(m_kind->Named(row));
+    }
     return true;
+}
+
+void CKindElement::Make(const KeyIdentity& (KindTable::*identity)(std::size_t) const) const {
+    m_keys.reserve(m_kind->RowCount());
+    for (std::size_t row = 0; row < m_kind->RowCount(); ++row)
+        m_keys.emplace_back((m_kind->*identity)(row));
 }
 
 void CKindElement::GetItems(std::vector<const CStartTag*>& items) const {

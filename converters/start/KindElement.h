@@ -38,6 +38,7 @@ protected:
     const CStartTag& Key(std::size_t row) const {
         if (m_holdsKeys)
             if (const CStartTag* held = HeldKey(row)) return *held;
+        if (!Made()) Make(&KindTable::Unnamed);
         return m_keys[row];
     }
     CStartTag& Key(std::size_t row) {
@@ -69,10 +70,14 @@ protected:
 
 private:
     void AppendInOrder(const KeyOrder& order, std::vector<const CStartTag*>& keys) const;
+    bool Made() const { return m_keys.size() == m_kind->RowCount(); }
+    // The keys, each of its row's identity in the kind's table.
+    void Make(const KeyIdentity& (KindTable::*identity)(std::size_t) const) const;
 
     const KindTable* m_kind;
     bool m_holdsKeys = false;
-    std::vector<CStartTag> m_keys;
+    // Made when first reached: an element Init names makes them named at once.
+    mutable std::vector<CStartTag> m_keys;
 };
 
 }  // namespace start
