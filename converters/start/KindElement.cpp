@@ -13,7 +13,8 @@ CKindElement::~CKindElement() = default;
 bool CKindElement::Init() {
     // Keys made here are made named; keys made before take the names.
     const bool made = Made();
-    if (!made) Make(&KindTable::Named);
+    if (!made) Make(m_kind->Named());
+    if (!made && !m_holdsKeys) return true;
     for (std::size_t row = 0; row < m_kind->RowCount(); ++row) {
         const CStartTag* held = m_holdsKeys ? HeldKey(row) : nullptr;
         if (held != nullptr || made) Key(row).AddVersionNames(m_kind->Named(row));
@@ -21,10 +22,9 @@ bool CKindElement::Init() {
     return true;
 }
 
-void CKindElement::Make(const KeyIdentity& (KindTable::*identity)(std::size_t) const) const {
-    m_keys.reserve(m_kind->RowCount());
-    for (std::size_t row = 0; row < m_kind->RowCount(); ++row)
-        m_keys.emplace_back((m_kind->*identity)(row));
+void CKindElement::Make(const std::vector<KeyIdentity>& identities) const {
+    m_keys.reserve(identities.size());
+    for (const KeyIdentity& identity : identities) m_keys.emplace_back(identity);
 }
 
 void CKindElement::GetItems(std::vector<const CStartTag*>& items) const {
@@ -38,17 +38,21 @@ void CKindElement::AppendWriteOrder(std::vector<const CStartTag*>& keys) const {
 const CStartTag* CKindElement::HeldKey(std::size_t) const { return nullptr; }
 
 void CKindElement::AppendInOrder(const KeyOrder& order, std::vector<const CStartTag*>& keys) const {
+    if (!Made()) Make(m_kind->Unnamed());
     // Grown once for the element: a section appends thousands of elements to one list.
-    std::size_t at = keys.size();
+    const std::size_t at = keys.size();
     keys.resize(at + order.size());
-    for (const int position : order) {
-        if (position == kShortNameKey)
-            keys[at++] = &ShortNameKey();
-        else if (position == kShortNameUseKey)
-            keys[at++] = &ShortNameUseKey();
-        else
-            keys[at++] = &Key(static_cast<std::size_t>(position));
+    const CStartTag** out = keys.data() + at;
+    const auto base = [this](int position) {
+        return position == kShortNameKey ? &ShortNameKey() : &ShortNameUseKey();
+    };
+    if (m_holdsKeys) {
+        for (const int position : order)
+            *out++ = position >= 0 ? &Key(static_cast<std::size_t>(position)) : base(position);
+        return;
     }
+    const CStartTag* const own = m_keys.data();
+    for (const int position : order) *out++ = position >= 0 ? own + position : base(position);
 }
 
 }  // namespace start

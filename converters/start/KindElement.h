@@ -38,7 +38,7 @@ protected:
     const CStartTag& Key(std::size_t row) const {
         if (m_holdsKeys)
             if (const CStartTag* held = HeldKey(row)) return *held;
-        if (!Made()) Make(&KindTable::Unnamed);
+        if (!Made()) Make(m_kind->Unnamed());
         return m_keys[row];
     }
     CStartTag& Key(std::size_t row) {
@@ -72,7 +72,7 @@ private:
     void AppendInOrder(const KeyOrder& order, std::vector<const CStartTag*>& keys) const;
     bool Made() const { return m_keys.size() == m_kind->RowCount(); }
     // The keys, each of its row's identity in the kind's table.
-    void Make(const KeyIdentity& (KindTable::*identity)(std::size_t) const) const;
+    void Make(const std::vector<KeyIdentity>& identities) const;
 
     const KindTable* m_kind;
     bool m_holdsKeys = false;

@@ -44,9 +44,11 @@ public:
     START::TYPE Type() const { return m_type; }
     const SharedNameList& SectionNames() const { return m_sectionNames; }
     std::size_t RowCount() const { return m_unnamed.size(); }
-    // The key of `row` as an element holds it before Init, with its labels alone.
+    // The keys as an element holds them before Init, with their labels alone, by row.
+    const std::vector<KeyIdentity>& Unnamed() const { return m_unnamed; }
     const KeyIdentity& Unnamed(std::size_t row) const { return m_unnamed[row]; }
-    // The same with its START names, as Init registers them.
+    // The same with their START names, as Init registers them.
+    const std::vector<KeyIdentity>& Named() const { return m_named; }
     const KeyIdentity& Named(std::size_t row) const { return m_named[row]; }
     const KeyOrder& WriteOrder() const { return m_writeOrder; }
     const KeyOrder& ListOrder() const { return m_listOrder; }

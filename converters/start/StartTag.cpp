@@ -9,8 +9,6 @@ CStartTag::CStartTag(const std::wstring& propName, const std::wstring& descripti
     m_identity = m_own.get();
 }
 
-CStartTag::CStartTag(const KeyIdentity& shared) : m_identity(&shared) {}
-
 CStartTag::CStartTag(const CStartTag& other)
     : IPropGridItem(other),
       m_type(other.m_type),
@@ -26,8 +24,6 @@ CStartTag& CStartTag::operator=(const CStartTag& other) {
     if (this != &other) *this = CStartTag(other);
     return *this;
 }
-
-CStartTag::~CStartTag() = default;
 
 KeyIdentity& CStartTag::Own() {
     if (!m_own) {

@@ -38,12 +38,13 @@ public:
     // A key of its own texts.
     CStartTag(const std::wstring& propName, const std::wstring& description);
     // A key of a shared identity, which outlives it.
-    explicit CStartTag(const KeyIdentity& shared);
+    // Inline, as the destructor: an element makes and frees one for each key of its kind.
+    explicit CStartTag(const KeyIdentity& shared) : m_identity(&shared) {}
     CStartTag(const CStartTag& other);
     CStartTag& operator=(const CStartTag& other);
     CStartTag(CStartTag&&) noexcept = default;
     CStartTag& operator=(CStartTag&&) noexcept = default;
-    virtual ~CStartTag();
+    virtual ~CStartTag() = default;
 
     bool AddVersionName(const std::wstring& version, const std::wstring& name);
     // Registers the names of `named`, whose labels are the key's own, after the key's. A key
