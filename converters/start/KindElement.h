@@ -4,6 +4,7 @@
 // only its named accessors (KeyAccessors.h).
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,6 +13,20 @@
 #include "converters/start/KindTable.h"
 
 namespace start {
+
+// Storage for objects of exactly `T`, never of a class derived from it, which are therefore
+// destroyed without the virtual call: an element frees one key for each row of its kind.
+template <class T>
+struct ExactTypeAllocator : std::allocator<T> {
+    template <class U>
+    struct rebind {
+        using other = ExactTypeAllocator<U>;
+    };
+    ExactTypeAllocator() = default;
+    template <class U>
+    ExactTypeAllocator(const ExactTypeAllocator<U>&) noexcept {}
+    void destroy(T* object) noexcept { object->T::~T(); }
+};
 
 class CKindElement : public CBaseData {
 public:
@@ -77,7 +92,7 @@ private:
     const KindTable* m_kind;
     bool m_holdsKeys = false;
     // Made when first reached: an element Init names makes them named at once.
-    mutable std::vector<CStartTag> m_keys;
+    mutable std::vector<CStartTag, ExactTypeAllocator<CStartTag>> m_keys;
 };
 
 }  // namespace start
