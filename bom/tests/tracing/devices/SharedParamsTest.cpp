@@ -50,7 +50,10 @@ TEST(SharedParams, AWriteToOneCopyLeavesTheOthers) {
     BoundInstructions instructions;
     const std::pair<const char*, std::function<void(CAbstructDevice&)>> writes[] = {
         {"another name", [](CAbstructDevice& d) { d.SetName(L"Футляр"); }},
-        {"another map", [](CAbstructDevice& d) { d.SetInfoMap({{L"ГОСТ", L"ГОСТ 2"}}); }},
+        {"another map",
+         [](CAbstructDevice& d) {
+             d.SetInfoMap({{L"ГОСТ", L"ГОСТ 2"}});
+         }},
     };
     for (const auto& [what, write] : writes) {
         SCOPED_TRACE(what);
@@ -125,11 +128,19 @@ TEST(SharedParams, AMovedRecordTakesTheMapAndLeavesNone) {
 TEST(SharedParams, KindsRewritingTheirMapLeaveTheirCopies) {
     BoundInstructions instructions;
     PipeInfo pipe;
-    ASSERT_TRUE(pipe.SetInfoMap({{L"ГОСТ", L"ГОСТ 10704"}, {L"Dн", L"57"}, {L"S", L"3,5"},
-                                 {L"L", L"6000"}, {L"M", L"28,4"}, {L"Ду", L"50"}}));
+    ASSERT_TRUE(pipe.SetInfoMap({{L"ГОСТ", L"ГОСТ 10704"},
+                                 {L"Dн", L"57"},
+                                 {L"S", L"3,5"},
+                                 {L"L", L"6000"},
+                                 {L"M", L"28,4"},
+                                 {L"Ду", L"50"}}));
     const PipeInfo kept(pipe);
-    ASSERT_TRUE(pipe.SetInfoMap({{L"ГОСТ", L"ГОСТ 10704"}, {L"Dн", L"108"}, {L"S", L"4"},
-                                 {L"L", L"6000"}, {L"M", L"60"}, {L"Ду", L"100"}}));
+    ASSERT_TRUE(pipe.SetInfoMap({{L"ГОСТ", L"ГОСТ 10704"},
+                                 {L"Dн", L"108"},
+                                 {L"S", L"4"},
+                                 {L"L", L"6000"},
+                                 {L"M", L"60"},
+                                 {L"Ду", L"100"}}));
     EXPECT_EQ(kept.GetParam(L"D, мм"), L"57,0");
     EXPECT_DOUBLE_EQ(kept.GetExternalDiam(), 57.0);
     EXPECT_EQ(pipe.GetParam(L"D, мм"), L"108,0");
