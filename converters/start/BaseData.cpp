@@ -4,32 +4,25 @@ namespace start {
 
 namespace {
 
-struct BaseKey {
-    SharedLabels labels;
-    SharedNameList names;
-};
+KeyIdentity NamedKey(const std::wstring& label, const wchar_t* name) {
+    VersionNames names;
+    names.Add(MakeNameList({{L"4.65", name}}));
+    return {{label, label}, std::move(names)};
+}
 
-const BaseKey& ShortNameRow() {
-    static const BaseKey row{
-        std::make_shared<const KeyLabels>(KeyLabels{L"Имя объекта", L"Имя объекта"}),
-        MakeNameList({{L"4.65", L"ShortName"}})};
+const KeyIdentity& ShortNameRow() {
+    static const KeyIdentity row = NamedKey(L"Имя объекта", L"ShortName");
     return row;
 }
 
-const BaseKey& ShortNameUseRow() {
-    static const BaseKey row{std::make_shared<const KeyLabels>(KeyLabels{
-                                 L"Использовать имя объекта", L"Использовать имя объекта"}),
-                             MakeNameList({{L"4.65", L"ShortNameUse"}})};
+const KeyIdentity& ShortNameUseRow() {
+    static const KeyIdentity row = NamedKey(L"Использовать имя объекта", L"ShortNameUse");
     return row;
 }
 
 }  // namespace
 
-CBaseData::CBaseData()
-    : m_shortName(ShortNameRow().labels), m_shortNameUse(ShortNameUseRow().labels) {
-    m_shortName.AddVersionNames(ShortNameRow().names);
-    m_shortNameUse.AddVersionNames(ShortNameUseRow().names);
-}
+CBaseData::CBaseData() : m_shortName(ShortNameRow()), m_shortNameUse(ShortNameUseRow()) {}
 
 CBaseData::~CBaseData() = default;
 

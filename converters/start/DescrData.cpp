@@ -9,10 +9,10 @@ namespace start {
 namespace {
 
 const std::wstring& Prop(const KindTable& kind, std::size_t row) {
-    return kind.Labels(row)->propName;
+    return kind.Unnamed(row).labels.propName;
 }
 const std::wstring& Description(const KindTable& kind, std::size_t row) {
-    return kind.Labels(row)->description;
+    return kind.Unnamed(row).labels.description;
 }
 
 }  // namespace
@@ -77,25 +77,25 @@ const KindTable& CDescrData::Kind() {
 
 CDescrData::CDescrData()
     : CStartBaseObject(START::DESCR_DATA),
-      m_date(Kind().Labels(kDate)),
-      m_description(Kind().Labels(kDescription)),
-      m_tSet(Kind().Labels(kTSet)),
-      m_tCold(Kind().Labels(kTCold)),
-      m_calcStartComp(Kind().Labels(kCalcStartComp)),
-      m_tz(Kind().Labels(kTz)),
+      m_date(Kind().Unnamed(kDate)),
+      m_description(Kind().Unnamed(kDescription)),
+      m_tSet(Kind().Unnamed(kTSet)),
+      m_tCold(Kind().Unnamed(kTCold)),
+      m_calcStartComp(Kind().Unnamed(kCalcStartComp)),
+      m_tz(Kind().Unnamed(kTz)),
       m_normaDoc(Prop(Kind(), kNormaDoc), Description(Kind(), kNormaDoc)),
-      m_timeWork(Kind().Labels(kTimeWork)),
+      m_timeWork(Kind().Unnamed(kTimeWork)),
       m_envir(Prop(Kind(), kEnvir), Description(Kind(), kEnvir)),
-      m_tTest(Kind().Labels(kTTest)),
-      m_normaSpring(Kind().Labels(kNormaSpring)),
-      m_condSelSpring(Kind().Labels(kCondSelSpring)),
+      m_tTest(Kind().Unnamed(kTTest)),
+      m_normaSpring(Kind().Unnamed(kNormaSpring)),
+      m_condSelSpring(Kind().Unnamed(kCondSelSpring)),
       m_flagNorma(Prop(Kind(), kFlagNorma), Description(Kind(), kFlagNorma)),
-      m_kover(Kind().Labels(kKover)),
-      m_placementSoilSup(Kind().Labels(kPlacementSoilSup)),
-      m_capInAloneNode(Kind().Labels(kCapInAloneNode)),
-      m_nonUseMinThick(Kind().Labels(kNonUseMinThick)),
-      m_modeConstantSel(Kind().Labels(kModeConstantSel)),
-      m_iterationMode(Kind().Labels(kIterationMode)) {
+      m_kover(Kind().Unnamed(kKover)),
+      m_placementSoilSup(Kind().Unnamed(kPlacementSoilSup)),
+      m_capInAloneNode(Kind().Unnamed(kCapInAloneNode)),
+      m_nonUseMinThick(Kind().Unnamed(kNonUseMinThick)),
+      m_modeConstantSel(Kind().Unnamed(kModeConstantSel)),
+      m_iterationMode(Kind().Unnamed(kIterationMode)) {
     ListKeys();
 }
 
@@ -137,7 +137,7 @@ void CDescrData::ListKeys() {
 bool CDescrData::Init() {
     AddVersionNames(Kind().SectionNames());
     const auto keys = Keys();
-    for (std::size_t row = 0; row < kRowCount; ++row) keys[row]->AddVersionNames(Kind().Names(row));
+    for (std::size_t row = 0; row < kRowCount; ++row) keys[row]->AddVersionNames(Kind().Named(row));
     return true;
 }
 

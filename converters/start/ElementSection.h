@@ -2,6 +2,7 @@
 // The section pattern: a section keeps copies of the appended elements, at fixed addresses in
 // a linked list, and lists their keys in the kind's writing order, element after element.
 
+#include <cstddef>
 #include <list>
 #include <utility>
 
@@ -51,6 +52,11 @@ public:
         m_elements.push_back(std::move(element));
         m_elements.back().AppendWriteOrder(KeyList());
         return true;
+    }
+
+    // Room in the key list for `count` more elements.
+    void Reserve(std::size_t count) {
+        KeyList().reserve(KeyList().size() + count * Element::Kind().WriteOrder().size());
     }
 
     const std::list<Element>& GetList() const { return m_elements; }

@@ -3,10 +3,12 @@
 // per key gives its getter and plain setter, one more line a setter from a quantity.
 
 #include <string>
+#include <utility>
 
-#define START_TEXT_KEY(Stem, row)                               \
-    const std::wstring& Get##Stem() const { return Text(row); } \
-    bool Set##Stem(const std::wstring& value) { return Store(row, value); }
+#define START_TEXT_KEY(Stem, row)                                           \
+    const std::wstring& Get##Stem() const { return Text(row); }             \
+    bool Set##Stem(const std::wstring& value) { return Store(row, value); } \
+    bool Set##Stem(std::wstring&& value) { return Store(row, std::move(value)); }
 
 #define START_INT_KEY(Stem, row)               \
     int Get##Stem() const { return Int(row); } \

@@ -4,13 +4,29 @@
 // only its named accessors (KeyAccessors.h).
 
 #include <cstddef>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "converters/start/BaseData.h"
 #include "converters/start/KindTable.h"
 
 namespace start {
+
+// Storage for objects of exactly `T`, never of a class derived from it, which are therefore
+// destroyed without the virtual call: an element frees one key for each row of its kind.
+template <class T>
+struct ExactTypeAllocator : std::allocator<T> {
+    template <class U>
+    struct rebind {
+        using other = ExactTypeAllocator<U>;
+    };
+    ExactTypeAllocator() = default;
+    template <class U>
+    ExactTypeAllocator(const ExactTypeAllocator<U>&) noexcept {}
+    void destroy(T* object) noexcept { object->T::~T(); }
+};
 
 class CKindElement : public CBaseData {
 public:
@@ -29,8 +45,17 @@ public:
 
 protected:
     explicit CKindElement(const KindTable& kind);
+    // For a kind that holds some of its keys itself (HeldKey); the others are asked for so
+    // often that they skip the question.
+    struct HoldsKeys {};
+    CKindElement(const KindTable& kind, HoldsKeys);
 
-    const CStartTag& Key(std::size_t row) const;
+    const CStartTag& Key(std::size_t row) const {
+        if (m_holdsKeys)
+            if (const CStartTag* held = HeldKey(row)) return *held;
+        if (!Made()) Make(m_kind->Unnamed());
+        return m_keys[row];
+    }
     CStartTag& Key(std::size_t row) {
         return const_cast<CStartTag&>(std::as_const(*this).Key(row));
     }
@@ -41,8 +66,8 @@ protected:
     int Int(std::size_t row) const { return Key(row).GetInt(); }
     double Real(std::size_t row) const { return Key(row).GetDbl(); }
     template <class T>
-    bool Store(std::size_t row, const T& value) {
-        Key(row).Set(value);
+    bool Store(std::size_t row, T&& value) {
+        Key(row).Set(std::forward<T>(value));
         return true;
     }
     // A quantity stored as its real number in `Unit`.
@@ -60,9 +85,14 @@ protected:
 
 private:
     void AppendInOrder(const KeyOrder& order, std::vector<const CStartTag*>& keys) const;
+    bool Made() const { return m_keys.size() == m_kind->RowCount(); }
+    // The keys, each of its row's identity in the kind's table.
+    void Make(const std::vector<KeyIdentity>& identities) const;
 
     const KindTable* m_kind;
-    std::vector<CStartTag> m_keys;
+    bool m_holdsKeys = false;
+    // Made when first reached: an element Init names makes them named at once.
+    mutable std::vector<CStartTag, ExactTypeAllocator<CStartTag>> m_keys;
 };
 
 }  // namespace start

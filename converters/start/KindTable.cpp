@@ -31,10 +31,15 @@ KindTable::KindTable(START::TYPE type, const VersionTexts& sectionNames,
       m_sectionNames(MakeNameList(sectionNames)),
       m_writeOrder(std::move(writeOrder)),
       m_listOrder(listOrder.empty() ? m_writeOrder : std::move(listOrder)) {
+    m_unnamed.reserve(rows.size());
+    m_named.reserve(rows.size());
     for (const KeyRow& row : rows) {
-        m_labels.push_back(std::make_shared<const KeyLabels>(
-            KeyLabels{row.propName, row.description.empty() ? row.propName : row.description}));
-        m_names.push_back(MakeNameList(row.names));
+        const KeyLabels labels{row.propName,
+                               row.description.empty() ? row.propName : row.description};
+        m_unnamed.push_back({labels, {}});
+        VersionNames names;
+        names.Add(MakeNameList(row.names));
+        m_named.push_back({labels, std::move(names)});
     }
 }
 

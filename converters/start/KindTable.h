@@ -43,17 +43,21 @@ public:
 
     START::TYPE Type() const { return m_type; }
     const SharedNameList& SectionNames() const { return m_sectionNames; }
-    std::size_t RowCount() const { return m_labels.size(); }
-    const SharedLabels& Labels(std::size_t row) const { return m_labels[row]; }
-    const SharedNameList& Names(std::size_t row) const { return m_names[row]; }
+    std::size_t RowCount() const { return m_unnamed.size(); }
+    // The keys as an element holds them before Init, with their labels alone, by row.
+    const std::vector<KeyIdentity>& Unnamed() const { return m_unnamed; }
+    const KeyIdentity& Unnamed(std::size_t row) const { return m_unnamed[row]; }
+    // The same with their START names, as Init registers them.
+    const std::vector<KeyIdentity>& Named() const { return m_named; }
+    const KeyIdentity& Named(std::size_t row) const { return m_named[row]; }
     const KeyOrder& WriteOrder() const { return m_writeOrder; }
     const KeyOrder& ListOrder() const { return m_listOrder; }
 
 private:
     START::TYPE m_type;
     SharedNameList m_sectionNames;
-    std::vector<SharedLabels> m_labels;
-    std::vector<SharedNameList> m_names;
+    std::vector<KeyIdentity> m_unnamed;
+    std::vector<KeyIdentity> m_named;
     KeyOrder m_writeOrder;
     KeyOrder m_listOrder;
 };

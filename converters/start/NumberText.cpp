@@ -2,30 +2,75 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstddef>
-#include <string_view>
+#include <cstdint>
 
 namespace start {
 
-std::wstring DoubleToText(double x) {
-    if (std::fabs(x) < 1e-9) return L"0";
-    // to_chars never consults the locale; the largest double needs 309 integer digits.
-    char buffer[400];
-    const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::fixed, 6);
-    const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
-    std::size_t size = text.size();
-    if (text.find('.') != std::string_view::npos) {
-        while (size > 0 && text[size - 1] == '0') --size;
-        while (size > 0 && text[size - 1] == '.') --size;
+namespace {
+
+std::wstring Widened(std::string_view text) { return std::wstring(text.begin(), text.end()); }
+
+// Most values of a model have few digits. They are written from their millionths, rounded to
+// the nearest, when the product decides as the exact expansion would: its error stays below
+// 2^-11 under 2^43, far from the margin kept around a half. Zero bytes when it may not.
+std::size_t WrittenFromMillionths(double x, char* buffer) {
+    constexpr double kLimit = 8796093022208.0;  // 2^43
+    constexpr double kMargin = 1.0 / 64.0;
+    const double scaled = std::fabs(x) * 1e6;
+    if (!(scaled < kLimit)) return 0;
+    const double whole = std::floor(scaled);
+    const double fraction = scaled - whole;
+    if (std::fabs(fraction - 0.5) < kMargin) return 0;
+    const auto millionths = static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1 : 0);
+    char* out = buffer;
+    if (x < 0.0) *out++ = '-';
+    out = std::to_chars(out, buffer + kNumberTextRoom, millionths / 1000000).ptr;
+    if (std::uint64_t rest = millionths % 1000000; rest != 0) {
+        int digits = 6;
+        while (rest % 10 == 0) {
+            rest /= 10;
+            --digits;
+        }
+        *out++ = '.';
+        for (int at = digits - 1; at >= 0; --at, rest /= 10)
+            out[at] = static_cast<char>('0' + rest % 10);
+        out += digits;
     }
-    return std::wstring(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(size));
+    return static_cast<std::size_t>(out - buffer);
+}
+
+}  // namespace
+
+std::string_view DoubleChars(double x, char* buffer) {
+    if (std::fabs(x) < 1e-9) {
+        buffer[0] = '0';
+        return {buffer, 1};
+    }
+    if (const std::size_t size = WrittenFromMillionths(x, buffer); size != 0) return {buffer, size};
+    // to_chars never consults the locale.
+    const auto result =
+        std::to_chars(buffer, buffer + kNumberTextRoom, x, std::chars_format::fixed, 6);
+    std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
+    if (text.find('.') != std::string_view::npos) {
+        while (!text.empty() && text.back() == '0') text.remove_suffix(1);
+        while (!text.empty() && text.back() == '.') text.remove_suffix(1);
+    }
+    return text;
+}
+
+std::string_view IntChars(int value, char* buffer) {
+    const auto result = std::to_chars(buffer, buffer + kNumberTextRoom, value);
+    return {buffer, static_cast<std::size_t>(result.ptr - buffer)};
+}
+
+std::wstring DoubleToText(double x) {
+    char buffer[kNumberTextRoom];
+    return Widened(DoubleChars(x, buffer));
 }
 
 std::wstring IntToText(int value) {
-    char buffer[16];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::wstring(buffer, result.ptr);
+    char buffer[kNumberTextRoom];
+    return Widened(IntChars(value, buffer));
 }
 
 }  // namespace start

@@ -24,6 +24,15 @@ public:
         WriteAnsiLineText(m_bytes.data(), text);
         m_size = static_cast<std::uint8_t>(text.size());
     }
+    // The same for a text of plain ASCII, such as a number's, given as its bytes.
+    void AssignAscii(std::string_view text) {
+        if (text.size() > kCapacity) {
+            m_size = kNotHeld;
+            return;
+        }
+        std::memcpy(m_bytes.data(), text.data(), text.size());
+        m_size = static_cast<std::uint8_t>(text.size());
+    }
     bool Held() const { return m_size != kNotHeld; }
     // Copies the bytes to `out`, which has room for kCapacity; returns where they end.
     char* CopyTo(char* out) const {

@@ -17,42 +17,60 @@
 
 namespace start {
 
-// The two property-grid texts of a key; kinds share theirs between all their elements.
+// The two property-grid texts of a key.
 struct KeyLabels {
     std::wstring propName;
     std::wstring description;
 };
-using SharedLabels = std::shared_ptr<const KeyLabels>;
+
+// What a key is, apart from its value: its texts and its names. The kinds keep one per key of
+// their tables, which all their elements' keys point at, so an element's key costs its value
+// alone.
+struct KeyIdentity {
+    KeyLabels labels;
+    VersionNames names;
+};
 
 class CStartTag : public IPropGridItem {
 public:
     enum ValueType { kUndefined = 0, kInteger = 1, kReal = 2, kText = 3 };
 
+    // A key of its own texts.
     CStartTag(const std::wstring& propName, const std::wstring& description);
-    explicit CStartTag(SharedLabels labels);
-    CStartTag(const CStartTag&) = default;
-    CStartTag& operator=(const CStartTag&) = default;
+    // A key of a shared identity, which outlives it.
+    // Inline, as the destructor: an element makes and frees one for each key of its kind.
+    explicit CStartTag(const KeyIdentity& shared) : m_identity(&shared) {}
+    CStartTag(const CStartTag& other);
+    CStartTag& operator=(const CStartTag& other);
     CStartTag(CStartTag&&) noexcept = default;
     CStartTag& operator=(CStartTag&&) noexcept = default;
-    virtual ~CStartTag();
+    virtual ~CStartTag() = default;
 
     bool AddVersionName(const std::wstring& version, const std::wstring& name);
-    void AddVersionNames(const SharedNameList& names) { m_names.Add(names); }
+    // Registers the names of `named`, whose labels are the key's own, after the key's. A key
+    // that has no names yet and shares its identity takes `named` itself, which outlives it.
+    void AddVersionNames(const KeyIdentity& named);
 
     void Set(int value);
     void Set(double value);
     void Set(const std::wstring& value);
+    void Set(std::wstring&& value);
 
     // Not kept apart: the real of an integer is exact, and otherwise -1 or the real truncated.
     int GetInt() const { return m_type == kReal ? Truncated(m_real) : static_cast<int>(m_real); }
     double GetDbl() const { return m_real; }
-    const std::wstring& GetStr() const { return m_text; }
+    // A number's text is made when first asked for: most are only ever written, from the
+    // file's bytes.
+    const std::wstring& GetStr() const {
+        if (m_type == kText || !m_text.empty()) return m_text;
+        return NumberText();
+    }
     bool IsDefined() const { return m_type != kUndefined; }
     ValueType GetType() const { return static_cast<ValueType>(m_type); }
 
-    const std::wstring& GetPropName() const override { return m_labels->propName; }
-    const std::wstring& GetDescription() const override { return m_labels->description; }
-    const std::wstring& GetPropValue() const override { return m_text; }
+    const std::wstring& GetPropName() const override { return m_identity->labels.propName; }
+    const std::wstring& GetDescription() const override { return m_identity->labels.description; }
+    const std::wstring& GetPropValue() const override { return GetStr(); }
 
     // Appends one line when the key is defined and the target knows it; always true.
     bool Save(CIniEntries& section, const CStartVersion& target) const;
@@ -60,7 +78,7 @@ public:
     // save runs it for every key.
     void Write(CIniWriter& writer, KeyNameLines& names, const CStartVersion& target) const {
         if (!IsDefined()) return;
-        const CLineStart* name = names.For(m_names);
+        const CLineStart* name = names.For(m_identity->names);
         if (name == nullptr) return;
         std::wstring scratch;
         if (const std::wstring* own = OwnValue(target, scratch))
@@ -68,16 +86,18 @@ public:
         else if (m_fileText.Held())
             writer.AddAfter(*name, m_fileText);
         else
-            writer.AddAfter(*name, m_text);
+            writer.AddAfter(*name, GetStr());
     }
 
 protected:
     // The text a key of its own kind writes for the target, made in `scratch`; null when it
     // writes the stored text.
     virtual const std::wstring* OwnValue(const CStartVersion& target, std::wstring& scratch) const;
-    bool CheckVersion(const CStartVersion& target) const { return m_names.KnownIn(target); }
+    bool CheckVersion(const CStartVersion& target) const {
+        return m_identity->names.KnownIn(target);
+    }
     const std::wstring& GetName(const CStartVersion& target) const {
-        return m_names.NameFor(target);
+        return m_identity->names.NameFor(target);
     }
 
 private:
@@ -86,14 +106,19 @@ private:
         if (!(std::fabs(value) < static_cast<double>(std::numeric_limits<int>::max()))) return -1;
         return static_cast<int>(value);
     }
+    // The identity of the key's own, made from the shared one when there is none yet.
+    KeyIdentity& Own();
+    // The text of the stored number, or "-1" for none.
+    const std::wstring& NumberText() const;
 
     // What a save reads comes first, after the table pointer: the type, the bytes, the names.
     std::uint8_t m_type = kUndefined;
     ShortAnsiText m_fileText;
-    VersionNames m_names;
+    const KeyIdentity* m_identity;
+    std::unique_ptr<KeyIdentity> m_own;
     double m_real = -1.0;
-    std::wstring m_text = L"-1";
-    SharedLabels m_labels;
+    // A text's value, or a number's text once asked for.
+    mutable std::wstring m_text;
 };
 
 }  // namespace start

@@ -24,6 +24,7 @@ public:
     bool Add(const std::wstring& version, const std::wstring& name);
     // Appends a whole list, sharing it when nothing is registered yet.
     void Add(const SharedNameList& names);
+    void Add(const VersionNames& names) { Add(names.m_names); }
 
     bool Empty() const { return !m_names || m_names->empty(); }
     // Written at all: the first registered version is not newer than the target.

@@ -178,6 +178,8 @@ void CTracingBuilder::AddSlidingSupports(const CPlanModel& model) {
             const auto [known, added] = netSupports.try_emplace(&net);
             if (added) {
                 known->second.info.SetInfoMap(device->parameters);
+                // Named once here, the net's supports on every edge share one map.
+                known->second.info.SetName(tracing::SupportInfo::s_DevName);
                 known->second.halfDiameter = net.GetPipeDiameter() / 1000.0 * 0.5;
             }
             AcGePoint3d point =

@@ -44,6 +44,8 @@ bool Holds(const Span& span, const AcGePoint2d& point) {
 tracing::SupportInfo SupportOf(const TracingInput& run) {
     tracing::SupportInfo info;
     info.SetInfoMap(run.supportDevice->parameters);
+    // Named here, the support's record on its edge shares this map.
+    info.SetName(tracing::SupportInfo::s_DevName);
     return info;
 }
 

@@ -14,12 +14,30 @@ namespace tracing {
 const CString CAbstructDevice::s_EptyVal;
 const CString CAbstructDevice::s_NameParam = L"Name";
 
-void CAbstructDevice::GetInfoMap(ParamMap& info) const { info = m_params; }
+const ParamMap& CAbstructDevice::Params() const {
+    static const ParamMap empty;
+    return m_params ? *m_params : empty;
+}
+
+ParamMap& CAbstructDevice::EditParams() {
+    if (!m_params) {
+        m_params = std::make_shared<ParamMap>();
+    } else if (m_params.use_count() > 1) {
+        m_params = std::make_shared<ParamMap>(*m_params);
+    }
+    return *m_params;
+}
+
+void CAbstructDevice::SetParams(ParamMap params) {
+    m_params = std::make_shared<ParamMap>(std::move(params));
+}
+
+void CAbstructDevice::GetInfoMap(ParamMap& info) const { info = Params(); }
 
 bool CAbstructDevice::SetInfoMap(const ParamMap& info) {
     if (info.empty()) return false;
-    m_params = info;
-    m_params[s_NameParam] = GetName();
+    SetParams(info);
+    EditParams()[s_NameParam] = GetName();
     return true;
 }
 
@@ -33,12 +51,14 @@ bool CAbstructDevice::GetKey(CString& key) const {
 
 void CAbstructDevice::SetName(const CString& name) {
     m_name = name;
-    m_params[s_NameParam] = name;
+    // A shared map that already holds the name stays shared.
+    const auto given = Params().find(s_NameParam);
+    if (given == Params().end() || given->second != name) EditParams()[s_NameParam] = name;
 }
 
 const CString& CAbstructDevice::GetParam(const CString& key) const {
-    const auto found = m_params.find(key);
-    return found == m_params.end() ? s_EptyVal : found->second;
+    const auto found = Params().find(key);
+    return found == Params().end() ? s_EptyVal : found->second;
 }
 
 CString CAbstructDevice::GetGOST() const { return GetParam(DevicesKeyWords::s_Gost); }
@@ -48,7 +68,7 @@ CString CAbstructDevice::GetParamStr(const CString& quantity) const {
     CString expression;
     if (instructions == nullptr ||
         !instructions->GetInstruction(GetName(), GetGOST(), quantity, expression) ||
-        !ParseExpression(m_params, expression)) {
+        !ParseExpression(Params(), expression)) {
         return CString();
     }
     return expression;
@@ -66,18 +86,19 @@ bool CAbstructDevice::CreateNonStandard(QuantityValues values) {
     const CCalcParamHolder* const instructions = GetCalcParamHolder();
     if (instructions == nullptr) return false;
     const CString& gost = TracingKeyWords::s_NonStandard;
-    m_params.clear();
-    m_params[DevicesKeyWords::s_Gost] = gost;
+    ParamMap params;
+    params[DevicesKeyWords::s_Gost] = gost;
     for (const auto& [quantity, value] : values) {
-        m_params[instructions->GetFieldName(GetName(), gost, *quantity)] =
+        params[instructions->GetFieldName(GetName(), gost, *quantity)] =
             cmnCommonFuncs::double2string(value, 2, 0.0, true, false);
     }
-    m_params[GetFieldName()] = CString();
+    params[GetFieldName()] = CString();
+    SetParams(std::move(params));
     return true;
 }
 
 void CAbstructDevice::GetNamedInfoMap(ParamMap& info) const {
-    info = m_params;
+    info = Params();
     info[s_NameParam] = GetName();
 }
 

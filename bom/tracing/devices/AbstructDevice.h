@@ -3,8 +3,11 @@
 // texts under column names. Typed values are not read from the map: the bound calculation
 // instructions give the expression of each quantity for the kind and GOST, evaluated over the
 // map, so catalogues with their own column names serve alike.
+// Copies of a record share one parameter map until one of them writes: the tracing hands each
+// record to many edges, runs and export elements that only read it.
 
 #include <initializer_list>
+#include <memory>
 #include <utility>
 
 #include "bom/shared/DeviceInterfaces.h"
@@ -20,6 +23,7 @@ public:
     CAbstructDevice(const CAbstructDevice&) = default;
     CAbstructDevice& operator=(const CAbstructDevice&) = default;
     // Records are moved along the tracing's lists; a move leaves the parameters empty.
+    // Copies share the parameters; the first write to one of them gives it its own map.
     CAbstructDevice(CAbstructDevice&&) noexcept = default;
     CAbstructDevice& operator=(CAbstructDevice&&) noexcept = default;
     virtual ~CAbstructDevice() = default;
@@ -53,8 +57,16 @@ protected:
     // The parameters with the kind's name added.
     void GetNamedInfoMap(ParamMap& info) const;
 
+    const ParamMap& Params() const;
+    // The parameters to change, no longer shared with any copy. The reference is for the
+    // write at hand: a copy made while it is held would share the changes.
+    ParamMap& EditParams();
+    void SetParams(ParamMap params);
+
     CString m_name;
-    ParamMap m_params;
+
+private:
+    std::shared_ptr<ParamMap> m_params;  // null while empty
 };
 
 }  // namespace tracing

@@ -10,9 +10,9 @@ const CString CoverInfo::s_DevName = L"Изоляция";
 
 bool CoverInfo::SetInfoMap(const ParamMap& info) {
     if (info.empty()) return false;
-    m_params = info;
+    SetParams(info);
     if (GetGOST().IsEmpty() || GetParamStr(K::s_IsolationThikness).IsEmpty()) return false;
-    m_params.try_emplace(s_NameParam, s_DevName);
+    if (Params().count(s_NameParam) == 0) EditParams().emplace(s_NameParam, s_DevName);
     return true;
 }
 

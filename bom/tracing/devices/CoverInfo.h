@@ -22,7 +22,7 @@ public:
     CString GetTypeStr() const;
 
     // Equal parameters, every pair and nothing more on either side.
-    bool operator==(const CoverInfo& other) const { return m_params == other.m_params; }
+    bool operator==(const CoverInfo& other) const { return Params() == other.Params(); }
 };
 
 }  // namespace tracing

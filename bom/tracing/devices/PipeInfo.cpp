@@ -45,18 +45,19 @@ const CString PipeInfo::s_DevName = L"Труба";
 
 bool PipeInfo::SetInfoMap(const ParamMap& info) {
     if (info.empty()) return false;
-    m_params = info;
+    SetParams(info);
     m_dn = GetParamDouble(K::s_DN);
     m_externalDiam = GetParamDouble(K::s_D);
     m_thickness = GetParamDouble(K::s_Thikness);
     m_internalDiam = m_externalDiam - 2.0 * m_thickness;
     m_length = GetParamDouble(K::s_L);
     m_mass = GetParamDouble(K::s_M);
-    WriteDisplay(m_params, L"DN, мм", m_dn);
-    WriteDisplay(m_params, L"D, мм", m_externalDiam);
-    WriteDisplay(m_params, L"s, мм", m_thickness);
-    WriteDisplay(m_params, L"L, мм", m_length);
-    WriteDisplay(m_params, L"m, кг", m_mass);
+    ParamMap& params = EditParams();
+    WriteDisplay(params, L"DN, мм", m_dn);
+    WriteDisplay(params, L"D, мм", m_externalDiam);
+    WriteDisplay(params, L"s, мм", m_thickness);
+    WriteDisplay(params, L"L, мм", m_length);
+    WriteDisplay(params, L"m, кг", m_mass);
     return true;
 }
 

@@ -3,8 +3,8 @@
 namespace start {
 
 CGround::CGround()
-    : CKindElement(Kind()),
-      m_name(Kind().Labels(kName)->propName, Kind().Labels(kName)->description) {}
+    : CKindElement(Kind(), HoldsKeys{}),
+      m_name(Kind().Unnamed(kName).labels.propName, Kind().Unnamed(kName).labels.description) {}
 
 CGround::~CGround() = default;
 

@@ -97,6 +97,21 @@ TEST(StartSection, AnElementAppendedWithoutInitWritesOnlyItsBaseKeysFromFourSixt
     EXPECT_EQ(items.size(), 3u);
 }
 
+TEST(StartSection, AnElementCopiedBeforeInitIsNamedApartFromItsSource) {
+    start::CCapSect section;
+    section.Init();
+    start::CCap unnamed;
+    unnamed.SetSnode(L"1");
+    start::CCap named(unnamed);
+    named.Init();
+    named.SetSnode(L"2");
+    section.Append(unnamed);
+    section.Append(named);
+    EXPECT_EQ(Lines(SaveBytes(L"4.65", {&section})),
+              (std::vector<std::string>{"[Cap]", "Snode=2"}));
+    EXPECT_EQ(unnamed.GetSnode(), L"1");
+}
+
 TEST(StartSection, CopiesAndMovesWriteTheirOwnElements) {
     starttest::Values values;
     auto source = std::make_unique<start::CBendSect>();

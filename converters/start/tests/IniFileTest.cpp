@@ -5,8 +5,11 @@
 #include <sys/resource.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cwchar>
 #include <limits>
+#include <random>
+#include <string>
 
 #include "StartTestSupport.h"
 #include "converters/start/IniWriter.h"
@@ -39,6 +42,40 @@ TEST(StartNumberText, Table) {
         {1e21, L"1000000000000000000000"},
     };
     for (const auto& [x, text] : cases) EXPECT_EQ(start::DoubleToText(x), text) << x;
+}
+
+// "%.6f" in the C locale, trailing zeros and the point cut.
+std::wstring PrintfText(double x) {
+    if (std::fabs(x) < 1e-9) return L"0";
+    char buffer[400];
+    std::snprintf(buffer, sizeof buffer, "%.6f", x);
+    std::string text(buffer);
+    for (char& c : text)
+        if (c == ',') c = '.';
+    if (text.find('.') != std::string::npos) {
+        while (text.back() == '0') text.pop_back();
+        if (text.back() == '.') text.pop_back();
+    }
+    return std::wstring(text.begin(), text.end());
+}
+
+TEST(StartNumberText, RoundedAsPrintfRoundsThem) {
+    std::vector<double> values;
+    std::mt19937_64 random(126);
+    std::uniform_real_distribution<double> exponent(-10.0, 16.0);
+    for (int i = 0; i < 100000; ++i) {
+        const double magnitude = std::pow(10.0, exponent(random));
+        values.push_back((i % 2 == 0 ? 1.0 : -1.0) * magnitude);
+    }
+    // Millionths that sit on a half, or a step beside it, and the short decimals of a model.
+    for (long long k = 0; k < 20000; ++k) {
+        const double tie = (static_cast<double>(k * 7919 % 100000000) + 0.5) * 1e-6;
+        values.insert(values.end(), {tie, std::nextafter(tie, 0.0), std::nextafter(tie, 1e9),
+                                     static_cast<double>(k) / 1000.0, k * 0.1 + 0.2});
+    }
+    for (const double limit : {8796093022208.0 / 1e6, 1e9, 2147483648.0})
+        values.insert(values.end(), {limit, std::nextafter(limit, 0.0), -limit});
+    for (const double x : values) ASSERT_EQ(start::DoubleToText(x), PrintfText(x)) << x;
 }
 
 TEST(StartNumberText, IntegersAsPrintfWritesThem) {

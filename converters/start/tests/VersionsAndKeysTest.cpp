@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <stdexcept>
 
 #include "StartTestSupport.h"
@@ -278,6 +279,54 @@ TEST(StartKey, ACopyIsIndependentOfItsSource) {
     EXPECT_TRUE(copy.IsDefined());
     source = source;
     EXPECT_EQ(source.GetInt(), 5);
+}
+
+// Keys of one identity, as the elements of a kind hold them.
+TEST(StartKey, KeysOfASharedIdentityKeepItUntilOneRegistersANameOfItsOwn) {
+    start::KeyIdentity unnamed{{L"p", L"d"}, {}};
+    start::KeyIdentity named{{L"p", L"d"}, {}};
+    ASSERT_TRUE(named.names.Add(L"4.60", L"A"));
+    CStartTag first(unnamed);
+    CStartTag second(unnamed);
+    first.Set(1);
+    second.Set(2);
+    EXPECT_EQ(Written(first, L"4.82"), L"");
+    first.AddVersionNames(named);
+    first.AddVersionNames(named);
+    second.AddVersionNames(named);
+    EXPECT_EQ(Written(first, L"4.82"), L"A");
+    ASSERT_TRUE(first.AddVersionName(L"4.65", L"B"));
+    EXPECT_EQ(Written(first, L"4.82"), L"B");
+    EXPECT_EQ(Written(first, L"4.60"), L"A");
+    EXPECT_EQ(Written(second, L"4.82"), L"A");
+    EXPECT_EQ(named.names.List()->size(), 1u);
+    EXPECT_TRUE(unnamed.names.Empty());
+    EXPECT_EQ(first.GetPropName(), L"p");
+    // A copy of a key with names of its own keeps them when the key is gone.
+    auto source = std::make_unique<CStartTag>(first);
+    const CStartTag copy(*source);
+    source.reset();
+    EXPECT_EQ(Written(copy, L"4.82"), L"B");
+    EXPECT_EQ(copy.GetDescription(), L"d");
+}
+
+TEST(StartKey, ANumbersTextFollowsItsLastValue) {
+    CStartTag key(L"p", L"d");
+    EXPECT_EQ(key.GetStr(), L"-1");
+    key.Set(2.5);
+    EXPECT_EQ(key.GetStr(), L"2.5");
+    key.Set(3);
+    EXPECT_EQ(key.GetPropValue(), L"3");
+    key.Set(std::wstring(L"text"));
+    key.Set(0.1 + 0.2);
+    EXPECT_EQ(key.GetStr(), L"0.3");
+    const CStartTag copy(key);
+    key.Set(-7);
+    EXPECT_EQ(copy.GetStr(), L"0.3");
+    EXPECT_EQ(key.GetStr(), L"-7");
+    key.Set(key.GetStr());
+    EXPECT_EQ(key.GetType(), CStartTag::kText);
+    EXPECT_EQ(key.GetStr(), L"-7");
 }
 
 }  // namespace

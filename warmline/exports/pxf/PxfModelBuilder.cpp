@@ -67,9 +67,8 @@ void CPxfModelBuilder::CollectGraphElements(const CTracingModel& tracing) {
             PxfElement& pipe = m_elements.emplace_back();
             pipe.kindName = edge.GetPipeInfo().GetName();
             pipe.nodeList = {{edge.GetPipeStart(), 0}, {edge.GetPipeEnd(), 0}};
-            ParamMap parameters;
-            edge.GetPipeInfo().GetInfoMap(parameters);
-            pipe.deviceInfo.SetInfoMap(parameters);
+            // The edge's record, shared until it is named.
+            pipe.deviceInfo = edge.GetPipeInfo();
             pipe.deviceInfo.SetName(tracing::PipeInfo::s_DevName);
             pipe.networkName = network;
         }

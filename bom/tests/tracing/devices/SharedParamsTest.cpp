@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <utility>
+
+#include "bom/tests/tracing/devices/DeviceFixtures.h"
+#include "bom/tracing/devices/CoverInfo.h"
+#include "bom/tracing/devices/DeviceKinds.h"
+#include "bom/tracing/devices/PipeInfo.h"
+#include "bom/tracing/devices/Placements.h"
+
+namespace {
+
+using namespace tracing;
+using device_testing::BoundInstructions;
+
+ParamMap Row() { return {{L"ГОСТ", L"ГОСТ 1"}, {L"Dн", L"57"}, {L"L", L"6000"}}; }
+
+CAbstructDevice Named(const CString& name, const ParamMap& row) {
+    CAbstructDevice device;
+    device.SetName(name);
+    device.SetInfoMap(row);
+    return device;
+}
+
+ParamMap InfoOf(const IDevice& device) {
+    ParamMap info;
+    device.GetInfoMap(info);
+    return info;
+}
+
+// Copies read the very same texts until one of them writes.
+bool Shared(const CAbstructDevice& a, const CAbstructDevice& b) {
+    return &a.GetParam(L"ГОСТ") == &b.GetParam(L"ГОСТ");
+}
+
+TEST(SharedParams, CopiesShareTheParametersTheyRead) {
+    const CAbstructDevice original = Named(L"Опора", Row());
+    const CAbstructDevice copied(original);
+    CAbstructDevice assigned;
+    assigned = original;
+    EXPECT_TRUE(Shared(original, copied));
+    EXPECT_TRUE(Shared(original, assigned));
+    EXPECT_EQ(InfoOf(copied), InfoOf(original));
+}
+
+// Each write through the record's interface, made on one copy, against the values the
+// other copy must keep.
+TEST(SharedParams, AWriteToOneCopyLeavesTheOthers) {
+    BoundInstructions instructions;
+    const std::pair<const char*, std::function<void(CAbstructDevice&)>> writes[] = {
+        {"another name", [](CAbstructDevice& d) { d.SetName(L"Футляр"); }},
+        {"another map",
+         [](CAbstructDevice& d) {
+             d.SetInfoMap({{L"ГОСТ", L"ГОСТ 2"}});
+         }},
+    };
+    for (const auto& [what, write] : writes) {
+        SCOPED_TRACE(what);
+        const CAbstructDevice original = Named(L"Опора", Row());
+        const ParamMap before = InfoOf(original);
+        CAbstructDevice copy(original);
+        write(copy);
+        EXPECT_FALSE(Shared(original, copy));
+        EXPECT_NE(InfoOf(copy), before);
+        EXPECT_EQ(InfoOf(original), before);
+        EXPECT_EQ(original.GetName(), L"Опора");
+    }
+}
+
+TEST(SharedParams, CopiesMadeBeforeAndAfterAWriteSeeTheirOwnValues) {
+    CAbstructDevice device = Named(L"Опора", Row());
+    const CAbstructDevice before(device);
+    device.SetInfoMap({{L"ГОСТ", L"ГОСТ 2"}, {L"Dн", L"76"}});
+    const CAbstructDevice after(device);
+    device.SetName(L"Футляр");
+
+    EXPECT_EQ(before.GetParam(L"Dн"), L"57");
+    EXPECT_EQ(before.GetParam(L"L"), L"6000");
+    EXPECT_EQ(before.GetParam(L"Name"), L"Опора");
+    EXPECT_EQ(after.GetParam(L"Dн"), L"76");
+    EXPECT_EQ(after.GetParam(L"L"), CAbstructDevice::s_EptyVal);
+    EXPECT_EQ(after.GetParam(L"Name"), L"Опора");
+    EXPECT_EQ(device.GetParam(L"Dн"), L"76");
+    EXPECT_EQ(device.GetParam(L"Name"), L"Футляр");
+    EXPECT_FALSE(Shared(before, after));
+    EXPECT_FALSE(Shared(after, device));
+}
+
+TEST(SharedParams, TheLastHolderWritesWithoutDisturbingAnyone) {
+    CAbstructDevice device = Named(L"Опора", Row());
+    {
+        const CAbstructDevice gone(device);
+        EXPECT_TRUE(Shared(device, gone));
+    }
+    const CString* const gost = &device.GetParam(L"ГОСТ");
+    device.SetName(L"Футляр");
+    // Alone again, the record writes in its own map.
+    EXPECT_EQ(&device.GetParam(L"ГОСТ"), gost);
+    EXPECT_EQ(device.GetParam(L"Name"), L"Футляр");
+}
+
+TEST(SharedParams, RenamingToTheNameItHoldsKeepsTheMapShared) {
+    CAbstructDevice source;
+    source.SetName(SupportInfo::s_DevName);
+    source.SetInfoMap(Row());
+    const DeviceOnNet onNet(source, L"Опора", AcGePoint3d(1, 2, 3));
+    EXPECT_TRUE(Shared(source, onNet.device));
+    EXPECT_EQ(onNet.device.GetParam(L"Name"), SupportInfo::s_DevName);
+    DeviceOnNet renamed(onNet);
+    renamed.device.SetName(L"Футляр");
+    EXPECT_EQ(onNet.device.GetParam(L"Name"), SupportInfo::s_DevName);
+    EXPECT_EQ(source.GetParam(L"Name"), SupportInfo::s_DevName);
+}
+
+TEST(SharedParams, AMovedRecordTakesTheMapAndLeavesNone) {
+    CAbstructDevice source = Named(L"Опора", Row());
+    const CString* const gost = &source.GetParam(L"ГОСТ");
+    CAbstructDevice moved(std::move(source));
+    EXPECT_EQ(&moved.GetParam(L"ГОСТ"), gost);
+    // The moved-from record is empty and can be filled again.
+    EXPECT_TRUE(InfoOf(source).empty());
+    source.SetName(L"Футляр");
+    EXPECT_EQ(InfoOf(source), (ParamMap{{L"Name", L"Футляр"}}));
+    EXPECT_EQ(moved.GetParam(L"Name"), L"Опора");
+}
+
+TEST(SharedParams, KindsRewritingTheirMapLeaveTheirCopies) {
+    BoundInstructions instructions;
+    PipeInfo pipe;
+    ASSERT_TRUE(pipe.SetInfoMap({{L"ГОСТ", L"ГОСТ 10704"},
+                                 {L"Dн", L"57"},
+                                 {L"S", L"3,5"},
+                                 {L"L", L"6000"},
+                                 {L"M", L"28,4"},
+                                 {L"Ду", L"50"}}));
+    const PipeInfo kept(pipe);
+    ASSERT_TRUE(pipe.SetInfoMap({{L"ГОСТ", L"ГОСТ 10704"},
+                                 {L"Dн", L"108"},
+                                 {L"S", L"4"},
+                                 {L"L", L"6000"},
+                                 {L"M", L"60"},
+                                 {L"Ду", L"100"}}));
+    EXPECT_EQ(kept.GetParam(L"D, мм"), L"57,0");
+    EXPECT_DOUBLE_EQ(kept.GetExternalDiam(), 57.0);
+    EXPECT_EQ(pipe.GetParam(L"D, мм"), L"108,0");
+
+    CoverInfo cover;
+    ASSERT_TRUE(cover.SetInfoMap({{L"ГОСТ", L"Г"}, {L"Sи", L"40"}}));
+    CoverInfo other(cover);
+    EXPECT_TRUE(other == cover);
+    ASSERT_TRUE(other.SetInfoMap({{L"ГОСТ", L"Г"}, {L"Sи", L"60"}}));
+    EXPECT_FALSE(other == cover);
+    EXPECT_DOUBLE_EQ(cover.GetThickness(), 40.0);
+    EXPECT_DOUBLE_EQ(other.GetThickness(), 60.0);
+}
+
+}  // namespace
