@@ -69,14 +69,15 @@ bool OtherDimensionDraws(AcDbDatabase& db, const CString& name, const AcDbDimens
 }
 
 // The anonymous block a picture drawn anew replaces, unless something else still draws it.
-void ErasePicture(AcDbDatabase& db, const std::wstring& name, const AcDbDimension& self) {
+void ErasePicture(AcDbDatabase& db, const std::wstring& name, const AcDbDimension& self,
+                  bool drawnByItAlone) {
     if (name.empty()) return;
     AcDbObjectPointer<AcDbBlockTableRecord> block(
         platform::db::FindRecord(&db, platform::db::TableKind::kBlock, name), AcDb::kForRead);
     if (block.openStatus() != Acad::eOk || !block->isAnonymous()) return;
     AcDbObjectIdArray inserts;
     if (block->getBlockReferenceIds(inserts) != Acad::eOk || !inserts.isEmpty()) return;
-    if (OtherDimensionDraws(db, name.c_str(), self)) return;
+    if (!drawnByItAlone && OtherDimensionDraws(db, name.c_str(), self)) return;
     if (block->upgradeOpen() == Acad::eOk) block->erase();
 }
 
@@ -122,8 +123,22 @@ Acad::ErrorStatus AcDbDimension::drawPicture(
     table.close();
     const std::wstring replaced = std::exchange(m_fields.block, name.kwszPtr());
     m_fields.flags = static_cast<Adesk::Int16>(m_fields.flags | kOwnBlockFlag);
-    ErasePicture(*db, replaced, *this);
+    ErasePicture(*db, replaced, *this, m_pictureOwned && !m_pictureLent);
+    m_pictureOwned = true;
+    m_pictureLent = false;
     return Acad::eOk;
+}
+
+AcDbObject* AcDbDimension::clone() const {
+    AcDbObject* copy = AcDbEntity::clone();
+    if (copy != nullptr) m_pictureLent = true;
+    return copy;
+}
+
+// Fields read back (undo, a copy, a file) may name a block others draw with.
+Acad::ErrorStatus AcDbDimension::dwgInFields(AcDbDwgFiler* filer) {
+    m_pictureOwned = false;
+    return Tabled::dwgInFields(filer);
 }
 
 AcDbDimension::PictureText AcDbDimension::pictureText(double value, const wchar_t* units) const {
