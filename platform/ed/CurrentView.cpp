@@ -6,6 +6,7 @@
 #include "platform/db/database/Database.h"
 #include "platform/db/database/HostServices.h"
 #include "platform/db/entities/Ocs.h"
+#include "platform/db/objects/ObjectPointer.h"
 #include "platform/ed/SessionVariables.h"
 
 namespace {
@@ -90,6 +91,28 @@ AcGePoint3d DisplayToWorld(const AcGePoint3d& point) {
     return view.target + DisplayToWorldVector(view, point.asVector());
 }
 
+void KeepViewInDrawing() {
+    AcDbDatabase* database = acdbHostApplicationServices()->workingDatabase();
+    AcDbViewTableRecord view;
+    if (database == nullptr || acedGetCurrentView(view) != Acad::eOk || view.isPaperspaceView())
+        return;
+    AcDbObjectPointer<AcDbViewportTableRecord> active(
+        db::FindRecord(database, db::TableKind::kViewport, L"*Active"), AcDb::kForWrite);
+    if (active.openStatus() != Acad::eOk) return;
+    const double aspect = sessionVariables().view.heightPixels > 0
+                              ? view.width() / view.height()
+                              : active->width() / active->height();
+    active->setCenterPoint(view.centerPoint());
+    active->setHeight(view.height());
+    active->setWidth(view.height() * aspect);
+    active->setTarget(view.target());
+    active->setViewDirection(view.viewDirection());
+    active->setViewTwist(view.viewTwist());
+    active->setLensLength(view.lensLength());
+    active->setFrontClipDistance(view.frontClipDistance());
+    active->setBackClipDistance(view.backClipDistance());
+}
+
 }  // namespace platform::ed
 
 Acad::ErrorStatus acedGetCurrentView(AcDbViewTableRecord& record) {
@@ -124,6 +147,7 @@ Acad::ErrorStatus acedSetCurrentView(const AcDbViewTableRecord* record, AcDbView
     view.height = record->height();
     const AcGePoint2d center = record->centerPoint();
     view.center = platform::ed::DisplayToWorld(AcGePoint3d(center.x, center.y, 0.0));
+    platform::ed::KeepViewInDrawing();
     return Acad::eOk;
 }
 

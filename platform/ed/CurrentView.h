@@ -13,7 +13,8 @@
 Acad::ErrorStatus acedGetCurrentView(AcDbViewTableRecord& view);
 // Moves the session's view to the record's centre, height, target, direction, twist, lens
 // and clipping; the width follows from the window's proportion. eInvalidInput for a
-// viewport entity (the session has only the current one).
+// viewport entity (the session has only the current one). The working drawing keeps the
+// view (KeepViewInDrawing).
 Acad::ErrorStatus acedSetCurrentView(const AcDbViewTableRecord* view, AcDbViewport* viewport);
 // Between systems given as RTSHORT 0 (world), 1 (current UCS) or 2 (display); with `disp`
 // non-zero the point is a displacement, which origins do not move. RTERROR for another
@@ -27,5 +28,11 @@ namespace platform::ed {
 
 AcGePoint3d WorldToDisplay(const AcGePoint3d& point);
 AcGePoint3d DisplayToWorld(const AcGePoint3d& point);
+
+// The session's view of model space written into the working drawing's "*Active" viewport
+// record, so that the saved drawing opens on it; the record keeps its own proportion while
+// the session has no window. A view of a layout's paper, or a drawing that takes no writes
+// now (no command runs and no lock is held), leaves the record alone.
+void KeepViewInDrawing();
 
 }  // namespace platform::ed

@@ -26,6 +26,7 @@ void ZoomCenter() {
     const AcGePoint3d display = WorldToDisplay(world);
     view.center = DisplayToWorld(AcGePoint3d(display.x, display.y, 0.0));
     view.height = height;
+    KeepViewInDrawing();
 }
 
 void Zoom() {

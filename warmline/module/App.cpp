@@ -1,7 +1,5 @@
 #include "warmline/module/App.h"
 
-#include <cstdlib>
-
 #include "platform/base/system/ButtonIds.h"
 #include "platform/db/database/HostServices.h"
 #include "platform/ed/DocManager.h"
@@ -31,9 +29,10 @@ AcDbDatabase* WorkingDatabase() { return acdbHostApplicationServices()->workingD
 
 }  // namespace
 
-// Nothing may ask before start-up has set it; that is a fault of the plug-in itself.
+CAppNotStarted::CAppNotStarted() : std::logic_error("Калорис не запущена!") {}
+
 CApp* GetApp() {
-    if (g_app == nullptr) std::exit(0);
+    if (g_app == nullptr) throw CAppNotStarted();
     return g_app;
 }
 
@@ -60,7 +59,7 @@ CApp::~CApp() {
 
 void CApp::Start() {
     acDocManager->addReactor(m_impl);
-    m_impl->editorReactor = std::make_unique<CReactEditor>();
+    m_impl->editorReactor = std::make_unique<CReactEditor>(*this);
     acedEditor->addReactor(m_impl->editorReactor.get());
 }
 

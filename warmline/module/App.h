@@ -8,6 +8,7 @@
 // register through which the specification module reaches the drawings' devices.
 
 #include <cstddef>
+#include <stdexcept>
 #include <vector>
 
 #include "platform/base/strings/CString.h"
@@ -158,7 +159,14 @@ private:
     CAppImpl* m_impl;
 };
 
-// Valid once start-up has set it; a call before ends the process.
+// Asked for while start-up has not set it: a fault of the plug-in itself, which the command
+// dispatch and the entry point report.
+class CAppNotStarted : public std::logic_error {
+public:
+    CAppNotStarted();
+};
+
+// Throws CAppNotStarted until start-up has set it.
 CApp* GetApp();
 void SetApp(CApp* app);
 

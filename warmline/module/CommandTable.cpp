@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "platform/base/strings/Utf8.h"
 #include "platform/ed/CommandFlags.h"
 #include "platform/ed/CommandLine.h"
 #include "platform/ed/CommandStack.h"
@@ -252,13 +253,18 @@ void RunBody(const Command& command) {
         acutPrintf(L"\nКоманда %s ещё не реализована.", command.globalName);
 }
 
+// A plug-in without its application object runs no command, and the host never sees why.
 void RunEntry(const Command& command, void (*body)()) {
-    if ((command.steps & kClear) != 0) GetApp()->ClearErrors();
-    if ((command.steps & kRunner) != 0)
-        RunCommand(body);
-    else
-        body();
-    if ((command.steps & kShow) != 0) GetApp()->ShowErrors();
+    try {
+        if ((command.steps & kClear) != 0) GetApp()->ClearErrors();
+        if ((command.steps & kRunner) != 0)
+            RunCommand(body);
+        else
+            body();
+        if ((command.steps & kShow) != 0) GetApp()->ShowErrors();
+    } catch (const CAppNotStarted& error) {
+        ReportFailure(platform::Utf8ToWide(error.what()).c_str());
+    }
 }
 
 // The command stack and the runner take functions without arguments: one pair per row.

@@ -30,32 +30,31 @@ bool IsPluginCommand(const CString& name) {
 void CReactEditor::commandEnded(const ACHAR* cmdStr) {
     const CString name = UpperName(cmdStr);
     if (AppliesNothing(name)) return;
-    CApp* app = GetApp();
-    CWLDraft* draft = app->GetCurrentDraft();
+    CWLDraft* draft = m_app.GetCurrentDraft();
     if (draft != nullptr) draft->Apply(name);
     if (!IsPluginCommand(name)) return;
     if (draft != nullptr) draft->ResetTraceGraph();
     // A side session lives for the one command that read it, with or without a current one.
-    app->ReleaseSideDrafts();
+    m_app.ReleaseSideDrafts();
 }
 
 void CReactEditor::commandCancelled(const ACHAR* cmdStr) {
     const CString name = UpperName(cmdStr);
     if (AppliesNothing(name) || !IsPluginCommand(name)) return;
-    if (CWLDraft* draft = GetApp()->GetCurrentDraft()) draft->ResetTraceGraph();
+    if (CWLDraft* draft = m_app.GetCurrentDraft()) draft->ResetTraceGraph();
 }
 
 Acad::ErrorStatus CReactEditor::xrefSubCommandStart(AcXrefSubCommand subcommand,
                                                     const AcDbObjectIdArray& blockIds,
                                                     const ACHAR* const* blockNames,
                                                     const ACHAR* const* paths) {
-    if (CWLDraft* draft = GetApp()->GetCurrentDraft()) draft->LoadExternalRefs();
+    if (CWLDraft* draft = m_app.GetCurrentDraft()) draft->LoadExternalRefs();
     return AcEditorReactor2::xrefSubCommandStart(subcommand, blockIds, blockNames, paths);
 }
 
 void CReactEditor::saveComplete(AcDbDatabase* database, const ACHAR* pActualName) {
     AcEditorReactor2::saveComplete(database, pActualName);
-    if (CWLDraft* draft = GetApp()->GetCurrentDraft()) draft->UpdatePath();
+    if (CWLDraft* draft = m_app.GetCurrentDraft()) draft->UpdatePath();
 }
 
 }  // namespace wl

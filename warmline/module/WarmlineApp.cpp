@@ -6,9 +6,12 @@
 
 #include <omp.h>
 
+#include <exception>
+
 #include "common/system/Localization.h"
 #include "options/editors/OptLanguage.h"
 #include "platform/base/files/FileAttributes.h"
+#include "platform/base/strings/Utf8.h"
 #include "platform/ed/CommandLine.h"
 #include "platform/rx/AcRx.h"
 #include "platform/rx/ArxApp.h"
@@ -26,6 +29,7 @@
 #include "warmline/module/SiblingModules.h"
 #include "warmline/objects/ImpliedObject.h"
 #include "warmline/session/ReactorBase.h"
+#include "warmline/shell/CommandRunner.h"
 #include "warmline/shell/Folders.h"
 #include "warmline/shell/LogFile.h"
 
@@ -170,5 +174,11 @@ CWarmlineApp theApp;
 
 extern "C" __attribute__((visibility("default"))) AcRx::AppRetCode acrxEntryPoint(
     AcRx::AppMsgCode msg, void* appId) {
-    return theApp.acrxEntryPoint(msg, appId);
+    // Nothing the plug-in throws may reach the host.
+    try {
+        return theApp.acrxEntryPoint(msg, appId);
+    } catch (const std::exception& error) {
+        wl::ReportFailure(platform::Utf8ToWide(error.what()).c_str());
+        return AcRx::kRetError;
+    }
 }

@@ -23,15 +23,19 @@ void LogCurrentCommand() {
     acutDelString(name);
 }
 
-// The text goes to the log and a box; the platform layer takes the unload up when the
-// command has ended, so the plug-in's code is off the stack by then.
+// The platform layer takes the unload up when the command has ended, so the plug-in's code
+// is off the stack by then.
 void FailAndUnload(const CString& message) {
-    WriteLog(GetLogFile(), L"Фатальная ошибка" + message);
-    MessageBoxW(nullptr, message.GetString(), nullptr, MB_ICONERROR);
+    ReportFailure(message);
     acrxUnloadModule(acedGetAppName());
 }
 
 }  // namespace
+
+void ReportFailure(const CString& message) {
+    WriteLog(GetLogFile(), L"Фатальная ошибка" + message);
+    MessageBoxW(nullptr, message.GetString(), nullptr, MB_ICONERROR);
+}
 
 void RunCommand(void (*body)()) {
     LogCurrentCommand();

@@ -1,6 +1,5 @@
 #include "warmline/shell/LogFile.h"
 
-#include <cstdlib>
 #include <ctime>
 
 #include "platform/base/files/FileException.h"
@@ -75,11 +74,7 @@ void WriteLogTime(CStdioFile* file) {
     WriteLog(file, text);
 }
 
-// Nothing may ask before start-up has set it; that is a fault of the plug-in itself.
-CStdioFile* GetLogFile() {
-    if (g_logFile == nullptr) std::exit(0);
-    return g_logFile;
-}
+CStdioFile* GetLogFile() { return g_logFile; }
 
 void SetLogFile(CStdioFile* file) { g_logFile = file; }
 

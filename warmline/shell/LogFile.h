@@ -21,7 +21,7 @@ void WriteLogPart(CStdioFile* file, int number);
 void WriteLogPart(CStdioFile* file, double number);
 void WriteLogTime(CStdioFile* file);
 
-// The log of the running plug-in; set once by its start-up, before any other code asks.
+// The log of the running plug-in, set by its start-up; null before, which every writer takes.
 CStdioFile* GetLogFile();
 void SetLogFile(CStdioFile* file);
 

@@ -271,12 +271,12 @@ TEST_F(AppDrafts, ASideDrawingThatCannotBeReadIsReported) {
 TEST_F(AppDrafts, ANewDocumentLoadsTheMenuAgainWhenItsGroupIsGone) {
     const std::wstring menu =
         platform::Utf8ToWide(data.string()) + L"\\Меню\\WL(AutoCAD 2014).cuix";
+    ASSERT_TRUE(acedUnloadPartialMenu(menu.c_str())) << "loaded at the start";
+    warmlinetest::BreakMenu(data);
     Open(Drawing("first.dxf"));
     EXPECT_NE(platform::ed::commandLineText().find(L"Не удалось загрузить главное меню программы!"),
               std::wstring::npos);
-    kest::testing::WriteBytes(data / "Меню" / "WL(AutoCAD 2014).cuix",
-                              "<PartialMenu Group=\"КАЛОРИС\"><PopupMenu Name=\"Калорис\"/>"
-                              "</PartialMenu>");
+    warmlinetest::MakeDataFolder(data);
     platform::ed::clearCommandLine();
     Open(Drawing("second.dxf"));
     EXPECT_EQ(platform::ed::commandLineText(), L"");

@@ -148,6 +148,7 @@ TEST_F(CommandScript, CheckObjectNamesTheProductOfTheOnePickedObject) {
 }
 
 TEST_F(CommandScript, ThePartialMenuIsLoadedFromTheMenuFolder) {
+    warmlinetest::BreakMenu(data());
     auto result = Run();
     EXPECT_NE(result.output.find("Не удалось загрузить главное меню программы!"), std::string::npos)
         << result.output;

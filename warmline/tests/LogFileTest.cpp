@@ -7,6 +7,7 @@
 #include "platform/testing/FileSizeLimit.h"
 #include "platform/testing/TempFolder.h"
 #include "warmline/shell/LogFile.h"
+#include "warmline/tests/ComesBack.h"
 #include "warmline/tests/LogEntries.h"
 
 namespace {
@@ -48,6 +49,19 @@ TEST_F(LogFile, WritesToAFileNotOpenDoNothing) {
     wl::WriteLogTime(&file);
     wl::CloseLog(&file);
     wl::WriteLog(nullptr, L"lost");
+}
+
+TEST_F(LogFile, BeforeStartUpThereIsNoLogAndEveryWriteIsLost) {
+    warmlinetest::ExpectComesBack([]() -> std::string {
+        wl::SetLogFile(nullptr);
+        CStdioFile* log = wl::GetLogFile();
+        if (log != nullptr) return "a log is given";
+        wl::WriteLog(log, L"lost", 1);
+        wl::WriteLogPart(log, 0.5);
+        wl::WriteLogTime(log);
+        wl::CloseLog(log);
+        return "";
+    });
 }
 
 TEST_F(LogFile, AFullDiskLosesTheEntriesWithoutAnError) {

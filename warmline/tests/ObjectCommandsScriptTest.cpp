@@ -121,6 +121,7 @@ TEST_F(ObjectCommands, ThePropertyCommandGivenUpPrintsTheUserAbort) {
 }
 
 TEST_F(ObjectCommands, TheMenuCommandReloadsThePartialMenuOfTheMenuFolder) {
+    warmlinetest::BreakMenu(data());
     const size_t ofLoad = MenuFailuresOfLoad();
     auto result = RunOnPlan("ВЛ_МЕНЮ");
     ASSERT_EQ(result.exitCode, 0) << result.output << result.errors;
@@ -163,7 +164,9 @@ TEST_F(ObjectCommands, EachMenuItemTypesItsCommand) {
     }
 }
 
+// A menu that cannot be read shows when the menu command runs.
 TEST_F(ObjectCommands, TheMenuItemOfTheRibbonLeavesItsCommandWaitingForConfirmation) {
+    warmlinetest::BreakMenu(data());
     const size_t ofLoad = MenuFailuresOfLoad();
     auto result = RunOnPlan("RIGHTCLICK Загрузить ленту");
     ASSERT_EQ(result.exitCode, 0) << result.output << result.errors;

@@ -1,6 +1,7 @@
 #pragma once
-// The plug-in loaded into the test program on a data folder and a registry of its own (its
-// "Шаблоны\" with the built templates, searched for support files first), with
+// The plug-in loaded into the test program on a data folder and a registry of its own (the
+// shipped menus, and its "Шаблоны\" with the built templates, searched for support files
+// first), with
 // its application object at hand; the drawings a test opens are closed, and the plug-in
 // unloaded, after each test.
 
@@ -21,6 +22,7 @@
 #include "platform/rx/DynamicLinker.h"
 #include "platform/testing/RunProgram.h"
 #include "platform/testing/TempFolder.h"
+#include "warmline/tests/DataFolder.h"
 #include "warmline/tests/PlanTemplates.h"
 #include "warmline/tests/PluginApp.h"
 #include "warmline/tests/TestRegistryValue.h"
@@ -38,8 +40,7 @@ inline std::wstring Lower(const std::wstring& text) {
 class PluginInProcess : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::filesystem::create_directories(data / "Меню");
-        CopyPlanTemplates(data);
+        MakeDataFolder(data);
         acdbHostApplicationServices()->setSupportFolders(SupportFoldersWithTemplates(data));
         registry.SetString(platform::Utf8ToWide(data.string()));
         platform::Interaction::instance().Reset();

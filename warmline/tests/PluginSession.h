@@ -1,6 +1,6 @@
 #pragma once
-// The plug-in run in cadhost on a data folder made for the test ("Меню\" and "Шаблоны\"
-// with the built templates, that folder on $KEST_SUPPORT_PATH), named to it through a
+// The plug-in run in cadhost on a data folder made for the test (the shipped menus and the
+// built templates of "Шаблоны\", that folder on $KEST_SUPPORT_PATH), named to it through a
 // registry of the test's own.
 
 #include <gtest/gtest.h>
@@ -15,6 +15,7 @@
 #include "platform/testing/RunProgram.h"
 #include "platform/testing/ScopedEnv.h"
 #include "platform/testing/TempFolder.h"
+#include "warmline/tests/DataFolder.h"
 #include "warmline/tests/LogEntries.h"
 #include "warmline/tests/PlanTemplates.h"
 #include "warmline/tests/TestRegistryValue.h"
@@ -24,8 +25,7 @@ namespace warmlinetest {
 class PluginSession : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::filesystem::create_directories(data() / "Меню");
-        CopyPlanTemplates(data());
+        MakeDataFolder(data());
         supportPath.emplace("KEST_SUPPORT_PATH", SupportPathWithTemplates(data()));
         registry.SetString(platform::Utf8ToWide(data().string()));
         Script("");

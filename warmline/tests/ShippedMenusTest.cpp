@@ -4,27 +4,19 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 #include "warmline/tests/PluginSession.h"
 
 namespace {
 
-constexpr const char* kMenuFile = "WL(AutoCAD 2014).cuix";
 constexpr const char* kFailures[] = {"Не удалось загрузить главное меню программы!",
                                      "Не удалось выгрузить меню программы!",
                                      "Не удалось загрузить файл команд по пути"};
 
+// The fixture's data folder holds the shipped files.
 class ShippedMenus : public warmlinetest::PluginSession {
 protected:
-    void SetUp() override {
-        PluginSession::SetUp();
-        const std::filesystem::path shipped(KEST_PLAN_DATA);
-        std::filesystem::copy_file(shipped / "Меню" / kMenuFile, data() / "Меню" / kMenuFile);
-        std::filesystem::copy_file(shipped / "Команды.xml", data() / "Команды.xml");
-    }
-
     static std::size_t Count(const std::string& text, const std::string& part) {
         std::size_t count = 0;
         for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))

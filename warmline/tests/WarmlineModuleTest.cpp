@@ -23,6 +23,7 @@
 #include "platform/testing/TempFolder.h"
 #include "platform/ui/menus/Menu.h"
 #include "warmline/tests/CommandGolden.h"
+#include "warmline/tests/DataFolder.h"
 #include "warmline/tests/LogEntries.h"
 #include "warmline/tests/TestRegistryValue.h"
 
@@ -34,8 +35,7 @@ std::string Narrow(const std::wstring& text) { return platform::WideToUtf8(text)
 class WarmlineModule : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::filesystem::create_directories(data / "Меню");
-        std::filesystem::create_directories(data / "Шаблоны");
+        warmlinetest::MakeDataFolder(data);
         registry.SetString(platform::Utf8ToWide(data.string()));
         platform::ed::clearHelpRequests();
     }

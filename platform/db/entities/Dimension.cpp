@@ -146,14 +146,6 @@ bool TransformPicture(AcDbDatabase* database, const std::wstring& name, const Ac
     return true;
 }
 
-// The anonymous picture block a picture drawn anew replaces.
-void ErasePicture(AcDbDatabase* database, const std::wstring& name) {
-    if (database == nullptr || name.empty()) return;
-    AcDbObjectPointer<AcDbBlockTableRecord> block(
-        platform::db::FindRecord(database, platform::db::TableKind::kBlock, name), AcDb::kForWrite);
-    if (block.openStatus() == Acad::eOk && block->isAnonymous()) block->erase();
-}
-
 // A copy of the anonymous picture block in the same drawing; its name, or the given one when
 // there is nothing to copy.
 std::wstring CopyPicture(AcDbDatabase* database, const std::wstring& name) {
@@ -227,12 +219,9 @@ Acad::ErrorStatus AcDbDimension::subTransformBy(const AcGeMatrix3d& matrix) {
         point->transformBy(matrix);
     f.normal = moved;
     if (followed) return Acad::eOk;
-    if (drawAgain() != Acad::eOk) {
-        m_fields = before;
-        return Acad::eCannotScaleNonUniformly;
-    }
-    ErasePicture(database(), before.block);
-    return Acad::eOk;
+    if (drawAgain() == Acad::eOk) return Acad::eOk;
+    m_fields = before;
+    return Acad::eCannotScaleNonUniformly;
 }
 
 std::span<const platform::db::DxfSubclass<DimensionFields>> AcDbDimension::dxfSubclasses() const {

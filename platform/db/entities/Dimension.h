@@ -90,6 +90,10 @@ public:
     // A copy placed in the drawing draws itself: its picture becomes a block of its own.
     Acad::ErrorStatus takeOwnPicture();
 
+    // A copy shares the picture block until it draws its own.
+    AcDbObject* clone() const override;
+    Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+
 protected:
     explicit AcDbDimension(platform::db::DimensionKind kind);
 
@@ -145,6 +149,10 @@ private:
     Acad::ErrorStatus setOverride(Adesk::Int16 code, Adesk::Int16 value);
 
     platform::db::DimensionKind m_kind;
+    // Whether the picture block is one this dimension drew and no copy shares: then it can
+    // go when the picture is drawn anew without asking the drawing who else draws with it.
+    bool m_pictureOwned = false;
+    mutable bool m_pictureLent = false;
 };
 
 // The kinds differ only in the data their tables describe.

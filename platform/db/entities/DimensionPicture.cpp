@@ -13,6 +13,7 @@
 #include "platform/db/entities/Line.h"
 #include "platform/db/entities/Text.h"
 #include "platform/db/objects/ObjectPointer.h"
+#include "platform/db/objects/Stub.h"
 #include "platform/db/tables/BlockTable.h"
 #include "platform/db/tables/DimStyleTable.h"
 
@@ -46,6 +47,38 @@ CString TextOf(const std::wstring& own, double measured, int decimals) {
 
 void Append(AcDbBlockTableRecord& block, std::unique_ptr<AcDbEntity> part) {
     if (block.appendAcDbEntity(part.get()) == Acad::eOk) part.release()->close();
+}
+
+// Whether a dimension other than `self` draws with the block named so: a copy shares its
+// original's picture until it draws its own.
+bool OtherDimensionDraws(AcDbDatabase& db, const CString& name, const AcDbDimension& self) {
+    AcDbObjectPointer<AcDbBlockTable> table(db.blockTableId(), AcDb::kForRead);
+    if (table.openStatus() != Acad::eOk) return true;
+    for (const AcDbObjectId& recordId : table->recordIds()) {
+        AcDbObjectPointer<AcDbBlockTableRecord> record(recordId, AcDb::kForRead);
+        if (record.openStatus() != Acad::eOk) continue;
+        for (const AcDbObjectId& id : record->entityIds()) {
+            if (id.isErased() || !id.stub()->hasObject()) continue;
+            const auto* other = AcDbDimension::cast(id.stub()->object());
+            if (other != nullptr && other != &self &&
+                name.CompareNoCase(other->dimBlockName().c_str()) == 0)
+                return true;
+        }
+    }
+    return false;
+}
+
+// The anonymous block a picture drawn anew replaces, unless something else still draws it.
+void ErasePicture(AcDbDatabase& db, const std::wstring& name, const AcDbDimension& self,
+                  bool drawnByItAlone) {
+    if (name.empty()) return;
+    AcDbObjectPointer<AcDbBlockTableRecord> block(
+        platform::db::FindRecord(&db, platform::db::TableKind::kBlock, name), AcDb::kForRead);
+    if (block.openStatus() != Acad::eOk || !block->isAnonymous()) return;
+    AcDbObjectIdArray inserts;
+    if (block->getBlockReferenceIds(inserts) != Acad::eOk || !inserts.isEmpty()) return;
+    if (!drawnByItAlone && OtherDimensionDraws(db, name.c_str(), self)) return;
+    if (block->upgradeOpen() == Acad::eOk) block->erase();
 }
 
 }  // namespace
@@ -87,9 +120,25 @@ Acad::ErrorStatus AcDbDimension::drawPicture(
     AcString name;
     block->getName(name);
     block->close();
-    m_fields.block = name.kwszPtr();
+    table.close();
+    const std::wstring replaced = std::exchange(m_fields.block, name.kwszPtr());
     m_fields.flags = static_cast<Adesk::Int16>(m_fields.flags | kOwnBlockFlag);
+    ErasePicture(*db, replaced, *this, m_pictureOwned && !m_pictureLent);
+    m_pictureOwned = true;
+    m_pictureLent = false;
     return Acad::eOk;
+}
+
+AcDbObject* AcDbDimension::clone() const {
+    AcDbObject* copy = AcDbEntity::clone();
+    if (copy != nullptr) m_pictureLent = true;
+    return copy;
+}
+
+// Fields read back (undo, a copy, a file) may name a block others draw with.
+Acad::ErrorStatus AcDbDimension::dwgInFields(AcDbDwgFiler* filer) {
+    m_pictureOwned = false;
+    return Tabled::dwgInFields(filer);
 }
 
 AcDbDimension::PictureText AcDbDimension::pictureText(double value, const wchar_t* units) const {

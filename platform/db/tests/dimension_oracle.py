@@ -9,6 +9,8 @@ coordinates to four decimals.
 angular DXF: each DIMENSION's kind, its centre (15), extension-line points (13, 14), arc
 point (10), text position (11), text rotation in degrees, and the DIMSCALE and DIMTAD
 overrides ("none" for a missing one).
+blocks DXF: each DIMENSION's picture block by its number of parts ("none" for a missing
+block), then the number of the drawing's "*D" blocks.
 """
 
 import sys
@@ -63,5 +65,14 @@ def angular(args):
               "none" if place is None else place)
 
 
+def blocks(args):
+    doc = ezdxf.readfile(args[0])
+    for dim in doc.modelspace().query("DIMENSION"):
+        block = dim.get_geometry_block()
+        print("DIMENSION", "none" if block is None else len(block))
+    print("BLOCKS", sum(1 for block in doc.blocks if block.name.upper().startswith("*D")))
+
+
 if __name__ == "__main__":
-    {"read": read, "picture": picture, "angular": angular}[sys.argv[1]](sys.argv[2:])
+    {"read": read, "picture": picture, "angular": angular, "blocks": blocks}[sys.argv[1]](
+        sys.argv[2:])

@@ -1,8 +1,10 @@
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/base/interaction/Interaction.h"
 #include "platform/base/strings/Utf8.h"
+#include "platform/db/testing/DbTestSupport.h"
 #include "platform/ed/CommandCall.h"
 #include "platform/ed/CommandSession.h"
 #include "platform/ed/CommandStack.h"
@@ -21,6 +23,14 @@ using platform::ed::sessionVariables;
 
 // Zooms inside a command of its own, then reads a point the session types after it.
 AcGePoint3d g_after;
+
+void SetViewAtThreeFour() {
+    AcDbViewTableRecord view;
+    view.setCenterPoint(AcGePoint2d(3, 4));
+    view.setHeight(20);
+    acedSetCurrentView(&view, nullptr);
+}
+
 void ZoomThenAsk() {
     const ads_point centre = {40, 30, 0};
     acedCommand(RTSTR, L"._ZOOM", RTSTR, L"_C", RT3DPOINT, centre, RTREAL, 25.0, 0);
@@ -36,6 +46,8 @@ protected:
         sessionVariables().view = platform::ed::View();
         platform::ed::RegisterViewCommands();
         acedRegCmds->addCommand(L"TEST", L"ZOOMASK", L"ZOOMASK", ACRX_CMD_MODAL, &ZoomThenAsk);
+        acedRegCmds->addCommand(L"TEST", L"SETVIEW", L"SETVIEW", ACRX_CMD_MODAL,
+                                &SetViewAtThreeFour);
     }
     void TearDown() override {
         acedRegCmds->removeGroup(L"TEST");
@@ -99,6 +111,45 @@ TEST_F(ViewCommandsTest, ViewsRoundTrip) {
     EXPECT_EQ(back.target(), AcGePoint3d(1, 1, 0));
     AcDbViewport viewport;
     EXPECT_EQ(acedSetCurrentView(&view, &viewport), Acad::eInvalidInput);
+}
+
+// The drawing another program wrote, open in the session.
+class SavedViewTest : public ViewCommandsTest {
+protected:
+    void SetUp() override {
+        ViewCommandsTest::SetUp();
+        ASSERT_EQ(dbtest::RunScript("view_oracle.py", {"make", file("made.dxf")}).exitCode, 0);
+        auto made = std::make_unique<AcDbDatabase>(false);
+        ASSERT_EQ(made->dxfIn(folder.Wide("made.dxf").c_str()), Acad::eOk);
+        acDocManager->closeAll();
+        document = acDocManager->addDocument(std::move(made), folder.Wide("made.dxf"));
+    }
+
+    std::string file(const char* name) const { return (folder / name).string(); }
+
+    // The saved drawing's "*Active" viewport as ezdxf reads it.
+    std::string savedViewport() {
+        EXPECT_EQ(database()->saveAs(folder.Wide("saved.dxf").c_str()), Acad::eOk);
+        const auto read = dbtest::RunScript("view_oracle.py", {"active", file("saved.dxf")});
+        EXPECT_EQ(read.exitCode, 0) << read.errors;
+        return read.output;
+    }
+
+    const dbtest::TempFolder folder;
+};
+
+TEST_F(SavedViewTest, AZoomReachesTheActiveViewportWithTheWindowsProportion) {
+    sessionVariables().view.widthPixels = 800;
+    sessionVariables().view.heightPixels = 400;
+    run({L"ZOOM", L"C", L"10,20", L"50"});
+    EXPECT_EQ(savedViewport(), "10.0000,20.0000 50.0000 2.0000\n");
+}
+
+TEST_F(SavedViewTest, AViewSetWithoutAWindowKeepsTheDrawingsProportion) {
+    const std::string before = savedViewport();
+    const std::string aspect = before.substr(before.rfind(' '));
+    run({L"SETVIEW"});
+    EXPECT_EQ(savedViewport(), "3.0000,4.0000 20.0000" + aspect);
 }
 
 TEST_F(ViewCommandsTest, TheViewVariablesFollowTheView) {
