@@ -67,10 +67,53 @@ TraceList CProfTraceCollection::GetProfileTraceList(CKestObject* profile, bool v
     return traces;
 }
 
+std::shared_ptr<const CTraceStationIndex> CProfTraceCollection::GetStationIndex(
+    CKestObject* profile) {
+    std::shared_ptr<const CTraceStationIndex>& index = m_stationIndices[profile];
+    if (index == nullptr)
+        index = std::make_shared<const CTraceStationIndex>(GetProfileTraceList(profile));
+    return index;
+}
+
 bool CProfTraceCollection::GetTraceMark(CKestObject* profile, kest::geometry::CPoint2d& point,
                                         bool withoutChannel) {
-    const TraceList traces = GetProfileTraceList(profile);
-    return !traces.empty() && wl::profile::GetTraceMark(traces, point, withoutChannel);
+    return GetStationIndex(profile)->GetTraceMark(point, withoutChannel);
+}
+
+template <class Change>
+bool CProfTraceCollection::Changing(Change change) {
+    m_stationIndices.clear();
+    const bool done = change();
+    m_stationIndices.clear();
+    return done;
+}
+
+bool CProfTraceCollection::AddData(const AcDbObjectId& id) {
+    return Changing([&] { return CProfCollection::AddData(id); });
+}
+
+bool CProfTraceCollection::EraseData(const AcDbObjectId& id) {
+    return Changing([&] { return CProfCollection::EraseData(id); });
+}
+
+bool CProfTraceCollection::CreateObject(const Pointer& object) {
+    return Changing([&] { return CProfCollection::CreateObject(object); });
+}
+
+bool CProfTraceCollection::UpdateObject(CProfTrace* object) {
+    return Changing([&] { return CProfCollection::UpdateObject(object); });
+}
+
+bool CProfTraceCollection::UpdateObjectDirect(CProfTrace* object) {
+    return Changing([&] { return CProfCollection::UpdateObjectDirect(object); });
+}
+
+bool CProfTraceCollection::EraseObject(CProfTrace* object) {
+    return Changing([&] { return CProfCollection::EraseObject(object); });
+}
+
+bool CProfTraceCollection::Load() {
+    return Changing([&] { return CProfCollection::Load(); });
 }
 
 bool CProfTraceCollection::EraseProfileObjects(CKestObject* profile) {
@@ -89,6 +132,7 @@ bool CProfTraceCollection::UpdateVerticalTraces(CKestObject* profile) {
 }
 
 bool CProfTraceCollection::UpdateData(const AcDbObjectId& id) {
+    m_stationIndices.clear();
     if (!Find(id) || plan::CurrentDraft() == nullptr) return false;
     CProfTrace* current = GetCurrent();
     const cmnAcadDB::CDocLocker lock;
@@ -96,6 +140,7 @@ bool CProfTraceCollection::UpdateData(const AcDbObjectId& id) {
     const std::unique_ptr<CProfTrace> loaded = LoadTemporary(id);
     if (loaded == nullptr) return false;
     *current = *loaded;
+    m_stationIndices.clear();
     CKestObject* profile = loaded->GetProfile();
     current->SetProfile(profile);
     plan::UpdateNavigatorItem(CProfTrace::GetCode(), current, false);
@@ -120,8 +165,8 @@ bool CProfTraceCollection::GetObjectHint(const AcDbObjectId& id, CString& hint) 
 bool FindProfileSegment(CKestObject* profile, CHeatMainSegment& segment, double station) {
     CWLDraft* draft = plan::CurrentDraft();
     if (draft == nullptr || profile == nullptr) return false;
-    return FindTraceSegment(draft->GetProfTraceCollection().GetProfileTraceList(profile), segment,
-                            station);
+    return draft->GetProfTraceCollection().GetStationIndex(profile)->FindTraceSegment(segment,
+                                                                                      station);
 }
 
 bool TouchProfileSupports(CKestObject* profile) {

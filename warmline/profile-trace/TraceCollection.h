@@ -4,6 +4,7 @@
 // and the operations that lay, erase and align the traces of one profile.
 
 #include <memory>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -29,6 +30,10 @@ public:
     bool GetProfileTraces(CKestObject* profile, std::vector<CHeatMainSegment>* segments,
                           std::vector<std::shared_ptr<CKestObject>>* objects, bool verticalOnly);
     TraceList GetProfileTraceList(CKestObject* profile, bool verticalOnly = false);
+    // The profile's trace list filed by station, made at the first ask and kept until a trace
+    // of the drawing is made, written, read again or erased through the collection: the many
+    // objects of one plot or relay read the same traces.
+    std::shared_ptr<const CTraceStationIndex> GetStationIndex(CKestObject* profile);
     // The pipe mark at the point's station on the profile; false when no trace covers it.
     bool GetTraceMark(CKestObject* profile, kest::geometry::CPoint2d& point, bool withoutChannel);
     // Erases the traces of the profile, from the last; a trace without profile stays, as it
@@ -64,6 +69,13 @@ public:
     // The trace read again from its entity and bound to the frame under it, then drawn with
     // the profile's vertical traces; false, nothing drawn, when it left every frame.
     bool UpdateData(const AcDbObjectId& id) override;
+    bool AddData(const AcDbObjectId& id) override;
+    bool EraseData(const AcDbObjectId& id) override;
+    bool CreateObject(const Pointer& object) override;
+    bool UpdateObject(CProfTrace* object) override;
+    bool UpdateObjectDirect(CProfTrace* object) override;
+    bool EraseObject(CProfTrace* object) override;
+    bool Load() override;
     // The title and the depths of the ends below the ground; false without profile.
     bool GetObjectHint(const AcDbObjectId& id, CString& hint) override;
 
@@ -72,6 +84,14 @@ public:
     // The drawing check: traces too short, traces lying over each other and ends joined
     // without object snap, each a record of the project's error palette.
     void CheckTraces() const;
+
+private:
+    // The indices are dropped before the change, for what its drawing reads, and after it.
+    template <class Change>
+    bool Changing(Change change);
+
+    std::unordered_map<const CKestObject*, std::shared_ptr<const CTraceStationIndex>>
+        m_stationIndices;
 };
 
 // The segment under the station on the profile, from the current session's traces.

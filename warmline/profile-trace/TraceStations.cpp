@@ -13,6 +13,11 @@ namespace {
 constexpr double kSameStation = 1e-6;
 constexpr double kCoverTolerance = 5e-7;
 
+// A filing end moved out past every look-up's tolerance and the rounding of its test.
+double Widened(double station, double direction) {
+    return station + direction * (2 * kSameStation + std::fabs(station) * 1e-15);
+}
+
 bool Covers(const CHeatMainSegment& segment, double station, double tolerance) {
     return segment.GetProfStart().x - tolerance <= station &&
            segment.GetProfEnd().x + tolerance >= station;
@@ -143,16 +148,29 @@ CHeatMainSegment* GetTraceSegmentAt(const TraceList& traces,
 }
 
 CTraceStationIndex::CTraceStationIndex(TraceList traces) : m_traces(std::move(traces)) {
-    // Traces that no station can lie on are not filed.
+    const auto ends = [&](std::uint32_t i) {
+        const CHeatMainSegment& segment = *m_traces[i]->GetSegment();
+        return std::pair(Widened(segment.GetProfStart().x, -1.0),
+                         Widened(segment.GetProfEnd().x, 1.0));
+    };
+    const auto bounded = [](std::pair<double, double> span) {
+        return std::isfinite(span.first) && std::isfinite(span.second);
+    };
+    // A trace reversed by more than any look-up's tolerance covers no station and is not filed.
     std::vector<std::uint32_t> filed;
     double low = 0.0, high = 0.0;
+    bool any = false;
     for (std::uint32_t i = 0; i < m_traces.size(); ++i) {
-        const CHeatMainSegment& segment = *m_traces[i]->GetSegment();
-        const double start = segment.GetProfStart().x - kSameStation;
-        const double end = segment.GetProfEnd().x + kSameStation;
-        if (!std::isfinite(start) || !std::isfinite(end) || start > end) continue;
-        low = filed.empty() ? start : std::min(low, start);
-        high = filed.empty() ? end : std::max(high, end);
+        m_listed.push_back(i);
+        const auto [start, end] = ends(i);
+        if (!bounded({start, end})) {
+            filed.push_back(i);
+            continue;
+        }
+        if (start > end) continue;
+        low = any ? std::min(low, start) : start;
+        high = any ? std::max(high, end) : end;
+        any = true;
         filed.push_back(i);
     }
     // About one trace a cell where the traces follow each other along the profile.
@@ -160,18 +178,19 @@ CTraceStationIndex::CTraceStationIndex(TraceList traces) : m_traces(std::move(tr
     m_origin = low;
     m_cellLength = high > low ? (high - low) / static_cast<double>(cells) : 1.0;
     m_cellStarts.assign(cells + 1, 0);
-    const auto span = [&](std::uint32_t i) {
-        const CHeatMainSegment& segment = *m_traces[i]->GetSegment();
-        return std::pair(Cell(segment.GetProfStart().x - kSameStation),
-                         Cell(segment.GetProfEnd().x + kSameStation));
+    // A trace with a station past the finite doubles lies in every cell.
+    const auto cellsOf = [&](std::uint32_t i) {
+        const auto span = ends(i);
+        if (!bounded(span)) return std::pair<std::size_t, std::size_t>(0, cells - 1);
+        return std::pair(Cell(span.first), Cell(span.second));
     };
     for (std::uint32_t i : filed)
-        for (auto [cell, last] = span(i); cell <= last; ++cell) ++m_cellStarts[cell + 1];
+        for (auto [cell, last] = cellsOf(i); cell <= last; ++cell) ++m_cellStarts[cell + 1];
     for (std::size_t cell = 0; cell < cells; ++cell) m_cellStarts[cell + 1] += m_cellStarts[cell];
     m_filed.resize(m_cellStarts.back());
     std::vector<std::uint32_t> next(m_cellStarts.begin(), m_cellStarts.end() - 1);
     for (std::uint32_t i : filed)
-        for (auto [cell, last] = span(i); cell <= last; ++cell) m_filed[next[cell]++] = i;
+        for (auto [cell, last] = cellsOf(i); cell <= last; ++cell) m_filed[next[cell]++] = i;
 }
 
 std::size_t CTraceStationIndex::Cell(double station) const {
@@ -183,38 +202,29 @@ std::size_t CTraceStationIndex::Cell(double station) const {
 }
 
 std::span<const std::uint32_t> CTraceStationIndex::Candidates(double station) const {
-    if (m_filed.empty() || !std::isfinite(station)) return {};
+    // Some tests hold at a station that is not a number, or at an endless one.
+    if (!std::isfinite(station)) return m_listed;
+    if (m_filed.empty()) return {};
     const std::size_t cell = Cell(station);
     return std::span(m_filed).subspan(m_cellStarts[cell],
                                       m_cellStarts[cell + 1] - m_cellStarts[cell]);
 }
 
-namespace {
-
-auto FiledTraces(const TraceList& traces, std::span<const std::uint32_t> positions) {
-    return positions |
-           std::views::transform([&traces](std::uint32_t i) -> const std::shared_ptr<CProfTrace>& {
-               return traces[i];
-           });
-}
-
-}  // namespace
-
 bool CTraceStationIndex::GetTraceMark(kest::geometry::CPoint2d& point, bool withoutChannel) const {
-    return MarkOfFirstCovering(FiledTraces(m_traces, Candidates(point.x)), point, withoutChannel);
+    return MarkOfFirstCovering(TracesNear(point.x), point, withoutChannel);
 }
 
 bool CTraceStationIndex::GetTraceMarksAt(TraceMarkList& marks,
                                          const kest::geometry::CPoint2d& point,
                                          bool withoutChannel) const {
-    return AppendMarksAt(FiledTraces(m_traces, Candidates(point.x)), marks, point, withoutChannel);
+    return AppendMarksAt(TracesNear(point.x), marks, point, withoutChannel);
 }
 
 bool CTraceStationIndex::GetTraceMarksAt(std::vector<double>& marks,
                                          const kest::geometry::CPoint2d& point,
                                          bool withoutChannel) const {
     const std::size_t before = marks.size();
-    TakeMarksAt(FiledTraces(m_traces, Candidates(point.x)), point, withoutChannel,
+    TakeMarksAt(TracesNear(point.x), point, withoutChannel,
                 [&](double mark, const CHeatMainSegment&) {
                     marks.push_back(mark);
                     return false;
@@ -226,7 +236,7 @@ const CHeatMainSegment* CTraceStationIndex::FirstTraceMarkAt(const kest::geometr
                                                              bool withoutChannel,
                                                              double& mark) const {
     const CHeatMainSegment* first = nullptr;
-    TakeMarksAt(FiledTraces(m_traces, Candidates(point.x)), point, withoutChannel,
+    TakeMarksAt(TracesNear(point.x), point, withoutChannel,
                 [&](double found, const CHeatMainSegment& segment) {
                     mark = found;
                     first = &segment;
@@ -236,7 +246,7 @@ const CHeatMainSegment* CTraceStationIndex::FirstTraceMarkAt(const kest::geometr
 }
 
 bool CTraceStationIndex::FindTraceSegment(CHeatMainSegment& segment, double station) const {
-    const CProfTrace* trace = FirstCovering(FiledTraces(m_traces, Candidates(station)), station, 0);
+    const CProfTrace* trace = FirstCovering(TracesNear(station), station, 0);
     if (trace == nullptr) return false;
     segment = *trace->GetSegment();
     return true;
@@ -244,7 +254,7 @@ bool CTraceStationIndex::FindTraceSegment(CHeatMainSegment& segment, double stat
 
 CHeatMainSegment* CTraceStationIndex::GetTraceSegmentAt(
     const kest::geometry::CPoint2d& point) const {
-    CProfTrace* trace = FirstCovering(FiledTraces(m_traces, Candidates(point.x)), point.x, 0);
+    CProfTrace* trace = FirstCovering(TracesNear(point.x), point.x, 0);
     return trace == nullptr ? nullptr : trace->GetSegment();
 }
 

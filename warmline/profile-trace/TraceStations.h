@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <ranges>
 #include <span>
 #include <utility>
 #include <vector>
@@ -73,14 +74,24 @@ public:
                                              bool withoutChannel, double& mark) const;
     bool FindTraceSegment(CHeatMainSegment& segment, double station) const;
     CHeatMainSegment* GetTraceSegmentAt(const kest::geometry::CPoint2d& point) const;
+    // Some of the traces, in list order, for a caller with a test of its own: every one whose
+    // ends lie within 1e-6 of the station's either side lies among them, however its test
+    // rounds (`start - station <= 1e-6` or `start - 1e-6 <= station`).
+    auto TracesNear(double station) const {
+        return Candidates(station) |
+               std::views::transform([this](std::uint32_t i) -> const std::shared_ptr<CProfTrace>& {
+                   return m_traces[i];
+               });
+    }
 
 private:
-    // The list positions, ascending, of the traces whose stations widened by 1e-6 may hold
-    // the station.
+    // The list positions, ascending, of the traces whose stations widened by a little more
+    // than 2e-6 may hold the station; every position for a station that is not finite.
     std::span<const std::uint32_t> Candidates(double station) const;
     std::size_t Cell(double station) const;
 
     TraceList m_traces;
+    std::vector<std::uint32_t> m_listed;
     double m_origin = 0.0;
     double m_cellLength = 1.0;
     // Cell c files m_filed[m_cellStarts[c]] up to m_filed[m_cellStarts[c + 1]].

@@ -189,9 +189,9 @@ bool DrawOrdinate(CProfIntersect& intersect) {
 void CalcFactDistInLight(CKestObject* frame, IntersectInfo& info) {
     CWLDraft* draft = plan::CurrentDraft();
     if (draft == nullptr || frame == nullptr) return;
-    const TraceList traces = draft->GetProfTraceCollection().GetProfileTraceList(frame);
+    const auto traces = draft->GetProfTraceCollection().GetStationIndex(frame);
     const auto& position = info.GetProfPos();
-    const CHeatMainSegment* segment = GetTraceSegmentAt(traces, position);
+    const CHeatMainSegment* segment = traces->GetTraceSegmentAt(position);
     if (segment == nullptr) return;
     AcGePoint2dArray ends;
     ends.append(AcGePoint2d(segment->GetProfStart().x, segment->GetProfStart().y));

@@ -24,15 +24,15 @@ bool VisitSourceSegments(CKestObject* profile, const SegmentVisit& visit) {
 
 void SetProfileTraceSource(IProfileTraceSource* source) { g_source = source; }
 
-bool VisitProfileTraceSegmentsByStation(CKestObject* profile,
-                                        const std::function<void(const CHeatMainSegment&)>& visit) {
+bool VisitProfileTraceSegmentsNear(CKestObject* profile, double station,
+                                   const std::function<void(const CHeatMainSegment&)>& visit) {
     if (g_source != nullptr) return VisitSourceSegments(profile, visit);
     CWLDraft* draft = plan::CurrentDraft();
     if (draft == nullptr) return false;
-    // The traces sorted as the segments are, only their pointers copied.
-    const TraceList traces = draft->GetProfTraceCollection().GetProfileTraceList(profile);
-    for (const auto& trace : traces) visit(*trace->GetSegment());
-    return !traces.empty();
+    // One index serves every object of the frame until its traces change.
+    const auto index = draft->GetProfTraceCollection().GetStationIndex(profile);
+    for (const auto& trace : index->TracesNear(station)) visit(*trace->GetSegment());
+    return !index->Traces().empty();
 }
 
 bool VisitProfileTraceSegments(CKestObject* profile,

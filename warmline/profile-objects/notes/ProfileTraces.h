@@ -24,11 +24,12 @@ protected:
 
 // Not owned; null gives the session its place back.
 void SetProfileTraceSource(IProfileTraceSource* source);
-// Each trace segment on the frame, sorted by station as the source gives them, not copied
-// from the session's collection; false without a source and without a current session, or
-// without traces.
-bool VisitProfileTraceSegmentsByStation(CKestObject* profile,
-                                        const std::function<void(const CHeatMainSegment&)>& visit);
+// Each trace segment on the frame that may reach the station within 1e-6, sorted by station as
+// the source gives them, not copied from the session's collection; every one reaching it lies
+// among them. A set source gives all its segments. False without a source and without a
+// current session, or without traces.
+bool VisitProfileTraceSegmentsNear(CKestObject* profile, double station,
+                                   const std::function<void(const CHeatMainSegment&)>& visit);
 // Each trace segment on the frame, in no set order and not copied from the session's
 // collection, for readers that take every segment alike; false as above.
 bool VisitProfileTraceSegments(CKestObject* profile,

@@ -64,7 +64,7 @@ void GetTraceMarksAtStation(CKestObject* profile, const kest::geometry::CPoint2d
     if (plan::CurrentDraft() == nullptr) return;
     const double station = position.x;
     // Read in place: every support asks, at its plot and again at the frame's store.
-    VisitProfileTraceSegmentsByStation(profile, [&](const CHeatMainSegment& segment) {
+    VisitProfileTraceSegmentsNear(profile, station, [&](const CHeatMainSegment& segment) {
         const kest::geometry::CPoint2d& start = segment.GetProfStart();
         const kest::geometry::CPoint2d& end = segment.GetProfEnd();
         if (start.x - station > kSameStation || station - end.x > kSameStation ||

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -9,7 +10,9 @@
 #include "platform/ui/controls/PropertyGrid.h"
 #include "plinth/xdata/EntityMarks.h"
 #include "warmline/profile-objects/support/ProfFixedSupportCollection.h"
+#include "warmline/profile-objects/support/ProfSupportCollection.h"
 #include "warmline/profile-objects/tests/SupportDrawing.h"
+#include "warmline/profile-trace/TraceStations.h"
 
 namespace {
 
@@ -183,6 +186,67 @@ TEST_F(FixedSupportsOnProfile, TheRowsShowTheMarkingAndTheProfilePosition) {
     EXPECT_STREQ(place->GetSubItem(1)->GetName(), L"Отметка");
     EXPECT_DOUBLE_EQ(place->GetSubItem(1)->GetValue().dblVal, 104.25);
     EXPECT_FALSE(place->GetSubItem(1)->IsAllowEdit());
+}
+
+// The marks a support reads at a station are those of the frame's whole trace list, in its
+// order, while traces are drawn, moved, erased and added between the reads; a fixed support
+// takes the first.
+TEST_F(FixedSupportsOnProfile, TheMarksAtAStationFollowTheTracesAsTheyChange) {
+    ASSERT_NE(frame, nullptr);
+    const auto first = Create(frame, CPoint2d(40.0, 97.0), CPoint2d(50.0, 96.0));
+    Create(frame, CPoint2d(50.0, 100.0), CPoint2d(50.0 + 1e-6, 101.0));  // 1e-6 long
+    const auto next = Create(frame, CPoint2d(50.0 + 1e-6, 99.0), CPoint2d(60.0, 98.0));
+    Create(frame, CPoint2d(60.0, 98.0), CPoint2d(60.0, 95.0));  // a riser
+    Create(frame, CPoint2d(60.0, 95.0), CPoint2d(70.0, 94.0));
+    const auto marksAt = [&](double station) {
+        std::vector<double> marks;
+        wl::profile::GetTraceMarksAtStation(frame, CPoint2d(station, 0.0), marks);
+        return marks;
+    };
+    // The supports' test over every trace of the frame.
+    const auto fromList = [&](double station) {
+        std::vector<double> marks;
+        for (const auto& trace : Traces().GetProfileTraceList(frame)) {
+            const CPoint2d& start = trace->GetSegment()->GetProfStart();
+            const CPoint2d& end = trace->GetSegment()->GetProfEnd();
+            if (start.x - station > 1e-6 || station - end.x > 1e-6 ||
+                std::abs(end.x - start.x) < 1e-6)
+                continue;
+            marks.push_back(wl::profile::InterpolateY(start, end, CPoint2d(station, 0.0)));
+        }
+        return marks;
+    };
+    const auto agree = [&] {
+        for (double station : {40.0, 45.0, 48.0, 50.0 - 1e-6, 50.0, 50.0 + 5e-7, 50.0 + 1e-6,
+                               50.0 + 2e-6, 55.0, 60.0 - 1e-6, 60.0, 60.0 + 1e-6, 70.0, 71.0}) {
+            SCOPED_TRACE(station);
+            EXPECT_EQ(marksAt(station), fromList(station));
+        }
+    };
+    agree();
+    ASSERT_FALSE(marksAt(50.0).empty());
+    EXPECT_DOUBLE_EQ(marksAt(50.0).front(), 96.0);  // the pipe ending there comes first
+    ASSERT_EQ(marksAt(48.0).size(), 1u);
+
+    next->GetSegment()->GetProfStart4M() = CPoint2d(45.0, 90.0);
+    ASSERT_TRUE(Traces().UpdateObject(next.get()));
+    agree();
+    const std::vector<double> moved = marksAt(48.0);
+    ASSERT_EQ(moved.size(), 2u);
+    EXPECT_NEAR(moved[0], 96.2, 1e-9);
+    EXPECT_NEAR(moved[1], 91.6, 1e-9);
+
+    ASSERT_TRUE(Traces().EraseObject(first.get()));
+    agree();
+    ASSERT_EQ(marksAt(48.0).size(), 1u);
+
+    Create(frame, CPoint2d(40.0, 101.0), CPoint2d(49.0, 101.0));
+    agree();
+    ASSERT_EQ(marksAt(48.0).size(), 2u);
+    EXPECT_DOUBLE_EQ(marksAt(48.0).front(), 101.0);
+    CProfFixedSupport* support = Create(48.0);
+    ASSERT_NE(support, nullptr);
+    EXPECT_DOUBLE_EQ(support->GetInfo().GetProfPos().y, 101.0);
 }
 
 }  // namespace

@@ -148,6 +148,66 @@ TEST(TraceStationIndex, AnswersAsTheListDoesAtEveryStation) {
                      .GetTraceMark(point, true));
 }
 
+// The supports' own test: a trace reaches the station when neither end is more than 1e-6 past
+// it, and is a riser when its stations differ by less than 1e-6.
+bool SupportTakes(const CHeatMainSegment& segment, double station) {
+    const double start = segment.GetProfStart().x, end = segment.GetProfEnd().x;
+    return !(start - station > 1e-6 || station - end > 1e-6 || std::abs(end - start) < 1e-6);
+}
+
+std::vector<const CProfTrace*> TakenFrom(auto&& traces, double station) {
+    std::vector<const CProfTrace*> taken;
+    for (const std::shared_ptr<CProfTrace>& trace : traces)
+        if (SupportTakes(*trace->GetSegment(), station)) taken.push_back(trace.get());
+    return taken;
+}
+
+// Segments 1e-6 long, touching ends, risers and traces reversed within the tolerance: among
+// the traces near a station, the supports' test takes the very traces it takes from the whole
+// list, in the same order, so a fixed support finds the same first pipe.
+TEST(TraceStationIndex, TheTracesNearAStationHoldEveryOneTheSupportsTake) {
+    const double nan = std::nan("");
+    const TraceList traces = {
+        Trace({0, 97}, {10, 96}),
+        Trace({10, 100}, {10 + 1e-6, 101}),  // 1e-6 long, or a hair more once rounded
+        Trace({10 + 1e-6, 99}, {20, 98}),    // touches it
+        Trace({20, 98}, {20, 95}),           // a riser
+        Trace({20, 95}, {20 + 1e-6, 94.5}),  // 1e-6 long at a riser's foot
+        Trace({20 + 1e-6, 94.5}, {30, 94}),
+        Trace({30 - 1e-6, 93}, {30, 92}),    // 1e-6 long, ending where the one before does
+        Trace({40 + 1.5e-6, 90}, {40, 91}),  // reversed within the tolerance: still taken
+        Trace({50 + 3e-6, 90}, {50, 91}),    // reversed by more: never taken
+        Trace({60, 89}, {60 + 9e-7, 88}),    // shorter than 1e-6: a riser to the supports
+        Trace({nan, 80}, {70, 81}),
+        Trace({-5, 80}, {500, 70}),  // under everything, last in the list
+    };
+    const wl::profile::CTraceStationIndex index(traces);
+    std::vector<double> stations = {nan, INFINITY, -INFINITY, -5, 500, 1e9};
+    for (double end : {0.0, 10.0, 10 + 1e-6, 20.0, 20 + 1e-6, 30 - 1e-6, 30.0, 40.0, 40 + 1.5e-6,
+                       50.0, 50 + 3e-6, 60.0, 70.0})
+        for (double offset : {-3e-6, -2e-6, -1e-6, -5e-7, 0.0, 5e-7, 1e-6, 2e-6, 3e-6}) {
+            stations.push_back(end + offset);
+            stations.push_back(std::nextafter(end + offset, -INFINITY));
+            stations.push_back(std::nextafter(end + offset, INFINITY));
+        }
+    std::size_t shared = 0;
+    for (double station : stations) {
+        SCOPED_TRACE(station);
+        const std::vector<const CProfTrace*> fromList = TakenFrom(traces, station);
+        const std::vector<const CProfTrace*> fromIndex =
+            TakenFrom(index.TracesNear(station), station);
+        EXPECT_EQ(fromIndex, fromList);
+        if (fromList.size() > 1) ++shared;
+    }
+    // The table reaches the places where more than one trace is taken, so the first one counts.
+    EXPECT_GT(shared, 20u);
+    // At 10 the first pipe is the one ending there; within the tolerance of 40 the one
+    // reversed by 1.5e-6; by the one reversed by more, the one without a start station.
+    EXPECT_EQ(TakenFrom(index.TracesNear(10.0), 10.0).front(), traces[0].get());
+    EXPECT_EQ(TakenFrom(index.TracesNear(40 + 7.5e-7), 40 + 7.5e-7).front(), traces[7].get());
+    EXPECT_EQ(TakenFrom(index.TracesNear(50 + 1.5e-6), 50 + 1.5e-6).front(), traces[10].get());
+}
+
 TEST(TraceStationIndex, FilesTracesSpreadOverTheWholeRangeOfADouble) {
     // The stations of a damaged drawing: their span is past the largest double.
     const TraceList traces = {Trace({-1e308, 100}, {1e308, 90}), Trace({0, 50}, {10, 51}),
