@@ -31,6 +31,12 @@ std::vector<AcDbObjectId> Distinct(const AcDbObjectIdArray& ids) {
     return distinct;
 }
 
+// Undo and cancel restore the ranks themselves, so that the moves noted after them still
+// apply; a file or another drawing gets the pairs alone.
+bool KeepsRanks(const AcDbDwgFiler* filer) {
+    return filer->filerType() == AcDb::kUndoFiler || filer->filerType() == AcDb::kCopyFiler;
+}
+
 }  // namespace
 
 AcDbSortentsTable::AcDbSortentsTable() = default;
@@ -149,6 +155,10 @@ Acad::ErrorStatus AcDbSortentsTable::dwgOutFields(AcDbDwgFiler* filer) const {
         filer->writeUInt64(Adesk::UInt64(sort));
     }
     platform::db::WritePairs(filer, m_kept);
+    if (KeepsRanks(filer)) {
+        filer->writeBool(m_ranks != nullptr);
+        if (m_ranks != nullptr) m_ranks->write(filer);
+    }
     return filer->filerStatus();
 }
 
@@ -169,6 +179,15 @@ Acad::ErrorStatus AcDbSortentsTable::dwgInFields(AcDbDwgFiler* filer) {
         m_filed.emplace_back(entity, AcDbHandle(sort));
     }
     platform::db::ReadPairs(filer, m_kept);
+    bool ranked = false;
+    if (KeepsRanks(filer)) filer->readBool(&ranked);
+    if (ranked) {
+        auto kept = std::make_unique<platform::db::DrawRanks>(filer);
+        if (database() != nullptr && filer->database() == database()) {
+            m_ranks = std::move(kept);
+            m_filed.clear();
+        }
+    }
     return filer->filerStatus();
 }
 

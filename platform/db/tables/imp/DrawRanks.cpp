@@ -1,7 +1,9 @@
 #include "platform/db/tables/imp/DrawRanks.h"
 
 #include <algorithm>
+#include <iterator>
 
+#include "platform/db/database/Database.h"
 #include "platform/db/objects/Object.h"
 #include "platform/db/objects/Stub.h"
 
@@ -67,18 +69,53 @@ bool DrawRanks::Move::Read(AcDbDwgFiler* filer, Move& move, bool& back) {
     return filer->filerStatus() == Acad::eOk;
 }
 
+DrawRanks::DrawRanks()
+    : m_order([this](const AcDbObjectId& id, std::size_t slot) { m_slotOf[id] = slot; }) {}
+
 DrawRanks::DrawRanks(const std::vector<AcDbObjectId>& order,
                      const std::vector<AcDbObjectId>& entities, const EraseJournal& journal)
-    : m_order([this](const AcDbObjectId& id, std::size_t slot) { m_slotOf[id] = slot; }),
-      m_seen(entities.size()),
-      m_lastSeen(entities.empty() ? AcDbObjectId::kNull : entities.back()),
-      m_journalMark(journal.end()) {
+    : DrawRanks() {
+    m_seen = entities.size();
+    m_lastSeen = entities.empty() ? AcDbObjectId::kNull : entities.back();
+    m_journalMark = journal.end();
     std::vector<Adesk::UInt64> handles;
     handles.reserve(order.size());
     for (const AcDbObjectId& id : order) handles.push_back(HandleOf(id));
     std::sort(handles.begin(), handles.end());
     m_order.assign(order);
     m_handles.assign(std::move(handles));
+}
+
+DrawRanks::DrawRanks(AcDbDwgFiler* filer) : DrawRanks() {
+    Adesk::UInt32 count = 0;
+    filer->readUInt32(&count);
+    std::vector<AcDbObjectId> order;
+    for (Adesk::UInt32 i = 0; i < count && filer->filerStatus() == Acad::eOk; ++i) {
+        AcDbSoftPointerId id;
+        filer->readSoftPointerId(&id);
+        order.push_back(id);
+        if (id.isErased()) m_erased.push_back(id);
+    }
+    std::vector<Adesk::UInt64> handles;
+    filer->readUInt32(&count);
+    for (Adesk::UInt32 i = 0; i < count && filer->filerStatus() == Acad::eOk; ++i) {
+        Adesk::UInt64 handle = 0;
+        filer->readUInt64(&handle);
+        handles.push_back(handle);
+    }
+    m_order.assign(std::move(order));
+    m_handles.assign(std::move(handles));
+    // The erased ones are known now; the block's entities are looked at whole.
+    if (filer->database() != nullptr) m_journalMark = filer->database()->eraseJournal().end();
+}
+
+void DrawRanks::write(AcDbDwgFiler* filer) const {
+    const std::vector<AcDbObjectId> order = m_order.items();
+    filer->writeUInt32(static_cast<Adesk::UInt32>(order.size()));
+    for (const AcDbObjectId& id : order) filer->writeSoftPointerId(id);
+    const std::vector<Adesk::UInt64> handles = m_handles.items();
+    filer->writeUInt32(static_cast<Adesk::UInt32>(handles.size()));
+    for (Adesk::UInt64 handle : handles) filer->writeUInt64(handle);
 }
 
 void DrawRanks::catchUp(const std::vector<AcDbObjectId>& entities, const EraseJournal& journal,
@@ -101,10 +138,15 @@ void DrawRanks::catchUp(const std::vector<AcDbObjectId>& entities, const EraseJo
     m_journalMark = journal.end();
 }
 
+// Sorted as they come: the entities added since come mostly in order already.
 const std::vector<AcDbObjectId>& DrawRanks::loose() const {
-    std::erase_if(m_loose, [this](const AcDbObjectId& id) { return holds(id) || !Standing(id); });
-    std::sort(m_loose.begin(), m_loose.end(), ByHandle);
+    const auto tail = m_loose.begin() + static_cast<std::ptrdiff_t>(m_looseSorted);
+    if (tail == m_loose.end()) return m_loose;
+    if (!std::is_sorted(tail, m_loose.end(), ByHandle)) std::sort(tail, m_loose.end(), ByHandle);
+    if (tail != m_loose.begin() && !ByHandle(*(tail - 1), *tail))
+        std::inplace_merge(m_loose.begin(), tail, m_loose.end(), ByHandle);
     m_loose.erase(std::unique(m_loose.begin(), m_loose.end()), m_loose.end());
+    m_looseSorted = m_loose.size();
     return m_loose;
 }
 
@@ -112,7 +154,8 @@ bool DrawRanks::stands(const AcDbObjectId& id) const {
     if (!Standing(id)) return false;
     if (holds(id)) return true;
     const std::vector<AcDbObjectId>& free = loose();
-    return std::binary_search(free.begin(), free.end(), id, ByHandle);
+    const auto found = std::lower_bound(free.begin(), free.end(), id, ByHandle);
+    return found != free.end() && *found == id;
 }
 
 // The held entities by their rank's sort handle and the loose ones by their own, merged.
@@ -124,10 +167,11 @@ std::vector<AcDbObjectId> DrawRanks::order() const {
     out.reserve(held.size() + free.size());
     auto next = free.begin();
     for (std::size_t i = 0; i < held.size(); ++i) {
-        for (; next != free.end() && HandleOf(*next) < sorts[i]; ++next) out.push_back(*next);
+        for (; next != free.end() && HandleOf(*next) < sorts[i]; ++next)
+            if (Standing(*next)) out.push_back(*next);
         if (Standing(held[i])) out.push_back(held[i]);
     }
-    out.insert(out.end(), next, free.end());
+    std::copy_if(next, free.end(), std::back_inserter(out), Standing);
     return out;
 }
 
@@ -185,12 +229,13 @@ void DrawRanks::remove(const std::vector<Placed>& entities) {
 DrawRanks::Move DrawRanks::move(const std::vector<AcDbObjectId>& ids, bool toTop) {
     Move move;
     move.toTop = toTop;
-    const std::vector<AcDbObjectId>& free = loose();
-    for (std::size_t i = 0; i < free.size(); ++i)
-        move.takenIn.push_back(
-            {free[i], m_handles.countBelow(HandleOf(free[i])) + i, HandleOf(free[i])});
+    for (const AcDbObjectId& id : loose())
+        if (Standing(id))
+            move.takenIn.push_back(
+                {id, m_handles.countBelow(HandleOf(id)) + move.takenIn.size(), HandleOf(id)});
     insert(move.takenIn);
     m_loose.clear();
+    m_looseSorted = 0;
 
     std::sort(m_erased.begin(), m_erased.end());
     m_erased.erase(std::unique(m_erased.begin(), m_erased.end()), m_erased.end());
@@ -213,6 +258,8 @@ DrawRanks::Move DrawRanks::move(const std::vector<AcDbObjectId>& ids, bool toTop
 
 void DrawRanks::apply(const Move& move) {
     insert(move.takenIn);
+    std::erase_if(m_loose, [this](const AcDbObjectId& id) { return holds(id); });
+    m_looseSorted = 0;
     dropAndMove(move);
 }
 
@@ -252,6 +299,7 @@ void DrawRanks::takeBack(const Move& move) {
     m_handles.insert(handles);
     remove(move.takenIn);
     for (const Placed& p : move.takenIn) m_loose.push_back(p.id);
+    m_looseSorted = 0;
 }
 
 std::vector<std::pair<AcDbObjectId, AcDbHandle>> DrawRanks::pairs() const {

@@ -45,6 +45,9 @@ public:
     DrawRanks(const std::vector<AcDbObjectId>& order, const std::vector<AcDbObjectId>& entities,
               const EraseJournal& journal);
     // The row of entities tells the index of their slots.
+    // As write kept them: the entities held in order and the sorted handles; the block's
+    // entities are looked at whole at the next catch-up.
+    explicit DrawRanks(AcDbDwgFiler* filer);
     DrawRanks(const DrawRanks&) = delete;
     DrawRanks& operator=(const DrawRanks&) = delete;
 
@@ -63,12 +66,15 @@ public:
 
     // After a catch-up: the standing entities, the first drawn first.
     std::vector<AcDbObjectId> order() const;
+    // All the ranks hold, for a restore in the same drawing (undo, cancel).
+    void write(AcDbDwgFiler* filer) const;
     // The entities whose sort handle is not their own, in drawing order.
     std::vector<std::pair<AcDbObjectId, AcDbHandle>> pairs() const;
 
 private:
+    DrawRanks();
     bool holds(const AcDbObjectId& id) const { return m_slotOf.count(id) != 0; }
-    // The standing entities not held, by handle.
+    // The entities not held that were seen standing, by handle.
     const std::vector<AcDbObjectId>& loose() const;
     void insert(const std::vector<Move::Placed>& entities);
     void remove(const std::vector<Move::Placed>& entities);
@@ -80,8 +86,10 @@ private:
     RankedRow<Adesk::UInt64> m_handles;
     // Held entities seen erased, to be dropped at the next move unless brought back.
     std::vector<AcDbObjectId> m_erased;
-    // Entities seen added or brought back and not held yet; made right at each look.
+    // Entities seen added or brought back and not held, erased ones too (skipped where read);
+    // sorted by handle up to m_looseSorted.
     mutable std::vector<AcDbObjectId> m_loose;
+    mutable std::size_t m_looseSorted = 0;
     std::size_t m_seen = 0;
     AcDbObjectId m_lastSeen;
     std::size_t m_journalMark = 0;

@@ -273,6 +273,37 @@ TEST_F(DrawOrder, ACancelledOrAbortedMoveLeavesTheOrder) {
     EXPECT_EQ(Order(*db), before);
 }
 
+// The table kept whole for undo (here by its erasure) after moves it noted itself in the same
+// group: undo brings back the order from before the moves, redo the order after them.
+TEST_F(DrawOrder, MovesAndAWholeKeepingInOneGroupAreUndoneAndRedoneTogether) {
+    ASSERT_EQ(Move({lines[0]}, true), Acad::eOk);
+    const AcDbObjectIdArray before = Order(*db);
+    db->undoLog().beginGroup();
+    ASSERT_EQ(Move({lines[1]}, true), Acad::eOk);
+    ASSERT_EQ(Erase(lines[2], true), Acad::eOk);
+    ASSERT_EQ(Move({lines[0]}, false), Acad::eOk);
+    const AcDbObjectIdArray after = Order(*db);
+    ASSERT_EQ(after, Ids({lines[0], lines[1]}));
+    AcDbObjectId tableId;
+    {
+        AcDbObjectPointer<AcDbBlockTableRecord> space(db->modelSpaceId(), AcDb::kForRead);
+        AcDbSortentsTable* table = nullptr;
+        ASSERT_EQ(GetSortentsTable(*space.object(), table, AcDb::kForWrite, false), Acad::eOk);
+        tableId = table->objectId();
+        ASSERT_EQ(table->erase(), Acad::eOk);
+        table->close();
+    }
+    db->undoLog().endGroup();
+    ASSERT_EQ(db->undoLog().undo(), Acad::eOk);
+    EXPECT_FALSE(tableId.isErased());
+    EXPECT_EQ(Order(*db), before);
+    ASSERT_EQ(db->undoLog().redo(), Acad::eOk);
+    EXPECT_TRUE(tableId.isErased());
+    ASSERT_EQ(db->undoLog().undo(), Acad::eOk);
+    ASSERT_EQ(Erase(lines[2], true), Acad::eOk);
+    EXPECT_EQ(Order(*db), Ids({lines[1], lines[0]}));
+}
+
 // A drawing ezdxf wrote with a sort-entities table of its own: read in the same order, saved
 // in it, saved again byte for byte, and a move after the reading is what ezdxf reads back.
 TEST_F(DrawOrder, AnOrderEzdxfWroteIsReadSavedAndMoved) {
