@@ -22,6 +22,7 @@
 #include "platform/db/ids/AcDb.h"
 #include "platform/db/ids/ObjectId.h"
 #include "platform/db/ids/RxObject.h"
+#include "platform/db/objects/EraseJournal.h"
 #include "platform/db/objects/Open.h"
 
 class AcDbObject;
@@ -221,6 +222,9 @@ public:
     bool undoRecording() const { return m_undoRecording; }
     // The changes the editor's commands made, for undo and redo.
     platform::db::UndoLog& undoLog() const { return *m_undoLog; }
+    // Every erase and unerase of the database's objects, for readers that keep their place.
+    platform::db::EraseJournal& eraseJournal() { return m_erasures; }
+    const platform::db::EraseJournal& eraseJournal() const { return m_erasures; }
     AcDbTransactionManager* transactionManager() const { return m_transactions.get(); }
 
     // eOk unless the host refuses changes to the drawing now (its document not locked).
@@ -258,6 +262,7 @@ private:
     bool m_undoRecording = true;
     std::unique_ptr<AcDbTransactionManager> m_transactions;
     std::unique_ptr<platform::db::UndoLog> m_undoLog;
+    platform::db::EraseJournal m_erasures;
     std::unique_ptr<platform::db::ReferenceIndex> m_references;
     std::function<Acad::ErrorStatus()> m_writeCheck;
     mutable std::vector<AcDbDatabaseReactor*> m_reactors;

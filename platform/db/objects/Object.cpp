@@ -60,18 +60,29 @@ Acad::ErrorStatus AcDbObject::assertReadEnabled() const {
     return isReadEnabled() ? Acad::eOk : Acad::eNotOpenForRead;
 }
 
-Acad::ErrorStatus AcDbObject::assertWriteEnabled(Adesk::Boolean, Adesk::Boolean recordModified) {
+Acad::ErrorStatus AcDbObject::assertWriteEnabled(Adesk::Boolean autoUndo,
+                                                 Adesk::Boolean recordModified) {
     if (!isWriteEnabled()) return Acad::eNotOpenForWrite;
     if (m_stub != nullptr && recordModified) {
         if (!m_modified) tellOpenedForModify();
-        platform::db::NoteUndoChange(*this);
-        if (!m_haveSnapshot && !m_newObject) {
+        if (autoUndo) platform::db::NoteUndoChange(*this);
+        if (autoUndo && !m_haveSnapshot && !m_newObject) {
             m_snapshot = ObjectAccess::snapshot(*this, AcDb::kUndoFiler);
             m_haveSnapshot = true;
         }
         m_modified = true;
     }
     return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbObject::applyPartialUndo(AcDbDwgFiler*, AcRxClass*) {
+    return Acad::eNotApplicable;
+}
+
+void AcDbObject::notePartialUndo(std::vector<unsigned char> record) {
+    if (m_stub == nullptr) return;
+    if (m_writer) m_partials.push_back(record);
+    platform::db::NotePartialUndo(*this, std::move(record));
 }
 
 Acad::ErrorStatus AcDbObject::assertNotifyEnabled() const {
@@ -92,6 +103,7 @@ Acad::ErrorStatus AcDbObject::upgradeOpen() {
     m_writer = true;
     m_modified = false;
     m_haveSnapshot = false;
+    m_partials.clear();
     m_erasedWhenOpened = isErased();
     return Acad::eOk;
 }
@@ -105,6 +117,7 @@ Acad::ErrorStatus AcDbObject::downgradeOpen() {
     m_newObject = false;
     m_haveSnapshot = false;
     m_snapshot.clear();
+    m_partials.clear();
     return Acad::eOk;
 }
 
@@ -185,6 +198,7 @@ Acad::ErrorStatus AcDbObject::close() {
         m_modified = false;
         m_haveSnapshot = false;
         m_snapshot.clear();
+        m_partials.clear();
         if (changed) tellModifiedAndClosed();
         return Acad::eOk;
     }
@@ -207,6 +221,7 @@ Acad::ErrorStatus AcDbObject::cancel() {
     if (m_newObject) {
         ObjectAccess::setErased(*this, true);
     } else {
+        ObjectAccess::takeBackPartials(*this);
         if (m_haveSnapshot) ObjectAccess::restore(*this, m_snapshot, AcDb::kUndoFiler);
         if (isErased() != m_erasedWhenOpened) ObjectAccess::setErased(*this, m_erasedWhenOpened);
     }
@@ -479,6 +494,7 @@ Acad::ErrorStatus ObjectAccess::openState(AcDbObject& object, AcDb::OpenMode mod
             object.m_writerIsTransaction = byTransaction;
             object.m_modified = false;
             object.m_haveSnapshot = false;
+            object.m_partials.clear();
             object.m_erasedWhenOpened = object.isErased();
             return Acad::eOk;
         }
@@ -495,6 +511,7 @@ void ObjectAccess::releaseTransactionHold(AcDbObject& object, bool undo) {
             if (object.m_newObject) {
                 setErased(object, true);
             } else {
+                takeBackPartials(object);
                 if (object.m_haveSnapshot) restore(object, object.m_snapshot, AcDb::kUndoFiler);
                 if (object.isErased() != object.m_erasedWhenOpened)
                     setErased(object, object.m_erasedWhenOpened);
@@ -506,6 +523,7 @@ void ObjectAccess::releaseTransactionHold(AcDbObject& object, bool undo) {
         object.m_modified = false;
         object.m_haveSnapshot = false;
         object.m_snapshot.clear();
+        object.m_partials.clear();
     } else if (object.m_transactionReaders > 0) {
         --object.m_transactionReaders;
     }
@@ -515,6 +533,16 @@ std::vector<unsigned char> ObjectAccess::snapshot(const AcDbObject& object, AcDb
     MemoryDwgFiler out(type, object.database());
     object.dwgOutFields(&out);
     return out.bytes();
+}
+
+void ObjectAccess::takeBackPartials(AcDbObject& object) {
+    const std::vector<std::vector<unsigned char>> partials = std::move(object.m_partials);
+    object.m_partials.clear();
+    for (auto record = partials.rbegin(); record != partials.rend(); ++record) {
+        MemoryDwgFiler in(AcDb::kUndoFiler, object.database(), *record);
+        object.applyPartialUndo(&in, object.isA());
+    }
+    object.m_partials.clear();
 }
 
 Acad::ErrorStatus ObjectAccess::restore(AcDbObject& object, const std::vector<unsigned char>& bytes,
@@ -550,6 +578,7 @@ void ObjectAccess::tellUndone(AcDbObject& object, bool wasErased, Undone how) {
 void ObjectAccess::setErased(AcDbObject& object, bool erased) {
     if (object.m_stub == nullptr) return;
     object.m_stub->setErased(erased);
+    object.m_stub->database()->eraseJournal().note(object.objectId());
     std::vector<AcDbObjectId> owned;
     object.ownedObjects(owned);
     for (const AcDbObjectId& id : owned) {

@@ -73,9 +73,14 @@ public:
     bool isCancelling() const { return false; }
 
     Acad::ErrorStatus assertReadEnabled() const;
-    // eNotOpenForWrite unless the object may be changed; marks it modified otherwise.
+    // eNotOpenForWrite unless the object may be changed; marks it modified otherwise. With
+    // `autoUndo` false no state is kept for undo and cancel: the object notes what it changes
+    // itself (notePartialUndo).
     Acad::ErrorStatus assertWriteEnabled(Adesk::Boolean autoUndo = true,
                                          Adesk::Boolean recordModified = true);
+    // Takes back a change the object noted itself, for undo, redo and cancel, and notes the
+    // change that takes this one back in turn.
+    virtual Acad::ErrorStatus applyPartialUndo(AcDbDwgFiler* undoFiler, AcRxClass* classObj);
     Acad::ErrorStatus assertNotifyEnabled() const;
 
     // The extended data of one application, or of all applications when the name is null;
@@ -143,6 +148,8 @@ protected:
     virtual int dxfHandleCode() const { return AcDb::kDxfHandle; }
 
     const std::vector<platform::db::XDataApp>& xDataApps() const { return m_xdata; }
+    // What a change made under assertWriteEnabled(false) did, written for applyPartialUndo.
+    void notePartialUndo(std::vector<unsigned char> record);
 
 private:
     friend class platform::db::ObjectAccess;
@@ -170,6 +177,8 @@ private:
     bool m_haveSnapshot = false;
     bool m_erasedWhenOpened = false;
     std::vector<unsigned char> m_snapshot;
+    // The changes noted by the object itself since it was opened for write, for cancel.
+    std::vector<std::vector<unsigned char>> m_partials;
 };
 
 // Persistent reactors appear in reactors() as tagged ids.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/db/database/Database.h"
+#include "platform/db/filing/MemoryDwgFiler.h"
 #include "platform/db/objects/Object.h"
 #include "platform/db/objects/Stub.h"
 #include "platform/db/objects/imp/ObjectAccess.h"
@@ -32,7 +33,7 @@ void UndoLog::endGroup() {
 
 bool UndoLog::recorded(const AcDbObjectId& id) const {
     return std::any_of(m_open.begin(), m_open.end(),
-                       [&id](const Record& record) { return record.id == id; });
+                       [&id](const Record& record) { return record.id == id && !record.partial; });
 }
 
 void UndoLog::noteChange(const AcDbObject& object) {
@@ -40,6 +41,16 @@ void UndoLog::noteChange(const AcDbObject& object) {
     if (!groupOpen() || id.isNull() || recorded(id)) return;
     m_open.push_back(
         {id, false, false, object.isErased(), ObjectAccess::snapshot(object, kStateFiler)});
+}
+
+void UndoLog::notePartial(const AcDbObject& object, std::vector<unsigned char> record,
+                          bool recording) {
+    if (m_takenBack != nullptr) {
+        *m_takenBack = std::move(record);
+        return;
+    }
+    if (!recording || !groupOpen() || object.objectId().isNull()) return;
+    m_open.push_back({object.objectId(), false, false, object.isErased(), std::move(record), true});
 }
 
 void UndoLog::noteNew(const AcDbObjectId& id) {
@@ -63,6 +74,17 @@ UndoLog::Group UndoLog::apply(const Group& group, bool backwards) {
         const Record& record = group[i];
         AcDbObject* object = ObjectOf(record.id);
         if (object == nullptr) continue;
+        if (record.partial) {
+            const bool wasErased = object->isErased();
+            std::vector<unsigned char> back;
+            m_takenBack = &back;
+            MemoryDwgFiler in(AcDb::kUndoFiler, object->database(), record.state);
+            object->applyPartialUndo(&in, object->isA());
+            m_takenBack = nullptr;
+            replaced[i] = {record.id, false, false, wasErased, std::move(back), true};
+            ObjectAccess::tellUndone(*object, wasErased, ObjectAccess::Undone::kRestored);
+            continue;
+        }
         // Undoing an adding is redone as an adding, and the other way round.
         replaced[i] = {record.id, record.reappends, record.isNew, object->isErased(),
                        ObjectAccess::snapshot(*object, kStateFiler)};
@@ -102,6 +124,12 @@ Acad::ErrorStatus UndoLog::redo() {
 void NoteUndoChange(const AcDbObject& object) {
     AcDbDatabase* database = object.database();
     if (database != nullptr && database->undoRecording()) database->undoLog().noteChange(object);
+}
+
+void NotePartialUndo(const AcDbObject& object, std::vector<unsigned char> record) {
+    AcDbDatabase* database = object.database();
+    if (database != nullptr)
+        database->undoLog().notePartial(object, std::move(record), database->undoRecording());
 }
 
 }  // namespace platform::db

@@ -23,6 +23,8 @@ public:
 
     void noteChange(const AcDbObject& object);
     void noteNew(const AcDbObjectId& id);
+    // A change the object noted itself: every one is kept, and taken back by the object.
+    void notePartial(const AcDbObject& object, std::vector<unsigned char> record, bool recording);
 
     // eNotApplicable when there is nothing to undo (redo), eWasOpenForWrite (eWasOpenForRead)
     // while an object of the group is open or a group is open.
@@ -39,21 +41,27 @@ private:
         bool reappends = false;
         bool erased = false;
         std::vector<unsigned char> state;
+        // The state is a change the object takes back itself, not the whole object.
+        bool partial = false;
     };
     using Group = std::vector<Record>;
 
     bool recorded(const AcDbObjectId& id) const;
     static Acad::ErrorStatus checkClosed(const Group& group);
     // Puts every object of the group back as recorded; returns the states it replaced.
-    static Group apply(const Group& group, bool backwards);
+    Group apply(const Group& group, bool backwards);
 
     std::vector<Group> m_done;
     std::vector<Group> m_undone;
     Group m_open;
     int m_depth = 0;
+    // While undo or redo has an object take back a change: where the change back goes.
+    std::vector<unsigned char>* m_takenBack = nullptr;
 };
 
 // Called before an object changes: noted in its database's log when undo is recorded.
 void NoteUndoChange(const AcDbObject& object);
+// Called when an object noted a change itself.
+void NotePartialUndo(const AcDbObject& object, std::vector<unsigned char> record);
 
 }  // namespace platform::db

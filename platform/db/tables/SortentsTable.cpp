@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "platform/db/database/Database.h"
 #include "platform/db/filing/DxfGroupReader.h"
+#include "platform/db/filing/MemoryDwgFiler.h"
 #include "platform/db/filing/imp/DxfSubclasses.h"
 #include "platform/db/filing/imp/GroupValue.h"
 #include "platform/db/objects/ObjectPointer.h"
@@ -11,6 +13,7 @@
 #include "platform/db/objects/Stub.h"
 #include "platform/db/tables/BlockTable.h"
 #include "platform/db/tables/Dictionary.h"
+#include "platform/db/tables/imp/DrawRanks.h"
 
 ACDB_DEFINE_CLASS(AcDbSortentsTable, AcDbObject, L"SORTENTSTABLE")
 
@@ -20,104 +23,117 @@ constexpr const ACHAR* kSortentsKey = L"ACAD_SORTENTS";
 
 bool Standing(const AcDbObjectId& id) { return id.isValid() && !id.isErased(); }
 
+std::vector<AcDbObjectId> Distinct(const AcDbObjectIdArray& ids) {
+    std::vector<AcDbObjectId> distinct;
+    for (const AcDbObjectId& id : ids)
+        if (std::find(distinct.begin(), distinct.end(), id) == distinct.end())
+            distinct.push_back(id);
+    return distinct;
+}
+
+// Undo and cancel restore the ranks themselves, so that the moves noted after them still
+// apply; a file or another drawing gets the pairs alone.
+bool KeepsRanks(const AcDbDwgFiler* filer) {
+    return filer->filerType() == AcDb::kUndoFiler || filer->filerType() == AcDb::kCopyFiler;
+}
+
 }  // namespace
 
-// The pair's sort handle, or the entity's own; the first pair of an entity holds.
-Adesk::UInt64 AcDbSortentsTable::sortOf(const AcDbObjectId& id) const {
-    // An entity newer than every paired one has no pair.
-    if (Adesk::UInt64(id.handle()) > m_order.lastPaired) return Adesk::UInt64(id.handle());
-    for (const auto& [entity, sort] : m_sorted)
-        if (entity == id) return Adesk::UInt64(sort);
-    return Adesk::UInt64(id.handle());
+AcDbSortentsTable::AcDbSortentsTable() = default;
+AcDbSortentsTable::~AcDbSortentsTable() = default;
+
+void AcDbSortentsTable::toFiledPairs() {
+    if (m_ranks == nullptr) return;
+    m_filed = m_ranks->pairs();
+    m_ranks.reset();
 }
 
-void AcDbSortentsTable::refreshOrder(const std::vector<AcDbObjectId>& entities) const {
-    Order& o = m_order;
-    const bool lost =
-        entities.size() < o.seen || (o.seen > 0 && entities[o.seen - 1] != o.lastSeen);
-    std::size_t from = o.byHandle.size();
-    if (!o.current || lost) {
-        o.byHandle.clear();
-        o.lastPaired = 0;
-        for (const auto& [entity, sort] : m_sorted)
-            o.lastPaired = std::max(o.lastPaired, Adesk::UInt64(entity.handle()));
-        // Once, not a walk of the pairs per entity.
-        const std::unordered_map<AcDbObjectId, AcDbHandle> sorts(m_sorted.begin(), m_sorted.end());
-        for (const AcDbObjectId& id : entities) {
-            if (!id.isValid()) continue;
-            const auto sort = sorts.find(id);
-            o.byHandle.emplace_back(sort != sorts.end() ? sort->second : id.handle(), id);
-        }
-        std::sort(o.byHandle.begin(), o.byHandle.end());
-        from = o.byHandle.size();
-    } else {
-        for (std::size_t i = o.seen; i < entities.size(); ++i)
-            if (entities[i].isValid()) o.byHandle.emplace_back(sortOf(entities[i]), entities[i]);
-    }
-    // Entities appended since mostly come last already.
-    const auto tail = o.byHandle.begin() + static_cast<std::ptrdiff_t>(from);
-    if (!std::is_sorted(tail, o.byHandle.end())) std::sort(tail, o.byHandle.end());
-    std::inplace_merge(o.byHandle.begin(), tail, o.byHandle.end());
-    o.seen = entities.size();
-    o.lastSeen = entities.empty() ? AcDbObjectId::kNull : entities.back();
-    o.current = true;
+platform::db::DrawRanks* AcDbSortentsTable::ranks(const AcDbBlockTableRecord& block) const {
+    if (m_ranks != nullptr)
+        m_ranks->catchUp(block.entityIds(), block.database()->eraseJournal(), m_block);
+    return m_ranks.get();
 }
 
-Acad::ErrorStatus AcDbSortentsTable::currentOrder(AcDbObjectIdArray& standing,
-                                                  std::vector<AcDbObjectId>* others) const {
-    standing.removeAll();
-    AcDbObjectPointer<AcDbBlockTableRecord> block(m_block, AcDb::kForRead);
-    if (block.openStatus() != Acad::eOk) return block.openStatus();
-    refreshOrder(block->entityIds());
-    for (const auto& [sort, id] : m_order.byHandle) {
-        if (Standing(id))
-            standing.append(id);
-        else if (others != nullptr && id.isValid())
-            others->push_back(id);
+// The first pair of an entity holds; an entity without one sorts by its own handle.
+std::vector<AcDbObjectId> AcDbSortentsTable::filedOrder(
+    const std::vector<AcDbObjectId>& entities) const {
+    const std::unordered_map<AcDbObjectId, AcDbHandle> sorts(m_filed.begin(), m_filed.end());
+    std::vector<std::pair<Adesk::UInt64, AcDbObjectId>> byHandle;
+    for (const AcDbObjectId& id : entities) {
+        if (!Standing(id)) continue;
+        const auto sort = sorts.find(id);
+        byHandle.emplace_back(sort != sorts.end() ? sort->second : id.handle(), id);
     }
-    return Acad::eOk;
+    std::sort(byHandle.begin(), byHandle.end());
+    std::vector<AcDbObjectId> order;
+    order.reserve(byHandle.size());
+    for (const auto& [sort, id] : byHandle) order.push_back(id);
+    return order;
+}
+
+AcDbSortentsTable::Pairs AcDbSortentsTable::pairs() const {
+    return m_ranks != nullptr ? m_ranks->pairs() : m_filed;
 }
 
 Acad::ErrorStatus AcDbSortentsTable::getFullDrawOrder(AcDbObjectIdArray& ids) const {
-    return currentOrder(ids, nullptr);
+    ids.removeAll();
+    AcDbObjectPointer<AcDbBlockTableRecord> block(m_block, AcDb::kForRead);
+    if (block.openStatus() != Acad::eOk) return block.openStatus();
+    if (const platform::db::DrawRanks* ranked = ranks(*block.object())) {
+        for (const AcDbObjectId& id : ranked->order()) ids.append(id);
+    } else {
+        for (const AcDbObjectId& id : filedOrder(block->entityIds())) ids.append(id);
+    }
+    return Acad::eOk;
 }
 
 // The moved entities go to one end in their present order; then the block's own handles,
 // in ascending order, are handed out along the new order, and the erased entities take their
 // own again. Entities already there change nothing, not even the undo record: a drawing moves
-// the same entity up at every redraw.
+// the same entity up at every redraw. The first move after a file keeps the whole table for
+// undo, as the pairs were; every later one only what it moved.
 Acad::ErrorStatus AcDbSortentsTable::move(const AcDbObjectIdArray& ids, bool toTop) {
     if (!isWriteEnabled()) return Acad::eNotOpenForWrite;
-    AcDbObjectIdArray order;
-    std::vector<AcDbObjectId> erased;
-    if (const Acad::ErrorStatus es = currentOrder(order, &erased); es != Acad::eOk) return es;
-    std::vector<AcDbObjectId> moved, kept;
-    for (const AcDbObjectId& id : ids)
-        if (!order.contains(id)) return Acad::eInvalidInput;
-    for (const AcDbObjectId& id : order) (ids.contains(id) ? moved : kept).push_back(id);
-    std::vector<AcDbObjectId> now = toTop ? kept : moved;
-    const std::vector<AcDbObjectId>& after = toTop ? moved : kept;
-    now.insert(now.end(), after.begin(), after.end());
-    if (std::equal(now.begin(), now.end(), order.begin(), order.end())) return Acad::eOk;
-    assertWriteEnabled();
-    std::vector<Adesk::UInt64> handles;
-    for (const AcDbObjectId& id : now) handles.push_back(Adesk::UInt64(id.handle()));
-    std::sort(handles.begin(), handles.end());
-    m_sorted.clear();
-    // The order is known: no need to sort the block again at the next move.
-    Order& o = m_order;
-    o.byHandle.clear();
-    o.lastPaired = 0;
-    for (std::size_t i = 0; i < now.size(); ++i) {
-        o.byHandle.emplace_back(handles[i], now[i]);
-        if (Adesk::UInt64(now[i].handle()) == handles[i]) continue;
-        m_sorted.emplace_back(now[i], AcDbHandle(handles[i]));
-        o.lastPaired = std::max(o.lastPaired, Adesk::UInt64(now[i].handle()));
+    AcDbObjectPointer<AcDbBlockTableRecord> block(m_block, AcDb::kForRead);
+    if (block.openStatus() != Acad::eOk) return block.openStatus();
+    const std::vector<AcDbObjectId> moved = Distinct(ids);
+    if (platform::db::DrawRanks* ranked = ranks(*block.object())) {
+        for (const AcDbObjectId& id : moved)
+            if (!ranked->stands(id)) return Acad::eInvalidInput;
+        if (ranked->atEnd(moved, toTop)) return Acad::eOk;
+        assertWriteEnabled(false);
+        const platform::db::DrawRanks::Move change = ranked->move(moved, toTop);
+        platform::db::MemoryDwgFiler record(AcDb::kUndoFiler, database());
+        change.write(&record, false);
+        notePartialUndo(record.bytes());
+        return Acad::eOk;
     }
-    for (const AcDbObjectId& id : erased) o.byHandle.emplace_back(id.handle(), id);
-    const auto restAt = o.byHandle.begin() + static_cast<std::ptrdiff_t>(now.size());
-    std::sort(restAt, o.byHandle.end());
-    std::inplace_merge(o.byHandle.begin(), restAt, o.byHandle.end());
+    const std::vector<AcDbObjectId> order = filedOrder(block->entityIds());
+    for (const AcDbObjectId& id : moved)
+        if (std::find(order.begin(), order.end(), id) == order.end()) return Acad::eInvalidInput;
+    const auto count = static_cast<std::ptrdiff_t>(moved.size());
+    const auto end = toTop ? order.end() - count : order.begin();
+    if (std::is_permutation(end, end + count, moved.begin(), moved.end())) return Acad::eOk;
+    assertWriteEnabled();
+    m_ranks = std::make_unique<platform::db::DrawRanks>(order, block->entityIds(),
+                                                        database()->eraseJournal());
+    m_filed.clear();
+    m_ranks->move(moved, toTop);
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbSortentsTable::applyPartialUndo(AcDbDwgFiler* undoFiler, AcRxClass*) {
+    platform::db::DrawRanks::Move change;
+    bool back = false;
+    if (m_ranks == nullptr || !platform::db::DrawRanks::Move::Read(undoFiler, change, back))
+        return Acad::eNotApplicable;
+    if (back)
+        m_ranks->apply(change);
+    else
+        m_ranks->takeBack(change);
+    platform::db::MemoryDwgFiler record(AcDb::kUndoFiler, database());
+    change.write(&record, !back);
+    notePartialUndo(record.bytes());
     return Acad::eOk;
 }
 
@@ -132,12 +148,17 @@ Acad::ErrorStatus AcDbSortentsTable::moveToBottom(const AcDbObjectIdArray& ids) 
 Acad::ErrorStatus AcDbSortentsTable::dwgOutFields(AcDbDwgFiler* filer) const {
     AcDbObject::dwgOutFields(filer);
     filer->writeSoftPointerId(m_block);
-    filer->writeUInt32(static_cast<Adesk::UInt32>(m_sorted.size()));
-    for (const auto& [entity, sort] : m_sorted) {
+    const Pairs sorted = pairs();
+    filer->writeUInt32(static_cast<Adesk::UInt32>(sorted.size()));
+    for (const auto& [entity, sort] : sorted) {
         filer->writeSoftPointerId(entity);
         filer->writeUInt64(Adesk::UInt64(sort));
     }
     platform::db::WritePairs(filer, m_kept);
+    if (KeepsRanks(filer)) {
+        filer->writeBool(m_ranks != nullptr);
+        if (m_ranks != nullptr) m_ranks->write(filer);
+    }
     return filer->filerStatus();
 }
 
@@ -148,16 +169,25 @@ Acad::ErrorStatus AcDbSortentsTable::dwgInFields(AcDbDwgFiler* filer) {
     m_block = block;
     Adesk::UInt32 count = 0;
     filer->readUInt32(&count);
-    m_sorted.clear();
-    pairsChanged();
+    toFiledPairs();
+    m_filed.clear();
     for (Adesk::UInt32 i = 0; i < count && filer->filerStatus() == Acad::eOk; ++i) {
         AcDbSoftPointerId entity;
         Adesk::UInt64 sort = 0;
         filer->readSoftPointerId(&entity);
         filer->readUInt64(&sort);
-        m_sorted.emplace_back(entity, AcDbHandle(sort));
+        m_filed.emplace_back(entity, AcDbHandle(sort));
     }
     platform::db::ReadPairs(filer, m_kept);
+    bool ranked = false;
+    if (KeepsRanks(filer)) filer->readBool(&ranked);
+    if (ranked) {
+        auto kept = std::make_unique<platform::db::DrawRanks>(filer);
+        if (database() != nullptr && filer->database() == database()) {
+            m_ranks = std::move(kept);
+            m_filed.clear();
+        }
+    }
     return filer->filerStatus();
 }
 
@@ -170,11 +200,11 @@ const platform::db::DxfObjectKind<AcDbSortentsTable>& AcDbSortentsTable::dxfKind
                          filer->writeObjectId(code, table.m_block);
                      },
                      +[](AcDbDxfFiler*, const resbuf& item, T& table) {
+                         table.toFiledPairs();
                          table.m_block = platform::db::NameToId(item.resval.rlname);
-                         table.pairsChanged();
                      }}},
         {331, Custom{+[](AcDbDxfFiler* filer, const T& table, AcDb::DxfCode code) {
-                         for (const auto& [entity, sort] : table.m_sorted) {
+                         for (const auto& [entity, sort] : table.pairs()) {
                              if (!Standing(entity)) continue;
                              filer->writeObjectId(code, entity);
                              ACHAR text[32];
@@ -183,20 +213,20 @@ const platform::db::DxfObjectKind<AcDbSortentsTable>& AcDbSortentsTable::dxfKind
                          }
                      },
                      +[](AcDbDxfFiler*, const resbuf& item, T& table) {
-                         table.m_sorted.emplace_back(platform::db::NameToId(item.resval.rlname),
-                                                     AcDbHandle());
-                         table.pairsChanged();
+                         table.toFiledPairs();
+                         table.m_filed.emplace_back(platform::db::NameToId(item.resval.rlname),
+                                                    AcDbHandle());
                      }}},
         {5, Custom{nullptr,
                    +[](AcDbDxfFiler*, const resbuf& item, T& table) {
-                       if (!table.m_sorted.empty() && item.resval.rstring != nullptr)
-                           table.m_sorted.back().second = AcDbHandle(item.resval.rstring);
-                       table.pairsChanged();
+                       table.toFiledPairs();
+                       if (!table.m_filed.empty() && item.resval.rstring != nullptr)
+                           table.m_filed.back().second = AcDbHandle(item.resval.rstring);
                    }}},
     };
     static const platform::db::DxfObjectKind<T> kKind{L"AcDbSortentsTable", kFields, [](T& table) {
-                                                          table.m_sorted.clear();
-                                                          table.pairsChanged();
+                                                          table.toFiledPairs();
+                                                          table.m_filed.clear();
                                                       }};
     return kKind;
 }

@@ -3,13 +3,19 @@
 // dictionary under "ACAD_SORTENTS". An entity is drawn in the order of its sort handle, its
 // own handle while the table gives it none; a move hands the block's handles round again, so
 // the sort handles stay those of its entities. The table goes to files as the other program
-// writes it: pairs of an entity (331) and its sort handle (5).
+// writes it: pairs of an entity (331) and its sort handle (5). Between files the order is kept
+// as ranks (DrawRanks), and a move notes for undo only what it changed.
 
+#include <memory>
 #include <utility>
 #include <vector>
 
 #include "platform/db/ids/Handle.h"
 #include "platform/db/tables/imp/ObjectFields.h"
+
+namespace platform::db {
+class DrawRanks;
+}  // namespace platform::db
 
 class AcDbBlockTableRecord;
 
@@ -17,7 +23,8 @@ class AcDbSortentsTable : public platform::db::FieldedObject<AcDbSortentsTable> 
     ACRX_DECLARE_MEMBERS(AcDbSortentsTable);
 
 public:
-    AcDbSortentsTable() = default;
+    AcDbSortentsTable();
+    ~AcDbSortentsTable() override;
 
     // The block whose entities the table orders.
     AcDbObjectId blockId() const { return m_block; }
@@ -30,6 +37,7 @@ public:
 
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+    Acad::ErrorStatus applyPartialUndo(AcDbDwgFiler* undoFiler, AcRxClass* classObj) override;
 
     static const platform::db::DxfObjectKind<AcDbSortentsTable>& dxfKind();
 
@@ -38,30 +46,21 @@ private:
                                               AcDbSortentsTable*& table, AcDb::OpenMode mode,
                                               bool createIfNecessary);
 
-    Acad::ErrorStatus move(const AcDbObjectIdArray& ids, bool toTop);
-    // The standing entities in draw order; `others` takes the erased ones the order holds.
-    Acad::ErrorStatus currentOrder(AcDbObjectIdArray& standing,
-                                   std::vector<AcDbObjectId>* others) const;
-    // The order brought up to the block's entities; made again when the pairs changed or the
-    // block lost entities, else only the entities appended since are filed in.
-    void refreshOrder(const std::vector<AcDbObjectId>& entities) const;
-    Adesk::UInt64 sortOf(const AcDbObjectId& id) const;
-    void pairsChanged() { m_order.current = false; }
+    using Pairs = std::vector<std::pair<AcDbObjectId, AcDbHandle>>;
 
-    // Every entity the block held when last seen, erased ones too, by sort handle; the highest
-    // handle of a paired entity.
-    struct Order {
-        std::vector<std::pair<Adesk::UInt64, AcDbObjectId>> byHandle;
-        Adesk::UInt64 lastPaired = 0;
-        std::size_t seen = 0;
-        AcDbObjectId lastSeen;
-        bool current = false;
-    };
+    Acad::ErrorStatus move(const AcDbObjectIdArray& ids, bool toTop);
+    // The ranks brought up to the block's entities; none while the pairs a file gave hold.
+    platform::db::DrawRanks* ranks(const AcDbBlockTableRecord& block) const;
+    // The standing entities in the order the pairs give.
+    std::vector<AcDbObjectId> filedOrder(const std::vector<AcDbObjectId>& entities) const;
+    Pairs pairs() const;
+    // A file or a restore is about to set the pairs: the ranks give way to them.
+    void toFiledPairs();
 
     AcDbObjectId m_block;
-    std::vector<std::pair<AcDbObjectId, AcDbHandle>> m_sorted;
-    // A block of many entities is moved one entity at a time, each move asking the order.
-    mutable Order m_order;
+    // As the file gave them, until the first move.
+    Pairs m_filed;
+    mutable std::unique_ptr<platform::db::DrawRanks> m_ranks;
 };
 
 // The block's table, opened in the mode; made when asked for and missing (the block must be

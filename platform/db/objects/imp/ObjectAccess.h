@@ -43,6 +43,8 @@ public:
     static std::vector<unsigned char> snapshot(const AcDbObject& object, AcDb::FilerType type);
     static Acad::ErrorStatus restore(AcDbObject& object, const std::vector<unsigned char>& bytes,
                                      AcDb::FilerType type);
+    // Takes back, last first, the changes the object noted itself since it was opened.
+    static void takeBackPartials(AcDbObject& object);
 
     // Sets the erased flag of the object and of what it owns, without the open protocol.
     static void setErased(AcDbObject& object, bool erased);

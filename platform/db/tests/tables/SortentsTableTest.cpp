@@ -1,9 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "platform/base/strings/Utf8.h"
+#include "platform/db/objects/Transaction.h"
+#include "platform/db/objects/UndoLog.h"
 #include "platform/db/tables/SortentsTable.h"
+#include "platform/db/testing/HandSeed.h"
 #include "platform/db/tests/SampleDrawing.h"
 
 namespace {
@@ -42,8 +49,68 @@ protected:
         return text;
     }
 
+    static Acad::ErrorStatus Move(const std::vector<AcDbObjectId>& ids, bool toTop) {
+        AcDbObjectIdArray array;
+        for (const AcDbObjectId& id : ids) array.append(id);
+        return acedDrawOrderInherit(AcDbObjectId::kNull, array,
+                                    toTop ? AcGe::kDrawOrderTop : AcGe::kDrawOrderBottom);
+    }
+
+    // An adding undone takes the entity out of the block, erased.
+    static bool InSpace(const AcDbDatabase& database, const AcDbObjectId& id) {
+        AcDbObjectPointer<AcDbBlockTableRecord> space(database.modelSpaceId(), AcDb::kForRead);
+        const std::vector<AcDbObjectId>& entities = space->entityIds();
+        return std::find(entities.begin(), entities.end(), id) != entities.end();
+    }
+
+    static Acad::ErrorStatus Erase(const AcDbObjectId& id, bool erasing) {
+        AcDbObjectPointer<AcDbEntity> entity(id, AcDb::kForWrite, true);
+        return entity->erase(erasing);
+    }
+
     AcDbObjectIdArray lines;
     dbtest::TempFolder folder;
+};
+
+// The order as the table first kept it: every entity's sort handle in a map, and a move
+// sorting the whole block and handing the standing entities' handles round along the new
+// order. The table must give the same order whatever it keeps.
+class PlainOrder {
+public:
+    std::vector<AcDbObjectId> order(const AcDbDatabase& database) const {
+        AcDbObjectPointer<AcDbBlockTableRecord> space(database.modelSpaceId(), AcDb::kForRead);
+        std::vector<std::pair<Adesk::UInt64, AcDbObjectId>> byHandle;
+        for (const AcDbObjectId& id : space->entityIds()) {
+            if (!id.isValid() || id.isErased()) continue;
+            const auto sort = m_sorts.find(id);
+            byHandle.emplace_back(sort != m_sorts.end() ? sort->second : Own(id), id);
+        }
+        std::sort(byHandle.begin(), byHandle.end());
+        std::vector<AcDbObjectId> order;
+        for (const auto& [sort, id] : byHandle) order.push_back(id);
+        return order;
+    }
+
+    void move(const AcDbDatabase& database, const std::vector<AcDbObjectId>& ids, bool toTop) {
+        const std::vector<AcDbObjectId> before = order(database);
+        std::vector<AcDbObjectId> moved, kept;
+        for (const AcDbObjectId& id : before)
+            (std::find(ids.begin(), ids.end(), id) != ids.end() ? moved : kept).push_back(id);
+        std::vector<AcDbObjectId> now = toTop ? kept : moved;
+        const std::vector<AcDbObjectId>& after = toTop ? moved : kept;
+        now.insert(now.end(), after.begin(), after.end());
+        if (now == before) return;
+        std::vector<Adesk::UInt64> handles;
+        for (const AcDbObjectId& id : now) handles.push_back(Own(id));
+        std::sort(handles.begin(), handles.end());
+        m_sorts.clear();
+        for (std::size_t i = 0; i < now.size(); ++i) m_sorts[now[i]] = handles[i];
+    }
+
+    std::map<AcDbObjectId, Adesk::UInt64> m_sorts;
+
+private:
+    static Adesk::UInt64 Own(const AcDbObjectId& id) { return Adesk::UInt64(id.handle()); }
 };
 
 // The first line on top, then the last at the bottom: the file gives that order to ezdxf
@@ -95,6 +162,187 @@ TEST_F(DrawOrder, EntitiesAddedErasedAndBroughtBackBetweenMovesTakeTheirPlaces) 
     // Back with its own handle: the pair the first move gave it went with the last move.
     ASSERT_EQ(erase(lines[1], false), Acad::eOk);
     EXPECT_EQ(Order(*db), Ids({lines[0], lines[1], added, lines[2]}));
+}
+
+// Random moves, appends, erasures, bring-backs, undos and redos give the order the plain
+// model gives, at every step and once every erased entity is brought back at the end, which
+// shows the sort handles the erased ones kept.
+class DrawOrderSteps : public DrawOrder, public ::testing::WithParamInterface<unsigned> {};
+
+TEST_P(DrawOrderSteps, EveryStepGivesTheOrderOfThePlainModel) {
+    platform::db::UndoLog& log = db->undoLog();
+    PlainOrder plain;
+    std::vector<AcDbObjectId> all(lines.begin(), lines.end());
+    for (int i = 0; i < 9; ++i)
+        all.push_back(add(new AcDbLine(AcGePoint3d(i, 2, 0), AcGePoint3d(i, 3, 0))));
+    // The table made outside any group, so that no undo takes it away.
+    ASSERT_EQ(Move({lines[0]}, true), Acad::eOk);
+    plain.move(*db, {lines[0]}, true);
+    std::mt19937 random(GetParam());
+    const auto pick = [&random](std::size_t n) {
+        return std::uniform_int_distribution<std::size_t>(0, n - 1)(random);
+    };
+    std::vector<std::map<AcDbObjectId, Adesk::UInt64>> done{plain.m_sorts}, undone;
+    for (int step = 0; step < 1000; ++step) {
+        SCOPED_TRACE(step);
+        const std::size_t what = pick(20);
+        if (what == 0 && log.undoCount() > 0) {
+            ASSERT_EQ(log.undo(), Acad::eOk);
+            undone.push_back(plain.m_sorts);
+            done.pop_back();
+            plain.m_sorts = done.back();
+        } else if (what == 1 && log.redoCount() > 0) {
+            ASSERT_EQ(log.redo(), Acad::eOk);
+            plain.m_sorts = undone.back();
+            undone.pop_back();
+            done.push_back(plain.m_sorts);
+        } else {
+            const std::size_t groups = log.undoCount();
+            log.beginGroup();
+            for (std::size_t change = 0, changes = 1 + pick(3); change < changes; ++change) {
+                const std::vector<AcDbObjectId> standing = plain.order(*db);
+                const std::size_t kind = pick(10);
+                if (kind == 0) {
+                    all.push_back(add(new AcDbLine(AcGePoint3d(step, 4, 0), AcGePoint3d())));
+                } else if (kind <= 2 && standing.size() > 2) {
+                    ASSERT_EQ(Erase(standing[pick(standing.size())], true), Acad::eOk);
+                } else if (kind == 3) {
+                    const AcDbObjectId& id = all[pick(all.size())];
+                    if (id.isErased() && InSpace(*db, id)) {
+                        ASSERT_EQ(Erase(id, false), Acad::eOk);
+                    }
+                } else if (!standing.empty()) {
+                    std::vector<AcDbObjectId> ids;
+                    for (std::size_t n = 1 + pick(3); n > 0; --n)
+                        ids.push_back(standing[pick(standing.size())]);
+                    const bool toTop = kind <= 7;
+                    ASSERT_EQ(Move(ids, toTop), Acad::eOk);
+                    plain.move(*db, ids, toTop);
+                }
+            }
+            log.endGroup();
+            if (log.undoCount() > groups) {
+                undone.clear();
+                done.push_back(plain.m_sorts);
+            }
+        }
+        const AcDbObjectIdArray order = Order(*db);
+        ASSERT_EQ(std::vector<AcDbObjectId>(order.begin(), order.end()), plain.order(*db));
+    }
+    for (const AcDbObjectId& id : all)
+        if (id.isErased() && InSpace(*db, id)) {
+            ASSERT_EQ(Erase(id, false), Acad::eOk);
+        }
+    const AcDbObjectIdArray order = Order(*db);
+    EXPECT_EQ(std::vector<AcDbObjectId>(order.begin(), order.end()), plain.order(*db));
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, DrawOrderSteps, ::testing::Values(1u, 2u, 3u, 20261230u));
+
+// A move taken back by cancel, and one inside a transaction that is aborted, leave the order
+// as it was; undoing the group afterwards keeps it so.
+TEST_F(DrawOrder, ACancelledOrAbortedMoveLeavesTheOrder) {
+    ASSERT_EQ(Move({lines[0]}, true), Acad::eOk);
+    const AcDbObjectIdArray before = Order(*db);
+    db->undoLog().beginGroup();
+    {
+        AcDbObjectPointer<AcDbBlockTableRecord> space(db->modelSpaceId(), AcDb::kForRead);
+        AcDbSortentsTable* table = nullptr;
+        ASSERT_EQ(GetSortentsTable(*space.object(), table, AcDb::kForWrite, false), Acad::eOk);
+        ASSERT_EQ(table->moveToTop(Ids({lines[1]})), Acad::eOk);
+        ASSERT_EQ(table->moveToBottom(Ids({lines[0]})), Acad::eOk);
+        ASSERT_EQ(table->cancel(), Acad::eOk);
+    }
+    EXPECT_EQ(Order(*db), before);
+    AcDbTransactionManager* transactions = db->transactionManager();
+    transactions->startTransaction();
+    {
+        AcDbObjectPointer<AcDbBlockTableRecord> space(db->modelSpaceId(), AcDb::kForRead);
+        AcDbSortentsTable* table = nullptr;
+        ASSERT_EQ(GetSortentsTable(*space.object(), table, AcDb::kForRead, false), Acad::eOk);
+        const AcDbObjectId tableId = table->objectId();
+        table->close();
+        AcDbObject* held = nullptr;
+        ASSERT_EQ(transactions->getObject(held, tableId, AcDb::kForWrite), Acad::eOk);
+        ASSERT_EQ(static_cast<AcDbSortentsTable*>(held)->moveToTop(Ids({lines[2]})), Acad::eOk);
+    }
+    transactions->abortTransaction();
+    EXPECT_EQ(Order(*db), before);
+    db->undoLog().endGroup();
+    ASSERT_EQ(db->undoLog().undo(), Acad::eOk);
+    EXPECT_EQ(Order(*db), before);
+}
+
+// The table kept whole for undo (here by its erasure) after moves it noted itself in the same
+// group: undo brings back the order from before the moves, redo the order after them.
+TEST_F(DrawOrder, MovesAndAWholeKeepingInOneGroupAreUndoneAndRedoneTogether) {
+    ASSERT_EQ(Move({lines[0]}, true), Acad::eOk);
+    const AcDbObjectIdArray before = Order(*db);
+    db->undoLog().beginGroup();
+    ASSERT_EQ(Move({lines[1]}, true), Acad::eOk);
+    ASSERT_EQ(Erase(lines[2], true), Acad::eOk);
+    ASSERT_EQ(Move({lines[0]}, false), Acad::eOk);
+    const AcDbObjectIdArray after = Order(*db);
+    ASSERT_EQ(after, Ids({lines[0], lines[1]}));
+    AcDbObjectId tableId;
+    {
+        AcDbObjectPointer<AcDbBlockTableRecord> space(db->modelSpaceId(), AcDb::kForRead);
+        AcDbSortentsTable* table = nullptr;
+        ASSERT_EQ(GetSortentsTable(*space.object(), table, AcDb::kForWrite, false), Acad::eOk);
+        tableId = table->objectId();
+        ASSERT_EQ(table->erase(), Acad::eOk);
+        table->close();
+    }
+    db->undoLog().endGroup();
+    ASSERT_EQ(db->undoLog().undo(), Acad::eOk);
+    EXPECT_FALSE(tableId.isErased());
+    EXPECT_EQ(Order(*db), before);
+    ASSERT_EQ(db->undoLog().redo(), Acad::eOk);
+    EXPECT_TRUE(tableId.isErased());
+    ASSERT_EQ(db->undoLog().undo(), Acad::eOk);
+    ASSERT_EQ(Erase(lines[2], true), Acad::eOk);
+    EXPECT_EQ(Order(*db), Ids({lines[1], lines[0]}));
+}
+
+// A drawing ezdxf wrote with a sort-entities table of its own: read in the same order, saved
+// in it, saved again byte for byte, and a move after the reading is what ezdxf reads back.
+TEST_F(DrawOrder, AnOrderEzdxfWroteIsReadSavedAndMoved) {
+    const auto source = folder / "source.dxf";
+    const dbtest::ProgramResult made =
+        dbtest::RunScript("make_draw_order.py", {"R2018", source.string()});
+    ASSERT_EQ(made.exitCode, 0) << made.errors;
+    const dbtest::ProgramResult theirs =
+        dbtest::RunScript("draw_order_oracle.py", {source.string()});
+    ASSERT_EQ(theirs.exitCode, 0) << theirs.errors;
+    const auto saveRead = [](const std::filesystem::path& from, const std::filesystem::path& to,
+                             bool moveFirst) {
+        AcDbDatabase database(false, true);
+        EXPECT_EQ(database.readDwgFile(dbtest::Wide(from).c_str()), Acad::eOk);
+        const std::string order = Handles(Order(database));
+        if (moveFirst) {
+            acdbHostApplicationServices()->setWorkingDatabase(&database);
+            const AcDbObjectIdArray read = Order(database);
+            EXPECT_EQ(
+                acedDrawOrderInherit(AcDbObjectId::kNull, Ids({read[0]}), AcGe::kDrawOrderTop),
+                Acad::eOk);
+        }
+        EXPECT_EQ(database.saveAs(dbtest::Wide(to).c_str()), Acad::eOk);
+        acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+        return order;
+    };
+    const auto first = folder / "first.dxf", second = folder / "second.dxf";
+    EXPECT_EQ(saveRead(source, first, false) + "\n", theirs.output);
+    const dbtest::ProgramResult saved = dbtest::RunScript("draw_order_oracle.py", {first.string()});
+    EXPECT_EQ(saved.output, theirs.output);
+    saveRead(first, second, false);
+    EXPECT_EQ(dbtest::WithoutHandSeed(kest::testing::ReadBytes(second)),
+              dbtest::WithoutHandSeed(kest::testing::ReadBytes(first)));
+
+    const auto moved = folder / "moved.dxf";
+    saveRead(first, moved, true);
+    std::string expected = theirs.output.substr(theirs.output.find(' ') + 1);
+    expected.insert(expected.size() - 1, " " + theirs.output.substr(0, theirs.output.find(' ')));
+    EXPECT_EQ(dbtest::RunScript("draw_order_oracle.py", {moved.string()}).output, expected);
 }
 
 TEST_F(DrawOrder, WhatTheOrderCannotTakeIsRefused) {
