@@ -96,6 +96,9 @@ public:
     CKestDriver* GetDriver() const { return m_driver.get(); }
 
 protected:
+    // For a derived Find that knows the position; an index past the last object clears it.
+    void SetCurrent(std::size_t index) { m_current = index; }
+
     Objects m_objects;
 
 private:

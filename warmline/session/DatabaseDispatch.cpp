@@ -2,6 +2,9 @@
 // their collection knowing (copies, pasted or inserted entities, extended data written by
 // other means) are handed to the collection of their kind, and the ground mark at a point.
 
+#include <span>
+#include <vector>
+
 #include "platform/db/data/ResBuf.h"
 #include "platform/db/entities/BlockReference.h"
 #include "platform/db/entities/Circle.h"
@@ -83,29 +86,43 @@ bool CarriesData(const AcDbObject* object, const wchar_t* application) {
     return true;
 }
 
+// The candidates in runs of one entity class each, in the table's order.
+struct ClassRun {
+    const AcRxClass* entityClass;
+    std::span<const Candidate> candidates;
+};
+
+std::vector<ClassRun> ClassRuns() {
+    std::vector<ClassRun> runs;
+    const std::span<const Candidate> all(kCandidates);
+    std::size_t first = 0;
+    for (std::size_t i = 1; i <= all.size(); ++i) {
+        if (i < all.size() && all[i].entityClass == all[first].entityClass) continue;
+        runs.push_back({all[first].entityClass(), all.subspan(first, i - first)});
+        first = i;
+    }
+    return runs;
+}
+
 void Dispatch(CWLDraftImpl& draft, const AcDbObject* object, bool modified) {
     if (object == nullptr) return;
-    const AcDbObjectId id = object->objectId();
     const AcRxClass* objectClass = object->isA();
-    // Each class on its own, since an entity may be of several; within a class the first
-    // candidate that takes the entity ends the class. Every object of the drawing passes
-    // here, so a class is tested once for the run of candidates under it.
-    const AcRxClass* tested = nullptr;
-    bool ofTested = false;
-    const AcRxClass* done = nullptr;
-    for (const Candidate& candidate : kCandidates) {
-        AcRxClass* entityClass = candidate.entityClass();
-        if (entityClass != tested) {
-            tested = entityClass;
-            ofTested = objectClass != nullptr && objectClass->isDerivedFrom(entityClass);
-        }
-        if (entityClass == done || !ofTested) continue;
+    if (objectClass == nullptr) return;
+    // Every object of the drawing passes here, so each class is tested once for its run. Each
+    // class on its own, since an entity may be of several; within a class the first candidate
+    // that takes the entity ends the class.
+    static const std::vector<ClassRun> runs = ClassRuns();
+    const AcDbObjectId id = object->objectId();
+    for (const ClassRun& run : runs) {
+        if (!objectClass->isDerivedFrom(run.entityClass)) continue;
         // Section labels are taken up when changed, never when added.
-        if (entityClass == AcDbText::desc() && !modified) continue;
-        CKestBaseReactorWL& reactor = candidate.reactor(draft);
-        if (reactor.IsConnected(id) || !CarriesData(object, candidate.application)) continue;
-        reactor.RecordRestored(id);
-        done = entityClass;
+        if (run.entityClass == AcDbText::desc() && !modified) continue;
+        for (const Candidate& candidate : run.candidates) {
+            CKestBaseReactorWL& reactor = candidate.reactor(draft);
+            if (reactor.IsConnected(id) || !CarriesData(object, candidate.application)) continue;
+            reactor.RecordRestored(id);
+            break;
+        }
     }
 }
 

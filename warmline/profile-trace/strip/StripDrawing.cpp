@@ -45,13 +45,13 @@ CStripStyleScope::CStripStyleScope() : m_outer(g_missingStyles) { g_missingStyle
 
 CStripStyleScope::~CStripStyleScope() { g_missingStyles = m_outer; }
 
-void DressStripDimension(AcDbDimension& dimension, const wchar_t* styleOption,
+bool DressStripDimension(AcDbDimension& dimension, const wchar_t* styleOption,
                          const wchar_t* entityOption) {
     AcDbDatabase* working = acdbHostApplicationServices()->workingDatabase();
     dimension.setDatabaseDefaults(working);
     AcDbObjectId style;
     if (StripStyle(styleOption, style)) dimension.setDimensionStyle(style);
-    OptionValue<CEntOptItem>(kStripOptions, entityOption).ApplyOptions(&dimension, working);
+    return OptionValue<CEntOptItem>(kStripOptions, entityOption).ApplyOptions(&dimension, working);
 }
 
 }  // namespace wl::profile

@@ -19,8 +19,8 @@ bool AddToModel(std::unique_ptr<AcDbEntity> entity, AcDbObjectId& id);
 
 // The database defaults, the style of the option (from the strip's template drawing when the
 // drawing lacks it; the current one when neither has it or the option names none), then the
-// entity options.
-void DressStripDimension(AcDbDimension& dimension, const wchar_t* styleOption,
+// entity options; false when the entity options could not be applied.
+bool DressStripDimension(AcDbDimension& dimension, const wchar_t* styleOption,
                          const wchar_t* entityOption);
 
 // While one stands (a strip build), a dimension style that could not be had is not looked

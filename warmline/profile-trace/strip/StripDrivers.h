@@ -19,9 +19,18 @@ protected:
     CStripObject* Current() const { return dynamic_cast<CStripObject*>(GetObject()); }
 };
 
-class CStripLineDriver : public CStripDriver {
+// A kind whose Draw dresses its new entity with its options, before model space takes it, needs
+// no dressing after the store: no second open, undo copy or change notice for them.
+class CStripDressedDriver : public CStripDriver {
 public:
     using CStripDriver::CStripDriver;
+    using CStripDriver::UpdateGrafix;
+    bool UpdateGrafix() override { return GetObject() != nullptr; }
+};
+
+class CStripLineDriver : public CStripDressedDriver {
+public:
+    using CStripDressedDriver::CStripDressedDriver;
     bool Draw() override;
 
 protected:
@@ -57,9 +66,9 @@ protected:
     bool CompliteLoad() override;
 };
 
-class CStripDimDriver : public CStripDriver {
+class CStripDimDriver : public CStripDressedDriver {
 public:
-    using CStripDriver::CStripDriver;
+    using CStripDressedDriver::CStripDressedDriver;
     bool Draw() override;
 
 protected:

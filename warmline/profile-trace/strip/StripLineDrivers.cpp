@@ -2,6 +2,7 @@
 
 #include "common/text/NumberText.h"
 #include "core/params/CoreMapAccess.h"
+#include "options/records/EntOptItem.h"
 #include "platform/db/entities/Line.h"
 #include "warmline/profile-trace/strip/StripDrawing.h"
 #include "warmline/profile-trace/strip/StripDrivers.h"
@@ -32,9 +33,11 @@ AcGePoint2d DimensionLinePoint(const AcGePoint2d& start, const AcGePoint2d& end,
 bool CStripLineDriver::Draw() {
     CStripObject* object = Current();
     if (object == nullptr) return false;
+    auto line = std::make_unique<AcDbLine>(OnStrip(object->startPt), OnStrip(object->endPt));
     AcDbObjectId id;
-    if (!AddToModel(std::make_unique<AcDbLine>(OnStrip(object->startPt), OnStrip(object->endPt)),
-                    id))
+    AcDbDatabase* working = acdbHostApplicationServices()->workingDatabase();
+    if (!object->GetDefOptions().ApplyOptions(line.get(), working) ||
+        !AddToModel(std::move(line), id))
         return false;
     object->setObjectId(id);
     return true;
@@ -70,10 +73,12 @@ bool CStripDimDriver::Draw() {
         text.GetString());
     // The text above the dimension line.
     dimension->setDimtad(1);
-    DressStripDimension(*dimension, L"plan-line-line-dimStyle", L"plan-line-lineDim-entity-opt");
     // The store that follows every draw computes the dimension's picture.
     AcDbObjectId id;
-    if (!AddToModel(std::move(dimension), id)) return false;
+    if (!DressStripDimension(*dimension, L"plan-line-line-dimStyle",
+                             L"plan-line-lineDim-entity-opt") ||
+        !AddToModel(std::move(dimension), id))
+        return false;
     object->setObjectId(id);
     return true;
 }

@@ -124,6 +124,42 @@ TEST_F(PlanStripCollections, OneProfilesEraseLeavesTheOthersInOrder) {
     EXPECT_EQ(EntitiesInModelSpace(), 2);
 }
 
+// The objects of every profile stand in one list: each is found by its id whichever profile
+// came first, after one profile's erase moves the others up, and once new ones join.
+TEST_F(PlanStripCollections, ObjectsAreFoundByIdAcrossProfilesAndErases) {
+    CProfPLineTraceCollection traces(cache);
+    std::vector<std::shared_ptr<CProfPLineTrace>> second;
+    for (int i = 0; i < 6; ++i) {
+        Trace(traces, 100.0 * i, kFirst);
+        second.push_back(Trace(traces, 100.0 * i + 50, kSecond));
+    }
+    CString hint;
+    for (const auto& trace : second) EXPECT_TRUE(traces.GetObjectHint(trace->getObjectId(), hint));
+    ASSERT_TRUE(traces.EraseProfileObjects(kFirst));
+    ASSERT_EQ(traces.GetCount(), second.size());
+    for (std::size_t i = 0; i < second.size(); ++i) {
+        ASSERT_TRUE(traces.Find(second[i]->getObjectId()));
+        EXPECT_EQ(traces.GetCurrent(), second[i].get());
+    }
+    const auto later = Trace(traces, 1000, kFirst);
+    ASSERT_TRUE(traces.Find(later->getObjectId()));
+    EXPECT_EQ(traces.GetCurrent(), later.get());
+
+    // Edits and erases reach the object of the id, not the one at its old place.
+    MoveStart(second[3]->getObjectId(), 333);
+    ASSERT_TRUE(traces.UpdateData(second[3]->getObjectId()));
+    EXPECT_DOUBLE_EQ(second[3]->startPt.x, 333.0);
+    EXPECT_DOUBLE_EQ(second[2]->startPt.x, 250.0);
+    const AcDbObjectId erased = second[1]->getObjectId();
+    ASSERT_TRUE(traces.EraseData(erased));
+    EXPECT_FALSE(traces.Find(erased));
+    EXPECT_EQ(Starts(traces), (std::vector<double>{50, 250, 333, 450, 550, 1000}));
+    ASSERT_TRUE(traces.Find(second[5]->getObjectId()));
+    EXPECT_EQ(traces.GetCurrent(), second[5].get());
+    EXPECT_FALSE(traces.Find(AcDbObjectId()));
+    EXPECT_EQ(EntitiesInModelSpace(), 6);
+}
+
 // A line driver that refuses to erase one entity.
 class RefusingDriver : public CStripLineDriver {
 public:

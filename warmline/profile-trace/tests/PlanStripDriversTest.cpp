@@ -230,6 +230,37 @@ TEST_F(PlanStripDrivers, ABlockThatCannotBeDressedIsErasedAgain) {
     EXPECT_EQ(EntitiesInModelSpace(), 0);
 }
 
+// A line or a dimension is dressed before model space takes it: options that cannot be
+// applied leave nothing drawn, and say so once.
+TEST_F(PlanStripDrivers, ALineOrADimensionThatCannotBeDressedIsNotDrawn) {
+    const auto badLayer =
+        pointtest::FromText<CEntOptItem>(L"<ent-layer>слой*с|ошибкой</ent-layer>");
+    const auto messages = [&] {
+        const std::wstring text = CommandLine();
+        const std::wstring message = L"Не удалось создать слой";
+        int count = 0;
+        for (auto at = text.find(message); at != std::wstring::npos;
+             at = text.find(message, at + message.size()))
+            ++count;
+        return count;
+    };
+    const auto refused = [&](const wchar_t* option, auto& collection, const auto& object) {
+        const wltest::ScopedOption<CEntOptItem> options(L"prof-plan-line", option, badLayer);
+        const int before = messages();
+        EXPECT_FALSE(collection.CreateObject(object));
+        EXPECT_EQ(messages(), before + 1);
+        EXPECT_EQ(collection.GetCount(), 0u);
+        EXPECT_EQ(EntitiesInModelSpace(), 0);
+    };
+    CProfPLineTraceCollection traces(cache);
+    refused(L"trace-underground-opt", traces,
+            std::make_shared<CProfPLineTrace>(AcGePoint2d(0, 0), AcGePoint2d(10, 0), kProfile, 0));
+    CProfPLineDimCollection dimensions(cache);
+    refused(L"plan-line-lineDim-entity-opt", dimensions,
+            std::make_shared<CProfPLineDim>(AcGePoint2d(20, 0), AcGePoint2d(45, 0), kProfile, 0.002,
+                                            15.0));
+}
+
 // Another reader finds the strip as drawn: the dimension's text and points, the chamber's
 // scale and the turn's arrow with the link to its angular dimension.
 TEST_F(PlanStripDrivers, EzdxfReadsTheStripsEntitiesBack) {
