@@ -68,6 +68,12 @@ bool CStartModelBuilder::Build(const tracing::CTracingGraph& graph, start::CSTAR
 }
 
 void CStartModelBuilder::Collect(const tracing::CTracingGraph& graph) {
+    // A node for each vertex and device on the net, and a piece for each edge and support
+    // splitting it: the records are gathered without regrowing.
+    std::size_t devices = 0;
+    for (const auto& [index, edge] : graph.GetEdgeMap()) devices += edge.GetDevicesOnNet().size();
+    m_nodes.reserve(m_nodes.size() + graph.GetVertexMap().size() + devices);
+    m_pipes.reserve(m_pipes.size() + graph.GetEdgeMap().size() + devices);
     CollectPipes(graph);
     CollectVertexNodes(graph);
     AssignPipeEndNodes();
