@@ -125,22 +125,19 @@ TEST(SharedParams, AMovedRecordTakesTheMapAndLeavesNone) {
     EXPECT_EQ(moved.GetParam(L"Name"), L"Опора");
 }
 
+// A catalogue row of a six-metre pipe of the given outer diameter, wall, mass and bore.
+ParamMap SeamlessPipe(const wchar_t* outer, const wchar_t* wall, const wchar_t* mass,
+                      const wchar_t* bore) {
+    return {{L"ГОСТ", L"ГОСТ 10704"}, {L"Dн", outer}, {L"S", wall},
+            {L"L", L"6000"},          {L"M", mass},   {L"Ду", bore}};
+}
+
 TEST(SharedParams, KindsRewritingTheirMapLeaveTheirCopies) {
     BoundInstructions instructions;
     PipeInfo pipe;
-    ASSERT_TRUE(pipe.SetInfoMap({{L"ГОСТ", L"ГОСТ 10704"},
-                                 {L"Dн", L"57"},
-                                 {L"S", L"3,5"},
-                                 {L"L", L"6000"},
-                                 {L"M", L"28,4"},
-                                 {L"Ду", L"50"}}));
+    ASSERT_TRUE(pipe.SetInfoMap(SeamlessPipe(L"57", L"3,5", L"28,4", L"50")));
     const PipeInfo kept(pipe);
-    ASSERT_TRUE(pipe.SetInfoMap({{L"ГОСТ", L"ГОСТ 10704"},
-                                 {L"Dн", L"108"},
-                                 {L"S", L"4"},
-                                 {L"L", L"6000"},
-                                 {L"M", L"60"},
-                                 {L"Ду", L"100"}}));
+    ASSERT_TRUE(pipe.SetInfoMap(SeamlessPipe(L"108", L"4", L"60", L"100")));
     EXPECT_EQ(kept.GetParam(L"D, мм"), L"57,0");
     EXPECT_DOUBLE_EQ(kept.GetExternalDiam(), 57.0);
     EXPECT_EQ(pipe.GetParam(L"D, мм"), L"108,0");
