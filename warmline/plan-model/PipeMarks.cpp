@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 #include "model/network/graph/TraceGraph.h"
 #include "plinth/geometry2d/Polyline2d.h"
@@ -76,15 +77,26 @@ bool CPlanModel::GetPathPoints(const std::vector<std::size_t>& vertices,
     return true;
 }
 
-bool CPlanModel::GetEdgeMarkAt(const AcGePoint2d& point, std::size_t edge, double& mark) const {
+std::optional<CPlanModel::EdgePath> CPlanModel::BuildEdgePath(std::size_t edge) const {
     const CTraceGraph* graph = GetTraceGraph();
     std::size_t a = CTraceGraph::kNone;
     std::size_t b = CTraceGraph::kNone;
-    if (graph == nullptr || !graph->GetEdgeVertexes(edge, a, b)) return false;
-    std::vector<CPoint3d> points;
-    if (!GetPathPoints({a, b}, points)) return false;
+    if (graph == nullptr || !graph->GetEdgeVertexes(edge, a, b)) return std::nullopt;
+    EdgePath path;
+    if (!GetPathPoints({a, b}, path.points)) return std::nullopt;
+    path.plan = PlanLine(path.points);
+    return path;
+}
+
+bool CPlanModel::GetEdgeMarkAt(const AcGePoint2d& point, std::size_t edge, double& mark) const {
+    const std::optional<EdgePath> path = BuildEdgePath(edge);
+    return path && MarkOnPath(*path, point, mark);
+}
+
+bool CPlanModel::MarkOnPath(const EdgePath& path, const AcGePoint2d& point, double& mark) {
     double t = 0.0;
-    if (!PlanLine(points).GetParamAtPoint(point, t)) return false;
+    if (!path.plan.GetParamAtPoint(point, t)) return false;
+    const std::vector<CPoint3d>& points = path.points;
     const auto i = static_cast<std::size_t>(std::floor(t));
     const auto j = std::min(static_cast<std::size_t>(std::ceil(t)), points.size() - 1);
     mark = points[i].z + (points[j].z - points[i].z) * (t - static_cast<double>(i));
@@ -132,6 +144,20 @@ bool CPlanModel::GetMarkAt(const AcGePoint2d& point, double& mark) const {
         return true;
     }
     return GetEdgeMarkAt(point, graph->FindEdge(at), mark);
+}
+
+bool CPlanModel::GetMarkAt(const AcGePoint2d& point, std::size_t edge, EdgePaths& paths,
+                           double& mark) const {
+    const CTraceGraph* graph = GetTraceGraph();
+    if ((m_state != kGraph && m_state != kComplete) || graph == nullptr) return false;
+    const double stored = GetVertexMark(graph->FindVertex(kest::cad::ToKest(point)));
+    if (stored >= kMissingMarkLimit) {
+        mark = stored;
+        return true;
+    }
+    const auto [path, added] = paths.try_emplace(edge);
+    if (added) path->second = BuildEdgePath(edge);
+    return path->second && MarkOnPath(*path->second, point, mark);
 }
 
 bool CPlanModel::GetEdgeMarks(std::size_t edge, const AcGePoint2d& first, const AcGePoint2d& second,

@@ -8,7 +8,9 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "bom/tracing/devices/PipeInfo.h"
@@ -125,6 +127,17 @@ public:
     bool GetPathPoints(const std::vector<std::size_t>& vertices,
                        std::vector<kest::geometry::CPoint3d>& points) const;
     bool GetEdgeMarkAt(const AcGePoint2d& point, std::size_t edge, double& mark) const;
+    // An edge's pipe path and its plan line, built once to answer the marks at many points.
+    struct EdgePath {
+        std::vector<kest::geometry::CPoint3d> points;
+        geometry::polyline2d plan;
+    };
+    // The paths asked so far by edge, empty where an edge has none; kept only while the model
+    // does not change.
+    using EdgePaths = std::unordered_map<std::size_t, std::optional<EdgePath>>;
+    // GetMarkAt for a point of the known edge, the edge's path built once into `paths`.
+    bool GetMarkAt(const AcGePoint2d& point, std::size_t edge, EdgePaths& paths,
+                   double& mark) const;
     // The two elevations of a vertical step at the point, in the segment's direction.
     bool GetDropMarks(const AcGePoint2d& point, double& first, double& second,
                       const std::size_t* edge = nullptr) const;
@@ -194,6 +207,9 @@ public:
     const std::vector<CTraceCutProject*>& GetTraceCuts() const { return m_traceCuts; }
 
 private:
+    std::optional<EdgePath> BuildEdgePath(std::size_t edge) const;
+    static bool MarkOnPath(const EdgePath& path, const AcGePoint2d& point, double& mark);
+
     CWLDraft* m_draft = nullptr;
     std::int32_t m_state = kEmpty;
     ProfileSources m_profileSources;

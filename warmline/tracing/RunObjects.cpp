@@ -5,6 +5,7 @@
 #include <cmath>
 #include <map>
 #include <ranges>
+#include <unordered_map>
 
 #include "geometry/polyline3d/SegmentLine3d.h"
 #include "model/network/graph/TraceGraph.h"
@@ -53,6 +54,18 @@ struct ByEdge {
 template <class Runs>
 auto RunsOn(Runs& runs, std::size_t edge) {
     return std::equal_range(runs.begin(), runs.end(), edge, ByEdge{});
+}
+
+// Room in each network's first run on an edge for as many supports as the edge has drawn.
+void ReserveSupports(CTracingBuilder::Runs& nets,
+                     const std::unordered_map<std::size_t, std::size_t>& supportsOnEdge) {
+    for (auto& [name, runs] : nets)
+        for (std::size_t k = 0; k < runs.size(); ++k) {
+            if (k > 0 && runs[k - 1].edge == runs[k].edge) continue;
+            const auto count = supportsOnEdge.find(runs[k].edge);
+            if (count != supportsOnEdge.end())
+                runs[k].slidingSupports.reserve(runs[k].slidingSupports.size() + count->second);
+        }
 }
 
 const std::wstring* FindKey(const std::map<std::wstring, std::wstring>& keys, const CString& name) {
@@ -127,9 +140,17 @@ void CTracingBuilder::AddSlidingSupports(const CPlanModel& model) {
         std::vector<PipeOffset> pipes;
     };
     std::map<const CTraceCutProject*, CutPipes> cutPipes;
-    for (const SLSupportInfo& record : model.GetSLSupports()) {
-        const AcGePoint2d position = kest::cad::ToAcGe(record.GetPos());
-        const std::size_t id = graph->FindEdge(record.GetPos());
+    const std::vector<SLSupportInfo>& records = model.GetSLSupports();
+    std::vector<std::size_t> recordEdges;
+    recordEdges.reserve(records.size());
+    std::unordered_map<std::size_t, std::size_t> supportsOnEdge;
+    for (const SLSupportInfo& record : records)
+        ++supportsOnEdge[recordEdges.emplace_back(graph->FindEdge(record.GetPos()))];
+    ReserveSupports(m_runs, supportsOnEdge);
+    CPlanModel::EdgePaths edgePaths;
+    for (std::size_t r = 0; r < records.size(); ++r) {
+        const AcGePoint2d position = kest::cad::ToAcGe(records[r].GetPos());
+        const std::size_t id = recordEdges[r];
         const CEdge* edge = graph->GetEdge(id);
         if (edge == nullptr) {
             acutPrintf(
@@ -152,7 +173,7 @@ void CTracingBuilder::AddSlidingSupports(const CPlanModel& model) {
             continue;
         }
         double mark = 0.0;
-        if (!model.GetMarkAt(position, mark)) {
+        if (!model.GetMarkAt(position, id, edgePaths, mark)) {
             acutPrintf(L"\nНе удалось получить отметку на оси трассы в точке установки опоры!");
             continue;
         }

@@ -4,7 +4,7 @@
 // instructions give the expression of each quantity for the kind and GOST, evaluated over the
 // map, so catalogues with their own column names serve alike.
 // Copies of a record share one parameter map until one of them writes: the tracing hands each
-// record to many edges, runs and export elements that only read it.
+// record to many edges, runs and export elements that only read it. Its name is shared alike.
 
 #include <initializer_list>
 #include <memory>
@@ -32,7 +32,7 @@ public:
     // False for an empty map, which leaves the parameters as they were; the map's "Name"
     // becomes the device's name.
     bool SetInfoMap(const ParamMap& info) override;
-    CString GetName() const override { return m_name; }
+    CString GetName() const override { return m_name ? *m_name : CString(); }
     // The key the host's sink makes of the device; false without a sink or with an empty key.
     bool GetKey(CString& key) const override;
 
@@ -63,10 +63,9 @@ protected:
     ParamMap& EditParams();
     void SetParams(ParamMap params);
 
-    CString m_name;
-
 private:
-    std::shared_ptr<ParamMap> m_params;  // null while empty
+    std::shared_ptr<const CString> m_name;  // null while empty; copies share the text
+    std::shared_ptr<ParamMap> m_params;     // null while empty
 };
 
 }  // namespace tracing

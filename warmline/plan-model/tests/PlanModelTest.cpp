@@ -258,6 +258,37 @@ TEST_F(ProfilePaths, StoredMarksAndContoursGiveThePipeAlongAnEdge) {
     EXPECT_FALSE(built.GetPathPoints({a, b, c}, points));
 }
 
+TEST_F(ProfilePaths, AnEdgesKeptPathGivesTheMarksOfAFreshLookUp) {
+    CPlanModel& built = Model({{0, 0, 10, 0, {}}, {10, 0, 20, 0, {}}});
+    const wl::CTraceGraph& graph = *built.GetTraceGraph();
+    const std::size_t a = graph.FindVertex({0, 0});
+    const std::size_t b = graph.FindVertex({10, 0});
+    const std::size_t c = graph.FindVertex({20, 0});
+    built.GetVertexMarks() = {{a, 100.0}, {b, 101.0}, {c, 103.7}};
+    built.GetEdgeContours()[graph.FindEdge(b, c)] = {{13, 0, 100.3}, {17, 0, 102.9}};
+    built.SetState(CPlanModel::kGraph);
+    CPlanModel::EdgePaths paths;
+    for (const double x : {0.0, 3.3, 7.1, 10.0, 11.9, 13.0, 15.55, 19.99, 3.3}) {
+        SCOPED_TRACE(x);
+        const AcGePoint2d point(x, 0);
+        double fresh = 0.0;
+        double kept = 0.0;
+        ASSERT_TRUE(built.GetMarkAt(point, fresh));
+        ASSERT_TRUE(built.GetMarkAt(point, graph.FindEdge({x, 0.0}), paths, kept));
+        EXPECT_EQ(kept, fresh);
+    }
+    EXPECT_LE(paths.size(), 2u);
+    // An edge without a path stays without one for its later points.
+    built.GetVertexMarks().erase(c);
+    CPlanModel::EdgePaths none;
+    double mark = 0.0;
+    const std::size_t last = graph.FindEdge(b, c);
+    EXPECT_FALSE(built.GetMarkAt(AcGePoint2d(15, 0), last, none, mark));
+    EXPECT_FALSE(built.GetMarkAt(AcGePoint2d(16, 0), last, none, mark));
+    ASSERT_EQ(none.size(), 1u);
+    EXPECT_FALSE(none.at(last).has_value());
+}
+
 TEST_F(ProfilePaths, ThePipesAtAPointAreThoseOfItsSectionsCrossSection) {
     CPlanModel& built = Model({{0, 0, 10, 0, {}}, {10, 0, 20, 0, {}}});
     for (const auto& object : LoadedTraces())
