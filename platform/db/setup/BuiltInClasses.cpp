@@ -34,6 +34,7 @@
 #include "platform/db/tables/LinetypeTable.h"
 #include "platform/db/tables/Material.h"
 #include "platform/db/tables/RegAppTable.h"
+#include "platform/db/tables/SortentsTable.h"
 #include "platform/db/tables/TextStyleTable.h"
 #include "platform/db/tables/ViewTables.h"
 #include "platform/db/tables/Xrecord.h"
@@ -97,7 +98,8 @@ void RegisterBuiltInClasses() {
                                AcDbWipeoutVariables::desc(),
                                AcDbPlotSettings::desc(),
                                AcDbLayout::desc(),
-                               AcDbMaterial::desc()})
+                               AcDbMaterial::desc(),
+                               AcDbSortentsTable::desc()})
             (void)cls;
         // Kinds without a fixed type number in the drawing format are listed in a file's
         // class section all the same.
