@@ -185,7 +185,8 @@ bool DrawRanks::atEnd(const std::vector<AcDbObjectId>& ids, bool toTop) const {
         const bool haveHeld = heldStep < held, haveFree = freeStep < free.size();
         if (!haveHeld && !haveFree) break;
         const std::size_t rank = toTop ? held - 1 - heldStep : heldStep;
-        const AcDbObjectId& looseOne = free[toTop ? free.size() - 1 - freeStep : freeStep];
+        const AcDbObjectId looseOne =
+            haveFree ? free[toTop ? free.size() - 1 - freeStep : freeStep] : AcDbObjectId();
         bool takeHeld = haveHeld;
         if (haveHeld && haveFree) {
             const Adesk::UInt64 sort = m_handles.at(m_handles.slotAt(rank));
