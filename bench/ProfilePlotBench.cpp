@@ -53,6 +53,19 @@ CString Numbered(const wchar_t* prefix, int i) {
     return CString(prefix) + std::to_wstring(i).c_str();
 }
 
+// A building 5 m high on a 2 m foundation, at 100 m and 1 m deep, named on its ordinate.
+wl::AbonentInfo Building(const CString& name, double station) {
+    wl::AbonentInfo building;
+    building.SetName(name);
+    building.SetOrdinateText(name);
+    building.SetProfPos(CPoint2d(station, 100.0));
+    building.SetConsructDepth(2.0);
+    building.SetConsructHeight(5.0);
+    building.SetDepth(1.0);
+    building.SetDepthHeightMark(wl::ProfInfoType::kDepth);
+    return building;
+}
+
 // One of each sparse kind in the 20 m from `from`, each off the stations of the dense kinds.
 void AddSparseObjects(wl::CPlanModel& model, int i, double from) {
     wl::CompensatorInfo compensator;
@@ -87,15 +100,7 @@ void AddSparseObjects(wl::CPlanModel& model, int i, double from) {
     connect.SetAngle(0.5);
     connect.SetProfPos(CPoint2d(from + 15.6, 99.0));
     model.GetConnects().push_back(connect);
-    wl::AbonentInfo source;
-    source.SetName(Numbered(L"Котельная ", i));
-    source.SetOrdinateText(source.GetName());
-    source.SetProfPos(CPoint2d(from + 17.1, 100.0));
-    source.SetConsructDepth(2.0);
-    source.SetConsructHeight(5.0);
-    source.SetDepth(1.0);
-    source.SetDepthHeightMark(wl::ProfInfoType::kDepth);
-    model.GetSources().push_back(source);
+    model.GetSources().push_back(Building(Numbered(L"Котельная ", i), from + 17.1));
     wl::PumpPlantInfo plant;
     plant.SetName(Numbered(L"НС", i));
     plant.SetPodPress(30.0);
@@ -123,24 +128,16 @@ wl::CPlanModel FiveKilometres() {
     }
     for (int i = 0; i < kSegments; ++i) {
         const double station = i * kSegmentLength + 1.25;
-        const CString name = CString(L"ХТ") + std::to_wstring(i).c_str();
+        const CString name = Numbered(L"ХТ", i);
         wl::CharPointInfo point;
         point.SetName(name);
         point.SetOrdinateText(name);
         point.SetBlockName(L"ВЛ_ХТ");
         point.SetProfPos(CPoint2d(station, 0.0));
         model.GetCharPoints().push_back(point);
-        wl::AbonentInfo house;
-        house.SetName(CString(L"Дом ") + std::to_wstring(i).c_str());
-        house.SetOrdinateText(house.GetName());
-        house.SetProfPos(CPoint2d(station + 2.5, 100.0));
-        house.SetConsructDepth(2.0);
-        house.SetConsructHeight(5.0);
-        house.SetDepth(1.0);
-        house.SetDepthHeightMark(wl::ProfInfoType::kDepth);
-        model.GetAbonents().push_back(house);
+        model.GetAbonents().push_back(Building(Numbered(L"Дом ", i), station + 2.5));
         wl::FixedSupportInfo fixed;
-        fixed.SetName(CString(L"Н") + std::to_wstring(i).c_str());
+        fixed.SetName(Numbered(L"Н", i));
         // Where a pipe runs: from the first building to the last.
         fixed.SetProfPos(CPoint2d(3.8 + i * 4.99, 0.0));
         model.GetFixedSupports().push_back(fixed);

@@ -3,7 +3,7 @@
 #include "catalog/kinds/PlainKinds.h"
 #include "catalog/kinds/WeightKinds.h"
 #include "catalog/language/Captions.h"
-#include "catalog/tests/FreshProcess.h"
+#include "platform/testing/FreshProcess.h"
 #include "platform/testing/TableRow.h"
 
 namespace kest::devices {
@@ -36,7 +36,7 @@ const CaptionCase kCaptions[] = {
 };
 
 TEST(Captions, StartUpTexts) {
-    testing::InFreshProcess([] {
+    kest::testing::InFreshProcess([] {
         for (const CaptionCase& c : kCaptions) {
             SCOPED_TRACE(kest::testing::RowOf(kCaptions, c));
             EXPECT_EQ(c.caption, c.startUp);
@@ -56,7 +56,7 @@ TEST(Captions, EnglishForOneRussianForEveryOtherLanguage) {
 }
 
 TEST(Captions, ListsKeepTheLanguageOfTheirFirstBuild) {
-    testing::InFreshProcess([] {
+    kest::testing::InFreshProcess([] {
         InitTolmarchLanguage(Localization::English);
         CRingWeightInfo ring;
         std::list<CDeviceParameter> first;

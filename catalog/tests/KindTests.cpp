@@ -9,7 +9,7 @@
 #include "catalog/kinds/WeightKinds.h"
 #include "catalog/language/Captions.h"
 #include "catalog/tests/CatalogSupport.h"
-#include "catalog/tests/FreshProcess.h"
+#include "platform/testing/FreshProcess.h"
 
 namespace kest::devices {
 namespace {
@@ -120,7 +120,7 @@ TEST(DeviceKinds, ParameterListsAreBuiltOnceAndCopiedEachTime) {
 }
 
 TEST(DeviceKinds, ParameterTypesAreKnownOnlyOnceTheListIsBuilt) {
-    testing::InFreshProcess([] {
+    kest::testing::InFreshProcess([] {
         ParameterTypes type = ptChoice;
         EXPECT_FALSE(CRingWeightInfo::GetParamTypeByName(L"count", type));
         EXPECT_EQ(type, ptChoice);
@@ -136,7 +136,7 @@ TEST(DeviceKinds, ParameterTypesAreKnownOnlyOnceTheListIsBuilt) {
 }
 
 TEST(DeviceKinds, CaptionsJoinedWithDigitsAndOptionsFromCaptions) {
-    testing::InFreshProcess([] {
+    kest::testing::InFreshProcess([] {
         languagePack::InitTolmarchLanguage(languagePack::Localization::Russian);
         CTapsInfo bend;
         std::list<CDeviceParameter> bends;

@@ -4,7 +4,7 @@
 #include "catalog/kinds/SupportInfo.h"
 #include "catalog/request/DeviceInfoRequest.h"
 #include "catalog/tests/CatalogSupport.h"
-#include "catalog/tests/FreshProcess.h"
+#include "platform/testing/FreshProcess.h"
 #include "platform/testing/TableRow.h"
 
 namespace kest::devices {
@@ -88,7 +88,7 @@ TEST(DeviceRequest, FiltersNeedAKindParameterByName) {
 }
 
 TEST(DeviceRequest, NoFilterBeforeAnyCatalogIsLoaded) {
-    testing::InFreshProcess([] {
+    kest::testing::InFreshProcess([] {
         CDeviceInfoRequest request(CPipeInfo::sId);
         EXPECT_FALSE(request.AddFilter(L"d", CondEqual, L"1"));
     });
