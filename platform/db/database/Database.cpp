@@ -386,20 +386,27 @@ Acad::ErrorStatus DatabaseAccess::addWithHandle(AcDbDatabase& database, AcDbObje
                                                 AcDbHandle handle, AcDbObjectId& id) {
     if (handle.isNull()) return Acad::eNullHandle;
     noteHandle(database, handle);
-    // Files list their objects mostly in the order of their handles: the place found is
-    // where a new stub goes, most often the end.
+    // Files list their objects mostly in the order of their handles, while a pointer may have
+    // made an entry for a later handle already: the place found is where a new stub goes,
+    // most often just after the one added last.
     StubMap& stubs = database.m_stubs;
-    auto found =
-        !stubs.empty() && stubs.rbegin()->first < handle ? stubs.end() : stubs.lower_bound(handle);
-    AcDbStub* stub = nullptr;
+    StubMap::iterator& last = database.m_addedLast;
+    const auto place = [&] {
+        if (last != stubs.end() && last->first < handle) {
+            const auto after = std::next(last);
+            if (after == stubs.end() || !(after->first < handle)) return after;
+        }
+        if (!stubs.empty() && stubs.rbegin()->first < handle) return stubs.end();
+        return stubs.lower_bound(handle);
+    };
+    auto found = place();
     if (found != stubs.end() && found->first == handle) {
         if (found->second->hasObject()) return Acad::eHandleInUse;
-        stub = found->second.get();
     } else {
-        auto made = std::make_unique<AcDbStub>(&database, handle);
-        stub = made.get();
-        stubs.emplace_hint(found, handle, std::move(made));
+        found = stubs.emplace_hint(found, handle, std::make_unique<AcDbStub>(&database, handle));
     }
+    last = found;
+    AcDbStub* const stub = found->second.get();
     stub->adopt(std::unique_ptr<AcDbObject>(object));
     ObjectAccess::attachClosed(*object, stub);
     id = AcDbObjectId(stub);
@@ -431,6 +438,7 @@ void DatabaseAccess::yieldToFile(AcDbDatabase& database, AcDbHandle handle) {
     // Taken while the entry still holds the handle, so that it is not given back.
     const AcDbHandle moved = newHandle(database);
     given->erase(handle);
+    database.m_addedLast = database.m_stubs.end();
     auto entry = database.m_stubs.extract(handle);
     entry.key() = moved;
     entry.mapped()->m_handle = moved;

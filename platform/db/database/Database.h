@@ -244,6 +244,8 @@ private:
     // Before the entries, which it outlives.
     std::unique_ptr<std::pmr::memory_resource> m_stubNodes;
     platform::db::StubMap m_stubs;
+    // The entry added last under a file's handle: the next one most often goes just after it.
+    platform::db::StubMap::iterator m_addedLast = m_stubs.end();
     AcDbHandle m_handseed{1};
     // While a file is read, the handles given afresh: each yields to the file's object or
     // pointer that names it.
