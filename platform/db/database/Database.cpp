@@ -52,11 +52,10 @@ Acad::ErrorStatus AcDbDatabase::addAcDbObject(AcDbObjectId& id, AcDbObject* obje
     if (object == nullptr) return Acad::eNullObjectPointer;
     if (!object->objectId().isNull()) return Acad::eAlreadyInDb;
     const AcDbHandle handle = platform::db::DatabaseAccess::newHandle(*this);
-    auto stub = std::make_unique<AcDbStub>(this, handle);
-    stub->adopt(std::unique_ptr<AcDbObject>(object));
-    platform::db::ObjectAccess::attach(*object, stub.get());
-    id = AcDbObjectId(stub.get());
-    m_stubs.emplace(handle, std::move(stub));
+    AcDbStub& stub = m_stubs.try_emplace(handle, this, handle).first->second;
+    stub.adopt(std::unique_ptr<AcDbObject>(object));
+    platform::db::ObjectAccess::attach(*object, &stub);
+    id = AcDbObjectId(&stub);
     m_transactions->noteNewObject(id);
     if (m_undoRecording) m_undoLog->noteNew(id);
     platform::db::TellDatabaseReactors(
@@ -70,14 +69,12 @@ Acad::ErrorStatus AcDbDatabase::getAcDbObjectId(AcDbObjectId& id, bool createIfN
     if (handle.isNull()) return Acad::eNullHandle;
     platform::db::DatabaseAccess::yieldToFile(*this, handle);
     auto found = m_stubs.find(handle);
-    if (found != m_stubs.end() && (found->second->hasObject() || createIfNotFound)) {
-        id = AcDbObjectId(found->second.get());
+    if (found != m_stubs.end() && (found->second.hasObject() || createIfNotFound)) {
+        id = AcDbObjectId(&found->second);
         return Acad::eOk;
     }
     if (!createIfNotFound) return Acad::eUnknownHandle;
-    auto stub = std::make_unique<AcDbStub>(this, handle);
-    id = AcDbObjectId(stub.get());
-    m_stubs.emplace(handle, std::move(stub));
+    id = AcDbObjectId(&m_stubs.try_emplace(handle, this, handle).first->second);
     platform::db::DatabaseAccess::noteHandle(*this, handle);
     return Acad::eOk;
 }
@@ -85,7 +82,7 @@ Acad::ErrorStatus AcDbDatabase::getAcDbObjectId(AcDbObjectId& id, bool createIfN
 int AcDbDatabase::approxNumObjects() const {
     int count = 0;
     for (const auto& [handle, stub] : m_stubs)
-        if (stub->hasObject() && !stub->isErased()) ++count;
+        if (stub.hasObject() && !stub.isErased()) ++count;
     return count;
 }
 
@@ -401,15 +398,16 @@ Acad::ErrorStatus DatabaseAccess::addWithHandle(AcDbDatabase& database, AcDbObje
     };
     auto found = place();
     if (found != stubs.end() && found->first == handle) {
-        if (found->second->hasObject()) return Acad::eHandleInUse;
+        if (found->second.hasObject()) return Acad::eHandleInUse;
     } else {
-        found = stubs.emplace_hint(found, handle, std::make_unique<AcDbStub>(&database, handle));
+        found = stubs.emplace_hint(found, std::piecewise_construct, std::forward_as_tuple(handle),
+                                   std::forward_as_tuple(&database, handle));
     }
     last = found;
-    AcDbStub* const stub = found->second.get();
-    stub->adopt(std::unique_ptr<AcDbObject>(object));
-    ObjectAccess::attachClosed(*object, stub);
-    id = AcDbObjectId(stub);
+    AcDbStub& stub = found->second;
+    stub.adopt(std::unique_ptr<AcDbObject>(object));
+    ObjectAccess::attachClosed(*object, &stub);
+    id = AcDbObjectId(&stub);
     return Acad::eOk;
 }
 
@@ -441,7 +439,7 @@ void DatabaseAccess::yieldToFile(AcDbDatabase& database, AcDbHandle handle) {
     database.m_addedLast = database.m_stubs.end();
     auto entry = database.m_stubs.extract(handle);
     entry.key() = moved;
-    entry.mapped()->m_handle = moved;
+    entry.mapped().m_handle = moved;
     database.m_stubs.insert(std::move(entry));
 }
 

@@ -24,9 +24,9 @@
 #include "platform/db/ids/RxObject.h"
 #include "platform/db/objects/EraseJournal.h"
 #include "platform/db/objects/Open.h"
+#include "platform/db/objects/Stub.h"
 
 class AcDbObject;
-class AcDbStub;
 class AcDbSymbolTable;
 class AcDbBlockTable;
 class AcDbLayerTable;
@@ -45,7 +45,7 @@ class AcDbDatabaseReactor;
 namespace platform::db {
 // The entries of a database by handle. Its nodes come from a pool of the database, so that
 // the walks over every object of a drawing go through memory in order.
-using StubMap = std::pmr::map<AcDbHandle, std::unique_ptr<AcDbStub>>;
+using StubMap = std::pmr::map<AcDbHandle, AcDbStub>;
 }  // namespace platform::db
 
 namespace platform::db {
@@ -305,6 +305,7 @@ public:
         if (!database.m_handseed.isNull() && seed > database.m_handseed) database.m_handseed = seed;
     }
     static const StubMap& stubs(const AcDbDatabase& database) { return database.m_stubs; }
+    static StubMap& stubs(AcDbDatabase& database) { return database.m_stubs; }
     static void setTable(AcDbDatabase& database, TableKind kind, AcDbObjectId id);
     static void setNamedObjects(AcDbDatabase& database, AcDbObjectId id) {
         database.m_namedObjects = id;

@@ -27,7 +27,7 @@ bool TakeLeftToProcessEnd(const AcDbDatabase& database) {
 
 bool GoUnheard(const StubMap& stubs) {
     return std::all_of(stubs.begin(), stubs.end(), [](const StubMap::value_type& entry) {
-        const AcDbObject* object = entry.second->object();
+        const AcDbObject* object = entry.second.object();
         if (object == nullptr) return true;
         const AcRxClass* cls = object->isA();
         return cls != nullptr && cls->isBuiltIn() && ObjectAccess::isClosed(*object) &&

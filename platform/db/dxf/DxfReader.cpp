@@ -767,9 +767,9 @@ private:
         const AcDbObjectId tableId = m_database.blockTableId();
         const auto* table =
             tableId.isValid() ? AcDbSymbolTable::cast(tableId.stub()->object()) : nullptr;
-        for (const auto& [handle, stub] : DatabaseAccess::stubs(m_database)) {
-            const auto* block = stub->hasObject() && blockRecords.of(*stub->object(), isBlockRecord)
-                                    ? static_cast<AcDbBlockTableRecord*>(stub->object())
+        for (auto& [handle, stub] : DatabaseAccess::stubs(m_database)) {
+            const auto* block = stub.hasObject() && blockRecords.of(*stub.object(), isBlockRecord)
+                                    ? static_cast<AcDbBlockTableRecord*>(stub.object())
                                     : nullptr;
             if (block == nullptr || block->getLayoutId().isNull() ||
                 !block->getLayoutId().stub()->hasObject())
@@ -779,7 +779,7 @@ private:
                 (table != nullptr && table->has(layout->getBlockTableRecordId())))
                 continue;
             ObjectAccess::open(*layout, AcDb::kForWrite, false);
-            layout->setBlockTableRecordId(AcDbObjectId(stub.get()));
+            layout->setBlockTableRecordId(AcDbObjectId(&stub));
             layout->close();
         }
     }
@@ -823,11 +823,11 @@ private:
     }
 
     void findNamedObjects() {
-        for (const auto& [handle, stub] : DatabaseAccess::stubs(m_database)) {
-            if (!stub->hasObject()) continue;
-            AcDbObject* object = stub->object();
+        for (auto& [handle, stub] : DatabaseAccess::stubs(m_database)) {
+            if (!stub.hasObject()) continue;
+            AcDbObject* object = stub.object();
             if (object->isA() == AcDbDictionary::desc() && !object->ownerId().isValid()) {
-                DatabaseAccess::setNamedObjects(m_database, AcDbObjectId(stub.get()));
+                DatabaseAccess::setNamedObjects(m_database, AcDbObjectId(&stub));
                 return;
             }
         }
@@ -912,9 +912,9 @@ private:
             FindRecord(&m_database, TableKind::kLinetype, L"Continuous");
         std::vector<std::wstring> applications;
         PerType<FinishedKind> kinds;
-        for (const auto& [handle, stub] : DatabaseAccess::stubs(m_database)) {
-            if (!stub->hasObject()) continue;
-            AcDbObject* object = stub->object();
+        for (auto& [handle, stub] : DatabaseAccess::stubs(m_database)) {
+            if (!stub.hasObject()) continue;
+            AcDbObject* object = stub.object();
             for (const XDataApp& app : ObjectAccess::xdata(*object))
                 applications.push_back(app.name);
             const FinishedKind& kind = kinds.of(*object, KindOf);
@@ -937,13 +937,13 @@ private:
                 (mtext == nullptr || !mtext->textStyle().isNull()))
                 continue;
             // Still part of reading: open as a new object, which keeps no state for undo.
-            ObjectAccess::attach(*entity, stub.get());
+            ObjectAccess::attach(*entity, &stub);
             if (entity->layerId().isNull()) entity->setLayer(layer0, false, true);
             if (entity->linetypeId().isNull()) entity->setLinetype(byLayer);
             // A text without a style group is in Standard, whatever style is current.
             if (text != nullptr && text->textStyle().isNull()) text->setTextStyle(standard);
             if (mtext != nullptr && mtext->textStyle().isNull()) mtext->setTextStyle(standard);
-            ObjectAccess::attachClosed(*entity, stub.get());
+            ObjectAccess::attachClosed(*entity, &stub);
         }
         registerApplications(applications);
     }
@@ -1064,7 +1064,7 @@ std::string AsUtf8(std::string bytes, bool& replaced) {
 
 bool IsEmpty(const AcDbDatabase& database) {
     for (const auto& [handle, stub] : DatabaseAccess::stubs(database))
-        if (stub->hasObject()) return false;
+        if (stub.hasObject()) return false;
     return true;
 }
 

@@ -267,16 +267,16 @@ private:
     void survey() {
         std::unordered_map<AcRxClass*, size_t> indexOf;
         PerType<SurveyedKind> kinds;
-        for (const auto& [handle, stub] : DatabaseAccess::stubs(m_database)) {
-            if (!stub->hasObject()) continue;
-            AcDbObject* object = stub->object();
+        for (auto& [handle, stub] : DatabaseAccess::stubs(m_database)) {
+            if (!stub.hasObject()) continue;
+            AcDbObject* object = stub.object();
             const SurveyedKind& kind = kinds.of(*object, KindOf);
             AcDbEntity* entity = kind.entity ? static_cast<AcDbEntity*>(object) : nullptr;
             if (Subentities* members = entity != nullptr ? entity->subentities() : nullptr;
                 members != nullptr && members->endsSequence() && members->sequenceEnd().isNull())
                 members->setSequenceEnd(DatabaseAccess::newHandle(m_database));
             // An entity of no block (one read outside any block's frame) is not written.
-            if (stub->isErased() || (entity != nullptr && !Saved(entity->ownerId()))) continue;
+            if (stub.isErased() || (entity != nullptr && !Saved(entity->ownerId()))) continue;
             if (const auto* polyline =
                     HasFlatForms(m_version) ? AcDbPolyline::cast(object) : nullptr;
                 polyline != nullptr) {
@@ -305,7 +305,7 @@ private:
                 ++m_classCounts[at->second].second;
             }
             if (kind.modeler) surveyModelerData(*object);
-            if (entity == nullptr && !kind.tableOrRecord && Saved(AcDbObjectId(stub.get())))
+            if (entity == nullptr && !kind.tableOrRecord && Saved(AcDbObjectId(&stub)))
                 m_objects.push_back(object);
         }
     }

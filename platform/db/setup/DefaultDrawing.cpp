@@ -152,8 +152,8 @@ void ForgetBlocksOutsideTheTable(AcDbDatabase& database) {
         return AcDbLayout::cast(&object) != nullptr;
     };
     for (const auto& [handle, stub] : DatabaseAccess::stubs(database)) {
-        if (!stub->hasObject() || !layoutKind.of(*stub->object(), isLayout)) continue;
-        const auto* layout = static_cast<const AcDbLayout*>(stub->object());
+        if (!stub.hasObject() || !layoutKind.of(*stub.object(), isLayout)) continue;
+        const auto* layout = static_cast<const AcDbLayout*>(stub.object());
         if (layout->getBlockTableRecordId().isNull() || table->has(layout->getBlockTableRecordId()))
             continue;
         AcDbLayout* opened = nullptr;

@@ -106,9 +106,9 @@ DataStorage::Groups GroupsOf(const DxfPair* first, const DxfPair* last) {
 const AcDbObject* LiveObject(const AcDbDatabase& database, AcDbHandle handle) {
     const auto& stubs = DatabaseAccess::stubs(database);
     const auto found = stubs.find(handle);
-    if (found == stubs.end() || !found->second->hasObject() || found->second->isErased())
+    if (found == stubs.end() || !found->second.hasObject() || found->second.isErased())
         return nullptr;
-    return found->second->object();
+    return found->second.object();
 }
 
 // The groups of a record read, its data moved as its object has moved since.

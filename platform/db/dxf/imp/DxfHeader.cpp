@@ -238,7 +238,7 @@ AcDbHandle SeedToWrite(const AcDbDatabase& database) {
     if (!database.handseed().isNull()) return database.handseed();
     const StubMap& stubs = DatabaseAccess::stubs(database);
     const auto last = std::find_if(stubs.rbegin(), stubs.rend(),
-                                   [](const auto& entry) { return entry.second->hasObject(); });
+                                   [](const auto& entry) { return entry.second.hasObject(); });
     return last != stubs.rend() ? AcDbHandle(last->first.value() + 1) : AcDbHandle(1);
 }
 

@@ -144,15 +144,15 @@ std::wstring ColorsVersionCannotHold(const AcDbDatabase& database, AcDb::AcDbDwg
     int colorCount = 0;
     int transparencyCount = 0;
     for (const auto& [handle, stub] : DatabaseAccess::stubs(database)) {
-        if (!stub->hasObject() || stub->isErased()) continue;
-        const std::optional<Coloring> coloring = ColoringOf(*stub->object());
+        if (!stub.hasObject() || stub.isErased()) continue;
+        const std::optional<Coloring> coloring = ColoringOf(*stub.object());
         if (!coloring) continue;
         if (coloring->color.isByColor()) {
-            colors[DxfTypeName(*stub->object())].push_back(HandleText(handle));
+            colors[DxfTypeName(*stub.object())].push_back(HandleText(handle));
             ++colorCount;
         }
         if (!coloring->transparency.isByLayer()) {
-            transparencies[DxfTypeName(*stub->object())].push_back(HandleText(handle));
+            transparencies[DxfTypeName(*stub.object())].push_back(HandleText(handle));
             ++transparencyCount;
         }
     }
@@ -186,8 +186,8 @@ std::vector<std::wstring> WhatVersionWritesInOtherForms(const AcDbDatabase& data
     for (const Conversion& conversion : kConversions) {
         HandlesByKind converted;
         for (const auto& [handle, stub] : DatabaseAccess::stubs(database))
-            if (stub->hasObject() && !stub->isErased() &&
-                DxfTypeName(*stub->object()) == conversion.kind)
+            if (stub.hasObject() && !stub.isErased() &&
+                DxfTypeName(*stub.object()) == conversion.kind)
                 converted[conversion.kind].push_back(HandleText(handle));
         if (!converted.empty())
             told.push_back(platform::Utf8ToWide(VersionName(version)) + conversion.saying +
@@ -200,8 +200,8 @@ std::wstring WhatVersionCannotHold(const AcDbDatabase& database, AcDb::AcDbDwgVe
     HandlesByKind lacking;
     if (HasFlatForms(version)) {
         for (const auto& [handle, stub] : DatabaseAccess::stubs(database))
-            if (stub->hasObject() && !stub->isErased() && !FlatFormsHold(*stub->object()))
-                lacking[DxfTypeName(*stub->object())].push_back(HandleText(handle));
+            if (stub.hasObject() && !stub.isErased() && !FlatFormsHold(*stub.object()))
+                lacking[DxfTypeName(*stub.object())].push_back(HandleText(handle));
         return Listed(lacking);
     }
     if (version >= AcDb::kDHL_1027) return {};
@@ -215,9 +215,9 @@ std::wstring TextVersionCannotHold(const AcDbDatabase& database, AcDb::AcDbDwgVe
     HandlesByKind lacking;
     PerType<bool> mayKeepText;
     for (const auto& [handle, stub] : DatabaseAccess::stubs(database))
-        if (stub->hasObject() && !stub->isErased() &&
-            mayKeepText.of(*stub->object(), MayKeepModelerText) && KeepsTextOnly(*stub->object()))
-            lacking[DxfTypeName(*stub->object())].push_back(HandleText(handle));
+        if (stub.hasObject() && !stub.isErased() &&
+            mayKeepText.of(*stub.object(), MayKeepModelerText) && KeepsTextOnly(*stub.object()))
+            lacking[DxfTypeName(*stub.object())].push_back(HandleText(handle));
     return Listed(lacking);
 }
 

@@ -51,7 +51,7 @@ TEST(HandleOrder, ObjectsAddedInAnyOrderAreFoundUnderTheirHandles) {
         AcDbHandle before;
         for (const auto& [handle, stub] : DatabaseAccess::stubs(database)) {
             EXPECT_TRUE(before.isNull() || before < handle) << "file " << f;
-            EXPECT_EQ(stub->handle(), handle) << "file " << f;
+            EXPECT_EQ(stub.handle(), handle) << "file " << f;
             before = handle;
         }
         for (const auto& [handle, object] : added) {

@@ -14,7 +14,7 @@ using platform::db::DatabaseAccess;
 std::map<AcDbHandle, const AcDbObject*> SavedObjects(const AcDbDatabase& db) {
     std::map<AcDbHandle, const AcDbObject*> objects;
     for (const auto& [handle, stub] : DatabaseAccess::stubs(db))
-        if (stub->hasObject() && !stub->isErased()) objects[handle] = stub->object();
+        if (stub.hasObject() && !stub.isErased()) objects[handle] = stub.object();
     return objects;
 }
 
