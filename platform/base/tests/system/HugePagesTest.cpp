@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <malloc.h>
+#include <sys/mman.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -93,10 +94,60 @@ void RefuseAndCheck() {
     Done(nullptr);
 }
 
+// Past the room grown, the heap grows as much as it needs and no more: a process near its
+// limit is refused no block that it would have been given without the room.
+void GrowNearALimitAndCheck() {
+    if (!platform::GrowHeapInHugePages(32 * kMiB)) Done("the heap was not grown");
+    const rlimit limit{(StatusKb("VmData") + 12 * 1024) * 1024, RLIM_INFINITY};
+    if (setrlimit(RLIMIT_DATA, &limit) != 0) Done("no data limit set");
+    std::vector<void*> blocks;
+    blocks.reserve(40 * 1024);
+    for (int i = 0; i < 40 * 1024; ++i) {
+        blocks.push_back(std::malloc(1000));
+        if (blocks.back() == nullptr) Done("a small block beyond the room was refused");
+    }
+    for (void* block : blocks) std::free(block);
+    Done(nullptr);
+}
+
+// Where something stands just past the break, the allocator takes its room elsewhere: that
+// room is advised, not the heap below the break, and blocks small and large are still made.
+void GrowPastABlockedBreakAndCheck() {
+    const auto brk = reinterpret_cast<std::uintptr_t>(sbrk(0));
+    const long page = sysconf(_SC_PAGESIZE);
+    const auto at =
+        (brk + static_cast<std::uintptr_t>(page) - 1) & ~(static_cast<std::uintptr_t>(page) - 1);
+    if (mmap(reinterpret_cast<void*>(at), static_cast<size_t>(page), PROT_NONE,
+             MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED_NOREPLACE, -1, 0) == MAP_FAILED)
+        Done("nothing could be put past the break");
+    platform::GrowHeapInHugePages(16 * kMiB);
+    if (brk > 0 && MappingFlags(brk - 1).find(" hg") != std::string::npos)
+        Done("the heap below the break was advised");
+    std::vector<void*> blocks;
+    for (int i = 0; i < 40 * 1024; ++i) {
+        blocks.push_back(std::malloc(1000));
+        if (blocks.back() == nullptr) Done("a small block was refused");
+    }
+    void* const large = std::malloc(2 * kMiB);
+    if (large == nullptr) Done("a large block was refused");
+    std::free(large);
+    for (void* block : blocks) std::free(block);
+    Done(nullptr);
+}
+
 // The allocator's settings hold for the whole process, so each case runs in one of its own.
 TEST(HugePages, TheHeapGrowsAheadInAdvisedRoomThatStaysUnfilled) {
     if (!SystemOffersHugePages()) GTEST_SKIP() << "the system offers no huge pages";
     EXPECT_EXIT(GrowAndCheck(), testing::ExitedWithCode(0), "");
+}
+
+TEST(HugePages, BeyondTheRoomTheHeapGrowsOnlyAsItNeeds) {
+    if (!SystemOffersHugePages()) GTEST_SKIP() << "the system offers no huge pages";
+    EXPECT_EXIT(GrowNearALimitAndCheck(), testing::ExitedWithCode(0), "");
+}
+
+TEST(HugePages, AHeapThatCannotGrowAtItsBreakGrowsElsewhere) {
+    EXPECT_EXIT(GrowPastABlockedBreakAndCheck(), testing::ExitedWithCode(0), "");
 }
 
 TEST(HugePages, AHeapThatCannotGrowSoFarGrowsAsBefore) {
