@@ -15,10 +15,10 @@ void ReserveInHugePages(std::string& text, std::size_t size);
 
 // For a process about to build some `bytes` of data in many small blocks: the heap grows
 // ahead by that much (at most 1 GB) and its room is advised huge pages. The room is kept until
-// the heap's free top is larger than it was, and blocks below 32 MB come from the heap from
-// then on; later growth is in small steps, as before. Nothing is touched that was not before:
-// only the memory filled counts towards the process's size. False where the allocator takes
-// no such settings, the heap could not grow or the system takes no advice.
+// the heap's free top is larger than it was; later growth is in small steps, as before.
+// Nothing is touched that was not before: only the memory filled counts towards the process's
+// size. Blocks below 32 MB come from the heap from the call on. False where the allocator
+// takes no such settings, the heap could not grow or the system takes no advice.
 bool GrowHeapInHugePages(std::size_t bytes);
 
 }  // namespace platform
