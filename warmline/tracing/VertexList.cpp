@@ -43,13 +43,14 @@ std::optional<int> VertexList::Find(const CPoint3d& point) const {
     std::optional<int> first;
     for (std::int64_t x = xFirst; x <= xLast; ++x)
         for (std::int64_t y = yFirst; y <= yLast; ++y) {
-            const auto cell = m_cells.find({x, y});
-            if (cell == m_cells.end()) continue;
-            // A cell lists its points in order, so its first match is its earliest.
-            const auto match = std::ranges::find_if(cell->second, [&](int index) {
-                return Same(m_points[static_cast<std::size_t>(index)], point);
-            });
-            if (match != cell->second.end() && (!first || *match < *first)) first = *match;
+            const auto cell = m_lastInCell.find({x, y});
+            if (cell == m_lastInCell.end()) continue;
+            // The chain runs from the latest point back, so its last match is its earliest.
+            for (int index = cell->second; index >= 0;
+                 index = m_previousInCell[static_cast<std::size_t>(index)])
+                if (Same(m_points[static_cast<std::size_t>(index)], point) &&
+                    (!first || index < *first))
+                    first = index;
         }
     return first;
 }
@@ -57,7 +58,9 @@ std::optional<int> VertexList::Find(const CPoint3d& point) const {
 int VertexList::Add(const CPoint3d& point) {
     const int index = static_cast<int>(m_points.size());
     m_points.push_back(point);
-    m_cells[{AxisCell(point.x), AxisCell(point.y)}].push_back(index);
+    const auto cell = m_lastInCell.try_emplace({AxisCell(point.x), AxisCell(point.y)}, -1).first;
+    m_previousInCell.push_back(cell->second);
+    cell->second = index;
     return index;
 }
 

@@ -29,8 +29,9 @@ private:
     static std::int64_t AxisCell(double coordinate);
 
     std::vector<kest::geometry::CPoint3d> m_points;
-    // Each cell's points in the order of adding.
-    std::unordered_map<GridCell, std::vector<int>, GridCellHash> m_cells;
+    // Each point links to the point added before it in its cell; a cell keeps its last.
+    std::vector<int> m_previousInCell;
+    std::unordered_map<GridCell, int, GridCellHash> m_lastInCell;
 };
 
 }  // namespace wl
