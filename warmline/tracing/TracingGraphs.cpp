@@ -1,9 +1,8 @@
 // The second stage of the tracing build: each network's runs become one tracing graph, a
 // vertex per distinct run point and an edge per run segment with the pipe's data and devices.
 
-#include <algorithm>
+#include <array>
 #include <cmath>
-#include <cstdint>
 #include <limits>
 #include <optional>
 #include <unordered_map>
@@ -11,7 +10,6 @@
 #include "bom/tracing/KeyWords.h"
 #include "bom/tracing/devices/CoverInfo.h"
 #include "bom/tracing/devices/PipeInfo.h"
-#include "model/network/graph/GridCell.h"
 #include "model/network/graph/TraceGraph.h"
 #include "platform/ge/LineSeg3d.h"
 #include "plinth/module/GeConversions.h"
@@ -22,6 +20,7 @@
 #include "warmline/tracing/PipeRecords.h"
 #include "warmline/tracing/TracingBuilder.h"
 #include "warmline/tracing/TracingModel.h"
+#include "warmline/tracing/VertexList.h"
 
 namespace wl {
 
@@ -29,71 +28,68 @@ namespace {
 
 using kest::geometry::CPoint3d;
 
-constexpr double kSamePoint = 1e-6;
 constexpr tracing::CNetVertex::Index kNoSource =
     std::numeric_limits<tracing::CNetVertex::Index>::max();
 
-bool SamePoint(const CPoint3d& a, const CPoint3d& b) {
-    return std::fabs(a.x - b.x) < kSamePoint && std::fabs(a.y - b.y) < kSamePoint &&
-           std::fabs(a.z - b.z) < kSamePoint;
-}
-
 bool SamePlan(const CPoint3d& a, const CPoint3d& b) {
-    return std::fabs(a.x - b.x) < kSamePoint && std::fabs(a.y - b.y) < kSamePoint;
+    return std::fabs(a.x - b.x) < VertexList::kTolerance &&
+           std::fabs(a.y - b.y) < VertexList::kTolerance;
 }
 
 AcGePoint3d Raised(const CPoint3d& point, double offset) {
     return AcGePoint3d(point.x, point.y, point.z + offset);
 }
 
-// The distinct points of one network's runs, indexed densely in the order they first appear.
-// Points are filed by plan cells far larger than the match distance, so a match lies in the
-// point's cell or a neighbouring one.
-class VertexList {
+// The host's trace vertices at the ends of its edges, found once for all networks and only
+// where a graph vertex is made there.
+class HostEnds {
 public:
-    // The index of the earliest matching point, or none when it is new.
-    std::optional<int> Find(const CPoint3d& point) const {
-        const GridCell at = CellOf(point);
-        std::optional<int> first;
-        for (std::int64_t dx = -1; dx <= 1; ++dx)
-            for (std::int64_t dy = -1; dy <= 1; ++dy) {
-                const auto cell = m_cells.find({at.x + dx, at.y + dy});
-                if (cell == m_cells.end()) continue;
-                for (const int index : cell->second)
-                    if (SamePoint(m_points[static_cast<std::size_t>(index)], point) &&
-                        (!first || index < *first))
-                        first = index;
-            }
-        return first;
-    }
-    int Add(const CPoint3d& point) {
-        const int index = static_cast<int>(m_points.size());
-        m_points.push_back(point);
-        m_cells[CellOf(point)].push_back(index);
-        return index;
+    explicit HostEnds(const CTraceGraph& graph) : m_graph(graph) {}
+
+    tracing::CNetVertex::Index Of(std::size_t index, const CEdge& edge, bool atEnd) {
+        std::optional<tracing::CNetVertex::Index>& known = m_ends[index][atEnd ? 1 : 0];
+        if (!known)
+            known = m_graph.FindVertex(atEnd ? edge.GetSegment().GetEnd()
+                                             : edge.GetSegment().GetStart());
+        return *known;
     }
 
 private:
-    static constexpr double kCellSize = 0.01;
-    // Far cells are merged at the edge; no drawing reaches them.
-    static constexpr double kFarthestCell = 1e15;
+    const CTraceGraph& m_graph;
+    std::unordered_map<std::size_t, std::array<std::optional<tracing::CNetVertex::Index>, 2>>
+        m_ends;
+};
 
-    static std::int64_t AxisCell(double coordinate) {
-        const double cell = std::floor(coordinate / kCellSize);
-        return std::isfinite(cell)
-                   ? static_cast<std::int64_t>(std::clamp(cell, -kFarthestCell, kFarthestCell))
-                   : 0;
+// What a run's sections share: the cover and the casing of its cut.
+struct RunRecords {
+    explicit RunRecords(const TracingInput& run) {
+        if (run.devices == nullptr) return;
+        // One record reads every cover in turn, as each section's did.
+        tracing::CoverInfo found;
+        for (const TraceCutDevice& device : *run.devices) {
+            if (device.name != tracing::CoverInfo::s_DevName ||
+                !found.SetInfoMap(device.parameters))
+                continue;
+            cover = std::move(found);
+            break;
+        }
+        for (const TraceCutDevice& device : *run.devices) {
+            if (device.purpose != tracing::PipeInfo::s_DevName ||
+                device.name != tracing::DevicesKeyWords::s_Case)
+                continue;
+            casing = &device;
+            break;
+        }
     }
-    static GridCell CellOf(const CPoint3d& point) { return {AxisCell(point.x), AxisCell(point.y)}; }
 
-    std::vector<CPoint3d> m_points;
-    std::unordered_map<GridCell, std::vector<int>, GridCellHash> m_cells;
+    std::optional<tracing::CoverInfo> cover;
+    const TraceCutDevice* casing = nullptr;
 };
 
 std::optional<tracing::GDevice> FindCompensatorDevice(const TracingInput& run,
                                                       const CPoint3d& point) {
     for (const auto& [at, key] : run.compensators) {
-        if (!SamePoint(at, point)) continue;
+        if (!VertexList::Same(at, point)) continue;
         tracing::GDevice device;
         device.name = tracing::SCompensatorInfo::s_DevName;
         device.key = key;
@@ -115,11 +111,32 @@ void AddGraphVertex(const CString& name, double heightOffset, const CPoint3d& po
         placed.pos = vertex.GetPos();
         vertex.AddPointDevice(placed);
     }
-    graph.AddVertex(vertex, index);
+    graph.AddVertex(std::move(vertex), index);
+}
+
+// The supports of a run lying on one of its pipe sections, each tested once.
+struct SectionSupports {
+    std::vector<const std::pair<CPoint3d, tracing::SupportInfo>*> sliding;
+    std::vector<const std::pair<CPoint3d, CString>*> fixed;
+};
+
+void FindSectionSupports(const AcGeLineSeg3d& pipe, const TracingInput& run, SectionSupports& on) {
+    AcGeTol onPipe;
+    onPipe.setEqualPoint(1e-6);
+    onPipe.setEqualVector(1e-6);
+    const auto collect = [&](const auto& supports, auto& found) {
+        found.clear();
+        for (const auto& support : supports)
+            if (pipe.isOn(Raised(support.first, run.heightOffset), onPipe))
+                found.push_back(&support);
+    };
+    collect(run.slidingSupports, on.sliding);
+    collect(run.fixedSupports, on.fixed);
 }
 
 void AddGraphEdge(const CPoint3d& a, int aIndex, const CPoint3d& b, int bIndex, int index,
-                  const TracingInput& run, const tracing::PipeInfo* pipeInfo, int scale,
+                  const TracingInput& run, const RunRecords& records,
+                  const tracing::PipeInfo* pipeInfo, int scale, SectionSupports& supports,
                   tracing::CTracingGraph& graph) {
     double length = std::hypot(a.x - b.x, a.y - b.y) * scale / 1000.0;
     // A vertical step is as long as it is high.
@@ -131,54 +148,30 @@ void AddGraphEdge(const CPoint3d& a, int aIndex, const CPoint3d& b, int bIndex, 
     edge.SetEndPoint(kest::cad::ToAcGe(b));
     edge.SetNetType(tracing::CNetEdge::kModelNet);
     edge.SetSourceEdgeIndex(run.edge);
-    AcGeTol onPipe;
-    onPipe.setEqualPoint(1e-6);
-    onPipe.setEqualVector(1e-6);
-    const AcGeLineSeg3d pipe(edge.GetPipeStart(), edge.GetPipeEnd());
-    const auto onThisPipe = [&](const auto& support) {
-        return pipe.isOn(Raised(support.first, run.heightOffset), onPipe);
-    };
+    FindSectionSupports(AcGeLineSeg3d(edge.GetPipeStart(), edge.GetPipeEnd()), run, supports);
+    std::vector<tracing::DeviceOnNet>& onNet = edge.GetDevicesOnNet();
     // Room for the supports at once: the records are large to move.
-    edge.GetDevicesOnNet().reserve(
-        static_cast<std::size_t>(std::ranges::count_if(run.slidingSupports, onThisPipe) +
-                                 std::ranges::count_if(run.fixedSupports, onThisPipe)));
-    for (const auto& support : run.slidingSupports)
-        if (onThisPipe(support))
-            edge.AddDeviceOnNet(tracing::DeviceOnNet(support.second,
-                                                     tracing::SupportInfo::s_DevName,
-                                                     Raised(support.first, run.heightOffset)));
+    onNet.reserve(supports.sliding.size() + supports.fixed.size());
+    for (const auto* support : supports.sliding)
+        onNet.emplace_back(support->second, tracing::SupportInfo::s_DevName,
+                           Raised(support->first, run.heightOffset));
     ISessionHost* host = GetSessionHost();
-    for (const auto& [at, key] : run.fixedSupports) {
-        const AcGePoint3d point = Raised(at, run.heightOffset);
-        if (!pipe.isOn(point, onPipe)) continue;
+    for (const auto* support : supports.fixed) {
         tracing::FixedSupportInfo info;
-        if (host == nullptr || !host->GetDrawingDevice(key, &info)) continue;
-        edge.AddDeviceOnNet(
-            tracing::DeviceOnNet(info, tracing::FixedSupportInfo::s_DevName, point));
+        if (host == nullptr || !host->GetDrawingDevice(support->second, &info)) continue;
+        onNet.emplace_back(info, tracing::FixedSupportInfo::s_DevName,
+                           Raised(support->first, run.heightOffset));
     }
     edge.SetPlanEdgeLen(length);
     if (pipeInfo != nullptr) edge.SetPipeInfo(*pipeInfo);
-    if (run.devices != nullptr) {
-        for (const TraceCutDevice& device : *run.devices) {
-            tracing::CoverInfo cover;
-            if (device.name != tracing::CoverInfo::s_DevName ||
-                !cover.SetInfoMap(device.parameters))
-                continue;
-            edge.SetCoverInfo(cover);
-            break;
-        }
-        for (const TraceCutDevice& device : *run.devices) {
-            if (device.purpose != tracing::PipeInfo::s_DevName ||
-                device.name != tracing::DevicesKeyWords::s_Case)
-                continue;
-            tracing::DeviceOnNet casing;
-            const AcGePoint3d middle =
-                edge.GetPipeStart() + (edge.GetPipeEnd() - edge.GetPipeStart()) * 0.5;
-            casing.CreateCase(device.parameters, middle, edge.GetPipeStart(), edge.GetPipeEnd(),
-                              length);
-            edge.AddDeviceOnNet(std::move(casing));
-            break;
-        }
+    if (records.cover) edge.SetCoverInfo(*records.cover);
+    if (records.casing != nullptr) {
+        tracing::DeviceOnNet casing;
+        const AcGePoint3d middle =
+            edge.GetPipeStart() + (edge.GetPipeEnd() - edge.GetPipeStart()) * 0.5;
+        casing.CreateCase(records.casing->parameters, middle, edge.GetPipeStart(),
+                          edge.GetPipeEnd(), length);
+        edge.AddDeviceOnNet(std::move(casing));
     }
     graph.AddEdge(std::move(edge), index, aIndex, bIndex, length);
 }
@@ -204,6 +197,8 @@ void CTracingBuilder::BuildGraphs(const CPlanModel& model, CTracingModel& out) c
     if (graph == nullptr) return;
     const int scale = model.GetScale();
     PipeRecords pipes;
+    HostEnds hostEnds(*graph);
+    SectionSupports supports;
     for (const auto& [name, runs] : m_runs) {
         tracing::CTracingGraph& target = out.GetGraphs()[name];
         VertexList vertices;
@@ -213,24 +208,27 @@ void CTracingBuilder::BuildGraphs(const CPlanModel& model, CTracingModel& out) c
             const CEdge* edge = graph->GetEdge(run.edge);
             // The remaining networks get no graph.
             if (edge == nullptr) return;
-            const tracing::CNetVertex::Index startId =
-                graph->FindVertex(edge->GetSegment().GetStart());
-            const tracing::CNetVertex::Index endId = graph->FindVertex(edge->GetSegment().GetEnd());
-            const auto vertexOf = [&](std::size_t at, tracing::CNetVertex::Index source) {
+            const std::size_t last = run.points.size() - 1;
+            const auto vertexOf = [&](std::size_t at) {
                 const CPoint3d& point = run.points[at];
                 if (const std::optional<int> known = vertices.Find(point)) return *known;
                 const int index = vertices.Add(point);
+                const tracing::CNetVertex::Index source =
+                    at == 0      ? hostEnds.Of(run.edge, *edge, false)
+                    : at == last ? hostEnds.Of(run.edge, *edge, true)
+                                 : kNoSource;
                 AddGraphVertex(name, run.heightOffset, point, index, target, source,
                                FindCompensatorDevice(run, point));
                 return index;
             };
-            const std::size_t last = run.points.size() - 1;
+            const RunRecords records(run);
+            const tracing::PipeInfo* pipeInfo = pipes.Of(*run.pipeDevice);
             for (std::size_t i = 0; i < last; ++i) {
-                if (SamePoint(run.points[i], run.points[i + 1])) continue;
-                const int a = vertexOf(i, i == 0 ? startId : kNoSource);
-                const int b = vertexOf(i + 1, i + 1 == last ? endId : kNoSource);
-                AddGraphEdge(run.points[i], a, run.points[i + 1], b, edgeIndex++, run,
-                             pipes.Of(*run.pipeDevice), scale, target);
+                if (VertexList::Same(run.points[i], run.points[i + 1])) continue;
+                const int a = vertexOf(i);
+                const int b = vertexOf(i + 1);
+                AddGraphEdge(run.points[i], a, run.points[i + 1], b, edgeIndex++, run, records,
+                             pipeInfo, scale, supports, target);
             }
         }
     }

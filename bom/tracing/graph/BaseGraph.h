@@ -32,8 +32,8 @@ public:
     using ShortestTree = std::map<Index, ShortDistItem>;
 
     // Inserts the vertex unless the key is taken, and grows the slots to hold the key.
-    void AddVertex(const TVertex& vertex, Index index) {
-        m_vertices.emplace(index, vertex);
+    void AddVertex(TVertex vertex, Index index) {
+        InsertNew(m_vertices, index, std::move(vertex));
         if (index >= m_slots.size()) m_slots.resize(index + 1);
     }
     // Inserts the edge and joins its ends, which must have their slots. A taken key changes
@@ -41,9 +41,9 @@ public:
     Index AddEdge(TEdge edge, Index index, Index first, Index second) {
         AdjacencyList& firstList = m_slots.at(first);
         AdjacencyList& secondList = m_slots.at(second);
-        if (!m_edges.emplace(index, std::move(edge)).second) return index;
-        firstList.emplace_back(second, index);
-        secondList.emplace_back(first, index);
+        if (!InsertNew(m_edges, index, std::move(edge))) return index;
+        Join(firstList, second, index);
+        Join(secondList, first, index);
         return index;
     }
 
@@ -295,6 +295,19 @@ private:
         std::vector<std::pair<Index, Index>> ends;
         std::vector<double> lengths;
     };
+
+    // Keys mostly come in ascending order, so the end is tried first; false for a taken key.
+    template <class Map, class Record>
+    static bool InsertNew(Map& map, Index index, Record&& record) {
+        const std::size_t before = map.size();
+        map.try_emplace(map.end(), index, std::forward<Record>(record));
+        return map.size() != before;
+    }
+    // Most vertices join two edges: room for both at the first.
+    static void Join(AdjacencyList& list, Index far, Index edge) {
+        if (list.empty()) list.reserve(2);
+        list.emplace_back(far, edge);
+    }
 
     template <class Map>
     static const typename Map::mapped_type* Lookup(const Map& map, Index index) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace tracing {
 
@@ -20,9 +21,9 @@ std::optional<typename Map::key_type> FirstFrom(const Map& map, std::uint64_t so
 
 }  // namespace
 
-void CTracingGraph::AddVertex(const CNetVertex& vertex, int index) {
+void CTracingGraph::AddVertex(CNetVertex vertex, int index) {
     if (index < 0) return;
-    CBaseGraph::AddVertex(vertex, static_cast<Index>(index));
+    CBaseGraph::AddVertex(std::move(vertex), static_cast<Index>(index));
 }
 
 CTracingGraph::Index CTracingGraph::AddEdge(CNetEdge edge, int index, int first, int second,

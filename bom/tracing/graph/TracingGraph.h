@@ -12,7 +12,7 @@ namespace tracing {
 class CTracingGraph : public CBaseGraph<CNetVertex, CNetEdge> {
 public:
     // A taken key keeps its vertex. A negative key names no slot and is refused.
-    void AddVertex(const CNetVertex& vertex, int index);
+    void AddVertex(CNetVertex vertex, int index);
     // Joins two vertices added before; a taken key or a negative index changes nothing. The
     // weight is the edge's own length already and goes unused.
     Index AddEdge(CNetEdge edge, int index, int first, int second, double weight);

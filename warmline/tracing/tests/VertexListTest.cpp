@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <random>
+#include <vector>
+
+#include "warmline/tracing/VertexList.h"
+
+namespace {
+
+using kest::geometry::CPoint3d;
+using wl::VertexList;
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+// The search the cells stand in for: the earliest point within the tolerance.
+std::optional<int> Linear(const std::vector<CPoint3d>& points, const CPoint3d& point) {
+    for (std::size_t i = 0; i < points.size(); ++i)
+        if (VertexList::Same(points[i], point)) return static_cast<int>(i);
+    return std::nullopt;
+}
+
+struct Case {
+    const char* what;
+    std::vector<CPoint3d> stored;
+    CPoint3d asked;
+    std::optional<int> expected;
+};
+
+TEST(VertexList, FindsWhatASearchOfEveryPointFinds) {
+    const double d = VertexList::kTolerance;
+    const Case cases[] = {
+        {"the same point", {{1.0, 2.0, 3.0}}, {1.0, 2.0, 3.0}, 0},
+        {"exactly the tolerance apart in x", {{0.0, 0.0, 0.0}}, {d, 0.0, 0.0}, std::nullopt},
+        {"exactly the tolerance apart in z", {{0.0, 0.0, 0.0}}, {0.0, 0.0, -d}, std::nullopt},
+        {"just inside the tolerance", {{0.0, 0.0, 0.0}}, {0.0, d * 0.999, d * 0.999}, 0},
+        {"across a cell border in x", {{0.01 - 4e-7, 5.0, 0.0}}, {0.01 + 4e-7, 5.0, 0.0}, 0},
+        {"across a cell border in y", {{5.0, 0.03 + 4e-7, 0.0}}, {5.0, 0.03 - 4e-7, 0.0}, 0},
+        {"across a cell corner",
+         {{0.02 - 3e-7, 0.02 - 3e-7, 1.0}},
+         {0.02 + 3e-7, 0.02 + 3e-7, 1.0},
+         0},
+        {"across zero", {{-3e-7, -3e-7, 0.0}}, {3e-7, 3e-7, 0.0}, 0},
+        {"negative, across a border", {{-0.01 + 3e-7, -7.0, -2.0}}, {-0.01 - 3e-7, -7.0, -2.0}, 0},
+        {"negative, the tolerance apart",
+         {{-0.05, -0.05, 0.0}},
+         {-0.05 - d, -0.05, 0.0},
+         std::nullopt},
+        {"a neighbouring cell but too far",
+         {{0.01 - 2e-6, 0.0, 0.0}},
+         {0.01 + 2e-6, 0.0, 0.0},
+         std::nullopt},
+        {"the earliest of two, the later in the point's own cell",
+         {{0.01 - 4e-7, 0.0, 0.0}, {0.01 + 1e-7, 0.0, 0.0}},
+         {0.01 + 4e-7, 0.0, 0.0},
+         0},
+        {"the earliest of two in one cell",
+         {{0.5, 0.5, 0.0}, {0.5 + 1e-7, 0.5, 0.0}},
+         {0.5 + 2e-7, 0.5, 0.0},
+         0},
+        {"only z differs", {{1.0, 1.0, 0.0}, {1.0, 1.0, 1.0}}, {1.0, 1.0, 1.0}, 1},
+        {"far away", {{1e9, -1e9, 0.0}}, {1e9, -1e9, 0.0}, 0},
+        {"beyond the farthest cell", {{1e16, 1e17, 0.0}, {2e16, 1e17, 0.0}}, {2e16, 1e17, 0.0}, 1},
+        {"a stored NaN matches nothing", {{kNaN, 0.0, 0.0}}, {kNaN, 0.0, 0.0}, std::nullopt},
+        {"a NaN height matches nothing", {{0.0, 0.0, 0.0}}, {0.0, 0.0, kNaN}, std::nullopt},
+        {"NaN beside a point at zero", {{kNaN, kNaN, 0.0}, {0.0, 0.0, 0.0}}, {0.0, 0.0, 0.0}, 1},
+        {"an infinity matches nothing", {{kInf, 0.0, 0.0}}, {kInf, 0.0, 0.0}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        VertexList list;
+        for (const CPoint3d& point : c.stored) list.Add(point);
+        EXPECT_EQ(list.Find(c.asked), c.expected) << c.what;
+        EXPECT_EQ(list.Find(c.asked), Linear(c.stored, c.asked)) << c.what;
+    }
+}
+
+// Points crowded about cell borders and zero, a few tolerances apart, merged as the graphs
+// merge them: the same indices in the same order as the search of every point.
+TEST(VertexList, MergesAsASearchOfEveryPointDoes) {
+    std::mt19937_64 random(20261230);
+    std::uniform_int_distribution<int> border(-3, 3);
+    std::uniform_int_distribution<int> step(-6, 6);
+    const auto coordinate = [&] { return border(random) * 0.01 + step(random) * 3e-7; };
+    VertexList list;
+    std::vector<CPoint3d> known;
+    std::size_t merged = 0;
+    for (int i = 0; i < 8000; ++i) {
+        const CPoint3d point(coordinate(), coordinate(), step(random) * 4e-7);
+        const std::optional<int> expected = Linear(known, point);
+        const std::optional<int> found = list.Find(point);
+        ASSERT_EQ(found, expected) << i;
+        if (found) {
+            ++merged;
+            continue;
+        }
+        ASSERT_EQ(list.Add(point), static_cast<int>(known.size()));
+        known.push_back(point);
+    }
+    // The crowd has to test both answers.
+    EXPECT_GT(merged, 1000u);
+    EXPECT_GT(known.size(), 1000u);
+}
+
+}  // namespace
