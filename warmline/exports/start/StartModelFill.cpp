@@ -224,7 +224,6 @@ void CStartModelBuilder::FillPipeLots(start::CSTARTModel& model) const {
     const int method = Option<int>(L"xml-material-path");
     const double kweldt = Option<double>(L"pipe-kweldt");
     const double kweldp = Option<double>(L"pipe-kweldp");
-    lots.Reserve(m_pipes.size());
     for (const StartPipeRecord& record : m_pipes) {
         const tracing::PipeInfo& pipe = record.pipe;
         const double diameter = pipe.GetExternalDiam();
@@ -287,7 +286,6 @@ void CStartModelBuilder::FillNodesAndElements(start::CSTARTModel& model) const {
     model.GetSLSupportSect4M().Init();
     model.GetFixedSupportSect4M().Init();
     const ElementOptions options;
-    model.GetNodeSect4M().Reserve(m_nodes.size());
     for (const StartNodeRecord& node : m_nodes) {
         start::CNode point;
         point.Init();
