@@ -3,6 +3,7 @@
 // a linked list, and writes their keys in the kind's writing order, element after element, as
 // they are when written: an element changed in place after it was appended writes its change.
 
+#include <iterator>
 #include <list>
 #include <utility>
 #include <vector>
@@ -49,15 +50,29 @@ public:
     }
     void WriteKeys(const CStartVersion& target, CIniWriter& writer,
                    KeyNameLines& names) const override {
-        for (const Element& element : m_elements) {
+        VisitElements([&](const Element& element) {
             element.VisitWritten([&](const CStartTag& key) {
                 key.Write(writer, names, target);
                 return true;
             });
-        }
+        });
     }
 
 private:
+    // The elements lie apart in the list; the keys of the next and the node after it are asked
+    // for while one is written.
+    template <class Visit>
+    void VisitElements(Visit visit) const {
+        for (auto at = m_elements.begin(); at != m_elements.end(); ++at) {
+            if (auto next = std::next(at); next != m_elements.end()) {
+                next->PrefetchKeys();
+                if (auto after = std::next(next); after != m_elements.end())
+                    __builtin_prefetch(&*after);
+            }
+            visit(*at);
+        }
+    }
+
     std::list<Element> m_elements;
 };
 

@@ -45,6 +45,11 @@ public:
     void GetItems(std::vector<const CStartTag*>& items) const override;
     // Appends the keys in the kind's writing order.
     void AppendWriteOrder(std::vector<const CStartTag*>& keys) const;
+    // Asks for the first keys' memory ahead of a walk over them.
+    void PrefetchKeys() const {
+        const char* keys = reinterpret_cast<const char*>(m_keys.data());
+        for (int line = 0; line < 4; ++line) __builtin_prefetch(keys + 64 * line);
+    }
     // Hands the keys made so far to `visit` in the kind's writing order until it says false;
     // whether none did. A key never reached is undefined and writes nothing.
     template <class Visit>
