@@ -48,8 +48,9 @@ public:
         }
         return true;
     }
-    void WriteKeys(const CStartVersion& target, CIniWriter& writer,
-                   KeyNameLines& names) const override {
+    // Flattened, as the list walk of the base is: a save writes every key through here.
+    [[gnu::flatten]] void WriteKeys(const CStartVersion& target, CIniWriter& writer,
+                                    KeyNameLines& names) const override {
         VisitElements([&](const Element& element) {
             element.VisitWritten([&](const CStartTag& key) {
                 key.Write(writer, names, target);

@@ -45,10 +45,14 @@ public:
     void GetItems(std::vector<const CStartTag*>& items) const override;
     // Appends the keys in the kind's writing order.
     void AppendWriteOrder(std::vector<const CStartTag*>& keys) const;
-    // Asks for the first keys' memory ahead of a walk over them.
+    // Asks for the keys' memory ahead of a walk over them: a save reads each key's first 32
+    // bytes, which may straddle two cache lines.
     void PrefetchKeys() const {
-        const char* keys = reinterpret_cast<const char*>(m_keys.data());
-        for (int line = 0; line < 4; ++line) __builtin_prefetch(keys + 64 * line);
+        for (const CStartTag& key : m_keys) {
+            const char* bytes = reinterpret_cast<const char*>(&key);
+            __builtin_prefetch(bytes);
+            __builtin_prefetch(bytes + 31);
+        }
     }
     // Hands the keys made so far to `visit` in the kind's writing order until it says false;
     // whether none did. A key never reached is undefined and writes nothing.
