@@ -65,6 +65,10 @@ void CKindElement::TakeKeysOf(CKindElement& other) noexcept {
 
 bool CKindElement::Init() {
     // Keys made from here on are made named; those made before take the names.
+    if (m_keys.empty() && !m_holdsKeys) {
+        m_named = true;
+        return true;
+    }
     for (std::size_t row = 0; row < m_kind->RowCount(); ++row) {
         if (CStartTag* made = MadeKey(row)) made->AddVersionNames(m_kind->Named(row));
     }
