@@ -31,6 +31,9 @@ public:
         return true;
     }
 
+    // A fresh element at the end, to be filled where it stays.
+    Element& AppendNew() { return m_elements.emplace_back(); }
+
     const std::list<Element>& GetList() const { return m_elements; }
     // The elements to change in place.
     std::list<Element>& GetList4M() { return m_elements; }
