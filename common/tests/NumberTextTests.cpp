@@ -2,7 +2,9 @@
 
 #include <cmath>
 #include <limits>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "common/text/NumberText.h"
 #include "common/text/ReadReal.h"
@@ -196,6 +198,29 @@ TEST(String2Double, ReadsLeadingDecimalNumber) {
         const double value = string2double(c.text);
         EXPECT_EQ(value, c.expected);
         EXPECT_EQ(std::signbit(value), std::signbit(c.expected));
+    }
+}
+
+// Every text the corrected copy read, the reading in place reads to the same double: random
+// texts over the characters a number can hold, spaces, commas, signs and garbage among them.
+TEST(String2Double, ReadsEveryTextAsTheCorrectedCopyDid) {
+    const std::wstring alphabet = L"0123456789,.+-eE \t\r\nx\u00a0\u2212";
+    std::mt19937 random(126);
+    std::uniform_int_distribution<std::size_t> length(0, 12);
+    std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
+    std::vector<std::wstring> texts;
+    for (const ReadCase& c : kReadCases) texts.emplace_back(c.text);
+    for (int made = 0; made < 200000; ++made) {
+        std::wstring text(length(random), L' ');
+        for (wchar_t& ch : text) ch = alphabet[pick(random)];
+        texts.push_back(std::move(text));
+    }
+    for (const std::wstring& text : texts) {
+        const double corrected = ReadLeadingReal(CorrectDataStr(CString(text)).str());
+        const double read = string2double(CString(text));
+        ASSERT_TRUE(read == corrected || (std::isnan(read) && std::isnan(corrected)))
+            << testing::PrintToString(text);
+        ASSERT_EQ(std::signbit(read), std::signbit(corrected)) << testing::PrintToString(text);
     }
 }
 

@@ -57,7 +57,9 @@ CString double2stringTrim0(double value, int decimals, double step, bool comma, 
     return text;
 }
 
-double string2double(const CString& text) { return ReadLeadingReal(CorrectDataStr(text).str()); }
+// Trimming changes no leading number and every comma that can be in one is its point, so the
+// text is read where it is.
+double string2double(const CString& text) { return ReadLeadingDecimal(text.str()); }
 
 CString CorrectDataStr(const CString& text) {
     CString result = text;

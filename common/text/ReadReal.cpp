@@ -2,6 +2,7 @@
 
 #include <locale.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -22,14 +23,15 @@ bool IsSignAt(std::wstring_view text, std::size_t pos) {
     return pos < text.size() && (text[pos] == L'+' || text[pos] == L'-');
 }
 
-// The end of the number that starts at `start`, or `start` when there is none.
-std::size_t NumberEnd(std::wstring_view text, std::size_t start) {
+// The end of the number that starts at `start`, or `start` when there is none; a comma is
+// taken for the point when `comma` says so.
+std::size_t NumberEnd(std::wstring_view text, std::size_t start, bool comma = false) {
     std::size_t pos = start;
     if (IsSignAt(text, pos)) ++pos;
     const std::size_t integralEnd = SkipDigits(text, pos);
     std::size_t end = integralEnd;
     bool anyDigit = integralEnd > pos;
-    if (end < text.size() && text[end] == L'.') {
+    if (end < text.size() && (text[end] == L'.' || (comma && text[end] == L','))) {
         const std::size_t fractionEnd = SkipDigits(text, end + 1);
         anyDigit = anyDigit || fractionEnd > end + 1;
         end = fractionEnd;
@@ -55,6 +57,17 @@ std::size_t NumberStart(std::wstring_view text) {
     return start;
 }
 
+// The number found by NumberEnd, read in the C locale; its point may be a comma.
+double ReadNumber(std::wstring_view text, bool comma) {
+    const std::size_t start = NumberStart(text);
+    const std::size_t end = NumberEnd(text, start, comma);
+    if (end == start) return 0.0;
+    // Only ASCII characters were accepted, so narrowing keeps them as they are.
+    std::string number(text.begin() + start, text.begin() + end);
+    if (comma) std::replace(number.begin(), number.end(), ',', '.');
+    return strtod_l(number.c_str(), nullptr, CLocale());
+}
+
 }  // namespace
 
 bool StartsWithReal(std::wstring_view text) {
@@ -73,13 +86,8 @@ bool ReadWholeReal(std::wstring_view text, double& value) {
     return true;
 }
 
-double ReadLeadingReal(std::wstring_view text) {
-    const std::size_t start = NumberStart(text);
-    const std::size_t end = NumberEnd(text, start);
-    if (end == start) return 0.0;
-    // Only ASCII characters were accepted, so narrowing keeps them as they are.
-    const std::string number(text.begin() + start, text.begin() + end);
-    return strtod_l(number.c_str(), nullptr, CLocale());
-}
+double ReadLeadingReal(std::wstring_view text) { return ReadNumber(text, false); }
+
+double ReadLeadingDecimal(std::wstring_view text) { return ReadNumber(text, true); }
 
 }  // namespace cmnCommonFuncs

@@ -1,10 +1,12 @@
 #pragma once
 // The section pattern: a section keeps copies of the appended elements, at fixed addresses in
-// a linked list, and lists their keys in the kind's writing order, element after element.
+// a linked list, and writes their keys in the kind's writing order, element after element, as
+// they are when written: an element changed in place after it was appended writes its change.
 
-#include <cstddef>
+#include <iterator>
 #include <list>
 #include <utility>
+#include <vector>
 
 #include "converters/start/StartBaseObject.h"
 
@@ -14,66 +16,65 @@ template <class Element>
 class TElementSect : public CStartBaseObject {
 public:
     TElementSect() : CStartBaseObject(Element::Kind().Type()) {}
-    TElementSect(const TElementSect& other)
-        : CStartBaseObject(other), m_elements(other.m_elements) {
-        ListOwnKeys();
-    }
-    TElementSect(TElementSect&& other) : CStartBaseObject(other) { TakeFrom(other); }
-    TElementSect& operator=(const TElementSect& other) {
-        if (this != &other) {
-            CStartBaseObject::operator=(other);
-            m_elements = other.m_elements;
-            ListOwnKeys();
-        }
-        return *this;
-    }
-    TElementSect& operator=(TElementSect&& other) {
-        if (this != &other) {
-            CStartBaseObject::operator=(other);
-            TakeFrom(other);
-        }
-        return *this;
-    }
-    ~TElementSect() override = default;
 
     bool Init() override {
         AddVersionNames(Element::Kind().SectionNames());
         return true;
     }
 
-    // Constant time: one copy and its key pointers.
     bool Append(const Element& element) {
         m_elements.push_back(element);
-        m_elements.back().AppendWriteOrder(KeyList());
         return true;
     }
-    // As above, the element's keys moved in.
     bool Append(Element&& element) {
         m_elements.push_back(std::move(element));
-        m_elements.back().AppendWriteOrder(KeyList());
         return true;
     }
 
-    // Room in the key list for `count` more elements.
-    void Reserve(std::size_t count) {
-        KeyList().reserve(KeyList().size() + count * Element::Kind().WriteOrder().size());
-    }
+    // A fresh element at the end, to be filled where it stays.
+    Element& AppendNew() { return m_elements.emplace_back(); }
 
     const std::list<Element>& GetList() const { return m_elements; }
-    // The elements to change in place: they stay where they are, so the key list holds.
+    // The elements to change in place.
     std::list<Element>& GetList4M() { return m_elements; }
 
-private:
-    void ListOwnKeys() {
-        KeyList().clear();
-        for (const Element& element : m_elements) element.AppendWriteOrder(KeyList());
+    // Every key of every element, in writing order.
+    void GetItems(std::vector<const CStartTag*>& items) const override {
+        items.clear();
+        for (const Element& element : m_elements) element.AppendWriteOrder(items);
     }
-    // Splicing keeps the elements where they are, so their key pointers stay valid.
-    void TakeFrom(TElementSect& other) {
-        m_elements = std::move(other.m_elements);
-        other.m_elements.clear();
-        KeyList() = std::move(other.KeyList());
-        other.KeyList().clear();
+    bool SaveKeys(const CStartVersion& target, CIniEntries& section) const override {
+        for (const Element& element : m_elements) {
+            if (!element.VisitWritten(
+                    [&](const CStartTag& key) { return key.Save(section, target); }))
+                return false;
+        }
+        return true;
+    }
+    // Flattened, as the list walk of the base is: a save writes every key through here.
+    [[gnu::flatten]] void WriteKeys(const CStartVersion& target, CIniWriter& writer,
+                                    KeyNameLines& names) const override {
+        VisitElements([&](const Element& element) {
+            element.VisitWritten([&](const CStartTag& key) {
+                key.Write(writer, names, target);
+                return true;
+            });
+        });
+    }
+
+private:
+    // The elements lie apart in the list; the keys of the next and the node after it are asked
+    // for while one is written.
+    template <class Visit>
+    void VisitElements(Visit visit) const {
+        for (auto at = m_elements.begin(); at != m_elements.end(); ++at) {
+            if (auto next = std::next(at); next != m_elements.end()) {
+                next->PrefetchKeys();
+                if (auto after = std::next(next); after != m_elements.end())
+                    __builtin_prefetch(&*after);
+            }
+            visit(*at);
+        }
     }
 
     std::list<Element> m_elements;

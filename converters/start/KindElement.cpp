@@ -8,23 +8,80 @@ CKindElement::CKindElement(const KindTable& kind, HoldsKeys) : CKindElement(kind
     m_holdsKeys = true;
 }
 
+CKindElement::CKindElement(const CKindElement& other)
+    : CBaseData(other),
+      m_kind(other.m_kind),
+      m_holdsKeys(other.m_holdsKeys),
+      m_named(other.m_named) {
+    CopyKeysOf(other);
+}
+
+CKindElement& CKindElement::operator=(const CKindElement& other) {
+    if (this == &other) return *this;
+    CBaseData::operator=(other);
+    m_kind = other.m_kind;
+    m_holdsKeys = other.m_holdsKeys;
+    m_named = other.m_named;
+    CopyKeysOf(other);
+    return *this;
+}
+
+CKindElement::CKindElement(CKindElement&& other) noexcept
+    : CBaseData(std::move(other)),
+      m_kind(other.m_kind),
+      m_holdsKeys(other.m_holdsKeys),
+      m_named(other.m_named) {
+    TakeKeysOf(other);
+}
+
+CKindElement& CKindElement::operator=(CKindElement&& other) noexcept {
+    if (this == &other) return *this;
+    CBaseData::operator=(std::move(other));
+    m_kind = other.m_kind;
+    m_holdsKeys = other.m_holdsKeys;
+    m_named = other.m_named;
+    TakeKeysOf(other);
+    return *this;
+}
+
 CKindElement::~CKindElement() = default;
 
+// The copy keeps room for every row, as its source does, so its keys never move either.
+void CKindElement::CopyKeysOf(const CKindElement& other) {
+    m_keys.clear();
+    if (other.m_keys.capacity() > m_keys.capacity()) m_keys.reserve(other.m_keys.capacity());
+    m_keys.insert(m_keys.end(), other.m_keys.begin(), other.m_keys.end());
+    m_slots = other.m_slots;
+}
+
+// The source is left with no keys, as a fresh element of its kind.
+void CKindElement::TakeKeysOf(CKindElement& other) noexcept {
+    m_keys = std::move(other.m_keys);
+    other.m_keys.clear();
+    other.m_keys.shrink_to_fit();
+    m_slots = other.m_slots;
+    other.m_slots.fill(0);
+}
+
 bool CKindElement::Init() {
-    // Keys made here are made named; keys made before take the names.
-    const bool made = Made();
-    if (!made) Make(m_kind->Named());
-    if (!made && !m_holdsKeys) return true;
-    for (std::size_t row = 0; row < m_kind->RowCount(); ++row) {
-        const CStartTag* held = m_holdsKeys ? HeldKey(row) : nullptr;
-        if (held != nullptr || made) Key(row).AddVersionNames(m_kind->Named(row));
+    // Keys made from here on are made named; those made before take the names.
+    if (m_keys.empty() && !m_holdsKeys) {
+        m_named = true;
+        return true;
     }
+    for (std::size_t row = 0; row < m_kind->RowCount(); ++row) {
+        if (CStartTag* made = MadeKey(row)) made->AddVersionNames(m_kind->Named(row));
+    }
+    m_named = true;
     return true;
 }
 
-void CKindElement::Make(const std::vector<KeyIdentity>& identities) const {
-    m_keys.reserve(identities.size());
-    for (const KeyIdentity& identity : identities) m_keys.emplace_back(identity);
+const CStartTag& CKindElement::MakeKey(std::size_t row) const {
+    // Room for every row at once: the keys handed out stay where they are.
+    if (m_keys.capacity() < m_kind->RowCount()) m_keys.reserve(m_kind->RowCount());
+    m_keys.emplace_back(m_named ? m_kind->Named(row) : m_kind->Unnamed(row));
+    m_slots[row] = static_cast<std::uint8_t>(m_keys.size());
+    return m_keys.back();
 }
 
 void CKindElement::GetItems(std::vector<const CStartTag*>& items) const {
@@ -38,21 +95,12 @@ void CKindElement::AppendWriteOrder(std::vector<const CStartTag*>& keys) const {
 const CStartTag* CKindElement::HeldKey(std::size_t) const { return nullptr; }
 
 void CKindElement::AppendInOrder(const KeyOrder& order, std::vector<const CStartTag*>& keys) const {
-    if (!Made()) Make(m_kind->Unnamed());
-    // Grown once for the element: a section appends thousands of elements to one list.
-    const std::size_t at = keys.size();
-    keys.resize(at + order.size());
-    const CStartTag** out = keys.data() + at;
-    const auto base = [this](int position) {
-        return position == kShortNameKey ? &ShortNameKey() : &ShortNameUseKey();
-    };
-    if (m_holdsKeys) {
-        for (const int position : order)
-            *out++ = position >= 0 ? &Key(static_cast<std::size_t>(position)) : base(position);
-        return;
+    keys.reserve(keys.size() + order.size());
+    for (const int position : order) {
+        keys.push_back(position >= 0               ? &Key(static_cast<std::size_t>(position))
+                       : position == kShortNameKey ? &ShortNameKey()
+                                                   : &ShortNameUseKey());
     }
-    const CStartTag* const own = m_keys.data();
-    for (const int position : order) *out++ = position >= 0 ? own + position : base(position);
 }
 
 }  // namespace start

@@ -1,9 +1,12 @@
 #pragma once
 // The element pattern: an element holds one key per row of its kind's table after the two
 // base keys; `Init` names them, the section writes them in the kind's order. Each kind adds
-// only its named accessors (KeyAccessors.h).
+// only its named accessors (KeyAccessors.h). A key is made when first reached, in room kept
+// for every row, so most elements make only the keys they are given and none ever moves.
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -30,10 +33,10 @@ struct ExactTypeAllocator : std::allocator<T> {
 
 class CKindElement : public CBaseData {
 public:
-    CKindElement(const CKindElement&) = default;
-    CKindElement& operator=(const CKindElement&) = default;
-    CKindElement(CKindElement&&) noexcept = default;
-    CKindElement& operator=(CKindElement&&) noexcept = default;
+    CKindElement(const CKindElement& other);
+    CKindElement& operator=(const CKindElement& other);
+    CKindElement(CKindElement&& other) noexcept;
+    CKindElement& operator=(CKindElement&& other) noexcept;
     ~CKindElement() override;
 
     // Registers every own key's names in table order; true (the kinds' version texts are fixed).
@@ -42,6 +45,27 @@ public:
     void GetItems(std::vector<const CStartTag*>& items) const override;
     // Appends the keys in the kind's writing order.
     void AppendWriteOrder(std::vector<const CStartTag*>& keys) const;
+    // Asks for the keys' memory ahead of a walk over them: a save reads each key's first 32
+    // bytes, which may straddle two cache lines.
+    void PrefetchKeys() const {
+        for (const CStartTag& key : m_keys) {
+            const char* bytes = reinterpret_cast<const char*>(&key);
+            __builtin_prefetch(bytes);
+            __builtin_prefetch(bytes + 31);
+        }
+    }
+    // Hands the keys made so far to `visit` in the kind's writing order until it says false;
+    // whether none did. A key never reached is undefined and writes nothing.
+    template <class Visit>
+    bool VisitWritten(Visit visit) const {
+        for (const int position : m_kind->WriteOrder()) {
+            const CStartTag* key = position >= 0 ? MadeKey(static_cast<std::size_t>(position))
+                                   : position == kShortNameKey ? &ShortNameKey()
+                                                               : &ShortNameUseKey();
+            if (key != nullptr && !visit(*key)) return false;
+        }
+        return true;
+    }
 
 protected:
     explicit CKindElement(const KindTable& kind);
@@ -51,10 +75,8 @@ protected:
     CKindElement(const KindTable& kind, HoldsKeys);
 
     const CStartTag& Key(std::size_t row) const {
-        if (m_holdsKeys)
-            if (const CStartTag* held = HeldKey(row)) return *held;
-        if (!Made()) Make(m_kind->Unnamed());
-        return m_keys[row];
+        if (const CStartTag* made = MadeKey(row)) return *made;
+        return MakeKey(row);
     }
     CStartTag& Key(std::size_t row) {
         return const_cast<CStartTag&>(std::as_const(*this).Key(row));
@@ -85,14 +107,28 @@ protected:
 
 private:
     void AppendInOrder(const KeyOrder& order, std::vector<const CStartTag*>& keys) const;
-    bool Made() const { return m_keys.size() == m_kind->RowCount(); }
-    // The keys, each of its row's identity in the kind's table.
-    void Make(const std::vector<KeyIdentity>& identities) const;
+    // The key of the row, held or made; null when not made yet.
+    const CStartTag* MadeKey(std::size_t row) const {
+        if (m_holdsKeys)
+            if (const CStartTag* held = HeldKey(row)) return held;
+        const std::uint8_t slot = m_slots[row];
+        return slot == 0 ? nullptr : &m_keys[slot - 1u];
+    }
+    CStartTag* MadeKey(std::size_t row) {
+        return const_cast<CStartTag*>(std::as_const(*this).MadeKey(row));
+    }
+    // The row's key of its identity in the kind's table, named once Init has run.
+    const CStartTag& MakeKey(std::size_t row) const;
+    void CopyKeysOf(const CKindElement& other);
+    void TakeKeysOf(CKindElement& other) noexcept;
 
     const KindTable* m_kind;
     bool m_holdsKeys = false;
-    // Made when first reached: an element Init names makes them named at once.
+    bool m_named = false;
+    // In the order first reached, in room for every row once the first is: keys never move.
     mutable std::vector<CStartTag, ExactTypeAllocator<CStartTag>> m_keys;
+    // Per row, one more than its key's place in m_keys; 0 for a key not made.
+    mutable std::array<std::uint8_t, kMaxKindRows> m_slots{};
 };
 
 }  // namespace start

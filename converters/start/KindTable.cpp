@@ -1,6 +1,7 @@
 #include "converters/start/KindTable.h"
 
 #include <numeric>
+#include <stdexcept>
 
 namespace start {
 
@@ -31,6 +32,7 @@ KindTable::KindTable(START::TYPE type, const VersionTexts& sectionNames,
       m_sectionNames(MakeNameList(sectionNames)),
       m_writeOrder(std::move(writeOrder)),
       m_listOrder(listOrder.empty() ? m_writeOrder : std::move(listOrder)) {
+    if (rows.size() > kMaxKindRows) throw std::length_error("a START kind of too many keys");
     m_unnamed.reserve(rows.size());
     m_named.reserve(rows.size());
     for (const KeyRow& row : rows) {

@@ -19,6 +19,8 @@ using VersionTexts = std::vector<std::pair<std::wstring, std::wstring>>;
 inline constexpr int kShortNameKey = -1;
 inline constexpr int kShortNameUseKey = -2;
 using KeyOrder = std::vector<int>;
+// The most own keys a kind may have: an element keeps a byte per row for finding its keys.
+inline constexpr std::size_t kMaxKindRows = 64;
 
 struct KeyRow {
     std::wstring propName;

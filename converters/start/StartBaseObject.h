@@ -43,9 +43,10 @@ public:
         return m_names.NameFor(target);
     }
     // Appends the keys, each as the target knows it; false at the first key that fails.
-    bool SaveKeys(const CStartVersion& target, CIniEntries& section) const;
+    virtual bool SaveKeys(const CStartVersion& target, CIniEntries& section) const;
     // As SaveKeys, straight into the file's bytes.
-    void WriteKeys(const CStartVersion& target, CIniWriter& writer, KeyNameLines& names) const;
+    virtual void WriteKeys(const CStartVersion& target, CIniWriter& writer,
+                           KeyNameLines& names) const;
 
 protected:
     void AddVersionNames(const SharedNameList& names) { m_names.Add(names); }

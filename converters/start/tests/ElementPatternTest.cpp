@@ -350,3 +350,87 @@ TEST(StartSection, ALineBreakInANodeNameAddsNoLine) {
 }
 
 }  // namespace
+
+namespace {
+
+// A pipe of only its nodes, appended; the rest of its keys never reached.
+start::CPipeLotSect PipeSectionOfNodes() {
+    start::CPipeLotSect section;
+    section.Init();
+    start::CPipeLot lot;
+    lot.Init();
+    lot.SetSnode(L"1");
+    lot.SetEnode(L"2");
+    section.Append(std::move(lot));
+    return section;
+}
+
+}  // namespace
+
+// The section writes its elements as they are when written: a key first reached after the
+// element was appended, a value changed, the section copied or moved after the change.
+TEST(StartSection, AnElementChangedInPlaceAfterAppendingWritesItsChange) {
+    start::CPipeLotSect section = PipeSectionOfNodes();
+    EXPECT_EQ(Lines(SaveBytes(L"4.70", {&section})),
+              (std::vector<std::string>{"[Section]", "SNode=1", "ENode=2"}));
+    start::CPipeLot& lot = section.GetList4M().front();
+    lot.SetZ(1.5);
+    lot.SetEnode(L"3");
+    lot.SetShortName(L"П");
+    const std::vector<std::string> changed{"[Section]", "SNode=1", "ENode=3", "ShortName=П",
+                                           "Z=1.5"};
+    const auto written = [](const start::CPipeLotSect& pipes) {
+        std::vector<std::string> lines = Lines(SaveBytes(L"4.70", {&pipes}));
+        std::erase_if(lines, [](const std::string& line) {
+            return line.starts_with("Short") && line != "ShortName=П";
+        });
+        return lines;
+    };
+    EXPECT_EQ(written(section), changed);
+    const start::CPipeLotSect copy(section);
+    EXPECT_EQ(written(copy), changed);
+    start::CPipeLotSect moved(std::move(section));
+    EXPECT_EQ(written(moved), changed);
+    EXPECT_EQ(Lines(SaveBytes(L"4.70", {&moved})), Lines(SaveBytes(L"4.70", {&copy})));
+}
+
+// The keys listed for the property grid stay where they are while others are reached and set.
+TEST(StartSection, KeysListedBeforeAChangeStayValidAndShowIt) {
+    start::CPipeLotSect section = PipeSectionOfNodes();
+    std::vector<const start::CStartTag*> items;
+    section.GetItems(items);
+    start::CPipeLot& lot = section.GetList4M().front();
+    std::vector<const start::CStartTag*> own;
+    lot.GetItems(own);
+    ASSERT_FALSE(own.empty());
+    lot.SetX(4.25);
+    lot.SetSnode(L"5");
+    const auto shows = [](const std::vector<const start::CStartTag*>& keys, const wchar_t* text) {
+        return std::any_of(keys.begin(), keys.end(),
+                           [text](const start::CStartTag* key) { return key->GetStr() == text; });
+    };
+    for (const auto* keys : {&items, &own}) {
+        EXPECT_TRUE(shows(*keys, L"4.25"));
+        EXPECT_TRUE(shows(*keys, L"5"));
+        EXPECT_FALSE(shows(*keys, L"1"));
+    }
+    std::vector<const start::CStartTag*> again;
+    section.GetItems(again);
+    EXPECT_EQ(again, items);
+}
+
+// A copy made while some keys are reached keeps room for the rest: reaching them moves none.
+TEST(StartSection, AnElementCopiedWithSomeKeysReachesTheOthersInPlace) {
+    start::CPipeLot lot;
+    lot.Init();
+    lot.SetSnode(L"1");
+    const start::CPipeLot copy(lot);
+    std::vector<const start::CStartTag*> before;
+    copy.GetItems(before);
+    const_cast<start::CPipeLot&>(copy).SetX(3.0);
+    std::vector<const start::CStartTag*> after;
+    copy.GetItems(after);
+    EXPECT_EQ(before, after);
+    EXPECT_EQ(copy.GetSnode(), L"1");
+    EXPECT_EQ(lot.GetX(), -1.0);
+}

@@ -68,7 +68,7 @@ void MakeBend(const StartNodeRecord& node, const std::wstring& material,
     const int radius = device.GetParamInt(Keys::s_RTurn);
     const double wall = device.GetParamDouble(Keys::s_Thikness);
     const double diameter = device.GetParamDouble(Keys::s_D);
-    start::CBend bend;
+    start::CBend& bend = model.GetBendSect4M().AppendNew();
     bend.Init();
     bend.SetSNode(IntToText(node.number));
     bend.SetTypeBend(1);
@@ -80,13 +80,12 @@ void MakeBend(const StartNodeRecord& node, const std::wstring& material,
     // Without a diameter the ratio has no value, and none is written.
     if (diameter > 0.0) bend.SetAllowThickness(wall / (2.0 * radius / diameter + 1.0));
     bend.SetKweldp(options.bendKweldp);
-    model.GetBendSect4M().Append(std::move(bend));
 }
 
 void MakeBranch(const StartNodeRecord& node, const std::wstring& material, const ElementOptions&,
                 start::CSTARTModel& model) {
     const tracing::CAbstructDevice& device = node.device;
-    start::CStBranch tee;
+    start::CStBranch& tee = model.GetStBranchSect4M().AppendNew();
     tee.Init();
     tee.SetSnode(IntToText(node.number));
     tee.SetMaterial(material);
@@ -96,13 +95,12 @@ void MakeBranch(const StartNodeRecord& node, const std::wstring& material, const
     tee.SetThickness_mound(device.GetParamDouble(Keys::s_Thikness1));
     tee.SetRadius(device.GetParamDouble(Keys::s_DConnect));
     tee.SetWidth(device.GetParamDouble(Keys::s_BaseSide));
-    model.GetStBranchSect4M().Append(std::move(tee));
 }
 
 void MakeReducer(const StartNodeRecord& node, const std::wstring& material, const ElementOptions&,
                  start::CSTARTModel& model) {
     const tracing::CAbstructDevice& device = node.device;
-    start::CReducer reducer;
+    start::CReducer& reducer = model.GetReducerSect4M().AppendNew();
     reducer.Init();
     reducer.SetSnode(IntToText(node.number));
     reducer.SetMaterial(material);
@@ -110,15 +108,13 @@ void MakeReducer(const StartNodeRecord& node, const std::wstring& material, cons
     reducer.SetLength(device.GetParamDouble(Keys::s_L));
     reducer.SetThickness_Nom2(device.GetParamDouble(Keys::s_Thikness1));
     reducer.SetWeight(device.GetParamDouble(Keys::s_M));
-    model.GetReducerSect4M().Append(std::move(reducer));
 }
 
 void MakeCap(const StartNodeRecord& node, const std::wstring&, const ElementOptions&,
              start::CSTARTModel& model) {
-    start::CCap cap;
+    start::CCap& cap = model.GetCapSect4M().AppendNew();
     cap.Init();
     cap.SetSnode(IntToText(node.number));
-    model.GetCapSect4M().Append(std::move(cap));
 }
 
 template <class Support>
@@ -130,21 +126,19 @@ void SetLimitForces(Support& support, double force) {
 
 void MakeSlidingSupport(const StartNodeRecord& node, const std::wstring&,
                         const ElementOptions& options, start::CSTARTModel& model) {
-    start::CSLSupport support;
+    start::CSLSupport& support = model.GetSLSupportSect4M().AppendNew();
     support.Init();
     support.SetSnode(IntToText(node.number));
     support.SetKfric(options.slidingFriction);
     SetLimitForces(support, node.device.GetParamDouble(Keys::s_Force) * 101.971621298);
-    model.GetSLSupportSect4M().Append(std::move(support));
 }
 
 void MakeFixedSupport(const StartNodeRecord& node, const std::wstring&, const ElementOptions&,
                       start::CSTARTModel& model) {
-    start::CFixedSupport support;
+    start::CFixedSupport& support = model.GetFixedSupportSect4M().AppendNew();
     support.Init();
     support.SetSnode(IntToText(node.number));
     SetLimitForces(support, node.device.GetParamDouble(Keys::s_Force) * 1000.0);
-    model.GetFixedSupportSect4M().Append(std::move(support));
 }
 
 using ElementMaker = void (*)(const StartNodeRecord&, const std::wstring&, const ElementOptions&,
@@ -224,12 +218,11 @@ void CStartModelBuilder::FillPipeLots(start::CSTARTModel& model) const {
     const int method = Option<int>(L"xml-material-path");
     const double kweldt = Option<double>(L"pipe-kweldt");
     const double kweldp = Option<double>(L"pipe-kweldp");
-    lots.Reserve(m_pipes.size());
     for (const StartPipeRecord& record : m_pipes) {
         const tracing::PipeInfo& pipe = record.pipe;
         const double diameter = pipe.GetExternalDiam();
         const double wall = pipe.GetThickness();
-        start::CPipeLot lot;
+        start::CPipeLot& lot = lots.AppendNew();
         lot.Init();
         lot.SetMaterial(Material(tracing::PipeInfo::s_DevName, pipe.GetGOST()));
         lot.SetMethod(method);
@@ -275,7 +268,6 @@ void CStartModelBuilder::FillPipeLots(start::CSTARTModel& model) const {
         } else {
             lot.SetZstart(-1.0);
         }
-        lots.Append(std::move(lot));
     }
 }
 
@@ -287,13 +279,11 @@ void CStartModelBuilder::FillNodesAndElements(start::CSTARTModel& model) const {
     model.GetSLSupportSect4M().Init();
     model.GetFixedSupportSect4M().Init();
     const ElementOptions options;
-    model.GetNodeSect4M().Reserve(m_nodes.size());
     for (const StartNodeRecord& node : m_nodes) {
-        start::CNode point;
+        start::CNode& point = model.GetNodeSect4M().AppendNew();
         point.Init();
         point.SetSnode(IntToText(node.number));
         point.SetShortName(node.shortName.str());
-        model.GetNodeSect4M().Append(std::move(point));
         for (const ElementKind& kind : kElementKinds) {
             if (node.deviceName != kind.kind) continue;
             const std::wstring material = kind.hasMaterial
