@@ -23,22 +23,22 @@ constexpr double kMillimetresPerMetre = 1000.0;
 // Reads an element's parameters and its nodes' points in millimetres.
 class ElementValues {
 public:
-    ElementValues(const PxfElement& element, double scale) : m_element(element), m_scale(scale) {}
+    ElementValues(const PxfElement& element, std::span<const PxfNode> nodes, double scale)
+        : m_element(element), m_nodes(nodes), m_scale(scale) {}
 
     std::wstring Text(const CString& key) const {
         return m_element.deviceInfo.GetParamStr(key).str();
     }
     double Number(const CString& key) const { return m_element.deviceInfo.GetParamDouble(key); }
-    const std::wstring& Network() const { return m_element.networkName.str(); }
-    int NodeNumber(std::size_t node) const { return m_element.nodeList[node].nodeNumber; }
-    double X(std::size_t node) const { return m_element.nodeList[node].nodePoint.x * m_scale; }
-    double Y(std::size_t node) const { return m_element.nodeList[node].nodePoint.y * m_scale; }
-    double Z(std::size_t node) const {
-        return m_element.nodeList[node].nodePoint.z * kMillimetresPerMetre;
-    }
+    const std::wstring& Network() const { return m_element.networkName->str(); }
+    int NodeNumber(std::size_t node) const { return m_nodes[node].nodeNumber; }
+    double X(std::size_t node) const { return m_nodes[node].nodePoint.x * m_scale; }
+    double Y(std::size_t node) const { return m_nodes[node].nodePoint.y * m_scale; }
+    double Z(std::size_t node) const { return m_nodes[node].nodePoint.z * kMillimetresPerMetre; }
 
 private:
     const PxfElement& m_element;
+    std::span<const PxfNode> m_nodes;
     double m_scale;
 };
 
@@ -148,11 +148,11 @@ AcGePoint3d DrawingPoint(double x, double y, double z, double scale) {
     return AcGePoint3d(x / scale, y / scale, z / kMillimetresPerMetre);
 }
 
-void AppendRecord(const PxfElement& element, double scale, pxf::CPXFModel& model) {
+void AppendRecord(const PxfElement& element, std::span<const PxfNode> nodes, double scale,
+                  pxf::CPXFModel& model) {
     for (const RecordKind& kind : kRecordKinds) {
-        if (element.kindName != kind.kind) continue;
-        if (element.nodeList.size() >= kind.nodes)
-            kind.append(ElementValues(element, scale), model);
+        if (*element.kindName != kind.kind) continue;
+        if (nodes.size() >= kind.nodes) kind.append(ElementValues(element, nodes, scale), model);
         return;
     }
 }
