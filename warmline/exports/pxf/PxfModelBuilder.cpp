@@ -260,8 +260,7 @@ void CPxfModelBuilder::FillRecords(pxf::CPXFModel& model) const {
     ISessionHost* host = GetSessionHost();
     const CWLDraft* draft = host == nullptr ? nullptr : host->GetCurrentDraft();
     const double scale = PlanScale(draft);
-    for (const PxfElement& element : m_elements)
-        AppendRecord(element, GetNodes(element), scale, model);
+    AppendRecords(m_elements, m_nodes, scale, model);
 }
 
 }  // namespace wl

@@ -1,7 +1,9 @@
 #include "warmline/exports/pxf/PxfRecords.h"
 
 #include <cstddef>
+#include <map>
 #include <utility>
+#include <vector>
 
 #include "bom/tracing/KeyWords.h"
 #include "bom/tracing/devices/DeviceKinds.h"
@@ -118,27 +120,48 @@ void AppendSupport(const ElementValues& values, bool fixed, pxf::CPXFModel& mode
 
 #undef PXF_SET_POINT
 
+// Makes room for more records in the model's list of the kind.
+template <class Record, std::vector<Record>& (pxf::CPXFModel::*List)() const>
+void Reserve(pxf::CPXFModel& model, std::size_t more) {
+    std::vector<Record>& list = (model.*List)();
+    list.reserve(list.size() + more);
+}
+
 struct RecordKind {
     const CString& kind;
     std::size_t nodes;
     void (*append)(const ElementValues&, pxf::CPXFModel&);
+    void (*reserve)(pxf::CPXFModel&, std::size_t);
 };
 
+constexpr auto kPipes = &Reserve<pxf::CPipe, &pxf::CPXFModel::GetPipeVec4M>;
+constexpr auto kBends = &Reserve<pxf::CBend, &pxf::CPXFModel::GetBendVec4M>;
+constexpr auto kTees = &Reserve<pxf::CTee, &pxf::CPXFModel::GetTeeVec4M>;
+constexpr auto kReducers = &Reserve<pxf::CReducer, &pxf::CPXFModel::GetReducerVec4M>;
+constexpr auto kSupports = &Reserve<pxf::CSupport, &pxf::CPXFModel::GetSupportVec4M>;
+
 const RecordKind kRecordKinds[] = {
-    {tracing::PipeInfo::s_DevName, 2, &AppendPipe},
-    {tracing::BranchInfo::s_DevName, 3, &AppendBend},
-    {tracing::TeeInfo::s_DevName, 4, &AppendTee},
-    {tracing::PolyConnectDevice::s_DevName, 4, &AppendTee},
-    {tracing::AdapterInfo::s_DevName, 3, &AppendReducer},
+    {tracing::PipeInfo::s_DevName, 2, &AppendPipe, kPipes},
+    {tracing::BranchInfo::s_DevName, 3, &AppendBend, kBends},
+    {tracing::TeeInfo::s_DevName, 4, &AppendTee, kTees},
+    {tracing::PolyConnectDevice::s_DevName, 4, &AppendTee, kTees},
+    {tracing::AdapterInfo::s_DevName, 3, &AppendReducer, kReducers},
     {tracing::SupportInfo::s_DevName, 1,
      [](const ElementValues& values, pxf::CPXFModel& model) {
          AppendSupport(values, false, model);
-     }},
+     },
+     kSupports},
     {tracing::FixedSupportInfo::s_DevName, 1,
-     [](const ElementValues& values, pxf::CPXFModel& model) {
-         AppendSupport(values, true, model);
-     }},
+     [](const ElementValues& values, pxf::CPXFModel& model) { AppendSupport(values, true, model); },
+     kSupports},
 };
+
+// The kind whose record the element gives, or null.
+const RecordKind* KindOf(const PxfElement& element) {
+    for (const RecordKind& kind : kRecordKinds)
+        if (*element.kindName == kind.kind) return &kind;
+    return nullptr;
+}
 
 }  // namespace
 
@@ -148,12 +171,31 @@ AcGePoint3d DrawingPoint(double x, double y, double z, double scale) {
     return AcGePoint3d(x / scale, y / scale, z / kMillimetresPerMetre);
 }
 
-void AppendRecord(const PxfElement& element, std::span<const PxfNode> nodes, double scale,
-                  pxf::CPXFModel& model) {
-    for (const RecordKind& kind : kRecordKinds) {
-        if (*element.kindName != kind.kind) continue;
-        if (nodes.size() >= kind.nodes) kind.append(ElementValues(element, nodes, scale), model);
-        return;
+void AppendRecords(std::span<const PxfElement> elements, std::span<const PxfNode> nodes,
+                   double scale, pxf::CPXFModel& model) {
+    // The elements of a kind share one name: the kind is looked for once per run of it.
+    std::vector<const RecordKind*> kinds;
+    kinds.reserve(elements.size());
+    const CString* lastName = nullptr;
+    const RecordKind* lastKind = nullptr;
+    for (const PxfElement& element : elements) {
+        if (element.kindName != lastName) {
+            lastName = element.kindName;
+            lastKind = KindOf(element);
+        }
+        kinds.push_back(lastKind != nullptr && element.nodeCount >= lastKind->nodes ? lastKind
+                                                                                    : nullptr);
+    }
+    std::map<void (*)(pxf::CPXFModel&, std::size_t), std::size_t> more;
+    for (const RecordKind* kind : kinds)
+        if (kind != nullptr) ++more[kind->reserve];
+    for (const auto& [reserve, count] : more) reserve(model, count);
+    for (std::size_t at = 0; at < elements.size(); ++at) {
+        const PxfElement& element = elements[at];
+        if (kinds[at] != nullptr)
+            kinds[at]->append(
+                ElementValues(element, nodes.subspan(element.firstNode, element.nodeCount), scale),
+                model);
     }
 }
 
