@@ -1,6 +1,7 @@
 #include "warmline/exports/pxf/PlanCells.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace wl {
@@ -21,8 +22,12 @@ std::size_t Hash(std::int64_t x, std::int64_t y) {
 
 }  // namespace
 
-CPlanCells::CPlanCells(double side)
-    : m_side(std::isfinite(side) && side > 0.0 ? side : 1.0), m_slots(kFirstSlots) {}
+CPlanCells::CPlanCells(double side, std::size_t items)
+    : m_side(std::isfinite(side) && side > 0.0 ? side : 1.0),
+      // At most half the slots are used: two cells an item take four slots.
+      m_slots(std::max(kFirstSlots, std::bit_ceil(4 * items))) {
+    m_links.reserve(2 * items);
+}
 
 std::int64_t CPlanCells::Index(double coordinate) const {
     return static_cast<std::int64_t>(std::floor(coordinate / m_side));

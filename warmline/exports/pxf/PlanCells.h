@@ -4,7 +4,8 @@
 // the point. An item over too many cells is listed for every point instead.
 //
 // The cells live in one open-addressed table and their items in one list of links, so filing
-// an item allocates nothing but the odd growth of the two.
+// an item allocates nothing but the odd growth of the two; told how many items will come, the
+// grid makes room for them at once.
 
 #include <cstddef>
 #include <cstdint>
@@ -16,8 +17,9 @@ namespace wl {
 
 class CPlanCells {
 public:
-    // The cell side in drawing units; a side that is no positive number is taken as 1.
-    explicit CPlanCells(double side);
+    // The cell side in drawing units; a side that is no positive number is taken as 1. Room is
+    // made for `items` items of a cell or two each.
+    explicit CPlanCells(double side, std::size_t items = 0);
 
     // Files the item over its plan box, widened by the margin on every side.
     void Add(std::size_t item, const AcGePoint3d& a, const AcGePoint3d& b, double margin);

@@ -20,15 +20,6 @@ namespace wl {
 
 namespace {
 
-bool IsSupport(const CString& kind) {
-    return kind == tracing::SupportInfo::s_DevName || kind == tracing::FixedSupportInfo::s_DevName;
-}
-
-bool IsPipe(const PxfElement& element) {
-    // A casing is a pipe of one point: it has no span to split.
-    return *element.kindName == tracing::PipeInfo::s_DevName && element.nodeCount >= 2;
-}
-
 // The point device's record: the drawing's catalogue entry for it, or else its own parameters.
 tracing::CAbstructDevice PointRecord(const tracing::PointDevice& device) {
     tracing::CAbstructDevice record;
@@ -48,7 +39,11 @@ bool CPxfModelBuilder::Build(const CTracingModel& tracing, pxf::CPXFModel& model
     return true;
 }
 
-const CString& CPxfModelBuilder::Named(const CString& name) { return *m_names.insert(name).first; }
+const CString& CPxfModelBuilder::Named(const CString& name) {
+    // Runs of one kind are common: the last name is tried first.
+    if (m_lastName == nullptr || *m_lastName != name) m_lastName = &*m_names.insert(name).first;
+    return *m_lastName;
+}
 
 PxfElement& CPxfModelBuilder::AddElement(const CString& kind, const CString& network,
                                          std::initializer_list<AcGePoint3d> points) {
@@ -136,7 +131,7 @@ void CPxfModelBuilder::MergeCoincidentNodes() {
     // the cells only find the pairs, which are taken in that order. The nodes lie in element
     // order, so a node's index orders the pairs as its element and place in it do.
     const double tol = AcGeContext::gTol.equalPoint();
-    CPlanCells cells(std::max(tol * 1e4, 1e-6));
+    CPlanCells cells(std::max(tol * 1e4, 1e-6), m_nodes.size());
     std::vector<std::size_t> owner(m_nodes.size());
     for (std::size_t e = 0; e < m_elements.size(); ++e) {
         const PxfElement& element = m_elements[e];
@@ -201,6 +196,17 @@ void CPxfModelBuilder::SplitPipesAtSupports() {
     // The first pipe in list order whose segment holds the support; pieces split off are
     // filed as they are appended, and a shortened pipe stays where its whole lay.
     const double tol = AcGeContext::gTol.equalPoint();
+    // The builder holds one text of each name: the kinds are told by their texts' places.
+    const CString* const pipeKind = &Named(tracing::PipeInfo::s_DevName);
+    const CString* const slidingKind = &Named(tracing::SupportInfo::s_DevName);
+    const CString* const fixedKind = &Named(tracing::FixedSupportInfo::s_DevName);
+    const auto isPipe = [pipeKind](const PxfElement& element) {
+        // A casing is a pipe of one point: it has no span to split.
+        return element.kindName == pipeKind && element.nodeCount >= 2;
+    };
+    const auto isSupport = [slidingKind, fixedKind](const PxfElement& element) {
+        return element.kindName == slidingKind || element.kindName == fixedKind;
+    };
     const auto start = [this](const PxfElement& pipe) -> PxfNode& {
         return m_nodes[pipe.firstNode];
     };
@@ -210,23 +216,26 @@ void CPxfModelBuilder::SplitPipesAtSupports() {
     double length = 0.0;
     std::size_t pipes = 0;
     for (const PxfElement& element : m_elements) {
-        if (!IsPipe(element)) continue;
+        if (!isPipe(element)) continue;
         length += start(element).nodePoint.distanceTo(end(element).nodePoint);
         ++pipes;
     }
-    CPlanCells cells(pipes == 0 ? 1.0 : length / static_cast<double>(pipes));
+    // Each support may split one pipe: its piece is filed too.
+    const std::size_t supports =
+        static_cast<std::size_t>(std::count_if(m_elements.begin(), m_elements.end(), isSupport));
+    CPlanCells cells(pipes == 0 ? 1.0 : length / static_cast<double>(pipes), pipes + supports);
     const auto file = [&](std::size_t at) {
         const PxfElement& element = m_elements[at];
-        if (IsPipe(element)) cells.Add(at, start(element).nodePoint, end(element).nodePoint, tol);
+        if (isPipe(element)) cells.Add(at, start(element).nodePoint, end(element).nodePoint, tol);
     };
     for (std::size_t at = 0; at < m_elements.size(); ++at) file(at);
     std::vector<std::size_t> near;
     for (std::size_t i = 0; i < m_elements.size(); ++i) {
-        if (!IsSupport(*m_elements[i].kindName) || m_elements[i].nodeCount == 0) continue;
+        if (!isSupport(m_elements[i]) || m_elements[i].nodeCount == 0) continue;
         const PxfNode support = m_nodes[m_elements[i].firstNode];
         cells.Near(support.nodePoint, near);
         for (const std::size_t p : near) {
-            if (!IsPipe(m_elements[p])) continue;
+            if (!isPipe(m_elements[p])) continue;
             const AcGePoint3d& from = start(m_elements[p]).nodePoint;
             const AcGePoint3d& to = end(m_elements[p]).nodePoint;
             // A support at a pipe's end leaves the pipe whole: there is no piece to make.

@@ -79,6 +79,7 @@ private:
     }
 
     std::set<CString> m_names;
+    const CString* m_lastName = nullptr;
     std::vector<PxfElement> m_elements;
     std::vector<PxfNode> m_nodes;
     std::vector<LeftOutBend> m_leftOutBends;

@@ -49,8 +49,9 @@ private:
     (record).Set##Stem##_Y((values).Y(node));     \
     (record).Set##Stem##_Z((values).Z(node))
 
+// Each record is made in its list and filled there.
 void AppendPipe(const ElementValues& values, pxf::CPXFModel& model) {
-    pxf::CPipe pipe;
+    pxf::CPipe& pipe = model.GetPipeVec4M().emplace_back();
     pipe.SetSpec(values.Text(Keys::s_Gost));
     pipe.SetThickness(values.Number(Keys::s_Thikness));
     pipe.SetNominalSize(values.Number(Keys::s_DN));
@@ -59,11 +60,10 @@ void AppendPipe(const ElementValues& values, pxf::CPXFModel& model) {
     PXF_SET_POINT(pipe, Endpoint2, values, 1);
     pipe.SetNodeNum2(values.NodeNumber(1));
     pipe.SetMarking(values.Network());
-    model.GetPipeVec4M().push_back(std::move(pipe));
 }
 
 void AppendBend(const ElementValues& values, pxf::CPXFModel& model) {
-    pxf::CBend bend;
+    pxf::CBend& bend = model.GetBendVec4M().emplace_back();
     bend.SetSpec(values.Text(Keys::s_Gost));
     bend.SetThickness(values.Number(Keys::s_Thikness));
     PXF_SET_POINT(bend, Endpoint1, values, 0);
@@ -75,11 +75,10 @@ void AppendBend(const ElementValues& values, pxf::CPXFModel& model) {
     bend.SetMarking(values.Network());
     bend.SetRadius(values.Number(Keys::s_RTurn));
     bend.SetAngle(values.Number(Keys::s_Angule));
-    model.GetBendVec4M().push_back(std::move(bend));
 }
 
 void AppendTee(const ElementValues& values, pxf::CPXFModel& model) {
-    pxf::CTee tee;
+    pxf::CTee& tee = model.GetTeeVec4M().emplace_back();
     tee.SetSpec(values.Text(Keys::s_Gost));
     PXF_SET_POINT(tee, Endpoint1, values, 0);
     tee.SetNodeNum1(values.NodeNumber(0));
@@ -92,11 +91,10 @@ void AppendTee(const ElementValues& values, pxf::CPXFModel& model) {
     tee.SetNominalSize2(values.Number(Keys::s_DN));
     PXF_SET_POINT(tee, IntersecPoint, values, 1);
     tee.SetMarking(values.Network());
-    model.GetTeeVec4M().push_back(std::move(tee));
 }
 
 void AppendReducer(const ElementValues& values, pxf::CPXFModel& model) {
-    pxf::CReducer reducer;
+    pxf::CReducer& reducer = model.GetReducerVec4M().emplace_back();
     reducer.SetSpec(values.Text(Keys::s_Gost));
     PXF_SET_POINT(reducer, Endpoint1, values, 0);
     reducer.SetNodeNum1(values.NodeNumber(0));
@@ -105,17 +103,15 @@ void AppendReducer(const ElementValues& values, pxf::CPXFModel& model) {
     reducer.SetNodeNum2(values.NodeNumber(2));
     reducer.SetNominalSize2(values.Number(Keys::s_DN1));
     reducer.SetMarking(values.Network());
-    model.GetReducerVec4M().push_back(std::move(reducer));
 }
 
 void AppendSupport(const ElementValues& values, bool fixed, pxf::CPXFModel& model) {
-    pxf::CSupport support;
+    pxf::CSupport& support = model.GetSupportVec4M().emplace_back();
     if (fixed) support.SetClassName(pxf::keywords::classFixedSupport);
     support.SetSpec(values.Text(Keys::s_Gost));
     PXF_SET_POINT(support, ConnectionPoint, values, 0);
     support.SetConnectionNode(values.NodeNumber(0));
     support.SetMarking(values.Network());
-    model.GetSupportVec4M().push_back(std::move(support));
 }
 
 #undef PXF_SET_POINT
