@@ -1,6 +1,7 @@
 #include "warmline/exports/pxf/PxfModelBuilder.h"
 
 #include <algorithm>
+#include <numbers>
 #include <tuple>
 
 #include "bom/construction/Expression.h"
@@ -131,7 +132,9 @@ void CPxfModelBuilder::MergeCoincidentNodes() {
     // the cells only find the pairs, which are taken in that order. The nodes lie in element
     // order, so a node's index orders the pairs as its element and place in it do.
     const double tol = AcGeContext::gTol.equalPoint();
-    CPlanCells cells(std::max(tol * 1e4, 1e-6), m_nodes.size());
+    // A side off the decimal grid: a point at round coordinates lies inside one cell rather
+    // than on the corner of four, so it is filed once.
+    CPlanCells cells(std::max(tol * 1e4, 1e-6) * std::numbers::sqrt2, m_nodes.size());
     std::vector<std::size_t> owner(m_nodes.size());
     for (std::size_t e = 0; e < m_elements.size(); ++e) {
         const PxfElement& element = m_elements[e];
