@@ -24,6 +24,7 @@ std::size_t Hash(std::int64_t x, std::int64_t y) {
 
 CPlanCells::CPlanCells(double side, std::size_t items)
     : m_side(std::isfinite(side) && side > 0.0 ? side : 1.0),
+      m_reach(4e18 * m_side),
       // At most half the slots are used: two cells an item take four slots.
       m_slots(std::max(kFirstSlots, std::bit_ceil(4 * items))) {
     m_links.reserve(2 * items);
@@ -62,7 +63,8 @@ void CPlanCells::File(const Cell& cell, std::size_t item) {
 }
 
 bool CPlanCells::Indexed(double coordinate) const {
-    return std::isfinite(coordinate) && std::fabs(coordinate) < 4e18 * m_side;
+    // False for a coordinate that is not a number or infinite, as for one out of reach.
+    return std::fabs(coordinate) < m_reach;
 }
 
 void CPlanCells::Add(std::size_t item, const AcGePoint3d& a, const AcGePoint3d& b, double margin) {

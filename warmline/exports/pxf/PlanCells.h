@@ -59,6 +59,7 @@ private:
     void Grow();
 
     double m_side;
+    double m_reach;             // the coordinates' bound below which cells have an index
     std::vector<Slot> m_slots;  // a power of two of them, at most half used
     std::size_t m_used = 0;
     std::vector<Link> m_links;
