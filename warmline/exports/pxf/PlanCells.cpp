@@ -30,10 +30,6 @@ CPlanCells::CPlanCells(double side, std::size_t items)
     m_links.reserve(2 * items);
 }
 
-std::int64_t CPlanCells::Index(double coordinate) const {
-    return static_cast<std::int64_t>(std::floor(coordinate / m_side));
-}
-
 std::size_t CPlanCells::SlotOf(const Cell& cell) const {
     const std::size_t mask = m_slots.size() - 1;
     std::size_t at = Hash(cell.x, cell.y) & mask;
@@ -60,11 +56,6 @@ void CPlanCells::File(const Cell& cell, std::size_t item) {
     }
     m_links.push_back({item, m_slots[at].first});
     m_slots[at].first = m_links.size() - 1;
-}
-
-bool CPlanCells::Indexed(double coordinate) const {
-    // False for a coordinate that is not a number or infinite, as for one out of reach.
-    return std::fabs(coordinate) < m_reach;
 }
 
 void CPlanCells::Add(std::size_t item, const AcGePoint3d& a, const AcGePoint3d& b, double margin) {

@@ -7,6 +7,7 @@
 // an item allocates nothing but the odd growth of the two; told how many items will come, the
 // grid makes room for them at once.
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -50,9 +51,12 @@ private:
         std::size_t next;
     };
 
-    // Within the range whose cells have an index; a point beyond it lies in none.
-    bool Indexed(double coordinate) const;
-    std::int64_t Index(double coordinate) const;
+    // Within the range whose cells have an index; a point beyond it lies in none. False for a
+    // coordinate that is not a number or infinite, as for one out of reach.
+    bool Indexed(double coordinate) const { return std::fabs(coordinate) < m_reach; }
+    std::int64_t Index(double coordinate) const {
+        return static_cast<std::int64_t>(std::floor(coordinate / m_side));
+    }
     // The slot of the cell, or the free slot where it would go.
     std::size_t SlotOf(const Cell& cell) const;
     void File(const Cell& cell, std::size_t item);
