@@ -78,16 +78,14 @@ void CPxfModelBuilder::Reserve(const CTracingModel& tracing) {
     std::size_t elements = 0;
     std::size_t nodes = 0;
     for (const auto& [network, graph] : tracing.GetGraphs()) {
-        elements += graph.GetEdgeMap().size();
-        nodes += 2 * graph.GetEdgeMap().size();
+        for (const auto& [index, edge] : graph.GetEdgeMap()) {
+            elements += 1 + 2 * edge.GetDevicesOnNet().size();
+            nodes += 2 + 3 * edge.GetDevicesOnNet().size();
+        }
         for (const auto& [index, vertex] : graph.GetVertexMap()) {
             if (vertex.GetPointDevVec().size() != 1) continue;
             ++elements;
             nodes += 1 + vertex.GetPointDevVec().front().points.size();
-        }
-        for (const auto& [index, edge] : graph.GetEdgeMap()) {
-            elements += 2 * edge.GetDevicesOnNet().size();
-            nodes += 3 * edge.GetDevicesOnNet().size();
         }
     }
     m_elements.reserve(m_elements.size() + elements);
