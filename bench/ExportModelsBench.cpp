@@ -106,13 +106,13 @@ std::vector<int> BareMerge(const wl::CTracingModel& tracing) {
 std::vector<int> BuilderEnds(const wl::CPxfModelBuilder& builder) {
     std::vector<const wl::PxfElement*> pipes;
     for (const wl::PxfElement& element : builder.GetElements())
-        if (element.kindName == tracing::PipeInfo::s_DevName) pipes.push_back(&element);
+        if (*element.kindName == tracing::PipeInfo::s_DevName) pipes.push_back(&element);
     const std::size_t gathered = pipes.size() / 2;
     std::vector<int> ends;
     for (std::size_t at = 0; at < gathered; ++at) {
         for (const wl::PxfElement* piece : {pipes[at], pipes[gathered + at]}) {
-            ends.push_back(piece->nodeList.front().nodeNumber);
-            ends.push_back(piece->nodeList.back().nodeNumber);
+            ends.push_back(builder.GetNodes(*piece).front().nodeNumber);
+            ends.push_back(builder.GetNodes(*piece).back().nodeNumber);
         }
     }
     return ends;

@@ -7,6 +7,7 @@
 #include <variant>
 
 #include "converters/pxf/BaseObject.h"
+#include "converters/pxf/FieldText.h"
 #include "converters/pxf/ValueForms.h"
 
 namespace pxf {
@@ -14,10 +15,13 @@ namespace pxf {
 template <class Kind>
 struct Pair {
     const wchar_t* code;
-    std::variant<std::wstring Kind::*, double Kind::*, int Kind::*, PointXYZ Kind::*> field;
+    std::variant<std::wstring Kind::*, FieldText Kind::*, double Kind::*, int Kind::*,
+                 PointXYZ Kind::*>
+        field;
 };
 
 inline const std::wstring& ValueText(const std::wstring& text) { return text; }
+inline const std::wstring& ValueText(const FieldText& text) { return text.Get(); }
 inline std::wstring ValueText(double number) { return NumberForm(number); }
 inline std::wstring ValueText(int node) { return IntegerForm(node); }
 inline std::wstring ValueText(const PointXYZ& point) { return PointForm(point); }

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "converters/pxf/FieldText.h"
 #include "converters/pxf/Keywords.h"
 #include "converters/pxf/NodeParams.h"
 #include "converters/pxf/ValueForms.h"
@@ -19,8 +20,17 @@ public:                                                           \
 private:                                                          \
     Stored Member = initial;
 
-#define PXF_TEXT(Stem, initial) \
-    PXF_FIELD(std::wstring, const std::wstring&, Get##Stem, Set##Stem, m_##Stem, initial)
+#define PXF_TEXT(Stem, initial)                                            \
+public:                                                                    \
+    const std::wstring& Get##Stem() const { return m_##Stem.Get(); }       \
+    void Set##Stem(std::wstring value) { m_##Stem.Set(std::move(value)); } \
+                                                                           \
+private:                                                                   \
+    static const std::wstring& Stem##ByDefault() {                         \
+        static const std::wstring text = initial;                          \
+        return text;                                                       \
+    }                                                                      \
+    ::pxf::FieldText m_##Stem{Stem##ByDefault()};
 #define PXF_NUMBER(Stem) PXF_FIELD(double, double, Get##Stem, Set##Stem, m_##Stem, 0.0)
 #define PXF_NODE(Stem) PXF_FIELD(int, int, Get##Stem, Set##Stem, m_##Stem, 0)
 #define PXF_RESULTS(Stem) \

@@ -331,6 +331,31 @@ TEST(PxfRecords, CopiesAreIndependentValues) {
     EXPECT_EQ(moved.GetType(), PXF::Tee);
 }
 
+// The records of a kind read one default text until they are given their own.
+TEST(PxfRecords, ATextSetOnOneRecordLeavesTheOthersDefaults) {
+    CPipe first;
+    first.SetSpec(L"ГОСТ 10704");
+    first.SetClassName(L"AT_OTHER");
+    const CPipe fresh;
+    EXPECT_EQ(fresh.GetSpec(), keywords::specUndefined);
+    EXPECT_EQ(fresh.GetClassName(), keywords::classPipe);
+
+    CPipe copy = fresh;
+    copy.SetSpec(L"Б");
+    EXPECT_EQ(fresh.GetSpec(), keywords::specUndefined);
+    EXPECT_EQ(CPipe().GetSpec(), keywords::specUndefined);
+
+    CPipe moved = std::move(first);
+    EXPECT_EQ(moved.GetSpec(), L"ГОСТ 10704");
+    CPipe assigned;
+    assigned = moved;
+    moved.SetSpec(L"");
+    EXPECT_EQ(assigned.GetSpec(), L"ГОСТ 10704");
+    EXPECT_EQ(assigned.GetClassName(), L"AT_OTHER");
+    EXPECT_EQ(moved.GetSpec(), L"");
+    EXPECT_EQ(RecordOf(fresh), RecordOf(CPipe()));
+}
+
 TEST(PxfRecords, NodeResultsStartAtZero) {
     const NodeParams results;
     const double values[] = {results.Fx,         results.Fy,        results.Fz,    results.Mx,

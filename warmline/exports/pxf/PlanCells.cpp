@@ -1,6 +1,7 @@
 #include "warmline/exports/pxf/PlanCells.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace wl {
@@ -21,11 +22,12 @@ std::size_t Hash(std::int64_t x, std::int64_t y) {
 
 }  // namespace
 
-CPlanCells::CPlanCells(double side)
-    : m_side(std::isfinite(side) && side > 0.0 ? side : 1.0), m_slots(kFirstSlots) {}
-
-std::int64_t CPlanCells::Index(double coordinate) const {
-    return static_cast<std::int64_t>(std::floor(coordinate / m_side));
+CPlanCells::CPlanCells(double side, std::size_t items)
+    : m_side(std::isfinite(side) && side > 0.0 ? side : 1.0),
+      m_reach(4e18 * m_side),
+      // At most half the slots are used: two cells an item take four slots.
+      m_slots(std::max(kFirstSlots, std::bit_ceil(4 * items))) {
+    m_links.reserve(2 * items);
 }
 
 std::size_t CPlanCells::SlotOf(const Cell& cell) const {
@@ -54,10 +56,6 @@ void CPlanCells::File(const Cell& cell, std::size_t item) {
     }
     m_links.push_back({item, m_slots[at].first});
     m_slots[at].first = m_links.size() - 1;
-}
-
-bool CPlanCells::Indexed(double coordinate) const {
-    return std::isfinite(coordinate) && std::fabs(coordinate) < 4e18 * m_side;
 }
 
 void CPlanCells::Add(std::size_t item, const AcGePoint3d& a, const AcGePoint3d& b, double margin) {

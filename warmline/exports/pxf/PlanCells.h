@@ -4,8 +4,10 @@
 // the point. An item over too many cells is listed for every point instead.
 //
 // The cells live in one open-addressed table and their items in one list of links, so filing
-// an item allocates nothing but the odd growth of the two.
+// an item allocates nothing but the odd growth of the two; told how many items will come, the
+// grid makes room for them at once.
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -16,8 +18,9 @@ namespace wl {
 
 class CPlanCells {
 public:
-    // The cell side in drawing units; a side that is no positive number is taken as 1.
-    explicit CPlanCells(double side);
+    // The cell side in drawing units; a side that is no positive number is taken as 1. Room is
+    // made for `items` items of a cell or two each.
+    explicit CPlanCells(double side, std::size_t items = 0);
 
     // Files the item over its plan box, widened by the margin on every side.
     void Add(std::size_t item, const AcGePoint3d& a, const AcGePoint3d& b, double margin);
@@ -48,15 +51,19 @@ private:
         std::size_t next;
     };
 
-    // Within the range whose cells have an index; a point beyond it lies in none.
-    bool Indexed(double coordinate) const;
-    std::int64_t Index(double coordinate) const;
+    // Within the range whose cells have an index; a point beyond it lies in none. False for a
+    // coordinate that is not a number or infinite, as for one out of reach.
+    bool Indexed(double coordinate) const { return std::fabs(coordinate) < m_reach; }
+    std::int64_t Index(double coordinate) const {
+        return static_cast<std::int64_t>(std::floor(coordinate / m_side));
+    }
     // The slot of the cell, or the free slot where it would go.
     std::size_t SlotOf(const Cell& cell) const;
     void File(const Cell& cell, std::size_t item);
     void Grow();
 
     double m_side;
+    double m_reach;             // the coordinates' bound below which cells have an index
     std::vector<Slot> m_slots;  // a power of two of them, at most half used
     std::size_t m_used = 0;
     std::vector<Link> m_links;

@@ -1,6 +1,7 @@
 #include "warmline/exports/pxf/PxfModelBuilder.h"
 
 #include <algorithm>
+#include <numbers>
 #include <tuple>
 
 #include "bom/construction/Expression.h"
@@ -20,27 +21,14 @@ namespace wl {
 
 namespace {
 
-bool IsSupport(const CString& kind) {
-    return kind == tracing::SupportInfo::s_DevName || kind == tracing::FixedSupportInfo::s_DevName;
-}
-
-bool IsPipe(const PxfElement& element) {
-    // A casing is a pipe of one point: it has no span to split.
-    return element.kindName == tracing::PipeInfo::s_DevName && element.nodeList.size() >= 2;
-}
-
-PxfElement PointElement(const tracing::PointDevice& device, const CString& network) {
-    PxfElement element;
-    element.kindName = device.name;
-    element.networkName = network;
-    element.nodeList.push_back({device.pos, 0});
-    // The named anchor points follow in the order of their names.
-    for (const auto& [name, point] : device.points) element.nodeList.push_back({point, 0});
-    element.deviceInfo.SetName(device.name);
+// The point device's record: the drawing's catalogue entry for it, or else its own parameters.
+tracing::CAbstructDevice PointRecord(const tracing::PointDevice& device) {
+    tracing::CAbstructDevice record;
+    record.SetName(device.name);
     ISessionHost* host = GetSessionHost();
-    if (host == nullptr || !host->GetDrawingDevice(device.key, &element.deviceInfo))
-        element.deviceInfo.SetInfoMap(device.params);
-    return element;
+    if (host == nullptr || !host->GetDrawingDevice(device.key, &record))
+        record.SetInfoMap(device.params);
+    return record;
 }
 
 }  // namespace
@@ -52,7 +40,30 @@ bool CPxfModelBuilder::Build(const CTracingModel& tracing, pxf::CPXFModel& model
     return true;
 }
 
+const CString& CPxfModelBuilder::Named(const CString& name) {
+    // Runs of one kind are common: the last name is tried first.
+    if (m_lastName == nullptr || *m_lastName != name) m_lastName = &*m_names.insert(name).first;
+    return *m_lastName;
+}
+
+PxfElement& CPxfModelBuilder::AddElement(const CString& kind, const CString& network,
+                                         std::initializer_list<AcGePoint3d> points) {
+    PxfElement& element = m_elements.emplace_back();
+    element.kindName = &kind;
+    element.networkName = &network;
+    element.firstNode = m_nodes.size();
+    for (const AcGePoint3d& point : points) AddNode(element, point);
+    return element;
+}
+
+void CPxfModelBuilder::AddNode(PxfElement& element, const AcGePoint3d& point, int number) {
+    // Only the last element made takes nodes: its list ends the builder's.
+    m_nodes.push_back({point, number});
+    ++element.nodeCount;
+}
+
 bool CPxfModelBuilder::Collect(const CTracingModel& tracing) {
+    Reserve(tracing);
     CollectGraphElements(tracing);
     MergeCoincidentNodes();
     NumberRemainingNodes();
@@ -61,24 +72,44 @@ bool CPxfModelBuilder::Collect(const CTracingModel& tracing) {
     return true;
 }
 
-void CPxfModelBuilder::CollectGraphElements(const CTracingModel& tracing) {
+void CPxfModelBuilder::Reserve(const CTracingModel& tracing) {
+    // Each edge a pipe of two nodes, each point device an element of its point and anchors,
+    // each device on the net an element of one node, and each support one piece more.
+    std::size_t elements = 0;
+    std::size_t nodes = 0;
     for (const auto& [network, graph] : tracing.GetGraphs()) {
         for (const auto& [index, edge] : graph.GetEdgeMap()) {
-            PxfElement& pipe = m_elements.emplace_back();
-            pipe.kindName = edge.GetPipeInfo().GetName();
-            pipe.nodeList = {{edge.GetPipeStart(), 0}, {edge.GetPipeEnd(), 0}};
+            elements += 1 + 2 * edge.GetDevicesOnNet().size();
+            nodes += 2 + 3 * edge.GetDevicesOnNet().size();
+        }
+        for (const auto& [index, vertex] : graph.GetVertexMap()) {
+            if (vertex.GetPointDevVec().size() != 1) continue;
+            ++elements;
+            nodes += 1 + vertex.GetPointDevVec().front().points.size();
+        }
+    }
+    m_elements.reserve(m_elements.size() + elements);
+    m_nodes.reserve(m_nodes.size() + nodes);
+}
+
+void CPxfModelBuilder::CollectGraphElements(const CTracingModel& tracing) {
+    // An edge's record is a pipe's whatever the kind it names.
+    const CString& pipeKind = Named(tracing::PipeInfo::s_DevName);
+    for (const auto& [networkName, graph] : tracing.GetGraphs()) {
+        const CString& network = Named(networkName);
+        for (const auto& [index, edge] : graph.GetEdgeMap()) {
+            PxfElement& pipe =
+                AddElement(pipeKind, network, {edge.GetPipeStart(), edge.GetPipeEnd()});
             // The edge's record, shared until it is named.
             pipe.deviceInfo = edge.GetPipeInfo();
             pipe.deviceInfo.SetName(tracing::PipeInfo::s_DevName);
-            pipe.networkName = network;
         }
         for (const auto& [index, vertex] : graph.GetVertexMap()) {
             if (vertex.GetPointDevVec().size() != 1) continue;
             const tracing::PointDevice& device = vertex.GetPointDevVec().front();
-            PxfElement element = PointElement(device, network);
-            if (element.kindName == tracing::BranchInfo::s_DevName) {
-                const CString angle =
-                    element.deviceInfo.GetParamStr(tracing::DevicesKeyWords::s_Angule);
+            tracing::CAbstructDevice record = PointRecord(device);
+            if (device.name == tracing::BranchInfo::s_DevName) {
+                const CString angle = record.GetParamStr(tracing::DevicesKeyWords::s_Angule);
                 // An angle that holds no number (such as an unfilled "[Угол]") is a lost
                 // bend, not a straight joint; "90 град" still reads as 90.
                 const double degrees = cmnCommonFuncs::string2double(angle);
@@ -86,26 +117,28 @@ void CPxfModelBuilder::CollectGraphElements(const CTracingModel& tracing) {
                     m_leftOutBends.push_back({network, device.pos});
                 if (degrees < 1.0) continue;
             }
-            m_elements.push_back(std::move(element));
+            PxfElement& element = AddElement(Named(device.name), network, {device.pos});
+            // The named anchor points follow in the order of their names.
+            for (const auto& [name, point] : device.points) AddNode(element, point);
+            element.deviceInfo = std::move(record);
         }
     }
 }
 
 void CPxfModelBuilder::MergeCoincidentNodes() {
     // Every node against every node of the other elements, element by element in list order;
-    // the cells only find the pairs, which are taken in that order.
-    struct NodeAt {
-        std::size_t element;
-        std::size_t node;
-    };
-    std::vector<NodeAt> nodes;
+    // the cells only find the pairs, which are taken in that order. The nodes lie in element
+    // order, so a node's index orders the pairs as its element and place in it do.
     const double tol = AcGeContext::gTol.equalPoint();
-    CPlanCells cells(std::max(tol * 1e4, 1e-6));
+    // A side off the decimal grid: a point at round coordinates lies inside one cell rather
+    // than on the corner of four, so it is filed once.
+    CPlanCells cells(std::max(tol * 1e4, 1e-6) * std::numbers::sqrt2, m_nodes.size());
+    std::vector<std::size_t> owner(m_nodes.size());
     for (std::size_t e = 0; e < m_elements.size(); ++e) {
-        for (std::size_t n = 0; n < m_elements[e].nodeList.size(); ++n) {
-            const AcGePoint3d& point = m_elements[e].nodeList[n].nodePoint;
-            cells.Add(nodes.size(), point, point, tol);
-            nodes.push_back({e, n});
+        const PxfElement& element = m_elements[e];
+        for (std::size_t n = element.firstNode; n < element.firstNode + element.nodeCount; ++n) {
+            cells.Add(n, m_nodes[n].nodePoint, m_nodes[n].nodePoint, tol);
+            owner[n] = e;
         }
     }
     struct Pair {
@@ -117,22 +150,21 @@ void CPxfModelBuilder::MergeCoincidentNodes() {
     std::vector<Pair> pairs;
     std::vector<std::size_t> near;
     for (std::size_t a = 0; a < m_elements.size(); ++a) {
+        const PxfElement& element = m_elements[a];
         pairs.clear();
-        for (std::size_t own = 0; own < m_elements[a].nodeList.size(); ++own) {
-            const AcGePoint3d& point = m_elements[a].nodeList[own].nodePoint;
+        for (std::size_t own = element.firstNode; own < element.firstNode + element.nodeCount;
+             ++own) {
+            const AcGePoint3d& point = m_nodes[own].nodePoint;
             cells.Near(point, near);
             for (const std::size_t other : near) {
-                const NodeAt& at = nodes[other];
-                if (at.element == a ||
-                    !point.isEqualTo(m_elements[at.element].nodeList[at.node].nodePoint))
-                    continue;
-                pairs.push_back({at.element, own, at.node});
+                if (owner[other] == a || !point.isEqualTo(m_nodes[other].nodePoint)) continue;
+                pairs.push_back({owner[other], own, other});
             }
         }
         std::sort(pairs.begin(), pairs.end());
         for (const Pair& pair : pairs) {
-            PxfNode& first = m_elements[a].nodeList[pair.own];
-            PxfNode& second = m_elements[pair.other].nodeList[pair.theirs];
+            PxfNode& first = m_nodes[pair.own];
+            PxfNode& second = m_nodes[pair.theirs];
             if (second.nodeNumber != 0) {
                 first.nodeNumber = second.nodeNumber;
             } else {
@@ -143,22 +175,19 @@ void CPxfModelBuilder::MergeCoincidentNodes() {
 }
 
 void CPxfModelBuilder::NumberRemainingNodes() {
-    for (PxfElement& element : m_elements) {
-        for (PxfNode& node : element.nodeList) {
-            if (node.nodeNumber == 0) node.nodeNumber = m_nextNumber++;
-        }
+    for (PxfNode& node : m_nodes) {
+        if (node.nodeNumber == 0) node.nodeNumber = m_nextNumber++;
     }
 }
 
 void CPxfModelBuilder::AddDevicesOnNet(const CTracingModel& tracing) {
-    for (const auto& [network, graph] : tracing.GetGraphs()) {
+    for (const auto& [networkName, graph] : tracing.GetGraphs()) {
+        const CString& network = Named(networkName);
         for (const auto& [index, edge] : graph.GetEdgeMap()) {
             for (const tracing::DeviceOnNet& device : edge.GetDevicesOnNet()) {
-                PxfElement& element = m_elements.emplace_back();
-                element.kindName = device.name;
+                PxfElement& element = AddElement(Named(device.name), network, {});
+                AddNode(element, device.pos, ++m_nextNumber);
                 element.deviceInfo = device.device;
-                element.networkName = network;
-                element.nodeList.push_back({device.pos, ++m_nextNumber});
             }
         }
     }
@@ -168,43 +197,59 @@ void CPxfModelBuilder::SplitPipesAtSupports() {
     // The first pipe in list order whose segment holds the support; pieces split off are
     // filed as they are appended, and a shortened pipe stays where its whole lay.
     const double tol = AcGeContext::gTol.equalPoint();
+    // The builder holds one text of each name: the kinds are told by their texts' places.
+    const CString* const pipeKind = &Named(tracing::PipeInfo::s_DevName);
+    const CString* const slidingKind = &Named(tracing::SupportInfo::s_DevName);
+    const CString* const fixedKind = &Named(tracing::FixedSupportInfo::s_DevName);
+    const auto isPipe = [pipeKind](const PxfElement& element) {
+        // A casing is a pipe of one point: it has no span to split.
+        return element.kindName == pipeKind && element.nodeCount >= 2;
+    };
+    const auto isSupport = [slidingKind, fixedKind](const PxfElement& element) {
+        return element.kindName == slidingKind || element.kindName == fixedKind;
+    };
+    const auto start = [this](const PxfElement& pipe) -> PxfNode& {
+        return m_nodes[pipe.firstNode];
+    };
+    const auto end = [this](const PxfElement& pipe) -> PxfNode& {
+        return m_nodes[pipe.firstNode + 1];
+    };
     double length = 0.0;
     std::size_t pipes = 0;
     for (const PxfElement& element : m_elements) {
-        if (!IsPipe(element)) continue;
-        length += element.nodeList[0].nodePoint.distanceTo(element.nodeList[1].nodePoint);
+        if (!isPipe(element)) continue;
+        length += start(element).nodePoint.distanceTo(end(element).nodePoint);
         ++pipes;
     }
-    CPlanCells cells(pipes == 0 ? 1.0 : length / static_cast<double>(pipes));
+    // Each support may split one pipe: its piece is filed too.
+    const std::size_t supports =
+        static_cast<std::size_t>(std::count_if(m_elements.begin(), m_elements.end(), isSupport));
+    CPlanCells cells(pipes == 0 ? 1.0 : length / static_cast<double>(pipes), pipes + supports);
     const auto file = [&](std::size_t at) {
-        if (IsPipe(m_elements[at]))
-            cells.Add(at, m_elements[at].nodeList[0].nodePoint,
-                      m_elements[at].nodeList[1].nodePoint, tol);
+        const PxfElement& element = m_elements[at];
+        if (isPipe(element)) cells.Add(at, start(element).nodePoint, end(element).nodePoint, tol);
     };
     for (std::size_t at = 0; at < m_elements.size(); ++at) file(at);
-    // The pieces are made in place, after the elements they copy.
-    m_elements.reserve(m_elements.size() +
-                       static_cast<std::size_t>(std::count_if(
-                           m_elements.begin(), m_elements.end(),
-                           [](const PxfElement& e) { return IsSupport(e.kindName); })));
     std::vector<std::size_t> near;
     for (std::size_t i = 0; i < m_elements.size(); ++i) {
-        if (!IsSupport(m_elements[i].kindName) || m_elements[i].nodeList.empty()) continue;
-        const PxfNode support = m_elements[i].nodeList.front();
+        if (!isSupport(m_elements[i]) || m_elements[i].nodeCount == 0) continue;
+        const PxfNode support = m_nodes[m_elements[i].firstNode];
         cells.Near(support.nodePoint, near);
         for (const std::size_t p : near) {
-            if (!IsPipe(m_elements[p])) continue;
-            const PxfNode& start = m_elements[p].nodeList[0];
-            const PxfNode& end = m_elements[p].nodeList[1];
+            if (!isPipe(m_elements[p])) continue;
+            const AcGePoint3d& from = start(m_elements[p]).nodePoint;
+            const AcGePoint3d& to = end(m_elements[p]).nodePoint;
             // A support at a pipe's end leaves the pipe whole: there is no piece to make.
-            if (support.nodePoint.isEqualTo(start.nodePoint) ||
-                support.nodePoint.isEqualTo(end.nodePoint))
-                continue;
-            if (!AcGeLineSeg3d(start.nodePoint, end.nodePoint).isOn(support.nodePoint)) continue;
-            const PxfNode last = end;
-            m_elements[p].nodeList[1] = support;
+            if (support.nodePoint.isEqualTo(from) || support.nodePoint.isEqualTo(to)) continue;
+            if (!AcGeLineSeg3d(from, to).isOn(support.nodePoint)) continue;
+            const PxfNode last = end(m_elements[p]);
+            end(m_elements[p]) = support;
+            // The piece takes the pipe's names and shares its record.
             PxfElement& rest = m_elements.emplace_back(m_elements[p]);
-            rest.nodeList = {support, last};
+            rest.firstNode = m_nodes.size();
+            rest.nodeCount = 0;
+            AddNode(rest, support.nodePoint, support.nodeNumber);
+            AddNode(rest, last.nodePoint, last.nodeNumber);
             file(m_elements.size() - 1);
             break;
         }
@@ -225,7 +270,7 @@ void CPxfModelBuilder::FillRecords(pxf::CPXFModel& model) const {
     ISessionHost* host = GetSessionHost();
     const CWLDraft* draft = host == nullptr ? nullptr : host->GetCurrentDraft();
     const double scale = PlanScale(draft);
-    for (const PxfElement& element : m_elements) AppendRecord(element, scale, model);
+    AppendRecords(m_elements, m_nodes, scale, model);
 }
 
 }  // namespace wl

@@ -1,7 +1,9 @@
 #include "warmline/exports/pxf/PxfRecords.h"
 
 #include <cstddef>
+#include <map>
 #include <utility>
+#include <vector>
 
 #include "bom/tracing/KeyWords.h"
 #include "bom/tracing/devices/DeviceKinds.h"
@@ -23,22 +25,22 @@ constexpr double kMillimetresPerMetre = 1000.0;
 // Reads an element's parameters and its nodes' points in millimetres.
 class ElementValues {
 public:
-    ElementValues(const PxfElement& element, double scale) : m_element(element), m_scale(scale) {}
+    ElementValues(const PxfElement& element, std::span<const PxfNode> nodes, double scale)
+        : m_element(element), m_nodes(nodes), m_scale(scale) {}
 
     std::wstring Text(const CString& key) const {
         return m_element.deviceInfo.GetParamStr(key).str();
     }
     double Number(const CString& key) const { return m_element.deviceInfo.GetParamDouble(key); }
-    const std::wstring& Network() const { return m_element.networkName.str(); }
-    int NodeNumber(std::size_t node) const { return m_element.nodeList[node].nodeNumber; }
-    double X(std::size_t node) const { return m_element.nodeList[node].nodePoint.x * m_scale; }
-    double Y(std::size_t node) const { return m_element.nodeList[node].nodePoint.y * m_scale; }
-    double Z(std::size_t node) const {
-        return m_element.nodeList[node].nodePoint.z * kMillimetresPerMetre;
-    }
+    const std::wstring& Network() const { return m_element.networkName->str(); }
+    int NodeNumber(std::size_t node) const { return m_nodes[node].nodeNumber; }
+    double X(std::size_t node) const { return m_nodes[node].nodePoint.x * m_scale; }
+    double Y(std::size_t node) const { return m_nodes[node].nodePoint.y * m_scale; }
+    double Z(std::size_t node) const { return m_nodes[node].nodePoint.z * kMillimetresPerMetre; }
 
 private:
     const PxfElement& m_element;
+    std::span<const PxfNode> m_nodes;
     double m_scale;
 };
 
@@ -47,8 +49,9 @@ private:
     (record).Set##Stem##_Y((values).Y(node));     \
     (record).Set##Stem##_Z((values).Z(node))
 
+// Each record is made in its list and filled there.
 void AppendPipe(const ElementValues& values, pxf::CPXFModel& model) {
-    pxf::CPipe pipe;
+    pxf::CPipe& pipe = model.GetPipeVec4M().emplace_back();
     pipe.SetSpec(values.Text(Keys::s_Gost));
     pipe.SetThickness(values.Number(Keys::s_Thikness));
     pipe.SetNominalSize(values.Number(Keys::s_DN));
@@ -57,11 +60,10 @@ void AppendPipe(const ElementValues& values, pxf::CPXFModel& model) {
     PXF_SET_POINT(pipe, Endpoint2, values, 1);
     pipe.SetNodeNum2(values.NodeNumber(1));
     pipe.SetMarking(values.Network());
-    model.GetPipeVec4M().push_back(std::move(pipe));
 }
 
 void AppendBend(const ElementValues& values, pxf::CPXFModel& model) {
-    pxf::CBend bend;
+    pxf::CBend& bend = model.GetBendVec4M().emplace_back();
     bend.SetSpec(values.Text(Keys::s_Gost));
     bend.SetThickness(values.Number(Keys::s_Thikness));
     PXF_SET_POINT(bend, Endpoint1, values, 0);
@@ -73,11 +75,10 @@ void AppendBend(const ElementValues& values, pxf::CPXFModel& model) {
     bend.SetMarking(values.Network());
     bend.SetRadius(values.Number(Keys::s_RTurn));
     bend.SetAngle(values.Number(Keys::s_Angule));
-    model.GetBendVec4M().push_back(std::move(bend));
 }
 
 void AppendTee(const ElementValues& values, pxf::CPXFModel& model) {
-    pxf::CTee tee;
+    pxf::CTee& tee = model.GetTeeVec4M().emplace_back();
     tee.SetSpec(values.Text(Keys::s_Gost));
     PXF_SET_POINT(tee, Endpoint1, values, 0);
     tee.SetNodeNum1(values.NodeNumber(0));
@@ -90,11 +91,10 @@ void AppendTee(const ElementValues& values, pxf::CPXFModel& model) {
     tee.SetNominalSize2(values.Number(Keys::s_DN));
     PXF_SET_POINT(tee, IntersecPoint, values, 1);
     tee.SetMarking(values.Network());
-    model.GetTeeVec4M().push_back(std::move(tee));
 }
 
 void AppendReducer(const ElementValues& values, pxf::CPXFModel& model) {
-    pxf::CReducer reducer;
+    pxf::CReducer& reducer = model.GetReducerVec4M().emplace_back();
     reducer.SetSpec(values.Text(Keys::s_Gost));
     PXF_SET_POINT(reducer, Endpoint1, values, 0);
     reducer.SetNodeNum1(values.NodeNumber(0));
@@ -103,42 +103,61 @@ void AppendReducer(const ElementValues& values, pxf::CPXFModel& model) {
     reducer.SetNodeNum2(values.NodeNumber(2));
     reducer.SetNominalSize2(values.Number(Keys::s_DN1));
     reducer.SetMarking(values.Network());
-    model.GetReducerVec4M().push_back(std::move(reducer));
 }
 
 void AppendSupport(const ElementValues& values, bool fixed, pxf::CPXFModel& model) {
-    pxf::CSupport support;
+    pxf::CSupport& support = model.GetSupportVec4M().emplace_back();
     if (fixed) support.SetClassName(pxf::keywords::classFixedSupport);
     support.SetSpec(values.Text(Keys::s_Gost));
     PXF_SET_POINT(support, ConnectionPoint, values, 0);
     support.SetConnectionNode(values.NodeNumber(0));
     support.SetMarking(values.Network());
-    model.GetSupportVec4M().push_back(std::move(support));
 }
 
 #undef PXF_SET_POINT
+
+// Makes room for more records in the model's list of the kind.
+template <class Record, std::vector<Record>& (pxf::CPXFModel::*List)() const>
+void Reserve(pxf::CPXFModel& model, std::size_t more) {
+    std::vector<Record>& list = (model.*List)();
+    list.reserve(list.size() + more);
+}
 
 struct RecordKind {
     const CString& kind;
     std::size_t nodes;
     void (*append)(const ElementValues&, pxf::CPXFModel&);
+    void (*reserve)(pxf::CPXFModel&, std::size_t);
 };
 
+constexpr auto kPipes = &Reserve<pxf::CPipe, &pxf::CPXFModel::GetPipeVec4M>;
+constexpr auto kBends = &Reserve<pxf::CBend, &pxf::CPXFModel::GetBendVec4M>;
+constexpr auto kTees = &Reserve<pxf::CTee, &pxf::CPXFModel::GetTeeVec4M>;
+constexpr auto kReducers = &Reserve<pxf::CReducer, &pxf::CPXFModel::GetReducerVec4M>;
+constexpr auto kSupports = &Reserve<pxf::CSupport, &pxf::CPXFModel::GetSupportVec4M>;
+
 const RecordKind kRecordKinds[] = {
-    {tracing::PipeInfo::s_DevName, 2, &AppendPipe},
-    {tracing::BranchInfo::s_DevName, 3, &AppendBend},
-    {tracing::TeeInfo::s_DevName, 4, &AppendTee},
-    {tracing::PolyConnectDevice::s_DevName, 4, &AppendTee},
-    {tracing::AdapterInfo::s_DevName, 3, &AppendReducer},
+    {tracing::PipeInfo::s_DevName, 2, &AppendPipe, kPipes},
+    {tracing::BranchInfo::s_DevName, 3, &AppendBend, kBends},
+    {tracing::TeeInfo::s_DevName, 4, &AppendTee, kTees},
+    {tracing::PolyConnectDevice::s_DevName, 4, &AppendTee, kTees},
+    {tracing::AdapterInfo::s_DevName, 3, &AppendReducer, kReducers},
     {tracing::SupportInfo::s_DevName, 1,
      [](const ElementValues& values, pxf::CPXFModel& model) {
          AppendSupport(values, false, model);
-     }},
+     },
+     kSupports},
     {tracing::FixedSupportInfo::s_DevName, 1,
-     [](const ElementValues& values, pxf::CPXFModel& model) {
-         AppendSupport(values, true, model);
-     }},
+     [](const ElementValues& values, pxf::CPXFModel& model) { AppendSupport(values, true, model); },
+     kSupports},
 };
+
+// The kind whose record the element gives, or null.
+const RecordKind* KindOf(const PxfElement& element) {
+    for (const RecordKind& kind : kRecordKinds)
+        if (*element.kindName == kind.kind) return &kind;
+    return nullptr;
+}
 
 }  // namespace
 
@@ -148,12 +167,31 @@ AcGePoint3d DrawingPoint(double x, double y, double z, double scale) {
     return AcGePoint3d(x / scale, y / scale, z / kMillimetresPerMetre);
 }
 
-void AppendRecord(const PxfElement& element, double scale, pxf::CPXFModel& model) {
-    for (const RecordKind& kind : kRecordKinds) {
-        if (element.kindName != kind.kind) continue;
-        if (element.nodeList.size() >= kind.nodes)
-            kind.append(ElementValues(element, scale), model);
-        return;
+void AppendRecords(std::span<const PxfElement> elements, std::span<const PxfNode> nodes,
+                   double scale, pxf::CPXFModel& model) {
+    // The elements of a kind share one name: the kind is looked for once per run of it.
+    std::vector<const RecordKind*> kinds;
+    kinds.reserve(elements.size());
+    const CString* lastName = nullptr;
+    const RecordKind* lastKind = nullptr;
+    for (const PxfElement& element : elements) {
+        if (element.kindName != lastName) {
+            lastName = element.kindName;
+            lastKind = KindOf(element);
+        }
+        kinds.push_back(lastKind != nullptr && element.nodeCount >= lastKind->nodes ? lastKind
+                                                                                    : nullptr);
+    }
+    std::map<void (*)(pxf::CPXFModel&, std::size_t), std::size_t> more;
+    for (const RecordKind* kind : kinds)
+        if (kind != nullptr) ++more[kind->reserve];
+    for (const auto& [reserve, count] : more) reserve(model, count);
+    for (std::size_t at = 0; at < elements.size(); ++at) {
+        const PxfElement& element = elements[at];
+        if (kinds[at] != nullptr)
+            kinds[at]->append(
+                ElementValues(element, nodes.subspan(element.firstNode, element.nodeCount), scale),
+                model);
     }
 }
 

@@ -223,14 +223,14 @@ TEST_F(PxfModelBuilderTest, NodesAtOnePointShareOneNumberAndOnlyThey) {
     std::map<int, std::pair<double, double>> points;
     for (const wl::PxfElement& element : builder.GetElements()) {
         // The devices on the net have numbers of their own, shared only with their pieces.
-        if (element.kindName != tracing::PipeInfo::s_DevName) continue;
-        for (const wl::PxfNode& node : element.nodeList) {
+        if (*element.kindName != tracing::PipeInfo::s_DevName) continue;
+        for (const wl::PxfNode& node : builder.GetNodes(element)) {
             const std::pair<double, double> at{node.nodePoint.x, node.nodePoint.y};
             const bool own =
                 std::any_of(builder.GetElements().begin(), builder.GetElements().end(),
                             [&](const wl::PxfElement& e) {
-                                return e.kindName != tracing::PipeInfo::s_DevName &&
-                                       e.nodeList.front().nodeNumber == node.nodeNumber;
+                                return *e.kindName != tracing::PipeInfo::s_DevName &&
+                                       builder.GetNodes(e).front().nodeNumber == node.nodeNumber;
                             });
             if (own) continue;
             EXPECT_EQ(numbers.emplace(at, node.nodeNumber).first->second, node.nodeNumber);
