@@ -50,7 +50,7 @@ bool CAbstructDevice::GetKey(CString& key) const {
 }
 
 void CAbstructDevice::SetName(const CString& name) {
-    if (!m_name || *m_name != name) m_name = std::make_shared<const CString>(name);
+    if (m_name != name) m_name = name;
     // A shared map that already holds the name stays shared.
     const auto given = Params().find(s_NameParam);
     if (given == Params().end() || given->second != name) EditParams()[s_NameParam] = name;

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "bom/shared/DeviceInterfaces.h"
+#include "bom/tracing/devices/SharedText.h"
 
 namespace tracing {
 
@@ -32,7 +33,9 @@ public:
     // False for an empty map, which leaves the parameters as they were; the map's "Name"
     // becomes the device's name.
     bool SetInfoMap(const ParamMap& info) override;
-    CString GetName() const override { return m_name ? *m_name : CString(); }
+    CString GetName() const override { return m_name.Get(); }
+    // The name last set, shared with the copies of the record.
+    const SharedText& GetNameText() const { return m_name; }
     // The key the host's sink makes of the device; false without a sink or with an empty key.
     bool GetKey(CString& key) const override;
 
@@ -64,8 +67,8 @@ protected:
     void SetParams(ParamMap params);
 
 private:
-    std::shared_ptr<const CString> m_name;  // null while empty; copies share the text
-    std::shared_ptr<ParamMap> m_params;     // null while empty
+    SharedText m_name;
+    std::shared_ptr<ParamMap> m_params;  // null while empty
 };
 
 }  // namespace tracing
