@@ -34,12 +34,14 @@ public:
     // becomes the device's name.
     bool SetInfoMap(const ParamMap& info) override;
     CString GetName() const override { return m_name.Get(); }
-    // The name last set, shared with the copies of the record.
-    const SharedText& GetNameText() const { return m_name; }
+    // The name as a text the record's copies share; it reads as GetName().
+    virtual SharedText GetNameText() const { return m_name; }
     // The key the host's sink makes of the device; false without a sink or with an empty key.
     bool GetKey(CString& key) const override;
 
     void SetName(const CString& name);
+    // The same, the record then sharing the given text.
+    void ShareName(const SharedText& name);
     const CString& GetParam(const CString& key) const;
     CString GetGOST() const;
     // The quantity computed by its instruction; "" without instructions, without one for the
@@ -67,6 +69,9 @@ protected:
     void SetParams(ParamMap params);
 
 private:
+    // The parameter that holds the name made to read as the name.
+    void PutNameParam();
+
     SharedText m_name;
     std::shared_ptr<ParamMap> m_params;  // null while empty
 };

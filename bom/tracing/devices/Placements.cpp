@@ -11,7 +11,7 @@ DeviceOnNet::DeviceOnNet(const CAbstructDevice& source, const CString& typeName,
     : pos(position), device(source) {
     // The source's own parameters under its kind's name, copied once; the placement's kind
     // is that name's text, and so is its type when they read alike.
-    device.SetName(source.GetName());
+    device.ShareName(source.GetNameText());
     name = device.GetNameText();
     type = typeName == name ? name : SharedText(typeName);
 }

@@ -129,6 +129,28 @@ TEST(SharedParams, APlacementsKindAndTypeAreItsRecordsNameText) {
     EXPECT_EQ(unnamed.name, FixedSupportInfo::s_DevName);
     EXPECT_EQ(unnamed.device.GetName(), FixedSupportInfo::s_DevName);
     EXPECT_TRUE(unnamed.type.SharesWith(unnamed.name));
+    // Placements of two records of one kind share the kind's one text.
+    EXPECT_TRUE(unnamed.name.SharesWith(
+        DeviceOnNet(FixedSupportInfo(), L"Опора", AcGePoint3d(0, 0, 1)).name));
+}
+
+TEST(SharedParams, ARecordsNameTextReadsAsItsName) {
+    CAbstructDevice plain;
+    EXPECT_TRUE(plain.GetNameText().IsEmpty());
+    plain.SetName(L"Труба");
+    EXPECT_EQ(plain.GetNameText(), plain.GetName());
+    const SupportInfo kind;
+    EXPECT_EQ(kind.GetNameText(), kind.GetName());
+    EXPECT_TRUE(kind.GetNameText().SharesWith(SupportInfo().GetNameText()));
+    // A shared name goes into the parameters as a set one does.
+    CAbstructDevice shared = Named(L"Опора", Row());
+    shared.ShareName(kind.GetNameText());
+    EXPECT_TRUE(shared.GetNameText().SharesWith(kind.GetNameText()));
+    EXPECT_EQ(shared.GetParam(L"Name"), L"Опора");
+    shared.ShareName(FixedSupportInfo().GetNameText());
+    EXPECT_EQ(shared.GetName(), FixedSupportInfo::s_DevName);
+    EXPECT_EQ(shared.GetParam(L"Name"), FixedSupportInfo::s_DevName);
+    EXPECT_EQ(shared.GetParam(L"ГОСТ"), L"ГОСТ 1");
 }
 
 TEST(SharedParams, AnotherTextInOneCopyLeavesTheOthers) {
