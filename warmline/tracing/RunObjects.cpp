@@ -15,6 +15,7 @@
 #include "warmline/plan-model/PlanModel.h"
 #include "warmline/trace-cuts/PipeAxes.h"
 #include "warmline/trace-cuts/TraceCutProject.h"
+#include "warmline/tracing/SupportRecords.h"
 #include "warmline/tracing/TracingBuilder.h"
 
 namespace wl {
@@ -66,6 +67,79 @@ void ReserveSupports(CTracingBuilder::Runs& nets,
             if (count != supportsOnEdge.end())
                 runs[k].slidingSupports.reserve(runs[k].slidingSupports.size() + count->second);
         }
+}
+
+// The first run of a network on an edge and its line, made once for all the supports there:
+// putting supports on a run leaves its points as they are.
+struct RunOnEdge {
+    TracingInput* run = nullptr;
+    kest::geometry::CSegmentLine3d line;
+};
+
+// A network of a cut that takes the drawn sliding supports: its record, whose map the supports
+// on every edge share, and its pipe's place on the cut.
+struct NetSupport {
+    tracing::SupportInfo info;
+    PipeOffset pipe;
+    double halfDiameter = 0.0;
+    std::vector<TracingInput>* runs = nullptr;
+    std::unordered_map<std::size_t, RunOnEdge> onEdges;
+
+    // The support on the network's first run on the edge, at the run's point nearest to the
+    // given one.
+    void AddTo(std::size_t edge, const AcGePoint3d& point) {
+        const auto [known, added] = onEdges.try_emplace(edge);
+        if (added) {
+            const auto [first, last] = RunsOn(*runs, edge);
+            if (first != last)
+                known->second = {&*first, kest::geometry::CSegmentLine3d(first->points)};
+        }
+        TracingInput* run = known->second.run;
+        if (run == nullptr) return;
+        const CPoint3d given = kest::cad::ToKest(point);
+        CPoint3d nearest = given;
+        known->second.line.GetClosestPointTo(given, nearest, false);
+        run->slidingSupports.emplace_back(nearest.distanceTo(given) > kSamePoint ? nearest : given,
+                                          info);
+    }
+};
+
+// The networks of a cut that take the drawn supports, in the cut's order, and whether every
+// net but the support's has its pipe.
+struct CutSupports {
+    bool complete = false;
+    std::vector<NetSupport> nets;
+    // A net with the support device but without its network ends the list, told per support.
+    bool netMissing = false;
+};
+
+CutSupports ReadCutSupports(const CTraceCutProject& cut, CTracingBuilder::Runs& runs,
+                            SupportRecords& records) {
+    CutSupports supports;
+    std::vector<PipeOffset> pipes;
+    supports.complete = GetPipeOffsets(cut, pipes);
+    if (!supports.complete) return supports;
+    for (const TraceCutNetProp& net : cut.GetNets()) {
+        const TraceCutDevice* device =
+            net.FindDevice(tracing::SupportInfo::s_DevName, tracing::SupportInfo::s_DevName);
+        if (device == nullptr) continue;
+        if (net.GetNet() == nullptr) {
+            supports.netMissing = true;
+            break;
+        }
+        const CString marking = net.GetMarking();
+        // A later net of one marking gives its pipe.
+        const auto pipe =
+            std::ranges::find(pipes | std::views::reverse, marking, &PipeOffset::marking);
+        const auto netRuns = runs.find(marking);
+        if (pipe == std::ranges::rend(pipes) || netRuns == runs.end()) continue;
+        NetSupport& support = supports.nets.emplace_back();
+        support.info = records.Of(*device);
+        support.pipe = *pipe;
+        support.halfDiameter = net.GetPipeDiameter() / 1000.0 * 0.5;
+        support.runs = &netRuns->second;
+    }
+    return supports;
 }
 
 const std::wstring* FindKey(const std::map<std::wstring, std::wstring>& keys, const CString& name) {
@@ -128,18 +202,8 @@ void CTracingBuilder::AddSlidingSupports(const CPlanModel& model) {
     const CTraceGraph* graph = model.GetTraceGraph();
     if (graph == nullptr) return;
     const double factor = 1000.0 / model.GetScale();
-    // Each net's support record and its pipe's half diameter, read once for all supports.
-    struct NetSupport {
-        tracing::SupportInfo info;
-        double halfDiameter = 0.0;
-    };
-    std::map<const TraceCutNetProp*, NetSupport> netSupports;
-    // Each cut's pipe nets, and whether every net but the support's has its pipe.
-    struct CutPipes {
-        bool complete = false;
-        std::vector<PipeOffset> pipes;
-    };
-    std::map<const CTraceCutProject*, CutPipes> cutPipes;
+    SupportRecords supportRecords;
+    std::map<const CTraceCutProject*, CutSupports> cutSupports;
     const std::vector<SLSupportInfo>& records = model.GetSLSupports();
     std::vector<std::size_t> recordEdges;
     recordEdges.reserve(records.size());
@@ -177,51 +241,20 @@ void CTracingBuilder::AddSlidingSupports(const CPlanModel& model) {
             acutPrintf(L"\nНе удалось получить отметку на оси трассы в точке установки опоры!");
             continue;
         }
-        const auto [pipes, read] = cutPipes.try_emplace(cut);
-        if (read) pipes->second.complete = GetPipeOffsets(*cut, pipes->second.pipes);
-        if (!pipes->second.complete) {
+        const auto [supports, read] = cutSupports.try_emplace(cut);
+        if (read) supports->second = ReadCutSupports(*cut, m_runs, supportRecords);
+        if (!supports->second.complete) {
             acutPrintf(L"\nНе удалось получить положения сетей по разрезу трассы.");
             continue;
         }
-        for (const TraceCutNetProp& net : cut->GetNets()) {
-            const TraceCutDevice* device =
-                net.FindDevice(tracing::SupportInfo::s_DevName, tracing::SupportInfo::s_DevName);
-            if (device == nullptr) continue;
-            if (net.GetNet() == nullptr) {
-                acutPrintf(L"\nОшибка при обращении к сети на разрезе!");
-                break;
-            }
-            const CString marking = net.GetMarking();
-            // A later net of one marking gives its pipe.
-            const auto pipe = std::ranges::find(pipes->second.pipes | std::views::reverse, marking,
-                                                &PipeOffset::marking);
-            if (pipe == std::ranges::rend(pipes->second.pipes)) continue;
-            const auto [known, added] = netSupports.try_emplace(&net);
-            if (added) {
-                known->second.info.SetInfoMap(device->parameters);
-                // Named once here, the net's supports on every edge share one map.
-                known->second.info.SetName(tracing::SupportInfo::s_DevName);
-                known->second.halfDiameter = net.GetPipeDiameter() / 1000.0 * 0.5;
-            }
-            AcGePoint3d point =
-                PipeAxisAt(AcGePoint3d(position.x, position.y, 0.0), normal, mark, factor, *pipe);
-            point.z -= known->second.halfDiameter;
-            const auto runs = m_runs.find(marking);
-            if (runs != m_runs.end()) AddSupportToRun(runs->second, id, point, known->second.info);
+        for (NetSupport& net : supports->second.nets) {
+            AcGePoint3d point = PipeAxisAt(AcGePoint3d(position.x, position.y, 0.0), normal, mark,
+                                           factor, net.pipe);
+            point.z -= net.halfDiameter;
+            net.AddTo(id, point);
         }
+        if (supports->second.netMissing) acutPrintf(L"\nОшибка при обращении к сети на разрезе!");
     }
-}
-
-void CTracingBuilder::AddSupportToRun(std::vector<TracingInput>& runs, std::size_t edge,
-                                      const AcGePoint3d& point, const tracing::SupportInfo& info) {
-    const auto on = RunsOn(runs, edge);
-    if (on.first == on.second) return;
-    TracingInput& run = *on.first;
-    const CPoint3d given = kest::cad::ToKest(point);
-    CPoint3d nearest = given;
-    kest::geometry::CSegmentLine3d(run.points).GetClosestPointTo(given, nearest, false);
-    run.slidingSupports.emplace_back(nearest.distanceTo(given) > kSamePoint ? nearest : given,
-                                     info);
 }
 
 void CTracingBuilder::AddCompensators(const CPlanModel& model) {

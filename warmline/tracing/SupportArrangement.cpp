@@ -14,6 +14,7 @@
 #include "warmline/plan-commands/SupportSpans.h"
 #include "warmline/plan-model/PlanModel.h"
 #include "warmline/trace-cuts/TraceCutDevice.h"
+#include "warmline/tracing/SupportRecords.h"
 #include "warmline/tracing/TracingBuilder.h"
 
 namespace wl {
@@ -39,14 +40,6 @@ bool EndsAt(const Span& span, const AcGePoint2d& point) {
 
 bool Holds(const Span& span, const AcGePoint2d& point) {
     return AcGeLineSeg2d(span.first, span.second).isOn(point);
-}
-
-tracing::SupportInfo SupportOf(const TracingInput& run) {
-    tracing::SupportInfo info;
-    info.SetInfoMap(run.supportDevice->parameters);
-    // Named here, the support's record on its edge shares this map.
-    info.SetName(tracing::SupportInfo::s_DevName);
-    return info;
 }
 
 // The spacing of the edge's smallest pipe in drawing units; false when the edge has no pipe
@@ -144,19 +137,21 @@ std::vector<CPoint2d> Positions(const Span& span, double spacing) {
 
 // Every network's pipe on the edge gets the supports of the spans where it passes them.
 void SupportSpans(CTracingBuilder& builder, const CPlanModel& model, std::size_t edge,
-                  const std::vector<Span>& spans, double spacing) {
+                  const std::vector<Span>& spans, double spacing, SupportRecords& records) {
     for (const Span& span : spans)
         for (const CPoint2d& position : Positions(span, spacing))
             for (const auto& [name, point] :
                  builder.GetPipePointsAt(model, kest::cad::ToAcGe(position)))
                 for (TracingInput& run : builder.GetRuns().at(name))
                     if (run.edge == edge && run.supportDevice != nullptr)
-                        run.slidingSupports.emplace_back(kest::cad::ToKest(point), SupportOf(run));
+                        run.slidingSupports.emplace_back(kest::cad::ToKest(point),
+                                                         records.Of(*run.supportDevice));
 }
 
 // The support where the line across the leg at a position meets a run segment along the leg,
 // unless the run has one there already.
-void SupportOnLeg(TracingInput& run, const AcGeLine2d& leg, const AcGeLine2d& across) {
+void SupportOnLeg(TracingInput& run, const AcGeLine2d& leg, const AcGeLine2d& across,
+                  SupportRecords& records) {
     for (std::size_t k = 0; k + 1 < run.points.size(); ++k) {
         const AcGeLineSeg2d stretch(Plan(run.points[k]), Plan(run.points[k + 1]));
         AcGePoint2d crossing;
@@ -168,12 +163,12 @@ void SupportOnLeg(TracingInput& run, const AcGeLine2d& leg, const AcGeLine2d& ac
         const CPoint3d point(crossing.x, crossing.y, onRun.distanceTo(ground));
         bool known = false;
         for (const auto& [at, info] : run.slidingSupports) known = known || at.isEqualTo(point);
-        if (!known) run.slidingSupports.emplace_back(point, SupportOf(run));
+        if (!known) run.slidingSupports.emplace_back(point, records.Of(*run.supportDevice));
     }
 }
 
 void SupportLegs(CTracingBuilder& builder, const CPlanModel& model, const std::vector<Span>& legs,
-                 double spacing) {
+                 double spacing, SupportRecords& records) {
     for (const Span& leg : legs) {
         const AcGeLine2d legLine(leg.first, leg.second);
         const AcGeVector2d across = (leg.second - leg.first).perpVector();
@@ -182,7 +177,7 @@ void SupportLegs(CTracingBuilder& builder, const CPlanModel& model, const std::v
             const AcGeLine2d line(kest::cad::ToAcGe(position), across);
             for (const auto& [name, base] : atBase)
                 for (TracingInput& run : builder.GetRuns().at(name))
-                    if (run.supportDevice != nullptr) SupportOnLeg(run, legLine, line);
+                    if (run.supportDevice != nullptr) SupportOnLeg(run, legLine, line, records);
         }
     }
 }
@@ -192,6 +187,7 @@ void SupportLegs(CTracingBuilder& builder, const CPlanModel& model, const std::v
 void CTracingBuilder::ArrangeSlidingSupports(const CPlanModel& model) {
     const CTraceGraph* graph = model.GetTraceGraph();
     if (graph == nullptr || model.GetScale() <= 0) return;
+    SupportRecords records;
     for (const auto& [id, edge] : graph->GetEdgeMap()) {
         const Span axis(kest::cad::ToAcGe(edge.GetSegment().GetStart()),
                         kest::cad::ToAcGe(edge.GetSegment().GetEnd()));
@@ -204,8 +200,8 @@ void CTracingBuilder::ArrangeSlidingSupports(const CPlanModel& model) {
         std::vector<Span> legs;
         SplitAtCompensators(model, spans, legs);
         SplitAtFixedSupports(model, spans);
-        SupportSpans(*this, model, id, spans, spacing);
-        SupportLegs(*this, model, legs, spacing);
+        SupportSpans(*this, model, id, spans, spacing, records);
+        SupportLegs(*this, model, legs, spacing, records);
     }
 }
 

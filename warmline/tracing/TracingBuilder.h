@@ -69,8 +69,6 @@ private:
     void AddDrainageRun(const CPlanModel& model, const std::vector<std::size_t>& vertices,
                         const kest::geometry::CVector2d& normal, const TraceCutDevice& drainage,
                         std::size_t edge, int scale);
-    static void AddSupportToRun(std::vector<TracingInput>& runs, std::size_t edge,
-                                const AcGePoint3d& point, const tracing::SupportInfo& info);
 
     Runs m_runs;
 };

@@ -50,10 +50,20 @@ bool CAbstructDevice::GetKey(CString& key) const {
 }
 
 void CAbstructDevice::SetName(const CString& name) {
-    if (!m_name || *m_name != name) m_name = std::make_shared<const CString>(name);
+    if (m_name != name) m_name = name;
+    PutNameParam();
+}
+
+void CAbstructDevice::ShareName(const SharedText& name) {
+    if (!m_name.SharesWith(name)) m_name = name;
+    PutNameParam();
+}
+
+void CAbstructDevice::PutNameParam() {
     // A shared map that already holds the name stays shared.
     const auto given = Params().find(s_NameParam);
-    if (given == Params().end() || given->second != name) EditParams()[s_NameParam] = name;
+    if (given == Params().end() || given->second != m_name.Get())
+        EditParams()[s_NameParam] = m_name.Get();
 }
 
 const CString& CAbstructDevice::GetParam(const CString& key) const {

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "bom/shared/DeviceInterfaces.h"
+#include "bom/tracing/devices/SharedText.h"
 
 namespace tracing {
 
@@ -32,11 +33,15 @@ public:
     // False for an empty map, which leaves the parameters as they were; the map's "Name"
     // becomes the device's name.
     bool SetInfoMap(const ParamMap& info) override;
-    CString GetName() const override { return m_name ? *m_name : CString(); }
+    CString GetName() const override { return m_name.Get(); }
+    // The name as a text the record's copies share; it reads as GetName().
+    virtual SharedText GetNameText() const { return m_name; }
     // The key the host's sink makes of the device; false without a sink or with an empty key.
     bool GetKey(CString& key) const override;
 
     void SetName(const CString& name);
+    // The same, the record then sharing the given text.
+    void ShareName(const SharedText& name);
     const CString& GetParam(const CString& key) const;
     CString GetGOST() const;
     // The quantity computed by its instruction; "" without instructions, without one for the
@@ -64,8 +69,11 @@ protected:
     void SetParams(ParamMap params);
 
 private:
-    std::shared_ptr<const CString> m_name;  // null while empty; copies share the text
-    std::shared_ptr<ParamMap> m_params;     // null while empty
+    // The parameter that holds the name made to read as the name.
+    void PutNameParam();
+
+    SharedText m_name;
+    std::shared_ptr<ParamMap> m_params;  // null while empty
 };
 
 }  // namespace tracing

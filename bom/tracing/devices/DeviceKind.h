@@ -10,6 +10,11 @@ template <class Kind>
 class CDeviceKind : public CAbstructDevice {
 public:
     CString GetName() const override { return Kind::s_DevName; }
+    // One text for every record of the kind.
+    SharedText GetNameText() const override {
+        static const SharedText name(Kind::s_DevName);
+        return name;
+    }
 };
 
 template <class Kind>

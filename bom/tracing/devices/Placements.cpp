@@ -8,9 +8,12 @@ namespace tracing {
 
 DeviceOnNet::DeviceOnNet(const CAbstructDevice& source, const CString& typeName,
                          const AcGePoint3d& position)
-    : pos(position), device(source), type(typeName), name(source.GetName()) {
-    // The source's own parameters under its kind's name, copied once.
-    device.SetName(name);
+    : pos(position), device(source) {
+    // The source's own parameters under its kind's name, copied once; the placement's kind
+    // is that name's text, and so is its type when they read alike.
+    device.ShareName(source.GetNameText());
+    name = device.GetNameText();
+    type = typeName == name ? name : SharedText(typeName);
 }
 
 void DeviceOnNet::CreateCase(const ParamMap& parameters, const AcGePoint3d& position,

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "bom/tracing/devices/AbstructDevice.h"
+#include "bom/tracing/devices/SharedText.h"
 #include "platform/ge/Point3d.h"
 
 namespace tracing {
@@ -47,8 +48,9 @@ struct DeviceOnNet {
     NamedPoints points;  // a casing's "Начало" and "Конец"
     CAbstructDevice device;
     ParamMap values;  // a casing's "Длинна"
-    CString type;     // "Опора", "Неподвижная опора", "Футляр"
-    CString name;     // the device kind
+    // Shared with the copies: a support's kind and type are one text with its record's name.
+    SharedText type;  // "Опора", "Неподвижная опора", "Футляр"
+    SharedText name;  // the device kind
 };
 
 }  // namespace tracing

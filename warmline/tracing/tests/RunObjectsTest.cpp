@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <vector>
+
 #include "warmline/tracing/TracingBuilder.h"
 #include "warmline/tracing/TracingModel.h"
 #include "warmline/tracing/tests/TracingDrawing.h"
@@ -150,6 +153,38 @@ TEST_F(TracingDrawing, ANetWithoutItsBaseModelNetStopsTheSupportThere) {
     // The net before it has both supports, the one after it none.
     EXPECT_EQ(builder.GetRuns().at(L"Т1").front().slidingSupports.size(), 2u);
     EXPECT_TRUE(builder.GetRuns().at(L"Т2").front().slidingSupports.empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TracingDrawing, ANetsDrawnSupportsOnEveryEdgeShareOneRecord) {
+    wl::CPlanModel& built = Model({{0, 0, 100, 0}, {100, 0, 200, 0}});
+    built.GetSLSupports() = {Sliding(25, 0), Sliding(150, 0), Sliding(75, 0)};
+    wl::CTracingBuilder builder;
+    wl::CTracingModel tracing;
+    ASSERT_TRUE(builder.Build(built, tracing));
+    std::map<CString, std::vector<const tracing::DeviceOnNet*>> supports;
+    for (const auto& [name, graph] : tracing.GetGraphs())
+        for (const auto& [id, edge] : graph.GetEdgeMap())
+            for (const tracing::DeviceOnNet& device : edge.GetDevicesOnNet())
+                supports[name].push_back(&device);
+    ASSERT_EQ(supports.size(), 2u);
+    for (const auto& [name, devices] : supports) {
+        ASSERT_EQ(devices.size(), 3u) << platform::WideToUtf8(name.GetString());
+        const tracing::DeviceOnNet& first = *devices.front();
+        EXPECT_EQ(first.name, tracing::SupportInfo::s_DevName);
+        EXPECT_EQ(first.device.GetParam(L"Name"), tracing::SupportInfo::s_DevName);
+        EXPECT_TRUE(first.type.SharesWith(first.name));
+        for (const tracing::DeviceOnNet* device : devices) {
+            EXPECT_EQ(&device->device.GetParam(L"Name"), &first.device.GetParam(L"Name"));
+            EXPECT_TRUE(device->name.SharesWith(first.name));
+        }
+    }
+    // Each net's support device gives its own record.
+    EXPECT_NE(&supports.at(L"Т1").front()->device.GetParam(L"Name"),
+              &supports.at(L"Т2").front()->device.GetParam(L"Name"));
 }
 
 }  // namespace

@@ -113,6 +113,89 @@ TEST(SharedParams, RenamingToTheNameItHoldsKeepsTheMapShared) {
     EXPECT_EQ(source.GetParam(L"Name"), SupportInfo::s_DevName);
 }
 
+TEST(SharedParams, APlacementsKindAndTypeAreItsRecordsNameText) {
+    SupportInfo source;
+    source.SetName(SupportInfo::s_DevName);
+    const DeviceOnNet onNet(source, SupportInfo::s_DevName, AcGePoint3d(1, 2, 3));
+    EXPECT_TRUE(onNet.name.SharesWith(source.GetNameText()));
+    EXPECT_TRUE(onNet.type.SharesWith(onNet.name));
+    EXPECT_TRUE(onNet.device.GetNameText().SharesWith(onNet.name));
+    // Another type is a text of its own.
+    const DeviceOnNet fixed(source, FixedSupportInfo::s_DevName, AcGePoint3d(1, 2, 3));
+    EXPECT_EQ(fixed.type, FixedSupportInfo::s_DevName);
+    EXPECT_FALSE(fixed.type.SharesWith(fixed.name));
+    // A record never named gets its kind's name.
+    const DeviceOnNet unnamed(FixedSupportInfo(), FixedSupportInfo::s_DevName, {});
+    EXPECT_EQ(unnamed.name, FixedSupportInfo::s_DevName);
+    EXPECT_EQ(unnamed.device.GetName(), FixedSupportInfo::s_DevName);
+    EXPECT_TRUE(unnamed.type.SharesWith(unnamed.name));
+    // Placements of two records of one kind share the kind's one text.
+    EXPECT_TRUE(unnamed.name.SharesWith(
+        DeviceOnNet(FixedSupportInfo(), L"Опора", AcGePoint3d(0, 0, 1)).name));
+}
+
+TEST(SharedParams, ARecordsNameTextReadsAsItsName) {
+    CAbstructDevice plain;
+    EXPECT_TRUE(plain.GetNameText().IsEmpty());
+    plain.SetName(L"Труба");
+    EXPECT_EQ(plain.GetNameText(), plain.GetName());
+    const SupportInfo kind;
+    EXPECT_EQ(kind.GetNameText(), kind.GetName());
+    EXPECT_TRUE(kind.GetNameText().SharesWith(SupportInfo().GetNameText()));
+    // A shared name goes into the parameters as a set one does.
+    CAbstructDevice shared = Named(L"Опора", Row());
+    shared.ShareName(kind.GetNameText());
+    EXPECT_TRUE(shared.GetNameText().SharesWith(kind.GetNameText()));
+    EXPECT_EQ(shared.GetParam(L"Name"), L"Опора");
+    shared.ShareName(FixedSupportInfo().GetNameText());
+    EXPECT_EQ(shared.GetName(), FixedSupportInfo::s_DevName);
+    EXPECT_EQ(shared.GetParam(L"Name"), FixedSupportInfo::s_DevName);
+    EXPECT_EQ(shared.GetParam(L"ГОСТ"), L"ГОСТ 1");
+}
+
+TEST(SharedParams, AnotherTextInOneCopyLeavesTheOthers) {
+    SupportInfo source;
+    source.SetName(SupportInfo::s_DevName);
+    const DeviceOnNet first(source, SupportInfo::s_DevName, AcGePoint3d(1, 2, 3));
+    DeviceOnNet second = first;
+    ASSERT_TRUE(second.name.SharesWith(first.name));
+    const std::function<void(DeviceOnNet&)> writes[] = {
+        [](DeviceOnNet& d) { d.name = L"Футляр"; },
+        [](DeviceOnNet& d) { d.type = CString(L"Неподвижная опора"); },
+        [](DeviceOnNet& d) { d.name = SharedText(); },
+        [](DeviceOnNet& d) { d.device.SetName(L"Труба"); },
+        [](DeviceOnNet& d) {
+            d.CreateCase({{L"Dн", L"159"}}, {}, {}, AcGePoint3d(1, 0, 0), 1.0);
+        },
+    };
+    for (const auto& write : writes) {
+        DeviceOnNet copy = first;
+        write(copy);
+        EXPECT_EQ(first.name, L"Опора");
+        EXPECT_EQ(first.type, L"Опора");
+        EXPECT_EQ(first.device.GetName(), L"Опора");
+        EXPECT_EQ(second.name, L"Опора");
+        EXPECT_EQ(second.type, SupportInfo::s_DevName);
+        EXPECT_EQ(source.GetName(), L"Опора");
+    }
+    DeviceOnNet renamed = first;
+    renamed.name = L"Футляр";
+    EXPECT_EQ(renamed.name, L"Футляр");
+    EXPECT_EQ(renamed.type, L"Опора");
+    EXPECT_FALSE(renamed.name == first.name);
+}
+
+TEST(SharedParams, AnEmptySharedTextReadsAsAnEmptyText) {
+    const SharedText none;
+    EXPECT_TRUE(none.IsEmpty());
+    EXPECT_EQ(none, L"");
+    EXPECT_EQ(none.Get(), CString());
+    EXPECT_TRUE(SharedText(L"").IsEmpty());
+    EXPECT_EQ(SharedText(L"Опора"), SharedText(CString(L"Опора")));
+    EXPECT_FALSE(SharedText(L"Опора").SharesWith(SharedText(L"Опора")));
+    EXPECT_STREQ(SharedText(L"Опора").GetString(), L"Опора");
+}
+
 TEST(SharedParams, AMovedRecordTakesTheMapAndLeavesNone) {
     CAbstructDevice source = Named(L"Опора", Row());
     const CString* const gost = &source.GetParam(L"ГОСТ");
