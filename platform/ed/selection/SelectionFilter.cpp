@@ -1,10 +1,13 @@
 #include "platform/ed/selection/SelectionFilter.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "platform/base/strings/CString.h"
 #include "platform/db/entities/BlockReference.h"
 #include "platform/db/objects/Stub.h"
+#include "platform/db/objects/XDataApps.h"
 #include "platform/db/tables/BlockTable.h"
 #include "platform/ed/CadWildcard.h"
 
@@ -25,13 +28,12 @@ std::wstring BlockName(const AcDbEntity& entity) {
     return name;
 }
 
+// The names read in place: a selection tests every entity of the drawing.
 bool HasXData(const AcDbEntity& entity, std::wstring_view pattern) {
-    const ResBufChain data(entity.xData());
-    for (const resbuf* item = data.get(); item != nullptr; item = item->rbnext)
-        if (item->restype == 1001 && item->resval.rstring != nullptr &&
-            MatchesCadWildcard(item->resval.rstring, pattern))
-            return true;
-    return false;
+    const std::vector<platform::db::XDataApp>& apps = platform::db::XDataApps(entity);
+    return std::any_of(apps.begin(), apps.end(), [&](const platform::db::XDataApp& app) {
+        return MatchesCadWildcard(app.name, pattern);
+    });
 }
 
 std::optional<bool> PassesItem(const AcDbEntity& entity, const resbuf& item) {
