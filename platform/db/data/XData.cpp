@@ -125,7 +125,13 @@ size_t MergedSize(const std::vector<XDataApp>& held, const std::vector<XDataApp>
     };
     std::vector<Sized> sizes;
     sizes.reserve(held.size() + given.size());
-    for (const XDataApp& app : held) sizes.push_back({&app.name, AppSize(app)});
+    for (const XDataApp& app : held) {
+        // Data the chain replaces or removes never counts: its size is not worked out.
+        const bool replaced = std::any_of(given.begin(), given.end(), [&](const XDataApp& g) {
+            return SameName(app.name, g.name.c_str());
+        });
+        sizes.push_back({&app.name, replaced ? 0 : AppSize(app)});
+    }
     for (const XDataApp& app : given) {
         const auto same = std::find_if(sizes.begin(), sizes.end(), [&](const Sized& sized) {
             return SameName(*sized.name, app.name.c_str());
