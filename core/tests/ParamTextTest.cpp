@@ -169,6 +169,27 @@ TEST(ParameterText, OnlyMapsWithXmlNamesAndCharactersCanBeWritten) {
     EXPECT_FALSE(CanWriteAsText(control));
 }
 
+// The store's one pass: the golden text for a map that can be written, nothing for one that
+// cannot, whichever entry is the bad one.
+TEST(ParameterText, WritingAsTextChecksAndWritesInOnePass) {
+    CString text = L"earlier";
+    ASSERT_TRUE(WriteAsText(SampleMap(), text));
+    EXPECT_EQ(platform::WideToUtf8(text.str()), Golden());
+    const struct {
+        const wchar_t* key;
+        const wchar_t* value;
+    } bad[] = {{L"1st", L"x"}, {L"aa", L"a\x07"}, {L"zz", L"\xFFFE"}, {L"", L"x"}};
+    for (const auto& entry : bad) {
+        SCOPED_TRACE(platform::WideToUtf8(entry.key));
+        CoreMap map = SampleMap();
+        SetDataToCoreMap(map, entry.key, entry.value);
+        text = L"earlier";
+        EXPECT_FALSE(WriteAsText(map, text));
+        EXPECT_TRUE(text.IsEmpty());
+        EXPECT_FALSE(CanWriteAsText(map));
+    }
+}
+
 TEST(ParameterPieces, TheTextIsCutInto128UnitPiecesBehindTheirCount) {
     for (const int length : {0, 1, 127, 128, 129, 255, 256, 300}) {
         SCOPED_TRACE(length);

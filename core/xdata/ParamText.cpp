@@ -1,5 +1,7 @@
 #include "core/xdata/ParamText.h"
 
+#include <string>
+
 #include "common/text/NumberText.h"
 #include "common/text/Tokens.h"
 #include "core/params/NumberViews.h"
@@ -10,25 +12,47 @@ namespace kest::core::text {
 
 namespace {
 
-CString Escaped(const CString& text) {
-    CString escaped;
-    escaped.Preallocate(text.GetLength());
-    for (const wchar_t ch : text.str()) {
+void AppendEscaped(CString& text, const CString& content) {
+    for (const wchar_t ch : content.str()) {
         switch (ch) {
             case L'&':
-                escaped += L"&amp;";
+                text += L"&amp;";
                 break;
             case L'<':
-                escaped += L"&lt;";
+                text += L"&lt;";
                 break;
             case L'>':
-                escaped += L"&gt;";
+                text += L"&gt;";
                 break;
             default:
-                escaped.AppendChar(ch);
+                text += ch;
         }
     }
-    return escaped;
+}
+
+// The entry's element, its value's text given: every store of an object writes its whole map.
+void AppendElement(CString& text, const CString& key, const CoreParam& value,
+                   const CString& content) {
+    const std::wstring type = std::to_wstring(static_cast<int>(value.GetType()));
+    text += L"<";
+    text += key;
+    text += L" type=\"";
+    text.Append(type.c_str(), static_cast<int>(type.size()));
+    text += L"\"";
+    if (content.IsEmpty()) {
+        text += L"/>\r\n";
+        return;
+    }
+    text += L">";
+    AppendEscaped(text, content);
+    text += L"</";
+    text += key;
+    text += L">\r\n";
+}
+
+bool IsWritable(const CString& key, const CString& content) {
+    return platform::xml::IsXmlName(key.str()) &&
+           platform::xml::FindDisallowedChar(content.str()) == std::wstring::npos;
 }
 
 // A point is the leading numbers of exactly `count` pieces of the text cut at blanks.
@@ -70,21 +94,20 @@ CoreParam ValueOf(const CString& text, int type) {
 
 void MapToXMLStr(CString& text, const CoreMap& map) {
     text.Empty();
+    for (const auto& [key, value] : map) AppendElement(text, key, value, value.ToString());
+}
+
+bool WriteAsText(const CoreMap& map, CString& text) {
+    text.Empty();
     for (const auto& [key, value] : map) {
         const CString content = value.ToString();
-        text += L"<";
-        text += key;
-        text.AppendFormat(L" type=\"%d\"", static_cast<int>(value.GetType()));
-        if (content.IsEmpty()) {
-            text += L"/>\r\n";
-            continue;
+        if (!IsWritable(key, content)) {
+            text.Empty();
+            return false;
         }
-        text += L">";
-        text += Escaped(content);
-        text += L"</";
-        text += key;
-        text += L">\r\n";
+        AppendElement(text, key, value, content);
     }
+    return true;
 }
 
 int TrimString(const CString& text, std::vector<CString>& pieces) {
@@ -106,11 +129,8 @@ bool XMLStrToMap(const CString& text, CoreMap& map) {
 }
 
 bool CanWriteAsText(const CoreMap& map) {
-    for (const auto& [key, value] : map) {
-        if (!platform::xml::IsXmlName(key.str())) return false;
-        if (platform::xml::FindDisallowedChar(value.ToString().str()) != std::wstring::npos)
-            return false;
-    }
+    for (const auto& [key, value] : map)
+        if (!IsWritable(key, value.ToString())) return false;
     return true;
 }
 

@@ -22,5 +22,8 @@ bool XMLStrToMap(const CString& text, CoreMap& map);
 // The map can be written as a text that reads back: every key is an XML name and every
 // value's text holds only characters XML allows.
 bool CanWriteAsText(const CoreMap& map);
+// MapToXMLStr when CanWriteAsText holds, each value's text made once; otherwise false and the
+// text empty.
+bool WriteAsText(const CoreMap& map, CString& text);
 
 }  // namespace kest::core::text

@@ -17,9 +17,8 @@ constexpr int kLastItemNumber = 32767;
 }  // namespace
 
 bool StoreParamXData(AcDbEntity* entity, const CString& application, int tag, const CoreMap& map) {
-    if (entity == nullptr || application.IsEmpty() || !CanWriteAsText(map)) return false;
     CString text;
-    MapToXMLStr(text, map);
+    if (entity == nullptr || application.IsEmpty() || !WriteAsText(map, text)) return false;
     std::vector<CString> pieces;
     const int count = TrimString(text, pieces);
     if (tag - 1 < kFirstItemNumber || tag + count - 1 > kLastItemNumber) return false;

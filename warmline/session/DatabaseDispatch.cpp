@@ -5,7 +5,6 @@
 #include <span>
 #include <vector>
 
-#include "platform/db/data/ResBuf.h"
 #include "platform/db/entities/BlockReference.h"
 #include "platform/db/entities/Circle.h"
 #include "platform/db/entities/Ellipse.h"
@@ -13,6 +12,7 @@
 #include "platform/db/entities/Point.h"
 #include "platform/db/entities/Polyline.h"
 #include "platform/db/entities/Text.h"
+#include "platform/db/objects/XDataApps.h"
 #include "warmline/options/OptionVariables.h"
 #include "warmline/session/WLDraft.h"
 #include "warmline/session/WLDraftImpl.h"
@@ -79,13 +79,6 @@ const Candidate kCandidates[] = {
     {&AcDbText::desc, &Pick<&CWLDraftImpl::TraceSectionReactor>, L"WL_TRACE_SEC"},
 };
 
-bool CarriesData(const AcDbObject* object, const wchar_t* application) {
-    resbuf* data = object->xData(application);
-    if (data == nullptr) return false;
-    acutRelRb(data);
-    return true;
-}
-
 // The candidates in runs of one entity class each, in the table's order.
 struct ClassRun {
     const AcRxClass* entityClass;
@@ -107,19 +100,23 @@ std::vector<ClassRun> ClassRuns() {
 void Dispatch(CWLDraftImpl& draft, const AcDbObject* object, bool modified) {
     if (object == nullptr) return;
     const AcRxClass* objectClass = object->isA();
-    if (objectClass == nullptr) return;
+    // No candidate takes an object without extended data, the most of a drawing's objects.
+    if (objectClass == nullptr || platform::db::XDataApps(*object).empty()) return;
     // Every object of the drawing passes here, so each class is tested once for its run. Each
     // class on its own, since an entity may be of several; within a class the first candidate
-    // that takes the entity ends the class.
+    // that takes the entity ends the class. The data is read in place before any reactor's
+    // look-up, which only the candidates of the object's applications need.
     static const std::vector<ClassRun> runs = ClassRuns();
+    static const AcRxClass* const sectionLabel = AcDbText::desc();
     const AcDbObjectId id = object->objectId();
     for (const ClassRun& run : runs) {
         if (!objectClass->isDerivedFrom(run.entityClass)) continue;
         // Section labels are taken up when changed, never when added.
-        if (run.entityClass == AcDbText::desc() && !modified) continue;
+        if (run.entityClass == sectionLabel && !modified) continue;
         for (const Candidate& candidate : run.candidates) {
+            if (!platform::db::HasXData(*object, candidate.application)) continue;
             CKestBaseReactorWL& reactor = candidate.reactor(draft);
-            if (reactor.IsConnected(id) || !CarriesData(object, candidate.application)) continue;
+            if (reactor.IsConnected(id)) continue;
             reactor.RecordRestored(id);
             break;
         }

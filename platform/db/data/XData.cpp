@@ -1,9 +1,9 @@
 #include <algorithm>
 
 #include "platform/base/strings/CString.h"
-#include "platform/base/strings/Utf8.h"
 #include "platform/db/database/Database.h"
 #include "platform/db/filing/imp/GroupValue.h"
+#include "platform/db/objects/XDataApps.h"
 #include "platform/db/objects/imp/ObjectAccess.h"
 #include "platform/db/tables/RegAppTable.h"
 
@@ -17,6 +17,24 @@ namespace {
 // letters is valid though it takes 510 bytes of UTF-8.
 constexpr size_t kMaxStringChars = 255;
 constexpr size_t kMaxChunkBytes = 127;
+
+// The bytes of the text's UTF-8 form, as platform::WideToUtf8 writes it (a code point it
+// cannot store becomes U+FFFD), counted without writing it.
+size_t Utf8Bytes(std::wstring_view text) {
+    size_t bytes = 0;
+    for (const wchar_t ch : text) {
+        const auto cp = static_cast<char32_t>(ch);
+        if (cp < 0x80)
+            bytes += 1;
+        else if (cp < 0x800)
+            bytes += 2;
+        else if (cp < 0x10000 || cp > 0x10FFFF)
+            bytes += 3;
+        else
+            bytes += 4;
+    }
+    return bytes;
+}
 
 // Without a copy of either name: every read of an application's data asks it of each
 // application the object carries.
@@ -69,40 +87,87 @@ bool IsRegistered(AcDbDatabase* database, const std::wstring& name) {
     return found;
 }
 
+size_t AppSize(const XDataApp& app) {
+    // Each group counts its code, then its value as the drawing format stores it.
+    size_t size = 2 + 8;
+    for (const GroupValue& item : app.items) {
+        size += 2;
+        switch (platform::db::KindOfCode(item.code)) {
+            case ValueKind::kText:
+                size += 2 + Utf8Bytes(std::get<std::wstring>(item.value));
+                break;
+            case ValueKind::kBinary:
+                size += 1 + std::get<platform::db::Bytes>(item.value).size();
+                break;
+            case ValueKind::kPoint:
+                size += 24;
+                break;
+            case ValueKind::kReal:
+                size += 8;
+                break;
+            case ValueKind::kInt16:
+                size += 2;
+                break;
+            default:
+                size += 4;
+                break;
+        }
+    }
+    return size;
+}
+
+// The size the object's data would have with the given applications' data in place of
+// theirs, each application counted once, in a list of sizes as small as the list of names.
+size_t MergedSize(const std::vector<XDataApp>& held, const std::vector<XDataApp>& given) {
+    struct Sized {
+        const std::wstring* name;
+        size_t size;
+    };
+    std::vector<Sized> sizes;
+    sizes.reserve(held.size() + given.size());
+    for (const XDataApp& app : held) {
+        // Data the chain replaces or removes never counts: its size is not worked out.
+        const bool replaced = std::any_of(given.begin(), given.end(), [&](const XDataApp& g) {
+            return SameName(app.name, g.name.c_str());
+        });
+        sizes.push_back({&app.name, replaced ? 0 : AppSize(app)});
+    }
+    for (const XDataApp& app : given) {
+        const auto same = std::find_if(sizes.begin(), sizes.end(), [&](const Sized& sized) {
+            return SameName(*sized.name, app.name.c_str());
+        });
+        if (app.items.empty()) {
+            if (same != sizes.end()) sizes.erase(same);
+        } else if (same != sizes.end()) {
+            same->size = AppSize(app);
+        } else {
+            sizes.push_back({&app.name, AppSize(app)});
+        }
+    }
+    size_t size = 0;
+    for (const Sized& sized : sizes) size += sized.size;
+    return size;
+}
+
 }  // namespace
 
 namespace platform::db {
 
 size_t XDataSize(const std::vector<XDataApp>& apps) {
-    // Each group counts its code, then its value as the drawing format stores it.
     size_t size = 0;
-    for (const XDataApp& app : apps) {
-        size += 2 + 8;
-        for (const GroupValue& item : app.items) {
-            size += 2;
-            switch (KindOfCode(item.code)) {
-                case ValueKind::kText:
-                    size += 2 + platform::WideToUtf8(std::get<std::wstring>(item.value)).size();
-                    break;
-                case ValueKind::kBinary:
-                    size += 1 + std::get<Bytes>(item.value).size();
-                    break;
-                case ValueKind::kPoint:
-                    size += 24;
-                    break;
-                case ValueKind::kReal:
-                    size += 8;
-                    break;
-                case ValueKind::kInt16:
-                    size += 2;
-                    break;
-                default:
-                    size += 4;
-                    break;
-            }
-        }
-    }
+    for (const XDataApp& app : apps) size += AppSize(app);
     return size;
+}
+
+const std::vector<XDataApp>& XDataApps(const AcDbObject& object) {
+    return ObjectAccess::xdata(const_cast<AcDbObject&>(object));
+}
+
+bool HasXData(const AcDbObject& object, const ACHAR* application) {
+    if (application == nullptr) return false;
+    const std::vector<XDataApp>& apps = XDataApps(object);
+    return std::any_of(apps.begin(), apps.end(),
+                       [&](const XDataApp& app) { return SameName(app.name, application); });
 }
 
 }  // namespace platform::db
@@ -136,24 +201,21 @@ Acad::ErrorStatus AcDbObject::setXData(const resbuf* xdata) {
         database() != nullptr ? database() : acdbHostApplicationServices()->workingDatabase();
     for (const XDataApp& app : given)
         if (!IsRegistered(registry, app.name)) return Acad::eRegappIdNotFound;
-
-    std::vector<XDataApp> merged = m_xdata;
+    if (MergedSize(m_xdata, given) > platform::db::kMaxXDataSize) return Acad::eXdataSizeExceeded;
+    assertWriteEnabled();
+    // In place: the other applications' data is neither copied nor rebuilt.
     for (XDataApp& app : given) {
-        auto same = std::find_if(merged.begin(), merged.end(), [&](const XDataApp& a) {
+        const auto same = std::find_if(m_xdata.begin(), m_xdata.end(), [&](const XDataApp& a) {
             return SameName(a.name, app.name.c_str());
         });
         if (app.items.empty()) {
-            if (same != merged.end()) merged.erase(same);
-        } else if (same != merged.end()) {
+            if (same != m_xdata.end()) m_xdata.erase(same);
+        } else if (same != m_xdata.end()) {
             same->items = std::move(app.items);
         } else {
-            merged.push_back(std::move(app));
+            m_xdata.push_back(std::move(app));
         }
     }
-    if (platform::db::XDataSize(merged) > platform::db::kMaxXDataSize)
-        return Acad::eXdataSizeExceeded;
-    assertWriteEnabled();
-    m_xdata = std::move(merged);
     return Acad::eOk;
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/db/database/ProcessEnd.h"
 #include "platform/db/database/ReferenceIndex.h"
+#include "platform/db/database/imp/TellReactors.h"
 #include "platform/db/objects/DatabaseReactor.h"
 #include "platform/db/objects/Stub.h"
 #include "platform/db/objects/Transaction.h"

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/db/database/Database.h"
+#include "platform/db/database/imp/TellReactors.h"
 #include "platform/db/objects/imp/ReactorList.h"
 
 ACDB_DEFINE_ABSTRACT_CLASS(AcDbDatabaseReactor, AcRxObject)
@@ -29,12 +30,6 @@ void AcDbDatabase::removeReactor(AcDbDatabaseReactor* reactor) const {
 }
 
 namespace platform::db {
-
-void TellDatabaseReactors(const AcDbDatabase* database,
-                          const std::function<void(AcDbDatabaseReactor&)>& tell) {
-    if (database == nullptr) return;
-    platform::db::TellListedReactors(DatabaseAccess::reactors(*database), tell);
-}
 
 Acad::ErrorStatus ChangeHeader(const AcDbDatabase& database,
                                std::initializer_list<const ACHAR*> names,

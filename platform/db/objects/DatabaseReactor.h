@@ -36,11 +36,6 @@ public:
 
 namespace platform::db {
 
-// Tells every reactor of the database, in the order they were added; one removed meanwhile
-// is not told. Nothing for a null database.
-void TellDatabaseReactors(const AcDbDatabase* database,
-                          const std::function<void(AcDbDatabaseReactor&)>& tell);
-
 // Makes a change of header variables, telling the reactors before and after it, the result
 // saying whether the change was taken.
 Acad::ErrorStatus ChangeHeader(const AcDbDatabase& database,

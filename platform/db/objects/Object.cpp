@@ -5,6 +5,7 @@
 
 #include "platform/db/database/Database.h"
 #include "platform/db/database/ReferenceIndex.h"
+#include "platform/db/database/imp/TellReactors.h"
 #include "platform/db/filing/MemoryDwgFiler.h"
 #include "platform/db/objects/DatabaseReactor.h"
 #include "platform/db/objects/ObjectReactor.h"

@@ -1,10 +1,13 @@
 #include "platform/ed/selection/SelectionFilter.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "platform/base/strings/CString.h"
 #include "platform/db/entities/BlockReference.h"
 #include "platform/db/objects/Stub.h"
+#include "platform/db/objects/XDataApps.h"
 #include "platform/db/tables/BlockTable.h"
 #include "platform/ed/CadWildcard.h"
 
@@ -25,13 +28,12 @@ std::wstring BlockName(const AcDbEntity& entity) {
     return name;
 }
 
+// The names read in place: a selection tests every entity of the drawing.
 bool HasXData(const AcDbEntity& entity, std::wstring_view pattern) {
-    const ResBufChain data(entity.xData());
-    for (const resbuf* item = data.get(); item != nullptr; item = item->rbnext)
-        if (item->restype == 1001 && item->resval.rstring != nullptr &&
-            MatchesCadWildcard(item->resval.rstring, pattern))
-            return true;
-    return false;
+    const std::vector<platform::db::XDataApp>& apps = platform::db::XDataApps(entity);
+    return std::any_of(apps.begin(), apps.end(), [&](const platform::db::XDataApp& app) {
+        return MatchesCadWildcard(app.name, pattern);
+    });
 }
 
 std::optional<bool> PassesItem(const AcDbEntity& entity, const resbuf& item) {
@@ -51,6 +53,28 @@ std::optional<bool> PassesItem(const AcDbEntity& entity, const resbuf& item) {
     }
 }
 
+// An operator's text as KestUpper gives it, compared letter by letter: the filter is
+// evaluated for every entity of the drawing.
+bool UpperIs(const ACHAR* text, std::wstring_view upper) {
+    const std::wstring_view given(text != nullptr ? text : L"");
+    if (given.size() != upper.size()) return false;
+    for (size_t i = 0; i < given.size(); ++i)
+        if (KestToUpper(given[i]) != upper[i]) return false;
+    return true;
+}
+
+bool IsClosing(const ACHAR* text) {
+    const std::wstring_view given(text != nullptr ? text : L"");
+    return !given.empty() && KestToUpper(given.back()) == L'>';
+}
+
+struct Operator {
+    std::wstring_view opening, kind, closing;
+};
+
+constexpr Operator kAnd{L"<AND", L"AND", L"AND>"};
+constexpr Operator kOperators[] = {kAnd, {L"<OR", L"OR", L"OR>"}, {L"<NOT", L"NOT", L"NOT>"}};
+
 // Reads items from `at` until the end of the chain or a closing operator, which is left in
 // `at`; folds them with AND, OR, or for NOT the one item negated.
 class Evaluator {
@@ -59,29 +83,29 @@ public:
 
     std::optional<bool> run(const resbuf* filter) {
         const resbuf* at = filter;
-        const std::optional<bool> result = group(at, L"AND");
+        const std::optional<bool> result = group(at, kAnd);
         if (!result || at != nullptr) return std::nullopt;
         return result;
     }
 
 private:
-    std::optional<bool> group(const resbuf*& at, const std::wstring& kind) {
+    std::optional<bool> group(const resbuf*& at, const Operator& kind) {
         bool all = true;
         bool any = false;
         int count = 0;
         while (at != nullptr) {
-            if (at->restype == kOperator && KestUpper(at->resval.rstring).ends_with(L">")) break;
+            if (at->restype == kOperator && IsClosing(at->resval.rstring)) break;
             const std::optional<bool> value = item(at);
             if (!value) return std::nullopt;
             all = all && *value;
             any = any || *value;
             ++count;
         }
-        if (kind == L"NOT") {
+        if (kind.kind == L"NOT") {
             if (count != 1) return std::nullopt;
             return !all;
         }
-        return kind == L"OR" ? any : all;
+        return kind.kind == L"OR" ? any : all;
     }
 
     std::optional<bool> item(const resbuf*& at) {
@@ -90,13 +114,13 @@ private:
             at = at->rbnext;
             return value;
         }
-        const std::wstring opening = KestUpper(at->resval.rstring);
-        if (opening.size() < 2 || opening[0] != L'<') return std::nullopt;
-        const std::wstring kind = opening.substr(1);
-        if (kind != L"AND" && kind != L"OR" && kind != L"NOT") return std::nullopt;
+        const Operator* kind = nullptr;
+        for (const Operator& candidate : kOperators)
+            if (UpperIs(at->resval.rstring, candidate.opening)) kind = &candidate;
+        if (kind == nullptr) return std::nullopt;
         at = at->rbnext;
-        const std::optional<bool> value = group(at, kind);
-        if (!value || at == nullptr || KestUpper(at->resval.rstring) != kind + L">")
+        const std::optional<bool> value = group(at, *kind);
+        if (!value || at == nullptr || !UpperIs(at->resval.rstring, kind->closing))
             return std::nullopt;
         at = at->rbnext;
         return value;

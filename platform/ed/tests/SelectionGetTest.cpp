@@ -93,6 +93,10 @@ TEST_F(SelectionGet, MalformedFiltersAndOtherModesAreRefused) {
         made.emplace_back(acutBuildList(-4, L"<OR", RTDXF0, L"LINE", -4, L"AND>", 0));
         made.emplace_back(acutBuildList(-4, L"<NOT", RTDXF0, L"LINE", 8, L"0", -4, L"NOT>", 0));
         made.emplace_back(acutBuildList(-4, L"<XOR", RTDXF0, L"LINE", -4, L"XOR>", 0));
+        made.emplace_back(acutBuildList(-4, L"<ORX", RTDXF0, L"LINE", -4, L"ORX>", 0));
+        made.emplace_back(acutBuildList(-4, L"<", RTDXF0, L"LINE", -4, L">", 0));
+        made.emplace_back(acutBuildList(-4, L"OR", RTDXF0, L"LINE", -4, L"OR>", 0));
+        made.emplace_back(acutBuildList(-4, L"<or", RTDXF0, L"LINE", -4, L"or >", 0));
         made.emplace_back(acutBuildList(62, 1, 0));
         return made;
     }();

@@ -108,6 +108,21 @@ TEST_F(Dispatch, AnEntityOfAnotherClassOrWithoutDataIsNobodys) {
     EXPECT_EQ(draft->GetChangesCount(), 0);
 }
 
+// A candidate that watches the entity already passes it on to the next one of its class that
+// the entity carries data of; the others are not asked.
+TEST_F(Dispatch, AWatchingCandidateLeavesTheEntityToTheNext) {
+    auto& traces = draft->GetTraceCollection();
+    auto& nets = draft->GetSchNetCollection();
+    const AcDbObjectId line = Appended(new AcDbLine(AcGePoint3d(), AcGePoint3d(1, 0, 0)), {});
+    ASSERT_TRUE(traces.ConnectObject(line, false));
+    const int traceChanges = traces.GetChangesCount();
+    WriteData(line, L"WL_TRACE");
+    WriteData(line, L"WL_SCH_NET");
+    EXPECT_EQ(nets.GetChangesCount(), 1);
+    EXPECT_EQ(traces.GetChangesCount(), traceChanges + 1);  // its own reactor's modification
+    EXPECT_EQ(draft->GetChangesCount(), traceChanges + 2);
+}
+
 // Told of a new label, the session leaves it; told of a changed one, it takes it up.
 TEST_F(Dispatch, ASectionLabelCountsWhenModifiedNotWhenAppended) {
     auto& labels = draft->GetImpl().TraceSectionReactor;

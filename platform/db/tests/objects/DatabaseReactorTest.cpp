@@ -1,5 +1,7 @@
 #include <functional>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/base/strings/Utf8.h"
@@ -204,6 +206,72 @@ TEST_F(DatabaseReactor, EachOperationIsToldInTheHostsOrder) {
         log.clear();
         c.step();
         EXPECT_EQ(log, c.told);
+    }
+}
+
+// One of many reactors, writing its number with what it hears of lines; `onModified` runs once,
+// at the first change it hears of.
+class Numbered : public AcDbDatabaseReactor {
+public:
+    Numbered(Log& log, int number) : m_log(log), m_number(number) {}
+
+    void objectAppended(const AcDbDatabase*, const AcDbObject* obj) override {
+        note("appended", obj);
+    }
+    void objectModified(const AcDbDatabase*, const AcDbObject* obj) override {
+        note("modified", obj);
+        if (onModified) std::exchange(onModified, {})();
+    }
+    void objectErased(const AcDbDatabase*, const AcDbObject* obj, Adesk::Boolean erased) override {
+        note(erased ? "erased" : "unerased", obj);
+    }
+
+    std::function<void()> onModified;
+
+private:
+    void note(const char* what, const AcDbObject* obj) {
+        if (obj->isKindOf(AcDbLine::desc()))
+            m_log.push_back(std::to_string(m_number) + " " + what + Undoing(obj));
+    }
+    Log& m_log;
+    int m_number;
+};
+
+// Every reactor hears every notice in the order the reactors were added, however many there
+// are; one that the first removes is not told, one it adds is told from the next notice on.
+TEST_F(DatabaseReactor, ManyReactorsAreToldInTheOrderTheyWereAdded) {
+    for (const int count : {1, 3, 8, 9, 12}) {
+        SCOPED_TRACE(count);
+        db = std::make_unique<AcDbDatabase>();
+        acdbHostApplicationServices()->setWorkingDatabase(db.get());
+        std::vector<std::unique_ptr<Numbered>> reactors;
+        for (int i = 0; i < count; ++i) {
+            reactors.push_back(std::make_unique<Numbered>(log, i));
+            db->addReactor(reactors.back().get());
+        }
+        Numbered late(log, 99);
+        reactors.front()->onModified = [&] {
+            db->removeReactor(reactors.back().get());
+            db->addReactor(&late);
+        };
+        log.clear();
+        line = add(new AcDbLine({0, 0, 0}, {1, 0, 0}));
+        erase(line, true);
+        const auto told = [](int number, const char* what) {
+            return std::to_string(number) + " " + what;
+        };
+        Log expected;
+        for (int i = 0; i < count; ++i) expected.push_back(told(i, "appended"));
+        // The first removes the last when it hears of the new line's close, and adds one.
+        expected.push_back(told(0, "modified"));
+        for (int i = 1; i < count - 1; ++i) expected.push_back(told(i, "modified"));
+        for (const char* what : {"erased", "modified"}) {
+            for (int i = 0; i < count - 1; ++i) expected.push_back(told(i, what));
+            expected.push_back(told(99, what));
+        }
+        EXPECT_EQ(log, expected);
+        for (const auto& reactor : reactors) db->removeReactor(reactor.get());
+        db->removeReactor(&late);
     }
 }
 

@@ -115,6 +115,53 @@ TEST_F(ExtendedData, AllApplicationsTogetherStayWithinSixteenKilobytes) {
     EXPECT_EQ(Set(Texts(L"APP_B", 4, 200)), Acad::eOk);
 }
 
+// A text's bytes are those of its UTF-8 form: a Cyrillic letter 2, the euro sign 3, a
+// character past the basic plane 4, a lone surrogate 3 (it is stored as U+FFFD).
+TEST_F(ExtendedData, TextsCountTheBytesOfTheirUtf8Form) {
+    // 10 for the application, 254 for each text of 250 letters: 16,266; a last text of 113
+    // bytes, with its code and length, makes 16,383, the most there may be.
+    std::wstring last = L"\U0001F600\u20AC\u0436";
+    last += static_cast<wchar_t>(0xD800);
+    last += std::wstring(101, L'x');
+    for (const bool oneMore : {true, false}) {
+        SCOPED_TRACE(oneMore);
+        resbuf* chain = Texts(L"APP_A", 64, 250);
+        resbuf* tail = chain;
+        while (tail->rbnext != nullptr) tail = tail->rbnext;
+        tail->rbnext = acutBuildList(1000, (oneMore ? last + L"x" : last).c_str(), 0);
+        EXPECT_EQ(Set(chain), oneMore ? Acad::eXdataSizeExceeded : Acad::eOk);
+        EXPECT_EQ(Codes(L"APP_A").size(), oneMore ? 0u : 66u);
+    }
+}
+
+// One chain may name several applications, and one twice: the later data stands, and the
+// size is that of the data after the whole chain.
+TEST_F(ExtendedData, AChainIsSizedAsTheDataItLeaves) {
+    ASSERT_EQ(Set(Texts(L"APP_A", 60, 250)), Acad::eOk);
+    // APP_B would not fit beside APP_A's old data, but the same chain makes APP_A small.
+    resbuf* smaller = Texts(L"APP_B", 6, 200);
+    resbuf* tail = smaller;
+    while (tail->rbnext != nullptr) tail = tail->rbnext;
+    tail->rbnext = acutBuildList(1001, L"app_a", 1070, 3, 0);
+    ASSERT_EQ(Set(smaller), Acad::eOk);
+    EXPECT_EQ(Codes(nullptr),
+              (std::vector<int>{1001, 1070, 1001, 1000, 1000, 1000, 1000, 1000, 1000}));
+    // Too big for one application, then taken out again in the same chain: nothing too big
+    // is left, and APP_A goes.
+    resbuf* takenBack = Texts(L"APP_A", 65, 250);
+    tail = takenBack;
+    while (tail->rbnext != nullptr) tail = tail->rbnext;
+    tail->rbnext = acutBuildList(1001, L"APP_A", 0);
+    ASSERT_EQ(Set(takenBack), Acad::eOk);
+    EXPECT_TRUE(Codes(L"APP_A").empty());
+    EXPECT_EQ(Codes(L"APP_B").size(), 7u);
+    // Small first and too big after: refused, and the data as it was.
+    resbuf* growing = acutBuildList(1001, L"APP_B", 1070, 1, 0);
+    growing->rbnext->rbnext = Texts(L"APP_B", 65, 250);
+    EXPECT_EQ(Set(growing), Acad::eXdataSizeExceeded);
+    EXPECT_EQ(Codes(L"APP_B").size(), 7u);
+}
+
 // Ten along x after a quarter turn and the scaling.
 AcGeMatrix3d TurnScaleAndShift(double scale) {
     return AcGeMatrix3d::translation(AcGeVector3d(10, 0, 0)) *

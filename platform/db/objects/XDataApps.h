@@ -1,0 +1,17 @@
+#pragma once
+// An object's extended data read where it lies: a test of many objects for an application's
+// name need not copy each object's data into result buffers.
+
+#include <vector>
+
+#include "platform/db/objects/Object.h"
+
+namespace platform::db {
+
+// The data of every application, in the order the object keeps it.
+const std::vector<XDataApp>& XDataApps(const AcDbObject& object);
+// Whether the object carries data of the application, the names compared as xData compares
+// them; false for a null name.
+bool HasXData(const AcDbObject& object, const ACHAR* application);
+
+}  // namespace platform::db
