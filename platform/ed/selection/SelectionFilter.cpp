@@ -1,6 +1,7 @@
 #include "platform/ed/selection/SelectionFilter.h"
 
-#include <string>
+#include <iterator>
+#include <string_view>
 
 #include "platform/base/strings/CString.h"
 #include "platform/db/entities/BlockReference.h"
@@ -34,6 +35,10 @@ bool HasXData(const AcDbEntity& entity, std::wstring_view pattern) {
     return false;
 }
 
+bool Testable(short code) {
+    return code == 0 || code == RTDXF0 || code == 2 || code == 8 || code == 1001;
+}
+
 std::optional<bool> PassesItem(const AcDbEntity& entity, const resbuf& item) {
     const ACHAR* pattern = item.resval.rstring == nullptr ? L"" : item.resval.rstring;
     switch (item.restype) {
@@ -51,53 +56,84 @@ std::optional<bool> PassesItem(const AcDbEntity& entity, const resbuf& item) {
     }
 }
 
+enum class Kind { kAnd, kOr, kNot };
+
+constexpr std::wstring_view kKindNames[] = {L"AND", L"OR", L"NOT"};
+
+std::wstring_view OperatorText(const resbuf& item) {
+    return item.resval.rstring == nullptr ? std::wstring_view() : item.resval.rstring;
+}
+
+bool SameLetters(std::wstring_view text, std::wstring_view capitals) {
+    if (text.size() != capitals.size()) return false;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (KestToUpper(text[i]) != capitals[i]) return false;
+    return true;
+}
+
+std::optional<Kind> Opening(std::wstring_view text) {
+    if (text.size() < 2 || text.front() != L'<') return std::nullopt;
+    for (std::size_t kind = 0; kind < std::size(kKindNames); ++kind)
+        if (SameLetters(text.substr(1), kKindNames[kind])) return static_cast<Kind>(kind);
+    return std::nullopt;
+}
+
+bool Closes(std::wstring_view text, Kind kind) {
+    return !text.empty() && text.back() == L'>' &&
+           SameLetters(text.substr(0, text.size() - 1), kKindNames[static_cast<int>(kind)]);
+}
+
 // Reads items from `at` until the end of the chain or a closing operator, which is left in
-// `at`; folds them with AND, OR, or for NOT the one item negated.
+// `at`; folds them with AND, OR, or for NOT the one item negated. Once a group's value is
+// settled, the rest of it is read only for its form: the entity's tests read its extended
+// data, and a walk of the drawing runs them for every entity.
 class Evaluator {
 public:
     explicit Evaluator(const AcDbEntity& entity) : m_entity(entity) {}
 
     std::optional<bool> run(const resbuf* filter) {
         const resbuf* at = filter;
-        const std::optional<bool> result = group(at, L"AND");
+        const std::optional<bool> result = group(at, Kind::kAnd, true);
         if (!result || at != nullptr) return std::nullopt;
         return result;
     }
 
 private:
-    std::optional<bool> group(const resbuf*& at, const std::wstring& kind) {
+    std::optional<bool> group(const resbuf*& at, Kind kind, bool test) {
         bool all = true;
         bool any = false;
         int count = 0;
         while (at != nullptr) {
-            if (at->restype == kOperator && KestUpper(at->resval.rstring).ends_with(L">")) break;
-            const std::optional<bool> value = item(at);
+            if (at->restype == kOperator && OperatorText(*at).ends_with(L'>')) break;
+            const bool settled = (kind == Kind::kAnd && !all) || (kind == Kind::kOr && any);
+            const std::optional<bool> value = item(at, test && !settled);
             if (!value) return std::nullopt;
             all = all && *value;
             any = any || *value;
             ++count;
         }
-        if (kind == L"NOT") {
+        if (kind == Kind::kNot) {
             if (count != 1) return std::nullopt;
             return !all;
         }
-        return kind == L"OR" ? any : all;
+        return kind == Kind::kOr ? any : all;
     }
 
-    std::optional<bool> item(const resbuf*& at) {
+    // An item not tested is false, or empty when it is not well formed.
+    std::optional<bool> item(const resbuf*& at, bool test) {
         if (at->restype != kOperator) {
-            const std::optional<bool> value = PassesItem(m_entity, *at);
+            const std::optional<bool> value =
+                test                    ? PassesItem(m_entity, *at)
+                : Testable(at->restype) ? std::optional<bool>(false)
+                                        : std::nullopt;
             at = at->rbnext;
             return value;
         }
-        const std::wstring opening = KestUpper(at->resval.rstring);
-        if (opening.size() < 2 || opening[0] != L'<') return std::nullopt;
-        const std::wstring kind = opening.substr(1);
-        if (kind != L"AND" && kind != L"OR" && kind != L"NOT") return std::nullopt;
+        const std::optional<Kind> kind = Opening(OperatorText(*at));
+        if (!kind) return std::nullopt;
         at = at->rbnext;
-        const std::optional<bool> value = group(at, kind);
-        if (!value || at == nullptr || KestUpper(at->resval.rstring) != kind + L">")
-            return std::nullopt;
+        const std::optional<bool> value = group(at, *kind, test);
+        if (!value || at == nullptr || !Closes(OperatorText(*at), *kind)) return std::nullopt;
         at = at->rbnext;
         return value;
     }
