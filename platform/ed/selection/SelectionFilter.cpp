@@ -122,10 +122,9 @@ private:
     // An item not tested is false, or empty when it is not well formed.
     std::optional<bool> item(const resbuf*& at, bool test) {
         if (at->restype != kOperator) {
-            const std::optional<bool> value =
-                test                    ? PassesItem(m_entity, *at)
-                : Testable(at->restype) ? std::optional<bool>(false)
-                                        : std::nullopt;
+            const std::optional<bool> value = test                    ? PassesItem(m_entity, *at)
+                                              : Testable(at->restype) ? std::optional<bool>(false)
+                                                                      : std::nullopt;
             at = at->rbnext;
             return value;
         }

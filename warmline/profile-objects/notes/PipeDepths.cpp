@@ -16,8 +16,8 @@ bool Covers(double a, double b, double station) { return a <= station && station
 
 // The depth of the pipe at the station, when the trace covers the station moved by `side`;
 // vertical traces give none.
-bool PipeDepthOnSide(const CHeatMainSegment& trace, double station, double side,
-                     double groundMark, double& depth) {
+bool PipeDepthOnSide(const CHeatMainSegment& trace, double station, double side, double groundMark,
+                     double& depth) {
     const kest::geometry::CPoint2d& start = trace.GetProfStart();
     const kest::geometry::CPoint2d& end = trace.GetProfEnd();
     if (std::abs(start.x - end.x) < 1e-6) return false;
@@ -43,11 +43,12 @@ void TakePipeDepths(const CHeatMainSegment& trace, double station, double ground
 bool PipeDepthsNear(CKestObject* frame, double station, double groundMark, double& leftDepth,
                     double& rightDepth) {
     const auto deepestOnSide = [&](double side, double& deepest) {
-        return VisitProfileTraceSegmentsNear(frame, station + side, [&](const CHeatMainSegment& trace) {
-            double depth = 0.0;
-            if (PipeDepthOnSide(trace, station, side, groundMark, depth))
-                deepest = std::max(deepest, depth);
-        });
+        return VisitProfileTraceSegmentsNear(
+            frame, station + side, [&](const CHeatMainSegment& trace) {
+                double depth = 0.0;
+                if (PipeDepthOnSide(trace, station, side, groundMark, depth))
+                    deepest = std::max(deepest, depth);
+            });
     };
     double left = leftDepth, right = rightDepth;
     bool traced = deepestOnSide(-kSide, left);

@@ -52,8 +52,8 @@ TEST_F(PipeDepthsOnFrame, TheStationIndexGivesTheDepthsOfTheWholeWalk) {
     // Written in station order, then turned in place: the collection writes none reversed.
     const auto reversed = Create(frame, CPoint2d(70.0, 92.5), CPoint2d(80.0, 94.0));
     std::swap(reversed->GetSegment()->GetProfStart4M(), reversed->GetSegment()->GetProfEnd4M());
-    Create(frame, CPoint2d(70.0, 92.0), CPoint2d(70.0, 99.0));  // a riser
-    Create(frame, CPoint2d(45.0, 90.0), CPoint2d(75.0, 91.0));  // under the others
+    Create(frame, CPoint2d(70.0, 92.0), CPoint2d(70.0, 99.0));      // a riser
+    Create(frame, CPoint2d(45.0, 90.0), CPoint2d(75.0, 91.0));      // under the others
     Create(frame, CPoint2d(85.0, ground), CPoint2d(95.0, ground));  // at the ground at 85
     Create(frame, CPoint2d(97.0, 96.0), CPoint2d(97.0 + 0.02, 96.0));
     const std::vector<wl::CHeatMainSegment> walked = FrameTraces();
