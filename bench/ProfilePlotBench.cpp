@@ -25,6 +25,7 @@
 #include "options/records/HatchOptItem.h"
 #include "platform/base/strings/Utf8.h"
 #include "platform/db/objects/ObjectPointer.h"
+#include "platform/db/tables/DimStyleTable.h"
 #include "platform/testing/TempFolder.h"
 #include "plinth/database/SpaceEntities.h"
 #include "profile/tests/SampleProfile.h"
@@ -203,6 +204,29 @@ CString Template(const wchar_t* name) {
     return platform::Utf8ToWide(path.string()).c_str();
 }
 
+// The frame template holds the profile's dimension style, as the data folder's does: the first
+// dimension copies it into the drawing and the others find it there. Without it every
+// dimension would read the template again in vain.
+void AddDimStyle(const CString& templatePath, const wchar_t* name) {
+    AcDbDatabase drawing(false, true);
+    if (drawing.readDwgFile(templatePath, AcDbDatabase::kForReadAndAllShare, false, nullptr) !=
+        Acad::eOk)
+        return;
+    {
+        AcDbObjectPointer<AcDbDimStyleTable> table(drawing.dimStyleTableId(), AcDb::kForWrite);
+        if (table.openStatus() != Acad::eOk) return;
+        AcDbObjectPointer<AcDbDimStyleTableRecord> record;
+        record.create();
+        record->setName(name);
+        if (table->add(record.object()) != Acad::eOk) return;
+    }
+    const std::wstring written = std::wstring(templatePath.GetString()) + L".new";
+    if (drawing.saveAs(written.c_str()) != Acad::eOk) return;
+    std::error_code error;
+    std::filesystem::rename(platform::WideToUtf8(written),
+                            platform::WideToUtf8(templatePath.GetString()), error);
+}
+
 struct TextSetting {
     const wchar_t* group;
     const wchar_t* key;
@@ -247,6 +271,9 @@ public:
     // The options the plot reads, a bench program having no option defaults, and the strip's
     // blocks in their templates.
     PlotDrawing() : ProfileBenchDrawing(kPath) {
+        constexpr const wchar_t* kDimStyle = L"ВЛ_ПРОФИЛЬ_РАЗМЕРЫ";
+        AddDimStyle(wl::GetProfOpt().templatePath, kDimStyle);
+        wl::GetProfOpt().dimStyle = kDimStyle;
         const std::wstring points = m_folder.Wide("ХТ.dwg");
         const std::wstring consumers = m_folder.Wide("Потребители.dwg");
         bench::WriteBlockTemplate(points, L"ВЛ_ХТ");

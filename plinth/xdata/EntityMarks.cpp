@@ -1,5 +1,8 @@
 #include "plinth/xdata/EntityMarks.h"
 
+#include <cwchar>
+
+#include "platform/db/data/ResBuf.h"
 #include "platform/db/objects/ObjectPointer.h"
 #include "plinth/xdata/AppXdata.h"
 
@@ -24,6 +27,37 @@ template <class SetItem>
 bool writeMark(const AcDbObjectId& id, const CString& appName, SetItem setItem) {
     const AcDbObjectPointer<AcDbObject> object(id, AcDb::kForWrite);
     return object.openStatus() == Acad::eOk && writeMark(object.object(), appName, setItem);
+}
+
+// Whether two values of one group code are the same; false for codes no mark writes.
+bool SameValue(const resbuf& a, const resbuf& b) {
+    switch (a.restype) {
+        case 1000:
+        case 1001:
+        case 1005:
+            return a.resval.rstring != nullptr && b.resval.rstring != nullptr &&
+                   std::wcscmp(a.resval.rstring, b.resval.rstring) == 0;
+        case 1070:
+            return a.resval.rint == b.resval.rint;
+        default:
+            return false;
+    }
+}
+
+// Whether the object's data of the application is, item for item, what `setItem` would write
+// into a fresh list. The application's name is left out: a write keeps the stored spelling.
+template <class SetItem>
+bool holdsMark(const AcDbObject& object, const CString& appName, SetItem setItem) {
+    ArxDbgAppXdata wanted(appName, nullptr);
+    setItem(wanted);
+    const ResBufChain written(wanted.allocResbufChain());
+    const ResBufChain stored(object.xData(appName));
+    if (stored == nullptr || stored->restype != 1001) return false;
+    const resbuf* a = stored->rbnext;
+    const resbuf* b = written->rbnext;
+    for (; a != nullptr && b != nullptr; a = a->rbnext, b = b->rbnext)
+        if (a->restype != b->restype || !SameValue(*a, *b)) return false;
+    return a == nullptr && b == nullptr;
 }
 
 // Reads the application's data without registering its name: a check never writes.
@@ -86,6 +120,12 @@ bool markEntityEx(const AcDbObjectId& id, const CString& appName, const AcDbHand
 }
 bool markEntityEx(AcDbObject* object, const CString& appName, const AcDbHandle& value) {
     return writeMark(object, appName, setHandle(kHandleMarkExTag, value));
+}
+
+bool holdsMark(const AcDbObjectId& id, const CString& appName, const AcDbHandle& value) {
+    const AcDbObjectPointer<AcDbObject> object(id, AcDb::kForRead);
+    return object.openStatus() == Acad::eOk &&
+           holdsMark(*object.object(), appName, setHandle(kMarkTag, value));
 }
 
 bool checkEntity(const AcDbObjectId& id, const CString& appName) {

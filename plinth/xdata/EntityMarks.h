@@ -22,6 +22,10 @@ bool markEntity(AcDbObject* object, const CString& appName, const AcDbHandle& va
 bool markEntityEx(const AcDbObjectId& id, const CString& appName, const AcDbHandle& value);
 bool markEntityEx(AcDbObject* object, const CString& appName, const AcDbHandle& value);
 
+// True when the object's data of the application is already what markEntity would write for
+// the handle: a caller may then leave the object closed, its drawing unchanged.
+bool holdsMark(const AcDbObjectId& id, const CString& appName, const AcDbHandle& value);
+
 // True when the object carries any data of the application.
 bool checkEntity(const AcDbObjectId& id, const CString& appName);
 // True, and the value copied out, when the mark holds a value of that kind; otherwise the

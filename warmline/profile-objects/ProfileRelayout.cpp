@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <map>
+#include <string_view>
 #include <vector>
 
 #include "platform/db/database/HostServices.h"
@@ -31,20 +32,33 @@ namespace {
 constexpr double kStationTolerance = 1e-6;
 enum StationKind { kIntersection = 0, kCharPoint = 1, kWell = 2 };
 
-// The entities of the types that carry the "PROFILE" link and whose link names the frame.
-AcDbObjectIdArray LinkedToFrame(const std::vector<CString>& types,
-                                const std::vector<CString>& applications,
-                                const CProfObject& frame) {
+// The dimensions and the depth leaders whose "PROFILE" link names the frame, in drawing order.
+struct FrameLinks {
+    AcDbObjectIdArray dimensions;
+    AcDbObjectIdArray depthLeaders;
+};
+
+// One walk of the drawing serves both kinds: each walk reads every entity's extended data.
+FrameLinks LinkedToFrame(const CProfObject& frame, bool withLeaders) {
+    std::vector<CString> types = {L"DIMENSION"};
+    if (withLeaders) types.push_back(L"LWPOLYLINE");
     AcDbObjectIdArray found;
-    cmnAcadDB::getEntities(types, applications, CString(), found);
-    AcDbObjectIdArray linked;
+    cmnAcadDB::getEntities(types, std::vector<CString>{link_keys::kProfile}, CString(), found);
+    FrameLinks links;
     const AcDbHandle handle = frame.getObjectId().handle();
     for (const AcDbObjectId& id : found) {
+        AcDbObjectPointer<AcDbEntity> entity(id, AcDb::kForRead);
+        if (entity.openStatus() != Acad::eOk) continue;
         AcDbHandle profile;
-        if (utlXData::checkEntityEx(id, link_keys::kProfile, profile) && profile == handle)
-            linked.append(id);
+        if (!utlXData::checkEntityEx(entity.object(), link_keys::kProfile, profile) ||
+            profile != handle)
+            continue;
+        if (std::wstring_view(entity->isA()->dxfName()) == L"DIMENSION")
+            links.dimensions.append(id);
+        else if (utlXData::checkEntity(id, link_keys::kDepthText))
+            links.depthLeaders.append(id);
     }
-    return linked;
+    return links;
 }
 
 struct ChainDimension {
@@ -53,12 +67,13 @@ struct ChainDimension {
     AcGePoint2d stations;
 };
 
-std::vector<ChainDimension> ExistingDimensions(const CProfObject& frame) {
+std::vector<ChainDimension> ExistingDimensions(const CProfObject& frame,
+                                               const AcDbObjectIdArray& ids) {
     const CProfView& view = *frame.GetProfView();
     const CProfInfo& info = view.GetProfInfo();
     const double level = info.GetHorizon() + view.GetProfOpt().dimBottomOffset;
     std::vector<ChainDimension> dimensions;
-    for (const AcDbObjectId& id : ProfileDimensions(frame)) {
+    for (const AcDbObjectId& id : ids) {
         AcDbObjectPointer<AcDbAlignedDimension> dimension(id, AcDb::kForRead);
         if (dimension.openStatus() != Acad::eOk) continue;
         const AcGePoint2d first = cmnAcadDB::As2d(dimension->xLine1Point());
@@ -125,28 +140,11 @@ void RelayObjects(CWLDraft& draft, CProfObject& frame, CPlanModel& model) {
     Relay(draft.GetProfPumpPlantCollection(), &frame, model.GetPumpPlants());
 }
 
-}  // namespace
-
-AcDbObjectIdArray ProfileDimensions(const CProfObject& frame) {
-    return LinkedToFrame({L"DIMENSION"}, {link_keys::kProfile}, frame);
-}
-
-bool CProfObjDriver::RelayProfile(CProfObject& frame) {
-    CWLDraft* draft = plan::CurrentDraft();
-    if (draft == nullptr) return false;
-    CPlanModel model;
-    RelayObjects(*draft, frame, model);
-    if (!UpdateDimensions(frame, model.GetIntersects(), model.GetCharPoints(), model.GetCameras()))
-        return false;
-    if (!RedrawDepthNotes(frame)) return false;
-    return RebuildPlanStrip(&frame, model);
-}
-
-bool CProfObjDriver::UpdateDimensions(CProfObject& frame,
-                                      const std::vector<IntersectInfo>& intersects,
-                                      const std::vector<CharPointInfo>& charPoints,
-                                      const std::vector<CameraInfo>& wells) {
-    std::vector<ChainDimension> existing = ExistingDimensions(frame);
+bool UpdateChain(CProfObject& frame, const AcDbObjectIdArray& dimensions,
+                 const std::vector<IntersectInfo>& intersects,
+                 const std::vector<CharPointInfo>& charPoints,
+                 const std::vector<CameraInfo>& wells) {
+    std::vector<ChainDimension> existing = ExistingDimensions(frame, dimensions);
     std::map<double, StationKind> stations;
     AddStations(stations, intersects, kIntersection);
     AddStations(stations, charPoints, kCharPoint);
@@ -166,13 +164,11 @@ bool CProfObjDriver::UpdateDimensions(CProfObject& frame,
     return true;
 }
 
-bool CProfObjDriver::RedrawDepthNotes(CProfObject& frame) {
+bool RedrawLeaders(CProfObject& frame, const AcDbObjectIdArray& leaders) {
     if (acdbHostApplicationServices()->workingDatabase() == nullptr) return false;
     std::vector<AcGePoint2d> points;
     AcDbObjectIdArray erased;
-    for (const AcDbObjectId& id :
-         LinkedToFrame({L"LWPOLYLINE"}, {link_keys::kProfile, link_keys::kDepthText}, frame)) {
-        if (!utlXData::checkEntity(id, link_keys::kDepthText)) continue;
+    for (const AcDbObjectId& id : leaders) {
         AcDbObjectPointer<AcDbPolyline> leader(id, AcDb::kForRead);
         if (leader.openStatus() != Acad::eOk) continue;
         AcGePoint2d first;
@@ -189,6 +185,37 @@ bool CProfObjDriver::RedrawDepthNotes(CProfObject& frame) {
         builder.DrawDepthNote(point, leader);
     }
     return true;
+}
+
+}  // namespace
+
+AcDbObjectIdArray ProfileDimensions(const CProfObject& frame) {
+    return LinkedToFrame(frame, false).dimensions;
+}
+
+bool CProfObjDriver::RelayProfile(CProfObject& frame) {
+    CWLDraft* draft = plan::CurrentDraft();
+    if (draft == nullptr) return false;
+    CPlanModel model;
+    RelayObjects(*draft, frame, model);
+    // The chain draws and erases only dimensions, so the leaders found with them stay as found.
+    const FrameLinks links = LinkedToFrame(frame, true);
+    if (!UpdateChain(frame, links.dimensions, model.GetIntersects(), model.GetCharPoints(),
+                     model.GetCameras()))
+        return false;
+    if (!RedrawLeaders(frame, links.depthLeaders)) return false;
+    return RebuildPlanStrip(&frame, model);
+}
+
+bool CProfObjDriver::UpdateDimensions(CProfObject& frame,
+                                      const std::vector<IntersectInfo>& intersects,
+                                      const std::vector<CharPointInfo>& charPoints,
+                                      const std::vector<CameraInfo>& wells) {
+    return UpdateChain(frame, ProfileDimensions(frame), intersects, charPoints, wells);
+}
+
+bool CProfObjDriver::RedrawDepthNotes(CProfObject& frame) {
+    return RedrawLeaders(frame, LinkedToFrame(frame, true).depthLeaders);
 }
 
 }  // namespace wl::profile

@@ -150,13 +150,17 @@ CHeatMainSegment* GetTraceSegmentAt(const TraceList& traces,
 CTraceStationIndex::CTraceStationIndex(TraceList traces) : m_traces(std::move(traces)) {
     const auto ends = [&](std::uint32_t i) {
         const CHeatMainSegment& segment = *m_traces[i]->GetSegment();
-        return std::pair(Widened(segment.GetProfStart().x, -1.0),
-                         Widened(segment.GetProfEnd().x, 1.0));
+        const double start = segment.GetProfStart().x;
+        const double end = segment.GetProfEnd().x;
+        // A reversed trace is filed over its span too: the look-ups here never take one, but
+        // a caller with a test of its own may (the depth notes take either direction).
+        const bool reversed = start > end;
+        return std::pair(Widened(reversed ? end : start, -1.0),
+                         Widened(reversed ? start : end, 1.0));
     };
     const auto bounded = [](std::pair<double, double> span) {
         return std::isfinite(span.first) && std::isfinite(span.second);
     };
-    // A trace reversed by more than any look-up's tolerance covers no station and is not filed.
     std::vector<std::uint32_t> filed;
     double low = 0.0, high = 0.0;
     bool any = false;
@@ -167,7 +171,6 @@ CTraceStationIndex::CTraceStationIndex(TraceList traces) : m_traces(std::move(tr
             filed.push_back(i);
             continue;
         }
-        if (start > end) continue;
         low = any ? std::min(low, start) : start;
         high = any ? std::max(high, end) : end;
         any = true;

@@ -76,7 +76,7 @@ public:
     CHeatMainSegment* GetTraceSegmentAt(const kest::geometry::CPoint2d& point) const;
     // Some of the traces, in list order, for a caller with a test of its own: every one whose
     // ends lie within 1e-6 of the station's either side lies among them, however its test
-    // rounds (`start - station <= 1e-6` or `start - 1e-6 <= station`).
+    // rounds (`start - station <= 1e-6` or `start - 1e-6 <= station`), reversed ones too.
     auto TracesNear(double station) const {
         return Candidates(station) |
                std::views::transform([this](std::uint32_t i) -> const std::shared_ptr<CProfTrace>& {

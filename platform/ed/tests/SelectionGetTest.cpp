@@ -98,6 +98,12 @@ TEST_F(SelectionGet, MalformedFiltersAndOtherModesAreRefused) {
         made.emplace_back(acutBuildList(-4, L"OR", RTDXF0, L"LINE", -4, L"OR>", 0));
         made.emplace_back(acutBuildList(-4, L"<or", RTDXF0, L"LINE", -4, L"or >", 0));
         made.emplace_back(acutBuildList(62, 1, 0));
+        // Faults past an item that settles the answer for every entity.
+        made.emplace_back(acutBuildList(RTDXF0, L"ARC", 62, 1, 0));
+        made.emplace_back(acutBuildList(-4, L"<OR", RTDXF0, L"*", -4, L"<XOR", RTDXF0, L"LINE", -4,
+                                        L"XOR>", -4, L"OR>", 0));
+        made.emplace_back(
+            acutBuildList(RTDXF0, L"ARC", -4, L"<OR", RTDXF0, L"LINE", -4, L"AND>", 0));
         return made;
     }();
     for (const ResBufChain& filter : filters) select(filter.get(), RTERROR);

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <vector>
 
 #include "platform/testing/TableRow.h"
+#include "platform/testing/TempFolder.h"
 #include "plinth/tests/XdataTestDrawing.h"
 #include "plinth/xdata/AppXdata.h"
 #include "plinth/xdata/EntityMarks.h"
@@ -82,6 +86,46 @@ TEST_F(EntityMarks, AMarkReplacesTheApplicationsOtherItemsOnly) {
     }
     EXPECT_EQ(groupsOnLine(), (std::vector<Group>{{1001, kApp}, {1070, L"20001"}, {1070, L"5"}}));
     EXPECT_EQ(groupsOnLine(L"KEST_OTHER").size(), 5u);
+}
+
+// Only the very items a handle mark would write count as held: another handle, the Ex tag, a
+// further item or no data at all do not.
+TEST_F(EntityMarks, AHandleMarkIsHeldOnlyAsItWouldBeWritten) {
+    const AcDbHandle handle(0x2Fu);
+    EXPECT_FALSE(utlXData::holdsMark(line, kApp, handle));
+    ASSERT_TRUE(utlXData::markEntity(line, kApp, handle));
+    EXPECT_TRUE(utlXData::holdsMark(line, kApp, handle));
+    EXPECT_FALSE(utlXData::holdsMark(line, kApp, AcDbHandle(0x30u)));
+    EXPECT_FALSE(utlXData::holdsMark(line, L"KEST_OTHER", handle));
+    ASSERT_TRUE(utlXData::markEntityEx(line, kApp, handle));
+    EXPECT_FALSE(utlXData::holdsMark(line, kApp, handle));
+    {
+        AcDbObjectPointer<AcDbLine> entity(line, AcDb::kForWrite);
+        ArxDbgAppXdata data(kApp, db.get());
+        data.setHandle(20001, handle);
+        data.setInteger(1, 1);
+        ASSERT_EQ(data.setXdata(entity.object()), Acad::eOk);
+    }
+    EXPECT_FALSE(utlXData::holdsMark(line, kApp, handle));
+    ASSERT_TRUE(utlXData::markEntity(line, kApp, handle));
+    EXPECT_TRUE(utlXData::holdsMark(line, kApp, handle));
+}
+
+// A mark written again with the value it holds leaves the saved drawing byte for byte: a caller
+// that leaves such a write out saves the same drawing.
+TEST_F(EntityMarks, AMarkWrittenAgainWithTheValueItHoldsLeavesTheSavedDrawing) {
+    const kest::testing::TempFolder folder;
+    const auto saved = [&](const char* name) {
+        EXPECT_EQ(db->saveAs(folder.Wide(name).c_str()), Acad::eOk);
+        std::ifstream file(folder / name, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(file), {});
+    };
+    ASSERT_TRUE(utlXData::markEntity(line, kApp, AcDbHandle(0x2Fu)));
+    const std::string first = saved("first.dwg");
+    ASSERT_FALSE(first.empty());
+    ASSERT_TRUE(utlXData::holdsMark(line, kApp, AcDbHandle(0x2Fu)));
+    ASSERT_TRUE(utlXData::markEntity(line, kApp, AcDbHandle(0x2Fu)));
+    EXPECT_EQ(saved("again.dwg"), first);
 }
 
 TEST_F(EntityMarks, ChecksReadTheValueOfTheirKindOnly) {

@@ -27,8 +27,11 @@ constexpr unsigned int kOutlineVertices = 6;
 
 bool Standing(const AcDbObjectId& id) { return !id.isNull() && !id.isErased(); }
 
+// A link already holding the handle is left: writing it again would store the same items, but
+// take an undo copy of the outline and tell every reactor, at every placement of the house.
 bool LinkTo(const AcDbObjectId& ownerId, const wchar_t* key, const AcDbObjectId& linkedId) {
-    return utlXData::markEntity(ownerId, key, linkedId.handle());
+    return utlXData::holdsMark(ownerId, key, linkedId.handle()) ||
+           utlXData::markEntity(ownerId, key, linkedId.handle());
 }
 
 // The elevation note and the depth line at a drawing point, each moved when it still stands;
