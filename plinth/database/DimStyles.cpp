@@ -60,6 +60,9 @@ bool CopyDimStyle(const CString& fileName, const CString& styleName) {
 }
 
 bool GetDimStyle(AcDbObjectId& id, const CString& fileName, const CString& styleName) {
+    // No style has an empty name, and a caller that names none keeps the current one: the
+    // file need not be read to tell so.
+    if (styleName.IsEmpty()) return false;
     const Acad::ErrorStatus found = FindDimStyle(styleName, id);
     if (found != Acad::eKeyNotFound) return found == Acad::eOk;
     return CopyDimStyle(fileName, styleName) && FindDimStyle(styleName, id) == Acad::eOk;

@@ -11,7 +11,7 @@ namespace cmnAcadDB {
 // the same name; false when the file cannot be read, lacks the style or the copy fails.
 bool CopyDimStyle(const CString& fileName, const CString& styleName);
 // The style of the working drawing, copied in from the file when missing; false when it
-// is not there afterwards.
+// is not there afterwards, and at once, the file unread and nothing printed, for an empty name.
 bool GetDimStyle(AcDbObjectId& id, const CString& fileName, const CString& styleName);
 
 }  // namespace cmnAcadDB

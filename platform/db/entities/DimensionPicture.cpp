@@ -35,8 +35,11 @@ TextLook LookOf(const AcDbObjectId& styleId) {
     return look;
 }
 
-// The dimension's own text with "<>" standing for the measurement, else the measurement.
+// The dimension's own text with "<>" standing for the measurement, else the measurement. An
+// own text without "<>" (a program's dimension writes its value so) needs no formatting.
 CString TextOf(const std::wstring& own, double measured, int decimals) {
+    const bool showsMeasurement = own.empty() || own.find(L"<>") != std::wstring::npos;
+    if (!showsMeasurement) return CString(own.c_str());
     CString value;
     value.Format(L"%.*f", decimals, measured);
     if (own.empty()) return value;

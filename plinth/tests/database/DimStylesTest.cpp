@@ -82,6 +82,17 @@ TEST_F(DimStyles, AStyleTheFileLacksIsReported) {
     EXPECT_EQ(platform::ed::commandLineText(), L"\nНевозможно прочитать размерный стиль: Кабели");
 }
 
+// A caller naming no style keeps the drawing's current one: the file is not read, so a
+// drawing with many such dimensions reads no template for each.
+TEST_F(DimStyles, AnEmptyNameIsNoStyleAndReadsNoFile) {
+    AcDbObjectId id;
+    for (const CString& file : {full(), missing()}) {
+        EXPECT_FALSE(GetDimStyle(id, file, L""));
+        EXPECT_TRUE(id.isNull());
+    }
+    EXPECT_EQ(platform::ed::commandLineText(), L"");
+}
+
 TEST_F(DimStyles, AFailedCopyIsReportedAsAFailure) {
     // Without a current document there is no drawing to copy into.
     acDocManager->closeAll();

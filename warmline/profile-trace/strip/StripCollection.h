@@ -97,12 +97,20 @@ public:
     IReactorCollection* GetReactorCollection() override { return this; }
 
     // From the last object to the first; the first that cannot be erased stops the walk, the
-    // objects before it staying.
+    // objects before it staying. The walk knows each position, so nothing is looked up.
     bool EraseProfileObjects(const AcDbHandle& profile) {
         for (std::size_t i = Base::m_objects.size(); i-- > 0;) {
             Object* object = Base::m_objects[i].get();
             if (object->profile != profile) continue;
-            if (!Base::EraseObject(object)) return false;
+            CKestDriver* driver = Base::GetDriver();
+            if (driver == nullptr) return false;
+            const AcDbObjectId id = object->getObjectId();
+            Base::SetCurrent(i);
+            driver->SetObject(object);
+            if (!driver->Erase()) return false;
+            // The position stays at the index: the next object, or past the last.
+            Base::m_objects.erase(Base::m_objects.begin() + static_cast<std::ptrdiff_t>(i));
+            m_positions.erase(id);
         }
         return true;
     }

@@ -21,29 +21,35 @@ bool AddToModel(std::unique_ptr<AcDbEntity> entity, AcDbObjectId& id) {
 
 namespace {
 
-// The style names the current strip build could not have.
-std::set<std::wstring>* g_missingStyles = nullptr;
+// The styles the current strip build looked for by name, a null id for one it could not have.
+std::map<std::wstring, AcDbObjectId>* g_styles = nullptr;
 
 // The named style, lent by the strip's template when the drawing lacks it. A build asks
 // for the same two styles for every dimension, and a style that neither has would read the
-// template again each time, so its miss is kept while the build stands.
+// template again each time, so what a look-up gave is kept while the build stands.
 bool StripStyle(const wchar_t* styleOption, AcDbObjectId& style) {
     const CString& name = OptionValue<CString>(kStripOptions, styleOption);
     if (name.IsEmpty()) return false;
     const std::wstring key(name.GetString());
-    if (g_missingStyles != nullptr && g_missingStyles->contains(key)) return false;
+    if (g_styles != nullptr) {
+        const auto known = g_styles->find(key);
+        if (known != g_styles->end() && (known->second.isNull() || !known->second.isErased())) {
+            style = known->second;
+            return !style.isNull();
+        }
+    }
     const CString templates =
         plan::ProjectConfigFile(OptionValue<CString>(kStripOptions, L"plan-line-template-path"));
-    if (cmnAcadDB::GetDimStyle(style, templates, name)) return true;
-    if (g_missingStyles != nullptr) g_missingStyles->insert(key);
-    return false;
+    const bool found = cmnAcadDB::GetDimStyle(style, templates, name);
+    if (g_styles != nullptr) (*g_styles)[key] = found ? style : AcDbObjectId::kNull;
+    return found;
 }
 
 }  // namespace
 
-CStripStyleScope::CStripStyleScope() : m_outer(g_missingStyles) { g_missingStyles = &m_missing; }
+CStripStyleScope::CStripStyleScope() : m_outer(g_styles) { g_styles = &m_styles; }
 
-CStripStyleScope::~CStripStyleScope() { g_missingStyles = m_outer; }
+CStripStyleScope::~CStripStyleScope() { g_styles = m_outer; }
 
 bool DressStripDimension(AcDbDimension& dimension, const wchar_t* styleOption,
                          const wchar_t* entityOption) {

@@ -2,8 +2,8 @@
 // What the strip's drivers share in drawing: points on the plan's plane, a new entity handed
 // to model space, and the strip's dimension styles.
 
+#include <map>
 #include <memory>
-#include <set>
 #include <string>
 
 #include "platform/db/entities/Dimension.h"
@@ -23,8 +23,8 @@ bool AddToModel(std::unique_ptr<AcDbEntity> entity, AcDbObjectId& id);
 bool DressStripDimension(AcDbDimension& dimension, const wchar_t* styleOption,
                          const wchar_t* entityOption);
 
-// While one stands (a strip build), a dimension style that could not be had is not looked
-// for again.
+// While one stands (a strip build), a dimension style is looked for once: the style found, or
+// that none could be had, serves every later dimension.
 class CStripStyleScope {
 public:
     CStripStyleScope();
@@ -33,8 +33,8 @@ public:
     CStripStyleScope& operator=(const CStripStyleScope&) = delete;
 
 private:
-    std::set<std::wstring> m_missing;
-    std::set<std::wstring>* m_outer;
+    std::map<std::wstring, AcDbObjectId> m_styles;
+    std::map<std::wstring, AcDbObjectId>* m_outer;
 };
 
 }  // namespace wl::profile

@@ -124,6 +124,23 @@ TEST_F(PlanStripCollections, OneProfilesEraseLeavesTheOthersInOrder) {
     EXPECT_EQ(EntitiesInModelSpace(), 2);
 }
 
+// Objects that share an id (here copies never drawn, all without one) go by their profile:
+// the erase takes the very objects of its profile, not the first of the id.
+TEST_F(PlanStripCollections, AnEraseTakesItsProfilesObjectsEvenWhereIdsRepeat) {
+    CProfPLineTraceCollection traces(cache);
+    const auto copy = [&](double x, const AcDbHandle& profile) {
+        ASSERT_TRUE(
+            traces.AddCopy(CProfPLineTrace(AcGePoint2d(x, 0), AcGePoint2d(x + 10, 0), profile, 0)));
+    };
+    copy(0, kSecond);
+    copy(20, kFirst);
+    copy(40, kSecond);
+    copy(60, kFirst);
+    ASSERT_TRUE(traces.EraseProfileObjects(kFirst));
+    EXPECT_EQ(Starts(traces), (std::vector<double>{0, 40}));
+    for (const auto& trace : traces.GetObjects()) EXPECT_EQ(trace->profile, kSecond);
+}
+
 // The objects of every profile stand in one list: each is found by its id whichever profile
 // came first, after one profile's erase moves the others up, and once new ones join.
 TEST_F(PlanStripCollections, ObjectsAreFoundByIdAcrossProfilesAndErases) {

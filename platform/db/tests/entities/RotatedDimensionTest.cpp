@@ -102,6 +102,30 @@ TEST_F(RotatedDimensionTest, AnOwnTextKeepsTheMeasurementWhereItSaysSo) {
     EXPECT_NE(readPicture().find("TEXT 0.0000,5.0000 L=10.0000 мм\n"), std::string::npos);
 }
 
+// A text of its own without "<>" is drawn as it stands; the measurement fills every "<>".
+TEST_F(RotatedDimensionTest, APictureDrawsAnOwnTextAsItStandsAndFillsEachPlaceholder) {
+    const struct {
+        const wchar_t* own;
+        const char* drawn;
+    } cases[] = {
+        {L"12,50", "TEXT 0.0000,5.0000 12,50\n"},
+        {L"<> из <>", "TEXT 0.0000,5.0000 10.0000 из 10.0000\n"},
+        {L"", "TEXT 0.0000,5.0000 10.0000\n"},
+    };
+    for (const auto& each : cases) {
+        auto* dimension = new AcDbRotatedDimension(0.0, AcGePoint3d(0, 0, 0), AcGePoint3d(10, 0, 0),
+                                                   AcGePoint3d(0, 5, 0), each.own, standardStyle());
+        const AcDbObjectId id = add(dimension);
+        {
+            AcDbObjectPointer<AcDbRotatedDimension> added(id, AcDb::kForWrite);
+            ASSERT_EQ(added->recomputeDimensionBlock(), Acad::eOk);
+        }
+        EXPECT_NE(readPicture().find(each.drawn), std::string::npos) << each.drawn;
+        AcDbObjectPointer<AcDbRotatedDimension> done(id, AcDb::kForWrite);
+        ASSERT_EQ(done->erase(), Acad::eOk);
+    }
+}
+
 TEST_F(RotatedDimensionTest, APictureNeedsADrawing) {
     AcDbRotatedDimension loose(0.0, AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0),
                                AcGePoint3d(0, 1, 0));
