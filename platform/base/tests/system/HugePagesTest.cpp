@@ -47,6 +47,14 @@ bool SystemOffersHugePages() {
     return !text.empty() && text.find("[never]") == std::string::npos;
 }
 
+// A sanitizer brings its own allocator, which takes none of these settings.
+constexpr bool kAllocatorTakesSettings =
+#if defined(__SANITIZE_ADDRESS__)
+    false;
+#else
+    true;
+#endif
+
 // Exits 0 when everything held, else names the first that did not.
 [[noreturn]] void Done(const char* fault) {
     if (fault != nullptr) std::fputs(fault, stderr);
@@ -138,11 +146,13 @@ void GrowPastABlockedBreakAndCheck() {
 // The allocator's settings hold for the whole process, so each case runs in one of its own.
 TEST(HugePages, TheHeapGrowsAheadInAdvisedRoomThatStaysUnfilled) {
     if (!SystemOffersHugePages()) GTEST_SKIP() << "the system offers no huge pages";
+    if (!kAllocatorTakesSettings) GTEST_SKIP() << "the allocator takes no settings";
     EXPECT_EXIT(GrowAndCheck(), testing::ExitedWithCode(0), "");
 }
 
 TEST(HugePages, BeyondTheRoomTheHeapGrowsOnlyAsItNeeds) {
     if (!SystemOffersHugePages()) GTEST_SKIP() << "the system offers no huge pages";
+    if (!kAllocatorTakesSettings) GTEST_SKIP() << "the allocator takes no settings";
     EXPECT_EXIT(GrowNearALimitAndCheck(), testing::ExitedWithCode(0), "");
 }
 
