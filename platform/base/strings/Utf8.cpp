@@ -341,6 +341,15 @@ std::wstring Utf8ToWide(std::string_view utf8) {
     return out;
 }
 
+std::size_t Utf8Size(std::wstring_view wide) {
+    std::size_t bytes = 0;
+    for (const wchar_t ch : wide) {
+        const char32_t cp = Storable(ch);
+        bytes += cp < 0x80 ? 1 : cp < 0x800 ? 2 : cp < 0x10000 ? 3 : 4;
+    }
+    return bytes;
+}
+
 std::string WideToUtf8(std::wstring_view wide) {
     std::string out;
     AppendWideToUtf8(wide, out);

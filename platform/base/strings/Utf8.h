@@ -17,6 +17,8 @@ std::string WideToUtf8(std::wstring_view wide);
 // Onto the end of `out`, which keeps its room.
 void AppendUtf8ToWide(std::string_view utf8, std::wstring& out);
 void AppendWideToUtf8(std::wstring_view wide, std::string& out);
+// The bytes WideToUtf8 writes for the text, counted without writing them.
+std::size_t Utf8Size(std::wstring_view wide);
 // Utf8ToWide into `out`, which has room for utf8.size() characters; returns how many it wrote.
 // The room past them may be written too.
 std::size_t DecodeUtf8(std::string_view utf8, wchar_t* out);

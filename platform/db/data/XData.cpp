@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "platform/base/strings/CString.h"
+#include "platform/base/strings/Utf8.h"
 #include "platform/db/database/Database.h"
 #include "platform/db/filing/imp/GroupValue.h"
 #include "platform/db/objects/XDataApps.h"
@@ -17,24 +18,6 @@ namespace {
 // letters is valid though it takes 510 bytes of UTF-8.
 constexpr size_t kMaxStringChars = 255;
 constexpr size_t kMaxChunkBytes = 127;
-
-// The bytes of the text's UTF-8 form, as platform::WideToUtf8 writes it (a code point it
-// cannot store becomes U+FFFD), counted without writing it.
-size_t Utf8Bytes(std::wstring_view text) {
-    size_t bytes = 0;
-    for (const wchar_t ch : text) {
-        const auto cp = static_cast<char32_t>(ch);
-        if (cp < 0x80)
-            bytes += 1;
-        else if (cp < 0x800)
-            bytes += 2;
-        else if (cp < 0x10000 || cp > 0x10FFFF)
-            bytes += 3;
-        else
-            bytes += 4;
-    }
-    return bytes;
-}
 
 // Without a copy of either name: every read of an application's data asks it of each
 // application the object carries.
@@ -94,7 +77,7 @@ size_t AppSize(const XDataApp& app) {
         size += 2;
         switch (platform::db::KindOfCode(item.code)) {
             case ValueKind::kText:
-                size += 2 + Utf8Bytes(std::get<std::wstring>(item.value));
+                size += 2 + platform::Utf8Size(std::get<std::wstring>(item.value));
                 break;
             case ValueKind::kBinary:
                 size += 1 + std::get<platform::db::Bytes>(item.value).size();

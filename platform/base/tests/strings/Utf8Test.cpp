@@ -113,6 +113,20 @@ TEST(Utf8, EveryCodePointGoesThereAndBack) {
     }
 }
 
+TEST(Utf8, SizeCountsTheBytesTheEncoderWrites) {
+    // A surrogate and a value past U+10FFFF are written as U+FFFD, three bytes.
+    const std::wstring text{L'A',
+                            static_cast<wchar_t>(0x416),
+                            static_cast<wchar_t>(0x20AC),
+                            static_cast<wchar_t>(0x1F600),
+                            static_cast<wchar_t>(0xD800),
+                            static_cast<wchar_t>(0x110000)};
+    for (std::size_t length = 0; length <= text.size(); ++length)
+        EXPECT_EQ(platform::Utf8Size(text.substr(0, length)),
+                  platform::WideToUtf8(text.substr(0, length)).size());
+    EXPECT_EQ(platform::Utf8Size(text), 1u + 2u + 3u + 4u + 3u + 3u);
+}
+
 TEST(Utf8, StrictDecoderRefusesWhatIsNoSequenceAndMovesOneByte) {
     for (const std::string bytes : {"\x80", "\xC0\xAF", "\xE2\x82", "\xF4\x90\x80\x80", "\xFF"}) {
         std::size_t i = 0;
