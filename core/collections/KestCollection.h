@@ -2,19 +2,21 @@
 // The drawing objects of one kind in one drawing, with the kind's driver and the loader that
 // fills the collection when the drawing is opened; both are owned. Objects are shared: one
 // stays alive while a caller holds it. The Find operations set the current position that the
-// operations after them use; before the first Find that succeeds there is none.
+// operations after them use; before the first Find that succeeds there is none. A Find by id
+// reads the list's index, so the session's reactors may ask it for every entity they hear of.
 
 #include <cstddef>
 #include <memory>
 
 #include "core/collections/KestLoader.h"
+#include "core/collections/KestObjectList.h"
 #include "core/drivers/KestDriver.h"
 
 template <class T, template <class...> class Container>
 class CKestCollection {
 public:
     using Pointer = std::shared_ptr<T>;
-    using Objects = Container<Pointer>;
+    using Objects = CKestObjectList<T, Container>;
 
     CKestCollection() = default;
     CKestCollection(const CKestCollection&) = delete;
@@ -22,12 +24,20 @@ public:
     virtual ~CKestCollection() = default;
 
     virtual bool Find(const AcDbObjectId& id) {
-        return FindWhere([&id](const Pointer& object) { return object->getObjectId() == id; });
+        const std::size_t position = m_objects.PositionOf(id);
+        if (position == Objects::npos) return false;
+        m_current = position;
+        return true;
     }
 
     // The very object the pointer holds, not an equal one.
     virtual bool Find(const Pointer& object) {
-        return FindWhere([&object](const Pointer& held) { return held.get() == object.get(); });
+        for (std::size_t i = 0; i < m_objects.size(); ++i) {
+            if (m_objects[i].get() != object.get()) continue;
+            m_current = i;
+            return true;
+        }
+        return false;
     }
 
     // Draws the new object and writes it; on failure what Draw made is erased again.
@@ -61,7 +71,9 @@ public:
 
     virtual bool Load() {
         if (m_driver == nullptr || m_loader == nullptr) return false;
-        return m_loader->Load(m_objects, m_driver.get());
+        return m_objects.Append([this](typename CKestLoader<T>::Objects& objects) {
+            return m_loader->Load(objects, m_driver.get());
+        });
     }
 
     // A new object read from the entity, for the caller; the collection does not keep it.
@@ -96,22 +108,18 @@ public:
     CKestDriver* GetDriver() const { return m_driver.get(); }
 
 protected:
+    // The shared pointer of the object of the id, or null; the position is left alone.
+    Pointer FindPointer(const AcDbObjectId& id) const {
+        const std::size_t position = m_objects.PositionOf(id);
+        return position == Objects::npos ? nullptr : m_objects[position];
+    }
+
     // For a derived Find that knows the position; an index past the last object clears it.
     void SetCurrent(std::size_t index) { m_current = index; }
 
     Objects m_objects;
 
 private:
-    template <typename Test>
-    bool FindWhere(Test test) {
-        for (std::size_t i = 0; i < m_objects.size(); ++i) {
-            if (!test(m_objects[i])) continue;
-            m_current = i;
-            return true;
-        }
-        return false;
-    }
-
     static constexpr std::size_t kUnset = static_cast<std::size_t>(-1);
 
     // An index, so that adding objects does not leave it dangling.

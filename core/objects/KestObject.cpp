@@ -23,7 +23,14 @@ int CKestObject::Tag() const { return 0; }
 CString CKestObject::BlockName() const { return CString(); }
 CString CKestObject::GetTemplatePath() const { return CString(); }
 
+CKestObject& CKestObject::operator=(const CKestObject& other) {
+    CopyProp(other);
+    m_related = other.m_related;
+    return *this;
+}
+
 void CKestObject::CopyProp(const CKestObject& other) {
+    const AcDbObjectId before = m_objectId;
     m_handle = other.m_handle;
     m_filePath = other.m_filePath;
     m_extents = other.m_extents;
@@ -31,12 +38,19 @@ void CKestObject::CopyProp(const CKestObject& other) {
     m_objectId = other.m_objectId;
     m_additionalIds = other.m_additionalIds;
     m_action = other.m_action;
+    TellIdChanged(before);
 }
 
 void CKestObject::setObjectId(const AcDbObjectId& id) {
+    const AcDbObjectId before = m_objectId;
     m_objectId = id;
     m_handle = id.handle();
     m_filePath = WorkingDrawingPath();
+    TellIdChanged(before);
+}
+
+void CKestObject::TellIdChanged(const AcDbObjectId& before) const {
+    if (m_watch.watch != nullptr && before != m_objectId) m_watch.watch->IdChanged(*this, before);
 }
 
 void CKestObject::removeAdditionId(const AcDbObjectId& id) { m_additionalIds.remove(id); }

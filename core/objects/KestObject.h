@@ -5,6 +5,7 @@
 // its entities itself; the kind tells the framework its code, its extended-data names and how
 // its fields go into and out of a parameter map.
 
+#include <cstddef>
 #include <map>
 
 #include "core/params/CoreParam.h"
@@ -17,6 +18,17 @@ class CEntOptItem;
 namespace geometry {
 class polyline2d;
 }
+
+class CKestObject;
+
+// Told each time a watched object's id changes, so that an index by id stays exact.
+class IKestIdWatch {
+public:
+    virtual void IdChanged(const CKestObject& object, const AcDbObjectId& before) = 0;
+
+protected:
+    ~IKestIdWatch() = default;
+};
 
 class CKestObject {
 public:
@@ -36,8 +48,9 @@ public:
     CKestObject() = default;
     // Bound to the entity; the file path is that of the working drawing.
     explicit CKestObject(const AcDbObjectId& id);
+    // A copy is watched by no one; an assignment keeps the watch and tells it of a new id.
     CKestObject(const CKestObject&) = default;
-    CKestObject& operator=(const CKestObject&) = default;
+    CKestObject& operator=(const CKestObject& other);
     virtual ~CKestObject() = default;
 
     virtual int GetObjectCode() const = 0;
@@ -62,6 +75,13 @@ public:
     void setObjectId(const AcDbObjectId& id);
     const CString& getFilePath() const { return m_filePath; }
     void setFilePath(const CString& path) { m_filePath = path; }
+    // One watch at a time, with the watch's own place for the object; null lets it go.
+    void SetIdWatch(IKestIdWatch* watch, std::size_t place = 0) {
+        m_watch.watch = watch;
+        m_watch.place = place;
+    }
+    IKestIdWatch* GetIdWatch() const { return m_watch.watch; }
+    std::size_t GetIdWatchPlace() const { return m_watch.place; }
 
     const AcDbObjectIdArray& getObjectIdArray() const { return m_additionalIds; }
     void appendAdditionId(const AcDbObjectId& id) { m_additionalIds.append(id); }
@@ -90,6 +110,17 @@ public:
     const RelatedObjects& GetRelatedObjectsMap() const { return m_related; }
 
 private:
+    // Stays with the object: a copy has none, an assignment keeps its own.
+    struct IdWatch {
+        IdWatch() = default;
+        IdWatch(const IdWatch&) {}
+        IdWatch& operator=(const IdWatch&) { return *this; }
+        IKestIdWatch* watch = nullptr;
+        std::size_t place = 0;
+    };
+
+    void TellIdChanged(const AcDbObjectId& before) const;
+
     AcDbHandle m_handle;
     CString m_filePath;
     AcDbExtents m_extents;
@@ -98,4 +129,5 @@ private:
     AcDbObjectIdArray m_additionalIds{0, 8};
     RelatedObjects m_related;
     Action m_action = eNone;
+    IdWatch m_watch;
 };

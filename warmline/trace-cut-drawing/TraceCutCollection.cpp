@@ -104,17 +104,15 @@ bool CTraceCutCollection::AddData(const AcDbObjectId& id) {
     // at a load, or the section would stay in the drawing unknown to the session.
     CTraceCutObj* loaded = nullptr;
     if (!LoadObject(id, loaded)) return false;
-    m_objects.emplace_back(loaded);
+    m_objects.push_back(Pointer(loaded));
     plan::UpdateNavigatorItem(CTraceCutObj::GetCode(), loaded, false);
     return true;
 }
 
 bool CTraceCutCollection::EraseData(const AcDbObjectId& id) {
-    const auto found = std::ranges::find_if(
-        m_objects, [&id](const Pointer& object) { return object->getObjectId() == id; });
-    if (found == m_objects.end()) return false;
     // Held until the navigator has let go of it.
-    const Pointer erased = *found;
+    const Pointer erased = FindPointer(id);
+    if (erased == nullptr) return false;
     if (!EraseObject(erased.get())) return false;
     plan::UpdateNavigatorItem(CTraceCutObj::GetCode(), erased.get(), true);
     return true;

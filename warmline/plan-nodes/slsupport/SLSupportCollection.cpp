@@ -106,12 +106,12 @@ bool CSLSupportCollection::GetRecordsOnPath(const AcGePoint2dArray& path,
 }
 
 bool CSLSupportCollection::HasData(const AcDbObjectId& id) {
-    const CSLSupport* support = Indexed(id);
-    return support != nullptr && support->GetAction() != CKestObject::eNone;
+    const std::size_t position = m_objects.PositionOf(id);
+    return position != Objects::npos && m_objects[position]->GetAction() != CKestObject::eNone;
 }
 
 bool CSLSupportCollection::EraseData(const AcDbObjectId& id) {
-    ForgetIndex();
+    m_places.Forget();
     return CPointCollection::EraseData(id);
 }
 
@@ -119,23 +119,6 @@ bool CSLSupportCollection::UpdateData(const AcDbObjectId& id) {
     const bool done = CPointCollection::UpdateData(id);
     FollowCurrentPlace();
     return done;
-}
-
-CSLSupport* CSLSupportCollection::Indexed(const AcDbObjectId& id) const {
-    for (; m_indexed < m_objects.size(); ++m_indexed)
-        m_byEntity[m_objects[m_indexed]->getObjectId()] = m_objects[m_indexed].get();
-    const auto found = m_byEntity.find(id);
-    if (found == m_byEntity.end()) return nullptr;
-    // An object given its entity after it was indexed is found again.
-    if (found->second->getObjectId() == id) return found->second;
-    ForgetIndex();
-    return Indexed(id);
-}
-
-void CSLSupportCollection::ForgetIndex() const {
-    m_byEntity.clear();
-    m_indexed = 0;
-    m_places.Forget();
 }
 
 void CSLSupportCollection::FollowCurrentPlace() {
@@ -166,14 +149,14 @@ bool CSLSupportCollection::UpdateObject(CSLSupport* object) {
 }
 
 bool CSLSupportCollection::EraseObject(CSLSupport* object) {
-    ForgetIndex();
+    m_places.Forget();
     if (object != nullptr && m_greatest && NumberOf(*object) >= *m_greatest) m_greatest.reset();
     return CPointCollection::EraseObject(object);
 }
 
 bool CSLSupportCollection::Load() {
     m_greatest.reset();
-    ForgetIndex();
+    m_places.Forget();
     return CPointCollection::Load();
 }
 

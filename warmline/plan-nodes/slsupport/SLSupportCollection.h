@@ -3,9 +3,7 @@
 // lookups of the arrangement and the model builder along a line, and the move of the
 // supports of a trace segment whose line changed.
 
-#include <cstddef>
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/ge/Array.h"
@@ -62,16 +60,10 @@ private:
     // its number, or is forgotten when the support may have held it before.
     void Follow(const CSLSupport& support);
 
-    // Supports only leave the collection by an erase, which drops the indexes; new ones come
-    // at the end and are indexed when asked for.
-    CSLSupport* Indexed(const AcDbObjectId& id) const;
-    void ForgetIndex() const;
     // The lookups along a line read the supports' places from an index kept as they move.
     void FollowCurrentPlace();
 
     mutable std::optional<int> m_greatest;
-    mutable std::unordered_map<AcDbObjectId, CSLSupport*> m_byEntity;
-    mutable std::size_t m_indexed = 0;
     mutable CSLSupportPlaces m_places;
 };
 

@@ -72,7 +72,7 @@ public:
 
     bool EraseData(const AcDbObjectId& id) override {
         // Held until the navigator has let go of it.
-        const Pointer erased = FindPointer(id);
+        const Pointer erased = Base::FindPointer(id);
         if (erased == nullptr || !Base::EraseObject(erased.get())) return false;
         RefreshNavigator(erased.get(), true);
         return true;
@@ -102,13 +102,6 @@ protected:
     static void RefreshNavigator(Object* object, bool remove) {
         if constexpr (std::is_base_of_v<CObjPropBinder, Object>)
             UpdateNavigatorItem(Object::GetCode(), object, remove);
-    }
-
-    // The shared pointer of the object of the id, or null; the position is left alone.
-    Pointer FindPointer(const AcDbObjectId& id) const {
-        for (const Pointer& object : Base::m_objects)
-            if (object->getObjectId() == id) return object;
-        return nullptr;
     }
 };
 

@@ -54,7 +54,7 @@ public:
 
     bool EraseData(const AcDbObjectId& id) override {
         // Held until the navigator has let go of it.
-        const Pointer erased = FindPointer(id);
+        const Pointer erased = Base::FindPointer(id);
         if (erased == nullptr || !Base::EraseObject(erased.get())) return false;
         plan::UpdateNavigatorItem(Object::GetCode(), erased.get(), true);
         return true;
@@ -72,12 +72,6 @@ public:
     const std::vector<Pointer>& GetObjects() const { return Base::m_objects; }
 
 protected:
-    Pointer FindPointer(const AcDbObjectId& id) const {
-        for (const Pointer& object : Base::m_objects)
-            if (object->getObjectId() == id) return object;
-        return nullptr;
-    }
-
     std::unique_ptr<Object> LoadTemporary(const AcDbObjectId& id) {
         Object* loaded = nullptr;
         Base::LoadObject(id, loaded);

@@ -5,7 +5,6 @@
 
 #include <cstddef>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include "core/collections/KestCollection.h"
@@ -28,25 +27,6 @@ public:
         Base::SetLoader(new CCacheLoader<Object>(&cache));
     }
     ~CPlanStripCollection() override { DisconnectAll(); }
-
-    // Every profile's strip objects are held here, so an object is found by its id through
-    // an index of positions. A position is checked before it is used, and one that no longer
-    // holds the id (after an erase before it) or an id the index lacks reads the list again.
-    bool Find(const AcDbObjectId& id) override {
-        if (id.isNull()) return Base::Find(id);
-        if (FindIndexed(id)) return true;
-        if (!Base::Find(id)) return false;
-        Reindex();
-        return true;
-    }
-    using Base::Find;
-
-    bool EraseObject(Object* object) override {
-        const AcDbObjectId id = object == nullptr ? AcDbObjectId::kNull : object->getObjectId();
-        if (!Base::EraseObject(object)) return false;
-        m_positions.erase(id);
-        return true;
-    }
 
     void GetObjectIds(AcDbObjectIdArray& ids) override {
         ids.setLogicalLength(0);
@@ -104,13 +84,11 @@ public:
             if (object->profile != profile) continue;
             CKestDriver* driver = Base::GetDriver();
             if (driver == nullptr) return false;
-            const AcDbObjectId id = object->getObjectId();
             Base::SetCurrent(i);
             driver->SetObject(object);
             if (!driver->Erase()) return false;
             // The position stays at the index: the next object, or past the last.
             Base::m_objects.erase(Base::m_objects.begin() + static_cast<std::ptrdiff_t>(i));
-            m_positions.erase(id);
         }
         return true;
     }
@@ -126,29 +104,11 @@ public:
 private:
     static const char* ClassName() { return Object::Kind().stored.collectionClass; }
 
-    bool FindIndexed(const AcDbObjectId& id) {
-        const auto found = m_positions.find(id);
-        if (found == m_positions.end() || found->second >= Base::m_objects.size() ||
-            Base::m_objects[found->second]->getObjectId() != id)
-            return false;
-        Base::SetCurrent(found->second);
-        return true;
-    }
-
-    // The first object of an id takes the position, as the list's walk finds it.
-    void Reindex() {
-        m_positions.clear();
-        for (std::size_t i = 0; i < Base::m_objects.size(); ++i)
-            m_positions.emplace(Base::m_objects[i]->getObjectId(), i);
-    }
-
     std::unique_ptr<Object> LoadTemporary(const AcDbObjectId& id) {
         Object* loaded = nullptr;
         Base::LoadObject(id, loaded);
         return std::unique_ptr<Object>(loaded);
     }
-
-    std::unordered_map<AcDbObjectId, std::size_t> m_positions;
 };
 
 // In the order the session makes them and a strip's erase takes them.

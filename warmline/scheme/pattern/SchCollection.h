@@ -80,7 +80,7 @@ public:
 
     bool EraseData(const AcDbObjectId& id) override {
         // Held until the navigator has let go of it.
-        const Pointer erased = FindPointer(id);
+        const Pointer erased = Base::FindPointer(id);
         if (erased == nullptr || !Base::EraseObject(erased.get())) return false;
         plan::UpdateNavigatorItem(Object::GetCode(), erased.get(), true);
         return true;
@@ -101,12 +101,6 @@ protected:
     // An edited entity's object, before it replaces the held one.
     virtual void CorrectEdited(const Object& /*held*/, Object& loaded) { Correct(loaded); }
     virtual void TakeIn(Object& held, const Object& loaded) { held = loaded; }
-
-    Pointer FindPointer(const AcDbObjectId& id) const {
-        for (const Pointer& object : Base::m_objects)
-            if (object->getObjectId() == id) return object;
-        return nullptr;
-    }
 
 private:
     std::unique_ptr<Object> LoadTemporary(const AcDbObjectId& id) {
