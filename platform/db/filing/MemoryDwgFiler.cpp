@@ -1,5 +1,6 @@
 #include "platform/db/filing/MemoryDwgFiler.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -13,23 +14,35 @@ MemoryDwgFiler::MemoryDwgFiler(AcDb::FilerType type, AcDbDatabase* database)
 
 MemoryDwgFiler::MemoryDwgFiler(AcDb::FilerType type, AcDbDatabase* database,
                                std::vector<unsigned char> bytes)
-    : m_type(type), m_database(database), m_bytes(std::move(bytes)) {}
+    : m_type(type), m_database(database), m_bytes(std::move(bytes)), m_end(m_bytes.size()) {}
+
+const std::vector<unsigned char>& MemoryDwgFiler::bytes() const {
+    m_bytes.resize(m_end);
+    return m_bytes;
+}
+
+std::vector<unsigned char> MemoryDwgFiler::take() {
+    m_bytes.resize(m_end);
+    std::vector<unsigned char> bytes = std::move(m_bytes);
+    m_bytes.clear();
+    m_end = 0;
+    m_position = 0;
+    return bytes;
+}
+
+void MemoryDwgFiler::grow(std::size_t end) {
+    constexpr std::size_t kFirstRoom = 256;
+    m_bytes.resize(std::max({end, 2 * m_bytes.size(), kFirstRoom}));
+}
 
 Acad::ErrorStatus MemoryDwgFiler::writeBytes(const void* buffer, Adesk::UIntPtr size) {
-    const auto* first = static_cast<const unsigned char*>(buffer);
-    if (m_position == m_bytes.size()) {
-        m_bytes.insert(m_bytes.end(), first, first + size);
-    } else {
-        if (m_position + size > m_bytes.size()) m_bytes.resize(m_position + size);
-        std::memcpy(m_bytes.data() + m_position, first, size);
-    }
-    m_position += size;
+    if (size > 0) std::memcpy(room(size), buffer, size);
     return Acad::eOk;
 }
 
 Acad::ErrorStatus MemoryDwgFiler::readBytes(void* buffer, Adesk::UIntPtr size) {
     if (m_status != Acad::eOk) return m_status;
-    if (m_position + size > m_bytes.size()) {
+    if (m_position + size > m_end) {
         m_status = Acad::eEndOfFile;
         return m_status;
     }
@@ -41,10 +54,9 @@ Acad::ErrorStatus MemoryDwgFiler::readBytes(void* buffer, Adesk::UIntPtr size) {
 Acad::ErrorStatus MemoryDwgFiler::seek(Adesk::Int64 offset, int method) {
     Adesk::Int64 base = 0;
     if (method == SEEK_CUR) base = static_cast<Adesk::Int64>(m_position);
-    if (method == SEEK_END) base = static_cast<Adesk::Int64>(m_bytes.size());
+    if (method == SEEK_END) base = static_cast<Adesk::Int64>(m_end);
     const Adesk::Int64 target = base + offset;
-    if (target < 0 || target > static_cast<Adesk::Int64>(m_bytes.size()))
-        return Acad::eInvalidInput;
+    if (target < 0 || target > static_cast<Adesk::Int64>(m_end)) return Acad::eInvalidInput;
     m_position = static_cast<size_t>(target);
     return Acad::eOk;
 }
@@ -97,7 +109,7 @@ Acad::ErrorStatus MemoryDwgFiler::writeString(const AcString& text) {
 Acad::ErrorStatus MemoryDwgFiler::readText(std::wstring& text) {
     Adesk::UInt32 count = 0;
     if (get(&count) != Acad::eOk) return m_status;
-    if (m_position + count * sizeof(char16_t) > m_bytes.size()) {
+    if (m_position + count * sizeof(char16_t) > m_end) {
         m_status = Acad::eEndOfFile;
         return m_status;
     }
@@ -129,7 +141,7 @@ Acad::ErrorStatus MemoryDwgFiler::writeBChunk(const ads_binary& chunk) {
 Acad::ErrorStatus MemoryDwgFiler::readBChunk(ads_binary* chunk) {
     Adesk::Int16 size = 0;
     if (get(&size) != Acad::eOk) return m_status;
-    if (size < 0 || m_position + static_cast<size_t>(size) > m_bytes.size()) {
+    if (size < 0 || m_position + static_cast<size_t>(size) > m_end) {
         m_status = Acad::eEndOfFile;
         return m_status;
     }

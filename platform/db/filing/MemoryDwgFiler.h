@@ -3,6 +3,8 @@
 // cancelling and undoing changes, and the data that a class without a DXF form stores in a
 // drawing file. References are written as handles and read back through the database.
 
+#include <cstddef>
+#include <cstring>
 #include <vector>
 
 #include "platform/db/filing/Filer.h"
@@ -14,8 +16,10 @@ public:
     MemoryDwgFiler(AcDb::FilerType type, AcDbDatabase* database);
     MemoryDwgFiler(AcDb::FilerType type, AcDbDatabase* database, std::vector<unsigned char> bytes);
 
-    const std::vector<unsigned char>& bytes() const { return m_bytes; }
-    bool atEnd() const { return m_position >= m_bytes.size(); }
+    const std::vector<unsigned char>& bytes() const;
+    // The bytes written, moved out; the filer is empty after.
+    std::vector<unsigned char> take();
+    bool atEnd() const { return m_position >= m_end; }
 
     Acad::ErrorStatus filerStatus() const override { return m_status; }
     AcDb::FilerType filerType() const override { return m_type; }
@@ -79,19 +83,33 @@ public:
 private:
     template <class T>
     Acad::ErrorStatus put(T value) {
-        return writeBytes(&value, sizeof value);
+        std::memcpy(room(sizeof value), &value, sizeof value);
+        return Acad::eOk;
     }
     template <class T>
     Acad::ErrorStatus get(T* value) {
         return readBytes(value, sizeof *value);
     }
+    // The place for the next size bytes at the position, which moves past them. The buffer
+    // grows ahead of the bytes written, so that most writes only copy.
+    unsigned char* room(std::size_t size) {
+        const std::size_t end = m_position + size;
+        if (end > m_bytes.size()) grow(end);
+        unsigned char* at = m_bytes.data() + m_position;
+        m_position = end;
+        if (end > m_end) m_end = end;
+        return at;
+    }
+    void grow(std::size_t end);
     Acad::ErrorStatus readId(AcDbObjectId& id);
     Acad::ErrorStatus writeId(const AcDbObjectId& id);
     Acad::ErrorStatus readText(std::wstring& text);
 
     AcDb::FilerType m_type;
     AcDbDatabase* m_database;
-    std::vector<unsigned char> m_bytes;
+    // Past m_end only room not yet written; bytes() trims it.
+    mutable std::vector<unsigned char> m_bytes;
+    size_t m_end = 0;
     size_t m_position = 0;
     Acad::ErrorStatus m_status = Acad::eOk;
 };

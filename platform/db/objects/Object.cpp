@@ -533,7 +533,7 @@ void ObjectAccess::releaseTransactionHold(AcDbObject& object, bool undo) {
 std::vector<unsigned char> ObjectAccess::snapshot(const AcDbObject& object, AcDb::FilerType type) {
     MemoryDwgFiler out(type, object.database());
     object.dwgOutFields(&out);
-    return out.bytes();
+    return out.take();
 }
 
 void ObjectAccess::takeBackPartials(AcDbObject& object) {

@@ -19,6 +19,13 @@ AcDbObject* ObjectOf(const AcDbObjectId& id) {
 // The whole state, members included, so that a restore brings back what it held.
 constexpr AcDb::FilerType kStateFiler = AcDb::kCopyFiler;
 
+// Kept in the history, so without the room the filer grew ahead.
+std::vector<unsigned char> StateOf(const AcDbObject& object) {
+    std::vector<unsigned char> state = ObjectAccess::snapshot(object, kStateFiler);
+    state.shrink_to_fit();
+    return state;
+}
+
 }  // namespace
 
 void UndoLog::beginGroup() { ++m_depth; }
@@ -39,8 +46,7 @@ bool UndoLog::recorded(const AcDbObjectId& id) const {
 void UndoLog::noteChange(const AcDbObject& object) {
     const AcDbObjectId id = object.objectId();
     if (!groupOpen() || id.isNull() || recorded(id)) return;
-    m_open.push_back(
-        {id, false, false, object.isErased(), ObjectAccess::snapshot(object, kStateFiler)});
+    m_open.push_back({id, false, false, object.isErased(), StateOf(object)});
 }
 
 void UndoLog::notePartial(const AcDbObject& object, std::vector<unsigned char> record,
@@ -87,7 +93,7 @@ UndoLog::Group UndoLog::apply(const Group& group, bool backwards) {
         }
         // Undoing an adding is redone as an adding, and the other way round.
         replaced[i] = {record.id, record.reappends, record.isNew, object->isErased(),
-                       ObjectAccess::snapshot(*object, kStateFiler)};
+                       StateOf(*object)};
         const bool wasErased = object->isErased();
         if (record.isNew) {
             ObjectAccess::setErased(*object, true);
