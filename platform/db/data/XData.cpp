@@ -1,4 +1,7 @@
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <string_view>
 
 #include "platform/base/strings/CString.h"
 #include "platform/base/strings/Utf8.h"
@@ -132,6 +135,30 @@ size_t MergedSize(const std::vector<XDataApp>& held, const std::vector<XDataApp>
     return size;
 }
 
+// Bit for bit: a write of -0 over +0 would change the saved drawing.
+bool SameBits(double a, double b) {
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
+bool SameGroup(const GroupValue& a, const GroupValue& b) {
+    if (a.code != b.code || a.value.index() != b.value.index()) return false;
+    if (const auto* p = std::get_if<AcGePoint3d>(&a.value)) {
+        const AcGePoint3d& q = std::get<AcGePoint3d>(b.value);
+        return SameBits(p->x, q.x) && SameBits(p->y, q.y) && SameBits(p->z, q.z);
+    }
+    if (const auto* r = std::get_if<double>(&a.value)) return SameBits(*r, std::get<double>(b.value));
+    return a.value == b.value;
+}
+
+// A held group against a chain's node, read as setXData would read it.
+bool SameItem(const GroupValue& held, const resbuf& node) {
+    if (held.code != node.restype) return false;
+    if (const auto* text = std::get_if<std::wstring>(&held.value))
+        return *text == std::wstring_view(node.resval.rstring != nullptr ? node.resval.rstring : L"");
+    GroupValue given;
+    return platform::db::FromResBuf(node, given) && SameGroup(held, given);
+}
+
 }  // namespace
 
 namespace platform::db {
@@ -151,6 +178,33 @@ bool HasXData(const AcDbObject& object, const ACHAR* application) {
     const std::vector<XDataApp>& apps = XDataApps(object);
     return std::any_of(apps.begin(), apps.end(),
                        [&](const XDataApp& app) { return SameName(app.name, application); });
+}
+
+bool HoldsXData(const AcDbObject& object, const resbuf* chain) {
+    // Compared where both lie, without parsing the chain: data equal to what the object holds
+    // passed every check of setXData when it was written.
+    if (chain != nullptr && chain->restype == AcDb::kDxfXDataStart) chain = chain->rbnext;
+    if (chain == nullptr) return false;
+    AcDbDatabase* registry = object.database() != nullptr
+                                 ? object.database()
+                                 : acdbHostApplicationServices()->workingDatabase();
+    const std::vector<XDataApp>& held = XDataApps(object);
+    for (const resbuf* node = chain; node != nullptr;) {
+        const ACHAR* name = node->resval.rstring;
+        if (node->restype != AcDb::kDxfRegAppName || name == nullptr || *name == L'\0' ||
+            !IsRegistered(registry, name))
+            return false;
+        const auto same = std::find_if(held.begin(), held.end(),
+                                       [&](const XDataApp& h) { return SameName(h.name, name); });
+        std::size_t count = 0;
+        for (node = node->rbnext; node != nullptr && node->restype != AcDb::kDxfRegAppName;
+             node = node->rbnext, ++count)
+            if (same == held.end() || count >= same->items.size() ||
+                !SameItem(same->items[count], *node))
+                return false;
+        if (same != held.end() && count != same->items.size()) return false;
+    }
+    return true;
 }
 
 }  // namespace platform::db
