@@ -1,6 +1,5 @@
 #include "plinth/xdata/EntityMarks.h"
 
-
 #include "platform/db/data/ResBuf.h"
 #include "platform/db/objects/ObjectPointer.h"
 #include "platform/db/objects/XDataApps.h"

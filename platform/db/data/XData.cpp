@@ -1,6 +1,4 @@
 #include <algorithm>
-#include <bit>
-#include <cstdint>
 #include <string_view>
 
 #include "platform/base/strings/CString.h"
@@ -10,6 +8,7 @@
 #include "platform/db/objects/XDataApps.h"
 #include "platform/db/objects/imp/ObjectAccess.h"
 #include "platform/db/tables/RegAppTable.h"
+#include "platform/ge/SameBits.h"
 
 using platform::db::GroupValue;
 using platform::db::ValueKind;
@@ -135,18 +134,14 @@ size_t MergedSize(const std::vector<XDataApp>& held, const std::vector<XDataApp>
     return size;
 }
 
-// Bit for bit: a write of -0 over +0 would change the saved drawing.
-bool SameBits(double a, double b) {
-    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
-}
-
 bool SameGroup(const GroupValue& a, const GroupValue& b) {
     if (a.code != b.code || a.value.index() != b.value.index()) return false;
     if (const auto* p = std::get_if<AcGePoint3d>(&a.value)) {
         const AcGePoint3d& q = std::get<AcGePoint3d>(b.value);
-        return SameBits(p->x, q.x) && SameBits(p->y, q.y) && SameBits(p->z, q.z);
+        return platform::ge::SameBits(*p, q);
     }
-    if (const auto* r = std::get_if<double>(&a.value)) return SameBits(*r, std::get<double>(b.value));
+    if (const auto* r = std::get_if<double>(&a.value))
+        return platform::ge::SameBits(*r, std::get<double>(b.value));
     return a.value == b.value;
 }
 
@@ -154,7 +149,8 @@ bool SameGroup(const GroupValue& a, const GroupValue& b) {
 bool SameItem(const GroupValue& held, const resbuf& node) {
     if (held.code != node.restype) return false;
     if (const auto* text = std::get_if<std::wstring>(&held.value))
-        return *text == std::wstring_view(node.resval.rstring != nullptr ? node.resval.rstring : L"");
+        return *text ==
+               std::wstring_view(node.resval.rstring != nullptr ? node.resval.rstring : L"");
     GroupValue given;
     return platform::db::FromResBuf(node, given) && SameGroup(held, given);
 }
