@@ -178,27 +178,32 @@ bool HasXData(const AcDbObject& object, const ACHAR* application) {
 
 bool HoldsXData(const AcDbObject& object, const resbuf* chain) {
     // Compared where both lie, without parsing the chain: data equal to what the object holds
-    // passed every check of setXData when it was written.
+    // passed every check of setXData when it was written, its application's name among them.
     if (chain != nullptr && chain->restype == AcDb::kDxfXDataStart) chain = chain->rbnext;
     if (chain == nullptr) return false;
-    AcDbDatabase* registry = object.database() != nullptr
-                                 ? object.database()
-                                 : acdbHostApplicationServices()->workingDatabase();
     const std::vector<XDataApp>& held = XDataApps(object);
     for (const resbuf* node = chain; node != nullptr;) {
         const ACHAR* name = node->resval.rstring;
-        if (node->restype != AcDb::kDxfRegAppName || name == nullptr || *name == L'\0' ||
-            !IsRegistered(registry, name))
+        if (node->restype != AcDb::kDxfRegAppName || name == nullptr || *name == L'\0')
             return false;
         const auto same = std::find_if(held.begin(), held.end(),
                                        [&](const XDataApp& h) { return SameName(h.name, name); });
+        node = node->rbnext;
+        const bool items = node != nullptr && node->restype != AcDb::kDxfRegAppName;
+        if (same == held.end()) {
+            // Only the removal of data the object lacks changes nothing; a new object's
+            // first write ends here, before any look-up.
+            AcDbDatabase* registry = object.database() != nullptr
+                                         ? object.database()
+                                         : acdbHostApplicationServices()->workingDatabase();
+            if (items || !IsRegistered(registry, name)) return false;
+            continue;
+        }
         std::size_t count = 0;
-        for (node = node->rbnext; node != nullptr && node->restype != AcDb::kDxfRegAppName;
+        for (; node != nullptr && node->restype != AcDb::kDxfRegAppName;
              node = node->rbnext, ++count)
-            if (same == held.end() || count >= same->items.size() ||
-                !SameItem(same->items[count], *node))
-                return false;
-        if (same != held.end() && count != same->items.size()) return false;
+            if (count >= same->items.size() || !SameItem(same->items[count], *node)) return false;
+        if (count != same->items.size()) return false;
     }
     return true;
 }
