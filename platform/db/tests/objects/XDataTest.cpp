@@ -182,7 +182,7 @@ TEST_F(ExtendedData, AChainIsHeldJustWhereWritingItChangesNothing) {
         }
         acutRelRb(c.chain);
         EXPECT_EQ(held, c.held);
-        if (held) EXPECT_EQ(written, Acad::eOk);
+        EXPECT_TRUE(!held || written == Acad::eOk) << "a held chain is refused";
         EXPECT_EQ(Bits() == before, held || written != Acad::eOk);
     }
 }
