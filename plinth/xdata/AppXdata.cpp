@@ -3,6 +3,7 @@
 #include <cstring>
 #include <memory>
 
+#include "platform/db/objects/XDataApps.h"
 #include "platform/db/tables/HeldOpening.h"
 #include "platform/db/tables/RegAppTable.h"
 #include "plinth/xdata/RbCopy.h"
@@ -257,10 +258,15 @@ bool ArxDbgAppXdata::getXdata(const AcDbObject* object) {
 }
 
 Acad::ErrorStatus ArxDbgAppXdata::setXdata(AcDbObject* object) {
-    if (object->isWriteEnabled())
-        registerAppName(object->database() != nullptr ? object->database() : m_database);
     m_appNameNode->rbnext = m_xdata.data();
-    const Acad::ErrorStatus status = object->setXData(m_appNameNode);
+    // Writing what the object already holds would still take an undo copy of it and tell
+    // every reactor of a change. An object open for read is refused as before.
+    Acad::ErrorStatus status = Acad::eOk;
+    if (!object->isWriteEnabled() || !platform::db::HoldsXData(*object, m_appNameNode)) {
+        if (object->isWriteEnabled())
+            registerAppName(object->database() != nullptr ? object->database() : m_database);
+        status = object->setXData(m_appNameNode);
+    }
     m_appNameNode->rbnext = nullptr;
     return status;
 }

@@ -1,9 +1,8 @@
 #include "plinth/xdata/EntityMarks.h"
 
-#include <cwchar>
-
 #include "platform/db/data/ResBuf.h"
 #include "platform/db/objects/ObjectPointer.h"
+#include "platform/db/objects/XDataApps.h"
 #include "plinth/xdata/AppXdata.h"
 
 namespace utlXData {
@@ -29,21 +28,6 @@ bool writeMark(const AcDbObjectId& id, const CString& appName, SetItem setItem) 
     return object.openStatus() == Acad::eOk && writeMark(object.object(), appName, setItem);
 }
 
-// Whether two values of one group code are the same; false for codes no mark writes.
-bool SameValue(const resbuf& a, const resbuf& b) {
-    switch (a.restype) {
-        case 1000:
-        case 1001:
-        case 1005:
-            return a.resval.rstring != nullptr && b.resval.rstring != nullptr &&
-                   std::wcscmp(a.resval.rstring, b.resval.rstring) == 0;
-        case 1070:
-            return a.resval.rint == b.resval.rint;
-        default:
-            return false;
-    }
-}
-
 // Whether the object's data of the application is, item for item, what `setItem` would write
 // into a fresh list. The application's name is left out: a write keeps the stored spelling.
 template <class SetItem>
@@ -51,13 +35,7 @@ bool holdsMark(const AcDbObject& object, const CString& appName, SetItem setItem
     ArxDbgAppXdata wanted(appName, nullptr);
     setItem(wanted);
     const ResBufChain written(wanted.allocResbufChain());
-    const ResBufChain stored(object.xData(appName));
-    if (stored == nullptr || stored->restype != 1001) return false;
-    const resbuf* a = stored->rbnext;
-    const resbuf* b = written->rbnext;
-    for (; a != nullptr && b != nullptr; a = a->rbnext, b = b->rbnext)
-        if (a->restype != b->restype || !SameValue(*a, *b)) return false;
-    return a == nullptr && b == nullptr;
+    return platform::db::HoldsXData(object, written.get());
 }
 
 // Reads the application's data without registering its name: a check never writes.

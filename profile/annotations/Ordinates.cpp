@@ -6,6 +6,7 @@
 #include "platform/db/entities/MText.h"
 #include "platform/db/objects/ObjectPointer.h"
 #include "plinth/database/SpaceEntities.h"
+#include "plinth/entities/MovedOnly.h"
 #include "plinth/xdata/EntityMarks.h"
 #include "profile/annotations/EraseEntity.h"
 #include "profile/driver/GraphicKeys.h"
@@ -99,7 +100,8 @@ bool CProfDriver::MoveOrdinateFatLine(const CProfView& view, AcDbPolyline* fatLi
     if (fatLine == nullptr) return false;
     const AcGePoint2d end =
         foot + view.GetProfInfo().GetOrdinateVec() * view.GetProfOpt().ordinateFatLineLength;
-    if (fatLine->setPointAt(0, foot) != Acad::eOk || fatLine->setPointAt(1, end) != Acad::eOk)
+    if (cmnAcadDB::MoveVertex(*fatLine, 0, foot) != Acad::eOk ||
+        cmnAcadDB::MoveVertex(*fatLine, 1, end) != Acad::eOk)
         return false;
     textPoint = foot + (end - foot) / 2.0;
     return true;
@@ -117,7 +119,8 @@ bool CProfDriver::MoveOrdinate(const CProfView& view, const AcGePoint2d& point, 
     {
         AcDbObjectPointer<AcDbPolyline> line(ordinateId, AcDb::kForWrite);
         if (line.openStatus() != Acad::eOk || line->numVerts() != 2) return false;
-        if (line->setPointAt(0, foot) != Acad::eOk || line->setPointAt(1, point) != Acad::eOk)
+        if (cmnAcadDB::MoveVertex(*line, 0, foot) != Acad::eOk ||
+            cmnAcadDB::MoveVertex(*line, 1, point) != Acad::eOk)
             return false;
     }
     if (!fatId.isNull()) {

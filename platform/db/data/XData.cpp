@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <string_view>
 
 #include "platform/base/strings/CString.h"
 #include "platform/base/strings/Utf8.h"
@@ -7,6 +8,7 @@
 #include "platform/db/objects/XDataApps.h"
 #include "platform/db/objects/imp/ObjectAccess.h"
 #include "platform/db/tables/RegAppTable.h"
+#include "platform/ge/SameBits.h"
 
 using platform::db::GroupValue;
 using platform::db::ValueKind;
@@ -132,6 +134,27 @@ size_t MergedSize(const std::vector<XDataApp>& held, const std::vector<XDataApp>
     return size;
 }
 
+bool SameGroup(const GroupValue& a, const GroupValue& b) {
+    if (a.code != b.code || a.value.index() != b.value.index()) return false;
+    if (const auto* p = std::get_if<AcGePoint3d>(&a.value)) {
+        const AcGePoint3d& q = std::get<AcGePoint3d>(b.value);
+        return platform::ge::SameBits(*p, q);
+    }
+    if (const auto* r = std::get_if<double>(&a.value))
+        return platform::ge::SameBits(*r, std::get<double>(b.value));
+    return a.value == b.value;
+}
+
+// A held group against a chain's node, read as setXData would read it.
+bool SameItem(const GroupValue& held, const resbuf& node) {
+    if (held.code != node.restype) return false;
+    if (const auto* text = std::get_if<std::wstring>(&held.value))
+        return *text ==
+               std::wstring_view(node.resval.rstring != nullptr ? node.resval.rstring : L"");
+    GroupValue given;
+    return platform::db::FromResBuf(node, given) && SameGroup(held, given);
+}
+
 }  // namespace
 
 namespace platform::db {
@@ -151,6 +174,38 @@ bool HasXData(const AcDbObject& object, const ACHAR* application) {
     const std::vector<XDataApp>& apps = XDataApps(object);
     return std::any_of(apps.begin(), apps.end(),
                        [&](const XDataApp& app) { return SameName(app.name, application); });
+}
+
+bool HoldsXData(const AcDbObject& object, const resbuf* chain) {
+    // Compared where both lie, without parsing the chain: data equal to what the object holds
+    // passed every check of setXData when it was written, its application's name among them.
+    if (chain != nullptr && chain->restype == AcDb::kDxfXDataStart) chain = chain->rbnext;
+    if (chain == nullptr) return false;
+    const std::vector<XDataApp>& held = XDataApps(object);
+    for (const resbuf* node = chain; node != nullptr;) {
+        const ACHAR* name = node->resval.rstring;
+        if (node->restype != AcDb::kDxfRegAppName || name == nullptr || *name == L'\0')
+            return false;
+        const auto same = std::find_if(held.begin(), held.end(),
+                                       [&](const XDataApp& h) { return SameName(h.name, name); });
+        node = node->rbnext;
+        const bool items = node != nullptr && node->restype != AcDb::kDxfRegAppName;
+        if (same == held.end()) {
+            // Only the removal of data the object lacks changes nothing; a new object's
+            // first write ends here, before any look-up.
+            AcDbDatabase* registry = object.database() != nullptr
+                                         ? object.database()
+                                         : acdbHostApplicationServices()->workingDatabase();
+            if (items || !IsRegistered(registry, name)) return false;
+            continue;
+        }
+        std::size_t count = 0;
+        for (; node != nullptr && node->restype != AcDb::kDxfRegAppName;
+             node = node->rbnext, ++count)
+            if (count >= same->items.size() || !SameItem(same->items[count], *node)) return false;
+        if (count != same->items.size()) return false;
+    }
+    return true;
 }
 
 }  // namespace platform::db

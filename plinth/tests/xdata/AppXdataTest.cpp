@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "platform/db/objects/DatabaseReactor.h"
+#include "platform/db/objects/UndoLog.h"
 #include "plinth/tests/XdataTestDrawing.h"
 #include "plinth/xdata/AppXdata.h"
 
@@ -196,6 +198,50 @@ TEST_F(AppXdata, ReadingRegistersNothingAndWritingRegistersTheName) {
     AcDbObjectPointer<AcDbLine> entity(line, AcDb::kForWrite);
     EXPECT_EQ(data.setXdata(entity.object()), Acad::eOk);
     EXPECT_TRUE(registered(L"KEST_NEW"));
+}
+
+// Counts the drawing's notices of changed objects.
+class ModifiedCount : public AcDbDatabaseReactor {
+public:
+    void objectModified(const AcDbDatabase*, const AcDbObject*) override { ++count; }
+    int count = 0;
+};
+
+// A write of what the line already holds is neither told nor kept for undo; a write that
+// changes it is stored, told once and undone.
+TEST_F(AppXdata, OnlyAWriteThatChangesTheDataIsToldAndUndone) {
+    const auto write = [&](const wchar_t* text) {
+        ArxDbgAppXdata data(L"KEST_APP", db.get());
+        data.setInteger(1, 1);
+        data.setString(2, text);
+        AcDbObjectPointer<AcDbLine> entity(line, AcDb::kForWrite);
+        return data.setXdata(entity.object());
+    };
+    const auto stored = [&] {
+        ArxDbgAppXdata data(L"KEST_APP", db.get());
+        AcDbObjectPointer<AcDbLine> entity(line, AcDb::kForRead);
+        CString text;
+        return data.getXdata(entity.object()) && data.getString(2, text) ? text : CString();
+    };
+    ASSERT_EQ(write(L"one"), Acad::eOk);
+    ModifiedCount notices;
+    db->addReactor(&notices);
+    platform::db::UndoLog& undo = db->undoLog();
+    const size_t groups = undo.undoCount();
+    undo.beginGroup();
+    EXPECT_EQ(write(L"one"), Acad::eOk);
+    undo.endGroup();
+    EXPECT_EQ(notices.count, 0);
+    EXPECT_EQ(undo.undoCount(), groups);
+    undo.beginGroup();
+    EXPECT_EQ(write(L"two"), Acad::eOk);
+    undo.endGroup();
+    EXPECT_EQ(notices.count, 1);
+    EXPECT_EQ(undo.undoCount(), groups + 1);
+    EXPECT_EQ(stored(), CString(L"two"));
+    db->removeReactor(&notices);
+    ASSERT_EQ(undo.undo(), Acad::eOk);
+    EXPECT_EQ(stored(), CString(L"one"));
 }
 
 TEST_F(AppXdata, AdoptDropsTheStartAndNameGroups) {

@@ -8,6 +8,7 @@
 #include "platform/db/objects/ObjectPointer.h"
 #include "plinth/database/Erasing.h"
 #include "plinth/database/SpaceEntities.h"
+#include "plinth/entities/MovedOnly.h"
 #include "plinth/xdata/EntityMarks.h"
 #include "profile/driver/ProfDriver.h"
 #include "warmline/options/OptionVariables.h"
@@ -148,7 +149,7 @@ bool CProfAbonentDriver::BuildOutline(AcDbPolyline* outline, const CProfAbonent*
         const AcGePoint2d point = profile.GetProfilePoint(corners[i][0], corners[i][1]);
         loop.append(point);
         if (moving)
-            outline->setPointAt(i, point);
+            cmnAcadDB::MoveVertex(*outline, i, point);
         else
             outline->addVertexAt(i, point, 0.0, -1.0, -1.0);
     }

@@ -11,6 +11,7 @@
 #include "platform/ed/CommandLine.h"
 #include "plinth/database/Erasing.h"
 #include "plinth/database/SpaceEntities.h"
+#include "plinth/entities/MovedOnly.h"
 #include "plinth/xdata/EntityMarks.h"
 #include "profile/driver/ProfDriver.h"
 #include "warmline/options/OptionVariables.h"
@@ -136,8 +137,8 @@ bool CProfBuilder::UpdateDepthNote(const AcGePoint2d& pipePoint, const CString& 
     if (leader.openStatus() != Acad::eOk || label.openStatus() != Acad::eOk) return false;
     AcGePoint2d ground;
     if (!GroundBelow(info, pipePoint, ground)) return false;
-    if (leader->numVerts() < 2 || leader->setPointAt(0, pipePoint) != Acad::eOk ||
-        leader->setPointAt(1, ground) != Acad::eOk)
+    if (leader->numVerts() < 2 || cmnAcadDB::MoveVertex(*leader, 0, pipePoint) != Acad::eOk ||
+        cmnAcadDB::MoveVertex(*leader, 1, ground) != Acad::eOk)
         return false;
     double level = 0.0;
     const bool above = info.GetProfLevelWcs(pipePoint, level) && level > 0.0;

@@ -1,6 +1,7 @@
 #include "platform/db/entities/BlockReference.h"
 #include "platform/db/objects/ObjectPointer.h"
 #include "platform/ed/CommandLine.h"
+#include "plinth/entities/MovedOnly.h"
 #include "warmline/options/OptionVariables.h"
 #include "warmline/plan-traces/pattern/PlanSession.h"
 #include "warmline/profile-objects/frame/ProfObject.h"
@@ -72,7 +73,7 @@ bool CProfPumpPlantDriver::PlaceGraphics() {
     {
         AcDbObjectPointer<AcDbBlockReference> reference(plant->getObjectId(), AcDb::kForWrite);
         if (reference.openStatus() != Acad::eOk) return false;
-        reference->setPosition(AcGePoint3d(point.x, point.y, 0.0));
+        cmnAcadDB::MovePosition(*reference, AcGePoint3d(point.x, point.y, 0.0));
         plant->SetInsertPosition(point);
     }
     return DrawOrdinate(onPipe);

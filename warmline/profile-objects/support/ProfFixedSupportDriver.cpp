@@ -2,6 +2,7 @@
 
 #include "platform/db/entities/BlockReference.h"
 #include "platform/db/objects/ObjectPointer.h"
+#include "plinth/entities/MovedOnly.h"
 #include "warmline/options/OptionVariables.h"
 #include "warmline/profile-objects/frame/ProfObject.h"
 #include "warmline/profile-objects/frame/ProfileLinks.h"
@@ -52,7 +53,7 @@ bool CProfFixedSupportDriver::PlaceGraphics() {
         AcDbObjectPointer<AcDbBlockReference> reference(support->getObjectId(), AcDb::kForWrite);
         if (reference.openStatus() != Acad::eOk) return false;
         support->SetInsertPosition(point);
-        reference->setPosition(AcGePoint3d(point.x, point.y, 0.0));
+        cmnAcadDB::MovePosition(*reference, AcGePoint3d(point.x, point.y, 0.0));
     }
     return DrawOrdinate(support->GetProfile());
 }

@@ -7,6 +7,7 @@
 #include "plinth/blocks/DynBlocks.h"
 #include "plinth/common/EcsTransforms.h"
 #include "plinth/database/Erasing.h"
+#include "plinth/entities/MovedOnly.h"
 #include "warmline/options/OptionVariables.h"
 #include "warmline/plan-traces/pattern/PlanSession.h"
 #include "warmline/profile-objects/notes/ProfBuilder.h"
@@ -119,7 +120,7 @@ bool CProfSupportDriver::PlaceGraphics() {
         if (reference.openStatus() != Acad::eOk) return false;
         if (!SupportGround(*view, station, ground)) return false;
         support->SetInsertPosition(ground);
-        reference->setPosition(AcGePoint3d(ground.x, ground.y, 0.0));
+        cmnAcadDB::MovePosition(*reference, AcGePoint3d(ground.x, ground.y, 0.0));
     }
     const double groundMark = profile.GetProfMark(ground);
     // As a read of the block gives it back; the ordinate stands on it.

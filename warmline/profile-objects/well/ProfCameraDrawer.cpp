@@ -3,6 +3,7 @@
 #include "platform/db/entities/Polyline.h"
 #include "platform/db/objects/ObjectPointer.h"
 #include "plinth/database/SpaceEntities.h"
+#include "plinth/entities/MovedOnly.h"
 #include "plinth/view/PolylineQueries.h"
 #include "profile/driver/ProfDriver.h"
 #include "warmline/options/OptionVariables.h"
@@ -49,7 +50,7 @@ bool ShapeWellOutline(AcDbPolyline* outline, CKestObject* well, CKestObject* pro
     for (unsigned int i = 0; i < kCorners; ++i) {
         const AcGePoint2d point = info.GetProfilePoint(corners[i][0], corners[i][1]);
         if (moving)
-            outline->setPointAt(i, point);
+            cmnAcadDB::MoveVertex(*outline, i, point);
         else
             outline->addVertexAt(i, point, 0.0, -1.0, -1.0);
     }

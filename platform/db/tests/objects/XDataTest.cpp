@@ -1,4 +1,11 @@
+#include <string>
+#include <type_traits>
+#include <variant>
+#include <vector>
+
+#include "platform/base/strings/Utf8.h"
 #include "platform/db/entities/Line.h"
+#include "platform/db/objects/XDataApps.h"
 #include "platform/db/tests/SampleDrawing.h"
 
 namespace {
@@ -43,6 +50,29 @@ protected:
         }
         acutRelRb(chain);
         return values;
+    }
+
+    // Every group of every application, its value as it lies in memory.
+    std::vector<std::string> Bits() {
+        AcDbEntityPointer entity(line);
+        std::vector<std::string> bits;
+        for (const platform::db::XDataApp& app : platform::db::XDataApps(*entity)) {
+            bits.push_back(platform::WideToUtf8(app.name));
+            for (const platform::db::GroupValue& item : app.items) {
+                std::string text = std::to_string(item.code) + ":";
+                std::visit(
+                    [&](const auto& value) {
+                        using Value = std::decay_t<decltype(value)>;
+                        if constexpr (std::is_same_v<Value, std::wstring>)
+                            text += platform::WideToUtf8(value);
+                        else if constexpr (std::is_trivially_copyable_v<Value>)
+                            text.append(reinterpret_cast<const char*>(&value), sizeof value);
+                    },
+                    item.value);
+                bits.push_back(std::move(text));
+            }
+        }
+        return bits;
     }
 
     AcDbObjectId line = add(new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 1, 0)));
@@ -95,6 +125,66 @@ TEST_F(ExtendedData, ChainsThatAreNotExtendedDataAreRefusedAndChangeNothing) {
     }
     EXPECT_EQ(Set(acutBuildList(1001, L"APP_A", 1000, std::wstring(255, L'ж').c_str(), 0)),
               Acad::eOk);
+}
+
+// Whether a chain would change nothing is told before it is written: the answer is true just
+// where the write leaves every group as it was, bit for bit, and is refused nowhere.
+TEST_F(ExtendedData, AChainIsHeldJustWhereWritingItChangesNothing) {
+    dbtest::Register(*db, L"APP_C");
+    const ads_point p{1, 2, 3};
+    const ads_point q{1, 2, -0.0};
+    const auto start = [&] {
+        return acutBuildList(1001, L"APP_A", 1070, 1, 1000, L"a", 1040, 0.0, 1010, p, 0);
+    };
+    const struct {
+        const char* what;
+        resbuf* chain;
+        bool held;
+    } cases[] = {
+        {"the same items", start(), true},
+        {"the name in other letters",
+         acutBuildList(1001, L"app_a", 1070, 1, 1000, L"a", 1040, 0.0, 1010, p, 0), true},
+        {"both applications as held",
+         acutBuildList(1001, L"APP_B", 1071, 7, 1001, L"APP_A", 1070, 1, 1000, L"a", 1040, 0.0,
+                       1010, p, 0),
+         true},
+        {"the removal of data not held", acutBuildList(1001, L"APP_C", 0), true},
+        {"another text", acutBuildList(1001, L"APP_A", 1070, 1, 1000, L"b", 1040, 0.0, 1010, p, 0),
+         false},
+        {"-0 for +0", acutBuildList(1001, L"APP_A", 1070, 1, 1000, L"a", 1040, -0.0, 1010, p, 0),
+         false},
+        {"a point's -0", acutBuildList(1001, L"APP_A", 1070, 1, 1000, L"a", 1040, 0.0, 1010, q, 0),
+         false},
+        {"another code", acutBuildList(1001, L"APP_A", 1071, 1, 1000, L"a", 1040, 0.0, 1010, p, 0),
+         false},
+        {"one item fewer", acutBuildList(1001, L"APP_A", 1070, 1, 1000, L"a", 1040, 0.0, 0), false},
+        {"one item more",
+         acutBuildList(1001, L"APP_A", 1070, 1, 1000, L"a", 1040, 0.0, 1010, p, 1070, 2, 0), false},
+        {"the other application changed",
+         acutBuildList(1001, L"APP_B", 1071, 8, 1001, L"APP_A", 1070, 1, 1000, L"a", 1040, 0.0,
+                       1010, p, 0),
+         false},
+        {"a held application removed", acutBuildList(1001, L"APP_B", 0), false},
+        {"an unregistered application removed", acutBuildList(1001, L"NOT_THERE", 0), false},
+        {"no application first", acutBuildList(1070, 1, 0), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(Set(acutBuildList(1001, L"APP_B", 1071, 7, 0)), Acad::eOk);
+        ASSERT_EQ(Set(start()), Acad::eOk);
+        const std::vector<std::string> before = Bits();
+        bool held = false;
+        Acad::ErrorStatus written = Acad::eOk;
+        {
+            AcDbEntityPointer entity(line, AcDb::kForWrite);
+            held = platform::db::HoldsXData(*entity, c.chain);
+            written = entity->setXData(c.chain);
+        }
+        acutRelRb(c.chain);
+        EXPECT_EQ(held, c.held);
+        EXPECT_TRUE(!held || written == Acad::eOk) << "a held chain is refused";
+        EXPECT_EQ(Bits() == before, held || written != Acad::eOk);
+    }
 }
 
 // The application's name and `count` texts of `length` letters.
