@@ -101,17 +101,18 @@ std::optional<tracing::GDevice> FindCompensatorDevice(const TracingInput& run,
 void AddGraphVertex(const CString& name, double heightOffset, const CPoint3d& point, int index,
                     tracing::CTracingGraph& graph, tracing::CNetVertex::Index source,
                     const std::optional<tracing::GDevice>& device) {
-    tracing::CNetVertex vertex;
-    vertex.SetPos(kest::cad::ToAcGe(point));
-    vertex.SetName(name);
-    vertex.SetPipeMark(point.z + heightOffset);
-    vertex.SetSourceIndex(source);
+    // Made in its place in the graph; a taken key keeps its vertex.
+    tracing::CNetVertex* vertex = graph.EmplaceVertex(index);
+    if (vertex == nullptr) return;
+    vertex->SetPos(kest::cad::ToAcGe(point));
+    vertex->SetName(name);
+    vertex->SetPipeMark(point.z + heightOffset);
+    vertex->SetSourceIndex(source);
     if (device) {
         tracing::PointDevice placed(*device);
-        placed.pos = vertex.GetPos();
-        vertex.AddPointDevice(placed);
+        placed.pos = vertex->GetPos();
+        vertex->AddPointDevice(placed);
     }
-    graph.AddVertex(std::move(vertex), index);
 }
 
 // The supports of a run lying on one of its pipe sections, each tested once.
@@ -141,17 +142,20 @@ void AddGraphEdge(const CPoint3d& a, int aIndex, const CPoint3d& b, int bIndex, 
     double length = std::hypot(a.x - b.x, a.y - b.y) * scale / 1000.0;
     // A vertical step is as long as it is high.
     if (SamePlan(a, b)) length = std::sqrt((a.z - b.z) * (a.z - b.z) + length * length);
-    tracing::CNetEdge edge(length);
-    edge.SetPipeStart(Raised(a, run.heightOffset));
-    edge.SetStartPoint(kest::cad::ToAcGe(a));
-    edge.SetPipeEnd(Raised(b, run.heightOffset));
-    edge.SetEndPoint(kest::cad::ToAcGe(b));
-    edge.SetNetType(tracing::CNetEdge::kModelNet);
-    edge.SetSourceEdgeIndex(run.edge);
-    FindSectionSupports(AcGeLineSeg3d(edge.GetPipeStart(), edge.GetPipeEnd()), run, supports);
-    std::vector<tracing::DeviceOnNet>& onNet = edge.GetDevicesOnNet();
-    // Room for the supports at once: the records are large to move.
-    onNet.reserve(supports.sliding.size() + supports.fixed.size());
+    // Made in its place in the graph, with its supports in place on it: the records are large
+    // to move. A taken key keeps its edge.
+    tracing::CNetEdge* edge = graph.EmplaceEdge(index, aIndex, bIndex, length);
+    if (edge == nullptr) return;
+    edge->SetPipeStart(Raised(a, run.heightOffset));
+    edge->SetStartPoint(kest::cad::ToAcGe(a));
+    edge->SetPipeEnd(Raised(b, run.heightOffset));
+    edge->SetEndPoint(kest::cad::ToAcGe(b));
+    edge->SetNetType(tracing::CNetEdge::kModelNet);
+    edge->SetSourceEdgeIndex(run.edge);
+    FindSectionSupports(AcGeLineSeg3d(edge->GetPipeStart(), edge->GetPipeEnd()), run, supports);
+    std::vector<tracing::DeviceOnNet>& onNet = edge->GetDevicesOnNet();
+    onNet.reserve(supports.sliding.size() + supports.fixed.size() +
+                  (records.casing != nullptr ? 1 : 0));
     for (const auto* support : supports.sliding)
         onNet.emplace_back(support->second, tracing::SupportInfo::s_DevName,
                            Raised(support->first, run.heightOffset));
@@ -162,18 +166,15 @@ void AddGraphEdge(const CPoint3d& a, int aIndex, const CPoint3d& b, int bIndex, 
         onNet.emplace_back(info, tracing::FixedSupportInfo::s_DevName,
                            Raised(support->first, run.heightOffset));
     }
-    edge.SetPlanEdgeLen(length);
-    if (pipeInfo != nullptr) edge.SetPipeInfo(*pipeInfo);
-    if (records.cover) edge.SetCoverInfo(*records.cover);
+    edge->SetPlanEdgeLen(length);
+    if (pipeInfo != nullptr) edge->SetPipeInfo(*pipeInfo);
+    if (records.cover) edge->SetCoverInfo(*records.cover);
     if (records.casing != nullptr) {
-        tracing::DeviceOnNet casing;
         const AcGePoint3d middle =
-            edge.GetPipeStart() + (edge.GetPipeEnd() - edge.GetPipeStart()) * 0.5;
-        casing.CreateCase(records.casing->parameters, middle, edge.GetPipeStart(),
-                          edge.GetPipeEnd(), length);
-        edge.AddDeviceOnNet(std::move(casing));
+            edge->GetPipeStart() + (edge->GetPipeEnd() - edge->GetPipeStart()) * 0.5;
+        onNet.emplace_back().CreateCase(records.casing->parameters, middle, edge->GetPipeStart(),
+                                        edge->GetPipeEnd(), length);
     }
-    graph.AddEdge(std::move(edge), index, aIndex, bIndex, length);
 }
 
 }  // namespace

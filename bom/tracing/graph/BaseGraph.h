@@ -3,6 +3,7 @@
 // fitting selection and the rules holder run over it. A vertex key is also its slot: the
 // position of its adjacency list, whose pairs (far vertex, edge) stand in the order of adding.
 // The walks iterate with explicit queues and stacks, so long networks do not exhaust the stack.
+// The records' map nodes come from pools the maps own (NodePool.h).
 
 #include <algorithm>
 #include <cstdint>
@@ -13,13 +14,17 @@
 #include <utility>
 #include <vector>
 
+#include "bom/tracing/graph/NodePool.h"
+
 template <class TVertex, class TEdge>
 class CBaseGraph {
 public:
     using Index = std::uint64_t;
     using AdjacencyList = std::vector<std::pair<Index, Index>>;
-    using VertexMap = std::map<Index, TVertex>;
-    using EdgeMap = std::map<Index, TEdge>;
+    using VertexMap =
+        std::map<Index, TVertex, std::less<Index>, NodeAllocator<std::pair<const Index, TVertex>>>;
+    using EdgeMap =
+        std::map<Index, TEdge, std::less<Index>, NodeAllocator<std::pair<const Index, TEdge>>>;
 
     static constexpr Index kNone = std::numeric_limits<Index>::max();
     static constexpr double kUnreached = std::numeric_limits<double>::max();
@@ -32,19 +37,31 @@ public:
     using ShortestTree = std::map<Index, ShortDistItem>;
 
     // Inserts the vertex unless the key is taken, and grows the slots to hold the key.
-    void AddVertex(TVertex vertex, Index index) {
-        InsertNew(m_vertices, index, std::move(vertex));
+    void AddVertex(TVertex vertex, Index index) { EmplaceVertex(index, std::move(vertex)); }
+    // The same, the vertex made in place of the arguments; null for a taken key.
+    template <class... Args>
+    TVertex* EmplaceVertex(Index index, Args&&... args) {
+        TVertex* made = InsertNew(m_vertices, index, std::forward<Args>(args)...);
         if (index >= m_slots.size()) m_slots.resize(index + 1);
+        return made;
     }
     // Inserts the edge and joins its ends, which must have their slots. A taken key changes
     // nothing: joining again would give the edge four ends.
     Index AddEdge(TEdge edge, Index index, Index first, Index second) {
+        EmplaceEdge(index, first, second, std::move(edge));
+        return index;
+    }
+    // The same, the edge made in place of the arguments, for the caller to fill; null for a
+    // taken key.
+    template <class... Args>
+    TEdge* EmplaceEdge(Index index, Index first, Index second, Args&&... args) {
         AdjacencyList& firstList = m_slots.at(first);
         AdjacencyList& secondList = m_slots.at(second);
-        if (!InsertNew(m_edges, index, std::move(edge))) return index;
+        TEdge* made = InsertNew(m_edges, index, std::forward<Args>(args)...);
+        if (made == nullptr) return nullptr;
         Join(firstList, second, index);
         Join(secondList, first, index);
-        return index;
+        return made;
     }
 
     const TVertex* GetVertex(Index index) const { return Lookup(m_vertices, index); }
@@ -296,12 +313,12 @@ private:
         std::vector<double> lengths;
     };
 
-    // Keys mostly come in ascending order, so the end is tried first; false for a taken key.
-    template <class Map, class Record>
-    static bool InsertNew(Map& map, Index index, Record&& record) {
+    // Keys mostly come in ascending order, so the end is tried first; null for a taken key.
+    template <class Map, class... Args>
+    static typename Map::mapped_type* InsertNew(Map& map, Index index, Args&&... args) {
         const std::size_t before = map.size();
-        map.try_emplace(map.end(), index, std::forward<Record>(record));
-        return map.size() != before;
+        const auto at = map.try_emplace(map.end(), index, std::forward<Args>(args)...);
+        return map.size() != before ? &at->second : nullptr;
     }
     // Most vertices join two edges: room for both at the first.
     static void Join(AdjacencyList& list, Index far, Index edge) {

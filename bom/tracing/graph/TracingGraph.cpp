@@ -34,6 +34,16 @@ CTracingGraph::Index CTracingGraph::AddEdge(CNetEdge edge, int index, int first,
                                static_cast<Index>(second));
 }
 
+CNetVertex* CTracingGraph::EmplaceVertex(int index) {
+    return index < 0 ? nullptr : CBaseGraph::EmplaceVertex(static_cast<Index>(index));
+}
+
+CNetEdge* CTracingGraph::EmplaceEdge(int index, int first, int second, double traceLength) {
+    if (index < 0 || first < 0 || second < 0) return nullptr;
+    return CBaseGraph::EmplaceEdge(static_cast<Index>(index), static_cast<Index>(first),
+                                   static_cast<Index>(second), traceLength);
+}
+
 const CNetVertex* CTracingGraph::FindVertex(Index sourceIndex) const {
     const auto key = FirstFrom(m_vertices, sourceIndex,
                                [](const CNetVertex& vertex) { return vertex.GetSourceIndex(); });

@@ -16,6 +16,10 @@ public:
     // Joins two vertices added before; a taken key or a negative index changes nothing. The
     // weight is the edge's own length already and goes unused.
     Index AddEdge(CNetEdge edge, int index, int first, int second, double weight);
+    // The same, made in place for the caller to fill: a vertex, or an edge of the given trace
+    // length. Null for a taken key or a negative index.
+    CNetVertex* EmplaceVertex(int index);
+    CNetEdge* EmplaceEdge(int index, int first, int second, double traceLength);
 
     // The first vertex in key order standing for the host's trace point; null when none.
     const CNetVertex* FindVertex(Index sourceIndex) const;
