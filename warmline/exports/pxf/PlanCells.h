@@ -64,8 +64,11 @@ private:
     // Within the range whose cells have an index; a point beyond it lies in none. False for a
     // coordinate that is not a number or infinite, as for one out of reach.
     bool Indexed(double coordinate) const { return std::fabs(coordinate) < m_reach; }
+    // The floor in line, not a library call: the quotient lies well within the integers here.
     std::int64_t Index(double coordinate) const {
-        return static_cast<std::int64_t>(std::floor(coordinate / m_side));
+        const double quotient = coordinate / m_side;
+        const auto truncated = static_cast<std::int64_t>(quotient);
+        return quotient < static_cast<double>(truncated) ? truncated - 1 : truncated;
     }
     // The index, or for a coordinate beyond the range the first index past its end there, so
     // that the order of coordinates is kept.
