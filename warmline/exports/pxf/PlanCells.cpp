@@ -23,12 +23,12 @@ std::size_t Hash(std::int64_t x, std::int64_t y) {
 
 }  // namespace
 
-CPlanCells::CPlanCells(double side, std::size_t items)
+CPlanCells::CPlanCells(double side, std::size_t filings)
     : m_side(std::isfinite(side) && side > 0.0 ? side : 1.0),
       m_reach(4e18 * m_side),
-      // At most half the slots are used: two cells an item take four slots.
-      m_slots(std::max(kFirstSlots, std::bit_ceil(4 * items))) {
-    m_links.reserve(2 * items);
+      // At most half the slots are used, and there are no more cells than filings.
+      m_slots(std::max(kFirstSlots, std::bit_ceil(2 * filings))) {
+    m_links.reserve(filings);
 }
 
 std::size_t CPlanCells::SlotOf(const Cell& cell) const {
@@ -126,9 +126,18 @@ void CPlanCells::Add(std::size_t item, const AcGePoint3d& a, const AcGePoint3d& 
 }
 
 void CPlanCells::Near(const AcGePoint3d& point, std::vector<std::size_t>& items) const {
-    items.assign(m_everywhere.begin(), m_everywhere.end());
+    items.clear();
     if (Indexed(point.x) && Indexed(point.y))
         AppendCell(Cell{Index(point.x), Index(point.y)}, items);
+    // A cell's links run from its latest filing back: items filed in ascending order, as the
+    // builders file them, come out descending and need only turning round.
+    const auto notAbove = [](std::size_t a, std::size_t b) { return a <= b; };
+    if (m_everywhere.empty() &&
+        std::adjacent_find(items.begin(), items.end(), notAbove) == items.end()) {
+        std::reverse(items.begin(), items.end());
+        return;
+    }
+    items.insert(items.end(), m_everywhere.begin(), m_everywhere.end());
     std::sort(items.begin(), items.end());
     items.erase(std::unique(items.begin(), items.end()), items.end());
 }

@@ -6,7 +6,7 @@
 // the search's reach meets, which is one cell but near a border.
 //
 // The cells live in one open-addressed table and their items in one list of links, so filing
-// an item allocates nothing but the odd growth of the two; told how many items will come, the
+// an item allocates nothing but the odd growth of the two; told how many filings will come, the
 // grid makes room for them at once.
 
 #include <cmath>
@@ -21,8 +21,8 @@ namespace wl {
 class CPlanCells {
 public:
     // The cell side in drawing units; a side that is no positive number is taken as 1. Room is
-    // made for `items` items of a cell or two each.
-    explicit CPlanCells(double side, std::size_t items = 0);
+    // made for that many filings of an item in a cell: a point takes one, a segment a few.
+    explicit CPlanCells(double side, std::size_t filings = 0);
 
     // Files the segment over the cells its plan band, the margin about it, meets.
     void Add(std::size_t item, const AcGePoint3d& a, const AcGePoint3d& b, double margin);

@@ -227,7 +227,9 @@ void CPxfModelBuilder::SplitPipesAtSupports() {
     // Each support may split one pipe: its piece is filed too.
     const std::size_t supports =
         static_cast<std::size_t>(std::count_if(m_elements.begin(), m_elements.end(), isSupport));
-    CPlanCells cells(pipes == 0 ? 1.0 : length / static_cast<double>(pipes), pipes + supports);
+    // A pipe meets two cells or so.
+    CPlanCells cells(pipes == 0 ? 1.0 : length / static_cast<double>(pipes),
+                     2 * (pipes + supports));
     const auto file = [&](std::size_t at) {
         const PxfElement& element = m_elements[at];
         if (isPipe(element)) cells.Add(at, start(element).nodePoint, end(element).nodePoint, tol);

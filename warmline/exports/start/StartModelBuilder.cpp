@@ -44,11 +44,11 @@ double CellMargin(const AcGePoint3d& a, const AcGePoint3d& b, double tol) {
 }
 
 // Cells about a pipe long: a pipe meets a few, and a point's cell lists a few pipes. Room is
-// made for the items to come.
-CPlanCells PipeCells(const std::vector<StartPipeRecord>& pipes, std::size_t items) {
+// made for the filings to come.
+CPlanCells PipeCells(const std::vector<StartPipeRecord>& pipes, std::size_t filings) {
     double length = 0.0;
     for (const StartPipeRecord& pipe : pipes) length += Plan(pipe.start).distanceTo(Plan(pipe.end));
-    return CPlanCells(pipes.empty() ? 1.0 : length / static_cast<double>(pipes.size()), items);
+    return CPlanCells(pipes.empty() ? 1.0 : length / static_cast<double>(pipes.size()), filings);
 }
 
 const CTraceGraph* TraceGraphOrSay(const CPlanModel& plan) {
@@ -172,7 +172,9 @@ void CStartModelBuilder::SnapSupportsToPipes() {
     const auto supports =
         std::count_if(m_nodes.begin(), m_nodes.end(),
                       [](const StartNodeRecord& node) { return IsSupport(node.deviceName); });
-    CPlanCells cells = PipeCells(m_pipes, m_pipes.size() + static_cast<std::size_t>(supports));
+    // A pipe meets two cells or so, and each support may split one.
+    CPlanCells cells =
+        PipeCells(m_pipes, 2 * (m_pipes.size() + static_cast<std::size_t>(supports)));
     const auto file = [&](std::size_t at) {
         const StartPipeRecord& pipe = m_pipes[at];
         cells.Add(at, pipe.start, pipe.end, CellMargin(pipe.start, pipe.end, onTol.equalPoint()));

@@ -154,6 +154,19 @@ TEST(PlanCells, ASegmentIsFoundAtEveryPointItsBandHolds) {
     }
 }
 
+// However the items were filed, out of order, twice, or some everywhere, a point's items come out
+// ascending and each once.
+TEST(PlanCells, ItemsFiledInAnyOrderComeOutAscendingAndOnce) {
+    wl::CPlanCells cells(10.0);
+    for (const std::size_t item : {9, 3, 7, 3, 12}) cells.Add(item, {1, 1, 0}, {2, 2, 0}, 0.0);
+    EXPECT_EQ(cells.Near({1.5, 1.5, 0}), (Items{3, 7, 9, 12}));
+    cells.Add(5, {1, 1, 0}, {1e300, 1, 0}, 0.0);
+    cells.Add(1, {-1e6, 1, 0}, {1e6, 1, 0}, 0.0);
+    cells.Add(20, {1, 1, 0}, {2, 2, 0}, 0.0);
+    EXPECT_EQ(cells.Near({1.5, 1.5, 0}), (Items{1, 3, 5, 7, 9, 12, 20}));
+    EXPECT_EQ(cells.Near({15, 15, 0}), (Items{1, 5}));
+}
+
 // A segment is filed in the cells its band meets, not in every cell of its box.
 TEST(PlanCells, ADiagonalIsNotListedInTheCornersOfItsBox) {
     wl::CPlanCells cells(10.0);
