@@ -1,7 +1,8 @@
 #pragma once
-// A uniform grid over the plan for the builder's searches. A segment (a pipe) is filed in every
-// cell that its band, widened by a margin, meets, and a point's cell lists every segment whose
-// band may hold the point; a segment over too many cells is listed for every point instead. A
+// A uniform grid over the plan for the builder's searches. A segment (a pipe) is filed in the
+// cells of its box widened by a margin, or, where that box is three cells or more each way, in
+// those its band of the margin meets; a point's cell lists every segment whose band may hold the
+// point, and a segment over too many cells is listed for every point instead. A
 // point (a node) is filed in the one cell holding it, and a search about a point reads the cells
 // the search's reach meets, which is one cell but near a border.
 //
@@ -24,7 +25,7 @@ public:
     // made for that many filings of an item in a cell: a point takes one, a segment a few.
     explicit CPlanCells(double side, std::size_t filings = 0);
 
-    // Files the segment over the cells its plan band, the margin about it, meets.
+    // Files the segment over the cells its plan band, the margin about it, may meet.
     void Add(std::size_t item, const AcGePoint3d& a, const AcGePoint3d& b, double margin);
     // The segments whose widened band may hold the point, in ascending order, each once, in
     // place of what `items` held: a search over many points keeps one buffer.
