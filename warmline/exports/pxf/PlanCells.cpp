@@ -97,12 +97,12 @@ void CPlanCells::Add(std::size_t item, const AcGePoint3d& a, const AcGePoint3d& 
     const double widened = margin + 64.0 * DBL_EPSILON * magnitude;
     const double left = std::min(a.x, b.x);
     const double right = std::max(a.x, b.x);
-    // Not zero: the box is three columns across.
     const double across = b.x - a.x;
     const auto rows = [&](std::int64_t x) -> std::pair<std::int64_t, std::int64_t> {
         const double from = std::max(left, static_cast<double>(x) * m_side - widened);
         const double to = std::min(right, static_cast<double>(x + 1) * m_side + widened);
-        if (from > to) return {y0, y1};
+        // An upright segment spans its columns by the margin alone: each takes the box's rows.
+        if (across == 0.0 || from > to) return {y0, y1};
         const double yFrom = a.y + (from - a.x) / across * (b.y - a.y);
         const double yTo = a.y + (to - a.x) / across * (b.y - a.y);
         return {std::max(y0, Index(std::min(yFrom, yTo) - widened)),
