@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cfloat>
 #include <cmath>
 
 namespace wl {
@@ -22,12 +23,12 @@ std::size_t Hash(std::int64_t x, std::int64_t y) {
 
 }  // namespace
 
-CPlanCells::CPlanCells(double side, std::size_t items)
+CPlanCells::CPlanCells(double side, std::size_t filings)
     : m_side(std::isfinite(side) && side > 0.0 ? side : 1.0),
       m_reach(4e18 * m_side),
-      // At most half the slots are used: two cells an item take four slots.
-      m_slots(std::max(kFirstSlots, std::bit_ceil(4 * items))) {
-    m_links.reserve(2 * items);
+      // At most half the slots are used, and there are no more cells than filings.
+      m_slots(std::max(kFirstSlots, std::bit_ceil(2 * filings))) {
+    m_links.reserve(filings);
 }
 
 std::size_t CPlanCells::SlotOf(const Cell& cell) const {
@@ -73,24 +74,100 @@ void CPlanCells::Add(std::size_t item, const AcGePoint3d& a, const AcGePoint3d& 
     const std::int64_t x1 = Index(box[1]);
     const std::int64_t y0 = Index(box[2]);
     const std::int64_t y1 = Index(box[3]);
-    if (x1 - x0 >= kMostCells || y1 - y0 >= kMostCells ||
-        (x1 - x0 + 1) * (y1 - y0 + 1) > kMostCells) {
+    if (x1 - x0 >= kMostCells || y1 - y0 >= kMostCells) {
         m_everywhere.push_back(item);
         return;
     }
-    for (std::int64_t x = x0; x <= x1; ++x)
-        for (std::int64_t y = y0; y <= y1; ++y) File(Cell{x, y}, item);
+    const std::int64_t boxCells = (x1 - x0 + 1) * (y1 - y0 + 1);
+    if (x1 - x0 < 2 || y1 - y0 < 2) {
+        // A box one or two cells across: the band meets all of it but a corner or so.
+        if (boxCells > kMostCells) {
+            m_everywhere.push_back(item);
+            return;
+        }
+        for (std::int64_t x = x0; x <= x1; ++x)
+            for (std::int64_t y = y0; y <= y1; ++y) File(Cell{x, y}, item);
+        return;
+    }
+    // Each column's cells from the lowest to the highest the band meets in it: the segment's
+    // part within the margin of the column, its ends' heights widened by the margin. The slack
+    // outweighs the rounding of the cells' bounds and of the heights, and of a caller's test.
+    const double magnitude = std::max(
+        {std::fabs(box[0]), std::fabs(box[1]), std::fabs(box[2]), std::fabs(box[3]), m_side});
+    const double widened = margin + 64.0 * DBL_EPSILON * magnitude;
+    const double left = std::min(a.x, b.x);
+    const double right = std::max(a.x, b.x);
+    const double across = b.x - a.x;
+    const auto rows = [&](std::int64_t x) -> std::pair<std::int64_t, std::int64_t> {
+        const double from = std::max(left, static_cast<double>(x) * m_side - widened);
+        const double to = std::min(right, static_cast<double>(x + 1) * m_side + widened);
+        // An upright segment spans its columns by the margin alone: each takes the box's rows.
+        if (across == 0.0 || from > to) return {y0, y1};
+        const double yFrom = a.y + (from - a.x) / across * (b.y - a.y);
+        const double yTo = a.y + (to - a.x) / across * (b.y - a.y);
+        return {std::max(y0, Index(std::min(yFrom, yTo) - widened)),
+                std::min(y1, Index(std::max(yFrom, yTo) + widened))};
+    };
+    if (boxCells > kMostCells) {
+        std::int64_t cells = 0;
+        for (std::int64_t x = x0; x <= x1; ++x) {
+            const auto [low, high] = rows(x);
+            cells += high - low + 1;
+        }
+        if (cells > kMostCells) {
+            m_everywhere.push_back(item);
+            return;
+        }
+    }
+    for (std::int64_t x = x0; x <= x1; ++x) {
+        const auto [low, high] = rows(x);
+        for (std::int64_t y = low; y <= high; ++y) File(Cell{x, y}, item);
+    }
 }
 
 void CPlanCells::Near(const AcGePoint3d& point, std::vector<std::size_t>& items) const {
-    items.assign(m_everywhere.begin(), m_everywhere.end());
-    if (Indexed(point.x) && Indexed(point.y)) {
-        const Slot& slot = m_slots[SlotOf(Cell{Index(point.x), Index(point.y)})];
-        for (std::size_t link = slot.first; link != kNoLink; link = m_links[link].next)
-            items.push_back(m_links[link].item);
+    items.clear();
+    if (Indexed(point.x) && Indexed(point.y))
+        AppendCell(Cell{Index(point.x), Index(point.y)}, items);
+    // A cell's links run from its latest filing back: items filed in ascending order, as the
+    // builders file them, come out descending and need only turning round.
+    const auto notAbove = [](std::size_t a, std::size_t b) { return a <= b; };
+    if (m_everywhere.empty() &&
+        std::adjacent_find(items.begin(), items.end(), notAbove) == items.end()) {
+        std::reverse(items.begin(), items.end());
+        return;
     }
+    items.insert(items.end(), m_everywhere.begin(), m_everywhere.end());
     std::sort(items.begin(), items.end());
     items.erase(std::unique(items.begin(), items.end()), items.end());
+}
+
+void CPlanCells::Add(std::size_t item, const AcGePoint3d& point) {
+    if (Indexed(point.x) && Indexed(point.y))
+        File(Cell{Index(point.x), Index(point.y)}, item);
+    else
+        m_everywhere.push_back(item);
+}
+
+void CPlanCells::Near(const AcGePoint3d& point, double reach,
+                      std::vector<std::size_t>& items) const {
+    items.assign(m_everywhere.begin(), m_everywhere.end());
+    // A bound beyond the range reads the cells up to it, a point there being filed everywhere;
+    // one that is not a number reads a cell past the range, which holds nothing.
+    const std::int64_t x0 = Bounded(point.x - reach);
+    const std::int64_t x1 = Bounded(point.x + reach);
+    const std::int64_t y0 = Bounded(point.y - reach);
+    const std::int64_t y1 = Bounded(point.y + reach);
+    if (x1 - x0 >= kMostCells || y1 - y0 >= kMostCells ||
+        (x1 - x0 + 1) * (y1 - y0 + 1) > kMostCells) {
+        // A reach over many cells: every cell is read instead.
+        for (const Slot& slot : m_slots)
+            for (std::size_t link = slot.first; link != kNoLink; link = m_links[link].next)
+                items.push_back(m_links[link].item);
+        return;
+    }
+    for (std::int64_t x = x0; x <= x1; ++x)
+        for (std::int64_t y = y0; y <= y1; ++y) AppendCell(Cell{x, y}, items);
 }
 
 }  // namespace wl

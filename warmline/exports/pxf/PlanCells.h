@@ -1,10 +1,13 @@
 #pragma once
-// A uniform grid over the plan for the builder's searches: items (nodes, pipe segments) are
-// filed in every cell their box meets, and a point's cell lists every item whose box holds
-// the point. An item over too many cells is listed for every point instead.
+// A uniform grid over the plan for the builder's searches. A segment (a pipe) is filed in the
+// cells of its box widened by a margin, or, where that box is three cells or more each way, in
+// those its band of the margin meets; a point's cell lists every segment whose band may hold the
+// point, and a segment over too many cells is listed for every point instead. A
+// point (a node) is filed in the one cell holding it, and a search about a point reads the cells
+// the search's reach meets, which is one cell but near a border.
 //
 // The cells live in one open-addressed table and their items in one list of links, so filing
-// an item allocates nothing but the odd growth of the two; told how many items will come, the
+// an item allocates nothing but the odd growth of the two; told how many filings will come, the
 // grid makes room for them at once.
 
 #include <cmath>
@@ -19,13 +22,13 @@ namespace wl {
 class CPlanCells {
 public:
     // The cell side in drawing units; a side that is no positive number is taken as 1. Room is
-    // made for `items` items of a cell or two each.
-    explicit CPlanCells(double side, std::size_t items = 0);
+    // made for that many filings of an item in a cell: a point takes one, a segment a few.
+    explicit CPlanCells(double side, std::size_t filings = 0);
 
-    // Files the item over its plan box, widened by the margin on every side.
+    // Files the segment over the cells its plan band, the margin about it, may meet.
     void Add(std::size_t item, const AcGePoint3d& a, const AcGePoint3d& b, double margin);
-    // The items whose widened box may hold the point, in ascending order, each once, in place
-    // of what `items` held: a search over many points keeps one buffer.
+    // The segments whose widened band may hold the point, in ascending order, each once, in
+    // place of what `items` held: a search over many points keeps one buffer.
     void Near(const AcGePoint3d& point, std::vector<std::size_t>& items) const;
     std::vector<std::size_t> Near(const AcGePoint3d& point) const {
         std::vector<std::size_t> items;
@@ -33,8 +36,16 @@ public:
         return items;
     }
 
+    // Files the point in its own cell.
+    void Add(std::size_t item, const AcGePoint3d& point);
+    // Every point filed within `reach` of the point on both plan axes, with others of their
+    // cells, in place of what `items` held, in no set order and as often as filed.
+    void Near(const AcGePoint3d& point, double reach, std::vector<std::size_t>& items) const;
+
 private:
     static constexpr std::size_t kNoLink = SIZE_MAX;
+    // Past every index a coordinate within the range has.
+    static constexpr std::int64_t kPastIndices = 4'000'000'000'000'000'001;
 
     struct Cell {
         std::int64_t x;
@@ -54,13 +65,28 @@ private:
     // Within the range whose cells have an index; a point beyond it lies in none. False for a
     // coordinate that is not a number or infinite, as for one out of reach.
     bool Indexed(double coordinate) const { return std::fabs(coordinate) < m_reach; }
+    // The floor in line, not a library call: the quotient lies well within the integers here.
     std::int64_t Index(double coordinate) const {
-        return static_cast<std::int64_t>(std::floor(coordinate / m_side));
+        const double quotient = coordinate / m_side;
+        const auto truncated = static_cast<std::int64_t>(quotient);
+        return quotient < static_cast<double>(truncated) ? truncated - 1 : truncated;
+    }
+    // The index, or for a coordinate beyond the range the first index past its end there, so
+    // that the order of coordinates is kept.
+    std::int64_t Bounded(double coordinate) const {
+        if (Indexed(coordinate)) [[likely]]
+            return Index(coordinate);
+        return coordinate < 0.0 ? -kPastIndices : kPastIndices;
     }
     // The slot of the cell, or the free slot where it would go.
     std::size_t SlotOf(const Cell& cell) const;
     void File(const Cell& cell, std::size_t item);
     void Grow();
+    void AppendCell(const Cell& cell, std::vector<std::size_t>& items) const {
+        for (std::size_t link = m_slots[SlotOf(cell)].first; link != kNoLink;
+             link = m_links[link].next)
+            items.push_back(m_links[link].item);
+    }
 
     double m_side;
     double m_reach;             // the coordinates' bound below which cells have an index

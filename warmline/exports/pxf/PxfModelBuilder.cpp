@@ -131,16 +131,19 @@ void CPxfModelBuilder::MergeCoincidentNodes() {
     // order, so a node's index orders the pairs as its element and place in it do.
     const double tol = AcGeContext::gTol.equalPoint();
     // A side off the decimal grid: a point at round coordinates lies inside one cell rather
-    // than on the corner of four, so it is filed once.
+    // than on a border, so a search about it reads that cell alone.
     CPlanCells cells(std::max(tol * 1e4, 1e-6) * std::numbers::sqrt2, m_nodes.size());
     std::vector<std::size_t> owner(m_nodes.size());
     for (std::size_t e = 0; e < m_elements.size(); ++e) {
         const PxfElement& element = m_elements[e];
         for (std::size_t n = element.firstNode; n < element.firstNode + element.nodeCount; ++n) {
-            cells.Add(n, m_nodes[n].nodePoint, m_nodes[n].nodePoint, tol);
+            cells.Add(n, m_nodes[n].nodePoint);
             owner[n] = e;
         }
     }
+    // Twice the tolerance: a pair at that distance differs by no more on either axis, its
+    // rounding allowed for.
+    const double reach = 2.0 * tol;
     struct Pair {
         std::size_t other, own, theirs;
         bool operator<(const Pair& b) const {
@@ -155,7 +158,7 @@ void CPxfModelBuilder::MergeCoincidentNodes() {
         for (std::size_t own = element.firstNode; own < element.firstNode + element.nodeCount;
              ++own) {
             const AcGePoint3d& point = m_nodes[own].nodePoint;
-            cells.Near(point, near);
+            cells.Near(point, reach, near);
             for (const std::size_t other : near) {
                 if (owner[other] == a || !point.isEqualTo(m_nodes[other].nodePoint)) continue;
                 pairs.push_back({owner[other], own, other});
@@ -224,7 +227,9 @@ void CPxfModelBuilder::SplitPipesAtSupports() {
     // Each support may split one pipe: its piece is filed too.
     const std::size_t supports =
         static_cast<std::size_t>(std::count_if(m_elements.begin(), m_elements.end(), isSupport));
-    CPlanCells cells(pipes == 0 ? 1.0 : length / static_cast<double>(pipes), pipes + supports);
+    // A pipe meets two cells or so.
+    CPlanCells cells(pipes == 0 ? 1.0 : length / static_cast<double>(pipes),
+                     2 * (pipes + supports));
     const auto file = [&](std::size_t at) {
         const PxfElement& element = m_elements[at];
         if (isPipe(element)) cells.Add(at, start(element).nodePoint, end(element).nodePoint, tol);

@@ -43,11 +43,12 @@ double CellMargin(const AcGePoint3d& a, const AcGePoint3d& b, double tol) {
     return 2.0 * std::max(tol, 16.0 * DBL_EPSILON * magnitude);
 }
 
-// Cells about a pipe long: a pipe's box meets a few, and a point's cell lists a few pipes.
-CPlanCells PipeCells(const std::vector<StartPipeRecord>& pipes) {
+// Cells about a pipe long: a pipe meets a few, and a point's cell lists a few pipes. Room is
+// made for the filings to come.
+CPlanCells PipeCells(const std::vector<StartPipeRecord>& pipes, std::size_t filings) {
     double length = 0.0;
     for (const StartPipeRecord& pipe : pipes) length += Plan(pipe.start).distanceTo(Plan(pipe.end));
-    return CPlanCells(pipes.empty() ? 1.0 : length / static_cast<double>(pipes.size()));
+    return CPlanCells(pipes.empty() ? 1.0 : length / static_cast<double>(pipes.size()), filings);
 }
 
 const CTraceGraph* TraceGraphOrSay(const CPlanModel& plan) {
@@ -135,14 +136,14 @@ void CStartModelBuilder::AssignPipeEndNodes() {
     // Every node against every pipe, the last node at an end taking it; the cells only find
     // the pipes whose end may be near.
     const AcGeTol tol = MakeTol(0.01);
-    CPlanCells cells = PipeCells(m_pipes);
+    CPlanCells cells = PipeCells(m_pipes, 2 * m_pipes.size());
     for (std::size_t at = 0; at < m_pipes.size(); ++at) {
-        for (const AcGePoint3d& end : {m_pipes[at].start, m_pipes[at].end})
-            cells.Add(at, end, end, CellMargin(end, end, tol.equalPoint()));
+        cells.Add(at, m_pipes[at].start);
+        cells.Add(at, m_pipes[at].end);
     }
     std::vector<std::size_t> near;
     for (const StartNodeRecord& node : m_nodes) {
-        cells.Near(node.position, near);
+        cells.Near(node.position, CellMargin(node.position, node.position, tol.equalPoint()), near);
         for (const std::size_t at : near) {
             StartPipeRecord& pipe = m_pipes[at];
             if (node.position.isEqualTo(pipe.start, tol))
@@ -168,7 +169,12 @@ void CStartModelBuilder::SnapSupportsToPipes() {
     const AcGeTol onTol = MakeTol(0.1);
     // The first pipe in list order holding the support; the cells only find the pipes whose
     // box may, and a piece split off is filed as it is appended.
-    CPlanCells cells = PipeCells(m_pipes);
+    const auto supports =
+        std::count_if(m_nodes.begin(), m_nodes.end(),
+                      [](const StartNodeRecord& node) { return IsSupport(node.deviceName); });
+    // A pipe meets two cells or so, and each support may split one.
+    CPlanCells cells =
+        PipeCells(m_pipes, 2 * (m_pipes.size() + static_cast<std::size_t>(supports)));
     const auto file = [&](std::size_t at) {
         const StartPipeRecord& pipe = m_pipes[at];
         cells.Add(at, pipe.start, pipe.end, CellMargin(pipe.start, pipe.end, onTol.equalPoint()));
