@@ -1,5 +1,7 @@
 #include "converters/start/KindElement.h"
 
+#include <algorithm>
+
 namespace start {
 
 CKindElement::CKindElement(const KindTable& kind) : m_kind(&kind) {}
@@ -46,19 +48,24 @@ CKindElement& CKindElement::operator=(CKindElement&& other) noexcept {
 
 CKindElement::~CKindElement() = default;
 
-// The copy keeps room for every row, as its source does, so its keys never move either.
+// The copy holds its source's keys in one block, in the same places, with the room of a
+// fresh element's first block when that is more.
 void CKindElement::CopyKeysOf(const CKindElement& other) {
-    m_keys.clear();
-    if (other.m_keys.capacity() > m_keys.capacity()) m_keys.reserve(other.m_keys.capacity());
-    m_keys.insert(m_keys.end(), other.m_keys.begin(), other.m_keys.end());
+    m_keys = KeyBlock();
+    m_moreKeys = KeyBlock();
+    const std::size_t made = other.m_keys.size() + other.m_moreKeys.size();
+    if (made != 0) {
+        m_keys.reserve(std::max(made, m_kind->KeyRoom()));
+        m_keys.insert(m_keys.end(), other.m_keys.begin(), other.m_keys.end());
+        m_keys.insert(m_keys.end(), other.m_moreKeys.begin(), other.m_moreKeys.end());
+    }
     m_slots = other.m_slots;
 }
 
 // The source is left with no keys, as a fresh element of its kind.
 void CKindElement::TakeKeysOf(CKindElement& other) noexcept {
-    m_keys = std::move(other.m_keys);
-    other.m_keys.clear();
-    other.m_keys.shrink_to_fit();
+    m_keys = std::exchange(other.m_keys, KeyBlock());
+    m_moreKeys = std::exchange(other.m_moreKeys, KeyBlock());
     m_slots = other.m_slots;
     other.m_slots.fill(0);
 }
@@ -77,11 +84,19 @@ bool CKindElement::Init() {
 }
 
 const CStartTag& CKindElement::MakeKey(std::size_t row) const {
-    // Room for every row at once: the keys handed out stay where they are.
-    if (m_keys.capacity() < m_kind->RowCount()) m_keys.reserve(m_kind->RowCount());
-    m_keys.emplace_back(m_named ? m_kind->Named(row) : m_kind->Unnamed(row));
-    m_slots[row] = static_cast<std::uint8_t>(m_keys.size());
-    return m_keys.back();
+    // A block is given its room once and filled no further, so the keys handed out stay where
+    // they are.
+    if (m_keys.capacity() == 0) m_keys.reserve(m_kind->KeyRoom());
+    KeyBlock* block = &m_keys;
+    if (m_keys.size() == m_keys.capacity()) {
+        if (m_moreKeys.capacity() == 0) m_moreKeys.reserve(m_kind->RowCount() - m_keys.size());
+        block = &m_moreKeys;
+    }
+    block->emplace_back(m_named ? m_kind->Named(row) : m_kind->Unnamed(row));
+    const std::size_t made = m_keys.size() + m_moreKeys.size();
+    m_slots[row] = static_cast<std::uint8_t>(made);
+    m_kind->NoteKeysMade(made);
+    return block->back();
 }
 
 void CKindElement::GetItems(std::vector<const CStartTag*>& items) const {
