@@ -60,13 +60,18 @@ public:
     // whether none did. A key never reached is undefined and writes nothing.
     template <class Visit>
     bool VisitWritten(Visit visit) const {
-        for (const int position : m_kind->WriteOrder()) {
-            const CStartTag* key = position >= 0 ? MadeKey(static_cast<std::size_t>(position))
-                                   : position == kShortNameKey ? &ShortNameKey()
-                                                               : &ShortNameUseKey();
-            if (key != nullptr && !visit(*key)) return false;
-        }
-        return true;
+        if (m_holdsKeys || !m_moreKeys.empty())
+            return VisitWrittenBy([this](std::size_t row) { return MadeKey(row); }, visit);
+        // Most elements hold all their keys in the first block: a save finds each by its slot
+        // alone.
+        const CStartTag* const keys = m_keys.data();
+        const std::uint8_t* const slots = m_slots.data();
+        return VisitWrittenBy(
+            [keys, slots](std::size_t row) -> const CStartTag* {
+                const std::uint8_t slot = slots[row];
+                return slot == 0 ? nullptr : keys + (slot - 1u);
+            },
+            visit);
     }
 
 protected:
@@ -108,6 +113,16 @@ protected:
     }
 
 private:
+    template <class Find, class Visit>
+    bool VisitWrittenBy(Find find, Visit visit) const {
+        for (const int position : m_kind->WriteOrder()) {
+            const CStartTag* key = position >= 0 ? find(static_cast<std::size_t>(position))
+                                   : position == kShortNameKey ? &ShortNameKey()
+                                                               : &ShortNameUseKey();
+            if (key != nullptr && !visit(*key)) return false;
+        }
+        return true;
+    }
     void AppendInOrder(const KeyOrder& order, std::vector<const CStartTag*>& keys) const;
     // The key of the row, held or made; null when not made yet.
     const CStartTag* MadeKey(std::size_t row) const {
