@@ -53,9 +53,11 @@ CKindElement::~CKindElement() = default;
 void CKindElement::CopyKeysOf(const CKindElement& other) {
     m_keys = KeyBlock();
     m_moreKeys = KeyBlock();
-    const std::size_t made = other.m_keys.size() + other.m_moreKeys.size();
-    if (made != 0) {
-        m_keys.reserve(std::max(made, m_kind->KeyRoom()));
+    m_made = other.m_made;
+    m_firstRoom = 0;
+    if (m_made != 0) {
+        m_firstRoom = static_cast<std::uint8_t>(std::max<std::size_t>(m_made, m_kind->KeyRoom()));
+        m_keys.reserve(m_firstRoom);
         m_keys.insert(m_keys.end(), other.m_keys.begin(), other.m_keys.end());
         m_keys.insert(m_keys.end(), other.m_moreKeys.begin(), other.m_moreKeys.end());
     }
@@ -66,13 +68,15 @@ void CKindElement::CopyKeysOf(const CKindElement& other) {
 void CKindElement::TakeKeysOf(CKindElement& other) noexcept {
     m_keys = std::exchange(other.m_keys, KeyBlock());
     m_moreKeys = std::exchange(other.m_moreKeys, KeyBlock());
+    m_made = std::exchange(other.m_made, 0);
+    m_firstRoom = std::exchange(other.m_firstRoom, 0);
     m_slots = other.m_slots;
     other.m_slots.fill(0);
 }
 
 bool CKindElement::Init() {
     // Keys made from here on are made named; those made before take the names.
-    if (m_keys.empty() && !m_holdsKeys) {
+    if (m_made == 0 && !m_holdsKeys) {
         m_named = true;
         return true;
     }
@@ -86,17 +90,19 @@ bool CKindElement::Init() {
 const CStartTag& CKindElement::MakeKey(std::size_t row) const {
     // A block is given its room once and filled no further, so the keys handed out stay where
     // they are.
-    if (m_keys.capacity() == 0) m_keys.reserve(m_kind->KeyRoom());
-    KeyBlock* block = &m_keys;
-    if (m_keys.size() == m_keys.capacity()) {
-        if (m_moreKeys.capacity() == 0) m_moreKeys.reserve(m_kind->RowCount() - m_keys.size());
-        block = &m_moreKeys;
+    if (m_made == m_firstRoom) {
+        if (m_firstRoom == 0) {
+            m_firstRoom = static_cast<std::uint8_t>(m_kind->KeyRoom());
+            m_keys.reserve(m_firstRoom);
+        } else if (m_moreKeys.capacity() == 0) {
+            m_moreKeys.reserve(m_kind->RowCount() - m_firstRoom);
+        }
     }
-    block->emplace_back(m_named ? m_kind->Named(row) : m_kind->Unnamed(row));
-    const std::size_t made = m_keys.size() + m_moreKeys.size();
-    m_slots[row] = static_cast<std::uint8_t>(made);
-    m_kind->NoteKeysMade(made);
-    return block->back();
+    KeyBlock& block = m_made < m_firstRoom ? m_keys : m_moreKeys;
+    block.emplace_back(m_named ? m_kind->Named(row) : m_kind->Unnamed(row));
+    m_slots[row] = ++m_made;
+    m_kind->NoteKeysMade(m_made);
+    return block.back();
 }
 
 void CKindElement::GetItems(std::vector<const CStartTag*>& items) const {

@@ -131,7 +131,7 @@ private:
         const std::uint8_t slot = m_slots[row];
         if (slot == 0) return nullptr;
         const std::size_t place = slot - 1u;
-        return place < m_keys.size() ? &m_keys[place] : &m_moreKeys[place - m_keys.size()];
+        return place < m_firstRoom ? &m_keys[place] : &m_moreKeys[place - m_firstRoom];
     }
     CStartTag* MadeKey(std::size_t row) {
         return const_cast<CStartTag*>(std::as_const(*this).MadeKey(row));
@@ -146,6 +146,9 @@ private:
     const KindTable* m_kind;
     bool m_holdsKeys = false;
     bool m_named = false;
+    // The keys made, and the first block's room (0 until it is made).
+    mutable std::uint8_t m_made = 0;
+    mutable std::uint8_t m_firstRoom = 0;
     // The keys in the order first reached. The first block has the room the kind's elements
     // have needed so far; once it is full, the second has room for the rest of the rows.
     // Neither ever grows past its room, so no key moves.
