@@ -49,18 +49,21 @@ CKindElement& CKindElement::operator=(CKindElement&& other) noexcept {
 CKindElement::~CKindElement() = default;
 
 // The copy holds its source's keys in one block, in the same places, with the room of a
-// fresh element's first block when that is more.
+// fresh element's first block when that is more. Made apart first: a copy that fails to
+// allocate leaves the element's keys as they were.
 void CKindElement::CopyKeysOf(const CKindElement& other) {
-    m_keys = KeyBlock();
+    KeyBlock keys;
+    std::uint8_t room = 0;
+    if (other.m_made != 0) {
+        room = static_cast<std::uint8_t>(std::max<std::size_t>(other.m_made, m_kind->KeyRoom()));
+        keys.reserve(room);
+        keys.insert(keys.end(), other.m_keys.begin(), other.m_keys.end());
+        keys.insert(keys.end(), other.m_moreKeys.begin(), other.m_moreKeys.end());
+    }
+    m_keys = std::move(keys);
     m_moreKeys = KeyBlock();
     m_made = other.m_made;
-    m_firstRoom = 0;
-    if (m_made != 0) {
-        m_firstRoom = static_cast<std::uint8_t>(std::max<std::size_t>(m_made, m_kind->KeyRoom()));
-        m_keys.reserve(m_firstRoom);
-        m_keys.insert(m_keys.end(), other.m_keys.begin(), other.m_keys.end());
-        m_keys.insert(m_keys.end(), other.m_moreKeys.begin(), other.m_moreKeys.end());
-    }
+    m_firstRoom = room;
     m_slots = other.m_slots;
 }
 
