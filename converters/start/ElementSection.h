@@ -5,6 +5,7 @@
 
 #include <iterator>
 #include <list>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -54,9 +55,10 @@ public:
     // Flattened, as the list walk of the base is: a save writes every key through here.
     [[gnu::flatten]] void WriteKeys(const CStartVersion& target, CIniWriter& writer,
                                     KeyNameLines& names) const override {
+        std::wstring scratch;
         VisitElements([&](const Element& element) {
             element.VisitWritten([&](const CStartTag& key) {
-                key.Write(writer, names, target);
+                key.Write(writer, names, target, scratch);
                 return true;
             });
         });

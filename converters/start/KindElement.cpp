@@ -1,5 +1,7 @@
 #include "converters/start/KindElement.h"
 
+#include <algorithm>
+
 namespace start {
 
 CKindElement::CKindElement(const KindTable& kind) : m_kind(&kind) {}
@@ -46,26 +48,38 @@ CKindElement& CKindElement::operator=(CKindElement&& other) noexcept {
 
 CKindElement::~CKindElement() = default;
 
-// The copy keeps room for every row, as its source does, so its keys never move either.
+// The copy holds its source's keys in one block, in the same places, with the room of a
+// fresh element's first block when that is more. Made apart first: a copy that fails to
+// allocate leaves the element's keys as they were.
 void CKindElement::CopyKeysOf(const CKindElement& other) {
-    m_keys.clear();
-    if (other.m_keys.capacity() > m_keys.capacity()) m_keys.reserve(other.m_keys.capacity());
-    m_keys.insert(m_keys.end(), other.m_keys.begin(), other.m_keys.end());
+    KeyBlock keys;
+    std::uint8_t room = 0;
+    if (other.m_made != 0) {
+        room = static_cast<std::uint8_t>(std::max<std::size_t>(other.m_made, m_kind->KeyRoom()));
+        keys.reserve(room);
+        keys.insert(keys.end(), other.m_keys.begin(), other.m_keys.end());
+        keys.insert(keys.end(), other.m_moreKeys.begin(), other.m_moreKeys.end());
+    }
+    m_keys = std::move(keys);
+    m_moreKeys = KeyBlock();
+    m_made = other.m_made;
+    m_firstRoom = room;
     m_slots = other.m_slots;
 }
 
 // The source is left with no keys, as a fresh element of its kind.
 void CKindElement::TakeKeysOf(CKindElement& other) noexcept {
-    m_keys = std::move(other.m_keys);
-    other.m_keys.clear();
-    other.m_keys.shrink_to_fit();
+    m_keys = std::exchange(other.m_keys, KeyBlock());
+    m_moreKeys = std::exchange(other.m_moreKeys, KeyBlock());
+    m_made = std::exchange(other.m_made, 0);
+    m_firstRoom = std::exchange(other.m_firstRoom, 0);
     m_slots = other.m_slots;
     other.m_slots.fill(0);
 }
 
 bool CKindElement::Init() {
     // Keys made from here on are made named; those made before take the names.
-    if (m_keys.empty() && !m_holdsKeys) {
+    if (m_made == 0 && !m_holdsKeys) {
         m_named = true;
         return true;
     }
@@ -77,11 +91,21 @@ bool CKindElement::Init() {
 }
 
 const CStartTag& CKindElement::MakeKey(std::size_t row) const {
-    // Room for every row at once: the keys handed out stay where they are.
-    if (m_keys.capacity() < m_kind->RowCount()) m_keys.reserve(m_kind->RowCount());
-    m_keys.emplace_back(m_named ? m_kind->Named(row) : m_kind->Unnamed(row));
-    m_slots[row] = static_cast<std::uint8_t>(m_keys.size());
-    return m_keys.back();
+    // A block is given its room once and filled no further, so the keys handed out stay where
+    // they are.
+    if (m_made == m_firstRoom) {
+        if (m_firstRoom == 0) {
+            m_firstRoom = static_cast<std::uint8_t>(m_kind->KeyRoom());
+            m_keys.reserve(m_firstRoom);
+        } else if (m_moreKeys.capacity() == 0) {
+            m_moreKeys.reserve(m_kind->RowCount() - m_firstRoom);
+        }
+    }
+    KeyBlock& block = m_made < m_firstRoom ? m_keys : m_moreKeys;
+    block.emplace_back(m_named ? m_kind->Named(row) : m_kind->Unnamed(row));
+    m_slots[row] = ++m_made;
+    m_kind->NoteKeysMade(m_made);
+    return block.back();
 }
 
 void CKindElement::GetItems(std::vector<const CStartTag*>& items) const {

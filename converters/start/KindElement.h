@@ -1,8 +1,8 @@
 #pragma once
 // The element pattern: an element holds one key per row of its kind's table after the two
 // base keys; `Init` names them, the section writes them in the kind's order. Each kind adds
-// only its named accessors (KeyAccessors.h). A key is made when first reached, in room kept
-// for every row, so most elements make only the keys they are given and none ever moves.
+// only its named accessors (KeyAccessors.h). A key is made when first reached, so most
+// elements make only the keys they are given; keys lie in blocks that never move.
 
 #include <array>
 #include <cstddef>
@@ -48,23 +48,30 @@ public:
     // Asks for the keys' memory ahead of a walk over them: a save reads each key's first 32
     // bytes, which may straddle two cache lines.
     void PrefetchKeys() const {
-        for (const CStartTag& key : m_keys) {
-            const char* bytes = reinterpret_cast<const char*>(&key);
-            __builtin_prefetch(bytes);
-            __builtin_prefetch(bytes + 31);
+        for (const KeyBlock* block : {&m_keys, &m_moreKeys}) {
+            for (const CStartTag& key : *block) {
+                const char* bytes = reinterpret_cast<const char*>(&key);
+                __builtin_prefetch(bytes);
+                __builtin_prefetch(bytes + 31);
+            }
         }
     }
     // Hands the keys made so far to `visit` in the kind's writing order until it says false;
     // whether none did. A key never reached is undefined and writes nothing.
     template <class Visit>
     bool VisitWritten(Visit visit) const {
-        for (const int position : m_kind->WriteOrder()) {
-            const CStartTag* key = position >= 0 ? MadeKey(static_cast<std::size_t>(position))
-                                   : position == kShortNameKey ? &ShortNameKey()
-                                                               : &ShortNameUseKey();
-            if (key != nullptr && !visit(*key)) return false;
-        }
-        return true;
+        if (m_holdsKeys || !m_moreKeys.empty())
+            return VisitWrittenBy([this](std::size_t row) { return MadeKey(row); }, visit);
+        // Most elements hold all their keys in the first block: a save finds each by its slot
+        // alone.
+        const CStartTag* const keys = m_keys.data();
+        const std::uint8_t* const slots = m_slots.data();
+        return VisitWrittenBy(
+            [keys, slots](std::size_t row) -> const CStartTag* {
+                const std::uint8_t slot = slots[row];
+                return slot == 0 ? nullptr : keys + (slot - 1u);
+            },
+            visit);
     }
 
 protected:
@@ -106,13 +113,25 @@ protected:
     }
 
 private:
+    template <class Find, class Visit>
+    bool VisitWrittenBy(Find find, Visit visit) const {
+        for (const int position : m_kind->WriteOrder()) {
+            const CStartTag* key = position >= 0 ? find(static_cast<std::size_t>(position))
+                                   : position == kShortNameKey ? &ShortNameKey()
+                                                               : &ShortNameUseKey();
+            if (key != nullptr && !visit(*key)) return false;
+        }
+        return true;
+    }
     void AppendInOrder(const KeyOrder& order, std::vector<const CStartTag*>& keys) const;
     // The key of the row, held or made; null when not made yet.
     const CStartTag* MadeKey(std::size_t row) const {
         if (m_holdsKeys)
             if (const CStartTag* held = HeldKey(row)) return held;
         const std::uint8_t slot = m_slots[row];
-        return slot == 0 ? nullptr : &m_keys[slot - 1u];
+        if (slot == 0) return nullptr;
+        const std::size_t place = slot - 1u;
+        return place < m_firstRoom ? &m_keys[place] : &m_moreKeys[place - m_firstRoom];
     }
     CStartTag* MadeKey(std::size_t row) {
         return const_cast<CStartTag*>(std::as_const(*this).MadeKey(row));
@@ -122,12 +141,20 @@ private:
     void CopyKeysOf(const CKindElement& other);
     void TakeKeysOf(CKindElement& other) noexcept;
 
+    using KeyBlock = std::vector<CStartTag, ExactTypeAllocator<CStartTag>>;
+
     const KindTable* m_kind;
     bool m_holdsKeys = false;
     bool m_named = false;
-    // In the order first reached, in room for every row once the first is: keys never move.
-    mutable std::vector<CStartTag, ExactTypeAllocator<CStartTag>> m_keys;
-    // Per row, one more than its key's place in m_keys; 0 for a key not made.
+    // The keys made, and the first block's room (0 until it is made).
+    mutable std::uint8_t m_made = 0;
+    mutable std::uint8_t m_firstRoom = 0;
+    // The keys in the order first reached. The first block has the room the kind's elements
+    // have needed so far; once it is full, the second has room for the rest of the rows.
+    // Neither ever grows past its room, so no key moves.
+    mutable KeyBlock m_keys;
+    mutable KeyBlock m_moreKeys;
+    // Per row, one more than its key's place in the two blocks together; 0 for a key not made.
     mutable std::array<std::uint8_t, kMaxKindRows> m_slots{};
 };
 

@@ -3,7 +3,9 @@
 // texts and the START names in registration order; then the order in which a section writes
 // an element's keys and the order in which the element lists them.
 
+#include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -55,6 +57,18 @@ public:
     const KeyOrder& WriteOrder() const { return m_writeOrder; }
     const KeyOrder& ListOrder() const { return m_listOrder; }
 
+    // The room a fresh element makes for its keys: the most any element of the kind has made
+    // so far, or every row before the first has made one.
+    std::size_t KeyRoom() const {
+        const std::size_t needed = m_keysNeeded.load(std::memory_order_relaxed);
+        return needed != 0 ? needed : RowCount();
+    }
+    // Only a hint of room: elements built on other threads may note theirs at the same time.
+    void NoteKeysMade(std::size_t made) const {
+        if (made > m_keysNeeded.load(std::memory_order_relaxed))
+            m_keysNeeded.store(static_cast<std::uint8_t>(made), std::memory_order_relaxed);
+    }
+
 private:
     START::TYPE m_type;
     SharedNameList m_sectionNames;
@@ -62,6 +76,7 @@ private:
     std::vector<KeyIdentity> m_named;
     KeyOrder m_writeOrder;
     KeyOrder m_listOrder;
+    mutable std::atomic<std::uint8_t> m_keysNeeded{0};
 };
 
 }  // namespace start

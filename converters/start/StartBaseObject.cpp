@@ -1,6 +1,7 @@
 #include "converters/start/StartBaseObject.h"
 
 #include <span>
+#include <string>
 
 namespace start {
 
@@ -62,8 +63,9 @@ bool CStartBaseObject::SaveKeys(const CStartVersion& target, CIniEntries& sectio
 
 void CStartBaseObject::WriteKeys(const CStartVersion& target, CIniWriter& writer,
                                  KeyNameLines& names) const {
+    std::wstring scratch;
     VisitKeys([&](const CStartTag& key) {
-        key.Write(writer, names, target);
+        key.Write(writer, names, target, scratch);
         return true;
     });
 }

@@ -74,13 +74,13 @@ public:
 
     // Appends one line when the key is defined and the target knows it; always true.
     bool Save(CIniEntries& section, const CStartVersion& target) const;
-    // As Save, straight into the file's bytes, the name taken from the save's lines. Inline: a
-    // save runs it for every key.
-    void Write(CIniWriter& writer, KeyNameLines& names, const CStartVersion& target) const {
+    // As Save, straight into the file's bytes, the name taken from the save's lines; `scratch`
+    // is one text a walk over many keys lends each. Inline: a save runs it for every key.
+    void Write(CIniWriter& writer, KeyNameLines& names, const CStartVersion& target,
+               std::wstring& scratch) const {
         if (!IsDefined()) return;
         const CLineStart* name = names.For(m_identity->names);
         if (name == nullptr) return;
-        std::wstring scratch;
         if (const std::wstring* own = OwnValue(target, scratch))
             writer.AddAfter(*name, *own);
         else if (m_fileText.Held())

@@ -178,7 +178,8 @@ std::string WrittenLine(const CStartTag& key, const CStartVersion& target) {
         return true;
     });
     start::KeyNameLines names(target);
-    key.Write(writer, names, target);
+    std::wstring scratch;
+    key.Write(writer, names, target, scratch);
     EXPECT_TRUE(writer.Finish());
     return bytes;
 }
@@ -249,8 +250,9 @@ TEST(StartKey, KeysWrittenInChangingOrdersEachGetTheirOwnName) {
     });
     start::KeyNameLines names(target);
     std::string expected;
+    std::wstring scratch;
     for (const std::size_t i : order) {
-        keys[i].Write(writer, names, target);
+        keys[i].Write(writer, names, target, scratch);
         if (i % 5 != 4) expected += "K" + std::to_string(i) + "=" + std::to_string(i) + "\r\n";
     }
     EXPECT_TRUE(writer.Finish());
