@@ -199,8 +199,8 @@ bool VisitLaterRuns(const RunEnds& ends, const RunsAtVertices& atVertices,
     }
     std::span<const std::size_t> lists[] = {loose, atVertices.At(ends[p]->first),
                                             atVertices.At(ends[p]->second)};
-    for (auto& list : lists) list = list.subspan(std::upper_bound(list.begin(), list.end(), p) -
-                                                 list.begin());
+    for (auto& list : lists)
+        list = list.subspan(std::upper_bound(list.begin(), list.end(), p) - list.begin());
     // The three sorted lists merged, each run visited once.
     for (;;) {
         std::size_t q = ends.size();
@@ -349,9 +349,8 @@ bool CTracingBuilder::JoinRunsAtTurns(const CPlanModel& model) {
         for (std::size_t p = 0; p < ends.size(); ++p)
             if (!ends[p]) loose.push_back(p);
         for (std::size_t p = 0; p < runs.size(); ++p)
-            if (!VisitLaterRuns(ends, atVertices, loose, p, [&](std::size_t q) {
-                    return JoinPair(*graph, runs[p], runs[q]);
-                }))
+            if (!VisitLaterRuns(ends, atVertices, loose, p,
+                                [&](std::size_t q) { return JoinPair(*graph, runs[p], runs[q]); }))
                 return false;
     }
     return true;
