@@ -6,7 +6,6 @@
 #include <map>
 #include <optional>
 #include <ranges>
-#include <unordered_map>
 
 #include "geometry/polyline3d/SegmentLine3d.h"
 #include "model/network/graph/TraceGraph.h"
@@ -86,26 +85,24 @@ struct NetSupport {
     PipeOffset pipe;
     double halfDiameter = 0.0;
     std::vector<TracingInput>* runs = nullptr;
-    // None where the network has no run on the edge.
-    std::unordered_map<std::size_t, std::optional<RunOnEdge>> onEdges;
+    // By the run's place in the network's runs: the lines of the first runs on the edges.
+    std::vector<std::optional<RunOnEdge>> lines;
     // The drawn supports of an edge mostly come one after another.
     std::size_t lastEdge = 0;
-    const std::optional<RunOnEdge>* last = nullptr;
+    const RunOnEdge* last = nullptr;
 
     // The support on the network's first run on the edge, at the run's point nearest to the
-    // given one.
+    // given one; none where the network has no run there.
     void AddTo(std::size_t edge, const AcGePoint3d& point) {
         if (last == nullptr || lastEdge != edge) {
-            const auto [known, added] = onEdges.try_emplace(edge);
-            if (added) {
-                const auto [first, end] = RunsOn(*runs, edge);
-                if (first != end) known->second.emplace(*first);
-            }
+            const auto [first, end] = RunsOn(*runs, edge);
+            if (first == end) return;
+            std::optional<RunOnEdge>& line = lines[static_cast<std::size_t>(first - runs->begin())];
+            if (!line) line.emplace(*first);
             lastEdge = edge;
-            last = &known->second;
+            last = &*line;
         }
-        if (!*last) return;
-        const RunOnEdge& on = **last;
+        const RunOnEdge& on = *last;
         const CPoint3d given = kest::cad::ToKest(point);
         CPoint3d nearest = given;
         on.line.GetClosestPointTo(given, nearest, false);
@@ -148,6 +145,7 @@ CutSupports ReadCutSupports(const CTraceCutProject& cut, CTracingBuilder::Runs& 
         support.pipe = *pipe;
         support.halfDiameter = net.GetPipeDiameter() / 1000.0 * 0.5;
         support.runs = &netRuns->second;
+        support.lines = std::vector<std::optional<RunOnEdge>>(netRuns->second.size());
     }
     return supports;
 }
