@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 #include <optional>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -140,6 +141,7 @@ using RunEnds = std::vector<std::optional<std::pair<std::size_t, std::size_t>>>;
 
 RunEnds EndsOf(const CTraceGraph& graph, const std::vector<TracingInput>& runs) {
     RunEnds ends;
+    ends.reserve(runs.size());
     for (const TracingInput& run : runs) {
         std::size_t a = 0;
         std::size_t b = 0;
@@ -151,45 +153,120 @@ RunEnds EndsOf(const CTraceGraph& graph, const std::vector<TracingInput>& runs) 
     return ends;
 }
 
-// The runs after p that the join must look at with it, in order: those on edges sharing a
-// trace vertex with p's, and any run too short or off the graph, at which the join stops; all
-// later runs when p is such a run.
-class JoinCandidates {
+// The runs at each trace vertex, in order, filed once for the whole network: one list of
+// run numbers and, per vertex, where its runs begin in it.
+class RunsAtVertices {
 public:
-    explicit JoinCandidates(const RunEnds& ends) : m_ends(ends) {
-        for (std::size_t p = 0; p < ends.size(); ++p) {
-            if (!ends[p]) {
-                m_loose.push_back(p);
-                continue;
+    explicit RunsAtVertices(const RunEnds& ends) {
+        std::size_t vertices = 0;
+        for (const auto& end : ends)
+            if (end) vertices = std::max(vertices, std::max(end->first, end->second) + 1);
+        m_begin.assign(vertices + 1, 0);
+        for (const auto& end : ends)
+            if (end) {
+                ++m_begin[end->first + 1];
+                ++m_begin[end->second + 1];
             }
-            m_atVertex[ends[p]->first].push_back(p);
-            m_atVertex[ends[p]->second].push_back(p);
-        }
+        for (std::size_t v = 0; v < vertices; ++v) m_begin[v + 1] += m_begin[v];
+        m_runs.resize(m_begin.back());
+        std::vector<std::size_t> next(m_begin.begin(), m_begin.end() - 1);
+        for (std::size_t p = 0; p < ends.size(); ++p)
+            if (ends[p]) {
+                m_runs[next[ends[p]->first]++] = p;
+                m_runs[next[ends[p]->second]++] = p;
+            }
     }
 
-    std::vector<std::size_t> After(std::size_t p) const {
-        std::vector<std::size_t> later;
-        if (!m_ends[p]) {
-            for (std::size_t q = p + 1; q < m_ends.size(); ++q) later.push_back(q);
-            return later;
-        }
-        const auto take = [&](const std::vector<std::size_t>& runs) {
-            for (const std::size_t q : runs)
-                if (q > p) later.push_back(q);
-        };
-        take(m_loose);
-        for (const std::size_t vertex : {m_ends[p]->first, m_ends[p]->second})
-            if (const auto at = m_atVertex.find(vertex); at != m_atVertex.end()) take(at->second);
-        std::sort(later.begin(), later.end());
-        later.erase(std::unique(later.begin(), later.end()), later.end());
-        return later;
+    std::span<const std::size_t> At(std::size_t vertex) const {
+        return {m_runs.data() + m_begin[vertex], m_runs.data() + m_begin[vertex + 1]};
     }
 
 private:
-    const RunEnds& m_ends;
-    std::unordered_map<std::size_t, std::vector<std::size_t>> m_atVertex;
-    std::vector<std::size_t> m_loose;
+    std::vector<std::size_t> m_begin;
+    std::vector<std::size_t> m_runs;
 };
+
+// The runs after p that the join must look at with it, in order and each once: those on
+// edges sharing a trace vertex with p's, and any run too short or off the graph, at which the
+// join stops; all later runs when p is such a run. False as soon as the visit is.
+template <class Visit>
+bool VisitLaterRuns(const RunEnds& ends, const RunsAtVertices& atVertices,
+                    std::span<const std::size_t> loose, std::size_t p, Visit visit) {
+    if (!ends[p]) {
+        for (std::size_t q = p + 1; q < ends.size(); ++q)
+            if (!visit(q)) return false;
+        return true;
+    }
+    std::span<const std::size_t> lists[] = {loose, atVertices.At(ends[p]->first),
+                                            atVertices.At(ends[p]->second)};
+    for (auto& list : lists)
+        list = list.subspan(std::upper_bound(list.begin(), list.end(), p) - list.begin());
+    // The three sorted lists merged, each run visited once.
+    for (;;) {
+        std::size_t q = ends.size();
+        for (const auto& list : lists)
+            if (!list.empty()) q = std::min(q, list.front());
+        if (q == ends.size()) return true;
+        if (!visit(q)) return false;
+        for (auto& list : lists)
+            while (!list.empty() && list.front() == q) list = list.subspan(1);
+    }
+}
+
+// A network of a cross-section as its runs take it, read at the section's first edge.
+struct CutNet {
+    CString marking;
+    const TraceCutDevice* pipe = nullptr;
+    const TraceCutDevice* support = nullptr;
+    const std::vector<TraceCutDevice>* devices = nullptr;
+    // Metres from the pipe's bottom up to its axis.
+    double heightOffset = 0.0;
+    // The network's runs, found at its first run.
+    std::vector<TracingInput>* runs = nullptr;
+};
+
+// A cross-section's networks with their runs, and how many edges it serves.
+struct CutRuns {
+    std::size_t edges = 0;
+    bool read = false;
+    std::vector<CutNet> nets;
+    // A net without its pipe ends the list: the runs stop there.
+    bool pipeMissing = false;
+
+    void Read(const CTraceCutProject& cut, PipeRecords& pipes) {
+        read = true;
+        for (const TraceCutNetProp& net : cut.GetNets()) {
+            if (!net.IsNotSupport()) continue;
+            const TraceCutDevice* pipe = net.FindDevice(kPipePurpose, kPipePurpose);
+            if (pipe == nullptr) {
+                pipeMissing = true;
+                return;
+            }
+            CutNet& taken = nets.emplace_back();
+            taken.marking = net.GetMarking();
+            taken.pipe = pipe;
+            taken.support =
+                net.FindDevice(tracing::SupportInfo::s_DevName, tracing::SupportInfo::s_DevName);
+            taken.devices = &net.GetDevices();
+            if (const tracing::PipeInfo* info = pipes.Of(*pipe))
+                taken.heightOffset = info->GetExternalDiam() * 0.5 / 1000.0;
+        }
+    }
+};
+
+void LayNetRun(const std::vector<CPoint3d>& path, const CVector2d& normal, const CutNet& net,
+               std::size_t edge, int scale, bool sectionDir, TracingInput& run) {
+    run.heightOffset = net.heightOffset;
+    const double offset = PlanOffset(net.pipe->x, scale);
+    const CVector2d shift = normal.normal() * offset;
+    run.points = path;
+    for (CPoint3d& point : run.points) MovePlan(point, shift);
+    WidenLoops(path, normal, offset, sectionDir, run.points);
+    run.edge = edge;
+    run.pipeDevice = net.pipe;
+    run.devices = net.devices;
+    run.supportDevice = net.support;
+}
 
 }  // namespace
 
@@ -199,11 +276,20 @@ bool CTracingBuilder::CollectRuns(const CPlanModel& model) {
     if (graph == nullptr) return false;
     const int scale = model.GetScale();
     const std::size_t vertexCount = graph->GetVertexMap().size();
-    PipeRecords pipes;
+    std::vector<const CTraceCutProject*> edgeCuts;
+    edgeCuts.reserve(graph->GetEdgeMap().size());
+    std::unordered_map<const CTraceCutProject*, CutRuns> cutRuns;
     for (const auto& [id, edge] : graph->GetEdgeMap()) {
-        const CHeatMainSegment& segment = edge.GetSegment();
-        const CTraceCutProject* cut = model.FindTraceCut(segment.GetSectionNumber());
+        const CTraceCutProject* cut = model.FindTraceCut(edge.GetSegment().GetSectionNumber());
+        edgeCuts.push_back(cut);
+        if (cut != nullptr) ++cutRuns[cut].edges;
+    }
+    PipeRecords pipes;
+    auto edgeCut = edgeCuts.begin();
+    for (const auto& [id, edge] : graph->GetEdgeMap()) {
+        const CTraceCutProject* cut = *edgeCut++;
         if (cut == nullptr) continue;
+        const CHeatMainSegment& segment = edge.GetSegment();
         CVector2d direction = segment.GetDirection();
         if (!segment.GetSectionDir()) direction = -direction;
         const CVector2d normal(direction.y, -direction.x);
@@ -212,15 +298,17 @@ bool CTracingBuilder::CollectRuns(const CPlanModel& model) {
         if (start >= vertexCount || end >= vertexCount) return false;
         std::vector<CPoint3d> path;
         if (!model.GetPathPoints({start, end}, path)) continue;
-        for (const TraceCutNetProp& net : cut->GetNets()) {
-            if (!net.IsNotSupport()) continue;
-            const TraceCutDevice* pipe = net.FindDevice(kPipePurpose, kPipePurpose);
-            if (pipe == nullptr) return false;
-            const TraceCutDevice* support =
-                net.FindDevice(tracing::SupportInfo::s_DevName, tracing::SupportInfo::s_DevName);
-            AddNetRun(path, normal, net.GetMarking(), *pipe, pipes, support, id, net.GetDevices(),
-                      scale, segment.GetSectionDir());
+        CutRuns& runs = cutRuns[cut];
+        if (!runs.read) runs.Read(*cut, pipes);
+        for (CutNet& net : runs.nets) {
+            if (net.runs == nullptr) {
+                net.runs = &m_runs[net.marking];
+                net.runs->reserve(net.runs->size() + runs.edges);
+            }
+            LayNetRun(path, normal, net, id, scale, segment.GetSectionDir(),
+                      net.runs->emplace_back());
         }
+        if (runs.pipeMissing) return false;
         for (const TraceCutDevice& device : cut->GetBuildingDevices()) {
             if (device.purpose != kPipePurpose || device.name != kDrainageNetwork) continue;
             AddDrainageRun(model, {start, end}, normal, device, id, scale);
@@ -228,26 +316,6 @@ bool CTracingBuilder::CollectRuns(const CPlanModel& model) {
         }
     }
     return true;
-}
-
-void CTracingBuilder::AddNetRun(const std::vector<CPoint3d>& path, const CVector2d& normal,
-                                const CString& marking, const TraceCutDevice& pipe,
-                                PipeRecords& pipes, const TraceCutDevice* support, std::size_t edge,
-                                const std::vector<TraceCutDevice>& devices, int scale,
-                                bool sectionDir) {
-    TracingInput run;
-    if (const tracing::PipeInfo* info = pipes.Of(pipe))
-        run.heightOffset = info->GetExternalDiam() * 0.5 / 1000.0;
-    const double offset = PlanOffset(pipe.x, scale);
-    const CVector2d shift = normal.normal() * offset;
-    run.points = path;
-    for (CPoint3d& point : run.points) MovePlan(point, shift);
-    WidenLoops(path, normal, offset, sectionDir, run.points);
-    run.edge = edge;
-    run.pipeDevice = &pipe;
-    run.devices = &devices;
-    run.supportDevice = support;
-    m_runs[marking].push_back(std::move(run));
 }
 
 void CTracingBuilder::AddDrainageRun(const CPlanModel& model,
@@ -276,10 +344,14 @@ bool CTracingBuilder::JoinRunsAtTurns(const CPlanModel& model) {
     for (auto& [name, runs] : m_runs) {
         if (runs.size() < 2) continue;
         const RunEnds ends = EndsOf(*graph, runs);
-        const JoinCandidates candidates(ends);
+        const RunsAtVertices atVertices(ends);
+        std::vector<std::size_t> loose;
+        for (std::size_t p = 0; p < ends.size(); ++p)
+            if (!ends[p]) loose.push_back(p);
         for (std::size_t p = 0; p < runs.size(); ++p)
-            for (const std::size_t q : candidates.After(p))
-                if (!JoinPair(*graph, runs[p], runs[q])) return false;
+            if (!VisitLaterRuns(ends, atVertices, loose, p,
+                                [&](std::size_t q) { return JoinPair(*graph, runs[p], runs[q]); }))
+                return false;
     }
     return true;
 }

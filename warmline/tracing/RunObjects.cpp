@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <ranges>
-#include <unordered_map>
 
 #include "geometry/polyline3d/SegmentLine3d.h"
 #include "model/network/graph/TraceGraph.h"
@@ -57,22 +57,24 @@ auto RunsOn(Runs& runs, std::size_t edge) {
     return std::equal_range(runs.begin(), runs.end(), edge, ByEdge{});
 }
 
-// Room in each network's first run on an edge for as many supports as the edge has drawn.
-void ReserveSupports(CTracingBuilder::Runs& nets,
-                     const std::unordered_map<std::size_t, std::size_t>& supportsOnEdge) {
+// Room in each network's first run on an edge for as many supports as the edge has drawn,
+// counted by edge number.
+void ReserveSupports(CTracingBuilder::Runs& nets, const std::vector<std::size_t>& supportsOnEdge) {
     for (auto& [name, runs] : nets)
         for (std::size_t k = 0; k < runs.size(); ++k) {
             if (k > 0 && runs[k - 1].edge == runs[k].edge) continue;
-            const auto count = supportsOnEdge.find(runs[k].edge);
-            if (count != supportsOnEdge.end())
-                runs[k].slidingSupports.reserve(runs[k].slidingSupports.size() + count->second);
+            if (runs[k].edge < supportsOnEdge.size() && supportsOnEdge[runs[k].edge] > 0)
+                runs[k].slidingSupports.reserve(runs[k].slidingSupports.size() +
+                                                supportsOnEdge[runs[k].edge]);
         }
 }
 
 // The first run of a network on an edge and its line, made once for all the supports there:
 // putting supports on a run leaves its points as they are.
 struct RunOnEdge {
-    TracingInput* run = nullptr;
+    explicit RunOnEdge(TracingInput& first) : run(first), line(first.points) {}
+
+    TracingInput& run;
     kest::geometry::CSegmentLine3d line;
 };
 
@@ -83,24 +85,29 @@ struct NetSupport {
     PipeOffset pipe;
     double halfDiameter = 0.0;
     std::vector<TracingInput>* runs = nullptr;
-    std::unordered_map<std::size_t, RunOnEdge> onEdges;
+    // By the run's place in the network's runs: the lines of the first runs on the edges.
+    std::vector<std::optional<RunOnEdge>> lines;
+    // The drawn supports of an edge mostly come one after another.
+    std::size_t lastEdge = 0;
+    const RunOnEdge* last = nullptr;
 
     // The support on the network's first run on the edge, at the run's point nearest to the
-    // given one.
+    // given one; none where the network has no run there.
     void AddTo(std::size_t edge, const AcGePoint3d& point) {
-        const auto [known, added] = onEdges.try_emplace(edge);
-        if (added) {
-            const auto [first, last] = RunsOn(*runs, edge);
-            if (first != last)
-                known->second = {&*first, kest::geometry::CSegmentLine3d(first->points)};
+        if (last == nullptr || lastEdge != edge) {
+            const auto [first, end] = RunsOn(*runs, edge);
+            if (first == end) return;
+            std::optional<RunOnEdge>& line = lines[static_cast<std::size_t>(first - runs->begin())];
+            if (!line) line.emplace(*first);
+            lastEdge = edge;
+            last = &*line;
         }
-        TracingInput* run = known->second.run;
-        if (run == nullptr) return;
+        const RunOnEdge& on = *last;
         const CPoint3d given = kest::cad::ToKest(point);
         CPoint3d nearest = given;
-        known->second.line.GetClosestPointTo(given, nearest, false);
-        run->slidingSupports.emplace_back(nearest.distanceTo(given) > kSamePoint ? nearest : given,
-                                          info);
+        on.line.GetClosestPointTo(given, nearest, false);
+        on.run.slidingSupports.emplace_back(
+            nearest.distanceTo(given) > kSamePoint ? nearest : given, info);
     }
 };
 
@@ -138,6 +145,7 @@ CutSupports ReadCutSupports(const CTraceCutProject& cut, CTracingBuilder::Runs& 
         support.pipe = *pipe;
         support.halfDiameter = net.GetPipeDiameter() / 1000.0 * 0.5;
         support.runs = &netRuns->second;
+        support.lines = std::vector<std::optional<RunOnEdge>>(netRuns->second.size());
     }
     return supports;
 }
@@ -207,9 +215,12 @@ void CTracingBuilder::AddSlidingSupports(const CPlanModel& model) {
     const std::vector<SLSupportInfo>& records = model.GetSLSupports();
     std::vector<std::size_t> recordEdges;
     recordEdges.reserve(records.size());
-    std::unordered_map<std::size_t, std::size_t> supportsOnEdge;
-    for (const SLSupportInfo& record : records)
-        ++supportsOnEdge[recordEdges.emplace_back(graph->FindEdge(record.GetPos()))];
+    const auto& edges = graph->GetEdgeMap();
+    std::vector<std::size_t> supportsOnEdge(edges.empty() ? 0 : edges.rbegin()->first + 1);
+    for (const SLSupportInfo& record : records) {
+        const std::size_t edge = recordEdges.emplace_back(graph->FindEdge(record.GetPos()));
+        if (edge < supportsOnEdge.size()) ++supportsOnEdge[edge];
+    }
     ReserveSupports(m_runs, supportsOnEdge);
     CPlanModel::EdgePaths edgePaths;
     for (std::size_t r = 0; r < records.size(); ++r) {

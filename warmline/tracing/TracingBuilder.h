@@ -24,7 +24,6 @@ namespace wl {
 
 class CPlanModel;
 class CTracingModel;
-class PipeRecords;
 class TraceCutDevice;
 
 inline constexpr const wchar_t* kDrainageNetwork = L"Дренаж";
@@ -61,11 +60,6 @@ public:
     Runs& GetRuns() { return m_runs; }
 
 private:
-    void AddNetRun(const std::vector<kest::geometry::CPoint3d>& path,
-                   const kest::geometry::CVector2d& normal, const CString& marking,
-                   const TraceCutDevice& pipe, PipeRecords& pipes, const TraceCutDevice* support,
-                   std::size_t edge, const std::vector<TraceCutDevice>& devices, int scale,
-                   bool sectionDir);
     void AddDrainageRun(const CPlanModel& model, const std::vector<std::size_t>& vertices,
                         const kest::geometry::CVector2d& normal, const TraceCutDevice& drainage,
                         std::size_t edge, int scale);

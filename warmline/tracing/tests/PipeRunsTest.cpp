@@ -120,6 +120,43 @@ TEST_F(TracingDrawing, AStraightContinuationKeepsItsEnds) {
         EXPECT_EQ(builder.GetRuns().at(L"Т2")[i].points, before[i].points);
 }
 
+TEST_F(TracingDrawing, TheJoinStopsAtARunTooShortAfterJoiningTheRunsBeforeIt) {
+    wl::CPlanModel& built = Model({{0, 0, 100, 0}, {100, 0, 100, 80}});
+    wl::CTracingBuilder laid;
+    ASSERT_TRUE(laid.CollectRuns(built));
+    const std::vector<wl::TracingInput> runs = laid.GetRuns().at(L"Т1");
+    ASSERT_EQ(runs.size(), 2u);
+    ASSERT_TRUE(laid.JoinRunsAtTurns(built));
+    const std::vector<wl::TracingInput> joined = laid.GetRuns().at(L"Т1");
+    ASSERT_NE(joined[0].points, runs[0].points);
+    wl::TracingInput tooShort = runs[0];
+    tooShort.points.resize(1);
+    // The network's runs in order, A and B meeting at the turn and s too short; whether the
+    // join goes through, and whether A and B are joined when it stops.
+    const struct {
+        const char* order;
+        bool completes;
+        bool joins;
+    } cases[] = {
+        {"AB", true, true}, {"sAB", false, false}, {"AsB", false, false}, {"ABs", false, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.order);
+        wl::CTracingBuilder builder;
+        ASSERT_TRUE(builder.CollectRuns(built));
+        std::vector<wl::TracingInput>& net = builder.GetRuns().at(L"Т1");
+        net.clear();
+        for (const char* k = c.order; *k != 0; ++k)
+            net.push_back(*k == 's' ? tooShort : runs[static_cast<std::size_t>(*k - 'A')]);
+        EXPECT_EQ(builder.JoinRunsAtTurns(built), c.completes);
+        const std::vector<wl::TracingInput>& expected = c.joins ? joined : runs;
+        for (const wl::TracingInput& run : net) {
+            if (run.points.size() < 2) continue;
+            const std::size_t k = run.edge == runs[0].edge ? 0 : 1;
+            EXPECT_EQ(run.points, expected[k].points);
+        }
+    }
+}
+
 TEST_F(TracingDrawing, TheSupportNetGivesNoRunAndANetWithoutPipeFailsTheBuild) {
     wl::CPlanModel& built = Model({{0, 0, 100, 0}});
     wl::CTracingBuilder builder;

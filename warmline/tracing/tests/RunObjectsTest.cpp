@@ -188,3 +188,30 @@ TEST_F(TracingDrawing, ANetsDrawnSupportsOnEveryEdgeShareOneRecord) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TracingDrawing, DrawnSupportsTakenInTurnOnTwoEdgesLandOnTheirOwnRunsInOrder) {
+    wl::CPlanModel& built = Model({{0, 0, 100, 0}, {100, 0, 200, 0}});
+    built.GetSLSupports() = {Sliding(25, 0), Sliding(150, 0), Sliding(75, 0), Sliding(175, 0),
+                             Sliding(50, 0)};
+    wl::CTracingBuilder builder;
+    wl::CTracingModel tracing;
+    ASSERT_TRUE(builder.Build(built, tracing));
+    const std::map<std::size_t, std::vector<double>> expected = {
+        {Edge(0, 0, 100, 0), {25, 75, 50}}, {Edge(100, 0, 200, 0), {150, 175}}};
+    for (const wchar_t* name : {L"Т1", L"Т2"}) {
+        SCOPED_TRACE(platform::WideToUtf8(name));
+        const std::vector<wl::TracingInput>& runs = builder.GetRuns().at(name);
+        ASSERT_EQ(runs.size(), 2u);
+        for (const wl::TracingInput& run : runs) {
+            std::vector<double> xs;
+            for (const auto& [point, record] : run.slidingSupports) xs.push_back(point.x);
+            ASSERT_EQ(xs.size(), expected.at(run.edge).size());
+            for (std::size_t k = 0; k < xs.size(); ++k)
+                EXPECT_NEAR(xs[k], expected.at(run.edge)[k], 1e-9);
+        }
+    }
+}
+
+}  // namespace
