@@ -8,6 +8,7 @@
 
 #include "platform/base/strings/CString.h"
 #include "platform/db/database/Database.h"
+#include "platform/db/database/imp/TellReactors.h"
 #include "platform/db/entities/Circle.h"
 #include "platform/db/entities/Dimension.h"
 #include "platform/db/entities/Line.h"
@@ -16,6 +17,7 @@
 #include "platform/db/objects/Stub.h"
 #include "platform/db/tables/BlockTable.h"
 #include "platform/db/tables/DimStyleTable.h"
+#include "platform/db/tables/Material.h"
 
 namespace {
 
@@ -48,9 +50,22 @@ CString TextOf(const std::wstring& own, double measured, int decimals) {
     return text;
 }
 
-void Append(AcDbBlockTableRecord& block, std::unique_ptr<AcDbEntity> part) {
-    if (block.appendAcDbEntity(part.get()) == Acad::eOk) part.release()->close();
-}
+// The parts of a picture, each given the material looked up once for the picture. They go
+// into its block quietly (see drawPicture).
+class PictureParts {
+public:
+    explicit PictureParts(AcDbBlockTableRecord& block)
+        : m_block(block), m_material(platform::db::FindMaterial(block.database(), L"ByLayer")) {}
+
+    void Add(std::unique_ptr<AcDbEntity> part) {
+        if (!m_material.isNull()) part->setMaterial(m_material);
+        if (m_block.appendAcDbEntity(part.get()) == Acad::eOk) part.release()->close();
+    }
+
+private:
+    AcDbBlockTableRecord& m_block;
+    AcDbObjectId m_material;
+};
 
 // Whether a dimension other than `self` draws with the block named so: a copy shares its
 // original's picture until it draws its own.
@@ -119,7 +134,11 @@ Acad::ErrorStatus AcDbDimension::drawPicture(
     AcDbObjectId recordId;
     if (const Acad::ErrorStatus es = table->add(recordId, record.get()); es != Acad::eOk) return es;
     AcDbBlockTableRecord* block = record.release();
-    draw(*block);
+    {
+        // The parts are the picture's own: the block's close below tells of them all.
+        const platform::db::HeldNotices quiet(*db);
+        draw(*block);
+    }
     AcString name;
     block->getName(name);
     block->close();
@@ -161,13 +180,13 @@ Acad::ErrorStatus AcDbDimension::drawLinearPicture(const AcGeVector3d& direction
     const AcGePoint3d second = foot(m_fields.point14);
     const PictureText text = pictureText(m_fields.measurement * dimlfac(), L"");
     return drawPicture([&](AcDbBlockTableRecord& block) {
+        PictureParts parts(block);
         for (const auto& [from, to] :
              {std::pair{m_fields.point13, first}, {m_fields.point14, second}})
-            if (!from.isEqualTo(to)) Append(block, std::make_unique<AcDbLine>(from, to));
-        Append(block, std::make_unique<AcDbLine>(first, second));
-        Append(block,
-               std::make_unique<AcDbText>(textPosition(), text.text.c_str(), AcDbObjectId::kNull,
-                                          text.height, std::atan2(along.y, along.x)));
+            if (!from.isEqualTo(to)) parts.Add(std::make_unique<AcDbLine>(from, to));
+        parts.Add(std::make_unique<AcDbLine>(first, second));
+        parts.Add(std::make_unique<AcDbText>(textPosition(), text.text.c_str(), AcDbObjectId::kNull,
+                                             text.height, std::atan2(along.y, along.x)));
     });
 }
 
@@ -190,9 +209,10 @@ Acad::ErrorStatus AcDb3PointAngularDimension::recomputeDimensionBlock() {
     const PictureText text = pictureText(m_fields.measurement * 180.0 / std::numbers::pi, L"°");
     const double rotation = m_fields.textRotation;
     return drawPicture([&](AcDbBlockTableRecord& block) {
-        Append(block, std::make_unique<AcDbArc>(center, radius, start, end));
-        Append(block, std::make_unique<AcDbText>(textPosition(), text.text.c_str(),
-                                                 AcDbObjectId::kNull, text.height, rotation));
+        PictureParts parts(block);
+        parts.Add(std::make_unique<AcDbArc>(center, radius, start, end));
+        parts.Add(std::make_unique<AcDbText>(textPosition(), text.text.c_str(), AcDbObjectId::kNull,
+                                             text.height, rotation));
     });
 }
 

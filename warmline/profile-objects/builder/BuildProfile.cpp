@@ -85,9 +85,13 @@ bool BuildProfile(CKestObject*& profile, CPlanModel& model) {
     for (auto& trace : traces)
         if (!builder.InsertTrace(trace)) return false;
     PlotObjects(builder, model);
-    if (!BuildPlanStrip(profile, model)) acutPrintf(L"\nНе удалось нанести развернутый план!");
-    // The frame's store brings everything on it up to date; the plot stands whatever it gives.
+    // The frame's store brings everything on it up to date, the strip drawn from the pipes as
+    // laid among it; the plot stands whatever it gives. Drawn before the store as well, the
+    // strip would only be erased and drawn again.
+    const CStripWatch strip(frame->getObjectId().handle());
     frames.UpdateObject(frame.get());
+    const bool drawn = strip.Drawn() ? *strip.Drawn() : BuildPlanStrip(profile, model);
+    if (!drawn) acutPrintf(L"\nНе удалось нанести развернутый план!");
     return true;
 }
 

@@ -34,6 +34,8 @@ bool EraseStripObjects(CWLDraft& draft, const AcDbHandle& profile) {
     return erased;
 }
 
+CStripWatch* g_watch = nullptr;
+
 // The last section of the cellar headed by the strip's name.
 const CPart* PlanSection(const CDezudi& cellar) {
     const CString& head = OptionValue<CString>(kStripOptions, L"plan-line-cellar-head-name");
@@ -45,24 +47,35 @@ const CPart* PlanSection(const CDezudi& cellar) {
 
 }  // namespace
 
+CStripWatch::CStripWatch(const AcDbHandle& profile) : m_profile(profile), m_outer(g_watch) {
+    g_watch = this;
+}
+
+CStripWatch::~CStripWatch() { g_watch = m_outer; }
+
 bool BuildPlanStrip(CKestObject* profile, CPlanModel& model) {
     const CProfView* view = FrameView(profile);
     CWLDraft* draft = plan::CurrentDraft();
     if (view == nullptr || draft == nullptr) return false;
+    const AcDbHandle handle = view->getObjectId().handle();
+    const auto told = [&](bool drawn) {
+        for (CStripWatch* watch = g_watch; watch != nullptr; watch = watch->m_outer)
+            if (watch->m_profile == handle) watch->m_drawn = drawn;
+        return drawn;
+    };
     const CDezudi* cellar = view->GetDezudi();
     const CPart* section = cellar == nullptr ? nullptr : PlanSection(*cellar);
-    if (section == nullptr) return true;
+    if (section == nullptr) return told(true);
 
     const CProfInfo& info = view->GetProfInfo();
     const AcGeVector2d direction = info.GetBaseLineVec();
     const double height = section->GetHeight();
     const AcGePoint2d axis =
         section->GetBasePoint() - direction.normal().perpVector() * (height / 2.0);
-    const AcDbHandle handle = view->getObjectId().handle();
     const CPlanStripBuilder builder{
         &info, &model, &axis, height, &handle, &direction, info.GetHorScale(), draft};
     const CStripStyleScope styles;
-    return builder.BuildAll();
+    return told(builder.BuildAll());
 }
 
 // A kind left behind would lie under the new strip twice, so any failed erase stops the

@@ -2,6 +2,10 @@
 // The unfolded plan under a profile: drawn from a network model into the cellar's plan
 // section as strip objects carrying the frame's handle, erased by that handle.
 
+#include <optional>
+
+#include "platform/db/ids/Handle.h"
+
 class CKestObject;
 
 namespace wl {
@@ -18,5 +22,25 @@ bool BuildPlanStrip(CKestObject* profile, CPlanModel& model);
 bool RebuildPlanStrip(CKestObject* profile, CPlanModel& model);
 // Erases the strip objects of every kind that carry the profile's handle.
 void ErasePlanStrip(CKestObject* profile);
+
+// While it lives, tells whether a strip of the profile was drawn and how it went. A plot
+// leaves its strip to the frame's closing store, which draws it from the pipes as laid, and
+// draws it itself only where that store stopped short of it.
+class CStripWatch {
+public:
+    explicit CStripWatch(const AcDbHandle& profile);
+    ~CStripWatch();
+    CStripWatch(const CStripWatch&) = delete;
+    CStripWatch& operator=(const CStripWatch&) = delete;
+
+    // Empty until a strip of the profile was drawn; then whether the last one was drawn whole.
+    const std::optional<bool>& Drawn() const { return m_drawn; }
+
+private:
+    friend bool BuildPlanStrip(CKestObject* profile, CPlanModel& model);
+    AcDbHandle m_profile;
+    std::optional<bool> m_drawn;
+    CStripWatch* m_outer;
+};
 
 }  // namespace wl::profile

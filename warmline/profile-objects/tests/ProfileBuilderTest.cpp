@@ -12,6 +12,7 @@
 #include "dezudi/templates/DezudiTmpl.h"
 #include "dezudi/templates/DwgSerialize.h"
 #include "options/records/HatchOptItem.h"
+#include "platform/db/objects/XDataApps.h"
 #include "platform/ed/CommandLine.h"
 #include "plinth/xdata/HandleText.h"
 #include "warmline/plan-model/PlanModel.h"
@@ -153,6 +154,34 @@ protected:
         return count;
     }
 
+    // The frame's strip lines and strip dimensions by their two points, in the collections'
+    // order.
+    std::vector<std::pair<AcGePoint2d, AcGePoint2d>> StripSpans(CKestObject* profile) {
+        std::vector<std::pair<AcGePoint2d, AcGePoint2d>> spans;
+        const AcDbHandle handle = profile->getObjectId().handle();
+        for (const auto& line : draft->GetProfPLineTraceCollection().GetObjects())
+            if (line->profile == handle) spans.emplace_back(line->startPt, line->endPt);
+        for (const auto& dimension : draft->GetProfPLineDimCollection().GetObjects())
+            if (dimension->profile == handle)
+                spans.emplace_back(dimension->startPt, dimension->endPt);
+        return spans;
+    }
+
+    // The entities of model space erased so far that were strip lines or strip dimensions,
+    // which both store under the strip line's name.
+    std::size_t ErasedStripEntities() {
+        AcDbObjectPointer<AcDbBlockTableRecord> space(db->modelSpaceId(), AcDb::kForRead);
+        std::size_t erased = 0;
+        for (const AcDbObjectId& id : space->entityIds()) {
+            if (!id.isErased()) continue;
+            AcDbObjectPointer<AcDbEntity> entity(id, AcDb::kForRead, true);
+            if (entity.openStatus() == Acad::eOk &&
+                platform::db::HasXData(*entity, L"WL_TRACE_PLANLINE"))
+                ++erased;
+        }
+        return erased;
+    }
+
     std::vector<double> CharPointStations(CKestObject* profile) {
         std::vector<CharPointInfo> points;
         draft->GetProfCharPntCollection().GetProfileObjects(profile, &points, nullptr);
@@ -208,6 +237,48 @@ TEST_F(ProfileBuilder, TheUnfoldedPlanIsDrawnUnderTheFrameWithALineForEachSegmen
     EXPECT_EQ(StripTraces(profile), SlopedTraces(profile));
     EXPECT_EQ(platform::ed::commandLineText().find(L"Не удалось"), std::wstring::npos)
         << platform::ed::commandLineText();
+}
+
+// The plot leaves its strip to the frame's closing store: nothing is drawn to be erased, and
+// a store of the unchanged frame lays the same strip again.
+TEST_F(ProfileBuilder, APlotDrawsItsStripOnceAsTheFramesStoreLaysIt) {
+    const CellarTemplates templates;
+    CKestObject* profile = Build(NewFrameWithPlan());
+    ASSERT_NE(profile, nullptr);
+    const auto plotted = StripSpans(profile);
+    // A line for each sloped trace and a dimension between each two stops.
+    EXPECT_EQ(plotted.size(), 2 * SlopedTraces(profile));
+    EXPECT_EQ(ErasedStripEntities(), 0u);
+    ASSERT_TRUE(Frames().UpdateObject(static_cast<CProfObject*>(profile)));
+    const auto stored = StripSpans(profile);
+    ASSERT_EQ(stored.size(), plotted.size());
+    for (std::size_t i = 0; i < stored.size(); ++i) {
+        EXPECT_TRUE(stored[i].first.isEqualTo(plotted[i].first)) << i;
+        EXPECT_TRUE(stored[i].second.isEqualTo(plotted[i].second)) << i;
+    }
+    EXPECT_EQ(platform::ed::commandLineText().find(L"Не удалось"), std::wstring::npos);
+}
+
+// A frame changed after its plot gets its strip laid again: at twice the scale, each point
+// lies twice as far along from the strip's start.
+TEST_F(ProfileBuilder, AFrameRescaledAfterItsPlotHasItsStripLaidAgain) {
+    const CellarTemplates templates;
+    auto* frame = static_cast<CProfObject*>(Build(NewFrameWithPlan()));
+    ASSERT_NE(frame, nullptr);
+    const auto plotted = StripSpans(frame);
+    ASSERT_GT(plotted.size(), 1u);
+    CProfInfo info = frame->GetProfView()->GetProfInfo();
+    info.SetHorScale(info.GetHorScale() * 2.0);
+    ASSERT_TRUE(frame->GetProfView()->Set(info, frame->GetProfView()->GetProfOpt()));
+    ASSERT_TRUE(Frames().UpdateObject(frame));
+    const auto rescaled = StripSpans(frame);
+    ASSERT_EQ(rescaled.size(), plotted.size());
+    const AcGePoint2d start = plotted.front().first;
+    ASSERT_TRUE(rescaled.front().first.isEqualTo(start));
+    for (std::size_t i = 0; i < rescaled.size(); ++i) {
+        EXPECT_TRUE(rescaled[i].first.isEqualTo(start + (plotted[i].first - start) * 2.0)) << i;
+        EXPECT_TRUE(rescaled[i].second.isEqualTo(start + (plotted[i].second - start) * 2.0)) << i;
+    }
 }
 
 // The strip's point has no block in any template, while the profile's point is an ordinate.

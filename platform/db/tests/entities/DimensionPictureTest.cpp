@@ -4,10 +4,35 @@
 #include <memory>
 #include <string>
 
+#include "platform/base/strings/Utf8.h"
 #include "platform/db/entities/Dimension.h"
+#include "platform/db/entities/Line.h"
+#include "platform/db/objects/DatabaseReactor.h"
+#include "platform/db/tables/BlockTable.h"
+#include "platform/db/tables/Material.h"
 #include "platform/db/testing/DbTestSupport.h"
 
 namespace {
+
+// Each append and change the database tells: the class, and for a block its parts then.
+class Notices : public AcDbDatabaseReactor {
+public:
+    void objectAppended(const AcDbDatabase*, const AcDbObject* object) override {
+        note("appended ", object);
+    }
+    void objectModified(const AcDbDatabase*, const AcDbObject* object) override {
+        note("modified ", object);
+    }
+    std::string told;
+
+private:
+    void note(const char* what, const AcDbObject* object) {
+        told += what + platform::WideToUtf8(object->isA()->name());
+        if (const auto* block = AcDbBlockTableRecord::cast(object))
+            told += " of " + std::to_string(block->entityIds().size());
+        told += "\n";
+    }
+};
 
 class DimensionPicture : public dbtest::DrawingTest {
 protected:
@@ -63,6 +88,46 @@ TEST_F(DimensionPicture, TheSharedPictureGoesWhenTheLastDimensionDrawingItIsDraw
     redraw(original);
     redraw(copy);
     EXPECT_EQ(savedBlocks(), "DIMENSION 4\nDIMENSION 4\nBLOCKS 2\n");
+}
+
+// The parts are the picture's own: a reactor hears the block come and, at its close, holds
+// them all; notices of the drawing go on as before after the picture.
+TEST_F(DimensionPicture, APictureIsToldAsItsBlockClosedWithItsParts) {
+    const AcDbObjectId id = addDimension();
+    Notices notices;
+    db->addReactor(&notices);
+    {
+        AcDbObjectPointer<AcDbRotatedDimension> dimension(id, AcDb::kForWrite);
+        ASSERT_EQ(dimension.openStatus(), Acad::eOk);
+        ASSERT_EQ(dimension->recomputeDimensionBlock(), Acad::eOk);
+        EXPECT_EQ(notices.told,
+                  "appended AcDbBlockTableRecord of 0\n"
+                  "modified AcDbBlockTableRecord of 4\n"
+                  "modified AcDbBlockTable\n");
+    }
+    notices.told.clear();
+    add(new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0)));
+    EXPECT_EQ(notices.told,
+              "appended AcDbLine\nmodified AcDbLine\nmodified AcDbBlockTableRecord of 2\n");
+    db->removeReactor(&notices);
+}
+
+TEST_F(DimensionPicture, EveryPartTakesTheByLayerMaterial) {
+    const AcDbObjectId id = addDimension();
+    redraw(id);
+    const AcDbObjectId byLayer = platform::db::FindMaterial(db.get(), L"ByLayer");
+    ASSERT_FALSE(byLayer.isNull());
+    AcDbObjectPointer<AcDbRotatedDimension> dimension(id, AcDb::kForRead);
+    AcDbObjectPointer<AcDbBlockTableRecord> block(
+        platform::db::FindRecord(db.get(), platform::db::TableKind::kBlock,
+                                 dimension->dimBlockName().c_str()),
+        AcDb::kForRead);
+    ASSERT_EQ(block.openStatus(), Acad::eOk);
+    ASSERT_EQ(block->entityIds().size(), 4u);
+    for (const AcDbObjectId& part : block->entityIds()) {
+        AcDbObjectPointer<AcDbEntity> entity(part, AcDb::kForRead);
+        EXPECT_EQ(entity->materialId(), byLayer);
+    }
 }
 
 }  // namespace
