@@ -69,6 +69,9 @@ protected:
     void SetParams(ParamMap params);
 
 private:
+    // It tells records apart by the map they share.
+    friend class NamedRecords;
+
     // The parameter that holds the name made to read as the name.
     void PutNameParam();
 
