@@ -47,19 +47,30 @@ bool CCalcParamHolder::Load(const CString& path) {
 
 bool CCalcParamHolder::GetInstruction(const CString& device, const CString& gost,
                                       const CString& param, CString& instruction) const {
-    const GostsMapWrap* kind = Find(m_instructions, device);
-    if (kind == nullptr) kind = Find(m_instructions, TracingKeyWords::s_Generul);
-    if (kind == nullptr) return false;
-    const Params* general = Find(kind->m_gosts, TracingKeyWords::s_Generul);
-    const Params* specific = Find(kind->m_gosts, gost);
-    for (const Params* params : {specific != nullptr ? specific : general, general}) {
+    const CString* found = Find(device, gost).Find(param);
+    if (found == nullptr) return false;
+    instruction = *found;
+    return true;
+}
+
+CCalcParamHolder::Instructions CCalcParamHolder::Find(const CString& device,
+                                                      const CString& gost) const {
+    Instructions instructions;
+    const GostsMapWrap* kind = tracing::Find(m_instructions, device);
+    if (kind == nullptr) kind = tracing::Find(m_instructions, TracingKeyWords::s_Generul);
+    if (kind == nullptr) return instructions;
+    instructions.m_general = tracing::Find(kind->m_gosts, TracingKeyWords::s_Generul);
+    const Params* specific = tracing::Find(kind->m_gosts, gost);
+    instructions.m_first = specific != nullptr ? specific : instructions.m_general;
+    return instructions;
+}
+
+const CString* CCalcParamHolder::Instructions::Look(const CString& param) const {
+    for (const Params* params : {m_first, m_general}) {
         if (params == nullptr) continue;
-        if (const CString* found = Find(*params, param)) {
-            instruction = *found;
-            return true;
-        }
+        if (const CString* found = tracing::Find(*params, param)) return found;
     }
-    return false;
+    return nullptr;
 }
 
 CString CCalcParamHolder::GetFieldName(const CString& device, const CString& gost,

@@ -74,22 +74,41 @@ const CString& CAbstructDevice::GetParam(const CString& key) const {
 CString CAbstructDevice::GetGOST() const { return GetParam(DevicesKeyWords::s_Gost); }
 
 CString CAbstructDevice::GetParamStr(const CString& quantity) const {
-    const CCalcParamHolder* const instructions = GetCalcParamHolder();
-    CString expression;
-    if (instructions == nullptr ||
-        !instructions->GetInstruction(GetName(), GetGOST(), quantity, expression) ||
-        !ParseExpression(Params(), expression)) {
-        return CString();
-    }
-    return expression;
+    return Quantities(*this).Str(quantity);
 }
 
 int CAbstructDevice::GetParamInt(const CString& quantity) const {
-    return LeadingInteger(cmnCommonFuncs::CorrectDataStr(GetParamStr(quantity)));
+    return Quantities(*this).Int(quantity);
 }
 
 double CAbstructDevice::GetParamDouble(const CString& quantity) const {
-    return cmnCommonFuncs::string2double(GetParamStr(quantity));
+    return Quantities(*this).Double(quantity);
+}
+
+CAbstructDevice::Quantities::Quantities(const CAbstructDevice& device) : m_params(device.Params()) {
+    if (const CCalcParamHolder* const instructions = GetCalcParamHolder())
+        m_instructions =
+            instructions->Find(device.GetNameText(), device.GetParam(DevicesKeyWords::s_Gost));
+}
+
+CString CAbstructDevice::Quantities::Str(const CString& quantity) const {
+    const CString* const instruction = m_instructions.Find(quantity);
+    return instruction == nullptr ? CString() : Evaluate(*instruction);
+}
+
+CString CAbstructDevice::Quantities::Evaluate(const CString& instruction) const {
+    CString expression = instruction;
+    return ParseExpression(m_params, expression) ? expression : CString();
+}
+
+int CAbstructDevice::Quantities::Int(const CString& quantity) const {
+    return LeadingInteger(cmnCommonFuncs::CorrectDataStr(Str(quantity)));
+}
+
+double CAbstructDevice::Quantities::Double(const CString& quantity) const {
+    // A quantity without an instruction reads as no text, which is 0.
+    const CString* const instruction = m_instructions.Find(quantity);
+    return instruction == nullptr ? 0.0 : cmnCommonFuncs::string2double(Evaluate(*instruction));
 }
 
 bool CAbstructDevice::CreateNonStandard(QuantityValues values) {

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "bom/shared/DeviceInterfaces.h"
+#include "bom/tracing/CalcParamHolder.h"
 #include "bom/tracing/devices/SharedText.h"
 
 namespace tracing {
@@ -50,6 +51,23 @@ public:
     int GetParamInt(const CString& quantity) const;
     double GetParamDouble(const CString& quantity) const;
 
+    // Reads quantities as GetParamStr and the others do, the record's instructions found once
+    // for all of them. The record is to outlive it, unchanged.
+    class Quantities {
+    public:
+        explicit Quantities(const CAbstructDevice& device);
+        CString Str(const CString& quantity) const;
+        int Int(const CString& quantity) const;
+        double Double(const CString& quantity) const;
+
+    private:
+        // The instruction's value over the record's parameters; "" when it does not evaluate.
+        CString Evaluate(const CString& instruction) const;
+
+        const ParamMap& m_params;
+        CCalcParamHolder::Instructions m_instructions;  // none without bound instructions
+    };
+
 protected:
     // The parameter that holds the device's name.
     static const CString s_NameParam;
@@ -69,6 +87,9 @@ protected:
     void SetParams(ParamMap params);
 
 private:
+    // It tells records apart by the map they share.
+    friend class NamedRecords;
+
     // The parameter that holds the name made to read as the name.
     void PutNameParam();
 

@@ -11,10 +11,11 @@ class CDeviceKind : public CAbstructDevice {
 public:
     CString GetName() const override { return Kind::s_DevName; }
     // One text for every record of the kind.
-    SharedText GetNameText() const override {
+    static const SharedText& KindNameText() {
         static const SharedText name(Kind::s_DevName);
         return name;
     }
+    SharedText GetNameText() const override { return KindNameText(); }
 };
 
 template <class Kind>

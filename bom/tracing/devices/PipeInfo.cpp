@@ -46,12 +46,15 @@ const CString PipeInfo::s_DevName = L"Труба";
 bool PipeInfo::SetInfoMap(const ParamMap& info) {
     if (info.empty()) return false;
     SetParams(info);
-    m_dn = GetParamDouble(K::s_DN);
-    m_externalDiam = GetParamDouble(K::s_D);
-    m_thickness = GetParamDouble(K::s_Thikness);
+    {
+        const Quantities quantities(*this);
+        m_dn = quantities.Double(K::s_DN);
+        m_externalDiam = quantities.Double(K::s_D);
+        m_thickness = quantities.Double(K::s_Thikness);
+        m_length = quantities.Double(K::s_L);
+        m_mass = quantities.Double(K::s_M);
+    }
     m_internalDiam = m_externalDiam - 2.0 * m_thickness;
-    m_length = GetParamDouble(K::s_L);
-    m_mass = GetParamDouble(K::s_M);
     ParamMap& params = EditParams();
     WriteDisplay(params, L"DN, мм", m_dn);
     WriteDisplay(params, L"D, мм", m_externalDiam);

@@ -7,6 +7,7 @@
 #include "bom/construction/Expression.h"
 #include "bom/tracing/KeyWords.h"
 #include "bom/tracing/devices/DeviceKinds.h"
+#include "bom/tracing/devices/NamedRecords.h"
 #include "bom/tracing/devices/PipeInfo.h"
 #include "common/text/NumberText.h"
 #include "converters/pxf/Model.h"
@@ -95,14 +96,14 @@ void CPxfModelBuilder::Reserve(const CTracingModel& tracing) {
 void CPxfModelBuilder::CollectGraphElements(const CTracingModel& tracing) {
     // An edge's record is a pipe's whatever the kind it names.
     const CString& pipeKind = Named(tracing::PipeInfo::s_DevName);
+    // The edges' records, named once for each map their copies share.
+    tracing::NamedRecords pipeRecords(tracing::PipeInfo::KindNameText());
     for (const auto& [networkName, graph] : tracing.GetGraphs()) {
         const CString& network = Named(networkName);
         for (const auto& [index, edge] : graph.GetEdgeMap()) {
             PxfElement& pipe =
                 AddElement(pipeKind, network, {edge.GetPipeStart(), edge.GetPipeEnd()});
-            // The edge's record, shared until it is named.
-            pipe.deviceInfo = edge.GetPipeInfo();
-            pipe.deviceInfo.SetName(tracing::PipeInfo::s_DevName);
+            pipe.deviceInfo = pipeRecords.Of(edge.GetPipeInfo());
         }
         for (const auto& [index, vertex] : graph.GetVertexMap()) {
             if (vertex.GetPointDevVec().size() != 1) continue;

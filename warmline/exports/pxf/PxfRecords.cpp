@@ -22,16 +22,15 @@ using Keys = tracing::DevicesKeyWords;
 // which one is a sheet millimetre, `scale` millimetres on the ground.
 constexpr double kMillimetresPerMetre = 1000.0;
 
-// Reads an element's parameters and its nodes' points in millimetres.
+// Reads an element's parameters, its instructions found once, and its nodes' points in
+// millimetres.
 class ElementValues {
 public:
     ElementValues(const PxfElement& element, std::span<const PxfNode> nodes, double scale)
-        : m_element(element), m_nodes(nodes), m_scale(scale) {}
+        : m_element(element), m_quantities(element.deviceInfo), m_nodes(nodes), m_scale(scale) {}
 
-    std::wstring Text(const CString& key) const {
-        return m_element.deviceInfo.GetParamStr(key).str();
-    }
-    double Number(const CString& key) const { return m_element.deviceInfo.GetParamDouble(key); }
+    std::wstring Text(const CString& key) const { return m_quantities.Str(key).str(); }
+    double Number(const CString& key) const { return m_quantities.Double(key); }
     const std::wstring& Network() const { return m_element.networkName->str(); }
     int NodeNumber(std::size_t node) const { return m_nodes[node].nodeNumber; }
     double X(std::size_t node) const { return m_nodes[node].nodePoint.x * m_scale; }
@@ -40,6 +39,7 @@ public:
 
 private:
     const PxfElement& m_element;
+    tracing::CAbstructDevice::Quantities m_quantities;
     std::span<const PxfNode> m_nodes;
     double m_scale;
 };
