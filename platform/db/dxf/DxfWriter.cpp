@@ -9,6 +9,7 @@
 #include <optional>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/base/files/DiskPath.h"
@@ -26,6 +27,7 @@
 #include "platform/db/dxf/imp/FlatPolyline.h"
 #include "platform/db/dxf/imp/FlatText.h"
 #include "platform/db/dxf/imp/NamedArrowBlocks.h"
+#include "platform/db/dxf/imp/UnusedPictures.h"
 #include "platform/db/dxf/imp/VersionLimits.h"
 #include "platform/db/entities/BlockReference.h"
 #include "platform/db/entities/ForeignObject.h"
@@ -105,6 +107,7 @@ public:
         m_filer.setLineEnd(DatabaseAccess::header(m_database).lineEnd);
         if (TextsInCodePage(m_version)) m_codePage = DatabaseAccess::header(m_database).codePage;
         if (!HasFlatForms(m_version)) MakeNamedArrowBlocks(m_database);
+        m_unusedPictures = UnusedPictures(m_database);
         frameNewBlocks();
         survey();
         section("HEADER");
@@ -128,6 +131,9 @@ public:
     const std::wstring& refusal() const { return m_refusal; }
 
 private:
+    bool written(const AcDbObjectId& id) const {
+        return Saved(id) && !m_unusedPictures.contains(id.stub());
+    }
     void put(int code, std::string_view text) { m_filer.writePair(code, text); }
     // How the texts of a file in a code page must stand is known only once all of them are.
     void flush() {
@@ -276,7 +282,7 @@ private:
                 members != nullptr && members->endsSequence() && members->sequenceEnd().isNull())
                 members->setSequenceEnd(DatabaseAccess::newHandle(m_database));
             // An entity of no block (one read outside any block's frame) is not written.
-            if (stub.isErased() || (entity != nullptr && !Saved(entity->ownerId()))) continue;
+            if (stub.isErased() || (entity != nullptr && !written(entity->ownerId()))) continue;
             if (const auto* polyline =
                     HasFlatForms(m_version) ? AcDbPolyline::cast(object) : nullptr;
                 polyline != nullptr) {
@@ -405,7 +411,7 @@ private:
             table->dxfOutFields(&m_filer);
             WriteXData(m_filer, ObjectAccess::xdata(const_cast<AcDbSymbolTable&>(*table)));
             for (const AcDbObjectId& id : table->recordIds())
-                if (Saved(id)) writeObject(*id.stub()->object());
+                if (written(id)) writeObject(*id.stub()->object());
             put(0, "ENDTAB");
         }
         endSection();
@@ -416,7 +422,7 @@ private:
         const AcDbObjectId tableId = m_database.blockTableId();
         if (!tableId.isValid()) return found;
         for (const AcDbObjectId& id : AcDbSymbolTable::cast(tableId.stub()->object())->recordIds())
-            if (Saved(id)) found.push_back(AcDbBlockTableRecord::cast(id.stub()->object()));
+            if (written(id)) found.push_back(AcDbBlockTableRecord::cast(id.stub()->object()));
         return found;
     }
 
@@ -543,6 +549,8 @@ private:
     };
     std::map<std::wstring, UnregisteredClass> m_unregistered;
     std::vector<const AcDbObject*> m_objects;
+    // Pictures of erased dimensions only, left out of the file with their parts.
+    std::unordered_set<const AcDbStub*> m_unusedPictures;
     std::vector<MadeModelerData> m_madeModelerData;
     std::string m_madeAt;
     // The handles of the records after each lightweight polyline's first in R12.

@@ -11,6 +11,10 @@ point (10), text position (11), text rotation in degrees, and the DIMSCALE and D
 overrides ("none" for a missing one).
 blocks DXF: each DIMENSION's picture block by its number of parts ("none" for a missing
 block), then the number of the drawing's "*D" blocks.
+make DXF: writes two linear dimensions drawn by ezdxf, an INSERT of the first one's picture
+block and an INSERT of an anonymous "*U" block of one line.
+anonymous DXF: each anonymous block other than the spaces by its kind ("*D", "*U") and its
+number of parts, sorted, then the number of INSERTs of "*D" blocks.
 """
 
 import sys
@@ -73,6 +77,28 @@ def blocks(args):
     print("BLOCKS", sum(1 for block in doc.blocks if block.name.upper().startswith("*D")))
 
 
+def make(args):
+    doc = ezdxf.new("R2010")
+    msp = doc.modelspace()
+    first = msp.add_linear_dim(base=(0, 5), p1=(0, 0), p2=(10, 0)).render()
+    msp.add_linear_dim(base=(0, 20), p1=(0, 15), p2=(30, 15)).render()
+    msp.add_blockref(first.dimension.dxf.geometry, (50, 0))
+    unnamed = doc.blocks.new_anonymous_block("U")
+    unnamed.add_line((0, 0), (1, 1))
+    msp.add_blockref(unnamed.name, (60, 0))
+    doc.saveas(args[0])
+
+
+def anonymous(args):
+    doc = ezdxf.readfile(args[0])
+    kinds = sorted(f"{block.name[:2].upper()} {len(block)}" for block in doc.blocks
+                   if block.name.startswith("*") and not block.is_any_layout)
+    print("\n".join(kinds))
+    inserts = doc.modelspace().query("INSERT")
+    print("INSERTS", sum(1 for insert in inserts if insert.dxf.name.upper().startswith("*D")))
+
+
 if __name__ == "__main__":
-    {"read": read, "picture": picture, "angular": angular, "blocks": blocks}[sys.argv[1]](
+    {"read": read, "picture": picture, "angular": angular, "blocks": blocks, "make": make,
+     "anonymous": anonymous}[sys.argv[1]](
         sys.argv[2:])

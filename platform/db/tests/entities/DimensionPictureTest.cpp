@@ -1,13 +1,19 @@
 // A dimension drawn again replaces its picture block, and leaves the block of a copy that
-// still draws with it.
+// still draws with it. An erased dimension's picture stays in the drawing for an undo, and is
+// saved only while something live draws with it.
 
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/base/strings/Utf8.h"
+#include "platform/db/entities/BlockReference.h"
 #include "platform/db/entities/Dimension.h"
 #include "platform/db/entities/Line.h"
 #include "platform/db/objects/DatabaseReactor.h"
+#include "platform/db/objects/Transaction.h"
+#include "platform/db/objects/UndoLog.h"
 #include "platform/db/tables/BlockTable.h"
 #include "platform/db/tables/Material.h"
 #include "platform/db/testing/DbTestSupport.h"
@@ -51,6 +57,18 @@ protected:
     AcDbObjectId addCopyOf(const AcDbObjectId& id) {
         AcDbObjectPointer<AcDbRotatedDimension> original(id, AcDb::kForRead);
         return add(AcDbEntity::cast(original->clone()));
+    }
+
+    void erase(const AcDbObjectId& id) {
+        AcDbObjectPointer<AcDbEntity> entity(id, AcDb::kForWrite);
+        ASSERT_EQ(entity.openStatus(), Acad::eOk);
+        ASSERT_EQ(entity->erase(), Acad::eOk);
+    }
+
+    AcDbObjectId pictureOf(const AcDbObjectId& id) {
+        AcDbObjectPointer<AcDbDimension> dimension(id, AcDb::kForRead);
+        return platform::db::FindRecord(db.get(), platform::db::TableKind::kBlock,
+                                        dimension->dimBlockName().c_str());
     }
 
     // What an independent reader finds in the saved drawing.
@@ -128,6 +146,101 @@ TEST_F(DimensionPicture, EveryPartTakesTheByLayerMaterial) {
         AcDbObjectPointer<AcDbEntity> entity(part, AcDb::kForRead);
         EXPECT_EQ(entity->materialId(), byLayer);
     }
+}
+
+TEST_F(DimensionPicture, AnErasedDimensionsPictureIsNotSavedUntilTheEraseIsUndone) {
+    const AcDbObjectId first = addDimension();
+    const AcDbObjectId second = addDimension();
+    redraw(first);
+    redraw(second);
+    platform::db::UndoLog& log = db->undoLog();
+    log.beginGroup();
+    erase(first);
+    log.endGroup();
+    EXPECT_EQ(savedBlocks(), "DIMENSION 4\nBLOCKS 1\n");
+    ASSERT_EQ(log.undo(), Acad::eOk);
+    EXPECT_EQ(savedBlocks(), "DIMENSION 4\nDIMENSION 4\nBLOCKS 2\n");
+    ASSERT_EQ(log.redo(), Acad::eOk);
+    EXPECT_EQ(savedBlocks(), "DIMENSION 4\nBLOCKS 1\n");
+}
+
+TEST_F(DimensionPicture, AnEraseCancelledKeepsThePicture) {
+    const AcDbObjectId id = addDimension();
+    redraw(id);
+    AcDbTransactionManager* manager = db->transactionManager();
+    manager->startTransaction();
+    AcDbObject* object = nullptr;
+    ASSERT_EQ(manager->getObject(object, id, AcDb::kForWrite), Acad::eOk);
+    ASSERT_EQ(object->erase(), Acad::eOk);
+    ASSERT_EQ(manager->abortTransaction(), Acad::eOk);
+    EXPECT_EQ(savedBlocks(), "DIMENSION 4\nBLOCKS 1\n");
+}
+
+TEST_F(DimensionPicture, AnErasedDimensionsPictureIsSavedWhileSomethingLiveDrawsIt) {
+    const AcDbObjectId original = addDimension();
+    redraw(original);
+    const AcDbObjectId copy = addCopyOf(original);
+    erase(original);
+    EXPECT_EQ(savedBlocks(), "DIMENSION 4\nBLOCKS 1\n");
+    const AcDbObjectId insert =
+        add(new AcDbBlockReference(AcGePoint3d(50, 0, 0), pictureOf(copy)));
+    erase(copy);
+    EXPECT_EQ(savedBlocks(), "BLOCKS 1\n");
+    erase(insert);
+    EXPECT_EQ(savedBlocks(), "BLOCKS 0\n");
+}
+
+// A drawing ezdxf wrote: two dimensions, an insert of the first one's picture and an insert
+// of an anonymous block of its own.
+class ReadDimensionPicture : public ::testing::Test {
+protected:
+    ReadDimensionPicture() {
+        const auto made = dbtest::RunScript("dimension_oracle.py", {"make", source.string()});
+        EXPECT_EQ(made.exitCode, 0) << made.errors;
+        EXPECT_EQ(db->readDwgFile(dbtest::Wide(source).c_str()), Acad::eOk)
+            << db->lastFileError();
+    }
+
+    std::string anonymous(const std::filesystem::path& file) {
+        const auto result = dbtest::RunScript("dimension_oracle.py", {"anonymous", file.string()});
+        EXPECT_EQ(result.exitCode, 0) << result.errors;
+        return result.output;
+    }
+
+    std::string saved() {
+        const auto file = folder / "saved.dxf";
+        EXPECT_EQ(db->saveAs(dbtest::Wide(file).c_str()), Acad::eOk);
+        return anonymous(file);
+    }
+
+    std::vector<AcDbObjectId> dimensions() {
+        std::vector<AcDbObjectId> found;
+        AcDbObjectPointer<AcDbBlockTableRecord> space(db->modelSpaceId(), AcDb::kForRead);
+        for (const AcDbObjectId& id : space->entityIds()) {
+            AcDbObjectPointer<AcDbDimension> dimension(id, AcDb::kForRead);
+            if (dimension.openStatus() == Acad::eOk) found.push_back(id);
+        }
+        return found;
+    }
+
+    const dbtest::TempFolder folder;
+    const std::filesystem::path source = folder / "source.dxf";
+    const std::unique_ptr<AcDbDatabase> db = std::make_unique<AcDbDatabase>(false);
+};
+
+TEST_F(ReadDimensionPicture, SavedAgainItKeepsEveryAnonymousBlock) {
+    ASSERT_EQ(anonymous(source), "*D 10\n*D 10\n*U 1\nINSERTS 1\n");
+    EXPECT_EQ(saved(), anonymous(source));
+}
+
+TEST_F(ReadDimensionPicture, ItsErasedDimensionsLeaveOnlyThePictureAnInsertUses) {
+    const std::vector<AcDbObjectId> read = dimensions();
+    ASSERT_EQ(read.size(), 2u);
+    for (const AcDbObjectId& id : read) {
+        AcDbObjectPointer<AcDbEntity> dimension(id, AcDb::kForWrite);
+        ASSERT_EQ(dimension->erase(), Acad::eOk);
+    }
+    EXPECT_EQ(saved(), "*D 10\n*U 1\nINSERTS 1\n");
 }
 
 }  // namespace
