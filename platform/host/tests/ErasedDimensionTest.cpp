@@ -12,8 +12,7 @@
 
 namespace {
 
-const std::string kOracle =
-    std::string(KEST_TEST_SCRIPTS) + "/../../db/tests/dimension_oracle.py";
+const std::string kOracle = std::string(KEST_TEST_SCRIPTS) + "/../../db/tests/dimension_oracle.py";
 
 struct EraseCase {
     const char* script;

@@ -182,8 +182,7 @@ TEST_F(DimensionPicture, AnErasedDimensionsPictureIsSavedWhileSomethingLiveDraws
     const AcDbObjectId copy = addCopyOf(original);
     erase(original);
     EXPECT_EQ(savedBlocks(), "DIMENSION 4\nBLOCKS 1\n");
-    const AcDbObjectId insert =
-        add(new AcDbBlockReference(AcGePoint3d(50, 0, 0), pictureOf(copy)));
+    const AcDbObjectId insert = add(new AcDbBlockReference(AcGePoint3d(50, 0, 0), pictureOf(copy)));
     erase(copy);
     EXPECT_EQ(savedBlocks(), "BLOCKS 1\n");
     erase(insert);
@@ -197,8 +196,7 @@ protected:
     ReadDimensionPicture() {
         const auto made = dbtest::RunScript("dimension_oracle.py", {"make", source.string()});
         EXPECT_EQ(made.exitCode, 0) << made.errors;
-        EXPECT_EQ(db->readDwgFile(dbtest::Wide(source).c_str()), Acad::eOk)
-            << db->lastFileError();
+        EXPECT_EQ(db->readDwgFile(dbtest::Wide(source).c_str()), Acad::eOk) << db->lastFileError();
     }
 
     std::string anonymous(const std::filesystem::path& file) {
