@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "bom/tracing/KeyWords.h"
@@ -25,6 +26,7 @@ using Quantities = tracing::CAbstructDevice::Quantities;
 using start::IntToText;
 
 constexpr const wchar_t* kGroup = L"exp-opt";
+const std::wstring kNoMaterial;
 
 template <class T>
 T Option(const wchar_t* key) {
@@ -163,10 +165,13 @@ const ElementKind kElementKinds[] = {
 
 }  // namespace
 
-std::wstring CStartModelBuilder::Material(const CString& kind, const CString& standard) const {
-    const auto [found, added] = m_materials.try_emplace({kind, standard});
-    if (added) FindMaterial(Option<CString>(L"material-file-path"), kind, standard, found->second);
-    return found->second;
+const std::wstring& CStartModelBuilder::Material(const CString& kind,
+                                                 const CString& standard) const {
+    if (const auto found = m_materials.find(std::tie(kind, standard)); found != m_materials.end())
+        return found->second;
+    std::wstring& material = m_materials.try_emplace({kind, standard}).first->second;
+    FindMaterial(Option<CString>(L"material-file-path"), kind, standard, material);
+    return material;
 }
 
 void CStartModelBuilder::Fill(start::CSTARTModel& model) const {
@@ -225,7 +230,7 @@ void CStartModelBuilder::FillPipeLots(start::CSTARTModel& model) const {
         const double wall = pipe.GetThickness();
         start::CPipeLot& lot = lots.AppendNew();
         lot.Init();
-        lot.SetMaterial(Material(tracing::PipeInfo::s_DevName, pipe.GetGOST()));
+        lot.SetMaterial(Material(tracing::PipeInfo::s_DevName, pipe.GetParam(Keys::s_Gost)));
         lot.SetMethod(method);
         lot.SetSnode(IntToText(record.startNode));
         lot.SetEnode(IntToText(record.endNode));
@@ -252,7 +257,8 @@ void CStartModelBuilder::FillPipeLots(start::CSTARTModel& model) const {
         lot.SetKweldp(kweldp);
         const Quantities pipeQuantities(pipe);
         lot.SetWeight_p(pipeQuantities.Double(Keys::s_M));
-        if (const tracing::CoverInfo& cover = record.cover; cover.GetGOST().IsEmpty()) {
+        const tracing::CoverInfo& cover = record.cover;
+        if (cover.GetParam(Keys::s_Gost).IsEmpty()) {
             lot.SetWeight_i(pipeQuantities.Double(Keys::s_Mi));
             lot.SetDcoat(pipeQuantities.Double(Keys::s_Di));
             lot.SetThicknesscoat(pipeQuantities.Double(Keys::s_IsolationThikness));
@@ -289,9 +295,9 @@ void CStartModelBuilder::FillNodesAndElements(start::CSTARTModel& model) const {
         point.SetShortName(node.shortName.str());
         for (const ElementKind& kind : kElementKinds) {
             if (node.deviceName != kind.kind) continue;
-            const std::wstring material = kind.hasMaterial
-                                              ? Material(node.deviceName, node.device.GetGOST())
-                                              : std::wstring();
+            const std::wstring& material =
+                kind.hasMaterial ? Material(node.deviceName, node.device.GetParam(Keys::s_Gost))
+                                 : kNoMaterial;
             kind.make(node, material, options, model);
             break;
         }
