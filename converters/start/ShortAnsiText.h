@@ -21,8 +21,9 @@ public:
             m_size = kNotHeld;
             return;
         }
-        WriteAnsiLineText(m_bytes.data(), text);
-        m_size = static_cast<std::uint8_t>(text.size());
+        const std::size_t plain = platform::WriteAsciiRun(text, m_bytes.data(), L' ', L'~');
+        if (plain < text.size()) WriteUnusualAnsiText(m_bytes.data() + plain, text.substr(plain));
+        m_size = static_cast<std::uint8_t>(text.size() | (plain == text.size() ? kPlain : 0));
     }
     // The same for a text of plain ASCII, such as a number's, given as its bytes.
     void AssignAscii(std::string_view text) {
@@ -34,14 +35,20 @@ public:
         m_size = static_cast<std::uint8_t>(text.size());
     }
     bool Held() const { return m_size != kNotHeld; }
+    // True when the text assigned was printable ASCII, so that its bytes spell it whole.
+    bool Plain() const { return Held() && (m_size & kPlain) != 0; }
+    std::string_view Bytes() const { return {m_bytes.data(), Size()}; }
     // Copies the bytes to `out`, which has room for kCapacity; returns where they end.
     char* CopyTo(char* out) const {
         std::memcpy(out, m_bytes.data(), kCapacity);
-        return out + m_size;
+        return out + Size();
     }
 
 private:
     static constexpr std::uint8_t kNotHeld = 0xFF;
+    static constexpr std::uint8_t kPlain = 0x80;
+
+    std::size_t Size() const { return m_size & ~kPlain; }
 
     std::uint8_t m_size = kNotHeld;
     std::array<char, kCapacity> m_bytes{};

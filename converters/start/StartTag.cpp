@@ -16,7 +16,7 @@ CStartTag::CStartTag(const CStartTag& other)
       m_identity(other.m_identity),
       m_own(other.m_own ? std::make_unique<KeyIdentity>(*other.m_own) : nullptr),
       m_real(other.m_real),
-      m_text(other.m_text) {
+      m_text(other.m_text ? std::make_unique<std::wstring>(*other.m_text) : nullptr) {
     if (m_own) m_identity = m_own.get();
 }
 
@@ -52,7 +52,7 @@ void CStartTag::Set(int value) {
     m_real = value;
     char buffer[kNumberTextRoom];
     m_fileText.AssignAscii(IntChars(value, buffer));
-    m_text.clear();
+    if (m_text) m_text->clear();
 }
 
 void CStartTag::Set(double value) {
@@ -60,35 +60,38 @@ void CStartTag::Set(double value) {
     m_real = value;
     char buffer[kNumberTextRoom];
     m_fileText.AssignAscii(DoubleChars(value, buffer));
-    m_text.clear();
+    if (m_text) m_text->clear();
 }
 
-void CStartTag::Set(const std::wstring& value) {
+template <class Text>
+void CStartTag::SetText(Text&& value) {
     m_type = kText;
     m_real = -1.0;
-    if (&value != &m_text) m_text = value;
-    m_fileText.Assign(m_text);
-}
-
-void CStartTag::Set(std::wstring&& value) {
-    m_type = kText;
-    m_real = -1.0;
-    m_text = std::move(value);
-    m_fileText.Assign(m_text);
-}
-
-const std::wstring& CStartTag::NumberText() const {
-    static const std::wstring kNone = L"-1";
-    switch (m_type) {
-        case kInteger:
-            m_text = IntToText(static_cast<int>(m_real));
-            return m_text;
-        case kReal:
-            m_text = DoubleToText(m_real);
-            return m_text;
-        default:
-            return kNone;
+    m_fileText.Assign(value);
+    if (m_text) {
+        if (m_text.get() != &value) *m_text = std::forward<Text>(value);
+    } else if (!m_fileText.Plain()) {
+        m_text = std::make_unique<std::wstring>(std::forward<Text>(value));
     }
+}
+
+void CStartTag::Set(const std::wstring& value) { SetText(value); }
+
+void CStartTag::Set(std::wstring&& value) { SetText(std::move(value)); }
+
+const std::wstring& CStartTag::MadeText() const {
+    static const std::wstring kNone = L"-1";
+    if (m_type == kUndefined) return kNone;
+    if (!m_text) m_text = std::make_unique<std::wstring>();
+    if (m_type == kInteger) {
+        *m_text = IntToText(static_cast<int>(m_real));
+    } else if (m_type == kReal) {
+        *m_text = DoubleToText(m_real);
+    } else {
+        const std::string_view bytes = m_fileText.Bytes();
+        m_text->assign(bytes.begin(), bytes.end());
+    }
+    return *m_text;
 }
 
 bool CStartTag::Save(CIniEntries& section, const CStartVersion& target) const {

@@ -62,8 +62,8 @@ public:
     // A number's text is made when first asked for: most are only ever written, from the
     // file's bytes.
     const std::wstring& GetStr() const {
-        if (m_type == kText || !m_text.empty()) return m_text;
-        return NumberText();
+        if (m_text && (m_type == kText || !m_text->empty())) return *m_text;
+        return MadeText();
     }
     bool IsDefined() const { return m_type != kUndefined; }
     ValueType GetType() const { return static_cast<ValueType>(m_type); }
@@ -108,8 +108,10 @@ private:
     }
     // The identity of the key's own, made from the shared one when there is none yet.
     KeyIdentity& Own();
-    // The text of the stored number, or "-1" for none.
-    const std::wstring& NumberText() const;
+    // The text of the stored number, or of a text kept as its bytes alone; "-1" for none.
+    const std::wstring& MadeText() const;
+    template <class Text>
+    void SetText(Text&& value);
 
     // What a save reads comes first, after the table pointer: the type, the bytes, the names.
     std::uint8_t m_type = kUndefined;
@@ -117,8 +119,11 @@ private:
     const KeyIdentity* m_identity;
     std::unique_ptr<KeyIdentity> m_own;
     double m_real = -1.0;
-    // A text's value, or a number's text once asked for.
-    mutable std::wstring m_text;
+    // A text's value, or a number's text once asked for. Null while the file's bytes spell
+    // the value whole (numbers, short ASCII texts): so a key takes 56 bytes, and a pipe
+    // section's keys fit in a block glibc keeps per thread. Once made it stays, so that a
+    // reference a caller holds follows the key's later values.
+    mutable std::unique_ptr<std::wstring> m_text;
 };
 
 }  // namespace start

@@ -228,6 +228,56 @@ TEST(StartKey, ValuesOfEveryLengthAreWrittenAsTheFileConvertsThem) {
     EXPECT_EQ(WrittenLine(key, target), "Key=-2147483648\r\n");
 }
 
+// A short ASCII text is kept as its file bytes alone; every text reads back whole, after any
+// kind of value before it, in a copy too, and a text once read follows the key's later values.
+TEST(StartKey, EveryTextReadsBackAsSetWhateverCameBefore) {
+    const std::vector<std::wstring> texts{
+        L"",
+        L"7",
+        L"12345678901234",
+        L"123456789012345",
+        L"~ }",
+        L"Ст20",
+        L"a\tb",
+        L"a\r\nb",
+        L"a long text of forty characters, or so.",
+    };
+    const std::vector<std::function<void(CStartTag&)>> befores{
+        [](CStartTag&) {},
+        [](CStartTag& key) { key.Set(2.5); },
+        [](CStartTag& key) {
+            key.Set(12);
+            EXPECT_EQ(key.GetStr(), L"12");
+        },
+        [](CStartTag& key) { key.Set(std::wstring(L"short")); },
+        [](CStartTag& key) {
+            key.Set(std::wstring(L"short"));
+            EXPECT_EQ(key.GetStr(), L"short");
+        },
+        [&](CStartTag& key) { key.Set(texts.back()); },
+    };
+    for (std::size_t at = 0; at < befores.size(); ++at) {
+        for (const std::wstring& text : texts) {
+            SCOPED_TRACE(testing::Message() << at << " " << std::string(text.begin(), text.end()));
+            CStartTag key(L"p", L"d");
+            befores[at](key);
+            key.Set(text);
+            EXPECT_EQ(key.GetType(), CStartTag::kText);
+            EXPECT_EQ(key.GetStr(), text);
+            EXPECT_EQ(key.GetPropValue(), text);
+            EXPECT_EQ(CStartTag(key).GetStr(), text);
+            const std::wstring& held = key.GetStr();
+            key.Set(std::wstring(L"later"));
+            EXPECT_EQ(&held, &key.GetStr());
+            EXPECT_EQ(held, L"later");
+            key.Set(held);
+            EXPECT_EQ(key.GetStr(), L"later");
+            key.Set(4);
+            EXPECT_EQ(key.GetStr(), L"4");
+        }
+    }
+}
+
 TEST(StartKey, KeysWrittenInChangingOrdersEachGetTheirOwnName) {
     // Enough lists that the save's table of lines grows while it is in use; every fifth one
     // unknown to the target.

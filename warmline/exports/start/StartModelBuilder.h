@@ -5,6 +5,7 @@
 
 #include <map>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -53,14 +54,15 @@ private:
 
     StartNodeRecord& AddNode(const AcGePoint3d& position);
     // The material of the kind and standard in the options' material file; empty for none.
-    // The file is read once a build for each kind and standard.
-    std::wstring Material(const CString& kind, const CString& standard) const;
+    // The file is read once a build for each kind and standard; the text lives as the builder.
+    const std::wstring& Material(const CString& kind, const CString& standard) const;
 
     CString m_network;
     const CPlanModel& m_plan;
     std::vector<StartNodeRecord> m_nodes;
     std::vector<StartPipeRecord> m_pipes;
-    mutable std::map<std::pair<CString, CString>, std::wstring> m_materials;
+    // A tuple key, so a kind and standard are looked up by reference, without copies.
+    mutable std::map<std::tuple<CString, CString>, std::wstring, std::less<>> m_materials;
 };
 
 }  // namespace wl

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "bom/tracing/KeyWords.h"
@@ -21,9 +22,11 @@ namespace wl {
 namespace {
 
 using Keys = tracing::DevicesKeyWords;
+using Quantities = tracing::CAbstructDevice::Quantities;
 using start::IntToText;
 
 constexpr const wchar_t* kGroup = L"exp-opt";
+const std::wstring kNoMaterial;
 
 template <class T>
 T Option(const wchar_t* key) {
@@ -64,17 +67,17 @@ struct ElementOptions {
 
 void MakeBend(const StartNodeRecord& node, const std::wstring& material,
               const ElementOptions& options, start::CSTARTModel& model) {
-    const tracing::CAbstructDevice& device = node.device;
-    const int radius = device.GetParamInt(Keys::s_RTurn);
-    const double wall = device.GetParamDouble(Keys::s_Thikness);
-    const double diameter = device.GetParamDouble(Keys::s_D);
+    const Quantities device(node.device);
+    const int radius = device.Int(Keys::s_RTurn);
+    const double wall = device.Double(Keys::s_Thikness);
+    const double diameter = device.Double(Keys::s_D);
     start::CBend& bend = model.GetBendSect4M().AppendNew();
     bend.Init();
     bend.SetSNode(IntToText(node.number));
     bend.SetTypeBend(1);
     bend.SetMaterial(material);
     bend.SetRadius(static_cast<double>(radius));
-    bend.SetWeight(device.GetParamDouble(Keys::s_M));
+    bend.SetWeight(device.Double(Keys::s_M));
     bend.SetThickness_nom(std::trunc(wall));
     bend.SetAllowThickness_down_use(1);
     // Without a diameter the ratio has no value, and none is written.
@@ -84,30 +87,30 @@ void MakeBend(const StartNodeRecord& node, const std::wstring& material,
 
 void MakeBranch(const StartNodeRecord& node, const std::wstring& material, const ElementOptions&,
                 start::CSTARTModel& model) {
-    const tracing::CAbstructDevice& device = node.device;
+    const Quantities device(node.device);
     start::CStBranch& tee = model.GetStBranchSect4M().AppendNew();
     tee.Init();
     tee.SetSnode(IntToText(node.number));
     tee.SetMaterial(material);
-    tee.SetWeight(device.GetParamDouble(Keys::s_M));
-    tee.SetThickness_Nom(device.GetParamDouble(Keys::s_Thikness));
-    tee.SetHeight_mound(device.GetParamDouble(Keys::s_ConnectSide));
-    tee.SetThickness_mound(device.GetParamDouble(Keys::s_Thikness1));
-    tee.SetRadius(device.GetParamDouble(Keys::s_DConnect));
-    tee.SetWidth(device.GetParamDouble(Keys::s_BaseSide));
+    tee.SetWeight(device.Double(Keys::s_M));
+    tee.SetThickness_Nom(device.Double(Keys::s_Thikness));
+    tee.SetHeight_mound(device.Double(Keys::s_ConnectSide));
+    tee.SetThickness_mound(device.Double(Keys::s_Thikness1));
+    tee.SetRadius(device.Double(Keys::s_DConnect));
+    tee.SetWidth(device.Double(Keys::s_BaseSide));
 }
 
 void MakeReducer(const StartNodeRecord& node, const std::wstring& material, const ElementOptions&,
                  start::CSTARTModel& model) {
-    const tracing::CAbstructDevice& device = node.device;
+    const Quantities device(node.device);
     start::CReducer& reducer = model.GetReducerSect4M().AppendNew();
     reducer.Init();
     reducer.SetSnode(IntToText(node.number));
     reducer.SetMaterial(material);
-    reducer.SetThickness_Nom(device.GetParamDouble(Keys::s_Thikness));
-    reducer.SetLength(device.GetParamDouble(Keys::s_L));
-    reducer.SetThickness_Nom2(device.GetParamDouble(Keys::s_Thikness1));
-    reducer.SetWeight(device.GetParamDouble(Keys::s_M));
+    reducer.SetThickness_Nom(device.Double(Keys::s_Thikness));
+    reducer.SetLength(device.Double(Keys::s_L));
+    reducer.SetThickness_Nom2(device.Double(Keys::s_Thikness1));
+    reducer.SetWeight(device.Double(Keys::s_M));
 }
 
 void MakeCap(const StartNodeRecord& node, const std::wstring&, const ElementOptions&,
@@ -130,7 +133,7 @@ void MakeSlidingSupport(const StartNodeRecord& node, const std::wstring&,
     support.Init();
     support.SetSnode(IntToText(node.number));
     support.SetKfric(options.slidingFriction);
-    SetLimitForces(support, node.device.GetParamDouble(Keys::s_Force) * 101.971621298);
+    SetLimitForces(support, Quantities(node.device).Double(Keys::s_Force) * 101.971621298);
 }
 
 void MakeFixedSupport(const StartNodeRecord& node, const std::wstring&, const ElementOptions&,
@@ -138,7 +141,7 @@ void MakeFixedSupport(const StartNodeRecord& node, const std::wstring&, const El
     start::CFixedSupport& support = model.GetFixedSupportSect4M().AppendNew();
     support.Init();
     support.SetSnode(IntToText(node.number));
-    SetLimitForces(support, node.device.GetParamDouble(Keys::s_Force) * 1000.0);
+    SetLimitForces(support, Quantities(node.device).Double(Keys::s_Force) * 1000.0);
 }
 
 using ElementMaker = void (*)(const StartNodeRecord&, const std::wstring&, const ElementOptions&,
@@ -162,10 +165,13 @@ const ElementKind kElementKinds[] = {
 
 }  // namespace
 
-std::wstring CStartModelBuilder::Material(const CString& kind, const CString& standard) const {
-    const auto [found, added] = m_materials.try_emplace({kind, standard});
-    if (added) FindMaterial(Option<CString>(L"material-file-path"), kind, standard, found->second);
-    return found->second;
+const std::wstring& CStartModelBuilder::Material(const CString& kind,
+                                                 const CString& standard) const {
+    if (const auto found = m_materials.find(std::tie(kind, standard)); found != m_materials.end())
+        return found->second;
+    std::wstring& material = m_materials.try_emplace({kind, standard}).first->second;
+    FindMaterial(Option<CString>(L"material-file-path"), kind, standard, material);
+    return material;
 }
 
 void CStartModelBuilder::Fill(start::CSTARTModel& model) const {
@@ -224,7 +230,7 @@ void CStartModelBuilder::FillPipeLots(start::CSTARTModel& model) const {
         const double wall = pipe.GetThickness();
         start::CPipeLot& lot = lots.AppendNew();
         lot.Init();
-        lot.SetMaterial(Material(tracing::PipeInfo::s_DevName, pipe.GetGOST()));
+        lot.SetMaterial(Material(tracing::PipeInfo::s_DevName, pipe.GetParam(Keys::s_Gost)));
         lot.SetMethod(method);
         lot.SetSnode(IntToText(record.startNode));
         lot.SetEnode(IntToText(record.endNode));
@@ -249,16 +255,19 @@ void CStartModelBuilder::FillPipeLots(start::CSTARTModel& model) const {
         }
         lot.SetKweldt(kweldt);
         lot.SetKweldp(kweldp);
-        lot.SetWeight_p(pipe.GetParamDouble(Keys::s_M));
+        const Quantities pipeQuantities(pipe);
+        lot.SetWeight_p(pipeQuantities.Double(Keys::s_M));
         const tracing::CoverInfo& cover = record.cover;
-        if (cover.GetGOST().IsEmpty()) {
-            lot.SetWeight_i(pipe.GetParamDouble(Keys::s_Mi));
-            lot.SetDcoat(pipe.GetParamDouble(Keys::s_Di));
-            lot.SetThicknesscoat(pipe.GetParamDouble(Keys::s_IsolationThikness));
+        if (cover.GetParam(Keys::s_Gost).IsEmpty()) {
+            lot.SetWeight_i(pipeQuantities.Double(Keys::s_Mi));
+            lot.SetDcoat(pipeQuantities.Double(Keys::s_Di));
+            lot.SetThicknesscoat(pipeQuantities.Double(Keys::s_IsolationThikness));
         } else {
-            lot.SetWeight_i(cover.GetParamDouble(Keys::s_WRect));
-            lot.SetDcoat(diameter + 2.0 * cover.GetThickness());
-            lot.SetThicknesscoat(cover.GetThickness());
+            const Quantities coverQuantities(cover);
+            const double thickness = coverQuantities.Double(Keys::s_IsolationThikness);
+            lot.SetWeight_i(coverQuantities.Double(Keys::s_WRect));
+            lot.SetDcoat(diameter + 2.0 * thickness);
+            lot.SetThicknesscoat(thickness);
         }
         if (record.laying == HeatingMainType::kChannelless) {
             if (double level = 0.0; GroundLevel(m_plan, record.start, level))
@@ -286,9 +295,9 @@ void CStartModelBuilder::FillNodesAndElements(start::CSTARTModel& model) const {
         point.SetShortName(node.shortName.str());
         for (const ElementKind& kind : kElementKinds) {
             if (node.deviceName != kind.kind) continue;
-            const std::wstring material = kind.hasMaterial
-                                              ? Material(node.deviceName, node.device.GetGOST())
-                                              : std::wstring();
+            const std::wstring& material =
+                kind.hasMaterial ? Material(node.deviceName, node.device.GetParam(Keys::s_Gost))
+                                 : kNoMaterial;
             kind.make(node, material, options, model);
             break;
         }

@@ -120,6 +120,33 @@ TEST_F(StartModelBuilderTest, PipesAreSplitAtTheSupportsOnThemAndFreeEndsGetNode
         "2 1 09Г2С 200 4.5 5 1.397373\n");
 }
 
+// A pipe without a cover of its own takes its weights and coat from its own record; one with
+// a cover takes the coat's weight and thickness from the cover, around its outer diameter.
+TEST_F(StartModelBuilderTest, EachPipeSectionsCoatComesFromItsCoverElseFromThePipe) {
+    const wl::CTraceGraph& traces = *Plan({{0, 0, 200, 0, 0}}).GetTraceGraph();
+    tracing::PipeInfo coated;
+    ASSERT_TRUE(coated.SetInfoMap({{L"ГОСТ", L"ГОСТ 10704"},
+                                   {L"НаружныйД", L"133"},
+                                   {L"Толщина", L"5"},
+                                   {L"Масса", L"12.5"},
+                                   {L"МассаИзоляции", L"4.25"},
+                                   {L"ВнутренныйД", L"225"},
+                                   {L"ТолщинаИзоляции", L"46"}}));
+    tracing::CoverInfo cover;
+    ASSERT_TRUE(cover.SetInfoMap(
+        {{L"ГОСТ", L"ТУ 5768"}, {L"ТолщинаИзоляции", L"40"}, {L"ШиринаПрямоугольника", L"3.2"}}));
+    GraphMaker maker;
+    const std::size_t v0 = maker.Vertex({0, 0, 1});
+    const std::size_t v1 = maker.Vertex({100, 0, 1});
+    const std::size_t v2 = maker.Vertex({200, 0, 1});
+    maker.Edge(v0, v1, coated, traces.FindEdge({50, 0}));
+    maker.Edge(v1, v2, coated, traces.FindEdge({150, 0})).SetCoverInfo(cover);
+    Build(maker.graph);
+
+    EXPECT_EQ(Elements("Pipe", "SNode,ENode,Weight_p,Weight_i,Dcoat,JacketThickness"),
+              "1 2 12.5 4.25 225 46\n2 3 12.5 3.2 213 40\n");
+}
+
 // The net's design data from the project's base model, its property table found through its
 // heat carrier's own link: here the carrier was made anew, so its id is no longer the
 // table's plus one.
