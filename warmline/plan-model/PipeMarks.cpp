@@ -27,7 +27,7 @@ bool Same3d(const CPoint3d& a, const CPoint3d& b) {
 }
 
 geometry::polyline2d PlanLine(const std::vector<CPoint3d>& points) {
-    AcGePoint2dArray plan;
+    AcGePoint2dArray plan(static_cast<int>(points.size()));
     for (const CPoint3d& p : points) plan.append(AcGePoint2d(p.x, p.y));
     return geometry::polyline2d(plan);
 }
@@ -51,6 +51,7 @@ bool CPlanModel::GetPathPoints(const std::vector<std::size_t>& vertices,
         vertices.empty())
         return false;
     points.clear();
+    points.reserve(vertices.size());
     const auto append = [&](std::size_t id) {
         const CVertex* vertex = graph->GetVertex(id);
         const auto mark = m_vertexMarks.find(id);
@@ -70,10 +71,11 @@ bool CPlanModel::GetPathPoints(const std::vector<std::size_t>& vertices,
             points.insert(points.end(), inner.rbegin(), inner.rend());
     }
     if (!append(vertices.back())) return false;
-    std::vector<CPoint3d> kept;
+    // Each point is compared with the last one kept, in place.
+    std::size_t kept = 0;
     for (const CPoint3d& p : points)
-        if (kept.empty() || !Same3d(kept.back(), p)) kept.push_back(p);
-    points = std::move(kept);
+        if (kept == 0 || !Same3d(points[kept - 1], p)) points[kept++] = p;
+    points.erase(points.begin() + static_cast<std::ptrdiff_t>(kept), points.end());
     return true;
 }
 
@@ -150,10 +152,13 @@ bool CPlanModel::GetMarkAt(const AcGePoint2d& point, std::size_t edge, EdgePaths
                            double& mark) const {
     const CTraceGraph* graph = GetTraceGraph();
     if ((m_state != kGraph && m_state != kComplete) || graph == nullptr) return false;
-    const double stored = GetVertexMark(graph->FindVertex(kest::cad::ToKest(point)));
-    if (stored >= kMissingMarkLimit) {
-        mark = stored;
-        return true;
+    // Most supports stand between vertices: no vertex, no mark to look up.
+    if (const std::size_t vertex = graph->FindVertex(kest::cad::ToKest(point));
+        vertex != CTraceGraph::kNone) {
+        if (const double stored = GetVertexMark(vertex); stored >= kMissingMarkLimit) {
+            mark = stored;
+            return true;
+        }
     }
     const auto [path, added] = paths.try_emplace(edge);
     if (added) path->second = BuildEdgePath(edge);

@@ -9,6 +9,8 @@
 
 #include "bom/tracing/KeyWords.h"
 #include "bom/tracing/devices/CoverInfo.h"
+#include "bom/tracing/devices/DeviceKinds.h"
+#include "bom/tracing/devices/NamedRecords.h"
 #include "bom/tracing/devices/PipeInfo.h"
 #include "model/network/graph/TraceGraph.h"
 #include "platform/ge/LineSeg3d.h"
@@ -121,6 +123,27 @@ struct SectionSupports {
     std::vector<const std::pair<CPoint3d, CString>*> fixed;
 };
 
+// The sliding supports' placements. Records sharing one map share one named record, and a
+// placement of the record named last is a copy of the last one made: the name is looked up in
+// a map once for each record, not once for each placement.
+class SlidingPlacements {
+public:
+    void Add(const tracing::SupportInfo& record, const AcGePoint3d& position,
+             std::vector<tracing::DeviceOnNet>& onNet) {
+        const tracing::CAbstructDevice& named = m_named.Of(record);
+        if (&named != m_lastNamed) {
+            m_last = tracing::DeviceOnNet(named, tracing::SupportInfo::s_DevName, position);
+            m_lastNamed = &named;
+        }
+        onNet.emplace_back(m_last).pos = position;
+    }
+
+private:
+    tracing::NamedRecords m_named{tracing::SupportInfo::KindNameText()};
+    const tracing::CAbstructDevice* m_lastNamed = nullptr;
+    tracing::DeviceOnNet m_last;
+};
+
 void FindSectionSupports(const AcGeLineSeg3d& pipe, const TracingInput& run, SectionSupports& on) {
     AcGeTol onPipe;
     onPipe.setEqualPoint(1e-6);
@@ -138,7 +161,7 @@ void FindSectionSupports(const AcGeLineSeg3d& pipe, const TracingInput& run, Sec
 void AddGraphEdge(const CPoint3d& a, int aIndex, const CPoint3d& b, int bIndex, int index,
                   const TracingInput& run, const RunRecords& records,
                   const tracing::PipeInfo* pipeInfo, int scale, SectionSupports& supports,
-                  tracing::CTracingGraph& graph) {
+                  SlidingPlacements& placements, tracing::CTracingGraph& graph) {
     double length = std::hypot(a.x - b.x, a.y - b.y) * scale / 1000.0;
     // A vertical step is as long as it is high.
     if (SamePlan(a, b)) length = std::sqrt((a.z - b.z) * (a.z - b.z) + length * length);
@@ -157,8 +180,7 @@ void AddGraphEdge(const CPoint3d& a, int aIndex, const CPoint3d& b, int bIndex, 
     onNet.reserve(supports.sliding.size() + supports.fixed.size() +
                   (records.casing != nullptr ? 1 : 0));
     for (const auto* support : supports.sliding)
-        onNet.emplace_back(support->second, tracing::SupportInfo::s_DevName,
-                           Raised(support->first, run.heightOffset));
+        placements.Add(support->second, Raised(support->first, run.heightOffset), onNet);
     ISessionHost* host = GetSessionHost();
     for (const auto* support : supports.fixed) {
         tracing::FixedSupportInfo info;
@@ -200,6 +222,7 @@ void CTracingBuilder::BuildGraphs(const CPlanModel& model, CTracingModel& out) c
     PipeRecords pipes;
     HostEnds hostEnds(*graph);
     SectionSupports supports;
+    SlidingPlacements placements;
     for (const auto& [name, runs] : m_runs) {
         tracing::CTracingGraph& target = out.GetGraphs()[name];
         VertexList vertices;
@@ -229,7 +252,7 @@ void CTracingBuilder::BuildGraphs(const CPlanModel& model, CTracingModel& out) c
                 const int a = vertexOf(i);
                 const int b = vertexOf(i + 1);
                 AddGraphEdge(run.points[i], a, run.points[i + 1], b, edgeIndex++, run, records,
-                             pipeInfo, scale, supports, target);
+                             pipeInfo, scale, supports, placements, target);
             }
         }
     }

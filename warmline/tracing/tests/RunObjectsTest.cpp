@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -210,6 +211,35 @@ TEST_F(TracingDrawing, DrawnSupportsTakenInTurnOnTwoEdgesLandOnTheirOwnRunsInOrd
             ASSERT_EQ(xs.size(), expected.at(run.edge).size());
             for (std::size_t k = 0; k < xs.size(); ++k)
                 EXPECT_NEAR(xs[k], expected.at(run.edge)[k], 1e-9);
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TracingDrawing, PlacementsOfOneSupportRecordStandEachAtItsOwnPoint) {
+    wl::CPlanModel& built = Model({{0, 0, 100, 0}, {100, 0, 200, 0}});
+    built.GetSLSupports() = {Sliding(25, 0), Sliding(150, 0), Sliding(75, 0), Sliding(175, 0),
+                             Sliding(50, 0)};
+    wl::CTracingModel tracing;
+    ASSERT_TRUE(wl::CTracingBuilder().Build(built, tracing));
+    ASSERT_EQ(tracing.GetGraphs().size(), 2u);
+    for (const auto& [name, graph] : tracing.GetGraphs()) {
+        SCOPED_TRACE(platform::WideToUtf8(name.GetString()));
+        std::vector<AcGePoint3d> placed;
+        for (const auto& [id, edge] : graph.GetEdgeMap())
+            for (const tracing::DeviceOnNet& device : edge.GetDevicesOnNet())
+                placed.push_back(device.pos);
+        std::ranges::sort(placed, {}, &AcGePoint3d::x);
+        const std::vector<double> xs = {25, 50, 75, 150, 175};
+        ASSERT_EQ(placed.size(), xs.size());
+        // The pipe's axis stands at one height over the trace's mark all along.
+        const double above = placed[0].z - Mark(placed[0].x);
+        for (std::size_t k = 0; k < xs.size(); ++k) {
+            EXPECT_NEAR(placed[k].x, xs[k], 1e-9);
+            EXPECT_NEAR(placed[k].z - Mark(placed[k].x), above, 1e-9);
         }
     }
 }
