@@ -296,6 +296,10 @@ TEST_F(CurrentStyleDrawer, RefusedEntityStaysWithTheCaller) {
     AcDbObjectId id;
     EXPECT_EQ(DrawEntity(nullptr, id), Acad::eNullObjectPointer);
     ASSERT_EQ(InitDrawer(GetDrawingMode()), Acad::eOk);
+    // The drawer's style outlives the drawing; the null layer must not reach later tests.
+    struct SetUpAgainAfterwards {
+        ~SetUpAgainAfterwards() { InitDrawer(GetDrawingMode()); }
+    } setUpAgain;
     // No entity takes a null layer.
     ASSERT_EQ(SetCurLayer(AcDbObjectId()), Acad::eOk);
     auto line = std::make_unique<AcDbLine>(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0));
