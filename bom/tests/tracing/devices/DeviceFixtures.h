@@ -12,6 +12,7 @@
 #include "bom/specification/SpecConfig.h"
 #include "bom/tracing/CalcParamHolder.h"
 #include "bom/tracing/TracingBinding.h"
+#include "bom/tracing/devices/AbstructDevice.h"
 #include "platform/base/strings/Utf8.h"
 
 namespace device_testing {
@@ -73,5 +74,18 @@ public:
 };
 
 inline std::string Utf8(const CString& text) { return platform::WideToUtf8(text.str()); }
+
+inline ParamMap InfoOf(const IDevice& device) {
+    ParamMap info;
+    device.GetInfoMap(info);
+    return info;
+}
+
+// Copies read the very same texts until one of them writes: the parameter `key` (one both
+// hold) lies at one address.
+inline bool SharesParameters(const tracing::CAbstructDevice& a, const tracing::CAbstructDevice& b,
+                             const wchar_t* key) {
+    return &a.GetParam(key) == &b.GetParam(key);
+}
 
 }  // namespace device_testing

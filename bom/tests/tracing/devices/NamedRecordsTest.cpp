@@ -2,12 +2,15 @@
 
 #include <utility>
 
+#include "bom/tests/tracing/devices/DeviceFixtures.h"
 #include "bom/tracing/devices/NamedRecords.h"
 #include "bom/tracing/devices/PipeInfo.h"
 
 namespace {
 
 using namespace tracing;
+using device_testing::InfoOf;
+using device_testing::SharesParameters;
 
 const CString kPipe = L"Труба";
 
@@ -19,15 +22,8 @@ CAbstructDevice Record(const ParamMap& params, const CString& name = CString()) 
     return record;
 }
 
-ParamMap InfoOf(const IDevice& device) {
-    ParamMap info;
-    device.GetInfoMap(info);
-    return info;
-}
-
-// Copies read the very same texts until one of them writes.
 bool SharesMap(const CAbstructDevice& a, const CAbstructDevice& b) {
-    return &a.GetParam(L"Name") == &b.GetParam(L"Name");
+    return SharesParameters(a, b, L"Name");
 }
 
 // Each record read as the builders read it before: its base part copied and named.

@@ -13,6 +13,8 @@ namespace {
 
 using namespace tracing;
 using device_testing::BoundInstructions;
+using device_testing::InfoOf;
+using device_testing::SharesParameters;
 
 ParamMap Row() { return {{L"ГОСТ", L"ГОСТ 1"}, {L"Dн", L"57"}, {L"L", L"6000"}}; }
 
@@ -23,15 +25,8 @@ CAbstructDevice Named(const CString& name, const ParamMap& row) {
     return device;
 }
 
-ParamMap InfoOf(const IDevice& device) {
-    ParamMap info;
-    device.GetInfoMap(info);
-    return info;
-}
-
-// Copies read the very same texts until one of them writes.
 bool Shared(const CAbstructDevice& a, const CAbstructDevice& b) {
-    return &a.GetParam(L"ГОСТ") == &b.GetParam(L"ГОСТ");
+    return SharesParameters(a, b, L"ГОСТ");
 }
 
 TEST(SharedParams, CopiesShareTheParametersTheyRead) {

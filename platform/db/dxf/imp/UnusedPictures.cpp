@@ -2,8 +2,8 @@
 
 #include <cwctype>
 #include <string>
+#include <vector>
 
-#include "platform/db/entities/BlockReference.h"
 #include "platform/db/entities/Dimension.h"
 #include "platform/db/objects/Stub.h"
 #include "platform/db/tables/BlockTable.h"
@@ -12,42 +12,42 @@ namespace platform::db {
 
 namespace {
 
-// Block names compare without case.
-std::wstring Folded(std::wstring name) {
-    for (wchar_t& c : name) c = static_cast<wchar_t>(std::towupper(static_cast<wint_t>(c)));
-    return name;
+// The "*D" block the dimension names, found as the block table finds a name; null for none or
+// another block (an anonymous block of another kind a file's dimension names stays).
+const AcDbStub* PictureOf(AcDbDatabase& database, const AcDbDimension& dimension) {
+    const AcDbObjectId id = FindRecord(&database, TableKind::kBlock, dimension.dimBlockName());
+    if (!id.isValid()) return nullptr;
+    const auto* block = AcDbBlockTableRecord::cast(id.stub()->object());
+    if (block == nullptr || !block->isAnonymous()) return nullptr;
+    const std::wstring& name = block->name();
+    if (name.size() < 2 || name[0] != L'*' || std::towupper(static_cast<wint_t>(name[1])) != L'D')
+        return nullptr;
+    return id.stub();
 }
-
-bool IsPictureName(const std::wstring& folded) { return folded.starts_with(L"*D"); }
 
 }  // namespace
 
 std::unordered_set<const AcDbStub*> UnusedPictures(const AcDbDatabase& database) {
-    std::unordered_set<std::wstring> drawnLive;
-    std::unordered_set<std::wstring> drawnErased;
-    std::unordered_set<const AcDbStub*> inserted;
+    AcDbDatabase& db = const_cast<AcDbDatabase&>(database);
+    std::unordered_set<const AcDbStub*> unused;
+    std::vector<const AcDbDimension*> live;
     for (const auto& [handle, stub] : DatabaseAccess::stubs(database)) {
         if (!stub.hasObject()) continue;
-        const AcDbObject* object = stub.object();
-        if (const auto* dimension = AcDbDimension::cast(object); dimension != nullptr) {
-            const std::wstring name = Folded(dimension->dimBlockName());
-            if (IsPictureName(name)) (stub.isErased() ? drawnErased : drawnLive).insert(name);
-        } else if (const auto* reference = AcDbBlockReference::cast(object);
-                   reference != nullptr && !stub.isErased()) {
-            inserted.insert(reference->blockTableRecord().stub());
-        }
+        const auto* dimension = AcDbDimension::cast(stub.object());
+        if (dimension == nullptr) continue;
+        if (!stub.isErased())
+            live.push_back(dimension);
+        else if (const AcDbStub* picture = PictureOf(db, *dimension))
+            unused.insert(picture);
     }
-    std::unordered_set<const AcDbStub*> unused;
-    if (drawnErased.empty()) return unused;
-    const AcDbObjectId tableId = database.blockTableId();
-    if (!tableId.isValid() || !tableId.stub()->hasObject()) return unused;
-    for (const AcDbObjectId& id : AcDbBlockTable::cast(tableId.stub()->object())->recordIds()) {
-        if (!id.isValid() || id.isErased() || inserted.contains(id.stub())) continue;
-        const auto* block = AcDbBlockTableRecord::cast(id.stub()->object());
-        if (block == nullptr || !block->isAnonymous()) continue;
-        const std::wstring name = Folded(block->name());
-        if (drawnErased.contains(name) && !drawnLive.contains(name)) unused.insert(id.stub());
-    }
+    if (unused.empty()) return unused;
+    for (const AcDbDimension* dimension : live) unused.erase(PictureOf(db, *dimension));
+    std::erase_if(unused, [](const AcDbStub* picture) {
+        AcDbObjectIdArray inserts;
+        return AcDbBlockTableRecord::cast(picture->object())->getBlockReferenceIds(inserts) !=
+                   Acad::eOk ||
+               !inserts.isEmpty();
+    });
     return unused;
 }
 
