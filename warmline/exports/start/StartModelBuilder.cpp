@@ -19,6 +19,9 @@ namespace wl {
 namespace {
 
 constexpr const wchar_t* kNoTraceGraph = L"\nНе удалось получить граф трасс!";
+// A node at a pipe's end within this, a support on a pipe within that.
+constexpr double kAtEnd = 0.01;
+constexpr double kOnPipe = 0.1;
 
 // Points of one node: ends and supports within a centimetre of drawing units.
 AcGeTol MakeTol(double equalPoint) {
@@ -51,6 +54,46 @@ CPlanCells PipeCells(const std::vector<StartPipeRecord>& pipes, std::size_t fili
     return CPlanCells(pipes.empty() ? 1.0 : length / static_cast<double>(pipes.size()), filings);
 }
 
+// The pieces split off the pipes filed in the cells, numbered on after them as appended. A
+// piece lies on the filed pipe it came from, so a search that finds that pipe finds it too.
+class SplitPieces {
+public:
+    explicit SplitPieces(std::size_t filed)
+        : m_filed(filed), m_first(filed, kNone), m_last(filed, kNone) {}
+
+    // The next piece is split off the pipe or piece `from`.
+    void Split(std::size_t from) {
+        const std::size_t filed = from < m_filed ? from : m_filedOf[from - m_filed];
+        const std::size_t piece = m_filed + m_filedOf.size();
+        m_filedOf.push_back(filed);
+        m_next.push_back(kNone);
+        if (m_last[filed] == kNone)
+            m_first[filed] = piece;
+        else
+            m_next[m_last[filed] - m_filed] = piece;
+        m_last[filed] = piece;
+    }
+
+    // Adds the pieces of the filed pipes listed, in ascending order with them.
+    void AddTo(std::vector<std::size_t>& pipes) const {
+        const std::size_t listed = pipes.size();
+        for (std::size_t at = 0; at < listed; ++at)
+            for (std::size_t piece = m_first[pipes[at]]; piece != kNone;
+                 piece = m_next[piece - m_filed])
+                pipes.push_back(piece);
+        if (pipes.size() != listed) std::sort(pipes.begin(), pipes.end());
+    }
+
+private:
+    static constexpr std::size_t kNone = SIZE_MAX;
+
+    std::size_t m_filed;
+    std::vector<std::size_t> m_first;  // per filed pipe, its first piece
+    std::vector<std::size_t> m_last;
+    std::vector<std::size_t> m_filedOf;  // per piece, its filed pipe
+    std::vector<std::size_t> m_next;     // per piece, the filed pipe's next piece
+};
+
 const CTraceGraph* TraceGraphOrSay(const CPlanModel& plan) {
     const CTraceGraph* graph = plan.GetTraceGraph();
     if (graph == nullptr) acutPrintf(kNoTraceGraph);
@@ -77,9 +120,12 @@ void CStartModelBuilder::Collect(const tracing::CTracingGraph& graph) {
     m_pipes.reserve(m_pipes.size() + graph.GetEdgeMap().size() + devices);
     CollectPipes(graph);
     CollectVertexNodes(graph);
-    AssignPipeEndNodes();
+    // One index of the pipes gathered serves the ends' matching and the supports' snap; a
+    // support is found on a piece split off through the pipe it came from.
+    const CPlanCells cells = FilePipes();
+    AssignPipeEndNodes(cells);
     CollectNetDeviceNodes(graph);
-    SnapSupportsToPipes();
+    SnapSupportsToPipes(cells);
     AddMissingEndNodes();
 }
 
@@ -132,18 +178,23 @@ void CStartModelBuilder::CollectVertexNodes(const tracing::CTracingGraph& graph)
     }
 }
 
-void CStartModelBuilder::AssignPipeEndNodes() {
-    // Every node against every pipe, the last node at an end taking it; the cells only find
-    // the pipes whose end may be near.
-    const AcGeTol tol = MakeTol(0.01);
+CPlanCells CStartModelBuilder::FilePipes() const {
+    // A pipe meets two cells or so.
     CPlanCells cells = PipeCells(m_pipes, 2 * m_pipes.size());
     for (std::size_t at = 0; at < m_pipes.size(); ++at) {
-        cells.Add(at, m_pipes[at].start);
-        cells.Add(at, m_pipes[at].end);
+        const StartPipeRecord& pipe = m_pipes[at];
+        cells.Add(at, pipe.start, pipe.end, CellMargin(pipe.start, pipe.end, kOnPipe));
     }
+    return cells;
+}
+
+void CStartModelBuilder::AssignPipeEndNodes(const CPlanCells& cells) {
+    // Every node against every pipe, the last node at an end taking it; the cells only find
+    // the pipes whose band, wider than an end's tolerance, may hold the node.
+    const AcGeTol tol = MakeTol(kAtEnd);
     std::vector<std::size_t> near;
     for (const StartNodeRecord& node : m_nodes) {
-        cells.Near(node.position, CellMargin(node.position, node.position, tol.equalPoint()), near);
+        cells.Near(node.position, near);
         for (const std::size_t at : near) {
             StartPipeRecord& pipe = m_pipes[at];
             if (node.position.isEqualTo(pipe.start, tol))
@@ -164,26 +215,17 @@ void CStartModelBuilder::CollectNetDeviceNodes(const tracing::CTracingGraph& gra
     }
 }
 
-void CStartModelBuilder::SnapSupportsToPipes() {
-    const AcGeTol endTol = MakeTol(0.01);
-    const AcGeTol onTol = MakeTol(0.1);
-    // The first pipe in list order holding the support; the cells only find the pipes whose
-    // box may, and a piece split off is filed as it is appended.
-    const auto supports =
-        std::count_if(m_nodes.begin(), m_nodes.end(),
-                      [](const StartNodeRecord& node) { return IsSupport(node.deviceName); });
-    // A pipe meets two cells or so, and each support may split one.
-    CPlanCells cells =
-        PipeCells(m_pipes, 2 * (m_pipes.size() + static_cast<std::size_t>(supports)));
-    const auto file = [&](std::size_t at) {
-        const StartPipeRecord& pipe = m_pipes[at];
-        cells.Add(at, pipe.start, pipe.end, CellMargin(pipe.start, pipe.end, onTol.equalPoint()));
-    };
-    for (std::size_t at = 0; at < m_pipes.size(); ++at) file(at);
+void CStartModelBuilder::SnapSupportsToPipes(const CPlanCells& cells) {
+    const AcGeTol endTol = MakeTol(kAtEnd);
+    const AcGeTol onTol = MakeTol(kOnPipe);
+    // The first pipe in list order holding the support: the cells find the pipes gathered,
+    // and the pieces split off them since.
+    SplitPieces pieces(m_pipes.size());
     std::vector<std::size_t> near;
     for (StartNodeRecord& node : m_nodes) {
         if (!IsSupport(node.deviceName)) continue;
         cells.Near(node.position, near);
+        pieces.AddTo(near);
         for (const std::size_t at : near) {
             const StartPipeRecord& pipe = m_pipes[at];
             if (node.position.isEqualTo(pipe.start, endTol) ||
@@ -194,7 +236,7 @@ void CStartModelBuilder::SnapSupportsToPipes() {
             node.position = AcGeLineSeg3d(pipe.start, pipe.end).closestPointTo(node.position);
             NameFixedSupportNode(node, pipe);
             SplitPipeAtNode(at, node);
-            file(m_pipes.size() - 1);
+            pieces.Split(at);
             break;
         }
     }

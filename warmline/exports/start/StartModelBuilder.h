@@ -21,6 +21,7 @@ class CTracingGraph;
 
 namespace wl {
 
+class CPlanCells;
 class CPlanModel;
 
 class CStartModelBuilder {
@@ -38,9 +39,11 @@ private:
     void Collect(const tracing::CTracingGraph& graph);
     void CollectPipes(const tracing::CTracingGraph& graph);
     void CollectVertexNodes(const tracing::CTracingGraph& graph);
-    void AssignPipeEndNodes();
+    // The pipes gathered, each filed over its plan band as wide as a support's reach.
+    CPlanCells FilePipes() const;
+    void AssignPipeEndNodes(const CPlanCells& cells);
     void CollectNetDeviceNodes(const tracing::CTracingGraph& graph);
-    void SnapSupportsToPipes();
+    void SnapSupportsToPipes(const CPlanCells& cells);
     void NameFixedSupportNode(StartNodeRecord& node, const StartPipeRecord& pipe);
     void SplitPipeAtNode(std::size_t pipe, const StartNodeRecord& node);
     void AddMissingEndNodes();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -313,3 +314,89 @@ TEST_F(StartModelBuilderTest, SupportsFindTheirPipeWhateverItsLengthAgainstTheOt
         EXPECT_EQ(pipes[at].endNode, static_cast<int>(at) + 3) << at;
     }
 }
+
+namespace {
+
+struct PipeEnds {
+    int startNode;
+    int endNode;
+    double startX;
+    double endX;
+    bool operator==(const PipeEnds&) const = default;
+};
+
+std::vector<PipeEnds> Ends(const std::vector<wl::StartPipeRecord>& pipes) {
+    std::vector<PipeEnds> ends;
+    for (const wl::StartPipeRecord& pipe : pipes)
+        ends.push_back({pipe.startNode, pipe.endNode, pipe.start.x, pipe.end.x});
+    return ends;
+}
+
+void PrintTo(const PipeEnds& ends, std::ostream* out) {
+    *out << ends.startNode << "→" << ends.endNode << " (" << ends.startX << "–" << ends.endX << ")";
+}
+
+// Two pipes overlapping along one line, and supports on both: each support splits the first
+// pipe in list order that holds it, whether a pipe gathered or a piece split off one, of the
+// same pipe or another, earlier or later.
+TEST_F(StartModelBuilderTest, ASupportSplitsTheFirstPipeInListOrderAmongThePiecesSplitOff) {
+    Plan({{0, 0, 150, 0, 0}});
+    GraphMaker maker;
+    const std::size_t v0 = maker.Vertex({0, 0, 1});
+    const std::size_t v1 = maker.Vertex({100, 0, 1});
+    const std::size_t v2 = maker.Vertex({50, 0, 1});
+    const std::size_t v3 = maker.Vertex({150, 0, 1});
+    maker.Edge(v0, v1, Pipe(133, 5)).AddDeviceOnNet(Support(kSliding, {20, 0, 1}));
+    tracing::CNetEdge& second = maker.Edge(v2, v3, Pipe(133, 5));
+    for (const double x : {120.0, 75.0, 90.0, 80.0, 95.0})
+        second.AddDeviceOnNet(Support(kSliding, {x, x == 80.0 ? 0.05 : 0.0, 1}));
+    wl::CStartModelBuilder builder(L"Т1", model);
+    ASSERT_TRUE(builder.Build(maker.graph, startModel));
+
+    // Vertices 1 to 4, the supports 5 to 10 in their order.
+    EXPECT_EQ(Ends(builder.GetPipes()), (std::vector<PipeEnds>{{1, 5, 0, 20},
+                                                               {3, 7, 50, 75},
+                                                               {5, 9, 20, 80},
+                                                               {6, 4, 120, 150},
+                                                               {7, 10, 75, 95},
+                                                               {8, 2, 90, 100},
+                                                               {9, 8, 80, 90},
+                                                               {10, 6, 95, 120}}));
+    EXPECT_NEAR(builder.GetNodes()[8].position.y, 0.0, 1e-12);
+}
+
+// A node takes a pipe's end within 0.01 and a support splits a pipe within 0.1 beside it, and
+// no further, near the origin as far out in the plan.
+class StartTolerances : public StartModelBuilderTest, public testing::WithParamInterface<double> {};
+
+TEST_P(StartTolerances, EndsAndSupportsMeetTheirPipeWithinTheirTolerance) {
+    // At the origin the pipe lies just under the border of the index's cells at y = 0, and the
+    // support beside it over the border.
+    const double x = GetParam();
+    const double y = -0.05 - GetParam() / 2.0;
+    Plan({{x, y, x + 100, y, 0}});
+    GraphMaker maker;
+    const std::size_t v0 = maker.Vertex({x, y, 1});
+    const std::size_t v1 = maker.Vertex({x + 100, y, 1});
+    tracing::CNetEdge& edge = maker.Edge(v0, v1, Pipe(133, 5));
+    edge.SetStartPoint({x + 0.0099, y, 1});
+    edge.SetEndPoint({x + 100, y, 1.0101});
+    edge.AddDeviceOnNet(Support(kSliding, {x + 30, y + 0.0999, 1}));
+    edge.AddDeviceOnNet(Support(kSliding, {x + 60, y - 0.1001, 1}));
+    wl::CStartModelBuilder builder(L"Т1", model);
+    ASSERT_TRUE(builder.Build(maker.graph, startModel));
+
+    // The vertices 1 and 2, the supports 3 and 4, the free end 5.
+    const std::vector<wl::StartPipeRecord>& pipes = builder.GetPipes();
+    ASSERT_EQ(pipes.size(), 2u);
+    EXPECT_EQ(pipes[0].startNode, 1);
+    EXPECT_EQ(pipes[0].endNode, 3);
+    EXPECT_EQ(pipes[1].startNode, 3);
+    EXPECT_EQ(pipes[1].endNode, 5);
+    EXPECT_DOUBLE_EQ(builder.GetNodes()[2].position.y, y);
+    EXPECT_DOUBLE_EQ(builder.GetNodes()[3].position.y, y - 0.1001);
+}
+
+INSTANTIATE_TEST_SUITE_P(Offsets, StartTolerances, testing::Values(0.0, 123456.75, -2.5e6));
+
+}  // namespace
