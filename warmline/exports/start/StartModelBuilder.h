@@ -52,8 +52,10 @@ private:
     void FillTitle(start::CSTARTModel& model) const;
     void FillDescription(start::CSTARTModel& model) const;
     void FillHistory(start::CSTARTModel& model) const;
-    void FillPipeLots(start::CSTARTModel& model) const;
-    void FillNodesAndElements(start::CSTARTModel& model) const;
+    // Both take the node numbers' texts, in node order.
+    void FillPipeLots(start::CSTARTModel& model, const std::vector<std::wstring>& numbers) const;
+    void FillNodesAndElements(start::CSTARTModel& model,
+                              const std::vector<std::wstring>& numbers) const;
 
     StartNodeRecord& AddNode(const AcGePoint3d& position);
     // The material of the kind and standard in the options' material file; empty for none.

@@ -1,9 +1,12 @@
 // The filling half of the START model build: from the gathered records into the model.
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "bom/tracing/KeyWords.h"
 #include "bom/tracing/devices/DeviceKinds.h"
@@ -59,65 +62,19 @@ bool GroundLevel(const CPlanModel& plan, const AcGePoint3d& point, double& level
     return plan.GetSurfaceMark(at, level, 0) || plan.GetSurfaceMark(at, level, 1);
 }
 
-// The options the elements take, read once a build.
-struct ElementOptions {
-    double bendKweldp = Option<double>(L"bend-kweldp");
-    double slidingFriction = Option<double>(L"slsupp-koef-fric");
-};
-
-void MakeBend(const StartNodeRecord& node, const std::wstring& material,
-              const ElementOptions& options, start::CSTARTModel& model) {
-    const Quantities device(node.device);
-    const int radius = device.Int(Keys::s_RTurn);
-    const double wall = device.Double(Keys::s_Thikness);
-    const double diameter = device.Double(Keys::s_D);
-    start::CBend& bend = model.GetBendSect4M().AppendNew();
-    bend.Init();
-    bend.SetSNode(IntToText(node.number));
-    bend.SetTypeBend(1);
-    bend.SetMaterial(material);
-    bend.SetRadius(static_cast<double>(radius));
-    bend.SetWeight(device.Double(Keys::s_M));
-    bend.SetThickness_nom(std::trunc(wall));
-    bend.SetAllowThickness_down_use(1);
-    // Without a diameter the ratio has no value, and none is written.
-    if (diameter > 0.0) bend.SetAllowThickness(wall / (2.0 * radius / diameter + 1.0));
-    bend.SetKweldp(options.bendKweldp);
+// An element appended as a copy of its prototype, which holds the values every element of
+// the kind takes in a build: their texts are made once, not for each element.
+template <class Element>
+Element& AppendCopy(start::TElementSect<Element>& section, const Element& prototype) {
+    section.Append(prototype);
+    return section.GetList4M().back();
 }
 
-void MakeBranch(const StartNodeRecord& node, const std::wstring& material, const ElementOptions&,
-                start::CSTARTModel& model) {
-    const Quantities device(node.device);
-    start::CStBranch& tee = model.GetStBranchSect4M().AppendNew();
-    tee.Init();
-    tee.SetSnode(IntToText(node.number));
-    tee.SetMaterial(material);
-    tee.SetWeight(device.Double(Keys::s_M));
-    tee.SetThickness_Nom(device.Double(Keys::s_Thikness));
-    tee.SetHeight_mound(device.Double(Keys::s_ConnectSide));
-    tee.SetThickness_mound(device.Double(Keys::s_Thikness1));
-    tee.SetRadius(device.Double(Keys::s_DConnect));
-    tee.SetWidth(device.Double(Keys::s_BaseSide));
-}
-
-void MakeReducer(const StartNodeRecord& node, const std::wstring& material, const ElementOptions&,
-                 start::CSTARTModel& model) {
-    const Quantities device(node.device);
-    start::CReducer& reducer = model.GetReducerSect4M().AppendNew();
-    reducer.Init();
-    reducer.SetSnode(IntToText(node.number));
-    reducer.SetMaterial(material);
-    reducer.SetThickness_Nom(device.Double(Keys::s_Thikness));
-    reducer.SetLength(device.Double(Keys::s_L));
-    reducer.SetThickness_Nom2(device.Double(Keys::s_Thikness1));
-    reducer.SetWeight(device.Double(Keys::s_M));
-}
-
-void MakeCap(const StartNodeRecord& node, const std::wstring&, const ElementOptions&,
-             start::CSTARTModel& model) {
-    start::CCap& cap = model.GetCapSect4M().AppendNew();
-    cap.Init();
-    cap.SetSnode(IntToText(node.number));
+template <class Element>
+Element Prototype() {
+    Element element;
+    element.Init();
+    return element;
 }
 
 template <class Support>
@@ -127,25 +84,124 @@ void SetLimitForces(Support& support, double force) {
     support.SetFLz(force);
 }
 
-void MakeSlidingSupport(const StartNodeRecord& node, const std::wstring&,
-                        const ElementOptions& options, start::CSTARTModel& model) {
-    start::CSLSupport& support = model.GetSLSupportSect4M().AppendNew();
-    support.Init();
-    support.SetSnode(IntToText(node.number));
-    support.SetKfric(options.slidingFriction);
-    SetLimitForces(support, Quantities(node.device).Double(Keys::s_Force) * 101.971621298);
+// A support's prototype with the limit forces of the last one asked for: the supports of one
+// record come in runs, and each takes the copy instead of making the three texts again.
+template <class Support>
+class SupportPrototype {
+public:
+    explicit SupportPrototype(Support plain) : m_plain(std::move(plain)), m_forced(m_plain) {}
+
+    const Support& WithLimitForces(double force) {
+        // Compared bit for bit: a zero of the other sign, or a different NaN, is set anew.
+        if (!m_made ||
+            std::bit_cast<std::uint64_t>(force) != std::bit_cast<std::uint64_t>(m_force)) {
+            m_forced = m_plain;
+            SetLimitForces(m_forced, force);
+            m_force = force;
+            m_made = true;
+        }
+        return m_forced;
+    }
+
+private:
+    Support m_plain;
+    Support m_forced;
+    double m_force = 0.0;
+    bool m_made = false;
+};
+
+start::CBend BendPrototype() {
+    start::CBend bend = Prototype<start::CBend>();
+    bend.SetTypeBend(1);
+    bend.SetAllowThickness_down_use(1);
+    bend.SetKweldp(Option<double>(L"bend-kweldp"));
+    return bend;
 }
 
-void MakeFixedSupport(const StartNodeRecord& node, const std::wstring&, const ElementOptions&,
+start::CSLSupport SlidingSupportPrototype() {
+    start::CSLSupport support = Prototype<start::CSLSupport>();
+    support.SetKfric(Option<double>(L"slsupp-koef-fric"));
+    return support;
+}
+
+// The prototypes of a build's point elements, their options read once.
+struct ElementPrototypes {
+    start::CBend bend = BendPrototype();
+    start::CStBranch tee = Prototype<start::CStBranch>();
+    start::CReducer reducer = Prototype<start::CReducer>();
+    start::CCap cap = Prototype<start::CCap>();
+    SupportPrototype<start::CSLSupport> sliding{SlidingSupportPrototype()};
+    SupportPrototype<start::CFixedSupport> fixed{Prototype<start::CFixedSupport>()};
+};
+
+// What a node's element is made of: the node, its number's text and its material (empty for
+// a kind without one).
+struct NodeElement {
+    const StartNodeRecord& node;
+    const std::wstring& number;
+    const std::wstring& material;
+};
+
+void MakeBend(const NodeElement& source, ElementPrototypes& prototypes, start::CSTARTModel& model) {
+    const Quantities device(source.node.device);
+    const int radius = device.Int(Keys::s_RTurn);
+    const double wall = device.Double(Keys::s_Thikness);
+    const double diameter = device.Double(Keys::s_D);
+    start::CBend& bend = AppendCopy(model.GetBendSect4M(), prototypes.bend);
+    bend.SetSNode(source.number);
+    bend.SetMaterial(source.material);
+    bend.SetRadius(static_cast<double>(radius));
+    bend.SetWeight(device.Double(Keys::s_M));
+    bend.SetThickness_nom(std::trunc(wall));
+    // Without a diameter the ratio has no value, and none is written.
+    if (diameter > 0.0) bend.SetAllowThickness(wall / (2.0 * radius / diameter + 1.0));
+}
+
+void MakeBranch(const NodeElement& source, ElementPrototypes& prototypes,
+                start::CSTARTModel& model) {
+    const Quantities device(source.node.device);
+    start::CStBranch& tee = AppendCopy(model.GetStBranchSect4M(), prototypes.tee);
+    tee.SetSnode(source.number);
+    tee.SetMaterial(source.material);
+    tee.SetWeight(device.Double(Keys::s_M));
+    tee.SetThickness_Nom(device.Double(Keys::s_Thikness));
+    tee.SetHeight_mound(device.Double(Keys::s_ConnectSide));
+    tee.SetThickness_mound(device.Double(Keys::s_Thikness1));
+    tee.SetRadius(device.Double(Keys::s_DConnect));
+    tee.SetWidth(device.Double(Keys::s_BaseSide));
+}
+
+void MakeReducer(const NodeElement& source, ElementPrototypes& prototypes,
+                 start::CSTARTModel& model) {
+    const Quantities device(source.node.device);
+    start::CReducer& reducer = AppendCopy(model.GetReducerSect4M(), prototypes.reducer);
+    reducer.SetSnode(source.number);
+    reducer.SetMaterial(source.material);
+    reducer.SetThickness_Nom(device.Double(Keys::s_Thikness));
+    reducer.SetLength(device.Double(Keys::s_L));
+    reducer.SetThickness_Nom2(device.Double(Keys::s_Thikness1));
+    reducer.SetWeight(device.Double(Keys::s_M));
+}
+
+void MakeCap(const NodeElement& source, ElementPrototypes& prototypes, start::CSTARTModel& model) {
+    AppendCopy(model.GetCapSect4M(), prototypes.cap).SetSnode(source.number);
+}
+
+void MakeSlidingSupport(const NodeElement& source, ElementPrototypes& prototypes,
+                        start::CSTARTModel& model) {
+    const double force = Quantities(source.node.device).Double(Keys::s_Force) * 101.971621298;
+    AppendCopy(model.GetSLSupportSect4M(), prototypes.sliding.WithLimitForces(force))
+        .SetSnode(source.number);
+}
+
+void MakeFixedSupport(const NodeElement& source, ElementPrototypes& prototypes,
                       start::CSTARTModel& model) {
-    start::CFixedSupport& support = model.GetFixedSupportSect4M().AppendNew();
-    support.Init();
-    support.SetSnode(IntToText(node.number));
-    SetLimitForces(support, Quantities(node.device).Double(Keys::s_Force) * 1000.0);
+    const double force = Quantities(source.node.device).Double(Keys::s_Force) * 1000.0;
+    AppendCopy(model.GetFixedSupportSect4M(), prototypes.fixed.WithLimitForces(force))
+        .SetSnode(source.number);
 }
 
-using ElementMaker = void (*)(const StartNodeRecord&, const std::wstring&, const ElementOptions&,
-                              start::CSTARTModel&);
+using ElementMaker = void (*)(const NodeElement&, ElementPrototypes&, start::CSTARTModel&);
 
 struct ElementKind {
     const CString& kind;
@@ -178,8 +234,12 @@ void CStartModelBuilder::Fill(start::CSTARTModel& model) const {
     FillTitle(model);
     FillDescription(model);
     FillHistory(model);
-    FillPipeLots(model);
-    FillNodesAndElements(model);
+    // Each number's text once, for its node, the node's element and the pipes' ends there.
+    std::vector<std::wstring> numbers;
+    numbers.reserve(m_nodes.size());
+    for (const StartNodeRecord& node : m_nodes) numbers.push_back(IntToText(node.number));
+    FillPipeLots(model, numbers);
+    FillNodesAndElements(model, numbers);
 }
 
 void CStartModelBuilder::FillTitle(start::CSTARTModel& model) const {
@@ -215,25 +275,33 @@ void CStartModelBuilder::FillHistory(start::CSTARTModel& model) const {
     model.GetTHistorySect4M().SetTMax(design.temperature);
 }
 
-void CStartModelBuilder::FillPipeLots(start::CSTARTModel& model) const {
+void CStartModelBuilder::FillPipeLots(start::CSTARTModel& model,
+                                      const std::vector<std::wstring>& numbers) const {
     start::CPipeLotSect& lots = model.GetPipeLot4M();
     lots.Init();
     NetDesign design;
     const bool netFound = FindNetDesign(m_network, design);
     const double metres = m_plan.GetScale() / 1000.0;
-    const int method = Option<int>(L"xml-material-path");
-    const double kweldt = Option<double>(L"pipe-kweldt");
-    const double kweldp = Option<double>(L"pipe-kweldp");
+    // What every section of the build takes.
+    start::CPipeLot prototype = Prototype<start::CPipeLot>();
+    prototype.SetMethod(Option<int>(L"xml-material-path"));
+    if (netFound) {
+        prototype.SetTemp(design.temperature);
+        prototype.SetPress(design.pressure);
+        prototype.SetPress_t(design.pressure * 1.25);
+        prototype.SetCategory(startvalues::GetPipeCategory(design.temperature, design.pressure));
+    }
+    prototype.SetKweldt(Option<double>(L"pipe-kweldt"));
+    prototype.SetKweldp(Option<double>(L"pipe-kweldp"));
     for (const StartPipeRecord& record : m_pipes) {
         const tracing::PipeInfo& pipe = record.pipe;
         const double diameter = pipe.GetExternalDiam();
         const double wall = pipe.GetThickness();
-        start::CPipeLot& lot = lots.AppendNew();
-        lot.Init();
+        start::CPipeLot& lot = AppendCopy(lots, prototype);
         lot.SetMaterial(Material(tracing::PipeInfo::s_DevName, pipe.GetParam(Keys::s_Gost)));
-        lot.SetMethod(method);
-        lot.SetSnode(IntToText(record.startNode));
-        lot.SetEnode(IntToText(record.endNode));
+        // Every end has its node by now.
+        lot.SetSnode(numbers[static_cast<std::size_t>(record.startNode) - 1]);
+        lot.SetEnode(numbers[static_cast<std::size_t>(record.endNode) - 1]);
         // START takes metres: the plan's drawing units become metres at its scale, the marks
         // are metres already.
         lot.SetX((record.end.x - record.start.x) * metres);
@@ -242,19 +310,11 @@ void CStartModelBuilder::FillPipeLots(start::CSTARTModel& model) const {
         lot.SetDiam(diameter);
         lot.SetAllowThickness_cor(startvalues::GetCorrosionAllowance(diameter));
         lot.SetThickness_Nom(wall);
-        if (netFound) {
-            lot.SetTemp(design.temperature);
-            lot.SetPress(design.pressure);
-            lot.SetPress_t(design.pressure * 1.25);
-            lot.SetCategory(startvalues::GetPipeCategory(design.temperature, design.pressure));
-            if (design.properties != nullptr) {
-                const double inner = diameter - wall;
-                lot.SetWeight_pr(inner * 3141.592653589793 * inner * 0.25 * 1e-9 *
-                                 design.properties->GetDensity(design.temperature));
-            }
+        if (netFound && design.properties != nullptr) {
+            const double inner = diameter - wall;
+            lot.SetWeight_pr(inner * 3141.592653589793 * inner * 0.25 * 1e-9 *
+                             design.properties->GetDensity(design.temperature));
         }
-        lot.SetKweldt(kweldt);
-        lot.SetKweldp(kweldp);
         const Quantities pipeQuantities(pipe);
         lot.SetWeight_p(pipeQuantities.Double(Keys::s_M));
         const tracing::CoverInfo& cover = record.cover;
@@ -280,25 +340,27 @@ void CStartModelBuilder::FillPipeLots(start::CSTARTModel& model) const {
     }
 }
 
-void CStartModelBuilder::FillNodesAndElements(start::CSTARTModel& model) const {
+void CStartModelBuilder::FillNodesAndElements(start::CSTARTModel& model,
+                                              const std::vector<std::wstring>& numbers) const {
     model.GetBendSect4M().Init();
     model.GetStBranchSect4M().Init();
     model.GetReducerSect4M().Init();
     model.GetCapSect4M().Init();
     model.GetSLSupportSect4M().Init();
     model.GetFixedSupportSect4M().Init();
-    const ElementOptions options;
+    ElementPrototypes prototypes;
     for (const StartNodeRecord& node : m_nodes) {
+        const std::wstring& number = numbers[static_cast<std::size_t>(node.number) - 1];
         start::CNode& point = model.GetNodeSect4M().AppendNew();
         point.Init();
-        point.SetSnode(IntToText(node.number));
+        point.SetSnode(number);
         point.SetShortName(node.shortName.str());
         for (const ElementKind& kind : kElementKinds) {
             if (node.deviceName != kind.kind) continue;
             const std::wstring& material =
                 kind.hasMaterial ? Material(node.deviceName, node.device.GetParam(Keys::s_Gost))
                                  : kNoMaterial;
-            kind.make(node, material, options, model);
+            kind.make({node, number, material}, prototypes, model);
             break;
         }
     }

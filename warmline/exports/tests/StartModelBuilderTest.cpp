@@ -254,6 +254,31 @@ TEST_F(StartModelBuilderTest, EachPointDeviceGivesTheElementOfItsKind) {
     EXPECT_EQ(Elements("Node", "Snode"), "1\n2\n3\n4\n5\n6\n");
 }
 
+// Supports of one record in a run, others between them: each support writes its own node and
+// the limit forces of its own record, whatever the support before it had.
+TEST_F(StartModelBuilderTest, EachSupportInARunWritesItsOwnNodeAndForces) {
+    Plan({{0, 0, 100, 0, 0}});
+    GraphMaker maker;
+    const std::size_t start = maker.Vertex({0, 0, 1});
+    tracing::CNetEdge& edge = maker.Edge(start, maker.Vertex({100, 0, 1}), Pipe(108, 4));
+    const std::pair<const CString*, const wchar_t*> supports[] = {
+        {&kSliding, L"2"}, {&kSliding, L"2"}, {&kFixed, L"1"}, {&kSliding, L"3"},
+        {&kSliding, L"2"}, {&kFixed, L"1"},   {&kFixed, L"4"}};
+    double x = 0.0;
+    for (const auto& [kind, force] : supports)
+        edge.AddDeviceOnNet(Support(*kind, {x += 10, 0, 1}, force));
+    Build(maker.graph);
+
+    EXPECT_EQ(Elements("SLSupport", "Snode,KFric,FLx,FLy,FLz"),
+              "3 0.3 203.943243 203.943243 203.943243\n"
+              "4 0.3 203.943243 203.943243 203.943243\n"
+              "6 0.3 305.914864 305.914864 305.914864\n"
+              "7 0.3 203.943243 203.943243 203.943243\n");
+    EXPECT_EQ(Elements("FixedSupport", "Snode,FLx,FLy,FLz"),
+              "5 1000 1000 1000\n8 1000 1000 1000\n9 4000 4000 4000\n");
+    EXPECT_EQ(Elements("Pipe", "SNode,ENode"), "1 3\n3 4\n4 5\n5 6\n6 7\n7 8\n8 9\n9 2\n");
+}
+
 TEST(StartValues, TheCategoryFollowsTheDesignTemperatureAndPressure) {
     struct Case {
         double temperature, pressure;
