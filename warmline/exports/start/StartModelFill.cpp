@@ -3,6 +3,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -77,37 +78,78 @@ Element Prototype() {
     return element;
 }
 
+// Bit for bit: a zero of the other sign, or another NaN, counts as another value.
+bool Same(double a, double b) {
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
+// What a pipe section takes from its pipe's and cover's records and from its laying: the
+// same along a run of pipes of one record.
+struct SectionValues {
+    const std::wstring* material = nullptr;
+    double diameter = 0.0;
+    double wall = 0.0;
+    std::optional<double> productWeight;  // with the net's carrier only
+    double weight = 0.0;
+    double coatWeight = 0.0;
+    double coatDiameter = 0.0;
+    double coatThickness = 0.0;
+    bool buried = false;  // laid channelless: the depths are the pipe's own
+};
+
+bool Same(const SectionValues& a, const SectionValues& b) {
+    return a.material == b.material && Same(a.diameter, b.diameter) && Same(a.wall, b.wall) &&
+           a.productWeight.has_value() == b.productWeight.has_value() &&
+           (!a.productWeight || Same(*a.productWeight, *b.productWeight)) &&
+           Same(a.weight, b.weight) && Same(a.coatWeight, b.coatWeight) &&
+           Same(a.coatDiameter, b.coatDiameter) && Same(a.coatThickness, b.coatThickness) &&
+           a.buried == b.buried;
+}
+
+void SetSectionValues(start::CPipeLot& lot, const SectionValues& values) {
+    lot.SetMaterial(*values.material);
+    lot.SetDiam(values.diameter);
+    lot.SetAllowThickness_cor(startvalues::GetCorrosionAllowance(values.diameter));
+    lot.SetThickness_Nom(values.wall);
+    if (values.productWeight) lot.SetWeight_pr(*values.productWeight);
+    lot.SetWeight_p(values.weight);
+    lot.SetWeight_i(values.coatWeight);
+    lot.SetDcoat(values.coatDiameter);
+    lot.SetThicknesscoat(values.coatThickness);
+    if (!values.buried) lot.SetZstart(-1.0);
+}
+
 template <class Support>
-void SetLimitForces(Support& support, double force) {
+void SetLimitForces(Support& support, const double& force) {
     support.SetFLx(force);
     support.SetFLy(force);
     support.SetFLz(force);
 }
 
-// A support's prototype with the limit forces of the last one asked for: the supports of one
-// record come in runs, and each takes the copy instead of making the three texts again.
-template <class Support>
-class SupportPrototype {
+// A prototype given the values of the last element asked for: elements of one record come in
+// runs, and each copies the prototype instead of making the values' texts again.
+template <class Element, class Values>
+class RunPrototype {
 public:
-    explicit SupportPrototype(Support plain) : m_plain(std::move(plain)), m_forced(m_plain) {}
+    using SetValues = void (*)(Element&, const Values&);
 
-    const Support& WithLimitForces(double force) {
-        // Compared bit for bit: a zero of the other sign, or a different NaN, is set anew.
-        if (!m_made ||
-            std::bit_cast<std::uint64_t>(force) != std::bit_cast<std::uint64_t>(m_force)) {
-            m_forced = m_plain;
-            SetLimitForces(m_forced, force);
-            m_force = force;
-            m_made = true;
+    RunPrototype(Element plain, SetValues set)
+        : m_plain(std::move(plain)), m_given(m_plain), m_set(set) {}
+
+    const Element& With(const Values& values) {
+        if (!m_values || !Same(*m_values, values)) {
+            m_given = m_plain;
+            m_set(m_given, values);
+            m_values = values;
         }
-        return m_forced;
+        return m_given;
     }
 
 private:
-    Support m_plain;
-    Support m_forced;
-    double m_force = 0.0;
-    bool m_made = false;
+    Element m_plain;
+    Element m_given;
+    SetValues m_set;
+    std::optional<Values> m_values;
 };
 
 start::CBend BendPrototype() {
@@ -130,8 +172,10 @@ struct ElementPrototypes {
     start::CStBranch tee = Prototype<start::CStBranch>();
     start::CReducer reducer = Prototype<start::CReducer>();
     start::CCap cap = Prototype<start::CCap>();
-    SupportPrototype<start::CSLSupport> sliding{SlidingSupportPrototype()};
-    SupportPrototype<start::CFixedSupport> fixed{Prototype<start::CFixedSupport>()};
+    RunPrototype<start::CSLSupport, double> sliding{SlidingSupportPrototype(),
+                                                    &SetLimitForces<start::CSLSupport>};
+    RunPrototype<start::CFixedSupport, double> fixed{Prototype<start::CFixedSupport>(),
+                                                     &SetLimitForces<start::CFixedSupport>};
 };
 
 // What a node's element is made of: the node, its number's text and its material (empty for
@@ -190,15 +234,13 @@ void MakeCap(const NodeElement& source, ElementPrototypes& prototypes, start::CS
 void MakeSlidingSupport(const NodeElement& source, ElementPrototypes& prototypes,
                         start::CSTARTModel& model) {
     const double force = Quantities(source.node.device).Double(Keys::s_Force) * 101.971621298;
-    AppendCopy(model.GetSLSupportSect4M(), prototypes.sliding.WithLimitForces(force))
-        .SetSnode(source.number);
+    AppendCopy(model.GetSLSupportSect4M(), prototypes.sliding.With(force)).SetSnode(source.number);
 }
 
 void MakeFixedSupport(const NodeElement& source, ElementPrototypes& prototypes,
                       start::CSTARTModel& model) {
     const double force = Quantities(source.node.device).Double(Keys::s_Force) * 1000.0;
-    AppendCopy(model.GetFixedSupportSect4M(), prototypes.fixed.WithLimitForces(force))
-        .SetSnode(source.number);
+    AppendCopy(model.GetFixedSupportSect4M(), prototypes.fixed.With(force)).SetSnode(source.number);
 }
 
 using ElementMaker = void (*)(const NodeElement&, ElementPrototypes&, start::CSTARTModel&);
@@ -283,22 +325,45 @@ void CStartModelBuilder::FillPipeLots(start::CSTARTModel& model,
     const bool netFound = FindNetDesign(m_network, design);
     const double metres = m_plan.GetScale() / 1000.0;
     // What every section of the build takes.
-    start::CPipeLot prototype = Prototype<start::CPipeLot>();
-    prototype.SetMethod(Option<int>(L"xml-material-path"));
+    start::CPipeLot plain = Prototype<start::CPipeLot>();
+    plain.SetMethod(Option<int>(L"xml-material-path"));
+    std::optional<double> density;
     if (netFound) {
-        prototype.SetTemp(design.temperature);
-        prototype.SetPress(design.pressure);
-        prototype.SetPress_t(design.pressure * 1.25);
-        prototype.SetCategory(startvalues::GetPipeCategory(design.temperature, design.pressure));
+        plain.SetTemp(design.temperature);
+        plain.SetPress(design.pressure);
+        plain.SetPress_t(design.pressure * 1.25);
+        plain.SetCategory(startvalues::GetPipeCategory(design.temperature, design.pressure));
+        if (design.properties != nullptr)
+            density = design.properties->GetDensity(design.temperature);
     }
-    prototype.SetKweldt(Option<double>(L"pipe-kweldt"));
-    prototype.SetKweldp(Option<double>(L"pipe-kweldp"));
+    plain.SetKweldt(Option<double>(L"pipe-kweldt"));
+    plain.SetKweldp(Option<double>(L"pipe-kweldp"));
+    RunPrototype<start::CPipeLot, SectionValues> sections(std::move(plain), &SetSectionValues);
     for (const StartPipeRecord& record : m_pipes) {
         const tracing::PipeInfo& pipe = record.pipe;
-        const double diameter = pipe.GetExternalDiam();
-        const double wall = pipe.GetThickness();
-        start::CPipeLot& lot = AppendCopy(lots, prototype);
-        lot.SetMaterial(Material(tracing::PipeInfo::s_DevName, pipe.GetParam(Keys::s_Gost)));
+        SectionValues values;
+        values.material = &Material(tracing::PipeInfo::s_DevName, pipe.GetParam(Keys::s_Gost));
+        values.diameter = pipe.GetExternalDiam();
+        values.wall = pipe.GetThickness();
+        if (density) {
+            const double inner = values.diameter - values.wall;
+            values.productWeight = inner * 3141.592653589793 * inner * 0.25 * 1e-9 * *density;
+        }
+        const Quantities pipeQuantities(pipe);
+        values.weight = pipeQuantities.Double(Keys::s_M);
+        const tracing::CoverInfo& cover = record.cover;
+        if (cover.GetParam(Keys::s_Gost).IsEmpty()) {
+            values.coatWeight = pipeQuantities.Double(Keys::s_Mi);
+            values.coatDiameter = pipeQuantities.Double(Keys::s_Di);
+            values.coatThickness = pipeQuantities.Double(Keys::s_IsolationThikness);
+        } else {
+            const Quantities coverQuantities(cover);
+            values.coatThickness = coverQuantities.Double(Keys::s_IsolationThikness);
+            values.coatWeight = coverQuantities.Double(Keys::s_WRect);
+            values.coatDiameter = values.diameter + 2.0 * values.coatThickness;
+        }
+        values.buried = record.laying == HeatingMainType::kChannelless;
+        start::CPipeLot& lot = AppendCopy(lots, sections.With(values));
         // Every end has its node by now.
         lot.SetSnode(numbers[static_cast<std::size_t>(record.startNode) - 1]);
         lot.SetEnode(numbers[static_cast<std::size_t>(record.endNode) - 1]);
@@ -307,35 +372,11 @@ void CStartModelBuilder::FillPipeLots(start::CSTARTModel& model,
         lot.SetX((record.end.x - record.start.x) * metres);
         lot.SetY((record.end.y - record.start.y) * metres);
         lot.SetZ(record.end.z - record.start.z);
-        lot.SetDiam(diameter);
-        lot.SetAllowThickness_cor(startvalues::GetCorrosionAllowance(diameter));
-        lot.SetThickness_Nom(wall);
-        if (netFound && design.properties != nullptr) {
-            const double inner = diameter - wall;
-            lot.SetWeight_pr(inner * 3141.592653589793 * inner * 0.25 * 1e-9 *
-                             design.properties->GetDensity(design.temperature));
-        }
-        const Quantities pipeQuantities(pipe);
-        lot.SetWeight_p(pipeQuantities.Double(Keys::s_M));
-        const tracing::CoverInfo& cover = record.cover;
-        if (cover.GetParam(Keys::s_Gost).IsEmpty()) {
-            lot.SetWeight_i(pipeQuantities.Double(Keys::s_Mi));
-            lot.SetDcoat(pipeQuantities.Double(Keys::s_Di));
-            lot.SetThicknesscoat(pipeQuantities.Double(Keys::s_IsolationThikness));
-        } else {
-            const Quantities coverQuantities(cover);
-            const double thickness = coverQuantities.Double(Keys::s_IsolationThikness);
-            lot.SetWeight_i(coverQuantities.Double(Keys::s_WRect));
-            lot.SetDcoat(diameter + 2.0 * thickness);
-            lot.SetThicknesscoat(thickness);
-        }
-        if (record.laying == HeatingMainType::kChannelless) {
+        if (values.buried) {
             if (double level = 0.0; GroundLevel(m_plan, record.start, level))
                 lot.SetZstart(level - record.start.z);
             if (double level = 0.0; GroundLevel(m_plan, record.end, level))
                 lot.SetZend(level - record.end.z);
-        } else {
-            lot.SetZstart(-1.0);
         }
     }
 }

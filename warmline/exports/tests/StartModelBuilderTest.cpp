@@ -279,6 +279,63 @@ TEST_F(StartModelBuilderTest, EachSupportInARunWritesItsOwnNodeAndForces) {
     EXPECT_EQ(Elements("Pipe", "SNode,ENode"), "1 3\n3 4\n4 5\n5 6\n6 7\n7 8\n8 9\n9 2\n");
 }
 
+// Pipes of one record with one of another between each two, each of those changing a single
+// value: a coat of its own, a cover, a channel. Every section writes its own record's values.
+TEST_F(StartModelBuilderTest, EachPipeSectionInARunWritesItsOwnRecordsValues) {
+    Plan({{0, 0, 200, 0, 0}, {0, 50, 200, 50, 2}});
+    const ParamMap plain = {{L"ГОСТ", L"ГОСТ 10704"},    {L"НаружныйД", L"133"},
+                            {L"Толщина", L"5"},          {L"Масса", L"12.5"},
+                            {L"МассаИзоляции", L"4.25"}, {L"ВнутренныйД", L"225"},
+                            {L"ТолщинаИзоляции", L"46"}};
+    struct Change {
+        const wchar_t* key;  // the pipe record's parameter changed; null for none
+        const wchar_t* value;
+        bool covered;
+        bool inChannel;
+        const char* section;
+    };
+    const Change changes[] = {
+        {L"ГОСТ", L"ГОСТ 8732", false, false, " 133 1 5 12.5 4.25 225 46 -"},
+        {L"НаружныйД", L"159", false, false, "Ст20 159 3 5 12.5 4.25 225 46 -"},
+        {L"Толщина", L"6", false, false, "Ст20 133 1 6 12.5 4.25 225 46 -"},
+        {L"Масса", L"13", false, false, "Ст20 133 1 5 13 4.25 225 46 -"},
+        {L"МассаИзоляции", L"4.5", false, false, "Ст20 133 1 5 12.5 4.5 225 46 -"},
+        {L"ВнутренныйД", L"230", false, false, "Ст20 133 1 5 12.5 4.25 230 46 -"},
+        {L"ТолщинаИзоляции", L"50", false, false, "Ст20 133 1 5 12.5 4.25 225 50 -"},
+        {nullptr, nullptr, true, false, "Ст20 133 1 5 12.5 3.2 213 40 -"},
+        {nullptr, nullptr, false, true, "Ст20 133 1 5 12.5 4.25 225 46 -1"},
+    };
+    tracing::CoverInfo cover;
+    ASSERT_TRUE(cover.SetInfoMap(
+        {{L"ГОСТ", L"ТУ 5768"}, {L"ТолщинаИзоляции", L"40"}, {L"ШиринаПрямоугольника", L"3.2"}}));
+    GraphMaker maker;
+    double x = 0.0;
+    const auto addPipe = [&](const ParamMap& params, bool covered, bool inChannel) {
+        const double y = inChannel ? 50.0 : 0.0;
+        const std::size_t start = maker.Vertex({x, y, 1});
+        tracing::PipeInfo pipe;
+        ASSERT_TRUE(pipe.SetInfoMap(params));
+        tracing::CNetEdge& edge = maker.Edge(start, maker.Vertex({x += 10, y, 1}), pipe);
+        if (covered) edge.SetCoverInfo(cover);
+    };
+    const std::string plainSection = "Ст20 133 1 5 12.5 4.25 225 46 -\n";
+    std::string sections = plainSection;
+    addPipe(plain, false, false);
+    for (const Change& change : changes) {
+        ParamMap changed = plain;
+        if (change.key != nullptr) changed[change.key] = change.value;
+        addPipe(changed, change.covered, change.inChannel);
+        addPipe(plain, false, false);
+        sections += std::string(change.section) + "\n" + plainSection;
+    }
+    Build(maker.graph);
+
+    EXPECT_EQ(Elements("Pipe",
+                       "Material,Diameter,AllowThicknessCor,Thickness_nom,Weight_p,"
+                       "Weight_i,Dcoat,JacketThickness,ZStart"),
+              sections);
+}
+
 TEST(StartValues, TheCategoryFollowsTheDesignTemperatureAndPressure) {
     struct Case {
         double temperature, pressure;
