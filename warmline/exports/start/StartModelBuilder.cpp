@@ -227,12 +227,13 @@ void CStartModelBuilder::SnapSupportsToPipes(const CPlanCells& cells) {
         cells.Near(node.position, near);
         pieces.AddTo(near);
         for (const std::size_t at : near) {
+            // On the pipe and at neither end; most pipes found hold it not at all.
             const StartPipeRecord& pipe = m_pipes[at];
-            if (node.position.isEqualTo(pipe.start, endTol) ||
+            const AcGeLineSeg2d plan(Plan(pipe.start), Plan(pipe.end));
+            if (!plan.isOn(Plan(node.position), onTol) ||
+                node.position.isEqualTo(pipe.start, endTol) ||
                 node.position.isEqualTo(pipe.end, endTol))
                 continue;
-            const AcGeLineSeg2d plan(Plan(pipe.start), Plan(pipe.end));
-            if (!plan.isOn(Plan(node.position), onTol)) continue;
             node.position = AcGeLineSeg3d(pipe.start, pipe.end).closestPointTo(node.position);
             NameFixedSupportNode(node, pipe);
             SplitPipeAtNode(at, node);

@@ -339,10 +339,18 @@ void CStartModelBuilder::FillPipeLots(start::CSTARTModel& model,
     plain.SetKweldt(Option<double>(L"pipe-kweldt"));
     plain.SetKweldp(Option<double>(L"pipe-kweldp"));
     RunPrototype<start::CPipeLot, SectionValues> sections(std::move(plain), &SetSectionValues);
+    // Pipes of one standard follow each other: its material is looked up once a run.
+    const CString* standard = nullptr;
+    const std::wstring* material = nullptr;
     for (const StartPipeRecord& record : m_pipes) {
         const tracing::PipeInfo& pipe = record.pipe;
+        if (const CString& gost = pipe.GetParam(Keys::s_Gost);
+            standard == nullptr || gost != *standard) {
+            standard = &gost;
+            material = &Material(tracing::PipeInfo::s_DevName, gost);
+        }
         SectionValues values;
-        values.material = &Material(tracing::PipeInfo::s_DevName, pipe.GetParam(Keys::s_Gost));
+        values.material = material;
         values.diameter = pipe.GetExternalDiam();
         values.wall = pipe.GetThickness();
         if (density) {
