@@ -41,12 +41,15 @@ std::size_t VertexList::SlotOf(const GridCell& cell) const {
     return slot;
 }
 
-void VertexList::MakeRoom() {
-    if (2 * (m_usedSlots + 1) <= m_slots.size()) return;
-    std::vector<Slot> old(m_slots.size() * 2);
+void VertexList::Rehash(std::size_t slots) {
+    std::vector<Slot> old(slots);
     old.swap(m_slots);
     for (const Slot& slot : old)
         if (slot.last >= 0) m_slots[SlotOf(slot.cell)] = slot;
+}
+
+void VertexList::MakeRoom() {
+    if (2 * (m_usedSlots + 1) > m_slots.size()) Rehash(m_slots.size() * 2);
 }
 
 void VertexList::Reserve(std::size_t points) {
@@ -54,11 +57,7 @@ void VertexList::Reserve(std::size_t points) {
     m_previousInCell.reserve(points);
     // Half full at most, as MakeRoom keeps it.
     const std::size_t slots = std::bit_ceil(2 * points + 2);
-    if (slots <= m_slots.size()) return;
-    std::vector<Slot> old(slots);
-    old.swap(m_slots);
-    for (const Slot& slot : old)
-        if (slot.last >= 0) m_slots[SlotOf(slot.cell)] = slot;
+    if (slots > m_slots.size()) Rehash(slots);
 }
 
 // A match differs by less than the tolerance, so it lies between the point less the tolerance

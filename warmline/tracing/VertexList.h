@@ -51,6 +51,7 @@ private:
     std::size_t SlotOf(const GridCell& cell) const;
     // Room for one more cell, so that a slot found stays where it is until it is filled.
     void MakeRoom();
+    void Rehash(std::size_t slots);
     std::optional<int> EarliestInCell(int last, const kest::geometry::CPoint3d& point) const;
     std::optional<int> EarliestAround(const kest::geometry::CPoint3d& point, const Reach& reach,
                                       const GridCell* skipped) const;
