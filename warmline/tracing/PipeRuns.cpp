@@ -97,15 +97,30 @@ void MoveEnd(const RunEnd& end, const CPoint2d& to, bool step) {
     end.neighbour->y = to.y;
 }
 
+// The trace vertices of each run's edge; none for a run too short or off the graph.
+using RunEnds = std::vector<std::optional<std::pair<std::size_t, std::size_t>>>;
+
+// Whether the runs' edges share a trace vertex, from the ends filed for them where both have
+// theirs.
+bool ShareAVertex(const CTraceGraph& graph, const RunEnds& ends,
+                  const std::vector<TracingInput>& runs, std::size_t p, std::size_t q) {
+    if (!ends[p] || !ends[q]) {
+        std::size_t shared = 0;
+        return graph.GetAdjacentVertex(runs[p].edge, runs[q].edge, shared);
+    }
+    const auto [a, b] = *ends[p];
+    return a == ends[q]->first || a == ends[q]->second || b == ends[q]->first ||
+           b == ends[q]->second;
+}
+
 // False where the step has to stop: a run too short, a missing edge, or adjacent edges that
 // share no end.
-bool JoinPair(const CTraceGraph& graph, TracingInput& p, TracingInput& q) {
+bool JoinPair(const CTraceGraph& graph, TracingInput& p, TracingInput& q, bool adjacent) {
     if (p.points.size() < 2 || q.points.size() < 2) return false;
     const CEdge* pEdge = graph.GetEdge(p.edge);
     const CEdge* qEdge = graph.GetEdge(q.edge);
     if (pEdge == nullptr || qEdge == nullptr) return false;
-    std::size_t shared = 0;
-    if (!graph.GetAdjacentVertex(p.edge, q.edge, shared)) return true;
+    if (!adjacent) return true;
     const CHeatMainSegment& ps = pEdge->GetSegment();
     const CHeatMainSegment& qs = qEdge->GetSegment();
     // Each later match overrides the one before.
@@ -135,9 +150,6 @@ bool JoinPair(const CTraceGraph& graph, TracingInput& p, TracingInput& q) {
     MoveEnd(qEnd, qJoint, qStep);
     return true;
 }
-
-// The trace vertices of each run's edge; none for a run too short or off the graph.
-using RunEnds = std::vector<std::optional<std::pair<std::size_t, std::size_t>>>;
 
 RunEnds EndsOf(const CTraceGraph& graph, const std::vector<TracingInput>& runs) {
     RunEnds ends;
@@ -285,6 +297,9 @@ bool CTracingBuilder::CollectRuns(const CPlanModel& model) {
         if (cut != nullptr) ++cutRuns[cut].edges;
     }
     PipeRecords pipes;
+    // Made once and refilled at each edge.
+    std::vector<std::size_t> pathVertices(2);
+    std::vector<CPoint3d> path;
     auto edgeCut = edgeCuts.begin();
     for (const auto& [id, edge] : graph->GetEdgeMap()) {
         const CTraceCutProject* cut = *edgeCut++;
@@ -296,8 +311,8 @@ bool CTracingBuilder::CollectRuns(const CPlanModel& model) {
         const std::size_t start = graph->FindVertex(segment.GetStart());
         const std::size_t end = graph->FindVertex(segment.GetEnd());
         if (start >= vertexCount || end >= vertexCount) return false;
-        std::vector<CPoint3d> path;
-        if (!model.GetPathPoints({start, end}, path)) continue;
+        pathVertices = {start, end};
+        if (!model.GetPathPoints(pathVertices, path)) continue;
         CutRuns& runs = cutRuns[cut];
         if (!runs.read) runs.Read(*cut, pipes);
         for (CutNet& net : runs.nets) {
@@ -311,7 +326,7 @@ bool CTracingBuilder::CollectRuns(const CPlanModel& model) {
         if (runs.pipeMissing) return false;
         for (const TraceCutDevice& device : cut->GetBuildingDevices()) {
             if (device.purpose != kPipePurpose || device.name != kDrainageNetwork) continue;
-            AddDrainageRun(model, {start, end}, normal, device, id, scale);
+            AddDrainageRun(model, pathVertices, normal, device, id, scale);
             break;
         }
     }
@@ -349,8 +364,10 @@ bool CTracingBuilder::JoinRunsAtTurns(const CPlanModel& model) {
         for (std::size_t p = 0; p < ends.size(); ++p)
             if (!ends[p]) loose.push_back(p);
         for (std::size_t p = 0; p < runs.size(); ++p)
-            if (!VisitLaterRuns(ends, atVertices, loose, p,
-                                [&](std::size_t q) { return JoinPair(*graph, runs[p], runs[q]); }))
+            if (!VisitLaterRuns(ends, atVertices, loose, p, [&](std::size_t q) {
+                    return JoinPair(*graph, runs[p], runs[q],
+                                    ShareAVertex(*graph, ends, runs, p, q));
+                }))
                 return false;
     }
     return true;

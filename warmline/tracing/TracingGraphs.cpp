@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
-#include <unordered_map>
+#include <vector>
 
 #include "bom/tracing/KeyWords.h"
 #include "bom/tracing/devices/CoverInfo.h"
@@ -43,12 +43,13 @@ AcGePoint3d Raised(const CPoint3d& point, double offset) {
 }
 
 // The host's trace vertices at the ends of its edges, found once for all networks and only
-// where a graph vertex is made there.
+// where a graph vertex is made there; kept by edge number.
 class HostEnds {
 public:
     explicit HostEnds(const CTraceGraph& graph) : m_graph(graph) {}
 
     tracing::CNetVertex::Index Of(std::size_t index, const CEdge& edge, bool atEnd) {
+        if (index >= m_ends.size()) m_ends.resize(index + 1);
         std::optional<tracing::CNetVertex::Index>& known = m_ends[index][atEnd ? 1 : 0];
         if (!known)
             known = m_graph.FindVertex(atEnd ? edge.GetSegment().GetEnd()
@@ -58,8 +59,7 @@ public:
 
 private:
     const CTraceGraph& m_graph;
-    std::unordered_map<std::size_t, std::array<std::optional<tracing::CNetVertex::Index>, 2>>
-        m_ends;
+    std::vector<std::array<std::optional<tracing::CNetVertex::Index>, 2>> m_ends;
 };
 
 // What a run's sections share: the cover and the casing of its cut.
@@ -226,6 +226,9 @@ void CTracingBuilder::BuildGraphs(const CPlanModel& model, CTracingModel& out) c
     for (const auto& [name, runs] : m_runs) {
         tracing::CTracingGraph& target = out.GetGraphs()[name];
         VertexList vertices;
+        std::size_t points = 0;
+        for (const TracingInput& run : runs) points += run.points.size();
+        vertices.Reserve(points);
         int edgeIndex = 0;
         for (const TracingInput& run : runs) {
             if (run.points.size() < 2 || run.pipeDevice == nullptr) continue;
@@ -235,8 +238,8 @@ void CTracingBuilder::BuildGraphs(const CPlanModel& model, CTracingModel& out) c
             const std::size_t last = run.points.size() - 1;
             const auto vertexOf = [&](std::size_t at) {
                 const CPoint3d& point = run.points[at];
-                if (const std::optional<int> known = vertices.Find(point)) return *known;
-                const int index = vertices.Add(point);
+                const auto [index, added] = vertices.FindOrAdd(point);
+                if (!added) return index;
                 const tracing::CNetVertex::Index source =
                     at == 0      ? hostEnds.Of(run.edge, *edge, false)
                     : at == last ? hostEnds.Of(run.edge, *edge, true)
@@ -247,10 +250,16 @@ void CTracingBuilder::BuildGraphs(const CPlanModel& model, CTracingModel& out) c
             };
             const RunRecords records(run);
             const tracing::PipeInfo* pipeInfo = pipes.Of(*run.pipeDevice);
+            // A section's end is the next one's start: nothing is added between the two
+            // look-ups, so the second would give the same vertex.
+            std::size_t knownAt = last + 1;
+            int knownVertex = 0;
             for (std::size_t i = 0; i < last; ++i) {
                 if (VertexList::Same(run.points[i], run.points[i + 1])) continue;
-                const int a = vertexOf(i);
+                const int a = i == knownAt ? knownVertex : vertexOf(i);
                 const int b = vertexOf(i + 1);
+                knownAt = i + 1;
+                knownVertex = b;
                 AddGraphEdge(run.points[i], a, run.points[i + 1], b, edgeIndex++, run, records,
                              pipeInfo, scale, supports, placements, target);
             }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <sstream>
 
 #include "warmline/tracing/TracingBuilder.h"
@@ -95,6 +96,43 @@ TEST_F(TracingDrawing, TwoPipesLieBesideTheAxisAndMeetAtTheTurn) {
     const auto& start = Graph().GetEdge(runs.at(L"Т1").front().edge)->GetSegment().GetStart();
     EXPECT_EQ(graph.GetVertexMap().at(0).GetSourceIndex(), Vertex(start.x, start.y));
 }
+
+// Trace edges and the vertices of each network's graph.
+struct TurnCase {
+    std::vector<std::array<double, 4>> lines;
+    std::size_t vertices;
+};
+
+class TurnDrawings : public TracingDrawing, public testing::WithParamInterface<TurnCase> {};
+
+// The turn's vertex is numbered first, between or last of each edge's ends as the edges are
+// drawn either way: each network's runs meet there, and runs of edges apart are left as laid.
+TEST_P(TurnDrawings, RunsMeetAtTheTurnHoweverItsEdgesAreDrawnAndEdgesApartStayApart) {
+    std::vector<Segment> segments;
+    for (const auto& [x1, y1, x2, y2] : GetParam().lines) segments.push_back({x1, y1, x2, y2});
+    wl::CPlanModel& built = Model(segments);
+    wl::CTracingBuilder builder;
+    ASSERT_TRUE(builder.CollectRuns(built));
+    const auto laid = builder.GetRuns().at(L"Т1");
+    wl::CTracingModel tracing;
+    ASSERT_TRUE(builder.Build(built, tracing));
+    EXPECT_EQ(tracing.GetGraphs().at(L"Т1").GetVertexMap().size(), GetParam().vertices);
+    if (GetParam().vertices == 2 * segments.size()) {
+        for (std::size_t i = 0; i < laid.size(); ++i)
+            EXPECT_EQ(builder.GetRuns().at(L"Т1")[i].points, laid[i].points);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Drawings, TurnDrawings,
+                         testing::Values(TurnCase{{{0, 0, 100, 0}, {100, 0, 100, 80}}, 3},
+                                         TurnCase{{{100, 0, 0, 0}, {100, 0, 100, 80}}, 3},
+                                         TurnCase{{{0, 0, 100, 0}, {100, 80, 100, 0}}, 3},
+                                         TurnCase{{{100, 0, 0, 0}, {100, 80, 100, 0}}, 3},
+                                         // The last edge's ends were both numbered before it: its
+                                         // turn with the second edge is the last vertex of both.
+                                         TurnCase{
+                                             {{0, 80, 0, 0}, {100, 80, 100, 0}, {0, 0, 100, 0}}, 4},
+                                         TurnCase{{{0, 0, 100, 0}, {200, 50, 200, 150}}, 4}));
 
 TEST_F(TracingDrawing, AUShapedLoopIsWidenedForTheOuterPipeAndNarrowedForTheInner) {
     wl::CPlanModel& built = Model({{0, 0, 100, 0}});
@@ -255,6 +293,33 @@ TEST_F(TracingDrawing, RunPointsMergeWithinTheToleranceInTheOrderTheyFirstAppear
         const int lower = static_cast<int>(std::min(a, b));
         const int upper = static_cast<int>(std::max(a, b));
         EXPECT_EQ(std::make_pair(lower, upper), ends[edge]);
+    }
+}
+
+// A section's end is the next one's start. Where a section is skipped as a point repeated
+// within the tolerance, the next section's start is looked up for itself: here it lies
+// within the tolerance of the point before it but not of the vertex that point matched.
+TEST_F(TracingDrawing, ASectionAfterARepeatedPointStartsAtTheVertexItsOwnPointMatches) {
+    wl::CPlanModel& built = Model({{0, 0, 100, 0}});
+    wl::CTracingBuilder builder;
+    ASSERT_TRUE(builder.CollectRuns(built));
+    std::vector<wl::TracingInput>& runs = builder.GetRuns().at(L"Т1");
+    ASSERT_EQ(runs.size(), 1u);
+    runs.front().points = {{0, 0, 100},          {5, 0, 100}, {5, 3, 100},   {5 + 8e-7, 0, 100},
+                           {5 + 1.5e-6, 0, 100}, {0, 3, 100}, {5e-7, 0, 100}};
+    wl::CTracingModel tracing;
+    builder.BuildGraphs(built, tracing);
+    const tracing::CTracingGraph& graph = tracing.GetGraphs().at(L"Т1");
+    ASSERT_EQ(graph.GetVertexMap().size(), 5u);
+    EXPECT_EQ(graph.GetVertexMap().at(3).GetPos().x, 5 + 1.5e-6);
+    const std::pair<tracing::CTracingGraph::Index, tracing::CTracingGraph::Index> ends[] = {
+        {0, 1}, {1, 2}, {1, 2}, {3, 4}, {0, 4}};
+    ASSERT_EQ(graph.GetEdgeMap().size(), 5u);
+    for (std::size_t edge = 0; edge < 5; ++edge) {
+        tracing::CTracingGraph::Index a = 0;
+        tracing::CTracingGraph::Index b = 0;
+        ASSERT_TRUE(graph.GetEdgeVertexes(edge, a, b));
+        EXPECT_EQ(std::make_pair(std::min(a, b), std::max(a, b)), ends[edge]) << edge;
     }
 }
 

@@ -4,6 +4,7 @@
 #include <limits>
 #include <optional>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "warmline/tracing/VertexList.h"
@@ -23,6 +24,9 @@ std::optional<int> Linear(const std::vector<CPoint3d>& points, const CPoint3d& p
     return std::nullopt;
 }
 
+// The border below cell k on either axis.
+double Border(int k) { return (k - VertexList::kCellPhase) / VertexList::kCellsPerUnit; }
+
 struct Case {
     const char* what;
     std::vector<CPoint3d> stored;
@@ -37,14 +41,42 @@ TEST(VertexList, FindsWhatASearchOfEveryPointFinds) {
         {"exactly the tolerance apart in x", {{0.0, 0.0, 0.0}}, {d, 0.0, 0.0}, std::nullopt},
         {"exactly the tolerance apart in z", {{0.0, 0.0, 0.0}}, {0.0, 0.0, -d}, std::nullopt},
         {"just inside the tolerance", {{0.0, 0.0, 0.0}}, {0.0, d * 0.999, d * 0.999}, 0},
-        {"across a cell border in x", {{0.01 - 4e-7, 5.0, 0.0}}, {0.01 + 4e-7, 5.0, 0.0}, 0},
-        {"across a cell border in y", {{5.0, 0.03 + 4e-7, 0.0}}, {5.0, 0.03 - 4e-7, 0.0}, 0},
+        {"across a cell border in x",
+         {{Border(1) - 4e-7, 5.0, 0.0}},
+         {Border(1) + 4e-7, 5.0, 0.0},
+         0},
+        {"across a cell border in y",
+         {{5.0, Border(3) + 4e-7, 0.0}},
+         {5.0, Border(3) - 4e-7, 0.0},
+         0},
         {"across a cell corner",
+         {{Border(2) - 3e-7, Border(2) - 3e-7, 1.0}},
+         {Border(2) + 3e-7, Border(2) + 3e-7, 1.0},
+         0},
+        {"negative, across a cell border",
+         {{Border(-1) + 3e-7, -7.0, -2.0}},
+         {Border(-1) - 3e-7, -7.0, -2.0},
+         0},
+        {"the earliest of two, the later in the point's own cell",
+         {{Border(1) - 4e-7, 0.0, 0.0}, {Border(1) + 1e-7, 0.0, 0.0}},
+         {Border(1) + 4e-7, 0.0, 0.0},
+         0},
+        {"a neighbouring cell but too far",
+         {{Border(1) - 2e-6, 0.0, 0.0}},
+         {Border(1) + 2e-6, 0.0, 0.0},
+         std::nullopt},
+        {"across a hundredth in x", {{0.01 - 4e-7, 5.0, 0.0}}, {0.01 + 4e-7, 5.0, 0.0}, 0},
+        {"across a hundredth in y", {{5.0, 0.03 + 4e-7, 0.0}}, {5.0, 0.03 - 4e-7, 0.0}, 0},
+        {"across an eighth in y", {{5.0, 28.125 + 4e-7, 0.0}}, {5.0, 28.125 - 4e-7, 0.0}, 0},
+        {"across a corner of hundredths",
          {{0.02 - 3e-7, 0.02 - 3e-7, 1.0}},
          {0.02 + 3e-7, 0.02 + 3e-7, 1.0},
          0},
         {"across zero", {{-3e-7, -3e-7, 0.0}}, {3e-7, 3e-7, 0.0}, 0},
-        {"negative, across a border", {{-0.01 + 3e-7, -7.0, -2.0}}, {-0.01 - 3e-7, -7.0, -2.0}, 0},
+        {"negative, across a hundredth",
+         {{-0.01 + 3e-7, -7.0, -2.0}},
+         {-0.01 - 3e-7, -7.0, -2.0},
+         0},
         {"negative, the tolerance apart",
          {{-0.05, -0.05, 0.0}},
          {-0.05 - d, -0.05, 0.0},
@@ -74,17 +106,27 @@ TEST(VertexList, FindsWhatASearchOfEveryPointFinds) {
         for (const CPoint3d& point : c.stored) list.Add(point);
         EXPECT_EQ(list.Find(c.asked), c.expected) << c.what;
         EXPECT_EQ(list.Find(c.asked), Linear(c.stored, c.asked)) << c.what;
+        const std::pair<int, bool> taken = list.FindOrAdd(c.asked);
+        EXPECT_EQ(taken, std::make_pair(c.expected.value_or(static_cast<int>(c.stored.size())),
+                                        !c.expected))
+            << c.what;
     }
 }
 
-// Points crowded about cell borders and zero, a few tolerances apart, merged as the graphs
-// merge them: the same indices in the same order as the search of every point.
+// Points crowded about cell borders, round hundredths and zero, a few tolerances apart,
+// merged as the graphs merge them: the same indices in the same order as the search of every
+// point, by Find then Add and by FindOrAdd.
 TEST(VertexList, MergesAsASearchOfEveryPointDoes) {
     std::mt19937_64 random(20261230);
     std::uniform_int_distribution<int> border(-3, 3);
     std::uniform_int_distribution<int> step(-6, 6);
-    const auto coordinate = [&] { return border(random) * 0.01 + step(random) * 3e-7; };
+    const auto coordinate = [&] {
+        return (random() % 2 == 0 ? Border(border(random)) : border(random) * 0.01) +
+               step(random) * 3e-7;
+    };
     VertexList list;
+    // The same points through the one look-up that adds.
+    VertexList oneProbe;
     std::vector<CPoint3d> known;
     std::size_t merged = 0;
     for (int i = 0; i < 8000; ++i) {
@@ -92,16 +134,33 @@ TEST(VertexList, MergesAsASearchOfEveryPointDoes) {
         const std::optional<int> expected = Linear(known, point);
         const std::optional<int> found = list.Find(point);
         ASSERT_EQ(found, expected) << i;
+        const int next = static_cast<int>(known.size());
+        ASSERT_EQ(oneProbe.FindOrAdd(point), std::make_pair(found.value_or(next), !found)) << i;
         if (found) {
             ++merged;
             continue;
         }
-        ASSERT_EQ(list.Add(point), static_cast<int>(known.size()));
+        ASSERT_EQ(list.Add(point), next);
         known.push_back(point);
     }
     // The crowd has to test both answers.
     EXPECT_GT(merged, 1000u);
     EXPECT_GT(known.size(), 1000u);
+}
+
+// A list that made room for its points, at first and again when half full, answers as one
+// that grew as it went.
+TEST(VertexList, AReservedListMergesAsAGrowingOne) {
+    std::mt19937_64 random(7);
+    std::uniform_int_distribution<int> step(-40, 40);
+    VertexList reserved;
+    reserved.Reserve(3000);
+    VertexList growing;
+    for (int i = 0; i < 3000; ++i) {
+        const CPoint3d point(step(random) * 0.004, step(random) * 0.004, step(random) * 4e-7);
+        if (i == 1500) reserved.Reserve(20000);
+        ASSERT_EQ(reserved.FindOrAdd(point), growing.FindOrAdd(point)) << i;
+    }
 }
 
 }  // namespace
