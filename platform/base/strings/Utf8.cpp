@@ -343,11 +343,38 @@ std::wstring Utf8ToWide(std::string_view utf8) {
 }
 
 std::size_t Utf8Size(std::wstring_view wide) {
-    std::size_t bytes = 0;
-    for (const wchar_t ch : wide) {
+    const auto size = [](wchar_t ch) -> std::size_t {
         const char32_t cp = Storable(ch);
-        bytes += cp < 0x80 ? 1 : cp < 0x800 ? 2 : cp < 0x10000 ? 3 : 4;
+        return cp < 0x80 ? 1 : cp < 0x800 ? 2 : cp < 0x10000 ? 3 : 4;
+    };
+    std::size_t bytes = 0;
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    static_assert(sizeof(wchar_t) == 4);
+    // Below U+D800 a character takes one byte, one more from U+0080 and one more from U+0800:
+    // counted four at a time, in lanes that gather the extra bytes as negative counts.
+    const __m128i negative = _mm_set1_epi32(-1);
+    const __m128i surrogates = _mm_set1_epi32(0xD800);
+    const __m128i twoBytes = _mm_set1_epi32(0x7F);
+    const __m128i threeBytes = _mm_set1_epi32(0x7FF);
+    __m128i extra = _mm_setzero_si128();
+    for (; i + 4 <= wide.size(); i += 4) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(wide.data() + i));
+        const __m128i plain =
+            _mm_and_si128(_mm_cmpgt_epi32(v, negative), _mm_cmplt_epi32(v, surrogates));
+        if (_mm_movemask_epi8(plain) != 0xFFFF) {
+            for (std::size_t k = 0; k < 4; ++k) bytes += size(wide[i + k]);
+            continue;
+        }
+        bytes += 4;
+        extra = _mm_add_epi32(
+            extra, _mm_add_epi32(_mm_cmpgt_epi32(v, twoBytes), _mm_cmpgt_epi32(v, threeBytes)));
     }
+    alignas(16) std::int32_t lanes[4];
+    _mm_store_si128(reinterpret_cast<__m128i*>(lanes), extra);
+    for (const std::int32_t lane : lanes) bytes += static_cast<std::size_t>(-std::int64_t{lane});
+#endif
+    for (; i < wide.size(); ++i) bytes += size(wide[i]);
     return bytes;
 }
 
