@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "platform/base/strings/AsciiRuns.h"
+#include "platform/base/strings/Utf16Units.h"
 
 namespace platform {
 
@@ -342,11 +343,38 @@ std::wstring Utf8ToWide(std::string_view utf8) {
 }
 
 std::size_t Utf8Size(std::wstring_view wide) {
-    std::size_t bytes = 0;
-    for (const wchar_t ch : wide) {
+    const auto size = [](wchar_t ch) -> std::size_t {
         const char32_t cp = Storable(ch);
-        bytes += cp < 0x80 ? 1 : cp < 0x800 ? 2 : cp < 0x10000 ? 3 : 4;
+        return cp < 0x80 ? 1 : cp < 0x800 ? 2 : cp < 0x10000 ? 3 : 4;
+    };
+    std::size_t bytes = 0;
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    static_assert(sizeof(wchar_t) == 4);
+    // Below U+D800 a character takes one byte, one more from U+0080 and one more from U+0800:
+    // counted four at a time, in lanes that gather the extra bytes as negative counts.
+    const __m128i negative = _mm_set1_epi32(-1);
+    const __m128i surrogates = _mm_set1_epi32(0xD800);
+    const __m128i twoBytes = _mm_set1_epi32(0x7F);
+    const __m128i threeBytes = _mm_set1_epi32(0x7FF);
+    __m128i extra = _mm_setzero_si128();
+    for (; i + 4 <= wide.size(); i += 4) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(wide.data() + i));
+        const __m128i plain =
+            _mm_and_si128(_mm_cmpgt_epi32(v, negative), _mm_cmplt_epi32(v, surrogates));
+        if (_mm_movemask_epi8(plain) != 0xFFFF) {
+            for (std::size_t k = 0; k < 4; ++k) bytes += size(wide[i + k]);
+            continue;
+        }
+        bytes += 4;
+        extra = _mm_add_epi32(
+            extra, _mm_add_epi32(_mm_cmpgt_epi32(v, twoBytes), _mm_cmpgt_epi32(v, threeBytes)));
     }
+    alignas(16) std::int32_t lanes[4];
+    _mm_store_si128(reinterpret_cast<__m128i*>(lanes), extra);
+    for (const std::int32_t lane : lanes) bytes += static_cast<std::size_t>(-std::int64_t{lane});
+#endif
+    for (; i < wide.size(); ++i) bytes += size(wide[i]);
     return bytes;
 }
 
@@ -373,19 +401,60 @@ std::wstring Utf16ToWide(std::u16string_view utf16) {
     return out;
 }
 
-std::u16string WideToUtf16(std::wstring_view wide) {
-    std::u16string out;
-    out.reserve(wide.size());
-    for (const wchar_t ch : wide) {
-        char32_t cp = Storable(ch);
+namespace {
+
+// Writes the leading characters of `wide` below U+8000, which are their own UTF-16 units, at
+// `out`; returns how many. Eight a step where the processor allows: most texts are such runs.
+std::size_t WriteUtf16Run(std::wstring_view wide, unsigned char* out) {
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    static_assert(sizeof(wchar_t) == 4);
+    // Unsigned below 0x8000 is the high seventeen bits clear; such values pack exactly.
+    const __m128i high = _mm_set1_epi32(~0x7FFF);
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 8 <= wide.size(); i += 8) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(wide.data() + i));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(wide.data() + i + 4));
+        const __m128i bits = _mm_and_si128(_mm_or_si128(a, b), high);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(bits, zero)) != 0xFFFF) break;
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 2 * i), _mm_packs_epi32(a, b));
+    }
+#endif
+    for (; i < wide.size() && static_cast<char32_t>(wide[i]) < 0x8000; ++i) {
+        const auto unit = static_cast<char16_t>(wide[i]);
+        std::memcpy(out + 2 * i, &unit, sizeof unit);
+    }
+    return i;
+}
+
+}  // namespace
+
+std::size_t EncodeUtf16(std::wstring_view wide, unsigned char* out) {
+    std::size_t units = 0;
+    const auto put = [&](char32_t unit) {
+        const auto value = static_cast<char16_t>(unit);
+        std::memcpy(out + 2 * units++, &value, sizeof value);
+    };
+    for (std::size_t i = 0; i < wide.size();) {
+        const std::size_t run = WriteUtf16Run(wide.substr(i), out + 2 * units);
+        i += run;
+        units += run;
+        if (i == wide.size()) break;
+        char32_t cp = Storable(wide[i++]);
         if (cp >= 0x10000) {
             cp -= 0x10000;
-            out += static_cast<char16_t>(0xD800 + (cp >> 10));
-            out += static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
+            put(0xD800 + (cp >> 10));
+            put(0xDC00 + (cp & 0x3FF));
         } else {
-            out += static_cast<char16_t>(cp);
+            put(cp);
         }
     }
+    return units;
+}
+
+std::u16string WideToUtf16(std::wstring_view wide) {
+    std::u16string out(2 * wide.size(), u'\0');
+    out.resize(EncodeUtf16(wide, reinterpret_cast<unsigned char*>(out.data())));
     return out;
 }
 

@@ -1,7 +1,7 @@
 #include "platform/db/entities/BlockReference.h"
 
 #include <algorithm>
-#include <memory>
+#include <utility>
 
 #include "platform/db/database/Database.h"
 #include "platform/db/database/ReferenceIndex.h"
@@ -9,6 +9,7 @@
 #include "platform/db/entities/MInsertBlock.h"
 #include "platform/db/entities/Ocs.h"
 #include "platform/db/entities/imp/EntityParts.h"
+#include "platform/db/entities/imp/PlacedExtents.h"
 #include "platform/db/filing/FilerHelpers.h"
 #include "platform/db/filing/imp/DxfSubclasses.h"
 #include "platform/db/objects/SetField.h"
@@ -157,15 +158,9 @@ Acad::ErrorStatus AcDbBlockReference::subGetGeomExtents(AcDbExtents& extents) co
     bool found = false;
     // A turned part's box turned with it would grow: the part is placed and measured, and
     // only one that cannot be (a picture outside its drawing) gives its box turned.
-    auto placedBox = [](const AcDbEntity& entity, const AcGeMatrix3d& transform, AcDbExtents& box) {
-        AcDbEntity* placed = nullptr;
-        if (entity.getTransformedCopy(transform, placed) != Acad::eOk) return false;
-        const std::unique_ptr<AcDbEntity> copy(placed);
-        return copy->getGeomExtents(box) == Acad::eOk;
-    };
     auto add = [&](const AcDbEntity& entity, const AcGeMatrix3d* transform) {
         AcDbExtents box;
-        if (transform == nullptr || !placedBox(entity, *transform, box)) {
+        if (transform == nullptr || !platform::db::PlacedExtents(entity, *transform, box)) {
             if (entity.getGeomExtents(box) != Acad::eOk) return;
             if (transform != nullptr) box.transformBy(*transform);
         }

@@ -1,10 +1,9 @@
 #include "platform/db/entities/Entity.h"
 
-#include <cmath>
-
 #include "platform/db/database/Database.h"
 #include "platform/db/entities/HighlightColor.h"
 #include "platform/db/entities/imp/EntityGroups.h"
+#include "platform/db/entities/imp/PlacedExtents.h"
 #include "platform/db/entities/imp/PlanShadow.h"
 #include "platform/db/filing/DxfGroupReader.h"
 #include "platform/db/filing/FilerHelpers.h"
@@ -24,13 +23,6 @@ ACDB_DEFINE_ABSTRACT_CLASS(AcDbEntity, AcDbObject)
 const AcDbFullSubentPath kNullSubent;
 
 namespace {
-
-bool IsFinite(const AcGeMatrix3d& matrix) {
-    for (const auto& row : matrix.entry)
-        for (const double value : row)
-            if (!std::isfinite(value)) return false;
-    return true;
-}
 
 AcDbDatabase* DatabaseFor(const AcDbEntity& entity) {
     return entity.database() != nullptr ? entity.database()
@@ -190,7 +182,7 @@ void AcDbEntity::subCompleteDatabaseDefaults(AcDbDatabase*) {}
 
 Acad::ErrorStatus AcDbEntity::transformBy(const AcGeMatrix3d& matrix) {
     if (const Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
-    if (!IsFinite(matrix)) return Acad::eInvalidInput;
+    if (!platform::db::IsFinite(matrix)) return Acad::eInvalidInput;
     if (const Acad::ErrorStatus es = subTransformBy(matrix); es != Acad::eOk) return es;
     // World points in extended data belong to the entity's geometry.
     return xDataTransformBy(matrix);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/db/entities/imp/EntityParts.h"
+#include "platform/db/entities/imp/PlacedExtents.h"
 #include "platform/db/entities/imp/PlanShadow.h"
 #include "platform/db/objects/SetField.h"
 
@@ -80,10 +81,27 @@ Acad::ErrorStatus AcDbLine::getClosestPointTo(const AcGePoint3d& givenPoint,
     return Acad::eOk;
 }
 
+void platform::db::PlaceLine(const AcGeMatrix3d& matrix, AcGePoint3d& start, AcGePoint3d& end,
+                             AcGeVector3d& normal) {
+    start.transformBy(matrix);
+    end.transformBy(matrix);
+    normal.transformBy(matrix).normalize();
+}
+
+AcDbExtents platform::db::LineExtents(const AcGePoint3d& start, const AcGePoint3d& end,
+                                      const AcGeVector3d& normal, double thickness) {
+    AcDbExtents extents;
+    extents.addPoint(start);
+    extents.addPoint(end);
+    if (thickness != 0.0) {
+        extents.addPoint(start + normal * thickness);
+        extents.addPoint(end + normal * thickness);
+    }
+    return extents;
+}
+
 Acad::ErrorStatus AcDbLine::subTransformBy(const AcGeMatrix3d& matrix) {
-    m_start.transformBy(matrix);
-    m_end.transformBy(matrix);
-    m_normal.transformBy(matrix).normalize();
+    platform::db::PlaceLine(matrix, m_start, m_end, m_normal);
     return Acad::eOk;
 }
 
@@ -104,13 +122,7 @@ Acad::ErrorStatus AcDbLine::subGetGripPoints(AcGePoint3dArray& gripPoints, AcDbI
 }
 
 Acad::ErrorStatus AcDbLine::subGetGeomExtents(AcDbExtents& extents) const {
-    extents = AcDbExtents();
-    extents.addPoint(m_start);
-    extents.addPoint(m_end);
-    if (m_thickness != 0.0) {
-        extents.addPoint(m_start + m_normal * m_thickness);
-        extents.addPoint(m_end + m_normal * m_thickness);
-    }
+    extents = platform::db::LineExtents(m_start, m_end, m_normal, m_thickness);
     return Acad::eOk;
 }
 

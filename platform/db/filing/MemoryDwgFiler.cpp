@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/base/strings/Utf16Units.h"
 #include "platform/base/strings/Utf8.h"
 #include "platform/db/database/Database.h"
 
@@ -30,9 +31,16 @@ std::vector<unsigned char> MemoryDwgFiler::take() {
     return bytes;
 }
 
+void MemoryDwgFiler::writeInto(std::vector<unsigned char> room) {
+    m_bytes = std::move(room);
+    m_bytes.clear();
+    m_end = 0;
+    m_position = 0;
+}
+
 void MemoryDwgFiler::grow(std::size_t end) {
     constexpr std::size_t kFirstRoom = 256;
-    m_bytes.resize(std::max({end, 2 * m_bytes.size(), kFirstRoom}));
+    m_bytes.resize(std::max({end, 2 * m_bytes.size(), kFirstRoom, m_bytes.capacity()}));
 }
 
 Acad::ErrorStatus MemoryDwgFiler::writeBytes(const void* buffer, Adesk::UIntPtr size) {
@@ -95,13 +103,26 @@ Acad::ErrorStatus MemoryDwgFiler::writeSoftPointerId(const AcDbSoftPointerId& id
     return writeId(id);
 }
 
-// Texts are stored as UTF-16, as the drawing format counts them.
-Acad::ErrorStatus MemoryDwgFiler::writeString(const ACHAR* text) {
-    const std::u16string units = platform::WideToUtf16(text != nullptr ? text : L"");
-    put(static_cast<Adesk::UInt32>(units.size()));
-    return writeBytes(units.data(), units.size() * sizeof(char16_t));
+// Texts are stored as UTF-16, as the drawing format counts them: their count, then the units,
+// encoded in the room ahead of the count.
+Acad::ErrorStatus MemoryDwgFiler::writeText(std::wstring_view text) {
+    constexpr std::size_t kCount = sizeof(Adesk::UInt32);
+    const std::size_t endBefore = m_end;
+    const std::size_t start = m_position;
+    unsigned char* at = room(kCount + 2 * sizeof(char16_t) * text.size());
+    const auto units = static_cast<Adesk::UInt32>(platform::EncodeUtf16(text, at + kCount));
+    std::memcpy(at, &units, kCount);
+    // The room the widest form would have taken is given back.
+    m_position = start + kCount + units * sizeof(char16_t);
+    m_end = std::max(endBefore, m_position);
+    return Acad::eOk;
 }
 
+Acad::ErrorStatus MemoryDwgFiler::writeString(const ACHAR* text) {
+    return writeText(text != nullptr ? std::wstring_view(text) : std::wstring_view());
+}
+
+// Up to the first null, as the text's pointer reads.
 Acad::ErrorStatus MemoryDwgFiler::writeString(const AcString& text) {
     return writeString(text.kwszPtr());
 }

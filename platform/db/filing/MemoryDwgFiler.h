@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstring>
+#include <string_view>
 #include <vector>
 
 #include "platform/db/filing/Filer.h"
@@ -19,6 +20,9 @@ public:
     const std::vector<unsigned char>& bytes() const;
     // The bytes written, moved out; the filer is empty after.
     std::vector<unsigned char> take();
+    // Writes from the start into the storage of `room`, whose bytes are dropped: a caller
+    // that writes often hands its last buffer back and allocates nothing.
+    void writeInto(std::vector<unsigned char> room);
     bool atEnd() const { return m_position >= m_end; }
 
     Acad::ErrorStatus filerStatus() const override { return m_status; }
@@ -104,6 +108,7 @@ private:
     Acad::ErrorStatus readId(AcDbObjectId& id);
     Acad::ErrorStatus writeId(const AcDbObjectId& id);
     Acad::ErrorStatus readText(std::wstring& text);
+    Acad::ErrorStatus writeText(std::wstring_view text);
 
     AcDb::FilerType m_type;
     AcDbDatabase* m_database;

@@ -68,7 +68,8 @@ Acad::ErrorStatus AcDbObject::assertWriteEnabled(Adesk::Boolean autoUndo,
         if (!m_modified) tellOpenedForModify();
         if (autoUndo) platform::db::NoteUndoChange(*this);
         if (autoUndo && !m_haveSnapshot && !m_newObject) {
-            m_snapshot = ObjectAccess::snapshot(*this, AcDb::kUndoFiler);
+            // Into the buffer of this object's last open: no allocation where it has room.
+            ObjectAccess::snapshot(*this, AcDb::kUndoFiler, m_snapshot);
             m_haveSnapshot = true;
         }
         m_modified = true;
@@ -430,9 +431,13 @@ AcDbObject* AcDbObject::clone() const {
         delete made;
         return nullptr;
     }
-    const std::vector<unsigned char> bytes = ObjectAccess::snapshot(*this, AcDb::kCopyFiler);
-    platform::db::MemoryDwgFiler in(AcDb::kCopyFiler, database(), bytes);
+    // The bytes pass through a buffer each thread keeps; a copy made while reading takes its own.
+    thread_local std::vector<unsigned char> t_room;
+    std::vector<unsigned char> bytes = std::move(t_room);
+    ObjectAccess::snapshot(*this, AcDb::kCopyFiler, bytes);
+    platform::db::MemoryDwgFiler in(AcDb::kCopyFiler, database(), std::move(bytes));
     copy->dwgInFields(&in);
+    t_room = in.take();
     copy->m_ownerId.setNull();
     copy->m_extensionDictionary.setNull();
     copy->m_persistentReactors.clear();
@@ -530,10 +535,19 @@ void ObjectAccess::releaseTransactionHold(AcDbObject& object, bool undo) {
     }
 }
 
-std::vector<unsigned char> ObjectAccess::snapshot(const AcDbObject& object, AcDb::FilerType type) {
+void ObjectAccess::snapshot(const AcDbObject& object, AcDb::FilerType type,
+                            std::vector<unsigned char>& into) {
     MemoryDwgFiler out(type, object.database());
+    out.writeInto(std::move(into));
     object.dwgOutFields(&out);
-    return out.take();
+    into = out.take();
+}
+
+std::vector<unsigned char> ObjectAccess::snapshot(const AcDbObject& object, AcDb::FilerType type) {
+    // Written where each thread keeps room, then copied at its size: one allocation.
+    thread_local std::vector<unsigned char> t_room;
+    snapshot(object, type, t_room);
+    return std::vector<unsigned char>(t_room);
 }
 
 void ObjectAccess::takeBackPartials(AcDbObject& object) {

@@ -127,6 +127,27 @@ TEST(Utf8, SizeCountsTheBytesTheEncoderWrites) {
     EXPECT_EQ(platform::Utf8Size(text), 1u + 2u + 3u + 4u + 3u + 3u);
 }
 
+// Long texts of every width, the odd characters at each place of the four-character steps.
+TEST(Utf8, SizeCountsTheBytesOfLongTextsAtEveryOffset) {
+    const std::wstring cyrillic = L"Участок трубопровода 2Ду150, канальная прокладка";
+    std::wstring mixed = cyrillic + L"€ 12,50 м \U0001F525" + cyrillic;
+    mixed += static_cast<wchar_t>(0xD800);
+    mixed += L"abc";
+    mixed += static_cast<wchar_t>(-1);
+    mixed += static_cast<wchar_t>(0x7FF);
+    mixed += static_cast<wchar_t>(0x800);
+    mixed += static_cast<wchar_t>(0xD7FF);
+    mixed += static_cast<wchar_t>(0xE000);
+    mixed += static_cast<wchar_t>(0x110000);
+    mixed += std::wstring(9, L'z');
+    for (const std::wstring& text : {std::wstring(37, L'a'), cyrillic, mixed}) {
+        for (std::size_t from = 0; from <= text.size(); ++from) {
+            const std::wstring_view piece = std::wstring_view(text).substr(from);
+            ASSERT_EQ(platform::Utf8Size(piece), platform::WideToUtf8(piece).size()) << from;
+        }
+    }
+}
+
 TEST(Utf8, StrictDecoderRefusesWhatIsNoSequenceAndMovesOneByte) {
     for (const std::string bytes : {"\x80", "\xC0\xAF", "\xE2\x82", "\xF4\x90\x80\x80", "\xFF"}) {
         std::size_t i = 0;

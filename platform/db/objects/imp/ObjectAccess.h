@@ -40,7 +40,11 @@ public:
         return !object.m_transientReactors.empty();
     }
 
+    // The object's bytes, as long as they are.
     static std::vector<unsigned char> snapshot(const AcDbObject& object, AcDb::FilerType type);
+    // The object's bytes written into `into`, whose storage is reused.
+    static void snapshot(const AcDbObject& object, AcDb::FilerType type,
+                         std::vector<unsigned char>& into);
     static Acad::ErrorStatus restore(AcDbObject& object, const std::vector<unsigned char>& bytes,
                                      AcDb::FilerType type);
     // Takes back, last first, the changes the object noted itself since it was opened.

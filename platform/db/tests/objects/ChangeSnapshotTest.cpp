@@ -153,6 +153,16 @@ TEST_P(ChangeSnapshot, CancelPutsBackTheEntityAsItWasOpened) {
     EXPECT_EQ(State(), before);
 }
 
+TEST_P(ChangeSnapshot, CancelPutsBackTheStateOfItsOwnOpenNotOfAnEarlierOne) {
+    {
+        AcDbEntityPointer entity(id, AcDb::kForWrite);
+        GetParam().change(*entity);
+    }
+    const std::vector<unsigned char> changed = State();
+    ChangeAndCancel(1);
+    EXPECT_EQ(State(), changed);
+}
+
 TEST_P(ChangeSnapshot, UndoPutsBackWhatAGroupOfChangesDid) {
     const std::vector<unsigned char> before = State();
     platform::db::UndoLog& log = db->undoLog();
@@ -174,6 +184,46 @@ TEST_P(ChangeSnapshot, UndoPutsBackWhatAGroupOfChangesDid) {
     EXPECT_EQ(State(), before);
     ASSERT_EQ(log.redo(), Acad::eOk);
     EXPECT_EQ(State(), changed);
+}
+
+class ShrinkingState : public dbtest::DrawingTest {
+protected:
+    ShrinkingState() {
+        dbtest::Register(*db, L"KEST_SAMPLE");
+        id = dbtest::AddEntity(db->modelSpaceId(), new AcDbLine({0, 0, 0}, {1, 1, 0}));
+    }
+
+    void Store(const std::wstring& text) {
+        AcDbEntityPointer entity(id, AcDb::kForWrite);
+        resbuf* items = Items(text.c_str(), 1);
+        entity->setXData(items);
+        acutRelRb(items);
+    }
+
+    std::vector<unsigned char> State() {
+        AcDbEntityPointer entity(id, AcDb::kForRead);
+        platform::db::MemoryDwgFiler out(AcDb::kCopyFiler, db.get());
+        entity->dwgOutFields(&out);
+        return out.bytes();
+    }
+
+    AcDbObjectId id;
+};
+
+// An open keeps the room of the last one's state: a shorter state written into it is the
+// state put back, and a longer one after it too.
+TEST_F(ShrinkingState, EachCancelPutsBackTheStateItsOpenFound) {
+    Store(std::wstring(2000, L'д'));
+    Store(L"короткий");
+    for (const std::wstring& text : {std::wstring(L"иной"), std::wstring(5000, L'e')}) {
+        const std::vector<unsigned char> before = State();
+        AcDbEntity* entity = nullptr;
+        ASSERT_EQ(acdbOpenObject(entity, id, AcDb::kForWrite), Acad::eOk);
+        Move(*entity);
+        ASSERT_EQ(entity->cancel(), Acad::eOk);
+        EXPECT_EQ(State(), before);
+        Store(text);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKind, ChangeSnapshot, ::testing::ValuesIn(Kinds()),

@@ -1,0 +1,22 @@
+#pragma once
+// A block's part measured where a reference places it: the extents its copy, transformed,
+// would have. A line is measured without the copy, through the same arithmetic its own
+// transform and extents use, so both give the same bits; any other kind through the copy.
+
+#include "platform/db/entities/Entity.h"
+
+namespace platform::db {
+
+// False where the copy would refuse the placing or give no extents.
+bool PlacedExtents(const AcDbEntity& part, const AcGeMatrix3d& placing, AcDbExtents& box);
+
+// Whether every entry is finite: a transform with any other is refused.
+bool IsFinite(const AcGeMatrix3d& matrix);
+
+// The line's own placing and measure.
+void PlaceLine(const AcGeMatrix3d& matrix, AcGePoint3d& start, AcGePoint3d& end,
+               AcGeVector3d& normal);
+AcDbExtents LineExtents(const AcGePoint3d& start, const AcGePoint3d& end,
+                        const AcGeVector3d& normal, double thickness);
+
+}  // namespace platform::db
