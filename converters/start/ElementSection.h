@@ -2,13 +2,16 @@
 // The section pattern: a section keeps copies of the appended elements, at fixed addresses in
 // a linked list, and writes their keys in the kind's writing order, element after element, as
 // they are when written: an element changed in place after it was appended writes its change.
+// The elements made in place keep their keys in one store of the section's (KeyStore.h).
 
 #include <iterator>
 #include <list>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "converters/start/KeyStore.h"
 #include "converters/start/StartBaseObject.h"
 
 namespace start {
@@ -17,6 +20,19 @@ template <class Element>
 class TElementSect : public CStartBaseObject {
 public:
     TElementSect() : CStartBaseObject(Element::Kind().Type()) {}
+    // A copy's elements keep their keys apart from the source's store, which may go first or
+    // be filled on another thread.
+    TElementSect(const TElementSect& other)
+        : CStartBaseObject(other), m_elements(other.m_elements) {}
+    TElementSect& operator=(const TElementSect& other) {
+        if (this != &other) {
+            CStartBaseObject::operator=(other);
+            m_elements = other.m_elements;
+        }
+        return *this;
+    }
+    TElementSect(TElementSect&&) = default;
+    TElementSect& operator=(TElementSect&&) = default;
 
     bool Init() override {
         AddVersionNames(Element::Kind().SectionNames());
@@ -33,7 +49,12 @@ public:
     }
 
     // A fresh element at the end, to be filled where it stays.
-    Element& AppendNew() { return m_elements.emplace_back(); }
+    Element& AppendNew() {
+        if (!m_store) m_store = std::make_shared<KeyStore>();
+        Element& element = m_elements.emplace_back();
+        element.KeepKeysIn(m_store);
+        return element;
+    }
 
     const std::list<Element>& GetList() const { return m_elements; }
     // The elements to change in place.
@@ -79,6 +100,8 @@ private:
         }
     }
 
+    // Made with the first element made in place; each element holding keys there holds it too.
+    std::shared_ptr<KeyStore> m_store;
     std::list<Element> m_elements;
 };
 
