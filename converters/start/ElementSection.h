@@ -2,7 +2,8 @@
 // The section pattern: a section keeps copies of the appended elements, at fixed addresses in
 // a linked list, and writes their keys in the kind's writing order, element after element, as
 // they are when written: an element changed in place after it was appended writes its change.
-// The elements made in place keep their keys in one store of the section's (KeyStore.h).
+// The list's nodes, and the keys of the elements made in place, lie in one store of the
+// section's (KeyStore.h).
 
 #include <iterator>
 #include <list>
@@ -17,11 +18,14 @@
 namespace start {
 
 template <class Element>
+using ElementList = std::list<Element, StoreAllocator<Element>>;
+
+template <class Element>
 class TElementSect : public CStartBaseObject {
 public:
     TElementSect() : CStartBaseObject(Element::Kind().Type()) {}
-    // A copy's elements keep their keys apart from the source's store, which may go first or
-    // be filled on another thread.
+    // A copy's elements lie apart from the source's store, which may go first or be filled on
+    // another thread.
     TElementSect(const TElementSect& other)
         : CStartBaseObject(other), m_elements(other.m_elements) {}
     TElementSect& operator=(const TElementSect& other) {
@@ -50,15 +54,14 @@ public:
 
     // A fresh element at the end, to be filled where it stays.
     Element& AppendNew() {
-        if (!m_store) m_store = std::make_shared<KeyStore>();
         Element& element = m_elements.emplace_back();
-        element.KeepKeysIn(m_store);
+        element.KeepKeysIn(m_elements.get_allocator().Store());
         return element;
     }
 
-    const std::list<Element>& GetList() const { return m_elements; }
-    // The elements to change in place.
-    std::list<Element>& GetList4M() { return m_elements; }
+    const ElementList<Element>& GetList() const { return m_elements; }
+    // The elements to change in place; not to be spliced into another section's list.
+    ElementList<Element>& GetList4M() { return m_elements; }
 
     // Every key of every element, in writing order.
     void GetItems(std::vector<const CStartTag*>& items) const override {
@@ -100,9 +103,7 @@ private:
         }
     }
 
-    // Made with the first element made in place; each element holding keys there holds it too.
-    std::shared_ptr<KeyStore> m_store;
-    std::list<Element> m_elements;
+    ElementList<Element> m_elements;
 };
 
 }  // namespace start

@@ -127,4 +127,24 @@ TEST(StartKeyStore, KeysHeldStayInPlaceAsLaterElementsFillTheStore) {
     }
 }
 
+TEST(StartKeyStore, SectionsMovedKeepTheirElementsAndTheOnesMovedFromTakeNewOnes) {
+    auto source = std::make_unique<start::CPipeLotSect>();
+    for (int at = 0; at < 300; ++at)
+        source->AppendNew().SetMaterial(L"Труба " + std::to_wstring(at));
+    start::CPipeLotSect taken(std::move(*source));
+    source->AppendNew().SetSnode(L"1");
+    start::CPipeLotSect assigned;
+    assigned.AppendNew().SetSnode(L"2");
+    assigned = std::move(taken);
+    taken.AppendNew().SetSnode(L"3");
+    source.reset();
+    Churn();
+    ASSERT_EQ(assigned.GetList().size(), 300u);
+    int at = 0;
+    for (const start::CPipeLot& lot : assigned.GetList())
+        EXPECT_EQ(lot.GetMaterial(), L"Труба " + std::to_wstring(at++));
+    ASSERT_EQ(taken.GetList().size(), 1u);
+    EXPECT_EQ(taken.GetList().front().GetSnode(), L"3");
+}
+
 }  // namespace
