@@ -17,6 +17,8 @@ public:
     KeyStore() = default;
     KeyStore(const KeyStore&) = delete;
     KeyStore& operator=(const KeyStore&) = delete;
+    // The largest chunks are kept for the thread's next stores (SpareChunks).
+    ~KeyStore();
 
     // Room for `bytes`, aligned for any key; it stays until the store goes.
     void* Allocate(std::size_t bytes) {
@@ -35,15 +37,10 @@ private:
     static constexpr std::size_t kFirstChunk = 4096;
     static constexpr std::size_t kLargestChunk = 65536;
 
-    void NewChunk(std::size_t bytes) {
-        const std::size_t size = std::max(bytes, m_nextChunk);
-        m_chunks.push_back(std::make_unique_for_overwrite<std::byte[]>(size));
-        m_free = m_chunks.back().get();
-        m_left = size;
-        m_nextChunk = std::min(m_nextChunk * 2, kLargestChunk);
-    }
+    void NewChunk(std::size_t bytes);
 
     std::vector<std::unique_ptr<std::byte[]>> m_chunks;
+    std::vector<std::size_t> m_sizes;
     std::byte* m_free = nullptr;
     std::size_t m_left = 0;
     std::size_t m_nextChunk = kFirstChunk;

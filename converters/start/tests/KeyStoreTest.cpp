@@ -8,6 +8,7 @@
 #include <memory>
 #include <numeric>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -145,6 +146,23 @@ TEST(StartKeyStore, SectionsMovedKeepTheirElementsAndTheOnesMovedFromTakeNewOnes
         EXPECT_EQ(lot.GetMaterial(), L"Труба " + std::to_wstring(at++));
     ASSERT_EQ(taken.GetList().size(), 1u);
     EXPECT_EQ(taken.GetList().front().GetSnode(), L"3");
+}
+
+// A thread keeps the chunks of the stores it lets go for its next ones: models let go on
+// another thread than the one that built them, and built again on both, save as before.
+TEST(StartKeyStore, ModelsLetGoOnAnotherThreadLeaveBothThreadsBuildingRight) {
+    const std::string expected = Saved(*BuiltInPlace(31, 400));
+    std::unique_ptr<start::CSTARTModel> fromWorker;
+    std::thread([&] { fromWorker = BuiltInPlace(31, 400); }).join();
+    auto fromMain = BuiltInPlace(31, 400);
+    std::string savedOnWorker;
+    std::thread([&] {
+        fromMain.reset();
+        savedOnWorker = Saved(*BuiltInPlace(31, 400));
+    }).join();
+    fromWorker.reset();
+    EXPECT_EQ(savedOnWorker, expected);
+    EXPECT_EQ(Saved(*BuiltInPlace(31, 400)), expected);
 }
 
 }  // namespace
