@@ -26,9 +26,12 @@ public:
     CKindElement& operator=(CKindElement&& other) noexcept;
     ~CKindElement() override;
 
-    // Makes the keys reached from here on in `store`, shared with the section's other elements;
-    // for a fresh element, before any key is made.
-    void KeepKeysIn(std::shared_ptr<KeyStore> store) { m_store = std::move(store); }
+    // Makes the keys in `store`, shared with the section's other elements. An element that has
+    // made keys already keeps them, and the rest, on the heap: a block is given back where it
+    // came from.
+    void KeepKeysIn(std::shared_ptr<KeyStore> store) {
+        if (m_keys == nullptr && m_moreKeys == nullptr) m_store = std::move(store);
+    }
 
     // Registers every own key's names in table order; true (the kinds' version texts are fixed).
     bool Init();
