@@ -23,11 +23,11 @@ using ElementList = std::list<Element, StoreAllocator<Element>>;
 template <class Element>
 class TElementSect : public CStartBaseObject {
 public:
-    TElementSect() : CStartBaseObject(Element::Kind().Type()) {}
+    TElementSect() : CStartBaseObject(Element::Kind().Type()), m_store(StoreOfList()) {}
     // A copy's elements lie apart from the source's store, which may go first or be filled on
     // another thread.
     TElementSect(const TElementSect& other)
-        : CStartBaseObject(other), m_elements(other.m_elements) {}
+        : CStartBaseObject(other), m_elements(other.m_elements), m_store(StoreOfList()) {}
     TElementSect& operator=(const TElementSect& other) {
         if (this != &other) {
             CStartBaseObject::operator=(other);
@@ -55,7 +55,7 @@ public:
     // A fresh element at the end, to be filled where it stays.
     Element& AppendNew() {
         Element& element = m_elements.emplace_back();
-        element.KeepKeysIn(m_elements.get_allocator().Store());
+        element.KeepKeysIn(*m_store);
         return element;
     }
 
@@ -103,7 +103,12 @@ private:
         }
     }
 
+    KeyStore* StoreOfList() const { return m_elements.get_allocator().Store().get(); }
+
     ElementList<Element> m_elements;
+    // The list's store, found once: an allocator is handed out only as a copy. A move takes it
+    // with the list's allocator; a copy assignment keeps both.
+    KeyStore* m_store;
 };
 
 }  // namespace start

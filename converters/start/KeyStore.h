@@ -12,7 +12,9 @@
 
 namespace start {
 
-class KeyStore {
+// Always owned through a shared_ptr (StoreAllocator makes it), so that an element moved out of
+// its list can hold it.
+class KeyStore : public std::enable_shared_from_this<KeyStore> {
 public:
     KeyStore() = default;
     KeyStore(const KeyStore&) = delete;

@@ -81,12 +81,14 @@ void CKindElement::CopyKeysOf(const CKindElement& other) {
 }
 
 // The source is left with no keys, as a fresh element of its kind; its blocks go with their
-// store.
+// store, which the element then holds.
 void CKindElement::TakeKeysOf(CKindElement& other) noexcept {
     ReleaseKeys();
     m_keys = std::exchange(other.m_keys, nullptr);
     m_moreKeys = std::exchange(other.m_moreKeys, nullptr);
-    m_store = std::move(other.m_store);
+    m_store = std::exchange(other.m_store, nullptr);
+    m_heldStore = std::move(other.m_heldStore);
+    if (m_store != nullptr && !m_heldStore) m_heldStore = m_store->shared_from_this();
     m_made = std::exchange(other.m_made, 0);
     m_firstRoom = std::exchange(other.m_firstRoom, 0);
     m_slots = other.m_slots;

@@ -26,11 +26,11 @@ public:
     CKindElement& operator=(CKindElement&& other) noexcept;
     ~CKindElement() override;
 
-    // Makes the keys in `store`, shared with the section's other elements. An element that has
-    // made keys already keeps them, and the rest, on the heap: a block is given back where it
-    // came from.
-    void KeepKeysIn(std::shared_ptr<KeyStore> store) {
-        if (m_keys == nullptr && m_moreKeys == nullptr) m_store = std::move(store);
+    // Makes the keys in `store`, which the section's list keeps for as long as the element lies
+    // in it. An element that has made keys already keeps them, and the rest, on the heap: a
+    // block is given back where it came from.
+    void KeepKeysIn(KeyStore& store) {
+        if (m_keys == nullptr && m_moreKeys == nullptr) m_store = &store;
     }
 
     // Registers every own key's names in table order; true (the kinds' version texts are fixed).
@@ -157,8 +157,10 @@ private:
     // Neither ever grows past its room, so no key moves.
     mutable CStartTag* m_keys = nullptr;
     mutable CStartTag* m_moreKeys = nullptr;
-    // Where the blocks lie; null for the heap, block by block.
-    std::shared_ptr<KeyStore> m_store;
+    // Where the blocks lie; null for the heap, block by block. Held once the blocks have moved
+    // to an element that may outlive the list (none is held in the build: no count to keep).
+    KeyStore* m_store = nullptr;
+    std::shared_ptr<KeyStore> m_heldStore;
     // Per row, one more than its key's place in the two blocks together; 0 for a key not made.
     mutable std::array<std::uint8_t, kMaxKindRows> m_slots{};
 };
