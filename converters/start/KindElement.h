@@ -43,8 +43,8 @@ public:
     // bytes, which may straddle two cache lines.
     void PrefetchKeys() const {
         const auto prefetch = [](const CStartTag* keys, std::size_t count) {
-            for (std::size_t at = 0; at < count; ++at) {
-                const char* bytes = reinterpret_cast<const char*>(keys + at);
+            for (const CStartTag* key = keys; key != keys + count; ++key) {
+                const char* bytes = reinterpret_cast<const char*>(key);
                 __builtin_prefetch(bytes);
                 __builtin_prefetch(bytes + 31);
             }
@@ -56,7 +56,7 @@ public:
     // whether none did. A key never reached is undefined and writes nothing.
     template <class Visit>
     bool VisitWritten(Visit visit) const {
-        if (m_holdsKeys || MoreCount() != 0)
+        if (m_holdsKeys || m_made > m_firstRoom)
             return VisitWrittenBy([this](std::size_t row) { return MadeKey(row); }, visit);
         // Most elements hold all their keys in the first block: a save finds each by its slot
         // alone.
