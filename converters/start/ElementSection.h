@@ -2,21 +2,41 @@
 // The section pattern: a section keeps copies of the appended elements, at fixed addresses in
 // a linked list, and writes their keys in the kind's writing order, element after element, as
 // they are when written: an element changed in place after it was appended writes its change.
+// The list's nodes, and the keys of the elements made in place, lie in one store of the
+// section's (KeyStore.h).
 
 #include <iterator>
 #include <list>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "converters/start/KeyStore.h"
 #include "converters/start/StartBaseObject.h"
 
 namespace start {
 
 template <class Element>
+using ElementList = std::list<Element, StoreAllocator<Element>>;
+
+template <class Element>
 class TElementSect : public CStartBaseObject {
 public:
-    TElementSect() : CStartBaseObject(Element::Kind().Type()) {}
+    TElementSect() : CStartBaseObject(Element::Kind().Type()), m_store(StoreOfList()) {}
+    // A copy's elements lie apart from the source's store, which may go first or be filled on
+    // another thread.
+    TElementSect(const TElementSect& other)
+        : CStartBaseObject(other), m_elements(other.m_elements), m_store(StoreOfList()) {}
+    TElementSect& operator=(const TElementSect& other) {
+        if (this != &other) {
+            CStartBaseObject::operator=(other);
+            m_elements = other.m_elements;
+        }
+        return *this;
+    }
+    TElementSect(TElementSect&&) = default;
+    TElementSect& operator=(TElementSect&&) = default;
 
     bool Init() override {
         AddVersionNames(Element::Kind().SectionNames());
@@ -33,11 +53,15 @@ public:
     }
 
     // A fresh element at the end, to be filled where it stays.
-    Element& AppendNew() { return m_elements.emplace_back(); }
+    Element& AppendNew() {
+        Element& element = m_elements.emplace_back();
+        element.KeepKeysIn(*m_store);
+        return element;
+    }
 
-    const std::list<Element>& GetList() const { return m_elements; }
-    // The elements to change in place.
-    std::list<Element>& GetList4M() { return m_elements; }
+    const ElementList<Element>& GetList() const { return m_elements; }
+    // The elements to change in place; not to be spliced into another section's list.
+    ElementList<Element>& GetList4M() { return m_elements; }
 
     // Every key of every element, in writing order.
     void GetItems(std::vector<const CStartTag*>& items) const override {
@@ -79,7 +103,12 @@ private:
         }
     }
 
-    std::list<Element> m_elements;
+    KeyStore* StoreOfList() const { return m_elements.get_allocator().Store().get(); }
+
+    ElementList<Element> m_elements;
+    // The list's store, found once: an allocator is handed out only as a copy. A move takes it
+    // with the list's allocator; a copy assignment keeps both.
+    KeyStore* m_store;
 };
 
 }  // namespace start

@@ -1,6 +1,7 @@
 #include "converters/start/KindElement.h"
 
 #include <algorithm>
+#include <new>
 
 namespace start {
 
@@ -21,10 +22,11 @@ CKindElement::CKindElement(const CKindElement& other)
 CKindElement& CKindElement::operator=(const CKindElement& other) {
     if (this == &other) return *this;
     CBaseData::operator=(other);
+    // The keys first: the blocks given back are measured by the element's own kind.
+    CopyKeysOf(other);
     m_kind = other.m_kind;
     m_holdsKeys = other.m_holdsKeys;
     m_named = other.m_named;
-    CopyKeysOf(other);
     return *this;
 }
 
@@ -39,42 +41,80 @@ CKindElement::CKindElement(CKindElement&& other) noexcept
 CKindElement& CKindElement::operator=(CKindElement&& other) noexcept {
     if (this == &other) return *this;
     CBaseData::operator=(std::move(other));
+    TakeKeysOf(other);
     m_kind = other.m_kind;
     m_holdsKeys = other.m_holdsKeys;
     m_named = other.m_named;
-    TakeKeysOf(other);
     return *this;
 }
 
-CKindElement::~CKindElement() = default;
+CKindElement::~CKindElement() { ReleaseKeys(); }
 
 // The copy holds its source's keys in one block, in the same places, with the room of a
 // fresh element's first block when that is more. Made apart first: a copy that fails to
-// allocate leaves the element's keys as they were.
+// allocate leaves the element's keys as they were. The block comes from the element's own
+// store, never from the source's, which may go first.
 void CKindElement::CopyKeysOf(const CKindElement& other) {
-    KeyBlock keys;
+    CStartTag* keys = nullptr;
     std::uint8_t room = 0;
     if (other.m_made != 0) {
-        room = static_cast<std::uint8_t>(std::max<std::size_t>(other.m_made, m_kind->KeyRoom()));
-        keys.reserve(room);
-        keys.insert(keys.end(), other.m_keys.begin(), other.m_keys.end());
-        keys.insert(keys.end(), other.m_moreKeys.begin(), other.m_moreKeys.end());
+        room =
+            static_cast<std::uint8_t>(std::max<std::size_t>(other.m_made, other.m_kind->KeyRoom()));
+        keys = NewBlock(room);
+        std::size_t copied = 0;
+        try {
+            for (; copied < other.FirstCount(); ++copied)
+                new (keys + copied) CStartTag(other.m_keys[copied]);
+            for (std::size_t at = 0; at < other.MoreCount(); ++at, ++copied)
+                new (keys + copied) CStartTag(other.m_moreKeys[at]);
+        } catch (...) {
+            for (std::size_t at = 0; at < copied; ++at) keys[at].CStartTag::~CStartTag();
+            FreeBlock(keys, room);
+            throw;
+        }
     }
-    m_keys = std::move(keys);
-    m_moreKeys = KeyBlock();
+    ReleaseKeys();
+    m_keys = keys;
     m_made = other.m_made;
     m_firstRoom = room;
     m_slots = other.m_slots;
 }
 
-// The source is left with no keys, as a fresh element of its kind.
+// The source is left with no keys, as a fresh element of its kind; its blocks go with their
+// store, which the element then holds.
 void CKindElement::TakeKeysOf(CKindElement& other) noexcept {
-    m_keys = std::exchange(other.m_keys, KeyBlock());
-    m_moreKeys = std::exchange(other.m_moreKeys, KeyBlock());
+    ReleaseKeys();
+    m_keys = std::exchange(other.m_keys, nullptr);
+    m_moreKeys = std::exchange(other.m_moreKeys, nullptr);
+    m_store = std::exchange(other.m_store, nullptr);
+    m_heldStore = std::move(other.m_heldStore);
+    if (m_store != nullptr && !m_heldStore) m_heldStore = m_store->shared_from_this();
     m_made = std::exchange(other.m_made, 0);
     m_firstRoom = std::exchange(other.m_firstRoom, 0);
     m_slots = other.m_slots;
     other.m_slots.fill(0);
+}
+
+// Each key is destroyed as exactly a key: a block holds no other class.
+void CKindElement::ReleaseKeys() noexcept {
+    for (std::size_t at = 0; at < FirstCount(); ++at) m_keys[at].CStartTag::~CStartTag();
+    for (std::size_t at = 0; at < MoreCount(); ++at) m_moreKeys[at].CStartTag::~CStartTag();
+    if (m_keys != nullptr) FreeBlock(m_keys, m_firstRoom);
+    if (m_moreKeys != nullptr) FreeBlock(m_moreKeys, MoreRoom());
+    m_keys = nullptr;
+    m_moreKeys = nullptr;
+    m_made = 0;
+    m_firstRoom = 0;
+    m_slots.fill(0);
+}
+
+CStartTag* CKindElement::NewBlock(std::size_t room) const {
+    if (m_store) return static_cast<CStartTag*>(m_store->Allocate(room * sizeof(CStartTag)));
+    return std::allocator<CStartTag>().allocate(room);
+}
+
+void CKindElement::FreeBlock(CStartTag* block, std::size_t room) const noexcept {
+    if (!m_store) std::allocator<CStartTag>().deallocate(block, room);
 }
 
 bool CKindElement::Init() {
@@ -95,17 +135,19 @@ const CStartTag& CKindElement::MakeKey(std::size_t row) const {
     // they are.
     if (m_made == m_firstRoom) {
         if (m_firstRoom == 0) {
-            m_firstRoom = static_cast<std::uint8_t>(m_kind->KeyRoom());
-            m_keys.reserve(m_firstRoom);
-        } else if (m_moreKeys.capacity() == 0) {
-            m_moreKeys.reserve(m_kind->RowCount() - m_firstRoom);
+            const std::size_t room = m_kind->KeyRoom();
+            m_keys = NewBlock(room);
+            m_firstRoom = static_cast<std::uint8_t>(room);
+        } else if (m_moreKeys == nullptr) {
+            m_moreKeys = NewBlock(MoreRoom());
         }
     }
-    KeyBlock& block = m_made < m_firstRoom ? m_keys : m_moreKeys;
-    block.emplace_back(m_named ? m_kind->Named(row) : m_kind->Unnamed(row));
+    CStartTag* const key =
+        m_made < m_firstRoom ? m_keys + m_made : m_moreKeys + (m_made - m_firstRoom);
+    new (key) CStartTag(m_named ? m_kind->Named(row) : m_kind->Unnamed(row));
     m_slots[row] = ++m_made;
     m_kind->NoteKeysMade(m_made);
-    return block.back();
+    return *key;
 }
 
 void CKindElement::GetItems(std::vector<const CStartTag*>& items) const {

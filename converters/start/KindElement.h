@@ -13,23 +13,10 @@
 #include <vector>
 
 #include "converters/start/BaseData.h"
+#include "converters/start/KeyStore.h"
 #include "converters/start/KindTable.h"
 
 namespace start {
-
-// Storage for objects of exactly `T`, never of a class derived from it, which are therefore
-// destroyed without the virtual call: an element frees one key for each row of its kind.
-template <class T>
-struct ExactTypeAllocator : std::allocator<T> {
-    template <class U>
-    struct rebind {
-        using other = ExactTypeAllocator<U>;
-    };
-    ExactTypeAllocator() = default;
-    template <class U>
-    ExactTypeAllocator(const ExactTypeAllocator<U>&) noexcept {}
-    void destroy(T* object) noexcept { object->T::~T(); }
-};
 
 class CKindElement : public CBaseData {
 public:
@@ -38,6 +25,13 @@ public:
     CKindElement(CKindElement&& other) noexcept;
     CKindElement& operator=(CKindElement&& other) noexcept;
     ~CKindElement() override;
+
+    // Makes the keys in `store`, which the section's list keeps for as long as the element lies
+    // in it. An element that has made keys already keeps them, and the rest, on the heap: a
+    // block is given back where it came from.
+    void KeepKeysIn(KeyStore& store) {
+        if (m_keys == nullptr && m_moreKeys == nullptr) m_store = &store;
+    }
 
     // Registers every own key's names in table order; true (the kinds' version texts are fixed).
     bool Init();
@@ -48,23 +42,25 @@ public:
     // Asks for the keys' memory ahead of a walk over them: a save reads each key's first 32
     // bytes, which may straddle two cache lines.
     void PrefetchKeys() const {
-        for (const KeyBlock* block : {&m_keys, &m_moreKeys}) {
-            for (const CStartTag& key : *block) {
-                const char* bytes = reinterpret_cast<const char*>(&key);
+        const auto prefetch = [](const CStartTag* keys, std::size_t count) {
+            for (const CStartTag* key = keys; key != keys + count; ++key) {
+                const char* bytes = reinterpret_cast<const char*>(key);
                 __builtin_prefetch(bytes);
                 __builtin_prefetch(bytes + 31);
             }
-        }
+        };
+        prefetch(m_keys, FirstCount());
+        prefetch(m_moreKeys, MoreCount());
     }
     // Hands the keys made so far to `visit` in the kind's writing order until it says false;
     // whether none did. A key never reached is undefined and writes nothing.
     template <class Visit>
     bool VisitWritten(Visit visit) const {
-        if (m_holdsKeys || !m_moreKeys.empty())
+        if (m_holdsKeys || m_made > m_firstRoom)
             return VisitWrittenBy([this](std::size_t row) { return MadeKey(row); }, visit);
         // Most elements hold all their keys in the first block: a save finds each by its slot
         // alone.
-        const CStartTag* const keys = m_keys.data();
+        const CStartTag* const keys = m_keys;
         const std::uint8_t* const slots = m_slots.data();
         return VisitWrittenBy(
             [keys, slots](std::size_t row) -> const CStartTag* {
@@ -124,6 +120,10 @@ private:
         return true;
     }
     void AppendInOrder(const KeyOrder& order, std::vector<const CStartTag*>& keys) const;
+    // The keys in the first block and in the second.
+    std::size_t FirstCount() const { return m_made < m_firstRoom ? m_made : m_firstRoom; }
+    std::size_t MoreCount() const { return m_made - FirstCount(); }
+    std::size_t MoreRoom() const { return m_kind->RowCount() - m_firstRoom; }
     // The key of the row, held or made; null when not made yet.
     const CStartTag* MadeKey(std::size_t row) const {
         if (m_holdsKeys)
@@ -140,8 +140,11 @@ private:
     const CStartTag& MakeKey(std::size_t row) const;
     void CopyKeysOf(const CKindElement& other);
     void TakeKeysOf(CKindElement& other) noexcept;
-
-    using KeyBlock = std::vector<CStartTag, ExactTypeAllocator<CStartTag>>;
+    // Destroys the keys and gives their blocks back, leaving none.
+    void ReleaseKeys() noexcept;
+    // Room for `room` keys, in the store or else on the heap.
+    CStartTag* NewBlock(std::size_t room) const;
+    void FreeBlock(CStartTag* block, std::size_t room) const noexcept;
 
     const KindTable* m_kind;
     bool m_holdsKeys = false;
@@ -152,8 +155,12 @@ private:
     // The keys in the order first reached. The first block has the room the kind's elements
     // have needed so far; once it is full, the second has room for the rest of the rows.
     // Neither ever grows past its room, so no key moves.
-    mutable KeyBlock m_keys;
-    mutable KeyBlock m_moreKeys;
+    mutable CStartTag* m_keys = nullptr;
+    mutable CStartTag* m_moreKeys = nullptr;
+    // Where the blocks lie; null for the heap, block by block. Held once the blocks have moved
+    // to an element that may outlive the list (none is held in the build: no count to keep).
+    KeyStore* m_store = nullptr;
+    std::shared_ptr<KeyStore> m_heldStore;
     // Per row, one more than its key's place in the two blocks together; 0 for a key not made.
     mutable std::array<std::uint8_t, kMaxKindRows> m_slots{};
 };

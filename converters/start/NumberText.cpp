@@ -18,10 +18,11 @@ std::size_t WrittenFromMillionths(double x, char* buffer) {
     constexpr double kMargin = 1.0 / 64.0;
     const double scaled = std::fabs(x) * 1e6;
     if (!(scaled < kLimit)) return 0;
-    const double whole = std::floor(scaled);
-    const double fraction = scaled - whole;
+    // Truncation is the floor of a positive value, without a call for it.
+    const auto whole = static_cast<std::uint64_t>(scaled);
+    const double fraction = scaled - static_cast<double>(whole);
     if (std::fabs(fraction - 0.5) < kMargin) return 0;
-    const auto millionths = static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1 : 0);
+    const std::uint64_t millionths = whole + (fraction > 0.5 ? 1 : 0);
     char* out = buffer;
     if (x < 0.0) *out++ = '-';
     out = std::to_chars(out, buffer + kNumberTextRoom, millionths / 1000000).ptr;
@@ -42,9 +43,17 @@ std::size_t WrittenFromMillionths(double x, char* buffer) {
 }  // namespace
 
 std::string_view DoubleChars(double x, char* buffer) {
-    if (std::fabs(x) < 1e-9) {
+    if (WritesAsZero(x)) {
         buffer[0] = '0';
         return {buffer, 1};
+    }
+    const double magnitude = std::fabs(x);
+    // A whole value, as most of a model's are, prints as its integer's digits.
+    if (constexpr double kWholeLimit = 1e18; magnitude < kWholeLimit) {
+        if (const auto whole = static_cast<std::int64_t>(x); static_cast<double>(whole) == x) {
+            const auto result = std::to_chars(buffer, buffer + kNumberTextRoom, whole);
+            return {buffer, static_cast<std::size_t>(result.ptr - buffer)};
+        }
     }
     if (const std::size_t size = WrittenFromMillionths(x, buffer); size != 0) return {buffer, size};
     // to_chars never consults the locale.

@@ -1,6 +1,7 @@
 #pragma once
 // The text of a real value in the START file.
 
+#include <cmath>
 #include <string>
 #include <string_view>
 
@@ -8,6 +9,9 @@ namespace start {
 
 // Room for any number's text: the largest double needs 309 integer digits.
 inline constexpr std::size_t kNumberTextRoom = 400;
+
+// Whether a real writes as "0": most of a model's do.
+inline bool WritesAsZero(double x) { return std::fabs(x) < 1e-9; }
 
 // "0" when |x| < 1e-9, else "%.6f" with a point whatever the process locale, trailing zeros
 // and then the point cut: 2.0 gives "2", 0.1234567 "0.123457", -1e-7 "-0".

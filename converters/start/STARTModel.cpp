@@ -110,183 +110,183 @@ const std::list<CTCycle>& CSTARTModel::GetTHistoryList() const {
 }
 CTHistorySect& CSTARTModel::GetTHistorySect4M() { return std::get<CTHistorySect>(m_data->objects); }
 
-const std::list<CPipeLot>& CSTARTModel::GetLotPartList() const {
+const ElementList<CPipeLot>& CSTARTModel::GetLotPartList() const {
     return std::get<CPipeLotSect>(m_data->objects).GetList();
 }
 CPipeLotSect& CSTARTModel::GetPipeLot4M() { return std::get<CPipeLotSect>(m_data->objects); }
-const std::list<CRigidElement>& CSTARTModel::GetRigidElementList() const {
+const ElementList<CRigidElement>& CSTARTModel::GetRigidElementList() const {
     return std::get<CRigidElementSect>(m_data->objects).GetList();
 }
 CRigidElementSect& CSTARTModel::GetRigidElementSect4M() {
     return std::get<CRigidElementSect>(m_data->objects);
 }
-const std::list<CBend>& CSTARTModel::GetBendList() const {
+const ElementList<CBend>& CSTARTModel::GetBendList() const {
     return std::get<CBendSect>(m_data->objects).GetList();
 }
 CBendSect& CSTARTModel::GetBendSect4M() { return std::get<CBendSect>(m_data->objects); }
-const std::list<CCurvePipe>& CSTARTModel::GetCurvePipeList() const {
+const ElementList<CCurvePipe>& CSTARTModel::GetCurvePipeList() const {
     return std::get<CCurvePipeSect>(m_data->objects).GetList();
 }
 CCurvePipeSect& CSTARTModel::GetCurvePipeSect4M() {
     return std::get<CCurvePipeSect>(m_data->objects);
 }
-const std::list<CCurvePipe2>& CSTARTModel::GetCurvePipe2List() const {
+const ElementList<CCurvePipe2>& CSTARTModel::GetCurvePipe2List() const {
     return std::get<CCurvePipe2Sect>(m_data->objects).GetList();
 }
 CCurvePipe2Sect& CSTARTModel::GetCurvePipe2Sect4M() {
     return std::get<CCurvePipe2Sect>(m_data->objects);
 }
-const std::list<CMiterJoint>& CSTARTModel::GetMiterJointList() const {
+const ElementList<CMiterJoint>& CSTARTModel::GetMiterJointList() const {
     return std::get<CMiterJointSect>(m_data->objects).GetList();
 }
 CMiterJointSect& CSTARTModel::GetMiterJointSect4M() {
     return std::get<CMiterJointSect>(m_data->objects);
 }
-const std::list<CStBranch>& CSTARTModel::GetStBranchList() const {
+const ElementList<CStBranch>& CSTARTModel::GetStBranchList() const {
     return std::get<CStBranchSect>(m_data->objects).GetList();
 }
 CStBranchSect& CSTARTModel::GetStBranchSect4M() { return std::get<CStBranchSect>(m_data->objects); }
-const std::list<CWeldBranch>& CSTARTModel::GetWeldBranchList() const {
+const ElementList<CWeldBranch>& CSTARTModel::GetWeldBranchList() const {
     return std::get<CWeldBranchSect>(m_data->objects).GetList();
 }
 CWeldBranchSect& CSTARTModel::GetWeldBranchSectM() {
     return std::get<CWeldBranchSect>(m_data->objects);
 }
-const std::list<CStubin>& CSTARTModel::GetStubinList() const {
+const ElementList<CStubin>& CSTARTModel::GetStubinList() const {
     return std::get<CStubinSect>(m_data->objects).GetList();
 }
 CStubinSect& CSTARTModel::GetStubinSect4M() { return std::get<CStubinSect>(m_data->objects); }
-const std::list<CNSBranch>& CSTARTModel::GetNSBranchList() const {
+const ElementList<CNSBranch>& CSTARTModel::GetNSBranchList() const {
     return std::get<CNSBranchSect>(m_data->objects).GetList();
 }
 CNSBranchSect& CSTARTModel::GetNSBranchSectM() { return std::get<CNSBranchSect>(m_data->objects); }
-const std::list<CArmature>& CSTARTModel::GetArmatureList() const {
+const ElementList<CArmature>& CSTARTModel::GetArmatureList() const {
     return std::get<CArmatureSect>(m_data->objects).GetList();
 }
 CArmatureSect& CSTARTModel::GetArmatureSect4M() { return std::get<CArmatureSect>(m_data->objects); }
-const std::list<CFlange>& CSTARTModel::GetFlangeList() const {
+const ElementList<CFlange>& CSTARTModel::GetFlangeList() const {
     return std::get<CFlangeSect>(m_data->objects).GetList();
 }
 CFlangeSect& CSTARTModel::GetFlangeSect4M() { return std::get<CFlangeSect>(m_data->objects); }
-const std::list<CGimbal>& CSTARTModel::GetGimbalList() const {
+const ElementList<CGimbal>& CSTARTModel::GetGimbalList() const {
     return std::get<CGimbalSect>(m_data->objects).GetList();
 }
 CGimbalSect& CSTARTModel::GetGimbalSect4M() { return std::get<CGimbalSect>(m_data->objects); }
-const std::list<CSHCompensator>& CSTARTModel::GetSHCompensatorList() const {
+const ElementList<CSHCompensator>& CSTARTModel::GetSHCompensatorList() const {
     return std::get<CSHCompensatorSect>(m_data->objects).GetList();
 }
 CSHCompensatorSect& CSTARTModel::GetSHCompensatorSect4M() {
     return std::get<CSHCompensatorSect>(m_data->objects);
 }
-const std::list<CExpantionJoint>& CSTARTModel::GetExpantionJointList() const {
+const ElementList<CExpantionJoint>& CSTARTModel::GetExpantionJointList() const {
     return std::get<CExpantionJointSect>(m_data->objects).GetList();
 }
 CExpantionJointSect& CSTARTModel::GetExpantionJointSectM() {
     return std::get<CExpantionJointSect>(m_data->objects);
 }
-const std::list<CAxialExpGlands>& CSTARTModel::GetAxialExpGlandsList() const {
+const ElementList<CAxialExpGlands>& CSTARTModel::GetAxialExpGlandsList() const {
     return std::get<CAxialExpGlandsSect>(m_data->objects).GetList();
 }
 CAxialExpGlandsSect& CSTARTModel::GetAxialExpGlandsSect4M() {
     return std::get<CAxialExpGlandsSect>(m_data->objects);
 }
-const std::list<CNSCompensator>& CSTARTModel::GetNSCompensatorList() const {
+const ElementList<CNSCompensator>& CSTARTModel::GetNSCompensatorList() const {
     return std::get<CNSCompensatorSect>(m_data->objects).GetList();
 }
 CNSCompensatorSect& CSTARTModel::GetNSCompensatorSect4M() {
     return std::get<CNSCompensatorSect>(m_data->objects);
 }
-const std::list<CCap>& CSTARTModel::GetCapList() const {
+const ElementList<CCap>& CSTARTModel::GetCapList() const {
     return std::get<CCapSect>(m_data->objects).GetList();
 }
 CCapSect& CSTARTModel::GetCapSect4M() { return std::get<CCapSect>(m_data->objects); }
-const std::list<CReducer>& CSTARTModel::GetReducerList() const {
+const ElementList<CReducer>& CSTARTModel::GetReducerList() const {
     return std::get<CReducerSect>(m_data->objects).GetList();
 }
 CReducerSect& CSTARTModel::GetReducerSect4M() { return std::get<CReducerSect>(m_data->objects); }
-const std::list<CReducerExc>& CSTARTModel::GetReducerExcList() const {
+const ElementList<CReducerExc>& CSTARTModel::GetReducerExcList() const {
     return std::get<CReducerExcSect>(m_data->objects).GetList();
 }
 CReducerExcSect& CSTARTModel::GetReducerExcSect4M() {
     return std::get<CReducerExcSect>(m_data->objects);
 }
-const std::list<CBallast>& CSTARTModel::GetBallastList() const {
+const ElementList<CBallast>& CSTARTModel::GetBallastList() const {
     return std::get<CBallastSect>(m_data->objects).GetList();
 }
 CBallastSect& CSTARTModel::GetBallastSect4M() { return std::get<CBallastSect>(m_data->objects); }
-const std::list<CFixedSupport>& CSTARTModel::GetFixedSupportList() const {
+const ElementList<CFixedSupport>& CSTARTModel::GetFixedSupportList() const {
     return std::get<CFixedSupportSect>(m_data->objects).GetList();
 }
 CFixedSupportSect& CSTARTModel::GetFixedSupportSect4M() {
     return std::get<CFixedSupportSect>(m_data->objects);
 }
-const std::list<CSLSupport>& CSTARTModel::GetSLSupportList() const {
+const ElementList<CSLSupport>& CSTARTModel::GetSLSupportList() const {
     return std::get<CSLSupportSect>(m_data->objects).GetList();
 }
 CSLSupportSect& CSTARTModel::GetSLSupportSect4M() {
     return std::get<CSLSupportSect>(m_data->objects);
 }
-const std::list<CESupport>& CSTARTModel::GetESupportList() const {
+const ElementList<CESupport>& CSTARTModel::GetESupportList() const {
     return std::get<CESupportSect>(m_data->objects).GetList();
 }
 CESupportSect& CSTARTModel::GetESupportSectM() { return std::get<CESupportSect>(m_data->objects); }
-const std::list<CEHanger>& CSTARTModel::GetEHungerList() const {
+const ElementList<CEHanger>& CSTARTModel::GetEHungerList() const {
     return std::get<CEHangerSect>(m_data->objects).GetList();
 }
 CEHangerSect& CSTARTModel::GetEHungerSect4M() { return std::get<CEHangerSect>(m_data->objects); }
-const std::list<CGuideSupport>& CSTARTModel::GetGuideSupportList() const {
+const ElementList<CGuideSupport>& CSTARTModel::GetGuideSupportList() const {
     return std::get<CGuideSupportSect>(m_data->objects).GetList();
 }
 CGuideSupportSect& CSTARTModel::GetGuideSupportSect4M() {
     return std::get<CGuideSupportSect>(m_data->objects);
 }
-const std::list<CGuideSupport2>& CSTARTModel::GetGuideSupport2List() const {
+const ElementList<CGuideSupport2>& CSTARTModel::GetGuideSupport2List() const {
     return std::get<CGuideSupport2Sect>(m_data->objects).GetList();
 }
 CGuideSupport2Sect& CSTARTModel::GetGuideSupport2Sect4M() {
     return std::get<CGuideSupport2Sect>(m_data->objects);
 }
-const std::list<CJointSupport>& CSTARTModel::GetJointSupportList() const {
+const ElementList<CJointSupport>& CSTARTModel::GetJointSupportList() const {
     return std::get<CJointSupportSect>(m_data->objects).GetList();
 }
 CJointSupportSect& CSTARTModel::GetJointSupportSect4M() {
     return std::get<CJointSupportSect>(m_data->objects);
 }
-const std::list<CFSupport>& CSTARTModel::GetFSupportList() const {
+const ElementList<CFSupport>& CSTARTModel::GetFSupportList() const {
     return std::get<CFSupportSect>(m_data->objects).GetList();
 }
 CFSupportSect& CSTARTModel::GetCFSupportSect4M() {
     return std::get<CFSupportSect>(m_data->objects);
 }
-const std::list<CHanger>& CSTARTModel::GetHangerList() const {
+const ElementList<CHanger>& CSTARTModel::GetHangerList() const {
     return std::get<CHangerSect>(m_data->objects).GetList();
 }
 CHangerSect& CSTARTModel::GetHangerSect4M() { return std::get<CHangerSect>(m_data->objects); }
-const std::list<CNSSupport>& CSTARTModel::GetNSSupportList() const {
+const ElementList<CNSSupport>& CSTARTModel::GetNSSupportList() const {
     return std::get<CNSSupportSect>(m_data->objects).GetList();
 }
 CNSSupportSect& CSTARTModel::GetNSSupportSect4M() {
     return std::get<CNSSupportSect>(m_data->objects);
 }
-const std::list<CMarker>& CSTARTModel::GetMarkerList() const {
+const ElementList<CMarker>& CSTARTModel::GetMarkerList() const {
     return std::get<CMarkerSect>(m_data->objects).GetList();
 }
 CMarkerSect& CSTARTModel::GetMarkerSect4M() { return std::get<CMarkerSect>(m_data->objects); }
-const std::list<CDeformation>& CSTARTModel::GetDeformationList() const {
+const ElementList<CDeformation>& CSTARTModel::GetDeformationList() const {
     return std::get<CDeformationSect>(m_data->objects).GetList();
 }
 CDeformationSect& CSTARTModel::GetDeformationSectM() {
     return std::get<CDeformationSect>(m_data->objects);
 }
-const std::list<CNode>& CSTARTModel::GetNodeList() const {
+const ElementList<CNode>& CSTARTModel::GetNodeList() const {
     return std::get<CNodeSect>(m_data->objects).GetList();
 }
 CNodeSect& CSTARTModel::GetNodeSect4M() { return std::get<CNodeSect>(m_data->objects); }
-const std::list<CMaterial>& CSTARTModel::GetMaterialList() const {
+const ElementList<CMaterial>& CSTARTModel::GetMaterialList() const {
     return std::get<CMaterialSect>(m_data->objects).GetList();
 }
 CMaterialSect& CSTARTModel::GetMaterialSect4M() { return std::get<CMaterialSect>(m_data->objects); }
-const std::list<CGround>& CSTARTModel::GetGroundList() const {
+const ElementList<CGround>& CSTARTModel::GetGroundList() const {
     return std::get<CGroundSect>(m_data->objects).GetList();
 }
 CGroundSect& CSTARTModel::GetGroundSect4M() { return std::get<CGroundSect>(m_data->objects); }

@@ -58,8 +58,12 @@ void CStartTag::Set(int value) {
 void CStartTag::Set(double value) {
     m_type = kReal;
     m_real = value;
-    char buffer[kNumberTextRoom];
-    m_fileText.AssignAscii(DoubleChars(value, buffer));
+    if (WritesAsZero(value)) {
+        m_fileText.AssignAscii("0");
+    } else {
+        char buffer[kNumberTextRoom];
+        m_fileText.AssignAscii(DoubleChars(value, buffer));
+    }
     if (m_text) m_text->clear();
 }
 

@@ -78,6 +78,51 @@ TEST(StartNumberText, RoundedAsPrintfRoundsThem) {
     for (const double x : values) ASSERT_EQ(start::DoubleToText(x), PrintfText(x)) << x;
 }
 
+// Whole values on each side of the integer widths, signed zeros, subnormals, the extremes and
+// values a step off a whole number or off a rounding half at the last digit.
+TEST(StartNumberText, EdgeValuesAsPrintfWritesThem) {
+    using limits = std::numeric_limits<double>;
+    std::vector<double> values{0.0,
+                               -0.0,
+                               limits::denorm_min(),
+                               -limits::denorm_min(),
+                               limits::min(),
+                               limits::max(),
+                               -limits::max(),
+                               limits::infinity(),
+                               -limits::infinity(),
+                               limits::quiet_NaN(),
+                               1e-9,
+                               -1e-9,
+                               5e-7,
+                               -5e-7,
+                               1.0000005,
+                               0.9999995,
+                               2.0000015,
+                               999999.9999995,
+                               -4503599627370495.5,
+                               123456789012.5,
+                               1e300,
+                               1e-300,
+                               -2147483648.0,
+                               2147483647.0,
+                               9007199254740992.0,
+                               9007199254740994.0,
+                               4611686018427387904.0,
+                               9223372036854775808.0,
+                               -9223372036854775808.0,
+                               18446744073709551616.0,
+                               1e17,
+                               1e18,
+                               -1e18};
+    for (const double whole : {1.0, 5.0, -7.0, 8796093.0, 1e15, 1e18, 9007199254740992.0}) {
+        values.insert(values.end(),
+                      {std::nextafter(whole, 0.0), std::nextafter(whole, limits::infinity()),
+                       std::nextafter(-whole, 0.0), std::nextafter(-whole, -limits::infinity())});
+    }
+    for (const double x : values) EXPECT_EQ(start::DoubleToText(x), PrintfText(x)) << x;
+}
+
 TEST(StartNumberText, IntegersAsPrintfWritesThem) {
     for (const int value : {0, 7, -1, 42, 100000, -2147483647 - 1, 2147483647}) {
         wchar_t expected[16];

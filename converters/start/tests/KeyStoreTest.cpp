@@ -1,0 +1,168 @@
+// Elements made in place keep their keys in their section's store: whatever goes first of a
+// model, its copies and the elements taken out of it, the others keep reading their own keys.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <numeric>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "converters/start/STARTModel.h"
+#include "platform/testing/FileBytes.h"
+#include "platform/testing/TempFolder.h"
+
+namespace {
+
+using kest::testing::ReadBytes;
+using kest::testing::TempFolder;
+
+// Pipes made in place, as the export builds them: numbers, short texts and a Cyrillic one,
+// which a key keeps on the heap, all differing with `seed`.
+std::unique_ptr<start::CSTARTModel> BuiltInPlace(int seed, int pipes = 40) {
+    auto model = std::make_unique<start::CSTARTModel>();
+    model->Init();
+    for (int at = 0; at < pipes; ++at) {
+        start::CPipeLot& lot = model->GetPipeLot4M().AppendNew();
+        lot.SetSnode(std::to_wstring(seed + at));
+        lot.SetEnode(std::to_wstring(seed + at + 1));
+        lot.SetX(seed + at * 0.5);
+        lot.SetY(-0.125 * seed);
+        lot.SetMaterial(L"Сталь " + std::to_wstring(seed));
+        lot.SetMethod(seed % 3);
+        start::CNode& node = model->GetNodeSect4M().AppendNew();
+        node.SetSnode(std::to_wstring(seed + at));
+        node.SetForceX(0.001 * seed);
+    }
+    return model;
+}
+
+std::string Saved(const start::CSTARTModel& model) {
+    TempFolder folder;
+    EXPECT_TRUE(model.Save(folder.Wide("model.ini")));
+    return ReadBytes(folder / "model.ini");
+}
+
+// Builds and drops other models, so that memory given back is handed out again and written.
+void Churn() {
+    for (int round = 0; round < 4; ++round) BuiltInPlace(900 + round, 200).reset();
+}
+
+TEST(StartKeyStore, ACopyAndAnAssignedModelOutliveEachOtherInEveryOrder) {
+    const std::string expected = Saved(*BuiltInPlace(7));
+    std::array<int, 3> order{0, 1, 2};
+    do {
+        std::array<std::unique_ptr<start::CSTARTModel>, 3> models;
+        models[0] = BuiltInPlace(7);
+        models[1] = std::make_unique<start::CSTARTModel>(*models[0]);
+        models[2] = BuiltInPlace(3);
+        *models[2] = *models[1];
+        for (const int gone : order) {
+            models[gone].reset();
+            Churn();
+            for (const auto& model : models) {
+                if (model) {
+                    EXPECT_EQ(Saved(*model), expected) << "after model " << gone << " went";
+                }
+            }
+        }
+    } while (std::next_permutation(order.begin(), order.end()));
+}
+
+TEST(StartKeyStore, ElementsCopiedOrMovedOutKeepTheirKeysOnceTheirModelIsGone) {
+    auto source = BuiltInPlace(11);
+    const std::string expected = Saved(*source);
+    const start::CPipeLot& first = source->GetLotPartList().front();
+    const std::wstring material = first.GetMaterial();
+    const double x = first.GetX();
+
+    auto target = BuiltInPlace(5, 1);
+    target->GetPipeLot4M().Append(first);
+    start::CPipeLot copied(first);
+    start::CPipeLot moved(std::move(source->GetPipeLot4M().GetList4M().front()));
+    // Assigned over an element made in its own model's store.
+    start::CPipeLot& assigned = target->GetPipeLot4M().GetList4M().front();
+    assigned = source->GetLotPartList().back();
+    const std::wstring lastMaterial = assigned.GetMaterial();
+
+    source.reset();
+    Churn();
+    const std::vector<const start::CPipeLot*> kept{&target->GetLotPartList().back(), &copied,
+                                                   &moved};
+    for (const start::CPipeLot* lot : kept) {
+        EXPECT_EQ(lot->GetMaterial(), material);
+        EXPECT_EQ(lot->GetX(), x);
+        EXPECT_EQ(lot->GetSnode(), L"11");
+    }
+    EXPECT_EQ(assigned.GetMaterial(), lastMaterial);
+    // A key made later in a moved element lies where the element's keys lie.
+    moved.SetZ(2.5);
+    EXPECT_EQ(moved.GetZ(), 2.5);
+
+    // The model copied again, and the source built anew, save as the source did.
+    start::CSTARTModel again(*BuiltInPlace(11));
+    EXPECT_EQ(Saved(again), expected);
+}
+
+TEST(StartKeyStore, KeysHeldStayInPlaceAsLaterElementsFillTheStore) {
+    start::CSTARTModel model;
+    model.Init();
+    std::vector<const std::wstring*> materials;
+    std::vector<start::CPipeLot*> lots;
+    for (int at = 0; at < 500; ++at) {
+        start::CPipeLot& lot = model.GetPipeLot4M().AppendNew();
+        lot.SetMaterial(L"Марка " + std::to_wstring(at));
+        materials.push_back(&lot.GetMaterial());
+        lots.push_back(&lot);
+    }
+    // Keys made after all the others, in the blocks' second halves or in later chunks.
+    for (start::CPipeLot* lot : lots) lot->SetDiam(57.0);
+    for (std::size_t at = 0; at < lots.size(); ++at) {
+        EXPECT_EQ(&lots[at]->GetMaterial(), materials[at]);
+        EXPECT_EQ(*materials[at], L"Марка " + std::to_wstring(at));
+        EXPECT_EQ(lots[at]->GetDiam(), 57.0);
+    }
+}
+
+TEST(StartKeyStore, SectionsMovedKeepTheirElementsAndTheOnesMovedFromTakeNewOnes) {
+    auto source = std::make_unique<start::CPipeLotSect>();
+    for (int at = 0; at < 300; ++at)
+        source->AppendNew().SetMaterial(L"Труба " + std::to_wstring(at));
+    start::CPipeLotSect taken(std::move(*source));
+    source->AppendNew().SetSnode(L"1");
+    start::CPipeLotSect assigned;
+    assigned.AppendNew().SetSnode(L"2");
+    assigned = std::move(taken);
+    taken.AppendNew().SetSnode(L"3");
+    source.reset();
+    Churn();
+    ASSERT_EQ(assigned.GetList().size(), 300u);
+    int at = 0;
+    for (const start::CPipeLot& lot : assigned.GetList())
+        EXPECT_EQ(lot.GetMaterial(), L"Труба " + std::to_wstring(at++));
+    ASSERT_EQ(taken.GetList().size(), 1u);
+    EXPECT_EQ(taken.GetList().front().GetSnode(), L"3");
+}
+
+// A thread keeps the chunks of the stores it lets go for its next ones: models let go on
+// another thread than the one that built them, and built again on both, save as before.
+TEST(StartKeyStore, ModelsLetGoOnAnotherThreadLeaveBothThreadsBuildingRight) {
+    const std::string expected = Saved(*BuiltInPlace(31, 400));
+    std::unique_ptr<start::CSTARTModel> fromWorker;
+    std::thread([&] { fromWorker = BuiltInPlace(31, 400); }).join();
+    auto fromMain = BuiltInPlace(31, 400);
+    std::string savedOnWorker;
+    std::thread([&] {
+        fromMain.reset();
+        savedOnWorker = Saved(*BuiltInPlace(31, 400));
+    }).join();
+    fromWorker.reset();
+    EXPECT_EQ(savedOnWorker, expected);
+    EXPECT_EQ(Saved(*BuiltInPlace(31, 400)), expected);
+}
+
+}  // namespace
