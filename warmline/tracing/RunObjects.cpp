@@ -75,28 +75,22 @@ struct NetSupport {
     tracing::SupportInfo info;
     PipeOffset pipe;
     double halfDiameter = 0.0;
-    std::vector<TracingInput>* runs = nullptr;
-    // The drawn supports of an edge mostly come one after another.
-    std::size_t lastEdge = 0;
-    TracingInput* last = nullptr;
+    // By edge number: the network's first run on the edge, null where it has none.
+    std::vector<TracingInput*> firstOnEdge;
 
     // The support on the network's first run on the edge, at the run's point nearest to the
     // given one; none where the network has no run there. Putting supports on a run leaves
     // its points as they are.
-    void AddTo(std::size_t edge, const AcGePoint3d& point) {
-        if (last == nullptr || lastEdge != edge) {
-            const auto [first, end] = RunsOn(*runs, edge);
-            if (first == end) return;
-            lastEdge = edge;
-            last = &*first;
-        }
+    void AddTo(std::size_t edge, const AcGePoint3d& point) const {
+        TracingInput* run = edge < firstOnEdge.size() ? firstOnEdge[edge] : nullptr;
+        if (run == nullptr) return;
         const CPoint3d given = kest::cad::ToKest(point);
         CPoint3d nearest = given;
         double distance = 0.0;
         const bool moved =
-            kest::geometry::ClosestPointOnPath(last->points, given, nearest, distance) &&
+            kest::geometry::ClosestPointOnPath(run->points, given, nearest, distance) &&
             distance > kSamePoint;
-        last->slidingSupports.emplace_back(moved ? nearest : given, info);
+        run->slidingSupports.emplace_back(moved ? nearest : given, info);
     }
 };
 
@@ -110,7 +104,7 @@ struct CutSupports {
 };
 
 CutSupports ReadCutSupports(const CTraceCutProject& cut, CTracingBuilder::Runs& runs,
-                            SupportRecords& records) {
+                            std::size_t edgeCount, SupportRecords& records) {
     CutSupports supports;
     std::vector<PipeOffset> pipes;
     supports.complete = GetPipeOffsets(cut, pipes);
@@ -133,7 +127,10 @@ CutSupports ReadCutSupports(const CTraceCutProject& cut, CTracingBuilder::Runs& 
         support.info = records.Of(*device);
         support.pipe = *pipe;
         support.halfDiameter = net.GetPipeDiameter() / 1000.0 * 0.5;
-        support.runs = &netRuns->second;
+        support.firstOnEdge.assign(edgeCount, nullptr);
+        for (TracingInput& run : netRuns->second)
+            if (run.edge < edgeCount && support.firstOnEdge[run.edge] == nullptr)
+                support.firstOnEdge[run.edge] = &run;
     }
     return supports;
 }
@@ -261,7 +258,9 @@ void CTracingBuilder::AddSlidingSupports(const CPlanModel& model) {
         }
         if (current->supports == nullptr) {
             const auto [supports, read] = cutSupports.try_emplace(current->cut);
-            if (read) supports->second = ReadCutSupports(*current->cut, m_runs, supportRecords);
+            if (read)
+                supports->second =
+                    ReadCutSupports(*current->cut, m_runs, supportsOnEdge.size(), supportRecords);
             current->supports = &supports->second;
         }
         if (!current->supports->complete) {
@@ -269,7 +268,7 @@ void CTracingBuilder::AddSlidingSupports(const CPlanModel& model) {
             continue;
         }
         const AcGePoint3d onTrace(position.x, position.y, 0.0);
-        for (NetSupport& net : current->supports->nets) {
+        for (const NetSupport& net : current->supports->nets) {
             AcGePoint3d point = PipeAxisAlong(onTrace, current->across, mark, factor, net.pipe);
             point.z -= net.halfDiameter;
             net.AddTo(id, point);
