@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "geometry/curves/imp/SegmentTests.h"
@@ -51,6 +52,24 @@ CPoint3d ClosestPointTo(const double& x1, const double& y1, const double& z1, co
         x1 < x2 || (std::fabs(x1 - x2) < g && y1 < y2) || (std::fabs(y1 - y2) < g && z1 < z2);
     if (!ordered) std::swap(a, b);
     return clampedFoot(a, b, CPoint3d(x, y, z));
+}
+
+bool ClosestPointOnPath(const std::vector<CPoint3d>& vertices, const CPoint3d& point,
+                        CPoint3d& closest, double& distance) {
+    if (vertices.size() < 2) return false;
+    distance = std::numeric_limits<double>::max();
+    for (std::size_t k = 0; k + 1 < vertices.size(); ++k) {
+        const CPoint3d& a = vertices[k];
+        const CPoint3d& b = vertices[k + 1];
+        const CPoint3d candidate =
+            ClosestPointTo(a.x, a.y, a.z, b.x, b.y, b.z, point.x, point.y, point.z);
+        const double candidateDistance = candidate.distanceTo(point);
+        if (candidateDistance < distance) {
+            distance = candidateDistance;
+            closest = candidate;
+        }
+    }
+    return true;
 }
 
 // The band of the cross product within which q counts as on the segment's line.

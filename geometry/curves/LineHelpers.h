@@ -2,6 +2,8 @@
 // Segment helpers on bare points, for the line code that walks many segments without
 // building segment objects.
 
+#include <vector>
+
 #include "geometry/core/Point2d.h"
 #include "geometry/core/Point3d.h"
 #include "geometry/core/Tol.h"
@@ -16,6 +18,10 @@ CPoint2d ClosestPointTo(const double& x1, const double& y1, const double& x2, co
 CPoint3d ClosestPointTo(const double& x1, const double& y1, const double& z1, const double& x2,
                         const double& y2, const double& z2, const double& x, const double& y,
                         const double& z);
+// The point of the path through the vertices nearest to the given one, and its distance; the
+// first of equally near candidates wins. False for fewer than two vertices.
+bool ClosestPointOnPath(const std::vector<CPoint3d>& vertices, const CPoint3d& point,
+                        CPoint3d& closest, double& distance);
 
 // Whether p lies on the segment p1-p2, the ends included. The collinearity threshold grows
 // with the size of p's coordinates.

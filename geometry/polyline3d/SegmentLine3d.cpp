@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "geometry/curves/LineHelpers.h"
 #include "geometry/curves/imp/SegmentDistance3d.h"
@@ -231,21 +230,8 @@ CVector3d CSegmentLine3d::direction(const CPoint3d& point) const {
 }
 
 bool CSegmentLine3d::GetClosestPointTo(const CPoint3d& point, CPoint3d& closest, bool) const {
-    const std::vector<CPoint3d>& v = *m_points;
-    if (v.size() < 2) return false;
-    double best = std::numeric_limits<double>::max();
-    for (std::size_t k = 0; k + 1 < v.size(); ++k) {
-        const CPoint3d& a = v[k];
-        const CPoint3d& b = v[k + 1];
-        const CPoint3d candidate =
-            ClosestPointTo(a.x, a.y, a.z, b.x, b.y, b.z, point.x, point.y, point.z);
-        const double distance = candidate.distanceTo(point);
-        if (distance < best) {
-            best = distance;
-            closest = candidate;
-        }
-    }
-    return true;
+    double distance = 0.0;
+    return ClosestPointOnPath(*m_points, point, closest, distance);
 }
 
 bool CSegmentLine3d::GetMarkOnLine(const CPoint2d& point, double& height, const CTol& tol) const {

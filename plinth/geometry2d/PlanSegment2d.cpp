@@ -25,14 +25,24 @@ AcGePoint2d PlanSegment2d::pointAt(double fraction) const {
     return m_arc.evalPoint(m_arc.startAng() + fraction * (m_arc.endAng() - m_arc.startAng()));
 }
 
+namespace {
+
+// |chord - (to start + to end)| of the distances already taken.
+double Defect(double chord, double toStart, double toEnd) {
+    return std::fabs(chord - (toStart + toEnd));
+}
+
+}  // namespace
+
 double PlanSegment2d::chordDefect(const AcGePoint2d& point) const {
-    return std::fabs(m_start.distanceTo(m_end) -
-                     (point.distanceTo(m_start) + point.distanceTo(m_end)));
+    return Defect(m_start.distanceTo(m_end), point.distanceTo(m_start), point.distanceTo(m_end));
 }
 
 std::optional<double> PlanSegment2d::lengthTo(const AcGePoint2d& point) const {
     if (!m_bulged) {
-        if (chordDefect(point) < 1e-9) return point.distanceTo(m_start);
+        const double toStart = point.distanceTo(m_start);
+        if (Defect(m_start.distanceTo(m_end), toStart, point.distanceTo(m_end)) < 1e-9)
+            return toStart;
         return std::nullopt;
     }
     double arcParam = 0.0;
@@ -43,8 +53,10 @@ std::optional<double> PlanSegment2d::lengthTo(const AcGePoint2d& point) const {
 std::optional<double> PlanSegment2d::fractionTo(const AcGePoint2d& point) const {
     if (!m_bulged) {
         const double chord = m_start.distanceTo(m_end);
-        if (chord < kDegenerate || chordDefect(point) >= 1e-8) return std::nullopt;
-        return point.distanceTo(m_start) / chord;
+        if (chord < kDegenerate) return std::nullopt;
+        const double toStart = point.distanceTo(m_start);
+        if (Defect(chord, toStart, point.distanceTo(m_end)) >= 1e-8) return std::nullopt;
+        return toStart / chord;
     }
     const double whole = length();
     double arcParam = 0.0;

@@ -17,7 +17,12 @@ bool GetPipeOffsets(const CTraceCutProject& project, std::vector<PipeOffset>& of
 
 AcGePoint3d PipeAxisAt(const AcGePoint3d& point, const AcGeVector3d& direction, double baseLevel,
                        double factor, const PipeOffset& pipe) {
-    AcGePoint3d axis = point + direction.normal() * (pipe.x / 1000 * factor);
+    return PipeAxisAlong(point, direction.normal(), baseLevel, factor, pipe);
+}
+
+AcGePoint3d PipeAxisAlong(const AcGePoint3d& point, const AcGeVector3d& unit, double baseLevel,
+                          double factor, const PipeOffset& pipe) {
+    AcGePoint3d axis = point + unit * (pipe.x / 1000 * factor);
     axis.z = baseLevel + pipe.raise;
     return axis;
 }

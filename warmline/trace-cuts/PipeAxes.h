@@ -27,6 +27,9 @@ bool GetPipeOffsets(const CTraceCutProject& project, std::vector<PipeOffset>& of
 // the pipe's x, raised from `baseLevel` by half the pipe's diameter.
 AcGePoint3d PipeAxisAt(const AcGePoint3d& point, const AcGeVector3d& direction, double baseLevel,
                        double factor, const PipeOffset& pipe);
+// The same along a `unit` vector already normalised, for many points across one direction.
+AcGePoint3d PipeAxisAlong(const AcGePoint3d& point, const AcGeVector3d& unit, double baseLevel,
+                          double factor, const PipeOffset& pipe);
 
 // Each pipe net's axis under its marking (a later net of one marking wins). False at the first
 // other net without a pipe; the points of the nets before it stay.

@@ -7,7 +7,7 @@
 #include <optional>
 #include <ranges>
 
-#include "geometry/polyline3d/SegmentLine3d.h"
+#include "geometry/curves/LineHelpers.h"
 #include "model/network/graph/TraceGraph.h"
 #include "platform/ed/CommandLine.h"
 #include "plinth/geometry2d/Polyline2d.h"
@@ -69,45 +69,28 @@ void ReserveSupports(CTracingBuilder::Runs& nets, const std::vector<std::size_t>
         }
 }
 
-// The first run of a network on an edge and its line, made once for all the supports there:
-// putting supports on a run leaves its points as they are.
-struct RunOnEdge {
-    explicit RunOnEdge(TracingInput& first) : run(first), line(first.points) {}
-
-    TracingInput& run;
-    kest::geometry::CSegmentLine3d line;
-};
-
 // A network of a cut that takes the drawn sliding supports: its record, whose map the supports
 // on every edge share, and its pipe's place on the cut.
 struct NetSupport {
     tracing::SupportInfo info;
     PipeOffset pipe;
     double halfDiameter = 0.0;
-    std::vector<TracingInput>* runs = nullptr;
-    // By the run's place in the network's runs: the lines of the first runs on the edges.
-    std::vector<std::optional<RunOnEdge>> lines;
-    // The drawn supports of an edge mostly come one after another.
-    std::size_t lastEdge = 0;
-    const RunOnEdge* last = nullptr;
+    // By edge number: the network's first run on the edge, null where it has none.
+    std::vector<TracingInput*> firstOnEdge;
 
     // The support on the network's first run on the edge, at the run's point nearest to the
-    // given one; none where the network has no run there.
-    void AddTo(std::size_t edge, const AcGePoint3d& point) {
-        if (last == nullptr || lastEdge != edge) {
-            const auto [first, end] = RunsOn(*runs, edge);
-            if (first == end) return;
-            std::optional<RunOnEdge>& line = lines[static_cast<std::size_t>(first - runs->begin())];
-            if (!line) line.emplace(*first);
-            lastEdge = edge;
-            last = &*line;
-        }
-        const RunOnEdge& on = *last;
+    // given one; none where the network has no run there. Putting supports on a run leaves
+    // its points as they are.
+    void AddTo(std::size_t edge, const AcGePoint3d& point) const {
+        TracingInput* run = edge < firstOnEdge.size() ? firstOnEdge[edge] : nullptr;
+        if (run == nullptr) return;
         const CPoint3d given = kest::cad::ToKest(point);
         CPoint3d nearest = given;
-        on.line.GetClosestPointTo(given, nearest, false);
-        on.run.slidingSupports.emplace_back(
-            nearest.distanceTo(given) > kSamePoint ? nearest : given, info);
+        double distance = 0.0;
+        const bool moved =
+            kest::geometry::ClosestPointOnPath(run->points, given, nearest, distance) &&
+            distance > kSamePoint;
+        run->slidingSupports.emplace_back(moved ? nearest : given, info);
     }
 };
 
@@ -121,7 +104,7 @@ struct CutSupports {
 };
 
 CutSupports ReadCutSupports(const CTraceCutProject& cut, CTracingBuilder::Runs& runs,
-                            SupportRecords& records) {
+                            std::size_t edgeCount, SupportRecords& records) {
     CutSupports supports;
     std::vector<PipeOffset> pipes;
     supports.complete = GetPipeOffsets(cut, pipes);
@@ -144,11 +127,25 @@ CutSupports ReadCutSupports(const CTraceCutProject& cut, CTracingBuilder::Runs& 
         support.info = records.Of(*device);
         support.pipe = *pipe;
         support.halfDiameter = net.GetPipeDiameter() / 1000.0 * 0.5;
-        support.runs = &netRuns->second;
-        support.lines = std::vector<std::optional<RunOnEdge>>(netRuns->second.size());
+        support.firstOnEdge.assign(edgeCount, nullptr);
+        for (TracingInput& run : netRuns->second)
+            if (run.edge < edgeCount && support.firstOnEdge[run.edge] == nullptr)
+                support.firstOnEdge[run.edge] = &run;
     }
     return supports;
 }
+
+// What the supports of one edge share, read at the first of them; they mostly come in a row.
+struct EdgeSupports {
+    std::size_t id = CTraceGraph::kNone;
+    const CEdge* edge = nullptr;
+    CString section;
+    const CTraceCutProject* cut = nullptr;
+    // The normalised right-hand normal of the edge in plan.
+    AcGeVector3d across;
+    // Looked up at the first support whose mark is known.
+    CutSupports* supports = nullptr;
+};
 
 const std::wstring* FindKey(const std::map<std::wstring, std::wstring>& keys, const CString& name) {
     const auto found = keys.find(std::wstring(name.GetString()));
@@ -223,28 +220,35 @@ void CTracingBuilder::AddSlidingSupports(const CPlanModel& model) {
     }
     ReserveSupports(m_runs, supportsOnEdge);
     CPlanModel::EdgePaths edgePaths;
+    std::optional<EdgeSupports> current;
     for (std::size_t r = 0; r < records.size(); ++r) {
         const AcGePoint2d position = kest::cad::ToAcGe(records[r].GetPos());
         const std::size_t id = recordEdges[r];
-        const CEdge* edge = graph->GetEdge(id);
-        if (edge == nullptr) {
+        if (!current || current->id != id) {
+            current.emplace().id = id;
+            current->edge = graph->GetEdge(id);
+            if (current->edge != nullptr) {
+                const CHeatMainSegment& segment = current->edge->GetSegment();
+                current->section = segment.GetSectionNumber();
+                const kest::geometry::CVector2d direction = segment.GetDirection();
+                current->across = AcGeVector3d(direction.y, -direction.x, 0.0).normal();
+                if (!current->section.IsEmpty())
+                    current->cut = model.FindTraceCut(current->section);
+            }
+        }
+        if (current->edge == nullptr) {
             acutPrintf(
                 L"\nНе удалось найти сегмент трассы, на котором установлена выбранная опора.");
             continue;
         }
-        const CHeatMainSegment& segment = edge->GetSegment();
-        const CString section = segment.GetSectionNumber();
-        if (section.IsEmpty()) {
+        if (current->section.IsEmpty()) {
             acutPrintf(L"\nДля сегмента трассы, на котором установлена опора не заданно сечение.");
             continue;
         }
-        const kest::geometry::CVector2d direction = segment.GetDirection();
-        const AcGeVector3d normal(direction.y, -direction.x, 0.0);
-        const CTraceCutProject* cut = model.FindTraceCut(section);
-        if (cut == nullptr) {
+        if (current->cut == nullptr) {
             acutPrintf(
                 L"\nНе удалось получить информацию из разреза трассы %s по текущему чертежу.",
-                section.GetString());
+                current->section.GetString());
             continue;
         }
         double mark = 0.0;
@@ -252,19 +256,24 @@ void CTracingBuilder::AddSlidingSupports(const CPlanModel& model) {
             acutPrintf(L"\nНе удалось получить отметку на оси трассы в точке установки опоры!");
             continue;
         }
-        const auto [supports, read] = cutSupports.try_emplace(cut);
-        if (read) supports->second = ReadCutSupports(*cut, m_runs, supportRecords);
-        if (!supports->second.complete) {
+        if (current->supports == nullptr) {
+            const auto [supports, read] = cutSupports.try_emplace(current->cut);
+            if (read)
+                supports->second =
+                    ReadCutSupports(*current->cut, m_runs, supportsOnEdge.size(), supportRecords);
+            current->supports = &supports->second;
+        }
+        if (!current->supports->complete) {
             acutPrintf(L"\nНе удалось получить положения сетей по разрезу трассы.");
             continue;
         }
-        for (NetSupport& net : supports->second.nets) {
-            AcGePoint3d point = PipeAxisAt(AcGePoint3d(position.x, position.y, 0.0), normal, mark,
-                                           factor, net.pipe);
+        const AcGePoint3d onTrace(position.x, position.y, 0.0);
+        for (const NetSupport& net : current->supports->nets) {
+            AcGePoint3d point = PipeAxisAlong(onTrace, current->across, mark, factor, net.pipe);
             point.z -= net.halfDiameter;
             net.AddTo(id, point);
         }
-        if (supports->second.netMissing) acutPrintf(L"\nОшибка при обращении к сети на разрезе!");
+        if (current->supports->netMissing) acutPrintf(L"\nОшибка при обращении к сети на разрезе!");
     }
 }
 

@@ -1,6 +1,9 @@
 // Free segment helpers on bare points.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 #include "geometry/curves/LineHelpers.h"
 #include "geometry/curves/LineSegment2d.h"
 #include "platform/testing/TableRow.h"
@@ -69,6 +72,40 @@ TEST(LineHelpers, SegmentWithLine) {
     EXPECT_FALSE(IntersectSegmentWithLine({0, 0}, {10, 10}, {0, 14}, {1, 0}, point, CTol()));
     EXPECT_FALSE(IntersectSegmentWithLine({0, 0}, {10, 10}, {0, 1}, {1, 1}, point, CTol()));
     EXPECT_EQ(point, CPoint2d(4, 4));
+}
+
+TEST(LineHelpers, ClosestPointOnAPathTakesTheFirstOfEquallyNearSegments) {
+    // A U: down the left leg, along the bottom, up the right leg.
+    const std::vector<CPoint3d> path = {{0, 10, 0}, {0, 0, 0}, {10, 0, 0}, {10, 10, 5}};
+    struct Case {
+        CPoint3d point;
+        CPoint3d expected;
+        double distance;
+    };
+    const Case cases[] = {
+        {{-2, 5, 0}, {0, 5, 0}, 2},
+        {{5, -3, 0}, {5, 0, 0}, 3},
+        // Equally near both legs and the bottom: the left leg comes first.
+        {{5, 5, 0}, {0, 5, 0}, 5},
+        {{12, 20, 5}, {10, 10, 5}, std::sqrt(104.0)},
+        {{0, 0, 0}, {0, 0, 0}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(kest::testing::RowOf(cases, c));
+        CPoint3d closest;
+        double distance = -1.0;
+        ASSERT_TRUE(ClosestPointOnPath(path, c.point, closest, distance));
+        EXPECT_EQ(closest, c.expected);
+        EXPECT_DOUBLE_EQ(distance, c.distance);
+        EXPECT_EQ(distance, closest.distanceTo(c.point));
+    }
+    // Fewer than two vertices: nothing is written.
+    CPoint3d untouched(7, 7, 7);
+    double distance = -1.0;
+    EXPECT_FALSE(ClosestPointOnPath({{1, 1, 1}}, {0, 0, 0}, untouched, distance));
+    EXPECT_FALSE(ClosestPointOnPath({}, {0, 0, 0}, untouched, distance));
+    EXPECT_EQ(untouched, CPoint3d(7, 7, 7));
+    EXPECT_EQ(distance, -1.0);
 }
 
 }  // namespace

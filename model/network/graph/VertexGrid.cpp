@@ -12,8 +12,8 @@ namespace {
 // A point matches a vertex when the squared distance is below this: 0.001 units apart.
 constexpr double kMatchSqrd = 1e-6;
 constexpr double kCellSize = 0.01;
-// A point this near a cell border may match a vertex across it; twice the match distance
-// leaves room for rounding.
+// A vertex this near a cell border may match a point across it, so it is listed in the cell
+// there too; twice the match distance leaves room for rounding.
 constexpr double kBorder = 0.002;
 // Cells beyond this (coordinates beyond 1e9) are merged into the edge cells, where rounding
 // could no longer keep a point and its vertex in neighbouring cells; no drawing goes there.
@@ -54,35 +54,34 @@ void CVertexGrid::Grow() {
         if (slot.last != kNone) slots[SlotOf(slot.cell)] = slot;
 }
 
-void CVertexGrid::Add(const CPoint2d& point) {
+void CVertexGrid::List(const Cell& cell, std::size_t vertex) {
     if (2 * (usedSlots + 1) > slots.size()) Grow();
-    const std::size_t vertex = points.size();
-    points.push_back(point);
-    const Cell cell{AxisOf(point.x).cell, AxisOf(point.y).cell};
     Slot& slot = slots[SlotOf(cell)];
     if (slot.last == kNone) {
         slot.cell = cell;
         ++usedSlots;
     }
-    previousInCell.push_back(slot.last);
-    slot.last = vertex;
+    entries.push_back({vertex, slot.last});
+    slot.last = entries.size() - 1;
 }
 
-std::size_t CVertexGrid::FindInCell(const Cell& cell, const CPoint2d& point) const {
-    std::size_t match = kNone;
-    for (std::size_t v = slots[SlotOf(cell)].last; v != kNone; v = previousInCell[v])
-        if (points[v].distanceTo0(point) < kMatchSqrd) match = v;
-    return match;
-}
-
-std::size_t CVertexGrid::Find(const CPoint2d& point) const {
+void CVertexGrid::Add(const CPoint2d& point) {
+    const std::size_t vertex = points.size();
+    points.push_back(point);
     const Axis x = AxisOf(point.x);
     const Axis y = AxisOf(point.y);
-    std::size_t found = kNone;
     for (std::int64_t dx = x.nearLower ? -1 : 0; dx <= (x.nearUpper ? 1 : 0); ++dx)
         for (std::int64_t dy = y.nearLower ? -1 : 0; dy <= (y.nearUpper ? 1 : 0); ++dy)
-            found = std::min(found, FindInCell({x.cell + dx, y.cell + dy}, point));
-    return found;
+            List({x.cell + dx, y.cell + dy}, vertex);
+}
+
+// A cell's entries run from the latest vertex back, so the last match is the lowest-numbered.
+std::size_t CVertexGrid::Find(const CPoint2d& point) const {
+    const Cell cell{AxisOf(point.x).cell, AxisOf(point.y).cell};
+    std::size_t match = kNone;
+    for (std::size_t e = slots[SlotOf(cell)].last; e != kNone; e = entries[e].previous)
+        if (points[entries[e].vertex].distanceTo0(point) < kMatchSqrd) match = entries[e].vertex;
+    return match;
 }
 
 }  // namespace wl

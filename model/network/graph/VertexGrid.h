@@ -1,7 +1,7 @@
 #pragma once
 // Finds the vertex at a point without scanning all vertices: a hash of grid cells much
-// larger than the match distance, so a match lies in the point's cell or, near its border,
-// in a neighbouring one.
+// larger than the match distance. A vertex near a cell's border is listed in the neighbouring
+// cells too, so a point's own cell lists every vertex that may match it.
 
 #include <cstddef>
 #include <cstdint>
@@ -23,20 +23,23 @@ public:
 
 private:
     using Cell = GridCell;
-    // An open-addressing slot: a cell and its highest-numbered vertex, kNone while empty.
+    // An open-addressing slot: a cell and its latest entry, kNone while empty.
     struct Slot {
         Cell cell;
         std::size_t last = kNone;
     };
+    // A vertex listed in a cell, linked to the cell's entry before it.
+    struct Entry {
+        std::size_t vertex;
+        std::size_t previous;
+    };
 
     std::size_t SlotOf(const Cell& cell) const;
     void Grow();
-    // The lowest-numbered match among the vertices of one cell.
-    std::size_t FindInCell(const Cell& cell, const kest::geometry::CPoint2d& point) const;
+    void List(const Cell& cell, std::size_t vertex);
 
     std::vector<kest::geometry::CPoint2d> points;
-    // Each vertex links to the previous vertex of its cell.
-    std::vector<std::size_t> previousInCell;
+    std::vector<Entry> entries;
     std::vector<Slot> slots = std::vector<Slot>(64);
     std::size_t usedSlots = 0;
 };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -150,6 +151,59 @@ TEST(PlanPolyline, PointsBesideAStraightSegmentMeetTheThreeChordTests) {
     EXPECT_FALSE(segment.GetDistAtPoint(beside, dist));
     ASSERT_TRUE(segment.getFirstDeriv(beside, direction));
     EXPECT_EQ(direction, AcGeVector2d(1, 0));
+}
+
+// On a straight segment the parameter is the distance from the start over the chord and the
+// length the distance from the start, to the last bit; a point counts as on it while the
+// chord's defect stays under 1e-8 (parameter) or 1e-9 (length). Bulged segments answer on
+// their arc.
+TEST(PlanPolyline, StraightAndBulgedSegmentsMeasureByTheirChordOrArc) {
+    struct Case {
+        Vertex start, end;
+        AcGePoint2d point;
+    };
+    const Case cases[] = {
+        {{0, 0, 0}, {10, 0, 0}, {2.5, 0}},
+        {{0, 0, 0}, {10, 0, 0}, {0, 0}},
+        {{0, 0, 0}, {10, 0, 0}, {10, 0}},
+        {{0, 0, 0}, {10, 0, 0}, {2.5, 1e-5}},
+        {{0, 0, 0}, {10, 0, 0}, {2.5, 1e-3}},
+        {{0, 0, 0}, {10, 0, 0}, {12, 0}},
+        {{1, 2, 0}, {4, 6, 0}, {1.9, 3.2}},
+        {{1, 2, 0}, {4, 6, 0}, {1.9 + 4e-9, 3.2 - 3e-9}},
+        {{1e5, 3e4, 0}, {1e5 + 36, 3e4 + 27, 0}, {1e5 + 6, 3e4 + 4.5}},
+        {{3, 3, 0}, {3, 3, 0}, {3, 3}},
+        {{3, 3, 0}, {3, 3, 0}, {3, 4}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.point.x) + " " + std::to_string(c.point.y));
+        const polyline2d segment = Make({c.start, c.end});
+        const AcGePoint2d a(c.start.x, c.start.y);
+        const AcGePoint2d b(c.end.x, c.end.y);
+        const double chord = a.distanceTo(b);
+        const double defect = std::fabs(chord - (c.point.distanceTo(a) + c.point.distanceTo(b)));
+        double param = 0.0;
+        const bool onByParam = chord >= 1e-9 && defect < 1e-8;
+        ASSERT_EQ(segment.GetParamAtPoint(c.point, param), onByParam);
+        if (onByParam) {
+            EXPECT_EQ(param, c.point.distanceTo(a) / chord);
+        }
+        double dist = 0.0;
+        ASSERT_EQ(segment.GetDistAtPoint(c.point, dist), defect < 1e-9);
+        if (defect < 1e-9) {
+            EXPECT_EQ(dist, c.point.distanceTo(a));
+        }
+    }
+    // Half a circle over (0, 0)-(10, 0): its middle stands 5 off the chord.
+    const polyline2d arc = Make({{0, 0, 1}, {10, 0, 0}});
+    double param = 0.0;
+    double dist = 0.0;
+    ASSERT_TRUE(arc.GetParamAtPoint(AcGePoint2d(5, -5), param));
+    EXPECT_NEAR(param, 0.5, 1e-12);
+    ASSERT_TRUE(arc.GetDistAtPoint(AcGePoint2d(5, -5), dist));
+    EXPECT_NEAR(dist, 2.5 * std::numbers::pi, 1e-12);
+    EXPECT_FALSE(arc.GetParamAtPoint(AcGePoint2d(5, 0), param));
+    EXPECT_FALSE(arc.GetDistAtPoint(AcGePoint2d(5, 0), dist));
 }
 
 TEST(PlanPolyline, ZeroLengthSegmentsArePassedOverAndStillCount) {

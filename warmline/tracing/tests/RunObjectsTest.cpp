@@ -245,3 +245,96 @@ TEST_F(TracingDrawing, PlacementsOfOneSupportRecordStandEachAtItsOwnPoint) {
 }
 
 }  // namespace
+
+namespace {
+
+// Supports that fail on their edge are told each time, also when they come between supports of
+// other edges, and the supports of the good edge still land in drawing order.
+TEST_F(TracingDrawing, SupportsOnFailingEdgesAreToldEachTimeBetweenOthersThatLand) {
+    wl::CPlanModel& built = Model({{0, 0, 100, 0}, {100, 0, 200, 0, L""}, {200, 0, 300, 0, L"7"}});
+    built.GetSLSupports() = {Sliding(25, 0), Sliding(150, 0), Sliding(250, 0), Sliding(150, 0),
+                             Sliding(75, 0), Sliding(250, 0), Sliding(50, 0)};
+    wl::CTracingBuilder builder;
+    wl::CTracingModel tracing;
+    ASSERT_TRUE(builder.Build(built, tracing));
+    const std::wstring noSection =
+        L"\nДля сегмента трассы, на котором установлена опора не заданно сечение.";
+    const std::wstring noCut =
+        L"\nНе удалось получить информацию из разреза трассы 7 по текущему чертежу.";
+    EXPECT_EQ(CommandLine(), noSection + noCut + noSection + noCut);
+    for (const wchar_t* name : {L"Т1", L"Т2"}) {
+        SCOPED_TRACE(platform::WideToUtf8(name));
+        const auto& sliding = builder.GetRuns().at(name).front().slidingSupports;
+        ASSERT_EQ(sliding.size(), 3u);
+        const double xs[] = {25, 75, 50};
+        for (std::size_t k = 0; k < 3; ++k) {
+            EXPECT_NEAR(sliding[k].first.x, xs[k], 1e-9);
+            EXPECT_NEAR(sliding[k].first.z, Mark(xs[k]), 1e-9);
+        }
+    }
+}
+
+// A support at a vertex two edges share lands once per network, on the lower-numbered edge;
+// supports at the path's ends land on the runs' end points.
+TEST_F(TracingDrawing, SupportsAtVerticesLandOnceOnTheFirstEdgeThere) {
+    wl::CPlanModel& built = Model({{0, 0, 100, 0}, {100, 0, 200, 0}});
+    built.GetSLSupports() = {Sliding(100, 0), Sliding(200, 0), Sliding(0, 0)};
+    wl::CTracingBuilder builder;
+    wl::CTracingModel tracing;
+    ASSERT_TRUE(builder.Build(built, tracing));
+    EXPECT_EQ(CommandLine(), L"");
+    const std::size_t first = std::min(Edge(0, 0, 100, 0), Edge(100, 0, 200, 0));
+    const std::size_t second = std::max(Edge(0, 0, 100, 0), Edge(100, 0, 200, 0));
+    const std::size_t left = Edge(0, 0, 100, 0);
+    const std::map<std::size_t, std::vector<double>> expected = {
+        {first, first == left ? std::vector<double>{100, 0} : std::vector<double>{100, 200}},
+        {second, first == left ? std::vector<double>{200} : std::vector<double>{0}}};
+    for (const wchar_t* name : {L"Т1", L"Т2"}) {
+        SCOPED_TRACE(platform::WideToUtf8(name));
+        const std::vector<wl::TracingInput>& runs = builder.GetRuns().at(name);
+        ASSERT_EQ(runs.size(), 2u);
+        for (const wl::TracingInput& run : runs) {
+            const std::vector<double>& xs = expected.at(run.edge);
+            ASSERT_EQ(run.slidingSupports.size(), xs.size());
+            for (std::size_t k = 0; k < xs.size(); ++k) {
+                EXPECT_NEAR(run.slidingSupports[k].first.x, xs[k], 1e-9);
+                EXPECT_NEAR(std::abs(run.slidingSupports[k].first.y), 0.6, 1e-9);
+                EXPECT_NEAR(run.slidingSupports[k].first.z, Mark(xs[k]), 1e-9);
+            }
+        }
+    }
+}
+
+// On an edge with a loop in its path the mark comes from the path's segment under the support,
+// a support between the loop's legs has none, and each support lands on its run's nearest
+// point: the run slopes, and its ends past the loop stand a little off the path's, so the
+// nearest point is a few millimetres away.
+TEST_F(TracingDrawing, SupportsOnAnEdgeWithALoopTakeTheMarkOfThePathUnderThem) {
+    wl::CPlanModel& built = Model({{0, 0, 100, 0}});
+    built.GetEdgeContours()[Edge(0, 0, 100, 0)] = {
+        {40, 0, 105}, {40, 10, 105}, {60, 10, 105}, {60, 0, 105}};
+    built.GetSLSupports() = {Sliding(80, 0), Sliding(50, 0), Sliding(20, 0)};
+    wl::CTracingBuilder builder;
+    wl::CTracingModel tracing;
+    ASSERT_TRUE(builder.Build(built, tracing));
+    EXPECT_EQ(CommandLine(),
+              L"\nНе удалось получить отметку на оси трассы в точке установки опоры!");
+    // Halfway between the loop's 105 and the vertices' 100 and 101.
+    const double xs[] = {80, 20};
+    const double zs[] = {103, 102.5};
+    for (const wchar_t* name : {L"Т1", L"Т2"}) {
+        SCOPED_TRACE(platform::WideToUtf8(name));
+        const std::vector<wl::TracingInput>& runs = builder.GetRuns().at(name);
+        ASSERT_EQ(runs.size(), 1u);
+        EXPECT_GT(runs[0].points.size(), 2u);
+        const auto& sliding = runs[0].slidingSupports;
+        ASSERT_EQ(sliding.size(), 2u);
+        for (std::size_t k = 0; k < 2; ++k) {
+            EXPECT_NEAR(sliding[k].first.x, xs[k], 0.01);
+            EXPECT_NEAR(std::abs(sliding[k].first.y), 0.6, 1e-9);
+            EXPECT_NEAR(sliding[k].first.z, zs[k], 0.05);
+        }
+    }
+}
+
+}  // namespace
