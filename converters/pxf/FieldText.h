@@ -16,7 +16,20 @@ public:
         const std::wstring* own = std::get_if<std::wstring>(&m_text);
         return own != nullptr ? *own : *std::get<const std::wstring*>(m_text);
     }
-    void Set(std::wstring text) { m_text = std::move(text); }
+    // Copied or moved straight into the field: a record filled with many texts makes no
+    // intermediate copy of each.
+    void Set(const std::wstring& text) {
+        if (std::wstring* own = std::get_if<std::wstring>(&m_text))
+            *own = text;
+        else
+            m_text.emplace<std::wstring>(text);
+    }
+    void Set(std::wstring&& text) {
+        if (std::wstring* own = std::get_if<std::wstring>(&m_text))
+            *own = std::move(text);
+        else
+            m_text.emplace<std::wstring>(std::move(text));
+    }
 
 private:
     std::variant<const std::wstring*, std::wstring> m_text;

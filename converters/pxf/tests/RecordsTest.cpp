@@ -356,6 +356,34 @@ TEST(PxfRecords, ATextSetOnOneRecordLeavesTheOthersDefaults) {
     EXPECT_EQ(RecordOf(fresh), RecordOf(CPipe()));
 }
 
+// A text is copied from a held one or moved from a passing one, the first time and again;
+// neither the held text nor the kind's default changes.
+TEST(PxfRecords, ATextSetAgainFromAHeldOrAPassingTextReplacesTheLast) {
+    const std::wstring held = L"ГОСТ 8732-78 с длинным именем, длиннее любой короткой строки";
+    const std::wstring shortHeld = L"Т1";
+    for (const bool heldFirst : {true, false}) {
+        CPipe pipe;
+        if (heldFirst)
+            pipe.SetSpec(held);
+        else
+            pipe.SetSpec(std::wstring(L"Б"));
+        EXPECT_EQ(pipe.GetSpec(), heldFirst ? held : L"Б");
+        pipe.SetSpec(shortHeld);
+        EXPECT_EQ(pipe.GetSpec(), shortHeld);
+        pipe.SetSpec(std::wstring(held));
+        EXPECT_EQ(pipe.GetSpec(), held);
+        pipe.SetSpec(held);
+        pipe.SetMarking(shortHeld);
+        EXPECT_EQ(pipe.GetSpec(), held);
+        EXPECT_EQ(pipe.GetMarking(), shortHeld);
+    }
+    EXPECT_EQ(held, L"ГОСТ 8732-78 с длинным именем, длиннее любой короткой строки");
+    EXPECT_EQ(shortHeld, L"Т1");
+    EXPECT_EQ(CPipe().GetSpec(), keywords::specUndefined);
+    EXPECT_EQ(CPipe().GetMarking(), L"");
+    EXPECT_EQ(RecordOf(CPipe()), RecordOf(CPipe()));
+}
+
 TEST(PxfRecords, NodeResultsStartAtZero) {
     const NodeParams results;
     const double values[] = {results.Fx,         results.Fy,        results.Fz,    results.Mx,

@@ -1,6 +1,7 @@
 #include "warmline/exports/pxf/PxfModelBuilder.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numbers>
 #include <tuple>
 
@@ -30,6 +31,24 @@ tracing::CAbstructDevice PointRecord(const tracing::PointDevice& device) {
     if (host == nullptr || !host->GetDrawingDevice(device.key, &record))
         record.SetInfoMap(device.params);
     return record;
+}
+
+// Below this a coordinate difference squared could vanish: the quick tests leave it alone.
+constexpr double kLeastApart = 1e-150;
+
+// Whether the points differ by more than twice the tolerance on some axis, so that their
+// distance, however it rounds, exceeds the tolerance.
+bool FarApart(const AcGePoint3d& a, const AcGePoint3d& b, double tol) {
+    const double apart = std::max(2.0 * tol, kLeastApart);
+    return std::fabs(a.x - b.x) > apart || std::fabs(a.y - b.y) > apart ||
+           std::fabs(a.z - b.z) > apart;
+}
+
+// The points' equality within the tolerance, as `isEqualTo` has it, told in line where the
+// points coincide or lie far apart.
+bool SamePoint(const AcGePoint3d& a, const AcGePoint3d& b, double tol) {
+    if (a.x - b.x == 0.0 && a.y - b.y == 0.0 && a.z - b.z == 0.0) return 0.0 <= tol;
+    return !FarApart(a, b, tol) && a.isEqualTo(b);
 }
 
 }  // namespace
@@ -161,7 +180,7 @@ void CPxfModelBuilder::MergeCoincidentNodes() {
             const AcGePoint3d& point = m_nodes[own].nodePoint;
             cells.Near(point, reach, near);
             for (const std::size_t other : near) {
-                if (owner[other] == a || !point.isEqualTo(m_nodes[other].nodePoint)) continue;
+                if (owner[other] == a || !SamePoint(point, m_nodes[other].nodePoint, tol)) continue;
                 pairs.push_back({owner[other], own, other});
             }
         }
@@ -246,7 +265,8 @@ void CPxfModelBuilder::SplitPipesAtSupports() {
             const AcGePoint3d& from = start(m_elements[p]).nodePoint;
             const AcGePoint3d& to = end(m_elements[p]).nodePoint;
             // A support at a pipe's end leaves the pipe whole: there is no piece to make.
-            if (support.nodePoint.isEqualTo(from) || support.nodePoint.isEqualTo(to)) continue;
+            if (SamePoint(support.nodePoint, from, tol) || SamePoint(support.nodePoint, to, tol))
+                continue;
             if (!AcGeLineSeg3d(from, to).isOn(support.nodePoint)) continue;
             const PxfNode last = end(m_elements[p]);
             end(m_elements[p]) = support;
