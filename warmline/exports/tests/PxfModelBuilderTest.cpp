@@ -296,6 +296,29 @@ std::vector<RuleElement> EveryPairCompared(const wl::CTracingModel& tracing) {
     return list;
 }
 
+// Expects the builder's elements to be the rule's, number for number and point for point;
+// the count of pieces split off.
+std::size_t ExpectEveryPairCompared(const wl::CPxfModelBuilder& builder,
+                                    const wl::CTracingModel& tracing) {
+    const std::vector<RuleElement> rule = EveryPairCompared(tracing);
+    EXPECT_EQ(builder.GetElements().size(), rule.size());
+    std::size_t pieces = 0;
+    for (std::size_t at = 0; at < std::min(rule.size(), builder.GetElements().size()); ++at) {
+        const wl::PxfElement& element = builder.GetElements()[at];
+        EXPECT_EQ(*element.kindName != tracing::PipeInfo::s_DevName, rule[at].support) << at;
+        const std::span<const wl::PxfNode> nodes = builder.GetNodes(element);
+        EXPECT_EQ(nodes.size(), rule[at].nodes.size()) << at;
+        for (std::size_t n = 0; n < std::min(nodes.size(), rule[at].nodes.size()); ++n) {
+            EXPECT_EQ(nodes[n].nodeNumber, rule[at].nodes[n].nodeNumber) << at << " " << n;
+            const AcGePoint3d& got = nodes[n].nodePoint;
+            const AcGePoint3d& want = rule[at].nodes[n].nodePoint;
+            EXPECT_TRUE(got.x == want.x && got.y == want.y && got.z == want.z) << at << " " << n;
+        }
+        if (at > 0 && rule[at - 1].support && !rule[at].support) pieces = rule.size() - at;
+    }
+    return pieces;
+}
+
 // Ends and supports crowded round the merge's cell borders and the pipes, each off its place by
 // a share of the tolerance on either side of it and of twice it: the builder numbers and
 // splits as comparing every pair does.
@@ -339,25 +362,27 @@ TEST_F(PxfModelBuilderTest, NodesAndPiecesNearTheToleranceAreThoseOfEveryPairCom
     }
     wl::CPxfModelBuilder builder;
     ASSERT_TRUE(builder.Build(tracingModel, pxfModel));
-    const std::vector<RuleElement> rule = EveryPairCompared(tracingModel);
-    ASSERT_EQ(builder.GetElements().size(), rule.size());
-    std::size_t pieces = 0;
-    for (std::size_t at = 0; at < rule.size(); ++at) {
-        const wl::PxfElement& element = builder.GetElements()[at];
-        EXPECT_EQ(*element.kindName != tracing::PipeInfo::s_DevName, rule[at].support) << at;
-        const std::span<const wl::PxfNode> nodes = builder.GetNodes(element);
-        ASSERT_EQ(nodes.size(), rule[at].nodes.size()) << at;
-        for (std::size_t n = 0; n < nodes.size(); ++n) {
-            EXPECT_EQ(nodes[n].nodeNumber, rule[at].nodes[n].nodeNumber) << at << " " << n;
-            const AcGePoint3d& got = nodes[n].nodePoint;
-            const AcGePoint3d& want = rule[at].nodes[n].nodePoint;
-            EXPECT_TRUE(got.x == want.x && got.y == want.y && got.z == want.z) << at << " " << n;
-        }
-        if (at >= 120 + 240) ++pieces;
-    }
     // The cases reach both sides: some supports split, some do not.
+    const std::size_t pieces = ExpectEveryPairCompared(builder, tracingModel);
     EXPECT_GT(pieces, 40u);
     EXPECT_LT(pieces, 200u);
+}
+
+// A pipe just below a row border of the pipes' cells, split by a support within the tolerance
+// above it; a second support, over the border, lies on the piece, which strays from the pipe by
+// its first support's offset: the piece is still found and split.
+TEST_F(PxfModelBuilderTest, ASupportOnAPieceThatStraysOverACellBorderSplitsIt) {
+    const double tol = AcGeContext::gTol.equalPoint();
+    GraphMaker maker;
+    tracing::CNetEdge& pipe = maker.Edge(maker.Vertex({0, -1.5 * tol, 0}),
+                                         maker.Vertex({10, -1.5 * tol, 0}), Pipe(57, 3));
+    pipe.AddDeviceOnNet(Support(tracing::SupportInfo::s_DevName, {5, -0.6 * tol, 0}));
+    pipe.AddDeviceOnNet(Support(tracing::SupportInfo::s_DevName, {5.0001, 0.3 * tol, 0}));
+    tracingModel.GetGraphs().emplace(L"Т1", std::move(maker.graph));
+    wl::CPxfModelBuilder builder;
+    ASSERT_TRUE(builder.Build(tracingModel, pxfModel));
+    EXPECT_EQ(ExpectEveryPairCompared(builder, tracingModel), 2u);
+    EXPECT_EQ(pxfModel.GetPipeVec().size(), 3u);
 }
 
 }  // namespace
