@@ -384,6 +384,43 @@ TEST(PxfRecords, ATextSetAgainFromAHeldOrAPassingTextReplacesTheLast) {
     EXPECT_EQ(RecordOf(CPipe()), RecordOf(CPipe()));
 }
 
+// A record's own texts and defaults go with it when it is copied, moved, assigned to itself
+// or moved as its list grows.
+TEST(PxfRecords, ARecordsTextsGoWithItWhereverItIsCopiedOrMoved) {
+    const auto spec = [](int at) {
+        return at % 3 == 0 ? std::wstring() : std::wstring(static_cast<std::size_t>(at), L'Г');
+    };
+    std::vector<CPipe> pipes;
+    for (int at = 0; at < 100; ++at) {
+        CPipe& pipe = pipes.emplace_back();
+        if (at % 3 != 1) pipe.SetSpec(spec(at));
+        if (at % 2 == 0) pipe.SetMarking(L"Т" + std::to_wstring(at));
+    }
+    std::vector<CPipe> copies = pipes;
+    std::vector<CPipe> moved = std::move(pipes);
+    for (int at = 0; at < 100; ++at) {
+        for (const std::vector<CPipe>* list : {&copies, &moved}) {
+            const CPipe& pipe = (*list)[static_cast<std::size_t>(at)];
+            EXPECT_EQ(pipe.GetSpec(), at % 3 == 1 ? keywords::specUndefined : spec(at)) << at;
+            EXPECT_EQ(pipe.GetMarking(), at % 2 == 0 ? L"Т" + std::to_wstring(at) : L"") << at;
+        }
+    }
+    CPipe& self = copies[2];
+    self = *&self;
+    EXPECT_EQ(self.GetSpec(), spec(2));
+    // A default over an own text, then an own text over a default.
+    CPipe kept = copies[5];
+    copies[5] = copies[1];
+    EXPECT_EQ(copies[5].GetSpec(), keywords::specUndefined);
+    copies[5].SetSpec(L"Е");
+    EXPECT_EQ(copies[1].GetSpec(), keywords::specUndefined);
+    EXPECT_EQ(kept.GetSpec(), spec(5));
+    copies[1] = std::move(kept);
+    EXPECT_EQ(copies[1].GetSpec(), spec(5));
+    EXPECT_EQ(copies[5].GetSpec(), L"Е");
+    EXPECT_EQ(CPipe().GetSpec(), keywords::specUndefined);
+}
+
 TEST(PxfRecords, NodeResultsStartAtZero) {
     const NodeParams results;
     const double values[] = {results.Fx,         results.Fy,        results.Fz,    results.Mx,
