@@ -66,6 +66,12 @@ const CString& CPxfModelBuilder::Named(const CString& name) {
     return *m_lastName;
 }
 
+inline void CPxfModelBuilder::AddNode(PxfElement& element, const AcGePoint3d& point, int number) {
+    // Only the last element made takes nodes: its list ends the builder's.
+    m_nodes.push_back({point, number});
+    ++element.nodeCount;
+}
+
 PxfElement& CPxfModelBuilder::AddElement(const CString& kind, const CString& network,
                                          std::initializer_list<AcGePoint3d> points) {
     PxfElement& element = m_elements.emplace_back();
@@ -74,12 +80,6 @@ PxfElement& CPxfModelBuilder::AddElement(const CString& kind, const CString& net
     element.firstNode = m_nodes.size();
     for (const AcGePoint3d& point : points) AddNode(element, point);
     return element;
-}
-
-void CPxfModelBuilder::AddNode(PxfElement& element, const AcGePoint3d& point, int number) {
-    // Only the last element made takes nodes: its list ends the builder's.
-    m_nodes.push_back({point, number});
-    ++element.nodeCount;
 }
 
 bool CPxfModelBuilder::Collect(const CTracingModel& tracing) {
