@@ -4,22 +4,51 @@
 
 #include <string>
 #include <utility>
-#include <variant>
 
 namespace pxf {
 
 class FieldText {
 public:
     explicit FieldText(const std::wstring& byDefault) : m_text(&byDefault) {}
-
-    const std::wstring& Get() const {
-        const std::wstring* own = std::get_if<std::wstring>(&m_text);
-        return own != nullptr ? *own : *std::get<const std::wstring*>(m_text);
+    FieldText(const FieldText& other) : m_own(other.m_own), m_text(other.Shown(m_own)) {}
+    FieldText(FieldText&& other) noexcept
+        : m_own(std::move(other.m_own)), m_text(other.Shown(m_own)) {}
+    FieldText& operator=(const FieldText& other) {
+        if (this != &other) {
+            m_own = other.m_own;
+            m_text = other.Shown(m_own);
+        }
+        return *this;
     }
-    void Set(std::wstring text) { m_text = std::move(text); }
+    FieldText& operator=(FieldText&& other) noexcept {
+        if (this != &other) {
+            m_own = std::move(other.m_own);
+            m_text = other.Shown(m_own);
+        }
+        return *this;
+    }
+    ~FieldText() = default;
+
+    const std::wstring& Get() const { return *m_text; }
+    // Copied or moved straight into the field's own text.
+    void Set(const std::wstring& text) {
+        m_own = text;
+        m_text = &m_own;
+    }
+    void Set(std::wstring&& text) {
+        m_own = std::move(text);
+        m_text = &m_own;
+    }
 
 private:
-    std::variant<const std::wstring*, std::wstring> m_text;
+    // What a copy holding `own` shows: its own text where this one shows its own, else the
+    // same default.
+    const std::wstring* Shown(const std::wstring& own) const {
+        return m_text == &m_own ? &own : m_text;
+    }
+
+    std::wstring m_own;
+    const std::wstring* m_text;  // the default, or m_own once a text is set
 };
 
 }  // namespace pxf

@@ -20,16 +20,17 @@ public:                                                           \
 private:                                                          \
     Stored Member = initial;
 
-#define PXF_TEXT(Stem, initial)                                            \
-public:                                                                    \
-    const std::wstring& Get##Stem() const { return m_##Stem.Get(); }       \
-    void Set##Stem(std::wstring value) { m_##Stem.Set(std::move(value)); } \
-                                                                           \
-private:                                                                   \
-    static const std::wstring& Stem##ByDefault() {                         \
-        static const std::wstring text = initial;                          \
-        return text;                                                       \
-    }                                                                      \
+#define PXF_TEXT(Stem, initial)                                              \
+public:                                                                      \
+    const std::wstring& Get##Stem() const { return m_##Stem.Get(); }         \
+    void Set##Stem(const std::wstring& value) { m_##Stem.Set(value); }       \
+    void Set##Stem(std::wstring&& value) { m_##Stem.Set(std::move(value)); } \
+                                                                             \
+private:                                                                     \
+    static const std::wstring& Stem##ByDefault() {                           \
+        static const std::wstring text = initial;                            \
+        return text;                                                         \
+    }                                                                        \
     ::pxf::FieldText m_##Stem{Stem##ByDefault()};
 #define PXF_NUMBER(Stem) PXF_FIELD(double, double, Get##Stem, Set##Stem, m_##Stem, 0.0)
 #define PXF_NODE(Stem) PXF_FIELD(int, int, Get##Stem, Set##Stem, m_##Stem, 0)

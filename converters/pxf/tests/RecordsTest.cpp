@@ -356,6 +356,71 @@ TEST(PxfRecords, ATextSetOnOneRecordLeavesTheOthersDefaults) {
     EXPECT_EQ(RecordOf(fresh), RecordOf(CPipe()));
 }
 
+// A text is copied from a held one or moved from a passing one, the first time and again;
+// neither the held text nor the kind's default changes.
+TEST(PxfRecords, ATextSetAgainFromAHeldOrAPassingTextReplacesTheLast) {
+    const std::wstring held = L"ГОСТ 8732-78 с длинным именем, длиннее любой короткой строки";
+    const std::wstring shortHeld = L"Т1";
+    for (const bool heldFirst : {true, false}) {
+        CPipe pipe;
+        if (heldFirst)
+            pipe.SetSpec(held);
+        else
+            pipe.SetSpec(std::wstring(L"Б"));
+        EXPECT_EQ(pipe.GetSpec(), heldFirst ? held : L"Б");
+        pipe.SetSpec(shortHeld);
+        EXPECT_EQ(pipe.GetSpec(), shortHeld);
+        pipe.SetSpec(std::wstring(held));
+        EXPECT_EQ(pipe.GetSpec(), held);
+        pipe.SetSpec(held);
+        pipe.SetMarking(shortHeld);
+        EXPECT_EQ(pipe.GetSpec(), held);
+        EXPECT_EQ(pipe.GetMarking(), shortHeld);
+    }
+    EXPECT_EQ(held, L"ГОСТ 8732-78 с длинным именем, длиннее любой короткой строки");
+    EXPECT_EQ(shortHeld, L"Т1");
+    EXPECT_EQ(CPipe().GetSpec(), keywords::specUndefined);
+    EXPECT_EQ(CPipe().GetMarking(), L"");
+    EXPECT_EQ(RecordOf(CPipe()), RecordOf(CPipe()));
+}
+
+// A record's own texts and defaults go with it when it is copied, moved, assigned to itself
+// or moved as its list grows.
+TEST(PxfRecords, ARecordsTextsGoWithItWhereverItIsCopiedOrMoved) {
+    const auto spec = [](int at) {
+        return at % 3 == 0 ? std::wstring() : std::wstring(static_cast<std::size_t>(at), L'Г');
+    };
+    std::vector<CPipe> pipes;
+    for (int at = 0; at < 100; ++at) {
+        CPipe& pipe = pipes.emplace_back();
+        if (at % 3 != 1) pipe.SetSpec(spec(at));
+        if (at % 2 == 0) pipe.SetMarking(L"Т" + std::to_wstring(at));
+    }
+    std::vector<CPipe> copies = pipes;
+    std::vector<CPipe> moved = std::move(pipes);
+    for (int at = 0; at < 100; ++at) {
+        for (const std::vector<CPipe>* list : {&copies, &moved}) {
+            const CPipe& pipe = (*list)[static_cast<std::size_t>(at)];
+            EXPECT_EQ(pipe.GetSpec(), at % 3 == 1 ? keywords::specUndefined : spec(at)) << at;
+            EXPECT_EQ(pipe.GetMarking(), at % 2 == 0 ? L"Т" + std::to_wstring(at) : L"") << at;
+        }
+    }
+    CPipe& self = copies[2];
+    self = *&self;
+    EXPECT_EQ(self.GetSpec(), spec(2));
+    // A default over an own text, then an own text over a default.
+    CPipe kept = copies[5];
+    copies[5] = copies[1];
+    EXPECT_EQ(copies[5].GetSpec(), keywords::specUndefined);
+    copies[5].SetSpec(L"Е");
+    EXPECT_EQ(copies[1].GetSpec(), keywords::specUndefined);
+    EXPECT_EQ(kept.GetSpec(), spec(5));
+    copies[1] = std::move(kept);
+    EXPECT_EQ(copies[1].GetSpec(), spec(5));
+    EXPECT_EQ(copies[5].GetSpec(), L"Е");
+    EXPECT_EQ(CPipe().GetSpec(), keywords::specUndefined);
+}
+
 TEST(PxfRecords, NodeResultsStartAtZero) {
     const NodeParams results;
     const double values[] = {results.Fx,         results.Fy,        results.Fz,    results.Mx,

@@ -151,7 +151,8 @@ void CPlanCells::Add(std::size_t item, const AcGePoint3d& point) {
 
 void CPlanCells::Near(const AcGePoint3d& point, double reach,
                       std::vector<std::size_t>& items) const {
-    items.assign(m_everywhere.begin(), m_everywhere.end());
+    items.clear();
+    if (!m_everywhere.empty()) items.assign(m_everywhere.begin(), m_everywhere.end());
     // A bound beyond the range reads the cells up to it, a point there being filed everywhere;
     // one that is not a number reads a cell past the range, which holds nothing.
     const std::int64_t x0 = Bounded(point.x - reach);

@@ -1,6 +1,7 @@
 #include "warmline/exports/pxf/PxfModelBuilder.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numbers>
 #include <tuple>
 
@@ -32,6 +33,24 @@ tracing::CAbstructDevice PointRecord(const tracing::PointDevice& device) {
     return record;
 }
 
+// Below this a coordinate difference squared could vanish: the quick tests leave it alone.
+constexpr double kLeastApart = 1e-150;
+
+// Whether the points differ by more than twice the tolerance on some axis, so that their
+// distance, however it rounds, exceeds the tolerance.
+bool FarApart(const AcGePoint3d& a, const AcGePoint3d& b, double tol) {
+    const double apart = std::max(2.0 * tol, kLeastApart);
+    return std::fabs(a.x - b.x) > apart || std::fabs(a.y - b.y) > apart ||
+           std::fabs(a.z - b.z) > apart;
+}
+
+// The points' equality within the tolerance, as `isEqualTo` has it, told in line where the
+// points coincide or lie far apart.
+bool SamePoint(const AcGePoint3d& a, const AcGePoint3d& b, double tol) {
+    if (a.x - b.x == 0.0 && a.y - b.y == 0.0 && a.z - b.z == 0.0) return 0.0 <= tol;
+    return !FarApart(a, b, tol) && a.isEqualTo(b);
+}
+
 }  // namespace
 
 bool CPxfModelBuilder::Build(const CTracingModel& tracing, pxf::CPXFModel& model) {
@@ -47,6 +66,12 @@ const CString& CPxfModelBuilder::Named(const CString& name) {
     return *m_lastName;
 }
 
+inline void CPxfModelBuilder::AddNode(PxfElement& element, const AcGePoint3d& point, int number) {
+    // Only the last element made takes nodes: its list ends the builder's.
+    m_nodes.push_back({point, number});
+    ++element.nodeCount;
+}
+
 PxfElement& CPxfModelBuilder::AddElement(const CString& kind, const CString& network,
                                          std::initializer_list<AcGePoint3d> points) {
     PxfElement& element = m_elements.emplace_back();
@@ -55,12 +80,6 @@ PxfElement& CPxfModelBuilder::AddElement(const CString& kind, const CString& net
     element.firstNode = m_nodes.size();
     for (const AcGePoint3d& point : points) AddNode(element, point);
     return element;
-}
-
-void CPxfModelBuilder::AddNode(PxfElement& element, const AcGePoint3d& point, int number) {
-    // Only the last element made takes nodes: its list ends the builder's.
-    m_nodes.push_back({point, number});
-    ++element.nodeCount;
 }
 
 bool CPxfModelBuilder::Collect(const CTracingModel& tracing) {
@@ -161,7 +180,7 @@ void CPxfModelBuilder::MergeCoincidentNodes() {
             const AcGePoint3d& point = m_nodes[own].nodePoint;
             cells.Near(point, reach, near);
             for (const std::size_t other : near) {
-                if (owner[other] == a || !point.isEqualTo(m_nodes[other].nodePoint)) continue;
+                if (owner[other] == a || !SamePoint(point, m_nodes[other].nodePoint, tol)) continue;
                 pairs.push_back({owner[other], own, other});
             }
         }
@@ -198,8 +217,11 @@ void CPxfModelBuilder::AddDevicesOnNet(const CTracingModel& tracing) {
 }
 
 void CPxfModelBuilder::SplitPipesAtSupports() {
-    // The first pipe in list order whose segment holds the support; pieces split off are
-    // filed as they are appended, and a shortened pipe stays where its whole lay.
+    // The first pipe in list order whose segment holds the support. The cells hold the pipes
+    // gathered, and a piece split off is found through the pipe it came from: a piece lies
+    // within the tolerance of the piece it was split from, so no piece strays from its whole
+    // by more than the tolerance for each support, and the wholes are filed that much wider.
+    // The pieces come after every whole in the list, so the wholes are tried first.
     const double tol = AcGeContext::gTol.equalPoint();
     // The builder holds one text of each name: the kinds are told by their texts' places.
     const CString* const pipeKind = &Named(tracing::PipeInfo::s_DevName);
@@ -225,40 +247,70 @@ void CPxfModelBuilder::SplitPipesAtSupports() {
         length += start(element).nodePoint.distanceTo(end(element).nodePoint);
         ++pipes;
     }
-    // Each support may split one pipe: its piece is filed too.
+    const std::size_t gathered = m_elements.size();
     const std::size_t supports =
         static_cast<std::size_t>(std::count_if(m_elements.begin(), m_elements.end(), isSupport));
+    // Two tolerances more than the pieces' straying, for the rounding of the tests.
+    const double margin = tol * static_cast<double>(supports + 2);
     // A pipe meets two cells or so.
-    CPlanCells cells(pipes == 0 ? 1.0 : length / static_cast<double>(pipes),
-                     2 * (pipes + supports));
-    const auto file = [&](std::size_t at) {
+    CPlanCells cells(pipes == 0 ? 1.0 : length / static_cast<double>(pipes), 2 * pipes);
+    for (std::size_t at = 0; at < gathered; ++at) {
         const PxfElement& element = m_elements[at];
-        if (isPipe(element)) cells.Add(at, start(element).nodePoint, end(element).nodePoint, tol);
+        if (isPipe(element))
+            cells.Add(at, start(element).nodePoint, end(element).nodePoint, margin);
+    }
+    // The pipes gathered are numbered below `gathered`, their pieces from it on; each whole's
+    // pieces are linked in list order.
+    constexpr std::size_t kNone = SIZE_MAX;
+    std::vector<std::size_t> firstPiece(gathered, kNone);
+    std::vector<std::size_t> lastPiece(gathered, kNone);
+    std::vector<std::size_t> wholeOf;
+    std::vector<std::size_t> nextPiece;
+    const auto holds = [&](std::size_t p, const AcGePoint3d& point) {
+        const AcGePoint3d& from = start(m_elements[p]).nodePoint;
+        const AcGePoint3d& to = end(m_elements[p]).nodePoint;
+        // A support at a pipe's end leaves the pipe whole: there is no piece to make.
+        return isPipe(m_elements[p]) && !SamePoint(point, from, tol) &&
+               !SamePoint(point, to, tol) && AcGeLineSeg3d(from, to).isOn(point);
     };
-    for (std::size_t at = 0; at < m_elements.size(); ++at) file(at);
     std::vector<std::size_t> near;
-    for (std::size_t i = 0; i < m_elements.size(); ++i) {
+    std::vector<std::size_t> pieces;
+    for (std::size_t i = 0; i < gathered; ++i) {
         if (!isSupport(m_elements[i]) || m_elements[i].nodeCount == 0) continue;
         const PxfNode support = m_nodes[m_elements[i].firstNode];
         cells.Near(support.nodePoint, near);
-        for (const std::size_t p : near) {
-            if (!isPipe(m_elements[p])) continue;
-            const AcGePoint3d& from = start(m_elements[p]).nodePoint;
-            const AcGePoint3d& to = end(m_elements[p]).nodePoint;
-            // A support at a pipe's end leaves the pipe whole: there is no piece to make.
-            if (support.nodePoint.isEqualTo(from) || support.nodePoint.isEqualTo(to)) continue;
-            if (!AcGeLineSeg3d(from, to).isOn(support.nodePoint)) continue;
-            const PxfNode last = end(m_elements[p]);
-            end(m_elements[p]) = support;
-            // The piece takes the pipe's names and shares its record.
-            PxfElement& rest = m_elements.emplace_back(m_elements[p]);
-            rest.firstNode = m_nodes.size();
-            rest.nodeCount = 0;
-            AddNode(rest, support.nodePoint, support.nodeNumber);
-            AddNode(rest, last.nodePoint, last.nodeNumber);
-            file(m_elements.size() - 1);
-            break;
+        const auto whole = std::find_if(near.begin(), near.end(),
+                                        [&](std::size_t p) { return holds(p, support.nodePoint); });
+        std::size_t p = whole == near.end() ? kNone : *whole;
+        if (p == kNone) {
+            pieces.clear();
+            for (const std::size_t w : near)
+                for (std::size_t q = firstPiece[w]; q != kNone; q = nextPiece[q - gathered])
+                    pieces.push_back(q);
+            std::sort(pieces.begin(), pieces.end());
+            const auto piece = std::find_if(pieces.begin(), pieces.end(), [&](std::size_t q) {
+                return holds(q, support.nodePoint);
+            });
+            if (piece == pieces.end()) continue;
+            p = *piece;
         }
+        const PxfNode last = end(m_elements[p]);
+        end(m_elements[p]) = support;
+        // The piece takes the pipe's names and shares its record.
+        const std::size_t made = m_elements.size();
+        PxfElement& rest = m_elements.emplace_back(m_elements[p]);
+        rest.firstNode = m_nodes.size();
+        rest.nodeCount = 0;
+        AddNode(rest, support.nodePoint, support.nodeNumber);
+        AddNode(rest, last.nodePoint, last.nodeNumber);
+        const std::size_t w = p < gathered ? p : wholeOf[p - gathered];
+        wholeOf.push_back(w);
+        nextPiece.push_back(kNone);
+        if (firstPiece[w] == kNone)
+            firstPiece[w] = made;
+        else
+            nextPiece[lastPiece[w] - gathered] = made;
+        lastPiece[w] = made;
     }
 }
 

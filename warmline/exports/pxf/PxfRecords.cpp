@@ -29,7 +29,7 @@ public:
     ElementValues(const PxfElement& element, std::span<const PxfNode> nodes, double scale)
         : m_element(element), m_quantities(element.deviceInfo), m_nodes(nodes), m_scale(scale) {}
 
-    std::wstring Text(const CString& key) const { return m_quantities.Str(key).str(); }
+    CString Text(const CString& key) const { return m_quantities.Str(key); }
     double Number(const CString& key) const { return m_quantities.Double(key); }
     const std::wstring& Network() const { return m_element.networkName->str(); }
     int NodeNumber(std::size_t node) const { return m_nodes[node].nodeNumber; }
@@ -52,7 +52,7 @@ private:
 // Each record is made in its list and filled there.
 void AppendPipe(const ElementValues& values, pxf::CPXFModel& model) {
     pxf::CPipe& pipe = model.GetPipeVec4M().emplace_back();
-    pipe.SetSpec(values.Text(Keys::s_Gost));
+    pipe.SetSpec(values.Text(Keys::s_Gost).str());
     pipe.SetThickness(values.Number(Keys::s_Thikness));
     pipe.SetNominalSize(values.Number(Keys::s_DN));
     PXF_SET_POINT(pipe, Endpoint1, values, 0);
@@ -64,7 +64,7 @@ void AppendPipe(const ElementValues& values, pxf::CPXFModel& model) {
 
 void AppendBend(const ElementValues& values, pxf::CPXFModel& model) {
     pxf::CBend& bend = model.GetBendVec4M().emplace_back();
-    bend.SetSpec(values.Text(Keys::s_Gost));
+    bend.SetSpec(values.Text(Keys::s_Gost).str());
     bend.SetThickness(values.Number(Keys::s_Thikness));
     PXF_SET_POINT(bend, Endpoint1, values, 0);
     bend.SetNodeNum1(values.NodeNumber(0));
@@ -79,7 +79,7 @@ void AppendBend(const ElementValues& values, pxf::CPXFModel& model) {
 
 void AppendTee(const ElementValues& values, pxf::CPXFModel& model) {
     pxf::CTee& tee = model.GetTeeVec4M().emplace_back();
-    tee.SetSpec(values.Text(Keys::s_Gost));
+    tee.SetSpec(values.Text(Keys::s_Gost).str());
     PXF_SET_POINT(tee, Endpoint1, values, 0);
     tee.SetNodeNum1(values.NodeNumber(0));
     tee.SetNominalSize1(values.Number(Keys::s_DN));
@@ -95,7 +95,7 @@ void AppendTee(const ElementValues& values, pxf::CPXFModel& model) {
 
 void AppendReducer(const ElementValues& values, pxf::CPXFModel& model) {
     pxf::CReducer& reducer = model.GetReducerVec4M().emplace_back();
-    reducer.SetSpec(values.Text(Keys::s_Gost));
+    reducer.SetSpec(values.Text(Keys::s_Gost).str());
     PXF_SET_POINT(reducer, Endpoint1, values, 0);
     reducer.SetNodeNum1(values.NodeNumber(0));
     reducer.SetNominalSize1(values.Number(Keys::s_DN));
@@ -108,7 +108,7 @@ void AppendReducer(const ElementValues& values, pxf::CPXFModel& model) {
 void AppendSupport(const ElementValues& values, bool fixed, pxf::CPXFModel& model) {
     pxf::CSupport& support = model.GetSupportVec4M().emplace_back();
     if (fixed) support.SetClassName(pxf::keywords::classFixedSupport);
-    support.SetSpec(values.Text(Keys::s_Gost));
+    support.SetSpec(values.Text(Keys::s_Gost).str());
     PXF_SET_POINT(support, ConnectionPoint, values, 0);
     support.SetConnectionNode(values.NodeNumber(0));
     support.SetMarking(values.Network());

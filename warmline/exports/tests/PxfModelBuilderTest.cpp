@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <map>
+#include <numbers>
 #include <random>
 #include <string>
 #include <vector>
@@ -8,6 +11,7 @@
 #include "converters/pxf/Model.h"
 #include "converters/pxf/Serializer.h"
 #include "platform/ed/CommandLine.h"
+#include "platform/ge/LineSeg3d.h"
 #include "platform/testing/RunProgram.h"
 #include "warmline/exports/pxf/LeftOutBends.h"
 #include "warmline/exports/pxf/PxfModelBuilder.h"
@@ -239,6 +243,146 @@ TEST_F(PxfModelBuilderTest, NodesAtOnePointShareOneNumberAndOnlyThey) {
     }
     EXPECT_GT(numbers.size(), 20u);
     EXPECT_GT(builder.GetElements().size(), 240u);
+}
+
+// The rule itself, pair by pair: every node against every node of the other elements, then
+// each support against the pipes from the list's start.
+struct RuleElement {
+    bool support = false;
+    std::vector<wl::PxfNode> nodes;
+};
+
+std::vector<RuleElement> EveryPairCompared(const wl::CTracingModel& tracing) {
+    std::vector<RuleElement> list;
+    for (const auto& [name, graph] : tracing.GetGraphs())
+        for (const auto& [index, edge] : graph.GetEdgeMap())
+            list.push_back({false, {{edge.GetPipeStart()}, {edge.GetPipeEnd()}}});
+    int next = 1;
+    for (RuleElement& a : list)
+        for (RuleElement& b : list) {
+            if (&a == &b) continue;
+            for (wl::PxfNode& own : a.nodes)
+                for (wl::PxfNode& theirs : b.nodes) {
+                    if (!own.nodePoint.isEqualTo(theirs.nodePoint)) continue;
+                    if (theirs.nodeNumber != 0)
+                        own.nodeNumber = theirs.nodeNumber;
+                    else
+                        own.nodeNumber = theirs.nodeNumber = next++;
+                }
+        }
+    for (RuleElement& element : list)
+        for (wl::PxfNode& node : element.nodes)
+            if (node.nodeNumber == 0) node.nodeNumber = next++;
+    for (const auto& [name, graph] : tracing.GetGraphs())
+        for (const auto& [index, edge] : graph.GetEdgeMap())
+            for (const tracing::DeviceOnNet& device : edge.GetDevicesOnNet())
+                list.push_back({true, {{device.pos, ++next}}});
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (!list[i].support) continue;
+        const wl::PxfNode support = list[i].nodes.front();
+        for (std::size_t p = 0; p < list.size(); ++p) {
+            if (list[p].support) continue;
+            const AcGePoint3d from = list[p].nodes[0].nodePoint;
+            const AcGePoint3d to = list[p].nodes[1].nodePoint;
+            if (!AcGeLineSeg3d(from, to).isOn(support.nodePoint) ||
+                support.nodePoint.isEqualTo(from) || support.nodePoint.isEqualTo(to))
+                continue;
+            const wl::PxfNode last = list[p].nodes[1];
+            list[p].nodes[1] = support;
+            list.push_back({false, {support, last}});
+            break;
+        }
+    }
+    return list;
+}
+
+// Expects the builder's elements to be the rule's, number for number and point for point;
+// the count of pieces split off.
+std::size_t ExpectEveryPairCompared(const wl::CPxfModelBuilder& builder,
+                                    const wl::CTracingModel& tracing) {
+    const std::vector<RuleElement> rule = EveryPairCompared(tracing);
+    EXPECT_EQ(builder.GetElements().size(), rule.size());
+    std::size_t pieces = 0;
+    for (std::size_t at = 0; at < std::min(rule.size(), builder.GetElements().size()); ++at) {
+        const wl::PxfElement& element = builder.GetElements()[at];
+        EXPECT_EQ(*element.kindName != tracing::PipeInfo::s_DevName, rule[at].support) << at;
+        const std::span<const wl::PxfNode> nodes = builder.GetNodes(element);
+        EXPECT_EQ(nodes.size(), rule[at].nodes.size()) << at;
+        for (std::size_t n = 0; n < std::min(nodes.size(), rule[at].nodes.size()); ++n) {
+            EXPECT_EQ(nodes[n].nodeNumber, rule[at].nodes[n].nodeNumber) << at << " " << n;
+            const AcGePoint3d& got = nodes[n].nodePoint;
+            const AcGePoint3d& want = rule[at].nodes[n].nodePoint;
+            EXPECT_TRUE(got.x == want.x && got.y == want.y && got.z == want.z) << at << " " << n;
+        }
+        if (at > 0 && rule[at - 1].support && !rule[at].support) pieces = rule.size() - at;
+    }
+    return pieces;
+}
+
+// Ends and supports crowded round the merge's cell borders and the pipes, each off its place by
+// a share of the tolerance on either side of it and of twice it: the builder numbers and
+// splits as comparing every pair does.
+TEST_F(PxfModelBuilderTest, NodesAndPiecesNearTheToleranceAreThoseOfEveryPairCompared) {
+    const double tol = AcGeContext::gTol.equalPoint();
+    // The node cells' side and some round places, far and near.
+    const double side = std::max(tol * 1e4, 1e-6) * std::numbers::sqrt2;
+    const double places[] = {0.0, side, 7 * side, -3 * side, 0.5, 1000.0, 123456.75};
+    const double shares[] = {0.0, 0.3, 0.7, 0.99, 1.01, 1.5, 1.99, 2.01, 3.0};
+    std::mt19937 random(20261231);
+    const auto pick = [&random](const auto& from) {
+        return from[std::uniform_int_distribution<std::size_t>(0, std::size(from) - 1)(random)];
+    };
+    const auto off = [&](double at) {
+        return at + (random() % 2 == 0 ? 1.0 : -1.0) * pick(shares) * tol;
+    };
+    const auto place = [&] {
+        return AcGePoint3d(off(pick(places)), off(pick(places)), random() % 4 == 0 ? off(0) : 0);
+    };
+    for (int network = 0; network < 2; ++network) {
+        GraphMaker maker;
+        for (int edge = 0; edge < 60; ++edge) {
+            tracing::CNetEdge& pipe =
+                maker.Edge(maker.Vertex(place()), maker.Vertex(place()), Pipe(57, 3));
+            const AcGePoint3d from = pipe.GetPipeStart();
+            const AcGePoint3d to = pipe.GetPipeEnd();
+            for (int support = 0; support < 2; ++support) {
+                // Along the pipe, at or near an end or inside, then off it across.
+                const double t = pick(std::array{0.0, 0.5, 1.0, 0.25, 1e-12, 1 - 1e-12});
+                const AcGeVector3d along = to - from;
+                AcGePoint3d at = from + along * t;
+                const double length = along.length();
+                if (length > 0) {
+                    const AcGeVector3d across(-along.y / length, along.x / length, 0);
+                    at += across * ((random() % 2 == 0 ? 1.0 : -1.0) * pick(shares) * tol);
+                }
+                pipe.AddDeviceOnNet(Support(tracing::SupportInfo::s_DevName, at));
+            }
+        }
+        tracingModel.GetGraphs().emplace(CString(std::to_wstring(network)), std::move(maker.graph));
+    }
+    wl::CPxfModelBuilder builder;
+    ASSERT_TRUE(builder.Build(tracingModel, pxfModel));
+    // The cases reach both sides: some supports split, some do not.
+    const std::size_t pieces = ExpectEveryPairCompared(builder, tracingModel);
+    EXPECT_GT(pieces, 40u);
+    EXPECT_LT(pieces, 200u);
+}
+
+// A pipe just below a row border of the pipes' cells, split by a support within the tolerance
+// above it; a second support, over the border, lies on the piece, which strays from the pipe by
+// its first support's offset: the piece is still found and split.
+TEST_F(PxfModelBuilderTest, ASupportOnAPieceThatStraysOverACellBorderSplitsIt) {
+    const double tol = AcGeContext::gTol.equalPoint();
+    GraphMaker maker;
+    tracing::CNetEdge& pipe = maker.Edge(maker.Vertex({0, -1.5 * tol, 0}),
+                                         maker.Vertex({10, -1.5 * tol, 0}), Pipe(57, 3));
+    pipe.AddDeviceOnNet(Support(tracing::SupportInfo::s_DevName, {5, -0.6 * tol, 0}));
+    pipe.AddDeviceOnNet(Support(tracing::SupportInfo::s_DevName, {5.0001, 0.3 * tol, 0}));
+    tracingModel.GetGraphs().emplace(L"Т1", std::move(maker.graph));
+    wl::CPxfModelBuilder builder;
+    ASSERT_TRUE(builder.Build(tracingModel, pxfModel));
+    EXPECT_EQ(ExpectEveryPairCompared(builder, tracingModel), 2u);
+    EXPECT_EQ(pxfModel.GetPipeVec().size(), 3u);
 }
 
 }  // namespace
