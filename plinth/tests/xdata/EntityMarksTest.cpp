@@ -258,6 +258,42 @@ TEST_F(EntityMarks, AMarkIsToldAndUndoneOnlyWhereItChangesTheData) {
     EXPECT_EQ(groupsOnLine().back().text, CString(L"one"));
 }
 
+// A list of handle marks leaves the object as the marks one by one would, but takes one open for
+// write: one notice where any mark changes, none where every one is held.
+TEST_F(EntityMarks, MarksOfOneObjectAreWrittenInOneOpen) {
+    const utlXData::HandleMark marks[] = {{L"KEST_MARK", AcDbHandle(0x2Fu)},
+                                          {L"KEST_NOTE", AcDbHandle(0x30u)}};
+    const auto groupsOfBoth = [&] {
+        std::vector<Group> both = groupsOnLine(L"KEST_MARK");
+        const std::vector<Group> note = groupsOnLine(L"KEST_NOTE");
+        both.insert(both.end(), note.begin(), note.end());
+        return both;
+    };
+    ASSERT_TRUE(utlXData::markEntity(line, L"KEST_MARK", AcDbHandle(0x2Fu)));
+    ASSERT_TRUE(utlXData::markEntity(line, L"KEST_NOTE", AcDbHandle(0x30u)));
+    const std::vector<Group> oneByOne = groupsOfBoth();
+    ASSERT_TRUE(utlXData::markEntity(line, L"KEST_NOTE", AcDbHandle(0x31u)));
+    const struct {
+        const char* step;
+        int notices;
+    } steps[] = {{"one of them changes", 1}, {"both held", 0}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.step);
+        ModifiedCount notices;
+        db->addReactor(&notices);
+        EXPECT_TRUE(utlXData::markEntity(line, marks));
+        db->removeReactor(&notices);
+        EXPECT_EQ(notices.count, step.notices);
+        EXPECT_EQ(groupsOfBoth(), oneByOne);
+    }
+    {
+        // Open for write elsewhere: the marks cannot be checked or written.
+        AcDbObjectPointer<AcDbLine> busy(line, AcDb::kForWrite);
+        EXPECT_FALSE(utlXData::markEntity(line, marks));
+    }
+    EXPECT_FALSE(utlXData::markEntity(AcDbObjectId::kNull, marks));
+}
+
 // The name is registered in the drawing of the entity marked, also where the working drawing
 // knows it already or never hears of it.
 TEST_F(EntityMarks, AMarkOnAnEntityOfAnotherDrawingRegistersTheNameThere) {
