@@ -1,6 +1,8 @@
 #include "core/xdata/ParamText.h"
 
+#include <iterator>
 #include <string>
+#include <string_view>
 
 #include "common/text/NumberText.h"
 #include "common/text/Tokens.h"
@@ -12,43 +14,60 @@ namespace kest::core::text {
 
 namespace {
 
-void AppendEscaped(CString& text, const CString& content) {
-    for (const wchar_t ch : content.str()) {
-        switch (ch) {
+void AppendEscaped(std::wstring& text, std::wstring_view content) {
+    for (;;) {
+        const std::size_t special = content.find_first_of(L"&<>");
+        text.append(content.substr(0, special));
+        if (special == std::wstring_view::npos) return;
+        switch (content[special]) {
             case L'&':
                 text += L"&amp;";
                 break;
             case L'<':
                 text += L"&lt;";
                 break;
-            case L'>':
+            default:
                 text += L"&gt;";
                 break;
-            default:
-                text += ch;
         }
+        content.remove_prefix(special + 1);
     }
 }
 
+void AppendNumber(std::wstring& text, int number) {
+    wchar_t digits[12];
+    wchar_t* first = std::end(digits);
+    unsigned magnitude = static_cast<unsigned>(number);
+    if (number < 0) magnitude = 0U - magnitude;
+    do {
+        *--first = static_cast<wchar_t>(L'0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (number < 0) *--first = L'-';
+    text.append(first, std::end(digits));
+}
+
 // The entry's element, its value's text given: every store of an object writes its whole map.
-void AppendElement(CString& text, const CString& key, const CoreParam& value,
-                   const CString& content) {
-    const std::wstring type = std::to_wstring(static_cast<int>(value.GetType()));
-    text += L"<";
+void AppendElement(std::wstring& text, const std::wstring& key, const CoreParam& value,
+                   const std::wstring& content) {
+    text += L'<';
     text += key;
     text += L" type=\"";
-    text.Append(type.c_str(), static_cast<int>(type.size()));
-    text += L"\"";
-    if (content.IsEmpty()) {
+    AppendNumber(text, static_cast<int>(value.GetType()));
+    text += L'"';
+    if (content.empty()) {
         text += L"/>\r\n";
         return;
     }
-    text += L">";
+    text += L'>';
     AppendEscaped(text, content);
     text += L"</";
     text += key;
     text += L">\r\n";
 }
+
+// Room for a usual map's text at once: an element is mostly shorter.
+constexpr std::size_t kElementRoom = 96;
 
 bool IsWritable(const CString& key, const CString& content) {
     return platform::xml::IsXmlName(key.str()) &&
@@ -93,20 +112,23 @@ CoreParam ValueOf(const CString& text, int type) {
 }  // namespace
 
 void MapToXMLStr(CString& text, const CoreMap& map) {
-    text.Empty();
-    for (const auto& [key, value] : map) AppendElement(text, key, value, value.ToString());
+    std::wstring built;
+    built.reserve(map.size() * kElementRoom);
+    for (const auto& [key, value] : map)
+        AppendElement(built, key.str(), value, value.ToString().str());
+    text = CString(std::move(built));
 }
 
 bool WriteAsText(const CoreMap& map, CString& text) {
     text.Empty();
+    std::wstring built;
+    built.reserve(map.size() * kElementRoom);
     for (const auto& [key, value] : map) {
         const CString content = value.ToString();
-        if (!IsWritable(key, content)) {
-            text.Empty();
-            return false;
-        }
-        AppendElement(text, key, value, content);
+        if (!IsWritable(key, content)) return false;
+        AppendElement(built, key.str(), value, content.str());
     }
+    text = CString(std::move(built));
     return true;
 }
 

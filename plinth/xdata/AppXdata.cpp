@@ -3,6 +3,7 @@
 #include <cstring>
 #include <memory>
 
+#include "platform/db/data/RegisteredApps.h"
 #include "platform/db/objects/XDataApps.h"
 #include "platform/db/tables/HeldOpening.h"
 #include "platform/db/tables/RegAppTable.h"
@@ -30,10 +31,10 @@ ArxDbgAppXdata::ArxDbgAppXdata(const wchar_t* appName, AcDbDatabase* database)
 ArxDbgAppXdata::~ArxDbgAppXdata() { acutRelRb(m_appNameNode); }
 
 void ArxDbgAppXdata::registerAppName(AcDbDatabase* database) const {
-    if (database == nullptr) return;
+    if (database == nullptr || platform::db::IsAppRegistered(*database, getAppName())) return;
     AcDbObjectPointer<AcDbRegAppTable> table;
     if (platform::db::OpenTable(table, *database, AcDb::kForRead) != Acad::eOk ||
-        table->has(getAppName()) || table->upgradeOpen() != Acad::eOk)
+        table->upgradeOpen() != Acad::eOk)
         return;
     auto record = std::make_unique<AcDbRegAppTableRecord>();
     if (record->setName(getAppName()) != Acad::eOk) return;
@@ -257,16 +258,21 @@ bool ArxDbgAppXdata::getXdata(const AcDbObject* object) {
     return true;
 }
 
-Acad::ErrorStatus ArxDbgAppXdata::setXdata(AcDbObject* object) {
+bool ArxDbgAppXdata::heldBy(const AcDbObject& object) const {
     m_appNameNode->rbnext = m_xdata.data();
+    const bool held = platform::db::HoldsXData(object, m_appNameNode);
+    m_appNameNode->rbnext = nullptr;
+    return held;
+}
+
+Acad::ErrorStatus ArxDbgAppXdata::setXdata(AcDbObject* object) {
     // Writing what the object already holds would still take an undo copy of it and tell
     // every reactor of a change. An object open for read is refused as before.
-    Acad::ErrorStatus status = Acad::eOk;
-    if (!object->isWriteEnabled() || !platform::db::HoldsXData(*object, m_appNameNode)) {
-        if (object->isWriteEnabled())
-            registerAppName(object->database() != nullptr ? object->database() : m_database);
-        status = object->setXData(m_appNameNode);
-    }
+    const bool writable = object->isWriteEnabled();
+    if (writable && heldBy(*object)) return Acad::eOk;
+    if (writable) registerAppName(object->database() != nullptr ? object->database() : m_database);
+    m_appNameNode->rbnext = m_xdata.data();
+    const Acad::ErrorStatus status = object->setXData(m_appNameNode);
     m_appNameNode->rbnext = nullptr;
     return status;
 }

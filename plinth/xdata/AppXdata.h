@@ -48,7 +48,10 @@ public:
     bool remove(int tag);
 
     bool getXdata(const AcDbObject* object);
+    // Writes only what the object does not hold already; an object open for read is refused.
     Acad::ErrorStatus setXdata(AcDbObject* object);
+    // The object, open in any mode, holds this data: setXdata would change nothing.
+    bool heldBy(const AcDbObject& object) const;
     void adoptResbufChain(resbuf* chain);
     resbuf* allocResbufChain() const;
 

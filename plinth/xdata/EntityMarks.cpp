@@ -1,8 +1,8 @@
 #include "plinth/xdata/EntityMarks.h"
 
-#include "platform/db/data/ResBuf.h"
+#include <algorithm>
+
 #include "platform/db/objects/ObjectPointer.h"
-#include "platform/db/objects/XDataApps.h"
 #include "plinth/xdata/AppXdata.h"
 
 namespace utlXData {
@@ -34,8 +34,7 @@ template <class SetItem>
 bool holdsMark(const AcDbObject& object, const CString& appName, SetItem setItem) {
     ArxDbgAppXdata wanted(appName, nullptr);
     setItem(wanted);
-    const ResBufChain written(wanted.allocResbufChain());
-    return platform::db::HoldsXData(object, written.get());
+    return wanted.heldBy(object);
 }
 
 // Reads the application's data without registering its name: a check never writes.
@@ -104,6 +103,19 @@ bool holdsMark(const AcDbObjectId& id, const CString& appName, const AcDbHandle&
     const AcDbObjectPointer<AcDbObject> object(id, AcDb::kForRead);
     return object.openStatus() == Acad::eOk &&
            holdsMark(*object.object(), appName, setHandle(kMarkTag, value));
+}
+
+bool markEntity(const AcDbObjectId& id, std::span<const HandleMark> marks) {
+    AcDbObjectPointer<AcDbObject> object(id, AcDb::kForRead);
+    if (object.openStatus() != Acad::eOk) return false;
+    const auto held = [&](const HandleMark& mark) {
+        return holdsMark(*object, mark.appName, setHandle(kMarkTag, mark.value));
+    };
+    if (std::all_of(marks.begin(), marks.end(), held)) return true;
+    if (object->upgradeOpen() != Acad::eOk) return false;
+    return std::all_of(marks.begin(), marks.end(), [&](const HandleMark& mark) {
+        return writeMark(object.object(), mark.appName, setHandle(kMarkTag, mark.value));
+    });
 }
 
 bool checkEntity(const AcDbObjectId& id, const CString& appName) {

@@ -3,6 +3,8 @@
 // application name, item 20001 (item 1005 for the handle marks of the Ex forms). A mark
 // replaces all data of its application on the object; a check only reads.
 
+#include <span>
+
 #include "platform/base/strings/CString.h"
 #include "platform/db/ids/Handle.h"
 #include "platform/db/ids/ObjectId.h"
@@ -25,6 +27,15 @@ bool markEntityEx(AcDbObject* object, const CString& appName, const AcDbHandle& 
 // True when the object's data of the application is already what markEntity would write for
 // the handle: a caller may then leave the object closed, its drawing unchanged.
 bool holdsMark(const AcDbObjectId& id, const CString& appName, const AcDbHandle& value);
+
+// Handle marks of one object under several applications, each as markEntity writes it. The
+// object is opened for write only when one is not held, and then once for all of them: one
+// undo copy and one notice. True when every mark is held or written.
+struct HandleMark {
+    const wchar_t* appName;
+    AcDbHandle value;
+};
+bool markEntity(const AcDbObjectId& id, std::span<const HandleMark> marks);
 
 // True when the object carries any data of the application.
 bool checkEntity(const AcDbObjectId& id, const CString& appName);

@@ -67,8 +67,12 @@ bool CProfDriver::DrawOrdinate(const CProfView& view, const AcGePoint2d& point, 
     options.ApplyOptions(line.get());
     if (cmnAcadDB::addToModelSpace(line.get(), ordinateId) != Acad::eOk) return false;
     line.release();
-    utlXData::markEntityEx(ordinateId, profile_keys::kProfile, view.getHandle());
-    MarkGraphicCode(view, ordinateId, kOrdinateCode);
+    {
+        // Both marks in one open: each open for write of the line takes its own undo copy.
+        AcDbObjectPointer<AcDbEntity> ordinate(ordinateId, AcDb::kForWrite);
+        utlXData::markEntityEx(ordinate.object(), profile_keys::kProfile, view.getHandle());
+        MarkGraphicCode(view, ordinate.object(), kOrdinateCode);
+    }
     if (lineOpt.globalWidth > 1e-6) {
         std::unique_ptr<AcDbPolyline> fat =
             TwoPointLine(AcGePoint2d::kOrigin, AcGePoint2d::kOrigin);

@@ -78,8 +78,12 @@ double CProfDriver::GetScaleDbl(const CString& text) {
 
 bool MarkGraphicCode(const CProfView& view, const AcDbObjectId& id, int code) {
     AcDbObjectPointer<AcDbEntity> entity(id, AcDb::kForWrite);
-    if (entity.openStatus() != Acad::eOk) return false;
+    return entity.openStatus() == Acad::eOk && MarkGraphicCode(view, entity.object(), code);
+}
+
+bool MarkGraphicCode(const CProfView& view, AcDbEntity* entity, int code) {
+    if (entity == nullptr) return false;
     ArxDbgAppXdata xdata(view.GetXDataMark().GetString(), entity->database());
     xdata.setInteger(kGraphicCodeTag, code);
-    return xdata.setXdata(entity.object()) == Acad::eOk;
+    return xdata.setXdata(entity) == Acad::eOk;
 }

@@ -133,3 +133,5 @@ void CopyVertices(AcDbPolyline* target, const AcDbPolyline* source);
 
 // Writes the graphic code as the integer item 7500 under the view's application.
 bool MarkGraphicCode(const CProfView& view, const AcDbObjectId& id, int code);
+// The same on an entity open for write.
+bool MarkGraphicCode(const CProfView& view, AcDbEntity* entity, int code);

@@ -3,11 +3,11 @@
 
 #include "platform/base/strings/CString.h"
 #include "platform/base/strings/Utf8.h"
+#include "platform/db/data/RegisteredApps.h"
 #include "platform/db/database/Database.h"
 #include "platform/db/filing/imp/GroupValue.h"
 #include "platform/db/objects/XDataApps.h"
 #include "platform/db/objects/imp/ObjectAccess.h"
-#include "platform/db/tables/RegAppTable.h"
 #include "platform/ge/SameBits.h"
 
 using platform::db::GroupValue;
@@ -31,6 +31,15 @@ bool SameName(const std::wstring& a, const ACHAR* b) {
     return *b == L'\0';
 }
 
+// The items up to the next application's name: room is made for them at once.
+size_t ItemsAfter(const resbuf* name) {
+    size_t count = 0;
+    for (const resbuf* node = name->rbnext;
+         node != nullptr && node->restype != AcDb::kDxfRegAppName; node = node->rbnext)
+        ++count;
+    return count;
+}
+
 // Splits a chain into applications; eInvalidInput when it is not extended data.
 Acad::ErrorStatus ParseChain(const resbuf* chain, std::vector<XDataApp>& apps) {
     if (chain != nullptr && chain->restype == AcDb::kDxfXDataStart) chain = chain->rbnext;
@@ -40,6 +49,7 @@ Acad::ErrorStatus ParseChain(const resbuf* chain, std::vector<XDataApp>& apps) {
             if (depth != 0 || node->resval.rstring == nullptr || *node->resval.rstring == L'\0')
                 return Acad::eInvalidInput;
             apps.push_back({node->resval.rstring, {}});
+            apps.back().items.reserve(ItemsAfter(node));
             continue;
         }
         if (apps.empty() || !platform::db::IsXDataCode(node->restype)) return Acad::eInvalidInput;
@@ -63,24 +73,26 @@ Acad::ErrorStatus ParseChain(const resbuf* chain, std::vector<XDataApp>& apps) {
     return depth == 0 ? Acad::eOk : Acad::eInvalidInput;
 }
 
-bool IsRegistered(AcDbDatabase* database, const std::wstring& name) {
-    if (database == nullptr) return true;
-    AcDbRegAppTable* table = nullptr;
-    if (database->getRegAppTable(table, AcDb::kForRead) != Acad::eOk) return false;
-    const bool found = table->has(name.c_str());
-    table->close();
-    return found;
+bool IsRegistered(AcDbDatabase* database, const ACHAR* name) {
+    return database == nullptr || platform::db::IsAppRegistered(*database, name);
 }
 
-size_t AppSize(const XDataApp& app) {
+// A text's bytes in the drawing format (UTF-8), or a bound that needs no look at its
+// characters: none takes more than four.
+enum class TextBytes { kExact, kAtMost };
+
+size_t AppSize(const XDataApp& app, TextBytes bytes = TextBytes::kExact) {
     // Each group counts its code, then its value as the drawing format stores it.
     size_t size = 2 + 8;
     for (const GroupValue& item : app.items) {
         size += 2;
         switch (platform::db::KindOfCode(item.code)) {
-            case ValueKind::kText:
-                size += 2 + platform::Utf8Size(std::get<std::wstring>(item.value));
+            case ValueKind::kText: {
+                const std::wstring& text = std::get<std::wstring>(item.value);
+                size +=
+                    2 + (bytes == TextBytes::kExact ? platform::Utf8Size(text) : 4 * text.size());
                 break;
+            }
             case ValueKind::kBinary:
                 size += 1 + std::get<platform::db::Bytes>(item.value).size();
                 break;
@@ -103,7 +115,8 @@ size_t AppSize(const XDataApp& app) {
 
 // The size the object's data would have with the given applications' data in place of
 // theirs, each application counted once, in a list of sizes as small as the list of names.
-size_t MergedSize(const std::vector<XDataApp>& held, const std::vector<XDataApp>& given) {
+size_t MergedSize(const std::vector<XDataApp>& held, const std::vector<XDataApp>& given,
+                  TextBytes bytes) {
     struct Sized {
         const std::wstring* name;
         size_t size;
@@ -115,7 +128,7 @@ size_t MergedSize(const std::vector<XDataApp>& held, const std::vector<XDataApp>
         const bool replaced = std::any_of(given.begin(), given.end(), [&](const XDataApp& g) {
             return SameName(app.name, g.name.c_str());
         });
-        sizes.push_back({&app.name, replaced ? 0 : AppSize(app)});
+        sizes.push_back({&app.name, replaced ? 0 : AppSize(app, bytes)});
     }
     for (const XDataApp& app : given) {
         const auto same = std::find_if(sizes.begin(), sizes.end(), [&](const Sized& sized) {
@@ -124,9 +137,9 @@ size_t MergedSize(const std::vector<XDataApp>& held, const std::vector<XDataApp>
         if (app.items.empty()) {
             if (same != sizes.end()) sizes.erase(same);
         } else if (same != sizes.end()) {
-            same->size = AppSize(app);
+            same->size = AppSize(app, bytes);
         } else {
-            sizes.push_back({&app.name, AppSize(app)});
+            sizes.push_back({&app.name, AppSize(app, bytes)});
         }
     }
     size_t size = 0;
@@ -238,8 +251,11 @@ Acad::ErrorStatus AcDbObject::setXData(const resbuf* xdata) {
     AcDbDatabase* registry =
         database() != nullptr ? database() : acdbHostApplicationServices()->workingDatabase();
     for (const XDataApp& app : given)
-        if (!IsRegistered(registry, app.name)) return Acad::eRegappIdNotFound;
-    if (MergedSize(m_xdata, given) > platform::db::kMaxXDataSize) return Acad::eXdataSizeExceeded;
+        if (!IsRegistered(registry, app.name.c_str())) return Acad::eRegappIdNotFound;
+    // The bound settles nearly every write; only data near the limit is sized exactly.
+    if (MergedSize(m_xdata, given, TextBytes::kAtMost) > platform::db::kMaxXDataSize &&
+        MergedSize(m_xdata, given, TextBytes::kExact) > platform::db::kMaxXDataSize)
+        return Acad::eXdataSizeExceeded;
     assertWriteEnabled();
     // In place: the other applications' data is neither copied nor rebuilt.
     for (XDataApp& app : given) {

@@ -1,5 +1,6 @@
 #include "platform/db/database/Database.h"
 
+#include "platform/db/data/RegisteredApps.h"
 #include "platform/db/database/ProcessEnd.h"
 #include "platform/db/database/ReferenceIndex.h"
 #include "platform/db/database/imp/TellReactors.h"
@@ -33,6 +34,7 @@ AcDbDatabase::AcDbDatabase(bool buildDefaultDrawing, bool)
 }
 
 AcDbDatabase::~AcDbDatabase() {
+    platform::db::ForgetRegisteredApps(*this);
     platform::db::TellDatabaseReactors(
         this, [&](AcDbDatabaseReactor& reactor) { reactor.goodbye(this); });
     if (acdbHostApplicationServices()->workingDatabase() == this)

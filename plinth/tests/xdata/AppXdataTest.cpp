@@ -244,6 +244,50 @@ TEST_F(AppXdata, OnlyAWriteThatChangesTheDataIsToldAndUndone) {
     EXPECT_EQ(stored(), CString(L"one"));
 }
 
+// The name is found registered once per drawing, yet a record erased, or a drawing deleted and
+// another made, has the next write register it again.
+TEST_F(AppXdata, ANameIsRegisteredAgainAfterItsRecordIsErasedOrItsDrawingDeleted) {
+    const auto write = [&](int value) {
+        ArxDbgAppXdata data(L"KEST_APP", db.get());
+        data.setInteger(1, value);
+        AcDbObjectPointer<AcDbLine> entity(line, AcDb::kForWrite);
+        return data.setXdata(entity.object());
+    };
+    const auto held = [&] {
+        ArxDbgAppXdata data(L"KEST_APP", db.get());
+        AcDbObjectPointer<AcDbLine> entity(line, AcDb::kForRead);
+        int value = 0;
+        return data.getXdata(entity.object()) && data.getInteger(1, value) ? value : 0;
+    };
+    ASSERT_EQ(write(1), Acad::eOk);
+    ASSERT_EQ(write(2), Acad::eOk);
+    {
+        AcDbObjectPointer<AcDbRegAppTable> apps(db->regAppTableId(), AcDb::kForRead);
+        AcDbObjectId record;
+        ASSERT_EQ(apps->getAt(L"KEST_APP", record), Acad::eOk);
+        AcDbObjectPointer<AcDbRegAppTableRecord> erased(record, AcDb::kForWrite);
+        ASSERT_EQ(erased->erase(), Acad::eOk);
+    }
+    ASSERT_FALSE(registered(L"KEST_APP"));
+    EXPECT_EQ(write(3), Acad::eOk);
+    EXPECT_TRUE(registered(L"KEST_APP"));
+    EXPECT_EQ(held(), 3);
+    for (int round = 0; round < 3; ++round) {
+        acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+        db.reset();
+        db = std::make_unique<AcDbDatabase>();
+        acdbHostApplicationServices()->setWorkingDatabase(db.get());
+        AcDbObjectPointer<AcDbBlockTableRecord> space(db->modelSpaceId(), AcDb::kForWrite);
+        platform::db::AppendNewEntity(
+            *space, new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 1, 0)), line);
+        space.close();
+        ASSERT_FALSE(registered(L"KEST_APP"));
+        EXPECT_EQ(write(4 + round), Acad::eOk);
+        EXPECT_TRUE(registered(L"KEST_APP"));
+        EXPECT_EQ(held(), 4 + round);
+    }
+}
+
 TEST_F(AppXdata, AdoptDropsTheStartAndNameGroups) {
     ArxDbgAppXdata data(L"KEST_APP", db.get());
     data.adoptResbufChain(acutBuildList(-3, 1001, L"KEST_APP", 1070, 1, 1000, L"v", 0));

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/db/objects/DatabaseReactor.h"
+#include "platform/db/objects/UndoLog.h"
 #include "platform/testing/TableRow.h"
 #include "platform/testing/TempFolder.h"
 #include "plinth/tests/XdataTestDrawing.h"
@@ -213,6 +215,110 @@ TEST_F(EntityMarks, ObjectsThatCannotBeReachedGiveFalse) {
     }
     EXPECT_FALSE(utlXData::checkEntity(line, kApp));
     EXPECT_FALSE(utlXData::markEntity(line, kApp, 2));
+}
+
+// Counts the drawing's notices of changed objects.
+class ModifiedCount : public AcDbDatabaseReactor {
+public:
+    void objectModified(const AcDbDatabase*, const AcDbObject*) override { ++count; }
+    int count = 0;
+};
+
+// A mark is written, told once and undone only where it changes the data: a held one leaves
+// no notice and no undo group, and one the data cannot hold is refused and changes nothing.
+TEST_F(EntityMarks, AMarkIsToldAndUndoneOnlyWhereItChangesTheData) {
+    ASSERT_TRUE(utlXData::markEntity(line, kApp, CString(L"one")));
+    const struct {
+        const char* step;
+        CString value;
+        bool marked;
+        int notices;
+        const wchar_t* after;
+    } steps[] = {
+        {"held", L"one", true, 0, L"one"},
+        {"another value", L"two", true, 1, L"two"},
+        {"longer than an item holds", CString(L'x', 256), false, 0, L"two"},
+        {"held after the change", L"two", true, 0, L"two"},
+    };
+    platform::db::UndoLog& undo = db->undoLog();
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.step);
+        ModifiedCount notices;
+        db->addReactor(&notices);
+        const size_t groups = undo.undoCount();
+        undo.beginGroup();
+        EXPECT_EQ(utlXData::markEntity(line, kApp, step.value), step.marked);
+        undo.endGroup();
+        db->removeReactor(&notices);
+        EXPECT_EQ(notices.count, step.notices);
+        EXPECT_EQ(undo.undoCount(), groups + (step.notices > 0 ? 1 : 0));
+        EXPECT_EQ(groupsOnLine().back().text, CString(step.after));
+    }
+    ASSERT_EQ(undo.undo(), Acad::eOk);
+    EXPECT_EQ(groupsOnLine().back().text, CString(L"one"));
+}
+
+// A list of handle marks leaves the object as the marks one by one would, but takes one open for
+// write: one notice where any mark changes, none where every one is held.
+TEST_F(EntityMarks, MarksOfOneObjectAreWrittenInOneOpen) {
+    const utlXData::HandleMark marks[] = {{L"KEST_MARK", AcDbHandle(0x2Fu)},
+                                          {L"KEST_NOTE", AcDbHandle(0x30u)}};
+    const auto groupsOfBoth = [&] {
+        std::vector<Group> both = groupsOnLine(L"KEST_MARK");
+        const std::vector<Group> note = groupsOnLine(L"KEST_NOTE");
+        both.insert(both.end(), note.begin(), note.end());
+        return both;
+    };
+    ASSERT_TRUE(utlXData::markEntity(line, L"KEST_MARK", AcDbHandle(0x2Fu)));
+    ASSERT_TRUE(utlXData::markEntity(line, L"KEST_NOTE", AcDbHandle(0x30u)));
+    const std::vector<Group> oneByOne = groupsOfBoth();
+    ASSERT_TRUE(utlXData::markEntity(line, L"KEST_NOTE", AcDbHandle(0x31u)));
+    const struct {
+        const char* step;
+        int notices;
+    } steps[] = {{"one of them changes", 1}, {"both held", 0}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.step);
+        ModifiedCount notices;
+        db->addReactor(&notices);
+        EXPECT_TRUE(utlXData::markEntity(line, marks));
+        db->removeReactor(&notices);
+        EXPECT_EQ(notices.count, step.notices);
+        EXPECT_EQ(groupsOfBoth(), oneByOne);
+    }
+    {
+        // Open for write elsewhere: the marks cannot be checked or written.
+        AcDbObjectPointer<AcDbLine> busy(line, AcDb::kForWrite);
+        EXPECT_FALSE(utlXData::markEntity(line, marks));
+    }
+    EXPECT_FALSE(utlXData::markEntity(AcDbObjectId::kNull, marks));
+}
+
+// The name is registered in the drawing of the entity marked, also where the working drawing
+// knows it already or never hears of it.
+TEST_F(EntityMarks, AMarkOnAnEntityOfAnotherDrawingRegistersTheNameThere) {
+    ASSERT_TRUE(utlXData::markEntity(line, kApp, 1));
+    AcDbDatabase other;
+    AcDbObjectId otherLine;
+    {
+        AcDbObjectPointer<AcDbBlockTableRecord> space(other.modelSpaceId(), AcDb::kForWrite);
+        platform::db::AppendNewEntity(
+            *space, new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(2, 2, 0)), otherLine);
+    }
+    const auto otherHas = [&](const wchar_t* name) {
+        AcDbObjectPointer<AcDbRegAppTable> apps(other.regAppTableId(), AcDb::kForRead);
+        return apps->has(name);
+    };
+    EXPECT_FALSE(otherHas(kApp));
+    EXPECT_TRUE(utlXData::markEntity(otherLine, kApp, 2));
+    EXPECT_TRUE(otherHas(kApp));
+    EXPECT_TRUE(utlXData::markEntity(otherLine, L"KEST_ELSEWHERE", AcDbHandle(0x2Fu)));
+    EXPECT_TRUE(otherHas(L"KEST_ELSEWHERE"));
+    EXPECT_FALSE(registered(L"KEST_ELSEWHERE"));
+    int value = 0;
+    EXPECT_TRUE(utlXData::checkEntity(otherLine, kApp, value));
+    EXPECT_EQ(value, 2);
+    EXPECT_TRUE(utlXData::holdsMark(otherLine, L"KEST_ELSEWHERE", AcDbHandle(0x2Fu)));
 }
 
 TEST_F(EntityMarks, HandlesRoundTripThroughText) {

@@ -1,4 +1,5 @@
 #include <memory>
+#include <vector>
 
 #include "core/drivers/ActionScope.h"
 #include "options/records/HatchOptItem.h"
@@ -45,14 +46,13 @@ void DrawNotesAt(CProfAbonent& house, const AcGePoint2d& point) {
 }
 
 // The outline's links to the notes, written again after every drawing of them: a note drawn
-// anew for an erased one is found on the next read.
+// anew for an erased one is found on the next read. One open of the outline carries them all.
 bool LinkNotes(CProfAbonent& house) {
-    const AcDbObjectId outline = house.getObjectId();
-    if (!LinkTo(outline, link_keys::kMarkLine, house.GetMarkLineId()) ||
-        !LinkTo(outline, link_keys::kMarkNote, house.GetMarkNoteId()))
-        return false;
-    return !Standing(house.GetDepthLineId()) ||
-           LinkTo(outline, link_keys::kDepthLine, house.GetDepthLineId());
+    std::vector<utlXData::HandleMark> links{{link_keys::kMarkLine, house.GetMarkLineId().handle()},
+                                            {link_keys::kMarkNote, house.GetMarkNoteId().handle()}};
+    if (Standing(house.GetDepthLineId()))
+        links.push_back({link_keys::kDepthLine, house.GetDepthLineId().handle()});
+    return utlXData::markEntity(house.getObjectId(), links);
 }
 
 void EraseGraphics(CProfAbonent& house) {

@@ -120,8 +120,11 @@ bool CProfBuilder::DrawDepthNote(const AcGePoint2d& point, AcDbObjectId& leaderI
     label->setRotation(info.GetOrdinateVec().angle());
     AcDbObjectId textId;
     if (!AddEntity(std::move(label), textId)) return false;
-    return utlXData::markEntity(leaderId, link_keys::kDepthText, textId.handle()) &&
-           utlXData::markEntity(leaderId, link_keys::kOrdinate,
+    // Both links in one open: each open for write of the leader takes its own undo copy.
+    AcDbObjectPointer<AcDbObject> written(leaderId, AcDb::kForWrite);
+    return written.openStatus() == Acad::eOk &&
+           utlXData::markEntity(written.object(), link_keys::kDepthText, textId.handle()) &&
+           utlXData::markEntity(written.object(), link_keys::kOrdinate,
                                 cmnCommonFuncs::double2string(station, 6, 0.0, true, false));
 }
 
