@@ -13,6 +13,7 @@
 #include "common/text/NumberText.h"
 #include "converters/pxf/Model.h"
 #include "platform/ge/LineSeg3d.h"
+#include "warmline/exports/pxf/PipePieces.h"
 #include "warmline/exports/pxf/PlanCells.h"
 #include "warmline/exports/pxf/PxfRecords.h"
 #include "warmline/options/OptionVariables.h"
@@ -259,58 +260,27 @@ void CPxfModelBuilder::SplitPipesAtSupports() {
         if (isPipe(element))
             cells.Add(at, start(element).nodePoint, end(element).nodePoint, margin);
     }
-    // The pipes gathered are numbered below `gathered`, their pieces from it on; each whole's
-    // pieces are linked in list order.
-    constexpr std::size_t kNone = SIZE_MAX;
-    std::vector<std::size_t> firstPiece(gathered, kNone);
-    std::vector<std::size_t> lastPiece(gathered, kNone);
-    std::vector<std::size_t> wholeOf;
-    std::vector<std::size_t> nextPiece;
-    const auto holds = [&](std::size_t p, const AcGePoint3d& point) {
-        const AcGePoint3d& from = start(m_elements[p]).nodePoint;
-        const AcGePoint3d& to = end(m_elements[p]).nodePoint;
-        // A support at a pipe's end leaves the pipe whole: there is no piece to make.
-        return isPipe(m_elements[p]) && !SamePoint(point, from, tol) &&
-               !SamePoint(point, to, tol) && AcGeLineSeg3d(from, to).isOn(point);
-    };
+    // The pipes gathered are numbered below `gathered`, their pieces from it on.
+    CPipePieces pieces(gathered);
     std::vector<std::size_t> near;
-    std::vector<std::size_t> pieces;
     for (std::size_t i = 0; i < gathered; ++i) {
         if (!isSupport(m_elements[i]) || m_elements[i].nodeCount == 0) continue;
         const PxfNode support = m_nodes[m_elements[i].firstNode];
         cells.Near(support.nodePoint, near);
-        const auto whole = std::find_if(near.begin(), near.end(),
-                                        [&](std::size_t p) { return holds(p, support.nodePoint); });
-        std::size_t p = whole == near.end() ? kNone : *whole;
-        if (p == kNone) {
-            pieces.clear();
-            for (const std::size_t w : near)
-                for (std::size_t q = firstPiece[w]; q != kNone; q = nextPiece[q - gathered])
-                    pieces.push_back(q);
-            std::sort(pieces.begin(), pieces.end());
-            const auto piece = std::find_if(pieces.begin(), pieces.end(), [&](std::size_t q) {
-                return holds(q, support.nodePoint);
-            });
-            if (piece == pieces.end()) continue;
-            p = *piece;
-        }
+        pieces.AddTo(near);
+        const auto held = std::find_if(near.begin(), near.end(),
+                                       [&](std::size_t p) { return holds(p, support.nodePoint); });
+        if (held == near.end()) continue;
+        const std::size_t p = *held;
         const PxfNode last = end(m_elements[p]);
         end(m_elements[p]) = support;
         // The piece takes the pipe's names and shares its record.
-        const std::size_t made = m_elements.size();
         PxfElement& rest = m_elements.emplace_back(m_elements[p]);
         rest.firstNode = m_nodes.size();
         rest.nodeCount = 0;
         AddNode(rest, support.nodePoint, support.nodeNumber);
         AddNode(rest, last.nodePoint, last.nodeNumber);
-        const std::size_t w = p < gathered ? p : wholeOf[p - gathered];
-        wholeOf.push_back(w);
-        nextPiece.push_back(kNone);
-        if (firstPiece[w] == kNone)
-            firstPiece[w] = made;
-        else
-            nextPiece[lastPiece[w] - gathered] = made;
-        lastPiece[w] = made;
+        pieces.Split(p);
     }
 }
 

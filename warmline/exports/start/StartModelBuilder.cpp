@@ -10,6 +10,7 @@
 #include "platform/ed/CommandLine.h"
 #include "platform/ge/LineSeg3d.h"
 #include "platform/ge/LinearEnt2d.h"
+#include "warmline/exports/pxf/PipePieces.h"
 #include "warmline/exports/pxf/PlanCells.h"
 #include "warmline/plan-model/PlanModel.h"
 #include "warmline/session/SessionHost.h"
@@ -53,46 +54,6 @@ CPlanCells PipeCells(const std::vector<StartPipeRecord>& pipes, std::size_t fili
     for (const StartPipeRecord& pipe : pipes) length += Plan(pipe.start).distanceTo(Plan(pipe.end));
     return CPlanCells(pipes.empty() ? 1.0 : length / static_cast<double>(pipes.size()), filings);
 }
-
-// The pieces split off the pipes filed in the cells, numbered on after them as appended. A
-// piece lies on the filed pipe it came from, so a search that finds that pipe finds it too.
-class SplitPieces {
-public:
-    explicit SplitPieces(std::size_t filed)
-        : m_filed(filed), m_first(filed, kNone), m_last(filed, kNone) {}
-
-    // The next piece is split off the pipe or piece `from`.
-    void Split(std::size_t from) {
-        const std::size_t filed = from < m_filed ? from : m_filedOf[from - m_filed];
-        const std::size_t piece = m_filed + m_filedOf.size();
-        m_filedOf.push_back(filed);
-        m_next.push_back(kNone);
-        if (m_last[filed] == kNone)
-            m_first[filed] = piece;
-        else
-            m_next[m_last[filed] - m_filed] = piece;
-        m_last[filed] = piece;
-    }
-
-    // Adds the pieces of the filed pipes listed, in ascending order with them.
-    void AddTo(std::vector<std::size_t>& pipes) const {
-        const std::size_t listed = pipes.size();
-        for (std::size_t at = 0; at < listed; ++at)
-            for (std::size_t piece = m_first[pipes[at]]; piece != kNone;
-                 piece = m_next[piece - m_filed])
-                pipes.push_back(piece);
-        if (pipes.size() != listed) std::sort(pipes.begin(), pipes.end());
-    }
-
-private:
-    static constexpr std::size_t kNone = SIZE_MAX;
-
-    std::size_t m_filed;
-    std::vector<std::size_t> m_first;  // per filed pipe, its first piece
-    std::vector<std::size_t> m_last;
-    std::vector<std::size_t> m_filedOf;  // per piece, its filed pipe
-    std::vector<std::size_t> m_next;     // per piece, the filed pipe's next piece
-};
 
 const CTraceGraph* TraceGraphOrSay(const CPlanModel& plan) {
     const CTraceGraph* graph = plan.GetTraceGraph();
@@ -220,7 +181,7 @@ void CStartModelBuilder::SnapSupportsToPipes(const CPlanCells& cells) {
     const AcGeTol onTol = MakeTol(kOnPipe);
     // The first pipe in list order holding the support: the cells find the pipes gathered,
     // and the pieces split off them since.
-    SplitPieces pieces(m_pipes.size());
+    CPipePieces pieces(m_pipes.size());
     std::vector<std::size_t> near;
     for (StartNodeRecord& node : m_nodes) {
         if (!IsSupport(node.deviceName)) continue;
