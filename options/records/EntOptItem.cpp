@@ -20,9 +20,25 @@ bool IsByName(const CString& linetype) {
     return linetype.CompareNoCase(L"ByLayer") == 0 || linetype.CompareNoCase(L"ByBlock") == 0;
 }
 
-bool HasLinetype(AcDbDatabase* database, const CString& name) {
+AcDbObjectId FindLinetype(AcDbDatabase* database, const CString& name) {
+    AcDbObjectId id;
+    if (database == nullptr) return id;
     AcDbObjectPointer<AcDbLinetypeTable> table(database->linetypeTableId(), AcDb::kForRead);
-    return table.openStatus() == Acad::eOk && table->has(name);
+    if (table.openStatus() != Acad::eOk || table->getAt(name, id) != Acad::eOk) id.setNull();
+    return id;
+}
+
+std::shared_ptr<CLayerOptConfig> Defaults(bool plottable) {
+    auto config = std::make_shared<CLayerOptConfig>();
+    config->plottable = plottable;
+    return config;
+}
+
+// How a missing layer is made for a record that names no configuration: the defaults with the
+// record's print flag. The name is given apart, so two shared configurations serve every record.
+const std::shared_ptr<CLayerOptConfig>& DefaultLayerConfig(bool plottable) {
+    static const std::shared_ptr<CLayerOptConfig> configs[] = {Defaults(false), Defaults(true)};
+    return configs[plottable ? 1 : 0];
 }
 
 }  // namespace
@@ -75,14 +91,10 @@ bool CEntOptItem::ApplyRestoring(AcDbEntity* entity, AcDbDatabase* database, boo
 
 bool CEntOptItem::ApplyEntityOptions(AcDbEntity* entity, AcDbDatabase* database) const {
     entity->setDatabaseDefaults(database);
-    std::shared_ptr<CLayerOptConfig> config = layerConfig;
-    if (!config) {
-        config = std::make_shared<CLayerOptConfig>();
-        config->name = layer;
-        config->plottable = layerDoPrint;
-    }
     AcDbObjectId layerId;
-    if (CLayerOptHolder::CreateLayer(layer, config, layerId, database) != Acad::eOk) {
+    if (CLayerOptHolder::CreateLayer(layer,
+                                     layerConfig ? layerConfig : DefaultLayerConfig(layerDoPrint),
+                                     layerId, database) != Acad::eOk) {
         acutPrintf(L"\nНе удалось создать слой %s.", layer.GetString());
         return false;
     }
@@ -101,12 +113,15 @@ bool CEntOptItem::ApplyEntityOptions(AcDbEntity* entity, AcDbDatabase* database)
 void CEntOptItem::ApplyLinetype(AcDbEntity* entity, AcDbDatabase* database) const {
     // Neither a name nor a file: the entity keeps its line type, as the grid's defaults ask.
     if (linetype.IsEmpty() && linetypeFile.IsEmpty()) return;
-    if (!IsByName(linetype) && !IsValidLinetypeName(linetype)) {
+    // The two by-names are valid names as well, so only a refused name asks whether it is one.
+    if (!IsValidLinetypeName(linetype) && !IsByName(linetype)) {
         acutPrintf(L"\nНе верное название типа линии %s", linetype.GetString());
         return;
     }
-    const CString file =
-        !IsByName(linetype) && !HasLinetype(database, linetype) ? linetypeFile : L"";
-    AcDbObjectId id;
-    if (cmnAcadDB::loadLineType(file, linetype, id, database)) entity->setLinetype(id, false);
+    // The drawing has it: one look-up, nothing loaded. A by-name is never loaded from a file.
+    AcDbObjectId id = FindLinetype(database, linetype);
+    if (id.isNull() && !cmnAcadDB::loadLineType(IsByName(linetype) ? CString() : linetypeFile,
+                                                linetype, id, database))
+        return;
+    entity->setLinetype(id, false);
 }

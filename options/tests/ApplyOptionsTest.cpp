@@ -75,6 +75,30 @@ TEST_F(ApplyOptions, EntityOptionsMakeTheLayerLoadTheLineTypeAndReachTheFile) {
                       "linetype": "Continuous"}}]})");
 }
 
+// A record without a layer configuration makes a missing layer with its own print flag, each
+// record its own, and leaves a layer the drawing has as it is.
+TEST_F(ApplyOptions, ARecordWithoutConfigurationMakesItsLayerWithItsPrintFlag) {
+    const struct {
+        const wchar_t* layer;
+        bool print;
+        bool plottable;
+    } cases[] = {{L"Печать", true, true},
+                 {L"Без печати", false, false},
+                 {L"печать", false, true},
+                 {L"Ещё печать", true, true}};
+    for (const auto& c : cases) {
+        CEntOptItem record;
+        record.layer = c.layer;
+        record.layerDoPrint = c.print;
+        auto line = std::make_unique<AcDbLine>(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0));
+        ASSERT_TRUE(record.ApplyOptions(line.get(), db.get())) << platform::WideToUtf8(c.layer);
+        AcDbObjectPointer<AcDbLayerTableRecord> layer(line->layerId(), AcDb::kForRead);
+        ASSERT_EQ(layer.openStatus(), Acad::eOk);
+        EXPECT_EQ(layer->isPlottable(), c.plottable) << platform::WideToUtf8(c.layer);
+        EXPECT_EQ(layer->color().colorIndex(), 7);
+    }
+}
+
 TEST_F(ApplyOptions, DeviceOptionsPutTheMaterialByNameByIdOrByBlock) {
     struct Case {
         const wchar_t* name;

@@ -47,7 +47,9 @@ bool isValidLayerName(CString& name, bool showMessage) {
 }
 
 void getValidLayerName(CString& name) {
-    for (const wchar_t* c = kLayerNameForbidden; *c != 0; ++c) name.Replace(*c, L'_');
+    // Most names hold none of them: one pass tells.
+    if (name.FindOneOf(kLayerNameForbidden) != -1)
+        for (const wchar_t* c = kLayerNameForbidden; *c != 0; ++c) name.Replace(*c, L'_');
     name.Trim(L' ');
     if (name.IsEmpty()) name = L"_";
 }

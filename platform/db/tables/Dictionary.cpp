@@ -13,7 +13,18 @@ using platform::db::ObjectAccess;
 ACDB_DEFINE_CLASS(AcDbDictionary, AcDbObject, L"DICTIONARY")
 
 namespace {
+
 bool Live(const AcDbObjectId& id) { return id.isValid() && !id.isErased(); }
+
+// The first live entry of that key in any letter case. The key is looked at as given, without
+// a copy: a drawing asks its dictionaries for the same few keys at every entity it styles.
+template <class Entries>
+auto FindEntry(const Entries& entries, std::wstring_view key) {
+    for (auto entry = entries.begin(); entry != entries.end(); ++entry)
+        if (platform::db::SameName(entry->key, key) && Live(entry->id)) return entry;
+    return entries.end();
+}
+
 }  // namespace
 
 namespace platform::db {
@@ -27,9 +38,7 @@ void ContainerAccess::addEntry(AcDbDictionary& dictionary, const std::wstring& k
 
 std::vector<AcDbDictionary::Entry>::const_iterator AcDbDictionary::find(
     const std::wstring& key) const {
-    for (auto entry = m_entries.begin(); entry != m_entries.end(); ++entry)
-        if (Live(entry->id) && platform::db::SameName(entry->key, key)) return entry;
-    return m_entries.end();
+    return FindEntry(m_entries, key);
 }
 
 std::vector<AcDbDictionary::Entry> AcDbDictionary::liveEntries() const {
@@ -42,7 +51,7 @@ std::vector<AcDbDictionary::Entry> AcDbDictionary::liveEntries() const {
 Acad::ErrorStatus AcDbDictionary::getAt(const ACHAR* key, AcDbObjectId& id) const {
     id.setNull();
     if (key == nullptr) return Acad::eInvalidKey;
-    const auto entry = find(key);
+    const auto entry = FindEntry(m_entries, key);
     if (entry == m_entries.end()) return Acad::eKeyNotFound;
     id = entry->id;
     return Acad::eOk;
@@ -73,7 +82,7 @@ Acad::ErrorStatus AcDbDictionary::nameAt(AcDbObjectId id, ACHAR*& key) const {
 }
 
 bool AcDbDictionary::has(const ACHAR* key) const {
-    return key != nullptr && find(key) != m_entries.end();
+    return key != nullptr && FindEntry(m_entries, key) != m_entries.end();
 }
 
 bool AcDbDictionary::has(AcDbObjectId id) const {

@@ -48,7 +48,15 @@ void AcDbSortentsTable::toFiledPairs() {
     m_ranks.reset();
 }
 
+// A table without pairs orders its block by handle, which ranks without a move keep as well:
+// they are taken at once, so that a move of entities already at their end, which the pairs
+// would answer only by sorting the whole block, costs what it moves.
 platform::db::DrawRanks* AcDbSortentsTable::ranks(const AcDbBlockTableRecord& block) const {
+    if (m_ranks == nullptr && m_filed.empty()) {
+        m_ranks = std::make_unique<platform::db::DrawRanks>(
+            filedOrder(block.entityIds()), block.entityIds(), block.database()->eraseJournal());
+        return m_ranks.get();
+    }
     if (m_ranks != nullptr)
         m_ranks->catchUp(block.entityIds(), block.database()->eraseJournal(), m_block);
     return m_ranks.get();

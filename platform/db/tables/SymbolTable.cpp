@@ -171,7 +171,7 @@ bool AcDbSymbolTableRecord::readNameOrFlags(const resbuf& item, Adesk::Int16& ow
     return false;
 }
 
-AcDbObjectId AcDbSymbolTable::findRecord(const std::wstring& name, const AcDbObjectId& except,
+AcDbObjectId AcDbSymbolTable::findRecord(std::wstring_view name, const AcDbObjectId& except,
                                          bool includeErased) const {
     // The last match wins, so that a record added after an erased one of the same name is
     // the one found.

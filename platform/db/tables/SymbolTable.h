@@ -112,7 +112,7 @@ public:
     // Whether several records may carry one name (the viewports of one configuration do).
     virtual bool namesMayRepeat() const { return false; }
     // The id of the record of that name other than `except`, or null.
-    AcDbObjectId findRecord(const std::wstring& name, const AcDbObjectId& except,
+    AcDbObjectId findRecord(std::wstring_view name, const AcDbObjectId& except,
                             bool includeErased) const;
 
 protected:

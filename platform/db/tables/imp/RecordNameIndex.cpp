@@ -11,21 +11,22 @@ namespace platform::db {
 namespace {
 
 // Each drawing's count, bumped by every rename of a record in it; an index built at an older
-// count is stale. A drawing starts at 1, above a new index's 0.
+// count is stale. A drawing starts at 1, above a new index's 0. The counts never leave the
+// map, so an index may keep the address of its drawing's count and read it without the lock.
 class NamesEpochs {
 public:
-    std::uint64_t of(const AcDbDatabase* database) {
+    const std::atomic<std::uint64_t>& of(const AcDbDatabase* database) {
         const std::lock_guard lock(m_mutex);
         return m_epochs.try_emplace(database, 1).first->second;
     }
     void bump(const AcDbDatabase* database) {
         const std::lock_guard lock(m_mutex);
-        ++m_epochs.try_emplace(database, 1).first->second;
+        m_epochs.try_emplace(database, 1).first->second.fetch_add(1, std::memory_order_release);
     }
 
 private:
     std::mutex m_mutex;
-    std::unordered_map<const AcDbDatabase*, std::uint64_t> m_epochs;
+    std::unordered_map<const AcDbDatabase*, std::atomic<std::uint64_t>> m_epochs;
 };
 
 NamesEpochs& Epochs() {
@@ -40,18 +41,43 @@ const AcDbDatabase* DrawingOf(const std::vector<AcDbObjectId>& records) {
     return nullptr;
 }
 
-std::uint64_t EpochOf(const std::vector<AcDbObjectId>& records) {
-    return Epochs().of(DrawingOf(records));
+// As the tables compare names: ASCII letters without a look-up, others as the locale folds them.
+wchar_t Folded(wchar_t ch) {
+    if (ch < 0x80) return ch >= L'a' && ch <= L'z' ? static_cast<wchar_t>(ch - L'a' + L'A') : ch;
+    return KestToUpper(ch);
 }
-
-std::wstring Folded(std::wstring_view name) { return KestUpper(std::wstring(name)); }
 
 }  // namespace
 
+std::size_t RecordNameIndex::FoldedHash::operator()(std::wstring_view name) const {
+    std::uint64_t hash = 14695981039346656037ULL;  // FNV-1a
+    for (const wchar_t ch : name) {
+        hash ^= static_cast<std::uint32_t>(Folded(ch));
+        hash *= 1099511628211ULL;
+    }
+    return static_cast<std::size_t>(hash);
+}
+
+bool RecordNameIndex::FoldedEqual::operator()(std::wstring_view a, std::wstring_view b) const {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i] && Folded(a[i]) != Folded(b[i])) return false;
+    return true;
+}
+
 void RecordNameIndex::namesChanged(const AcDbDatabase* database) { Epochs().bump(database); }
 
-bool RecordNameIndex::isCurrent(const std::vector<AcDbObjectId>& records) const {
-    return m_count == records.size() && m_epoch == EpochOf(records);
+std::uint64_t RecordNameIndex::drawingEpoch(const std::vector<AcDbObjectId>& records) {
+    const AcDbDatabase* drawing = DrawingOf(records);
+    if (m_drawingEpoch == nullptr || drawing != m_drawing) {
+        m_drawing = drawing;
+        m_drawingEpoch = &Epochs().of(drawing);
+    }
+    return m_drawingEpoch->load(std::memory_order_acquire);
+}
+
+bool RecordNameIndex::isCurrent(const std::vector<AcDbObjectId>& records) {
+    return m_count == records.size() && m_epoch == drawingEpoch(records);
 }
 
 void RecordNameIndex::rebuild(const std::vector<AcDbObjectId>& records) {
@@ -60,9 +86,9 @@ void RecordNameIndex::rebuild(const std::vector<AcDbObjectId>& records) {
     for (const AcDbObjectId& id : records) {
         if (!id.isValid()) continue;
         if (const auto* record = AcDbSymbolTableRecord::cast(id.stub()->object()))
-            m_byName[Folded(record->name())].push_back(id);
+            m_byName[record->name()].push_back(id);
     }
-    m_epoch = EpochOf(records);
+    m_epoch = drawingEpoch(records);
     m_count = records.size();
 }
 
@@ -70,14 +96,17 @@ const std::vector<AcDbObjectId>& RecordNameIndex::candidates(
     const std::vector<AcDbObjectId>& records, std::wstring_view name) {
     static const std::vector<AcDbObjectId> none;
     if (!isCurrent(records)) rebuild(records);
-    const auto found = m_byName.find(Folded(name));
+    const auto found = m_byName.find(name);
     return found == m_byName.end() ? none : found->second;
 }
 
 void RecordNameIndex::added(const std::vector<AcDbObjectId>& records, AcDbObjectId id,
                             std::wstring_view name) {
-    if (m_count + 1 != records.size() || m_epoch != EpochOf(records)) return forget();
-    m_byName[Folded(name)].push_back(id);
+    if (m_count + 1 != records.size() || m_epoch != drawingEpoch(records)) return forget();
+    if (const auto found = m_byName.find(name); found != m_byName.end())
+        found->second.push_back(id);
+    else
+        m_byName.emplace(name, std::vector<AcDbObjectId>{id});
     ++m_count;
 }
 

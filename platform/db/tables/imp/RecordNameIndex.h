@@ -4,6 +4,7 @@
 // drawing may have changed behind its back: renames, undo and file reads all call
 // namesChanged(), which leaves the indices of other drawings (a template being read) current.
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -33,13 +34,27 @@ public:
     static void namesChanged(const AcDbDatabase* database);
 
 private:
-    bool isCurrent(const std::vector<AcDbObjectId>& records) const;
+    // Names that differ in letter case only are one key, found without folding a copy.
+    struct FoldedHash {
+        using is_transparent = void;
+        std::size_t operator()(std::wstring_view name) const;
+    };
+    struct FoldedEqual {
+        using is_transparent = void;
+        bool operator()(std::wstring_view a, std::wstring_view b) const;
+    };
+
+    bool isCurrent(const std::vector<AcDbObjectId>& records);
+    // The count of renames in the records' drawing, looked up again only for another drawing.
+    std::uint64_t drawingEpoch(const std::vector<AcDbObjectId>& records);
     void rebuild(const std::vector<AcDbObjectId>& records);
 
-    std::unordered_map<std::wstring, std::vector<AcDbObjectId>> m_byName;
+    std::unordered_map<std::wstring, std::vector<AcDbObjectId>, FoldedHash, FoldedEqual> m_byName;
     std::unordered_map<wchar_t, std::size_t> m_anonymousFrom;
     std::uint64_t m_epoch = 0;
     std::size_t m_count = 0;
+    const AcDbDatabase* m_drawing = nullptr;
+    const std::atomic<std::uint64_t>* m_drawingEpoch = nullptr;
 };
 
 }  // namespace platform::db

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "platform/db/tables/SortentsTable.h"
 #include "platform/db/testing/HandSeed.h"
 #include "platform/db/tests/SampleDrawing.h"
+#include "platform/testing/FileBytes.h"
 
 namespace {
 
@@ -343,6 +345,83 @@ TEST_F(DrawOrder, AnOrderEzdxfWroteIsReadSavedAndMoved) {
     std::string expected = theirs.output.substr(theirs.output.find(' ') + 1);
     expected.insert(expected.size() - 1, " " + theirs.output.substr(0, theirs.output.find(' ')));
     EXPECT_EQ(dbtest::RunScript("draw_order_oracle.py", {moved.string()}).output, expected);
+}
+
+// The sort handles the saved table gives, entity handle and sort handle in file order.
+std::vector<std::pair<std::string, std::string>> SavedPairs(const std::filesystem::path& file) {
+    std::istringstream text(kest::testing::ReadBytes(file));
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(text, line);) {
+        line.erase(0, line.find_first_not_of(' '));
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+    }
+    std::vector<std::pair<std::string, std::string>> pairs;
+    bool inTable = false;
+    for (std::size_t i = 0; i + 1 < lines.size(); i += 2) {
+        if (lines[i] == "0") inTable = lines[i + 1] == "SORTENTSTABLE";
+        if (inTable && lines[i] == "331") pairs.emplace_back(lines[i + 1], "");
+        if (inTable && lines[i] == "5" && !pairs.empty()) pairs.back().second = lines[i + 1];
+    }
+    return pairs;
+}
+
+// A drawing moves each entity it draws to the top, where a new one already is. Such moves,
+// with entities added, erased and undone between them, note nothing for undo and leave the
+// order by handle, which the saved table gives without a pair; a real move afterwards saves
+// the pairs and the order the plain model gives.
+TEST_F(DrawOrder, MovesOfEntitiesAlreadyAtTheirEndNoteNothingAndSaveNoPair) {
+    platform::db::UndoLog& log = db->undoLog();
+    PlainOrder plain;
+    ASSERT_EQ(Move({lines[2]}, true), Acad::eOk);
+    std::vector<AcDbObjectId> all(lines.begin(), lines.end());
+    for (int i = 0; i < 12; ++i) {
+        SCOPED_TRACE(i);
+        log.beginGroup();
+        all.push_back(add(new AcDbLine(AcGePoint3d(i, 5, 0), AcGePoint3d(i, 6, 0))));
+        if (i % 4 == 1) {
+            ASSERT_EQ(Erase(all[all.size() - 2], true), Acad::eOk);
+        }
+        log.endGroup();
+        if (i % 4 == 3) {
+            ASSERT_EQ(log.undo(), Acad::eOk);
+        }
+        const std::vector<AcDbObjectId> standing = plain.order(*db);
+        const std::size_t groups = log.undoCount();
+        log.beginGroup();
+        ASSERT_EQ(Move({standing.back()}, true), Acad::eOk);
+        ASSERT_EQ(Move({standing.front()}, false), Acad::eOk);
+        ASSERT_EQ(Move({standing.back(), standing[standing.size() - 2]}, true), Acad::eOk);
+        log.endGroup();
+        EXPECT_EQ(log.undoCount(), groups);
+        const AcDbObjectIdArray order = Order(*db);
+        ASSERT_EQ(std::vector<AcDbObjectId>(order.begin(), order.end()), standing);
+    }
+    const auto still = folder / "still.dxf";
+    ASSERT_EQ(db->saveAs(dbtest::Wide(still).c_str()), Acad::eOk);
+    EXPECT_TRUE(SavedPairs(still).empty());
+    const dbtest::ProgramResult read = dbtest::RunScript("draw_order_oracle.py", {still.string()});
+    EXPECT_EQ(read.output, Handles(Order(*db)) + "\n");
+
+    const std::vector<AcDbObjectId> moved{lines[0], all[4]};
+    ASSERT_EQ(Move(moved, true), Acad::eOk);
+    plain.move(*db, moved, true);
+    const AcDbObjectIdArray order = Order(*db);
+    ASSERT_EQ(std::vector<AcDbObjectId>(order.begin(), order.end()), plain.order(*db));
+    std::vector<std::pair<std::string, std::string>> expected;
+    for (const AcDbObjectId& id : plain.order(*db)) {
+        ACHAR own[32], sort[32];
+        id.handle().getIntoAsciiBuffer(own, 32);
+        AcDbHandle(plain.m_sorts.at(id)).getIntoAsciiBuffer(sort, 32);
+        if (std::wstring_view(own) != sort)
+            expected.emplace_back(platform::WideToUtf8(own), platform::WideToUtf8(sort));
+    }
+    const auto after = folder / "moved.dxf";
+    ASSERT_EQ(db->saveAs(dbtest::Wide(after).c_str()), Acad::eOk);
+    EXPECT_FALSE(expected.empty());
+    EXPECT_EQ(SavedPairs(after), expected);
+    EXPECT_EQ(dbtest::RunScript("draw_order_oracle.py", {after.string()}).output,
+              Handles(order) + "\n");
 }
 
 TEST_F(DrawOrder, WhatTheOrderCannotTakeIsRefused) {
