@@ -262,6 +262,13 @@ void CPxfModelBuilder::SplitPipesAtSupports() {
     }
     // The pipes gathered are numbered below `gathered`, their pieces from it on.
     CPipePieces pieces(gathered);
+    const auto holds = [&](std::size_t p, const AcGePoint3d& point) {
+        const AcGePoint3d& from = start(m_elements[p]).nodePoint;
+        const AcGePoint3d& to = end(m_elements[p]).nodePoint;
+        // A support at a pipe's end leaves the pipe whole: there is no piece to make.
+        return isPipe(m_elements[p]) && !SamePoint(point, from, tol) &&
+               !SamePoint(point, to, tol) && AcGeLineSeg3d(from, to).isOn(point);
+    };
     std::vector<std::size_t> near;
     for (std::size_t i = 0; i < gathered; ++i) {
         if (!isSupport(m_elements[i]) || m_elements[i].nodeCount == 0) continue;
