@@ -103,7 +103,7 @@ private:
         }
     }
 
-    KeyStore* StoreOfList() const { return m_elements.get_allocator().Store().get(); }
+    KeyStore* StoreOfList() const { return m_elements.get_allocator().SharedPool().get(); }
 
     ElementList<Element> m_elements;
     // The list's store, found once: an allocator is handed out only as a copy. A move takes it

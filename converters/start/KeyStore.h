@@ -7,12 +7,13 @@
 #include <algorithm>
 #include <cstddef>
 #include <memory>
-#include <type_traits>
 #include <vector>
+
+#include "platform/base/system/PoolAllocator.h"
 
 namespace start {
 
-// Always owned through a shared_ptr (StoreAllocator makes it), so that an element moved out of
+// Always owned through a shared_ptr (its allocator makes it), so that an element moved out of
 // its list can hold it.
 class KeyStore : public std::enable_shared_from_this<KeyStore> {
 public:
@@ -31,6 +32,8 @@ public:
         m_left -= bytes;
         return room;
     }
+    // Nothing is given back before the store goes.
+    void Deallocate(void*, std::size_t) noexcept {}
 
 private:
     static constexpr std::size_t kAlignment = alignof(std::max_align_t);
@@ -51,36 +54,6 @@ private:
 // A container's nodes from a store it shares with the elements made in it; memory freed by the
 // container is kept until the store goes. A copy of the container takes a store of its own.
 template <class T>
-class StoreAllocator {
-public:
-    using value_type = T;
-    using propagate_on_container_copy_assignment = std::false_type;
-    using propagate_on_container_move_assignment = std::true_type;
-    using propagate_on_container_swap = std::true_type;
-    using is_always_equal = std::false_type;
-
-    StoreAllocator() : m_store(std::make_shared<KeyStore>()) {}
-    // Copied, never emptied by a move: a container moved from still allocates.
-    StoreAllocator(const StoreAllocator&) = default;
-    StoreAllocator& operator=(const StoreAllocator&) = default;
-    template <class U>
-    StoreAllocator(const StoreAllocator<U>& other) noexcept : m_store(other.Store()) {}
-
-    T* allocate(std::size_t count) {
-        static_assert(alignof(T) <= alignof(std::max_align_t));
-        return static_cast<T*>(m_store->Allocate(count * sizeof(T)));
-    }
-    void deallocate(T*, std::size_t) noexcept {}
-    StoreAllocator select_on_container_copy_construction() const { return {}; }
-
-    const std::shared_ptr<KeyStore>& Store() const { return m_store; }
-    template <class U>
-    bool operator==(const StoreAllocator<U>& other) const noexcept {
-        return m_store == other.Store();
-    }
-
-private:
-    std::shared_ptr<KeyStore> m_store;
-};
+using StoreAllocator = platform::PoolAllocator<T, KeyStore>;
 
 }  // namespace start

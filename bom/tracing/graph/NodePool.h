@@ -9,6 +9,8 @@
 #include <new>
 #include <vector>
 
+#include "platform/base/system/PoolAllocator.h"
+
 // Blocks of the first size asked for; any other size goes to the global heap.
 class NodePool {
 public:
@@ -67,38 +69,6 @@ private:
     FreeBlock* m_free = nullptr;
 };
 
-// A map's allocator over one pool. A copied map gets a pool of its own; a moved or swapped
-// map takes its pool along, and the one moved from keeps a share, so it stays usable.
+// A map's allocator over one pool, which a copied map does not share.
 template <class T>
-class NodeAllocator {
-public:
-    using value_type = T;
-    using propagate_on_container_copy_assignment = std::false_type;
-    using propagate_on_container_move_assignment = std::true_type;
-    using propagate_on_container_swap = std::true_type;
-    using is_always_equal = std::false_type;
-
-    NodeAllocator() : m_pool(std::make_shared<NodePool>()) {}
-    NodeAllocator(const NodeAllocator&) = default;
-    NodeAllocator& operator=(const NodeAllocator&) = default;
-    template <class U>
-    NodeAllocator(const NodeAllocator<U>& other) : m_pool(other.m_pool) {}
-
-    T* allocate(std::size_t count) { return static_cast<T*>(m_pool->Allocate(count * sizeof(T))); }
-    void deallocate(T* block, std::size_t count) noexcept {
-        m_pool->Deallocate(block, count * sizeof(T));
-    }
-
-    NodeAllocator select_on_container_copy_construction() const { return NodeAllocator(); }
-
-    template <class U>
-    bool operator==(const NodeAllocator<U>& other) const {
-        return m_pool == other.m_pool;
-    }
-
-private:
-    template <class U>
-    friend class NodeAllocator;
-
-    std::shared_ptr<NodePool> m_pool;
-};
+using NodeAllocator = platform::PoolAllocator<T, NodePool>;
