@@ -43,8 +43,16 @@ public:
         return true;
     }
 
+    // The copy's keys lie in the section's store, as those of an element made in place; a copy
+    // that fails leaves the list as it was.
     bool Append(const Element& element) {
-        m_elements.push_back(element);
+        Element& copy = AppendNew();
+        try {
+            copy = element;
+        } catch (...) {
+            m_elements.pop_back();
+            throw;
+        }
         return true;
     }
     bool Append(Element&& element) {

@@ -48,7 +48,7 @@ CKindElement& CKindElement::operator=(CKindElement&& other) noexcept {
     return *this;
 }
 
-CKindElement::~CKindElement() { ReleaseKeys(); }
+CKindElement::~CKindElement() { DestroyKeys(); }
 
 // The copy holds its source's keys in one block, in the same places, with the room of a
 // fresh element's first block when that is more. Made apart first: a copy that fails to
@@ -61,11 +61,14 @@ void CKindElement::CopyKeysOf(const CKindElement& other) {
         room =
             static_cast<std::uint8_t>(std::max<std::size_t>(other.m_made, other.m_kind->KeyRoom()));
         keys = NewBlock(room);
+        // The counts are read once: a key's constructor might, for all the compiler knows,
+        // change them.
+        const std::size_t first = other.FirstCount();
+        const std::size_t more = other.MoreCount();
         std::size_t copied = 0;
         try {
-            for (; copied < other.FirstCount(); ++copied)
-                new (keys + copied) CStartTag(other.m_keys[copied]);
-            for (std::size_t at = 0; at < other.MoreCount(); ++at, ++copied)
+            for (; copied < first; ++copied) new (keys + copied) CStartTag(other.m_keys[copied]);
+            for (std::size_t at = 0; at < more; ++at, ++copied)
                 new (keys + copied) CStartTag(other.m_moreKeys[at]);
         } catch (...) {
             for (std::size_t at = 0; at < copied; ++at) keys[at].CStartTag::~CStartTag();
@@ -73,7 +76,7 @@ void CKindElement::CopyKeysOf(const CKindElement& other) {
             throw;
         }
     }
-    ReleaseKeys();
+    if (m_made != 0 || m_keys != nullptr || m_moreKeys != nullptr) ReleaseKeys();
     m_keys = keys;
     m_made = other.m_made;
     m_firstRoom = room;
@@ -95,12 +98,19 @@ void CKindElement::TakeKeysOf(CKindElement& other) noexcept {
     other.m_slots.fill(0);
 }
 
-// Each key is destroyed as exactly a key: a block holds no other class.
-void CKindElement::ReleaseKeys() noexcept {
-    for (std::size_t at = 0; at < FirstCount(); ++at) m_keys[at].CStartTag::~CStartTag();
-    for (std::size_t at = 0; at < MoreCount(); ++at) m_moreKeys[at].CStartTag::~CStartTag();
+// Each key is destroyed as exactly a key: a block holds no other class. The counts are read
+// once, as in the copy.
+void CKindElement::DestroyKeys() noexcept {
+    const std::size_t first = FirstCount();
+    const std::size_t more = MoreCount();
+    for (std::size_t at = 0; at < first; ++at) m_keys[at].CStartTag::~CStartTag();
+    for (std::size_t at = 0; at < more; ++at) m_moreKeys[at].CStartTag::~CStartTag();
     if (m_keys != nullptr) FreeBlock(m_keys, m_firstRoom);
     if (m_moreKeys != nullptr) FreeBlock(m_moreKeys, MoreRoom());
+}
+
+void CKindElement::ReleaseKeys() noexcept {
+    DestroyKeys();
     m_keys = nullptr;
     m_moreKeys = nullptr;
     m_made = 0;

@@ -142,6 +142,8 @@ private:
     void TakeKeysOf(CKindElement& other) noexcept;
     // Destroys the keys and gives their blocks back, leaving none.
     void ReleaseKeys() noexcept;
+    // The same, leaving the element's counts and blocks as they were, for its destructor.
+    void DestroyKeys() noexcept;
     // Room for `room` keys, in the store or else on the heap.
     CStartTag* NewBlock(std::size_t room) const;
     void FreeBlock(CStartTag* block, std::size_t room) const noexcept;

@@ -9,15 +9,12 @@ CStartTag::CStartTag(const std::wstring& propName, const std::wstring& descripti
     m_identity = m_own.get();
 }
 
-CStartTag::CStartTag(const CStartTag& other)
-    : IPropGridItem(other),
-      m_type(other.m_type),
-      m_fileText(other.m_fileText),
-      m_identity(other.m_identity),
-      m_own(other.m_own ? std::make_unique<KeyIdentity>(*other.m_own) : nullptr),
-      m_real(other.m_real),
-      m_text(other.m_text ? std::make_unique<std::wstring>(*other.m_text) : nullptr) {
-    if (m_own) m_identity = m_own.get();
+void CStartTag::CopyOwnedOf(const CStartTag& other) {
+    if (other.m_own) {
+        m_own = std::make_unique<KeyIdentity>(*other.m_own);
+        m_identity = m_own.get();
+    }
+    if (other.m_text) m_text = std::make_unique<std::wstring>(*other.m_text);
 }
 
 CStartTag& CStartTag::operator=(const CStartTag& other) {

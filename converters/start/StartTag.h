@@ -40,7 +40,16 @@ public:
     // A key of a shared identity, which outlives it.
     // Inline, as the destructor: an element makes and frees one for each key of its kind.
     explicit CStartTag(const KeyIdentity& shared) : m_identity(&shared) {}
-    CStartTag(const CStartTag& other);
+    // Inline: a build copies whole elements of keys, which rarely hold a text or names of their
+    // own.
+    CStartTag(const CStartTag& other)
+        : IPropGridItem(other),
+          m_type(other.m_type),
+          m_fileText(other.m_fileText),
+          m_identity(other.m_identity),
+          m_real(other.m_real) {
+        if (other.m_own || other.m_text) CopyOwnedOf(other);
+    }
     CStartTag& operator=(const CStartTag& other);
     CStartTag(CStartTag&&) noexcept = default;
     CStartTag& operator=(CStartTag&&) noexcept = default;
@@ -106,6 +115,8 @@ private:
         if (!(std::fabs(value) < static_cast<double>(std::numeric_limits<int>::max()))) return -1;
         return static_cast<int>(value);
     }
+    // The identity and text the source owns, copied.
+    void CopyOwnedOf(const CStartTag& other);
     // The identity of the key's own, made from the shared one when there is none yet.
     KeyIdentity& Own();
     // The text of the stored number, or of a text kept as its bytes alone; "-1" for none.

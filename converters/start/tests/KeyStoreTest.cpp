@@ -108,6 +108,71 @@ TEST(StartKeyStore, ElementsCopiedOrMovedOutKeepTheirKeysOnceTheirModelIsGone) {
     EXPECT_EQ(Saved(again), expected);
 }
 
+// Elements appended as copies of a prototype, as the export appends them, then given their
+// own values: the model saves what the same elements made in place save, and keeps it once the
+// prototype has changed and gone, and after a copy has been moved out.
+TEST(StartKeyStore, CopiesOfAPrototypeSaveAsElementsMadeInPlace) {
+    const auto fill = [](start::CPipeLot& lot, int at) {
+        lot.SetSnode(std::to_wstring(at));
+        lot.SetZ(at * 0.25);
+        if (at % 3 == 0) lot.SetMaterial(L"Сталь " + std::to_wstring(at));
+    };
+    const auto common = [](start::CPipeLot& lot) {
+        lot.SetMaterial(L"Сталь 20");
+        lot.SetDiam(219.0);
+        lot.SetMethod(1);
+        lot.SetShortName(L"Участок");
+    };
+    start::CSTARTModel inPlace;
+    inPlace.Init();
+    for (int at = 0; at < 300; ++at) {
+        start::CPipeLot& lot = inPlace.GetPipeLot4M().AppendNew();
+        lot.Init();
+        common(lot);
+        fill(lot, at);
+    }
+
+    auto prototype = std::make_unique<start::CPipeLot>();
+    prototype->Init();
+    common(*prototype);
+    auto copied = std::make_unique<start::CSTARTModel>();
+    copied->Init();
+    for (int at = 0; at < 300; ++at) {
+        start::CPipeLotSect& section = copied->GetPipeLot4M();
+        section.Append(*prototype);
+        fill(section.GetList4M().back(), at);
+    }
+    prototype->SetMaterial(L"Чугун");
+    prototype->SetDiam(57.0);
+    prototype.reset();
+    Churn();
+    EXPECT_EQ(Saved(*copied), Saved(inPlace));
+
+    start::CPipeLot moved(std::move(copied->GetPipeLot4M().GetList4M().back()));
+    copied.reset();
+    Churn();
+    EXPECT_EQ(moved.GetMaterial(), L"Сталь 20");
+    EXPECT_EQ(moved.GetShortName(), L"Участок");
+    EXPECT_EQ(moved.GetSnode(), L"299");
+    EXPECT_EQ(moved.GetZ(), 299 * 0.25);
+}
+
+// A section's own element appended again, while the list grows under it.
+TEST(StartKeyStore, AnElementOfTheSectionAppendedAgainCopiesItself) {
+    start::CPipeLotSect section;
+    start::CPipeLot& first = section.AppendNew();
+    first.SetMaterial(L"Сталь 09Г2С");
+    first.SetX(1.5);
+    for (int at = 0; at < 200; ++at) section.Append(section.GetList().back());
+    ASSERT_EQ(section.GetList().size(), 201u);
+    for (const start::CPipeLot& lot : section.GetList()) {
+        EXPECT_EQ(lot.GetMaterial(), L"Сталь 09Г2С");
+        EXPECT_EQ(lot.GetX(), 1.5);
+    }
+    section.GetList4M().back().SetX(2.0);
+    EXPECT_EQ(first.GetX(), 1.5);
+}
+
 TEST(StartKeyStore, KeysHeldStayInPlaceAsLaterElementsFillTheStore) {
     start::CSTARTModel model;
     model.Init();
