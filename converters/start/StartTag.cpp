@@ -17,7 +17,7 @@ void CStartTag::CopyOwnedOf(const CStartTag& other) {
     if (other.m_text) m_text = std::make_unique<std::wstring>(*other.m_text);
 }
 
-CStartTag& CStartTag::operator=(const CStartTag& other) {
+CStartTag& CStartTag::AssignOwned(const CStartTag& other) {
     if (this != &other) *this = CStartTag(other);
     return *this;
 }

@@ -50,7 +50,15 @@ public:
           m_real(other.m_real) {
         if (other.m_own || other.m_text) CopyOwnedOf(other);
     }
-    CStartTag& operator=(const CStartTag& other);
+    // Inline for keys that own nothing, as most do.
+    CStartTag& operator=(const CStartTag& other) {
+        if (m_own || m_text || other.m_own || other.m_text) return AssignOwned(other);
+        m_type = other.m_type;
+        m_fileText = other.m_fileText;
+        m_identity = other.m_identity;
+        m_real = other.m_real;
+        return *this;
+    }
     CStartTag(CStartTag&&) noexcept = default;
     CStartTag& operator=(CStartTag&&) noexcept = default;
     virtual ~CStartTag() = default;
@@ -117,6 +125,7 @@ private:
     }
     // The identity and text the source owns, copied.
     void CopyOwnedOf(const CStartTag& other);
+    CStartTag& AssignOwned(const CStartTag& other);
     // The identity of the key's own, made from the shared one when there is none yet.
     KeyIdentity& Own();
     // The text of the stored number, or of a text kept as its bytes alone; "-1" for none.

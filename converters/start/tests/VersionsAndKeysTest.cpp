@@ -5,6 +5,8 @@
 #include <limits>
 #include <memory>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "StartTestSupport.h"
 #include "converters/start/IniWriter.h"
@@ -331,6 +333,56 @@ TEST(StartKey, ACopyIsIndependentOfItsSource) {
     EXPECT_TRUE(copy.IsDefined());
     source = source;
     EXPECT_EQ(source.GetInt(), 5);
+}
+
+// A key assigned over another, each holding or not a text or names of its own: the target
+// reads and writes as the source, and neither follows the other's later values or names.
+TEST(StartKey, AssignmentCopiesWhateverEitherSideOwns) {
+    start::KeyIdentity shared{{L"p", L"d"}, {}};
+    ASSERT_TRUE(shared.names.Add(L"4.60", L"S"));
+    // Each key: plain, a Cyrillic text (kept on the heap), a number whose text was asked for,
+    // or a key with a name of its own.
+    const std::vector<std::function<std::unique_ptr<CStartTag>()>> makers{
+        [&] {
+            auto key = std::make_unique<CStartTag>(shared);
+            key->Set(4.25);
+            return key;
+        },
+        [&] {
+            auto key = std::make_unique<CStartTag>(shared);
+            key->Set(std::wstring(L"Сталь 20"));
+            return key;
+        },
+        [&] {
+            auto key = std::make_unique<CStartTag>(shared);
+            key->Set(-3);
+            EXPECT_EQ(key->GetStr(), L"-3");
+            return key;
+        },
+        [&] {
+            auto key = std::make_unique<CStartTag>(shared);
+            EXPECT_TRUE(key->AddVersionName(L"4.65", L"Own"));
+            key->Set(std::wstring(L"own"));
+            return key;
+        },
+    };
+    for (std::size_t from = 0; from < makers.size(); ++from) {
+        for (std::size_t over = 0; over < makers.size(); ++over) {
+            // Read from a twin: asking a number for its text makes the key own it.
+            const auto twin = makers[from]();
+            const std::wstring text = twin->GetStr();
+            const std::wstring name = Written(*twin, L"4.82");
+            auto source = makers[from]();
+            auto target = makers[over]();
+            *target = *source;
+            source->Set(std::wstring(L"после"));
+            EXPECT_TRUE(source->AddVersionName(L"4.82", L"Later"));
+            source.reset();
+            EXPECT_EQ(target->GetStr(), text) << from << " over " << over;
+            EXPECT_EQ(Written(*target, L"4.82"), name) << from << " over " << over;
+            EXPECT_EQ(target->GetPropName(), L"p");
+        }
+    }
 }
 
 // Keys of one identity, as the elements of a kind hold them.
