@@ -42,16 +42,23 @@ CPoint2d ClosestPointTo(const double& x1, const double& y1, const double& x2, co
     return clampedFoot(a, b, CPoint2d(x, y));
 }
 
+namespace {
+
+// The foot of q on the segment, taken from the end that comes first by x, then y, then z, so
+// that both directions of a segment give the same point.
+CPoint3d orderedFoot(const CPoint3d& a, const CPoint3d& b, const CPoint3d& q) {
+    const double g = CContext::gTol.equalPoint();
+    const bool ordered = a.x < b.x || (std::fabs(a.x - b.x) < g && a.y < b.y) ||
+                         (std::fabs(a.y - b.y) < g && a.z < b.z);
+    return ordered ? clampedFoot(a, b, q) : clampedFoot(b, a, q);
+}
+
+}  // namespace
+
 CPoint3d ClosestPointTo(const double& x1, const double& y1, const double& z1, const double& x2,
                         const double& y2, const double& z2, const double& x, const double& y,
                         const double& z) {
-    const double g = CContext::gTol.equalPoint();
-    CPoint3d a(x1, y1, z1);
-    CPoint3d b(x2, y2, z2);
-    const bool ordered =
-        x1 < x2 || (std::fabs(x1 - x2) < g && y1 < y2) || (std::fabs(y1 - y2) < g && z1 < z2);
-    if (!ordered) std::swap(a, b);
-    return clampedFoot(a, b, CPoint3d(x, y, z));
+    return orderedFoot(CPoint3d(x1, y1, z1), CPoint3d(x2, y2, z2), CPoint3d(x, y, z));
 }
 
 bool ClosestPointOnPath(const std::vector<CPoint3d>& vertices, const CPoint3d& point,
@@ -59,10 +66,7 @@ bool ClosestPointOnPath(const std::vector<CPoint3d>& vertices, const CPoint3d& p
     if (vertices.size() < 2) return false;
     distance = std::numeric_limits<double>::max();
     for (std::size_t k = 0; k + 1 < vertices.size(); ++k) {
-        const CPoint3d& a = vertices[k];
-        const CPoint3d& b = vertices[k + 1];
-        const CPoint3d candidate =
-            ClosestPointTo(a.x, a.y, a.z, b.x, b.y, b.z, point.x, point.y, point.z);
+        const CPoint3d candidate = orderedFoot(vertices[k], vertices[k + 1], point);
         const double candidateDistance = candidate.distanceTo(point);
         if (candidateDistance < distance) {
             distance = candidateDistance;

@@ -50,14 +50,18 @@ std::optional<double> PlanSegment2d::lengthTo(const AcGePoint2d& point) const {
     return std::nullopt;
 }
 
+std::optional<double> PlanSegment2d::straightFractionTo(const AcGePoint2d& start,
+                                                        const AcGePoint2d& end,
+                                                        const AcGePoint2d& point) {
+    const double chord = start.distanceTo(end);
+    if (chord < kDegenerate) return std::nullopt;
+    const double toStart = point.distanceTo(start);
+    if (Defect(chord, toStart, point.distanceTo(end)) >= 1e-8) return std::nullopt;
+    return toStart / chord;
+}
+
 std::optional<double> PlanSegment2d::fractionTo(const AcGePoint2d& point) const {
-    if (!m_bulged) {
-        const double chord = m_start.distanceTo(m_end);
-        if (chord < kDegenerate) return std::nullopt;
-        const double toStart = point.distanceTo(m_start);
-        if (Defect(chord, toStart, point.distanceTo(m_end)) >= 1e-8) return std::nullopt;
-        return toStart / chord;
-    }
+    if (!m_bulged) return straightFractionTo(m_start, m_end, point);
     const double whole = length();
     double arcParam = 0.0;
     if (whole < kDegenerate || !m_arc.isOn(point, arcParam, AcGeContext::gTol)) return std::nullopt;

@@ -36,6 +36,10 @@ public:
     // The part of the length from the start to a point on the segment (within 1e-8 of the
     // chord's defect when straight); none for a point off it or a segment of no length.
     std::optional<double> fractionTo(const AcGePoint2d& point) const;
+    // fractionTo of the straight segment between two points, without building it.
+    static std::optional<double> straightFractionTo(const AcGePoint2d& start,
+                                                    const AcGePoint2d& end,
+                                                    const AcGePoint2d& point);
     AcGePoint2d closestPointTo(const AcGePoint2d& point) const;
 
 private:

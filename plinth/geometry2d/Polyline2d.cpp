@@ -19,6 +19,7 @@ void polyline2d::Clear() { m_vertexes.clear(); }
 
 void polyline2d::setPoints(const AcGePoint2dArray& points) {
     m_vertexes.clear();
+    m_vertexes.reserve(static_cast<std::size_t>(points.length()));
     for (int i = 0; i < points.length(); ++i) m_vertexes.emplace_back(points[i], 0.0);
 }
 

@@ -71,7 +71,12 @@ bool polyline2d::GetParamAtDist(const double& dist, double& param) const {
 bool polyline2d::GetParamAtPoint(const AcGePoint2d& point, double& param) const {
     param = 0.0;
     for (int k = 0; k < segmentCount(); ++k, param += 1.0) {
-        if (const std::optional<double> fraction = SegmentAt(m_vertexes, k).fractionTo(point)) {
+        // Most segments are straight: their ends alone answer.
+        const auto& [start, bulge] = m_vertexes[k];
+        const std::optional<double> fraction =
+            bulge == 0.0 ? PlanSegment2d::straightFractionTo(start, m_vertexes[k + 1].first, point)
+                         : SegmentAt(m_vertexes, k).fractionTo(point);
+        if (fraction) {
             param += *fraction;
             return true;
         }

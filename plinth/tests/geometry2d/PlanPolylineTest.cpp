@@ -206,6 +206,23 @@ TEST(PlanPolyline, StraightAndBulgedSegmentsMeasureByTheirChordOrArc) {
     EXPECT_FALSE(arc.GetDistAtPoint(AcGePoint2d(5, 0), dist));
 }
 
+// Straight and bulged segments in turn: each straight one answers by its own two ends, each
+// bulged one by its arc alone (a point on its chord but off the arc is on no segment).
+TEST(PlanPolyline, MixedSegmentsEachAnswerByTheirOwnShape) {
+    const polyline2d mixed = Make({{0, 0, 1}, {10, 0, 0}, {20, 0, 0.5}, {30, 0, 0}, {40, 0, 0}});
+    double param = 0.0;
+    ASSERT_TRUE(mixed.GetParamAtPoint(AcGePoint2d(12.5, 0), param));
+    EXPECT_EQ(param, 1.0 + 2.5 / 10.0);
+    ASSERT_TRUE(mixed.GetParamAtPoint(AcGePoint2d(35, 0), param));
+    EXPECT_EQ(param, 3.0 + 5.0 / 10.0);
+    ASSERT_TRUE(mixed.GetParamAtPoint(AcGePoint2d(5, -5), param));
+    EXPECT_NEAR(param, 0.5, 1e-12);
+    ASSERT_TRUE(mixed.GetParamAtPoint(AcGePoint2d(25, -2.5), param));
+    EXPECT_NEAR(param, 2.5, 1e-12);
+    EXPECT_FALSE(mixed.GetParamAtPoint(AcGePoint2d(25, 0), param));
+    EXPECT_FALSE(mixed.GetParamAtPoint(AcGePoint2d(5, 0), param));
+}
+
 TEST(PlanPolyline, ZeroLengthSegmentsArePassedOverAndStillCount) {
     const polyline2d stutter = Make({{0, 0, 0}, {0, 0, 0.5}, {0, 0, 0}, {10, 0, 0}});
     AcGePoint2d point;
