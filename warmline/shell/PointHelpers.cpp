@@ -1,6 +1,7 @@
 #include "warmline/shell/PointHelpers.h"
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "platform/base/strings/WinFormat.h"
@@ -15,6 +16,12 @@ bool Near(double a, double b) { return std::fabs(a - b) < kTolerance; }
 
 // The crossing lies behind the segment's end by at least the segment's length.
 bool WouldTurnRound(const CVector2d& segment, const CVector2d& endToCrossing) {
+    // A segment clearly longer than the way to the crossing keeps its length's root above
+    // that way's root, so the answer is known without the angle; the margin is far above the
+    // roots' rounding, and a way too short to scale so is left to the full test.
+    const double way = endToCrossing.lengthSqrd();
+    if (way >= std::numeric_limits<double>::min() && segment.lengthSqrd() > way * (1.0 + 1e-12))
+        return false;
     return segment.angleTo(endToCrossing) >= std::numbers::pi / 2 &&
            segment.length() <= endToCrossing.length();
 }

@@ -48,6 +48,8 @@ TEST(ExtendToIntersection, JoinsAtTheCrossingUnlessASegmentWouldTurnRound) {
         {"behind a2 by more than a", {0, 0}, {1, 0}, {-5, 1}, {-5, 2}, {1, 0}, {-5, 2}},
         {"behind b2 by more than b", {-5, 1}, {-5, 2}, {0, 0}, {1, 0}, {-5, 2}, {1, 0}},
         {"a is lengthened", {0, 0}, {1, 1}, {4, 0}, {3, 1}, {2, 2}, {2, 2}},
+        {"behind a2 by a's length", {0, 0}, {1, 0}, {0, -1}, {0, 1}, {1, 0}, {0, 1}},
+        {"just short of a", {0, 0}, {1, 0}, {1e-7, -1}, {1e-7, 1}, {1e-7, 0}, {1e-7, 0}},
     };
     for (const JoinCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -14,13 +14,13 @@
 #include <utility>
 #include <vector>
 
+#include "bom/tracing/graph/AdjacencyList.h"
 #include "bom/tracing/graph/NodePool.h"
 
 template <class TVertex, class TEdge>
 class CBaseGraph {
 public:
     using Index = std::uint64_t;
-    using AdjacencyList = std::vector<std::pair<Index, Index>>;
     using VertexMap =
         std::map<Index, TVertex, std::less<Index>, NodeAllocator<std::pair<const Index, TVertex>>>;
     using EdgeMap =
@@ -59,8 +59,8 @@ public:
         AdjacencyList& secondList = m_slots.at(second);
         TEdge* made = InsertNew(m_edges, index, std::forward<Args>(args)...);
         if (made == nullptr) return nullptr;
-        Join(firstList, second, index);
-        Join(secondList, first, index);
+        firstList.emplace_back(second, index);
+        secondList.emplace_back(first, index);
         return made;
     }
 
@@ -320,12 +320,6 @@ private:
         const auto at = map.try_emplace(map.end(), index, std::forward<Args>(args)...);
         return map.size() != before ? &at->second : nullptr;
     }
-    // Most vertices join two edges: room for both at the first.
-    static void Join(AdjacencyList& list, Index far, Index edge) {
-        if (list.empty()) list.reserve(2);
-        list.emplace_back(far, edge);
-    }
-
     template <class Map>
     static const typename Map::mapped_type* Lookup(const Map& map, Index index) {
         if (index >= map.size()) return nullptr;

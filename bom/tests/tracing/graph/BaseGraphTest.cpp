@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <utility>
 
 #include "bom/tests/tracing/graph/TestGraph.h"
 
@@ -106,6 +107,35 @@ TEST(BaseGraph, ParallelEdgesAndSelfLoopsFillTheListsInOrder) {
     EXPECT_EQ(edges, (Path{0, 1, 2, 2}));
     ASSERT_TRUE(graph.GetAdjacentVertexes(1, vertexes));
     EXPECT_EQ(vertexes, (Path{0, 0, 1, 1}));
+}
+
+// A hub joined to 0..5 leaves, and a copy and a move of that graph: the lists keep every pair
+// in the order of adding however many there are.
+TEST(BaseGraph, ListsOfEveryLengthKeepTheirPairsInOrderInCopies) {
+    for (Index leaves = 0; leaves <= 5; ++leaves) {
+        SCOPED_TRACE(leaves);
+        Graph graph = MakeGraph(leaves + 1, {});
+        Path hubEdges, hubVertexes;
+        for (Index leaf = 1; leaf <= leaves; ++leaf) {
+            graph.AddEdge(Edge(1.0), leaf - 1, 0, leaf);
+            hubEdges.push_back(leaf - 1);
+            hubVertexes.push_back(leaf);
+        }
+        const Graph copy = graph;
+        const Graph moved = std::move(graph);
+        for (const Graph* each : {&copy, &moved}) {
+            Path edges, vertexes;
+            ASSERT_TRUE(each->GetIncedentEdges(0, edges));
+            EXPECT_EQ(edges, hubEdges);
+            ASSERT_TRUE(each->GetAdjacentVertexes(0, vertexes));
+            EXPECT_EQ(vertexes, hubVertexes);
+            for (Index leaf = 1; leaf <= leaves; ++leaf) {
+                ASSERT_TRUE(each->GetAdjacentVertexes(leaf, vertexes));
+                EXPECT_EQ(vertexes, Path{0});
+                EXPECT_EQ(each->FindEdge(leaf, 0), leaf - 1);
+            }
+        }
+    }
 }
 
 TEST(BaseGraph, TakenKeysKeepTheFirstRecordAndItsEnds) {
