@@ -31,6 +31,11 @@ constexpr auto kForbiddenTable = [] {
     return table;
 }();
 
+// Most names start and end with no blank: then nothing is searched or moved.
+void TrimBlanks(CString& name) {
+    if (!name.IsEmpty() && (name[0] == L' ' || name[name.GetLength() - 1] == L' ')) name.Trim(L' ');
+}
+
 bool isNetNameChar(wchar_t c) {
     return (c >= L'A' && c <= L'Z') || (c >= L'a' && c <= L'z') || (c >= L'0' && c <= L'9') ||
            (c >= 0x0410 && c <= 0x044F);
@@ -53,7 +58,7 @@ bool isValidName(CString name) {
 }
 
 bool isValidLayerName(CString& name, bool showMessage) {
-    name.Trim(L' ');
+    TrimBlanks(name);
     const wchar_t* message = nullptr;
     if (name.IsEmpty())
         message = kEmptyLayerName;
@@ -68,7 +73,7 @@ void getValidLayerName(CString& name) {
     // Most names hold none of them: one pass tells.
     if (hasForbiddenNameChar(name.str()))
         for (const wchar_t* c = kLayerNameForbidden; *c != 0; ++c) name.Replace(*c, L'_');
-    name.Trim(L' ');
+    TrimBlanks(name);
     if (name.IsEmpty()) name = L"_";
 }
 

@@ -56,7 +56,9 @@ INSTANTIATE_TEST_SUITE_P(Layers, ValidLayerName,
                          testing::Values(RepairCase{L"a/b:c", L"a_b_c"}, RepairCase{L" * ", L"_"},
                                          RepairCase{L"", L"_"},
                                          RepairCase{L"<>\\?|,=`;\"", L"__________"},
-                                         RepairCase{L" ok ", L"ok"}));
+                                         RepairCase{L" ok ", L"ok"}, RepairCase{L"  a b", L"a b"},
+                                         RepairCase{L"a b  ", L"a b"},
+                                         RepairCase{L"\ta\t", L"\ta\t"}, RepairCase{L"; ", L"_"}));
 
 TEST(LayerNameCheck, TrimsAndShowsOnlyWhenAsked) {
     platform::Interaction::instance().Reset();
