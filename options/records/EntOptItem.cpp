@@ -2,18 +2,19 @@
 
 #include "options/layers/LayerOptHolder.h"
 #include "options/records/EntityRestore.h"
-#include "platform/base/files/Wildcards.h"
 #include "platform/db/objects/ObjectPointer.h"
 #include "platform/db/tables/LinetypeTable.h"
 #include "platform/ed/CommandLine.h"
+#include "plinth/common/NameChecks.h"
 #include "plinth/database/LineTypes.h"
 
 namespace {
 
-// What a drawing refuses as one line type's name; a wildcard would load many.
+// What a drawing refuses as one line type's name; the wildcards, which would load many, are
+// among the forbidden characters.
 bool IsValidLinetypeName(const CString& name) {
-    return !name.IsEmpty() && name.GetLength() <= 255 && name.FindOneOf(L"<>/\\\":;?*|,=`") == -1 &&
-           !platform::HasWildcards(name.str());
+    return !name.IsEmpty() && name.GetLength() <= 255 &&
+           !cmnCommonFuncs::hasForbiddenNameChar(name.str());
 }
 
 bool IsByName(const CString& linetype) {

@@ -325,6 +325,7 @@ TEST_F(ApplyOptions, LineTypeNamesTheDrawingRefusesAreToldAndNeverLoaded) {
     const LinetypeCase cases[] = {
         {L"*", true, L"\nНе верное название типа линии *"},
         {L"A|B", false, L"\nНе верное название типа линии A|B"},
+        {L"KEST_DAS?", true, L"\nНе верное название типа линии KEST_DAS?"},
         {L"NOPE", true,
          L"\nТип линии NOPE не найден в файле " + file + L"\nНе найден тип линий NOPE."},
         {L"NOPE", false, L"\nНе найден тип линий NOPE."},

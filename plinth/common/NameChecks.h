@@ -2,10 +2,15 @@
 // Checks and repairs of names that users type: layer names, network numbers, object
 // names and values of SQL filters.
 
+#include <string_view>
+
 #include "platform/base/strings/CString.h"
 
 namespace cmnCommonFuncs {
 
+// Whether the name holds one of the characters no name may hold: < > / \ : ? * | , = ` ; "
+// (the wildcards among them).
+bool hasForbiddenNameChar(std::wstring_view name);
 bool isValidName(CString name);
 // Trims blanks off the caller's text; shows the reason of a refusal when asked to.
 bool isValidLayerName(CString& name, bool showMessage);

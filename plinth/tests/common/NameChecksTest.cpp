@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cwchar>
+#include <string>
+
 #include "platform/base/interaction/Interaction.h"
 #include "platform/base/strings/Utf8.h"
 #include "plinth/common/NameChecks.h"
@@ -53,7 +56,9 @@ INSTANTIATE_TEST_SUITE_P(Layers, ValidLayerName,
                          testing::Values(RepairCase{L"a/b:c", L"a_b_c"}, RepairCase{L" * ", L"_"},
                                          RepairCase{L"", L"_"},
                                          RepairCase{L"<>\\?|,=`;\"", L"__________"},
-                                         RepairCase{L" ok ", L"ok"}));
+                                         RepairCase{L" ok ", L"ok"}, RepairCase{L"  a b", L"a b"},
+                                         RepairCase{L"a b  ", L"a b"},
+                                         RepairCase{L"\ta\t", L"\ta\t"}, RepairCase{L"; ", L"_"}));
 
 TEST(LayerNameCheck, TrimsAndShowsOnlyWhenAsked) {
     platform::Interaction::instance().Reset();
@@ -73,6 +78,31 @@ TEST(LayerNameCheck, TrimsAndShowsOnlyWhenAsked) {
               L"Некорректное имя слоя.\n\nНедопустимыми являются символы:\n <>/\\:?*|,=`;\" ");
     EXPECT_EQ(shown[1].text,
               L"Некорректное имя слоя.\n\nИмя слоя должно содержать хотя бы один символ.");
+}
+
+// Every character, ASCII or not, at either end or in the middle of a name: refused exactly
+// when it is one the layer message lists; the name checks and the repair agree with that.
+TEST(ForbiddenNameChar, ExactlyTheListedCharactersAnywhereInTheName) {
+    constexpr wchar_t listed[] = L"<>/\\:?*|,=`;\"";
+    int refused = 0;
+    for (wchar_t c = 1; c < 0x3000; ++c) {
+        const bool forbidden = std::wcschr(listed, c) != nullptr;
+        const std::wstring name = std::wstring(L"a") + c + L"b";
+        ASSERT_EQ(hasForbiddenNameChar(name), forbidden) << static_cast<int>(c);
+        ASSERT_EQ(hasForbiddenNameChar(name.substr(1)), forbidden) << static_cast<int>(c);
+        ASSERT_EQ(hasForbiddenNameChar(name.substr(0, 2)), forbidden) << static_cast<int>(c);
+        ASSERT_EQ(isValidName(CString(name.c_str())), !forbidden) << static_cast<int>(c);
+        CString layer(name.c_str());
+        ASSERT_EQ(isValidLayerName(layer, false), !forbidden) << static_cast<int>(c);
+        getValidLayerName(layer);
+        ASSERT_EQ(layer.str(), forbidden ? std::wstring(L"a_b") : name) << static_cast<int>(c);
+        refused += forbidden ? 1 : 0;
+    }
+    EXPECT_EQ(refused, 13);
+    for (const wchar_t c : {static_cast<wchar_t>(0xFF1F), static_cast<wchar_t>(0x1F600),
+                            static_cast<wchar_t>(0x10003C), static_cast<wchar_t>(-1)})
+        EXPECT_FALSE(hasForbiddenNameChar(std::wstring(1, c))) << static_cast<long>(c);
+    EXPECT_FALSE(hasForbiddenNameChar(L""));
 }
 
 class NetName : public testing::TestWithParam<NameCase> {};
