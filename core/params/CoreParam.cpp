@@ -9,6 +9,7 @@
 #include "plinth/interact/PointForms.h"
 #include "plinth/view/PolylineQueries.h"
 
+using kest::core::AppendValueText;
 using kest::core::FixedText;
 using kest::core::LeadingInt;
 
@@ -66,20 +67,10 @@ CoreParam& CoreParam::operator=(double value) {
 AcGePoint2d CoreParam::GetPoint2d() const { return cmnAcadDB::As2d(m_point); }
 
 CString CoreParam::ToString() const {
-    switch (m_type) {
-        case eDbl:
-            return FixedText(m_dbl, 14);
-        case eInt:
-            return CString(std::to_wstring(m_int));
-        case eStr:
-            return m_str;
-        case ePoint2d:
-            return FixedText(m_point.x, 14) + L", " + FixedText(m_point.y, 14);
-        case ePoint3d:
-            return FixedText(m_point.x, 14) + L" " + FixedText(m_point.y, 14) + L" " +
-                   FixedText(m_point.z, 14);
-    }
-    return L"Undef type!";
+    if (m_type == eStr) return m_str;
+    std::wstring text;
+    AppendValueText(text, *this);
+    return CString(std::move(text));
 }
 
 AttProperties& CoreParam::GetAttParam() {

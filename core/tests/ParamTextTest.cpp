@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -187,6 +189,42 @@ TEST(ParameterText, WritingAsTextChecksAndWritesInOnePass) {
         EXPECT_FALSE(WriteAsText(map, text));
         EXPECT_TRUE(text.IsEmpty());
         EXPECT_FALSE(CanWriteAsText(map));
+    }
+}
+
+// Numbers and points are written straight into the text: each element's content is the
+// value's own text, an empty one closing the element at once.
+TEST(ParameterText, EveryElementHoldsItsValuesText) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    std::vector<CoreParam> values;
+    for (const int number : {0, 7, -1, 1000000, INT_MAX, INT_MIN}) values.emplace_back() = number;
+    for (const double number : {0.0, -0.0, 1e-15, -2.5, 1e300, -1e300, nan, -inf})
+        values.emplace_back() = number;
+    for (const wchar_t* text : {L"", L"a", L"&&<<>>", L"1 < 2 & 3 > 2"})
+        values.emplace_back() = text;
+    values.emplace_back().SetValue(AcGePoint2d(nan, -0.0));
+    values.emplace_back().SetValue(AcGePoint3d(inf, 1e300, -1.25));
+    for (const CoreParam& value : values) {
+        const std::wstring content = value.ToString().str();
+        SCOPED_TRACE(platform::WideToUtf8(content));
+        CoreMap map{{L"k", value}};
+        std::wstring escaped;
+        for (const wchar_t ch : content)
+            escaped += ch == L'&'   ? L"&amp;"
+                       : ch == L'<' ? L"&lt;"
+                       : ch == L'>' ? L"&gt;"
+                                    : std::wstring(1, ch);
+        const std::wstring type = std::to_wstring(static_cast<int>(value.GetType()));
+        const std::wstring element = content.empty()
+                                         ? L"<k type=\"" + type + L"\"/>\r\n"
+                                         : L"<k type=\"" + type + L"\">" + escaped + L"</k>\r\n";
+        CString text;
+        MapToXMLStr(text, map);
+        EXPECT_EQ(text.str(), element);
+        ASSERT_TRUE(WriteAsText(map, text));
+        EXPECT_EQ(text.str(), element);
+        EXPECT_TRUE(CanWriteAsText(map));
     }
 }
 

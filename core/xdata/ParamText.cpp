@@ -1,6 +1,5 @@
 #include "core/xdata/ParamText.h"
 
-#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -34,33 +33,25 @@ void AppendEscaped(std::wstring& text, std::wstring_view content) {
     }
 }
 
-void AppendNumber(std::wstring& text, int number) {
-    wchar_t digits[12];
-    wchar_t* first = std::end(digits);
-    unsigned magnitude = static_cast<unsigned>(number);
-    if (number < 0) magnitude = 0U - magnitude;
-    do {
-        *--first = static_cast<wchar_t>(L'0' + magnitude % 10);
-        magnitude /= 10;
-    } while (magnitude != 0);
-    if (number < 0) *--first = L'-';
-    text.append(first, std::end(digits));
-}
-
-// The entry's element, its value's text given: every store of an object writes its whole map.
-void AppendElement(std::wstring& text, const std::wstring& key, const CoreParam& value,
-                   const std::wstring& content) {
+// The entry's element: every store of an object writes its whole map. Only a text can hold
+// what must be escaped: numbers and points are digits, signs, points and blanks.
+void AppendElement(std::wstring& text, const std::wstring& key, const CoreParam& value) {
     text += L'<';
     text += key;
     text += L" type=\"";
-    AppendNumber(text, static_cast<int>(value.GetType()));
+    AppendInt(text, static_cast<int>(value.GetType()));
     text += L'"';
-    if (content.empty()) {
-        text += L"/>\r\n";
+    const std::size_t content = text.size() + 1;
+    text += L'>';
+    if (value.GetType() == CoreParam::eStr)
+        AppendEscaped(text, value.GetStr().str());
+    else
+        AppendValueText(text, value);
+    if (text.size() == content) {
+        text.back() = L'/';
+        text += L">\r\n";
         return;
     }
-    text += L'>';
-    AppendEscaped(text, content);
     text += L"</";
     text += key;
     text += L">\r\n";
@@ -69,9 +60,11 @@ void AppendElement(std::wstring& text, const std::wstring& key, const CoreParam&
 // Room for a usual map's text at once: an element is mostly shorter.
 constexpr std::size_t kElementRoom = 96;
 
-bool IsWritable(const CString& key, const CString& content) {
+// A number's or a point's text holds only characters XML allows.
+bool IsWritable(const CString& key, const CoreParam& value) {
     return platform::xml::IsXmlName(key.str()) &&
-           platform::xml::FindDisallowedChar(content.str()) == std::wstring::npos;
+           (value.GetType() != CoreParam::eStr ||
+            platform::xml::FindDisallowedChar(value.GetStr().str()) == std::wstring::npos);
 }
 
 // A point is the leading numbers of exactly `count` pieces of the text cut at blanks.
@@ -114,8 +107,7 @@ CoreParam ValueOf(const CString& text, int type) {
 void MapToXMLStr(CString& text, const CoreMap& map) {
     std::wstring built;
     built.reserve(map.size() * kElementRoom);
-    for (const auto& [key, value] : map)
-        AppendElement(built, key.str(), value, value.ToString().str());
+    for (const auto& [key, value] : map) AppendElement(built, key.str(), value);
     text = CString(std::move(built));
 }
 
@@ -124,16 +116,15 @@ bool WriteAsText(const CoreMap& map, CString& text) {
     std::wstring built;
     built.reserve(map.size() * kElementRoom);
     for (const auto& [key, value] : map) {
-        const CString content = value.ToString();
-        if (!IsWritable(key, content)) return false;
-        AppendElement(built, key.str(), value, content.str());
+        if (!IsWritable(key, value)) return false;
+        AppendElement(built, key.str(), value);
     }
     text = CString(std::move(built));
     return true;
 }
 
 int TrimString(const CString& text, std::vector<CString>& pieces) {
-    const int count = text.GetLength() / kPieceLength + 1;
+    const int count = PieceCount(text);
     for (int i = 0; i < count; ++i) pieces.push_back(text.Mid(i * kPieceLength, kPieceLength));
     return count;
 }
@@ -152,7 +143,7 @@ bool XMLStrToMap(const CString& text, CoreMap& map) {
 
 bool CanWriteAsText(const CoreMap& map) {
     for (const auto& [key, value] : map)
-        if (!IsWritable(key, value.ToString())) return false;
+        if (!IsWritable(key, value)) return false;
     return true;
 }
 

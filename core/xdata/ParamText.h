@@ -13,7 +13,9 @@ namespace kest::core::text {
 inline constexpr int kPieceLength = 128;
 
 void MapToXMLStr(CString& text, const CoreMap& map);
-// Appends the pieces; their number is the length / 128 + 1, the last one possibly empty.
+// The length / 128 + 1: the last piece is possibly empty.
+inline int PieceCount(const CString& text) { return text.GetLength() / kPieceLength + 1; }
+// Appends the text's PieceCount pieces.
 int TrimString(const CString& text, std::vector<CString>& pieces);
 // An empty text leaves the map alone; any other clears it first. False, the map empty, when
 // the text is not well-formed.

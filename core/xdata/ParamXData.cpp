@@ -1,6 +1,6 @@
 #include "core/xdata/ParamXData.h"
 
-#include <vector>
+#include <cstddef>
 
 #include "core/xdata/ParamText.h"
 #include "platform/ed/CommandLine.h"
@@ -19,12 +19,18 @@ constexpr int kLastItemNumber = 32767;
 bool StoreParamXData(AcDbEntity* entity, const CString& application, int tag, const CoreMap& map) {
     CString text;
     if (entity == nullptr || application.IsEmpty() || !WriteAsText(map, text)) return false;
-    std::vector<CString> pieces;
-    const int count = TrimString(text, pieces);
+    const int count = PieceCount(text);
     if (tag - 1 < kFirstItemNumber || tag + count - 1 > kLastItemNumber) return false;
     ArxDbgAppXdata xdata(application, entity->database());
     xdata.setInteger(tag - 1, count);
-    for (int i = 0; i < count; ++i) xdata.setString(tag + i, pieces[i]);
+    // Each piece is copied once, into its item.
+    wchar_t piece[kPieceLength + 1];
+    for (int i = 0; i < count; ++i) {
+        const std::size_t length =
+            text.str().copy(piece, kPieceLength, static_cast<std::size_t>(i) * kPieceLength);
+        piece[length] = L'\0';
+        xdata.setString(tag + i, piece);
+    }
     return xdata.setXdata(entity) == Acad::eOk;
 }
 

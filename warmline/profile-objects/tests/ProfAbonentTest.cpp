@@ -12,6 +12,7 @@
 #include "core/params/CoreMapAccess.h"
 #include "options/records/HatchOptItem.h"
 #include "platform/base/strings/Utf8.h"
+#include "platform/db/data/ResBuf.h"
 #include "platform/db/entities/Hatch.h"
 #include "platform/db/entities/Polyline.h"
 #include "platform/db/ids/Handle.h"
@@ -206,6 +207,52 @@ TEST_F(ProfHouses, EveryUpdateHatchesTheOutlineAnewAndLinksTheNewHatch) {
     EXPECT_FALSE(house->GetHatchId().isErased());
     ASSERT_EQ(wl::profile::GetXDataLinkedId(house->getObjectId(), L"HATCH", linked), Acad::eOk);
     EXPECT_EQ(linked, house->GetHatchId());
+}
+
+// The outline's data, application by application in the order held; the hatch's link is
+// left out, its name kept.
+std::vector<std::wstring> OutlineData(const AcDbObjectId& id) {
+    AcDbObjectPointer<AcDbPolyline> outline(id, AcDb::kForRead);
+    std::vector<std::wstring> data;
+    if (outline.openStatus() != Acad::eOk) return data;
+    resbuf* chain = outline->xData();
+    bool hatch = false;
+    for (const resbuf* item = chain; item != nullptr; item = item->rbnext) {
+        if (item->restype == AcDb::kDxfRegAppName) {
+            hatch = std::wstring(item->resval.rstring) == L"HATCH";
+            data.emplace_back(item->resval.rstring);
+        } else if (!hatch) {
+            data.push_back(
+                std::to_wstring(item->restype) + L":" +
+                (item->restype == AcDb::kDxfXdAsciiString || item->restype == AcDb::kDxfXdHandle
+                     ? std::wstring(item->resval.rstring)
+                     : std::wstring()));
+        }
+    }
+    acutRelRb(chain);
+    return data;
+}
+
+// An update replaces the outline's hatch link where it stands: the outline's other data and
+// the order of its applications stay as the first drawing left them, the hatch's link last.
+TEST_F(ProfHouses, UpdatesChangeOnlyTheOutlinesHatchLink) {
+    CProfObject* frame = Draw();
+    ASSERT_NE(frame, nullptr);
+    const auto house = Create(frame, Record(40, 100));
+    const std::vector<std::wstring> drawn = OutlineData(house->getObjectId());
+    ASSERT_FALSE(drawn.empty());
+    EXPECT_EQ(drawn.back(), L"HATCH");
+    for (int update = 0; update < 2; ++update) {
+        SCOPED_TRACE(update);
+        const AcDbObjectId earlier = house->GetHatchId();
+        ASSERT_TRUE(Houses().UpdateObject(house.get()));
+        EXPECT_TRUE(earlier.isErased());
+        AcDbObjectId linked;
+        ASSERT_EQ(wl::profile::GetXDataLinkedId(house->getObjectId(), L"HATCH", linked), Acad::eOk);
+        EXPECT_EQ(linked, house->GetHatchId());
+        EXPECT_FALSE(linked.isErased());
+        EXPECT_EQ(OutlineData(house->getObjectId()), drawn);
+    }
 }
 
 TEST_F(ProfHouses, ABuildingReadBackKeepsItsSizesAndMeasuresItsDepthFromTheNote) {
