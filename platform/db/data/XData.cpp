@@ -256,18 +256,18 @@ Acad::ErrorStatus AcDbObject::setXData(const resbuf* xdata) {
     if (MergedSize(m_xdata, given, TextBytes::kAtMost) > platform::db::kMaxXDataSize &&
         MergedSize(m_xdata, given, TextBytes::kExact) > platform::db::kMaxXDataSize)
         return Acad::eXdataSizeExceeded;
-    assertWriteEnabled();
+    platform::db::XDataJournal& journal = platform::db::ObjectAccess::noteXDataChange(*this);
     // In place: the other applications' data is neither copied nor rebuilt.
     for (XDataApp& app : given) {
         const auto same = std::find_if(m_xdata.begin(), m_xdata.end(), [&](const XDataApp& a) {
             return SameName(a.name, app.name.c_str());
         });
         if (app.items.empty()) {
-            if (same != m_xdata.end()) m_xdata.erase(same);
+            if (same != m_xdata.end()) journal.erase(m_xdata, same);
         } else if (same != m_xdata.end()) {
-            same->items = std::move(app.items);
+            journal.replaceItems(m_xdata, same, std::move(app.items));
         } else {
-            m_xdata.push_back(std::move(app));
+            journal.append(m_xdata, std::move(app));
         }
     }
     return Acad::eOk;

@@ -64,17 +64,47 @@ Acad::ErrorStatus AcDbObject::assertReadEnabled() const {
 Acad::ErrorStatus AcDbObject::assertWriteEnabled(Adesk::Boolean autoUndo,
                                                  Adesk::Boolean recordModified) {
     if (!isWriteEnabled()) return Acad::eNotOpenForWrite;
-    if (m_stub != nullptr && recordModified) {
-        if (!m_modified) tellOpenedForModify();
-        if (autoUndo) platform::db::NoteUndoChange(*this);
-        if (autoUndo && !m_haveSnapshot && !m_newObject) {
-            // Into the buffer of this object's last open: no allocation where it has room.
-            ObjectAccess::snapshot(*this, AcDb::kUndoFiler, m_snapshot);
-            m_haveSnapshot = true;
-        }
-        m_modified = true;
-    }
+    if (m_stub != nullptr && recordModified) noteChange(autoUndo, false);
     return Acad::eOk;
+}
+
+void AcDbObject::noteChange(bool autoUndo, bool xdataOnly) {
+    if (!m_modified) tellOpenedForModify();
+    if (autoUndo) platform::db::NoteUndoChange(*this);
+    if (autoUndo && !m_haveSnapshot && !m_newObject) {
+        // Most changes to closed objects are to their extended data alone: what those
+        // replace is kept until another field changes.
+        if (xdataOnly)
+            m_xdataJournal.start();
+        else
+            keepWholeState();
+    }
+    m_modified = true;
+}
+
+void AcDbObject::keepWholeState() {
+    // With the extended data the open found, into the buffer of this object's last open:
+    // no allocation where it has room.
+    m_xdataJournal.takeBack(m_xdata);
+    ObjectAccess::snapshot(*this, AcDb::kUndoFiler, m_snapshot);
+    m_xdataJournal.bringBack(m_xdata);
+    m_xdataJournal.clear();
+    m_haveSnapshot = true;
+}
+
+void AcDbObject::dropOpenedState() {
+    m_haveSnapshot = false;
+    m_snapshot.clear();
+    m_xdataJournal.clear();
+    m_partials.clear();
+}
+
+void AcDbObject::restoreOpenedState() {
+    ObjectAccess::takeBackPartials(*this);
+    m_xdataJournal.takeBack(m_xdata);
+    m_xdataJournal.clear();
+    if (m_haveSnapshot) ObjectAccess::restore(*this, m_snapshot, AcDb::kUndoFiler);
+    if (isErased() != m_erasedWhenOpened) ObjectAccess::setErased(*this, m_erasedWhenOpened);
 }
 
 Acad::ErrorStatus AcDbObject::applyPartialUndo(AcDbDwgFiler*, AcRxClass*) {
@@ -104,8 +134,7 @@ Acad::ErrorStatus AcDbObject::upgradeOpen() {
     m_transactionReaders = 0;
     m_writer = true;
     m_modified = false;
-    m_haveSnapshot = false;
-    m_partials.clear();
+    dropOpenedState();
     m_erasedWhenOpened = isErased();
     return Acad::eOk;
 }
@@ -117,9 +146,7 @@ Acad::ErrorStatus AcDbObject::downgradeOpen() {
     (m_writerIsTransaction ? m_transactionReaders : m_readers) = 1;
     m_writerIsTransaction = false;
     m_newObject = false;
-    m_haveSnapshot = false;
-    m_snapshot.clear();
-    m_partials.clear();
+    dropOpenedState();
     return Acad::eOk;
 }
 
@@ -198,9 +225,7 @@ Acad::ErrorStatus AcDbObject::close() {
         m_writer = false;
         m_newObject = false;
         m_modified = false;
-        m_haveSnapshot = false;
-        m_snapshot.clear();
-        m_partials.clear();
+        dropOpenedState();
         if (changed) tellModifiedAndClosed();
         return Acad::eOk;
     }
@@ -223,11 +248,9 @@ Acad::ErrorStatus AcDbObject::cancel() {
     if (m_newObject) {
         ObjectAccess::setErased(*this, true);
     } else {
-        ObjectAccess::takeBackPartials(*this);
-        if (m_haveSnapshot) ObjectAccess::restore(*this, m_snapshot, AcDb::kUndoFiler);
-        if (isErased() != m_erasedWhenOpened) ObjectAccess::setErased(*this, m_erasedWhenOpened);
+        restoreOpenedState();
     }
-    m_haveSnapshot = false;
+    dropOpenedState();
     m_modified = false;
     // What was cancelled is not told as changed.
     m_newObject = false;
@@ -343,6 +366,8 @@ Acad::ErrorStatus AcDbObject::dwgOutFields(AcDbDwgFiler* filer) const {
 }
 
 Acad::ErrorStatus AcDbObject::dwgInFields(AcDbDwgFiler* filer) {
+    // Read into an object whose open kept only its extended data: the rest is kept first.
+    if (m_xdataJournal.keeping()) keepWholeState();
     AcDbSoftPointerId owner;
     AcDbHardOwnershipId dictionary;
     filer->readSoftPointerId(&owner);
@@ -499,8 +524,7 @@ Acad::ErrorStatus ObjectAccess::openState(AcDbObject& object, AcDb::OpenMode mod
             object.m_writer = true;
             object.m_writerIsTransaction = byTransaction;
             object.m_modified = false;
-            object.m_haveSnapshot = false;
-            object.m_partials.clear();
+            object.dropOpenedState();
             object.m_erasedWhenOpened = object.isErased();
             return Acad::eOk;
         }
@@ -517,19 +541,14 @@ void ObjectAccess::releaseTransactionHold(AcDbObject& object, bool undo) {
             if (object.m_newObject) {
                 setErased(object, true);
             } else {
-                takeBackPartials(object);
-                if (object.m_haveSnapshot) restore(object, object.m_snapshot, AcDb::kUndoFiler);
-                if (object.isErased() != object.m_erasedWhenOpened)
-                    setErased(object, object.m_erasedWhenOpened);
+                object.restoreOpenedState();
             }
         }
         object.m_writer = false;
         object.m_writerIsTransaction = false;
         object.m_newObject = false;
         object.m_modified = false;
-        object.m_haveSnapshot = false;
-        object.m_snapshot.clear();
-        object.m_partials.clear();
+        object.dropOpenedState();
     } else if (object.m_transactionReaders > 0) {
         --object.m_transactionReaders;
     }

@@ -14,6 +14,7 @@
 #include "platform/db/ids/AcDb.h"
 #include "platform/db/ids/ObjectId.h"
 #include "platform/db/ids/RxObject.h"
+#include "platform/db/objects/XDataJournal.h"
 #include "platform/ge/Matrix3d.h"
 
 class AcDbDatabase;
@@ -22,12 +23,6 @@ class AcDbStub;
 
 namespace platform::db {
 class ObjectAccess;
-
-// The extended data of one registered application on one object.
-struct XDataApp {
-    std::wstring name;
-    std::vector<GroupValue> items;
-};
 }  // namespace platform::db
 
 using AcDbVoidPtrArray = AcArray<void*>;
@@ -152,6 +147,16 @@ protected:
     void notePartialUndo(std::vector<unsigned char> record);
 
 private:
+    // The first steps of a change: reactors told, undo noted, the state from the open kept
+    // (only the extended data's, with `xdataOnly`).
+    void noteChange(bool autoUndo, bool xdataOnly);
+    // The whole state from the open, its extended data put back as the open found it.
+    void keepWholeState();
+    // Forgets what an open kept for cancel.
+    void dropOpenedState();
+    // Puts back what an open kept for cancel.
+    void restoreOpenedState();
+
     friend class platform::db::ObjectAccess;
 
     AcDbStub* m_stub = nullptr;
@@ -177,6 +182,9 @@ private:
     bool m_haveSnapshot = false;
     bool m_erasedWhenOpened = false;
     std::vector<unsigned char> m_snapshot;
+    // While every change since the open was to extended data, what those changes replaced
+    // stands in for the whole state (the journal is keeping then).
+    platform::db::XDataJournal m_xdataJournal;
     // The changes noted by the object itself since it was opened for write, for cancel.
     std::vector<std::vector<unsigned char>> m_partials;
 };

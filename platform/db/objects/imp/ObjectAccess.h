@@ -54,6 +54,12 @@ public:
     static void setErased(AcDbObject& object, bool erased);
 
     static std::vector<XDataApp>& xdata(AcDbObject& object) { return object.m_xdata; }
+    // Before a change to the object's extended data alone (its write already checked): the
+    // journal its changes go through, which keeps what they replace while cancel needs it.
+    static XDataJournal& noteXDataChange(AcDbObject& object) {
+        if (object.m_stub != nullptr) object.noteChange(true, true);
+        return object.m_xdataJournal;
+    }
     // Null when the file put none among the object's subclasses.
     static const DxfPairs* foreignSubclasses(const AcDbObject& object) {
         return object.m_foreignSubclasses.get();

@@ -11,6 +11,7 @@
 #include "platform/db/entities/Polyline.h"
 #include "platform/db/entities/Text.h"
 #include "platform/db/filing/MemoryDwgFiler.h"
+#include "platform/db/objects/Transaction.h"
 #include "platform/db/objects/UndoLog.h"
 #include "platform/db/testing/BlockDrawing.h"
 #include "platform/db/tests/SampleDrawing.h"
@@ -29,9 +30,29 @@ void Move(AcDbEntity& entity) {
     entity.setColorIndex(5);
 }
 
-resbuf* Items(const ACHAR* text, int number) {
-    return acutBuildList(AcDb::kDxfRegAppName, L"KEST_SAMPLE", AcDb::kDxfXdAsciiString, text,
+resbuf* Items(const ACHAR* text, int number, const ACHAR* application = L"KEST_SAMPLE") {
+    return acutBuildList(AcDb::kDxfRegAppName, application, AcDb::kDxfXdAsciiString, text,
                          AcDb::kDxfXdInteger32, number, RTNONE);
+}
+
+void Write(AcDbEntity& entity, resbuf* chain) {
+    EXPECT_EQ(entity.setXData(chain), Acad::eOk);
+    acutRelRb(chain);
+}
+
+// The name alone removes the application's data.
+resbuf* Removal(const ACHAR* application) {
+    return acutBuildList(AcDb::kDxfRegAppName, application, RTNONE);
+}
+
+// A line with the data of three applications, so that a change lands between others.
+AcDbObjectId LineWithData(AcDbObjectId space) {
+    const AcDbObjectId id = dbtest::AddEntity(space, new AcDbLine({0, 0, 0}, {1, 1, 0}));
+    AcDbEntityPointer entity(id, AcDb::kForWrite);
+    Write(*entity, Items(L"первое", 1, L"KEST_OTHER"));
+    Write(*entity, Items(L"до", 1));
+    Write(*entity, Items(L"третье", 3, L"KEST_THIRD"));
+    return id;
 }
 
 const std::vector<Kind>& Kinds() {
@@ -109,6 +130,44 @@ const std::vector<Kind>& Kinds() {
              acutRelRb(items);
              Move(e);
          }},
+        {"extended data alone", [](AcDbObjectId space, auto&) { return LineWithData(space); },
+         [](AcDbEntity& e) { Write(e, Items(L"после", 2)); }},
+        {"extended data then geometry",
+         [](AcDbObjectId space, auto&) { return LineWithData(space); },
+         [](AcDbEntity& e) {
+             Write(e, Items(L"после", 2));
+             Move(e);
+         }},
+        {"geometry then extended data",
+         [](AcDbObjectId space, auto&) { return LineWithData(space); },
+         [](AcDbEntity& e) {
+             Move(e);
+             Write(e, Items(L"после", 2));
+         }},
+        {"two extended data writes", [](AcDbObjectId space, auto&) { return LineWithData(space); },
+         [](AcDbEntity& e) {
+             // Removed and added back: the applications' order changes too.
+             Write(e, Removal(L"KEST_OTHER"));
+             Write(e, Items(L"снова", 4, L"KEST_OTHER"));
+         }},
+        {"extended data of several applications in one chain",
+         [](AcDbObjectId space, auto&) { return LineWithData(space); },
+         [](AcDbEntity& e) {
+             resbuf* chain = Items(L"новое", 5, L"KEST_THIRD");
+             resbuf* tail = chain;
+             while (tail->rbnext != nullptr) tail = tail->rbnext;
+             tail->rbnext = Removal(L"KEST_SAMPLE");
+             tail->rbnext->rbnext = Items(L"другое", 6, L"KEST_OTHER");
+             Write(e, chain);
+             Write(e, Items(L"вернулось", 7));
+         }},
+        {"extended data then geometry then extended data",
+         [](AcDbObjectId space, auto&) { return LineWithData(space); },
+         [](AcDbEntity& e) {
+             Write(e, Removal(L"KEST_SAMPLE"));
+             Move(e);
+             Write(e, Items(L"после", 2, L"KEST_OTHER"));
+         }},
     };
     return kinds;
 }
@@ -116,7 +175,8 @@ const std::vector<Kind>& Kinds() {
 class ChangeSnapshot : public dbtest::DrawingTest, public ::testing::WithParamInterface<Kind> {
 protected:
     ChangeSnapshot() {
-        dbtest::Register(*db, L"KEST_SAMPLE");
+        for (const ACHAR* application : {L"KEST_SAMPLE", L"KEST_OTHER", L"KEST_THIRD"})
+            dbtest::Register(*db, application);
         blocks = dbtest::BuildBlockDrawing(*db);
         id = GetParam().make(db->modelSpaceId(), blocks);
     }
@@ -161,6 +221,18 @@ TEST_P(ChangeSnapshot, CancelPutsBackTheStateOfItsOwnOpenNotOfAnEarlierOne) {
     const std::vector<unsigned char> changed = State();
     ChangeAndCancel(1);
     EXPECT_EQ(State(), changed);
+}
+
+TEST_P(ChangeSnapshot, AbortedTransactionPutsBackTheEntityAsItTookIt) {
+    const std::vector<unsigned char> before = State();
+    AcDbTransactionManager* manager = db->transactionManager();
+    manager->startTransaction();
+    AcDbObject* object = nullptr;
+    ASSERT_EQ(manager->getObject(object, id, AcDb::kForWrite), Acad::eOk);
+    GetParam().change(*AcDbEntity::cast(object));
+    GetParam().change(*AcDbEntity::cast(object));
+    ASSERT_EQ(manager->abortTransaction(), Acad::eOk);
+    EXPECT_EQ(State(), before);
 }
 
 TEST_P(ChangeSnapshot, UndoPutsBackWhatAGroupOfChangesDid) {
