@@ -13,9 +13,9 @@
 #include "common/text/NumberText.h"
 #include "converters/pxf/Model.h"
 #include "platform/ge/LineSeg3d.h"
-#include "warmline/exports/pxf/PipePieces.h"
 #include "warmline/exports/pxf/PlanCells.h"
 #include "warmline/exports/pxf/PxfRecords.h"
+#include "warmline/exports/pxf/SplitPipes.h"
 #include "warmline/options/OptionVariables.h"
 #include "warmline/session/SessionHost.h"
 #include "warmline/tracing/TracingModel.h"
@@ -261,7 +261,7 @@ void CPxfModelBuilder::SplitPipesAtSupports() {
             cells.Add(at, start(element).nodePoint, end(element).nodePoint, margin);
     }
     // The pipes gathered are numbered below `gathered`, their pieces from it on.
-    CPipePieces pieces(gathered);
+    CSplitPipes pieces(gathered);
     const auto holds = [&](std::size_t p, const AcGePoint3d& point) {
         const AcGePoint3d& from = start(m_elements[p]).nodePoint;
         const AcGePoint3d& to = end(m_elements[p]).nodePoint;

@@ -10,8 +10,8 @@
 #include "platform/ed/CommandLine.h"
 #include "platform/ge/LineSeg3d.h"
 #include "platform/ge/LinearEnt2d.h"
-#include "warmline/exports/pxf/PipePieces.h"
 #include "warmline/exports/pxf/PlanCells.h"
+#include "warmline/exports/pxf/SplitPipes.h"
 #include "warmline/plan-model/PlanModel.h"
 #include "warmline/session/SessionHost.h"
 
@@ -181,7 +181,7 @@ void CStartModelBuilder::SnapSupportsToPipes(const CPlanCells& cells) {
     const AcGeTol onTol = MakeTol(kOnPipe);
     // The first pipe in list order holding the support: the cells find the pipes gathered,
     // and the pieces split off them since.
-    CPipePieces pieces(m_pipes.size());
+    CSplitPipes pieces(m_pipes.size());
     std::vector<std::size_t> near;
     for (StartNodeRecord& node : m_nodes) {
         if (!IsSupport(node.deviceName)) continue;

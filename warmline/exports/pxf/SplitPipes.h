@@ -10,10 +10,10 @@
 
 namespace wl {
 
-class CPipePieces {
+class CSplitPipes {
 public:
     // The pipes numbered below `filed` are those filed.
-    explicit CPipePieces(std::size_t filed)
+    explicit CSplitPipes(std::size_t filed)
         : m_filed(filed), m_first(filed, kNone), m_last(filed, kNone) {}
 
     // The next piece is split off the pipe or piece `from`.
