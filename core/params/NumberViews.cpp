@@ -18,17 +18,21 @@ int LeadingInt(const CString& text) {
     return static_cast<int>(value);
 }
 
+namespace {
+
+// Widened in place: appending the narrow range would build a wide copy of it first.
+void AppendDigits(std::wstring& text, const char* first, const char* last) {
+    const std::size_t at = text.size();
+    text.resize(at + static_cast<std::size_t>(last - first));
+    std::copy(first, last, text.begin() + static_cast<std::ptrdiff_t>(at));
+}
+
+}  // namespace
+
 void AppendInt(std::wstring& text, int value) {
-    wchar_t digits[12];
-    wchar_t* first = std::end(digits);
-    unsigned magnitude = static_cast<unsigned>(value);
-    if (value < 0) magnitude = 0U - magnitude;
-    do {
-        *--first = static_cast<wchar_t>(L'0' + magnitude % 10);
-        magnitude /= 10;
-    } while (magnitude != 0);
-    if (value < 0) *--first = L'-';
-    text.append(first, std::end(digits));
+    char digits[12];
+    const auto written = std::to_chars(digits, std::end(digits), value);
+    AppendDigits(text, digits, written.ptr);
 }
 
 CString FixedText(double value, int decimals) {
@@ -42,10 +46,7 @@ void AppendFixed(std::wstring& text, double value, int decimals) {
     char digits[400];
     const auto written =
         std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, decimals);
-    // Widened in place: appending the narrow range would build a wide copy of it first.
-    const std::size_t at = text.size();
-    text.resize(at + static_cast<std::size_t>(written.ptr - digits));
-    std::copy(digits, written.ptr, text.begin() + static_cast<std::ptrdiff_t>(at));
+    AppendDigits(text, digits, written.ptr);
 }
 
 void AppendValueText(std::wstring& text, const CoreParam& value) {
