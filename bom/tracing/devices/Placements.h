@@ -6,6 +6,7 @@
 #include <map>
 
 #include "bom/tracing/devices/AbstructDevice.h"
+#include "bom/tracing/devices/LazyMap.h"
 #include "bom/tracing/devices/SharedText.h"
 #include "platform/ge/Point3d.h"
 
@@ -45,9 +46,9 @@ struct DeviceOnNet {
                     const AcGePoint3d& start, const AcGePoint3d& end, double length);
 
     AcGePoint3d pos;
-    NamedPoints points;  // a casing's "Начало" and "Конец"
+    LazyMap<CString, AcGePoint3d> points;  // a casing's "Начало" and "Конец"
     CAbstructDevice device;
-    ParamMap values;  // a casing's "Длинна"
+    LazyMap<CString, CString> values;  // a casing's "Длинна"
     // Shared with the copies: a support's kind and type are one text with its record's name.
     SharedText type;  // "Опора", "Неподвижная опора", "Футляр"
     SharedText name;  // the device kind

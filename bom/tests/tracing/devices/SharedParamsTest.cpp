@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <utility>
+#include <vector>
 
 #include "bom/tests/tracing/devices/DeviceFixtures.h"
 #include "bom/tracing/devices/CoverInfo.h"
@@ -189,6 +190,41 @@ TEST(SharedParams, AnEmptySharedTextReadsAsAnEmptyText) {
     EXPECT_EQ(SharedText(L"Опора"), SharedText(CString(L"Опора")));
     EXPECT_FALSE(SharedText(L"Опора").SharesWith(SharedText(L"Опора")));
     EXPECT_STREQ(SharedText(L"Опора").GetString(), L"Опора");
+}
+
+TEST(SharedParams, ASharedTextOutlivesEveryHolderButTheLastWhateverTheirOrder) {
+    std::vector<SharedText> holders;
+    {
+        const SharedText original(L"Опора");
+        holders.assign(6, original);
+    }
+    const auto expectAll = [&holders] {
+        for (const SharedText& holder : holders) {
+            EXPECT_EQ(holder, L"Опора");
+            EXPECT_TRUE(holder.SharesWith(holders.front()));
+        }
+    };
+    holders.erase(holders.begin());
+    expectAll();
+    holders.pop_back();
+    expectAll();
+    holders.erase(holders.begin() + 1);
+    expectAll();
+    // Given itself or a copy of its own text, a holder keeps it.
+    SharedText& alias = holders.front();
+    holders.front() = alias;
+    holders.front() = holders.back();
+    expectAll();
+    SharedText taken = std::move(holders.back());
+    EXPECT_TRUE(holders.back().IsEmpty());
+    EXPECT_TRUE(taken.SharesWith(holders.front()));
+    holders.back() = std::move(taken);
+    EXPECT_TRUE(taken.IsEmpty());
+    expectAll();
+    holders.front() = L"Футляр";
+    EXPECT_EQ(holders.front(), L"Футляр");
+    EXPECT_EQ(holders.back(), L"Опора");
+    holders.clear();
 }
 
 TEST(SharedParams, AMovedRecordTakesTheMapAndLeavesNone) {
