@@ -12,6 +12,10 @@ namespace {
 // A point matches a vertex when the squared distance is below this: 0.001 units apart.
 constexpr double kMatchSqrd = 1e-6;
 constexpr double kCellSize = 0.01;
+// Cell k of an axis holds [(k - kCellPhase) * kCellSize, (k + 1 - kCellPhase) * kCellSize). The
+// phase keeps round decimals and binary fractions, common in drawings, off the borders, so a
+// vertex there is listed in one cell, not in two or four, and the table stays small.
+constexpr double kCellPhase = 0.3819660112501051;
 // A vertex this near a cell border may match a point across it, so it is listed in the cell
 // there too; twice the match distance leaves room for rounding.
 constexpr double kBorder = 0.002;
@@ -26,7 +30,7 @@ struct Axis {
 };
 
 Axis AxisOf(double coordinate) {
-    const double scaled = coordinate / kCellSize;
+    const double scaled = coordinate / kCellSize + kCellPhase;
     const double index = std::floor(scaled);
     if (!(std::fabs(index) < kFarthestCell)) {
         const double clamped =

@@ -28,11 +28,15 @@ TEST(VertexGrid, FindsTheLowestNumberedVertexAScanFinds) {
         std::uint32_t seed;
         double origin;  // where the lattice of cell borders starts
     };
-    const Case cases[] = {{1, 0.0}, {2, -3.0}, {3, 123456.0}, {4, -98765.4321}};
+    // The grid's own borders lie 0.3819660112501051 of a cell below round hundredths.
+    const double phased = -0.003819660112501051;
+    const Case cases[] = {{1, 0.0},          {2, -3.0},   {3, 123456.0},
+                          {4, -98765.4321},  {5, phased}, {6, 123456.0 + phased},
+                          {7, -3.0 + phased}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.seed);
         std::mt19937 random(c.seed);
-        // Near the borders of the 0.01 cells and the match distance around them.
+        // Near the lattice's borders of 0.01 cells and the match distance around them.
         std::uniform_int_distribution<int> lattice(0, 40);
         std::uniform_real_distribution<double> jitter(-0.0025, 0.0025);
         const auto near = [&] { return c.origin + lattice(random) * 0.005 + jitter(random); };
