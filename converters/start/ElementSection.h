@@ -9,16 +9,39 @@
 #include <list>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "converters/start/KeyStore.h"
+#include "converters/start/KindElement.h"
 #include "converters/start/StartBaseObject.h"
 
 namespace start {
 
+// The list's allocator over the section's store. An element whose destruction would only give
+// memory back to the store (CKindElement::FreedWithStore) is left to go with it, as the C++
+// object model allows, instead of being destroyed key by key; a kind with members of its own
+// is always destroyed.
+template <class T>
+class ElementAllocator : public StoreAllocator<T> {
+public:
+    ElementAllocator() = default;
+    template <class U>
+    ElementAllocator(const ElementAllocator<U>& other) noexcept : StoreAllocator<T>(other) {}
+    ElementAllocator select_on_container_copy_construction() const { return {}; }
+
+    template <class U>
+    void destroy(U* element) noexcept {
+        if constexpr (std::is_base_of_v<CKindElement, U> && sizeof(U) == sizeof(CKindElement)) {
+            if (element->FreedWithStore(*this->SharedPool())) return;
+        }
+        element->~U();
+    }
+};
+
 template <class Element>
-using ElementList = std::list<Element, StoreAllocator<Element>>;
+using ElementList = std::list<Element, ElementAllocator<Element>>;
 
 template <class Element>
 class TElementSect : public CStartBaseObject {

@@ -81,6 +81,7 @@ void CKindElement::CopyKeysOf(const CKindElement& other) {
     m_made = other.m_made;
     m_firstRoom = room;
     m_slots = other.m_slots;
+    m_keysMayOwn = other.m_keysMayOwn;
 }
 
 // The source is left with no keys, as a fresh element of its kind; its blocks go with their
@@ -94,6 +95,7 @@ void CKindElement::TakeKeysOf(CKindElement& other) noexcept {
     if (m_store != nullptr && !m_heldStore) m_heldStore = m_store->shared_from_this();
     m_made = std::exchange(other.m_made, 0);
     m_firstRoom = std::exchange(other.m_firstRoom, 0);
+    m_keysMayOwn = std::exchange(other.m_keysMayOwn, false);
     m_slots = other.m_slots;
     other.m_slots.fill(0);
 }
@@ -115,6 +117,7 @@ void CKindElement::ReleaseKeys() noexcept {
     m_moreKeys = nullptr;
     m_made = 0;
     m_firstRoom = 0;
+    m_keysMayOwn = false;
     m_slots.fill(0);
 }
 
@@ -133,6 +136,8 @@ bool CKindElement::Init() {
         m_named = true;
         return true;
     }
+    // Names registered may make a key an identity of its own.
+    m_keysMayOwn = true;
     for (std::size_t row = 0; row < m_kind->RowCount(); ++row) {
         if (CStartTag* made = MadeKey(row)) made->AddVersionNames(m_kind->Named(row));
     }

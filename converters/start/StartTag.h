@@ -83,6 +83,8 @@ public:
         return MadeText();
     }
     bool IsDefined() const { return m_type != kUndefined; }
+    // Whether the key holds heap memory of its own: a text, or an identity of its own.
+    bool OwnsMemory() const { return m_own || m_text; }
     ValueType GetType() const { return static_cast<ValueType>(m_type); }
 
     const std::wstring& GetPropName() const override { return m_identity->labels.propName; }
