@@ -19,6 +19,11 @@
 
 namespace start {
 
+// A kind that holds nothing but its keys: no members of its own.
+template <class Element>
+inline constexpr bool kKeysAlone = std::is_base_of_v<CKindElement, Element> &&
+                                   sizeof(Element) == sizeof(CKindElement);
+
 // The list's allocator over the section's store. An element whose destruction would only give
 // memory back to the store (CKindElement::FreedWithStore) is left to go with it, as the C++
 // object model allows, instead of being destroyed key by key; a kind with members of its own
@@ -33,7 +38,7 @@ public:
 
     template <class U>
     void destroy(U* element) noexcept {
-        if constexpr (std::is_base_of_v<CKindElement, U> && sizeof(U) == sizeof(CKindElement)) {
+        if constexpr (kKeysAlone<U>) {
             if (element->FreedWithStore(*this->SharedPool())) return;
         }
         element->~U();
@@ -66,12 +71,21 @@ public:
         return true;
     }
 
-    // The copy's keys lie in the section's store, as those of an element made in place; a copy
-    // that fails leaves the list as it was.
+    // The copy's keys lie in the section's store, as those of an element made in place, with
+    // the keys the last element has made (CKindElement::AssignAlongside); a copy that fails
+    // leaves the list as it was.
     bool Append(const Element& element) {
+        const Element* previous = m_elements.empty() ? nullptr : &m_elements.back();
         Element& copy = AppendNew();
         try {
-            copy = element;
+            if constexpr (kKeysAlone<Element>) {
+                if (previous != nullptr)
+                    copy.AssignAlongside(element, *previous);
+                else
+                    copy = element;
+            } else {
+                copy = element;
+            }
         } catch (...) {
             m_elements.pop_back();
             throw;

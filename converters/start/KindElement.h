@@ -36,6 +36,11 @@ public:
     // Whether destroying the element would only give its blocks back to `store`: its keys lie
     // there, none holds memory of its own, and it holds neither a store nor keys of its own
     // class. Its section then lets it go with the store instead of key by key.
+    // Assigns `other`, its keys made with those `previous` has made and `other` has not, left
+    // undefined: an element appended after another of its run will most likely set the same
+    // keys, whose making then costs nothing more than the copy. For a kind with no members of
+    // its own.
+    void AssignAlongside(const CKindElement& other, const CKindElement& previous);
     bool FreedWithStore(const KeyStore& store) const {
         return m_store == &store && !m_keysMayOwn && !m_holdsKeys && !m_heldStore &&
                !BaseKeysOwnMemory();
@@ -160,7 +165,8 @@ private:
     }
     // The row's key of its identity in the kind's table, named once Init has run.
     const CStartTag& MakeKey(std::size_t row) const;
-    void CopyKeysOf(const CKindElement& other);
+    // Also makes the keys of `moreRows` that `other` has not made, undefined.
+    void CopyKeysOf(const CKindElement& other, std::uint64_t moreRows = 0);
     void TakeKeysOf(CKindElement& other) noexcept;
     // Destroys the keys and gives their blocks back, leaving none.
     void ReleaseKeys() noexcept;
@@ -189,6 +195,9 @@ private:
     std::shared_ptr<KeyStore> m_heldStore;
     // Per row, one more than its key's place in the two blocks together; 0 for a key not made.
     mutable std::array<std::uint8_t, kMaxKindRows> m_slots{};
+    // The rows whose keys are made, a bit each.
+    mutable std::uint64_t m_rowsMade = 0;
+    static_assert(kMaxKindRows <= 64);
 };
 
 }  // namespace start
