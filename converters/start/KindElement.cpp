@@ -66,7 +66,9 @@ CKindElement::~CKindElement() { DestroyKeys(); }
 // comes from the element's own store, never from the source's, which may go first.
 void CKindElement::CopyKeysOf(const CKindElement& other, std::uint64_t moreRows) {
     const std::uint64_t added = moreRows & ~other.m_rowsMade;
-    const std::size_t made = other.m_made + static_cast<std::size_t>(std::popcount(added));
+    // Counted bit by bit: a build for any x86-64 has no instruction for it.
+    std::size_t made = other.m_made;
+    for (std::uint64_t rows = added; rows != 0; rows &= rows - 1) ++made;
     CStartTag* keys = nullptr;
     std::uint8_t room = 0;
     std::array<std::uint8_t, kMaxKindRows> slots = other.m_slots;
