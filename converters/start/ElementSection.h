@@ -27,7 +27,7 @@ inline constexpr bool kKeysAlone = std::is_base_of_v<CKindElement, Element> &&
 // The list's allocator over the section's store. An element whose destruction would only give
 // memory back to the store (CKindElement::FreedWithStore) is left to go with it, as the C++
 // object model allows, instead of being destroyed key by key; a kind with members of its own
-// is always destroyed.
+// is always destroyed. So a kind's destructor must do nothing of its own.
 template <class T>
 class ElementAllocator : public StoreAllocator<T> {
 public:
