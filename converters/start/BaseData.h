@@ -25,6 +25,10 @@ public:
     bool SetShortNameUse(int use);
 
 protected:
+    // Whether either base key holds heap memory of its own.
+    bool BaseKeysOwnMemory() const {
+        return m_shortName.OwnsMemory() || m_shortNameUse.OwnsMemory();
+    }
     const CStartTag& ShortNameKey() const { return m_shortName; }
     const CStartTag& ShortNameUseKey() const { return m_shortNameUse; }
 

@@ -9,16 +9,44 @@
 #include <list>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "converters/start/KeyStore.h"
+#include "converters/start/KindElement.h"
 #include "converters/start/StartBaseObject.h"
 
 namespace start {
 
+// A kind that holds nothing but its keys: no members of its own.
 template <class Element>
-using ElementList = std::list<Element, StoreAllocator<Element>>;
+inline constexpr bool kKeysAlone = std::is_base_of_v<CKindElement, Element> &&
+                                   sizeof(Element) == sizeof(CKindElement);
+
+// The list's allocator over the section's store. An element whose destruction would only give
+// memory back to the store (CKindElement::FreedWithStore) is left to go with it, as the C++
+// object model allows, instead of being destroyed key by key; a kind with members of its own
+// is always destroyed. So a kind's destructor must do nothing of its own.
+template <class T>
+class ElementAllocator : public StoreAllocator<T> {
+public:
+    ElementAllocator() = default;
+    template <class U>
+    ElementAllocator(const ElementAllocator<U>& other) noexcept : StoreAllocator<T>(other) {}
+    ElementAllocator select_on_container_copy_construction() const { return {}; }
+
+    template <class U>
+    void destroy(U* element) noexcept {
+        if constexpr (kKeysAlone<U>) {
+            if (element->FreedWithStore(*this->SharedPool())) return;
+        }
+        element->~U();
+    }
+};
+
+template <class Element>
+using ElementList = std::list<Element, ElementAllocator<Element>>;
 
 template <class Element>
 class TElementSect : public CStartBaseObject {
@@ -43,12 +71,21 @@ public:
         return true;
     }
 
-    // The copy's keys lie in the section's store, as those of an element made in place; a copy
-    // that fails leaves the list as it was.
+    // The copy's keys lie in the section's store, as those of an element made in place, with
+    // the keys the last element has made (CKindElement::AssignAlongside); a copy that fails
+    // leaves the list as it was.
     bool Append(const Element& element) {
+        const Element* previous = m_elements.empty() ? nullptr : &m_elements.back();
         Element& copy = AppendNew();
         try {
-            copy = element;
+            if constexpr (kKeysAlone<Element>) {
+                if (previous != nullptr)
+                    copy.AssignAlongside(element, *previous);
+                else
+                    copy = element;
+            } else {
+                copy = element;
+            }
         } catch (...) {
             m_elements.pop_back();
             throw;

@@ -1,6 +1,7 @@
 #include "converters/start/KindElement.h"
 
 #include <algorithm>
+#include <bit>
 #include <new>
 
 namespace start {
@@ -30,6 +31,15 @@ CKindElement& CKindElement::operator=(const CKindElement& other) {
     return *this;
 }
 
+void CKindElement::AssignAlongside(const CKindElement& other, const CKindElement& previous) {
+    if (this == &other) return;
+    CBaseData::operator=(other);
+    CopyKeysOf(other, previous.m_kind == other.m_kind ? previous.m_rowsMade : 0);
+    m_kind = other.m_kind;
+    m_holdsKeys = other.m_holdsKeys;
+    m_named = other.m_named;
+}
+
 CKindElement::CKindElement(CKindElement&& other) noexcept
     : CBaseData(std::move(other)),
       m_kind(other.m_kind),
@@ -50,37 +60,59 @@ CKindElement& CKindElement::operator=(CKindElement&& other) noexcept {
 
 CKindElement::~CKindElement() { DestroyKeys(); }
 
-// The copy holds its source's keys in one block, in the same places, with the room of a
-// fresh element's first block when that is more. Made apart first: a copy that fails to
-// allocate leaves the element's keys as they were. The block comes from the element's own
-// store, never from the source's, which may go first.
-void CKindElement::CopyKeysOf(const CKindElement& other) {
+// The copy holds its source's keys in one block, in the same places, then the keys of
+// `moreRows` it lacks, with the room of a fresh element's first block when that is more. Made
+// apart first: a copy that fails to allocate leaves the element's keys as they were. The block
+// comes from the element's own store, never from the source's, which may go first.
+void CKindElement::CopyKeysOf(const CKindElement& other, std::uint64_t moreRows) {
+    const std::uint64_t added = moreRows & ~other.m_rowsMade;
+    // Counted bit by bit: a build for any x86-64 has no instruction for it.
+    std::size_t made = other.m_made;
+    for (std::uint64_t rows = added; rows != 0; rows &= rows - 1) ++made;
     CStartTag* keys = nullptr;
     std::uint8_t room = 0;
-    if (other.m_made != 0) {
-        room =
-            static_cast<std::uint8_t>(std::max<std::size_t>(other.m_made, other.m_kind->KeyRoom()));
+    std::array<std::uint8_t, kMaxKindRows> slots = other.m_slots;
+    if (made != 0) {
+        room = static_cast<std::uint8_t>(std::max(made, other.m_kind->KeyRoom()));
         keys = NewBlock(room);
         // The counts are read once: a key's constructor might, for all the compiler knows,
         // change them.
         const std::size_t first = other.FirstCount();
         const std::size_t more = other.MoreCount();
         std::size_t copied = 0;
-        try {
-            for (; copied < first; ++copied) new (keys + copied) CStartTag(other.m_keys[copied]);
+        if (!other.m_keysMayOwn) {
+            // No key owns anything: each copy is its fields alone and cannot throw.
+            for (; copied < first; ++copied)
+                new (keys + copied) CStartTag(other.m_keys[copied], CStartTag::kOwnsNothing);
             for (std::size_t at = 0; at < more; ++at, ++copied)
-                new (keys + copied) CStartTag(other.m_moreKeys[at]);
-        } catch (...) {
-            for (std::size_t at = 0; at < copied; ++at) keys[at].CStartTag::~CStartTag();
-            FreeBlock(keys, room);
-            throw;
+                new (keys + copied) CStartTag(other.m_moreKeys[at], CStartTag::kOwnsNothing);
+        } else {
+            try {
+                for (; copied < first; ++copied)
+                    new (keys + copied) CStartTag(other.m_keys[copied]);
+                for (std::size_t at = 0; at < more; ++at, ++copied)
+                    new (keys + copied) CStartTag(other.m_moreKeys[at]);
+            } catch (...) {
+                for (std::size_t at = 0; at < copied; ++at) keys[at].CStartTag::~CStartTag();
+                FreeBlock(keys, room);
+                throw;
+            }
+        }
+        for (std::uint64_t rows = added; rows != 0; rows &= rows - 1) {
+            const auto row = static_cast<std::size_t>(std::countr_zero(rows));
+            new (keys + copied)
+                CStartTag(other.m_named ? other.m_kind->Named(row) : other.m_kind->Unnamed(row));
+            slots[row] = static_cast<std::uint8_t>(++copied);
         }
     }
     if (m_made != 0 || m_keys != nullptr || m_moreKeys != nullptr) ReleaseKeys();
     m_keys = keys;
-    m_made = other.m_made;
+    m_made = static_cast<std::uint8_t>(made);
     m_firstRoom = room;
-    m_slots = other.m_slots;
+    m_slots = slots;
+    m_rowsMade = other.m_rowsMade | added;
+    m_keysMayOwn = other.m_keysMayOwn;
+    if (added != 0) other.m_kind->NoteKeysMade(made);
 }
 
 // The source is left with no keys, as a fresh element of its kind; its blocks go with their
@@ -94,6 +126,8 @@ void CKindElement::TakeKeysOf(CKindElement& other) noexcept {
     if (m_store != nullptr && !m_heldStore) m_heldStore = m_store->shared_from_this();
     m_made = std::exchange(other.m_made, 0);
     m_firstRoom = std::exchange(other.m_firstRoom, 0);
+    m_keysMayOwn = std::exchange(other.m_keysMayOwn, false);
+    m_rowsMade = std::exchange(other.m_rowsMade, 0);
     m_slots = other.m_slots;
     other.m_slots.fill(0);
 }
@@ -115,6 +149,8 @@ void CKindElement::ReleaseKeys() noexcept {
     m_moreKeys = nullptr;
     m_made = 0;
     m_firstRoom = 0;
+    m_keysMayOwn = false;
+    m_rowsMade = 0;
     m_slots.fill(0);
 }
 
@@ -133,6 +169,8 @@ bool CKindElement::Init() {
         m_named = true;
         return true;
     }
+    // Names registered may make a key an identity of its own.
+    m_keysMayOwn = true;
     for (std::size_t row = 0; row < m_kind->RowCount(); ++row) {
         if (CStartTag* made = MadeKey(row)) made->AddVersionNames(m_kind->Named(row));
     }
@@ -156,6 +194,7 @@ const CStartTag& CKindElement::MakeKey(std::size_t row) const {
         m_made < m_firstRoom ? m_keys + m_made : m_moreKeys + (m_made - m_firstRoom);
     new (key) CStartTag(m_named ? m_kind->Named(row) : m_kind->Unnamed(row));
     m_slots[row] = ++m_made;
+    m_rowsMade |= std::uint64_t{1} << row;
     m_kind->NoteKeysMade(m_made);
     return *key;
 }

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -31,6 +32,18 @@ public:
     // block is given back where it came from.
     void KeepKeysIn(KeyStore& store) {
         if (m_keys == nullptr && m_moreKeys == nullptr) m_store = &store;
+    }
+    // Whether destroying the element would only give its blocks back to `store`: its keys lie
+    // there, none holds memory of its own, and it holds neither a store nor keys of its own
+    // class. Its section then lets it go with the store instead of key by key.
+    // Assigns `other`, its keys made with those `previous` has made and `other` has not, left
+    // undefined: an element appended after another of its run will most likely set the same
+    // keys, whose making then costs nothing more than the copy. For a kind with no members of
+    // its own.
+    void AssignAlongside(const CKindElement& other, const CKindElement& previous);
+    bool FreedWithStore(const KeyStore& store) const {
+        return m_store == &store && !m_keysMayOwn && !m_holdsKeys && !m_heldStore &&
+               !BaseKeysOwnMemory();
     }
 
     // Registers every own key's names in table order; true (the kinds' version texts are fixed).
@@ -56,6 +69,7 @@ public:
     // whether none did. A key never reached is undefined and writes nothing.
     template <class Visit>
     bool VisitWritten(Visit visit) const {
+        m_keysMayOwn = true;
         if (m_holdsKeys || m_made > m_firstRoom)
             return VisitWrittenBy([this](std::size_t row) { return MadeKey(row); }, visit);
         // Most elements hold all their keys in the first block: a save finds each by its slot
@@ -77,22 +91,28 @@ protected:
     struct HoldsKeys {};
     CKindElement(const KindTable& kind, HoldsKeys);
 
+    // A key handed out may come to hold memory of its own, as a number's text once read.
     const CStartTag& Key(std::size_t row) const {
-        if (const CStartTag* made = MadeKey(row)) return *made;
-        return MakeKey(row);
+        m_keysMayOwn = true;
+        return FoundKey(row);
     }
     CStartTag& Key(std::size_t row) {
-        return const_cast<CStartTag&>(std::as_const(*this).Key(row));
+        m_keysMayOwn = true;
+        return FoundKey(row);
     }
     // A kind whose key of row `row` needs a class of its own holds that key itself.
     virtual const CStartTag* HeldKey(std::size_t row) const;
 
     const std::wstring& Text(std::size_t row) const { return Key(row).GetStr(); }
-    int Int(std::size_t row) const { return Key(row).GetInt(); }
-    double Real(std::size_t row) const { return Key(row).GetDbl(); }
+    int Int(std::size_t row) const { return FoundKey(row).GetInt(); }
+    double Real(std::size_t row) const { return FoundKey(row).GetDbl(); }
     template <class T>
     bool Store(std::size_t row, T&& value) {
-        Key(row).Set(std::forward<T>(value));
+        CStartTag& key = FoundKey(row);
+        key.Set(std::forward<T>(value));
+        // A number never makes its key hold memory; a text may.
+        if constexpr (!std::is_arithmetic_v<std::remove_cvref_t<T>>)
+            m_keysMayOwn = m_keysMayOwn || key.OwnsMemory();
         return true;
     }
     // A quantity stored as its real number in `Unit`.
@@ -109,6 +129,13 @@ protected:
     }
 
 private:
+    const CStartTag& FoundKey(std::size_t row) const {
+        if (const CStartTag* made = MadeKey(row)) return *made;
+        return MakeKey(row);
+    }
+    CStartTag& FoundKey(std::size_t row) {
+        return const_cast<CStartTag&>(std::as_const(*this).FoundKey(row));
+    }
     template <class Find, class Visit>
     bool VisitWrittenBy(Find find, Visit visit) const {
         for (const int position : m_kind->WriteOrder()) {
@@ -138,7 +165,8 @@ private:
     }
     // The row's key of its identity in the kind's table, named once Init has run.
     const CStartTag& MakeKey(std::size_t row) const;
-    void CopyKeysOf(const CKindElement& other);
+    // Also makes the keys of `moreRows` that `other` has not made, undefined.
+    void CopyKeysOf(const CKindElement& other, std::uint64_t moreRows = 0);
     void TakeKeysOf(CKindElement& other) noexcept;
     // Destroys the keys and gives their blocks back, leaving none.
     void ReleaseKeys() noexcept;
@@ -151,6 +179,8 @@ private:
     const KindTable* m_kind;
     bool m_holdsKeys = false;
     bool m_named = false;
+    // Set once a key may hold memory of its own (see FreedWithStore).
+    mutable bool m_keysMayOwn = false;
     // The keys made, and the first block's room (0 until it is made).
     mutable std::uint8_t m_made = 0;
     mutable std::uint8_t m_firstRoom = 0;
@@ -165,6 +195,9 @@ private:
     std::shared_ptr<KeyStore> m_heldStore;
     // Per row, one more than its key's place in the two blocks together; 0 for a key not made.
     mutable std::array<std::uint8_t, kMaxKindRows> m_slots{};
+    // The rows whose keys are made, a bit each.
+    mutable std::uint64_t m_rowsMade = 0;
+    static_assert(kMaxKindRows <= 64);
 };
 
 }  // namespace start

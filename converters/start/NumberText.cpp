@@ -1,14 +1,37 @@
 #include "converters/start/NumberText.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 namespace start {
 
 namespace {
 
 std::wstring Widened(std::string_view text) { return std::wstring(text.begin(), text.end()); }
+
+// "00" to "99", for writing two digits at a time.
+constexpr auto kDigitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (int at = 0; at < 100; ++at) {
+        pairs[2 * at] = static_cast<char>('0' + at / 10);
+        pairs[2 * at + 1] = static_cast<char>('0' + at % 10);
+    }
+    return pairs;
+}();
+
+// The six digits of `millionths` (1 to 999,999) after the point, without their trailing zeros;
+// returns where they end.
+char* WriteFraction(std::uint32_t millionths, char* out) {
+    std::memcpy(out, &kDigitPairs[2 * (millionths / 10000)], 2);
+    std::memcpy(out + 2, &kDigitPairs[2 * (millionths / 100 % 100)], 2);
+    std::memcpy(out + 4, &kDigitPairs[2 * (millionths % 100)], 2);
+    char* end = out + 6;
+    while (end[-1] == '0') --end;
+    return end;
+}
 
 // Most values of a model have few digits. They are written from their millionths, rounded to
 // the nearest, when the product decides as the exact expansion would: its error stays below
@@ -26,16 +49,9 @@ std::size_t WrittenFromMillionths(double x, char* buffer) {
     char* out = buffer;
     if (x < 0.0) *out++ = '-';
     out = std::to_chars(out, buffer + kNumberTextRoom, millionths / 1000000).ptr;
-    if (std::uint64_t rest = millionths % 1000000; rest != 0) {
-        int digits = 6;
-        while (rest % 10 == 0) {
-            rest /= 10;
-            --digits;
-        }
+    if (const auto rest = static_cast<std::uint32_t>(millionths % 1000000); rest != 0) {
         *out++ = '.';
-        for (int at = digits - 1; at >= 0; --at, rest /= 10)
-            out[at] = static_cast<char>('0' + rest % 10);
-        out += digits;
+        out = WriteFraction(rest, out);
     }
     return static_cast<std::size_t>(out - buffer);
 }

@@ -50,6 +50,14 @@ public:
           m_real(other.m_real) {
         if (other.m_own || other.m_text) CopyOwnedOf(other);
     }
+    // A copy of a key known to own neither a text nor names.
+    enum OwnsNothing { kOwnsNothing };
+    CStartTag(const CStartTag& other, OwnsNothing)
+        : IPropGridItem(other),
+          m_type(other.m_type),
+          m_fileText(other.m_fileText),
+          m_identity(other.m_identity),
+          m_real(other.m_real) {}
     // Inline for keys that own nothing, as most do.
     CStartTag& operator=(const CStartTag& other) {
         if (m_own || m_text || other.m_own || other.m_text) return AssignOwned(other);
@@ -83,6 +91,8 @@ public:
         return MadeText();
     }
     bool IsDefined() const { return m_type != kUndefined; }
+    // Whether the key holds heap memory of its own: a text, or an identity of its own.
+    bool OwnsMemory() const { return m_own || m_text; }
     ValueType GetType() const { return static_cast<ValueType>(m_type); }
 
     const std::wstring& GetPropName() const override { return m_identity->labels.propName; }

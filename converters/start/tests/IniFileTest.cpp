@@ -123,6 +123,24 @@ TEST(StartNumberText, EdgeValuesAsPrintfWritesThem) {
     for (const double x : values) EXPECT_EQ(start::DoubleToText(x), PrintfText(x)) << x;
 }
 
+// Every six-digit fraction a value written from its millionths may have, after whole parts of
+// several lengths and both signs: its digits and the trailing zeros cut.
+TEST(StartNumberText, EveryFractionOfMillionthsAsPrintfWritesIt) {
+    for (int millionths = 1; millionths < 1000000; ++millionths) {
+        const double x = 3.0 + millionths / 1e6;
+        ASSERT_EQ(start::DoubleToText(x), PrintfText(x)) << millionths;
+    }
+    for (const double whole : {0.0, 7.0, 10.0, 99.0, 100.0, 12345.0, 8796092.0}) {
+        for (const double fraction :
+             {0.000001, 0.00001, 0.0001, 0.001,    0.01,      0.1,      0.5,
+              0.25,     0.125,   0.0625, 0.015625, 0.123456,  0.999999, 0.100001,
+              0.010203, 0.9,     0.09,   0.009,    0.0000004, 0.9999996}) {
+            for (const double x : {whole + fraction, -(whole + fraction)})
+                EXPECT_EQ(start::DoubleToText(x), PrintfText(x)) << x;
+        }
+    }
+}
+
 TEST(StartNumberText, IntegersAsPrintfWritesThem) {
     for (const int value : {0, 7, -1, 42, 100000, -2147483647 - 1, 2147483647}) {
         wchar_t expected[16];

@@ -180,4 +180,55 @@ TEST(StartKeyRoom, TheSectionsKeyListStaysTheSameAcrossChanges) {
                                         "K1=changed", "K3=three", "K1=changed"}));
 }
 
+// Copies of a prototype whose keys fill both its blocks, each appended after an element that
+// went on to set other keys, so that the copy makes those keys with it: every element reads
+// and writes its own values alone, as the same elements made in place do.
+TEST(StartKeyRoom, CopiesAppendedAfterFilledElementsHoldTheirOwnValuesAlone) {
+    // Each element's own rows, set in this order after its copy.
+    const std::vector<std::vector<std::size_t>> ownRows{{3},    {2, 3},    {}, {2},
+                                                        {3, 2}, {0, 2, 3}, {2}};
+    const auto own = [](std::size_t at, std::size_t row) {
+        return L"e" + std::to_wstring(at) + L"." + std::to_wstring(row);
+    };
+    for (const std::wstring& first : {std::wstring(L"p0"), std::wstring(L"Узел")}) {
+        const std::unique_ptr<start::KindTable> kind = KindTaughtTwoKeys();
+        Probe prototype(*kind);
+        prototype.Init();
+        prototype.SetK1(L"p1");
+        prototype.SetK4(L"p4");
+        prototype.SetK0(first);
+        ProbeSect copies;
+        copies.Init();
+        ProbeSect inPlace;
+        inPlace.Init();
+        for (std::size_t at = 0; at < ownRows.size(); ++at) {
+            copies.Append(prototype);
+            Probe& made = inPlace.AppendNew();
+            made.Init();
+            made.SetK1(L"p1");
+            made.SetK4(L"p4");
+            made.SetK0(first);
+            for (const std::size_t row : ownRows[at]) {
+                copies.GetList4M().back().Set(row, own(at, row));
+                made.Set(row, own(at, row));
+            }
+        }
+        EXPECT_EQ(SaveBytes(L"4.65", {&copies}), SaveBytes(L"4.65", {&inPlace}));
+        std::size_t at = 0;
+        for (const Probe& copy : copies.GetList()) {
+            for (std::size_t row = 0; row < kRows; ++row) {
+                const bool set =
+                    std::find(ownRows[at].begin(), ownRows[at].end(), row) != ownRows[at].end();
+                const std::wstring expected = set        ? own(at, row)
+                                              : row == 0 ? first
+                                              : row == 1 ? L"p1"
+                                              : row == 4 ? L"p4"
+                                                         : L"-1";
+                EXPECT_EQ(copy.Get(row), expected) << "element " << at << ", row " << row;
+            }
+            ++at;
+        }
+    }
+}
+
 }  // namespace

@@ -2,12 +2,15 @@
 // model, its copies and the elements taken out of it, the others keep reading their own keys.
 
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <memory>
 #include <numeric>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -228,6 +231,110 @@ TEST(StartKeyStore, ModelsLetGoOnAnotherThreadLeaveBothThreadsBuildingRight) {
     fromWorker.reset();
     EXPECT_EQ(savedOnWorker, expected);
     EXPECT_EQ(Saved(*BuiltInPlace(31, 400)), expected);
+}
+
+// The bytes the heap has handed out and not had back (a thread's cache of small blocks counts
+// as handed out, a bounded amount).
+std::size_t HeapInUse() { return mallinfo2().uordblks; }
+
+// Each way an element of a section comes to hold heap memory, or to hold its store: the
+// models are built and let go many times, and the heap must not grow with them. A section lets
+// an element go with its store without destroying it only when it holds nothing else.
+TEST(StartKeyStore, ModelsLetGoGiveBackWhatTheirElementsHeld) {
+    using Fill = std::function<void(start::CSTARTModel&, int)>;
+    constexpr int kElements = 20;
+    const auto text = [](std::wstring_view stem, int at) {
+        return std::wstring(stem) + std::to_wstring(at);
+    };
+    const std::vector<std::pair<std::string, Fill>> ways = {
+        {"a Cyrillic text",
+         [&](start::CSTARTModel& model, int at) {
+             model.GetPipeLot4M().AppendNew().SetMaterial(text(L"Сталь ", at));
+         }},
+        {"a long ASCII text",
+         [&](start::CSTARTModel& model, int at) {
+             model.GetPipeLot4M().AppendNew().SetMaterial(text(L"a material of a long name ", at));
+         }},
+        {"a short text read back",
+         [&](start::CSTARTModel& model, int at) {
+             start::CPipeLot& lot = model.GetPipeLot4M().AppendNew();
+             lot.SetSnode(std::to_wstring(at));
+             EXPECT_EQ(lot.GetSnode(), std::to_wstring(at));
+         }},
+        {"a number's text listed",
+         [&](start::CSTARTModel& model, int at) {
+             start::CPipeLot& lot = model.GetPipeLot4M().AppendNew();
+             lot.SetX(at + 0.5);
+             std::vector<const start::CStartTag*> keys;
+             lot.GetItems(keys);
+             for (const start::CStartTag* key : keys) key->GetPropValue();
+         }},
+        {"a number too long for its bytes, saved",
+         [&](start::CSTARTModel& model, int at) {
+             model.GetPipeLot4M().AppendNew().SetX(1e20 + at * 1e6);
+             if (at == kElements - 1) Saved(model);
+         }},
+        {"a Cyrillic short name",
+         [&](start::CSTARTModel& model, int at) {
+             model.GetNodeSect4M().AppendNew().SetShortName(text(L"Узел ", at));
+         }},
+        {"a short name read back",
+         [&](start::CSTARTModel& model, int at) {
+             start::CNode& node = model.GetNodeSect4M().AppendNew();
+             node.SetShortName(text(L"N", at));
+             EXPECT_EQ(node.GetShortName(), text(L"N", at));
+         }},
+        {"names given after its keys",
+         [&](start::CSTARTModel& model, int at) {
+             start::CPipeLot& lot = model.GetPipeLot4M().AppendNew();
+             lot.SetMaterial(text(L"Сталь ", at));
+             lot.Init();
+         }},
+        {"a copy of an element holding texts",
+         [&](start::CSTARTModel& model, int at) {
+             start::CPipeLot prototype;
+             prototype.SetMaterial(text(L"Сталь ", at));
+             model.GetPipeLot4M().Append(prototype);
+         }},
+        {"an element made apart and moved in",
+         [&](start::CSTARTModel& model, int at) {
+             start::CPipeLot apart;
+             apart.SetMaterial(text(L"Сталь ", at));
+             apart.SetX(at);
+             model.GetPipeLot4M().Append(std::move(apart));
+         }},
+        {"an element moved in from a model gone since, holding its store",
+         [&](start::CSTARTModel& model, int at) {
+             auto other = BuiltInPlace(at, 2);
+             model.GetPipeLot4M().Append(std::move(other->GetPipeLot4M().GetList4M().front()));
+         }},
+        {"an element moved out and back into its own section, holding its store",
+         [&](start::CSTARTModel& model, int at) {
+             start::CPipeLotSect& lots = model.GetPipeLot4M();
+             lots.AppendNew().SetX(at);
+             start::CPipeLot out(std::move(lots.GetList4M().back()));
+             lots.Append(std::move(out));
+         }},
+        {"elements erased from the list",
+         [&](start::CSTARTModel& model, int at) {
+             start::CPipeLotSect& lots = model.GetPipeLot4M();
+             lots.AppendNew().SetMaterial(text(L"Сталь ", at));
+             lots.GetList4M().pop_back();
+         }},
+    };
+    const auto build = [](const Fill& fill) {
+        start::CSTARTModel model;
+        model.Init();
+        for (int at = 0; at < kElements; ++at) fill(model, at);
+    };
+    for (const auto& [way, fill] : ways) {
+        for (int round = 0; round < 3; ++round) build(fill);
+        const std::size_t before = HeapInUse();
+        for (int round = 0; round < 100; ++round) build(fill);
+        const std::size_t after = HeapInUse();
+        // Any block kept per element and round would come to 2,000 blocks.
+        EXPECT_LT(after, before + 16384) << way << ": " << after - before << " bytes more";
+    }
 }
 
 }  // namespace
