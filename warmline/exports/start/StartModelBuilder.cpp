@@ -35,8 +35,9 @@ AcGePoint2d Plan(const AcGePoint3d& point) { return {point.x, point.y}; }
 
 AcGePoint2d Plan(const kest::geometry::CPoint2d& point) { return {point.x, point.y}; }
 
-bool IsSupport(const CString& kind) {
-    return kind == tracing::SupportInfo::s_DevName || kind == tracing::FixedSupportInfo::s_DevName;
+bool IsSupport(const tracing::SharedText& kind) {
+    return !kind.IsEmpty() && (kind == tracing::SupportInfo::s_DevName ||
+                               kind == tracing::FixedSupportInfo::s_DevName);
 }
 
 // The cells' margin around a box for a plan test of that tolerance: the tests allow a few
@@ -101,18 +102,21 @@ void CStartModelBuilder::CollectPipes(const tracing::CTracingGraph& graph) {
     const CTraceGraph* traces = TraceGraphOrSay(m_plan);
     if (traces == nullptr) return;
     for (const auto& [index, edge] : graph.GetEdgeMap()) {
-        StartPipeRecord pipe;
-        pipe.start = edge.GetStartPoint();
-        pipe.end = edge.GetEndPoint();
+        const AcGePoint3d& start = edge.GetStartPoint();
+        const AcGePoint3d& end = edge.GetEndPoint();
+        if (start.distanceTo(end) <= 0.001) continue;
+        // Made where it stays: a record holds two device records.
+        StartPipeRecord& pipe = m_pipes.emplace_back();
+        pipe.start = start;
+        pipe.end = end;
         pipe.pipe = edge.GetPipeInfo();
         pipe.cover = edge.GetCoverInfo();
         pipe.sourceEdge = edge.GetSourceEdgeIndex();
-        const kest::geometry::CPoint2d middle((pipe.start.x + pipe.end.x) / 2.0,
-                                              (pipe.start.y + pipe.end.y) / 2.0);
+        pipe.gathered = m_pipes.size() - 1;
+        const kest::geometry::CPoint2d middle((start.x + end.x) / 2.0, (start.y + end.y) / 2.0);
         const std::size_t found = traces->FindEdge(middle);
         if (const CEdge* trace = traces->GetEdge(found); trace != nullptr)
             pipe.laying = trace->GetSegment().GetLaying();
-        if (pipe.start.distanceTo(pipe.end) > 0.001) m_pipes.push_back(std::move(pipe));
     }
 }
 
@@ -123,8 +127,8 @@ void CStartModelBuilder::CollectVertexNodes(const tracing::CTracingGraph& graph)
         StartNodeRecord& node = AddNode(vertex.GetPos());
         if (vertex.GetPointDevVec().size() == 1) {
             const tracing::PointDevice& device = vertex.GetPointDevVec().front();
-            node.deviceName = device.name;
             node.device.SetName(device.name);
+            node.deviceName = node.device.GetNameText();
             if (host == nullptr || !host->GetDrawingDevice(device.key, &node.device))
                 node.device.SetInfoMap(device.params);
         }
@@ -205,7 +209,7 @@ void CStartModelBuilder::SnapSupportsToPipes(const CPlanCells& cells) {
 }
 
 void CStartModelBuilder::NameFixedSupportNode(StartNodeRecord& node, const StartPipeRecord& pipe) {
-    if (node.deviceName != tracing::FixedSupportInfo::s_DevName) return;
+    if (!(node.deviceName == tracing::FixedSupportInfo::s_DevName)) return;
     const CTraceGraph* traces = TraceGraphOrSay(m_plan);
     if (traces == nullptr) return;
     const CEdge* edge = traces->GetEdge(static_cast<std::size_t>(pipe.sourceEdge));
@@ -222,13 +226,14 @@ void CStartModelBuilder::NameFixedSupportNode(StartNodeRecord& node, const Start
 }
 
 void CStartModelBuilder::SplitPipeAtNode(std::size_t at, const StartNodeRecord& node) {
-    StartPipeRecord rest = m_pipes[at];
+    // Copied where it stays: a vector's own element may be appended.
+    m_pipes.push_back(m_pipes[at]);
+    StartPipeRecord& rest = m_pipes.back();
     rest.start = node.position;
     rest.startNode = node.number;
     StartPipeRecord& pipe = m_pipes[at];
     pipe.end = node.position;
     pipe.endNode = node.number;
-    m_pipes.push_back(std::move(rest));
 }
 
 void CStartModelBuilder::AddMissingEndNodes() {
