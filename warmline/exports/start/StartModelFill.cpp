@@ -368,6 +368,12 @@ void CStartModelBuilder::FillPipeLots(start::CSTARTModel& model,
     }
     plain.SetKweldt(Option<double>(L"pipe-kweldt"));
     plain.SetKweldp(Option<double>(L"pipe-kweldp"));
+    // The keys each section sets for itself, made once: a copy finds them made.
+    plain.SetSnode(std::wstring());
+    plain.SetEnode(std::wstring());
+    plain.SetX(0.0);
+    plain.SetY(0.0);
+    plain.SetZ(0.0);
     RunPrototype<start::CPipeLot, SectionValues> sections(std::move(plain), &SetSectionValues);
     // Pipes of one standard follow each other: its material is looked up once a run. A piece
     // split off a pipe takes the values read for that pipe.
