@@ -11,6 +11,7 @@
 #include "platform/ge/LineSeg3d.h"
 #include "platform/ge/LinearEnt2d.h"
 #include "warmline/exports/pxf/PlanCells.h"
+#include "warmline/exports/pxf/PointTests.h"
 #include "warmline/exports/pxf/SplitPipes.h"
 #include "warmline/plan-model/PlanModel.h"
 #include "warmline/session/SessionHost.h"
@@ -156,15 +157,14 @@ CPlanCells CStartModelBuilder::FilePipes() const {
 void CStartModelBuilder::AssignPipeEndNodes(const CPlanCells& cells) {
     // Every node against every pipe, the last node at an end taking it; the cells only find
     // the pipes whose band, wider than an end's tolerance, may hold the node.
-    const AcGeTol tol = MakeTol(kAtEnd);
     std::vector<std::size_t> near;
     for (const StartNodeRecord& node : m_nodes) {
         cells.Near(node.position, near);
         for (const std::size_t at : near) {
             StartPipeRecord& pipe = m_pipes[at];
-            if (node.position.isEqualTo(pipe.start, tol))
+            if (SamePoint(node.position, pipe.start, kAtEnd))
                 pipe.startNode = node.number;
-            else if (node.position.isEqualTo(pipe.end, tol))
+            else if (SamePoint(node.position, pipe.end, kAtEnd))
                 pipe.endNode = node.number;
         }
     }
@@ -181,7 +181,6 @@ void CStartModelBuilder::CollectNetDeviceNodes(const tracing::CTracingGraph& gra
 }
 
 void CStartModelBuilder::SnapSupportsToPipes(const CPlanCells& cells) {
-    const AcGeTol endTol = MakeTol(kAtEnd);
     const AcGeTol onTol = MakeTol(kOnPipe);
     // The first pipe in list order holding the support: the cells find the pipes gathered,
     // and the pieces split off them since.
@@ -196,8 +195,8 @@ void CStartModelBuilder::SnapSupportsToPipes(const CPlanCells& cells) {
             const StartPipeRecord& pipe = m_pipes[at];
             const AcGeLineSeg2d plan(Plan(pipe.start), Plan(pipe.end));
             if (!plan.isOn(Plan(node.position), onTol) ||
-                node.position.isEqualTo(pipe.start, endTol) ||
-                node.position.isEqualTo(pipe.end, endTol))
+                SamePoint(node.position, pipe.start, kAtEnd) ||
+                SamePoint(node.position, pipe.end, kAtEnd))
                 continue;
             node.position = AcGeLineSeg3d(pipe.start, pipe.end).closestPointTo(node.position);
             NameFixedSupportNode(node, pipe);
