@@ -76,9 +76,16 @@ bool CStartModelBuilder::Build(const tracing::CTracingGraph& graph, start::CSTAR
 
 void CStartModelBuilder::Collect(const tracing::CTracingGraph& graph) {
     // A node for each vertex and device on the net, and a piece for each edge and support
-    // splitting it: the records are gathered without regrowing.
+    // splitting it: the records are gathered without regrowing, a regrown block being fresh
+    // memory. The devices are listed on the way, so that the edges are walked once more only.
+    NetDevices onNet;
     std::size_t devices = 0;
-    for (const auto& [index, edge] : graph.GetEdgeMap()) devices += edge.GetDevicesOnNet().size();
+    for (const auto& [index, edge] : graph.GetEdgeMap()) {
+        if (const std::vector<tracing::DeviceOnNet>& on = edge.GetDevicesOnNet(); !on.empty()) {
+            onNet.emplace_back(on);
+            devices += on.size();
+        }
+    }
     m_nodes.reserve(m_nodes.size() + graph.GetVertexMap().size() + devices);
     m_pipes.reserve(m_pipes.size() + graph.GetEdgeMap().size() + devices);
     CollectPipes(graph);
@@ -87,7 +94,7 @@ void CStartModelBuilder::Collect(const tracing::CTracingGraph& graph) {
     // support is found on a piece split off through the pipe it came from.
     const CPlanCells cells = FilePipes();
     AssignPipeEndNodes(cells);
-    CollectNetDeviceNodes(graph);
+    CollectNetDeviceNodes(onNet);
     SnapSupportsToPipes(cells);
     AddMissingEndNodes();
 }
@@ -102,23 +109,24 @@ StartNodeRecord& CStartModelBuilder::AddNode(const AcGePoint3d& position) {
 void CStartModelBuilder::CollectPipes(const tracing::CTracingGraph& graph) {
     const CTraceGraph* traces = TraceGraphOrSay(m_plan);
     if (traces == nullptr) return;
-    for (const auto& [index, edge] : graph.GetEdgeMap()) {
-        const AcGePoint3d& start = edge.GetStartPoint();
-        const AcGePoint3d& end = edge.GetEndPoint();
-        if (start.distanceTo(end) <= 0.001) continue;
-        // Made where it stays: a record holds two device records.
-        StartPipeRecord& pipe = m_pipes.emplace_back();
-        pipe.start = start;
-        pipe.end = end;
-        pipe.pipe = edge.GetPipeInfo();
-        pipe.cover = edge.GetCoverInfo();
-        pipe.sourceEdge = edge.GetSourceEdgeIndex();
-        pipe.gathered = m_pipes.size() - 1;
-        const kest::geometry::CPoint2d middle((start.x + end.x) / 2.0, (start.y + end.y) / 2.0);
-        const std::size_t found = traces->FindEdge(middle);
-        if (const CEdge* trace = traces->GetEdge(found); trace != nullptr)
-            pipe.laying = trace->GetSegment().GetLaying();
-    }
+    for (const auto& [index, edge] : graph.GetEdgeMap()) AddPipe(edge, *traces);
+}
+
+void CStartModelBuilder::AddPipe(const tracing::CNetEdge& edge, const CTraceGraph& traces) {
+    const AcGePoint3d& start = edge.GetStartPoint();
+    const AcGePoint3d& end = edge.GetEndPoint();
+    if (start.distanceTo(end) <= 0.001) return;
+    // Made where it stays: a record holds two device records.
+    StartPipeRecord& pipe = m_pipes.emplace_back();
+    pipe.start = start;
+    pipe.end = end;
+    pipe.pipe = edge.GetPipeInfo();
+    pipe.cover = edge.GetCoverInfo();
+    pipe.sourceEdge = edge.GetSourceEdgeIndex();
+    pipe.gathered = m_pipes.size() - 1;
+    const kest::geometry::CPoint2d middle((start.x + end.x) / 2.0, (start.y + end.y) / 2.0);
+    if (const CEdge* trace = traces.GetEdge(traces.FindEdge(middle)); trace != nullptr)
+        pipe.laying = trace->GetSegment().GetLaying();
 }
 
 void CStartModelBuilder::CollectVertexNodes(const tracing::CTracingGraph& graph) {
@@ -170,9 +178,9 @@ void CStartModelBuilder::AssignPipeEndNodes(const CPlanCells& cells) {
     }
 }
 
-void CStartModelBuilder::CollectNetDeviceNodes(const tracing::CTracingGraph& graph) {
-    for (const auto& [index, edge] : graph.GetEdgeMap()) {
-        for (const tracing::DeviceOnNet& device : edge.GetDevicesOnNet()) {
+void CStartModelBuilder::CollectNetDeviceNodes(const NetDevices& devices) {
+    for (const std::span<const tracing::DeviceOnNet> onEdge : devices) {
+        for (const tracing::DeviceOnNet& device : onEdge) {
             StartNodeRecord& node = AddNode(device.pos);
             node.deviceName = device.name;
             node.device = device.device;
