@@ -53,7 +53,11 @@ double CellMargin(const AcGePoint3d& a, const AcGePoint3d& b, double tol) {
 // made for the filings to come.
 CPlanCells PipeCells(const std::vector<StartPipeRecord>& pipes, std::size_t filings) {
     double length = 0.0;
-    for (const StartPipeRecord& pipe : pipes) length += Plan(pipe.start).distanceTo(Plan(pipe.end));
+    for (const StartPipeRecord& pipe : pipes) {
+        const double dx = pipe.end.x - pipe.start.x;
+        const double dy = pipe.end.y - pipe.start.y;
+        length += std::sqrt(dx * dx + dy * dy);
+    }
     return CPlanCells(pipes.empty() ? 1.0 : length / static_cast<double>(pipes.size()), filings);
 }
 
@@ -77,18 +81,21 @@ bool CStartModelBuilder::Build(const tracing::CTracingGraph& graph, start::CSTAR
 void CStartModelBuilder::Collect(const tracing::CTracingGraph& graph) {
     // A node for each vertex and device on the net, and a piece for each edge and support
     // splitting it: the records are gathered without regrowing, a regrown block being fresh
-    // memory. The devices are listed on the way, so that the edges are walked once more only.
+    // memory. The edges and their devices are listed on the way: the tree is walked once.
+    std::vector<const tracing::CNetEdge*> edges;
+    edges.reserve(graph.GetEdgeMap().size());
     NetDevices onNet;
     std::size_t devices = 0;
     for (const auto& [index, edge] : graph.GetEdgeMap()) {
+        edges.push_back(&edge);
         if (const std::vector<tracing::DeviceOnNet>& on = edge.GetDevicesOnNet(); !on.empty()) {
             onNet.emplace_back(on);
             devices += on.size();
         }
     }
     m_nodes.reserve(m_nodes.size() + graph.GetVertexMap().size() + devices);
-    m_pipes.reserve(m_pipes.size() + graph.GetEdgeMap().size() + devices);
-    CollectPipes(graph);
+    m_pipes.reserve(m_pipes.size() + edges.size() + devices);
+    CollectPipes(edges);
     CollectVertexNodes(graph);
     // One index of the pipes gathered serves the ends' matching and the supports' snap; a
     // support is found on a piece split off through the pipe it came from.
@@ -106,10 +113,10 @@ StartNodeRecord& CStartModelBuilder::AddNode(const AcGePoint3d& position) {
     return node;
 }
 
-void CStartModelBuilder::CollectPipes(const tracing::CTracingGraph& graph) {
+void CStartModelBuilder::CollectPipes(const std::vector<const tracing::CNetEdge*>& edges) {
     const CTraceGraph* traces = TraceGraphOrSay(m_plan);
     if (traces == nullptr) return;
-    for (const auto& [index, edge] : graph.GetEdgeMap()) AddPipe(edge, *traces);
+    for (const tracing::CNetEdge* edge : edges) AddPipe(*edge, *traces);
 }
 
 void CStartModelBuilder::AddPipe(const tracing::CNetEdge& edge, const CTraceGraph& traces) {

@@ -44,7 +44,8 @@ private:
     using NetDevices = std::vector<std::span<const tracing::DeviceOnNet>>;
 
     void Collect(const tracing::CTracingGraph& graph);
-    void CollectPipes(const tracing::CTracingGraph& graph);
+    // The edges in the graph's order.
+    void CollectPipes(const std::vector<const tracing::CNetEdge*>& edges);
     void AddPipe(const tracing::CNetEdge& edge, const CTraceGraph& traces);
     void CollectVertexNodes(const tracing::CTracingGraph& graph);
     // The pipes gathered, each filed over its plan band as wide as a support's reach.
