@@ -11,7 +11,6 @@
 
 #include "bom/tracing/KeyWords.h"
 #include "bom/tracing/devices/DeviceKinds.h"
-#include "converters/start/NumberText.h"
 #include "converters/start/STARTModel.h"
 #include "model/base/BaseModel.h"
 #include "warmline/exports/start/MaterialFile.h"
@@ -27,7 +26,6 @@ namespace {
 
 using Keys = tracing::DevicesKeyWords;
 using Quantities = tracing::CAbstructDevice::Quantities;
-using start::IntToText;
 
 constexpr const wchar_t* kGroup = L"exp-opt";
 const std::wstring kNoMaterial;
@@ -306,10 +304,9 @@ void CStartModelBuilder::Fill(start::CSTARTModel& model) const {
     FillTitle(model);
     FillDescription(model);
     FillHistory(model);
-    // Each number's text once, for its node, the node's element and the pipes' ends there.
-    std::vector<std::wstring> numbers;
-    numbers.reserve(m_nodes.size());
-    for (const StartNodeRecord& node : m_nodes) numbers.push_back(IntToText(node.number));
+    // Each number's text once, for its node, the node's element and the pipes' ends there; a
+    // node's number is its place plus one, so the texts count on.
+    const std::vector<std::wstring> numbers = startvalues::NumberTexts(m_nodes.size());
     FillPipeLots(model, numbers);
     FillNodesAndElements(model, numbers);
 }
