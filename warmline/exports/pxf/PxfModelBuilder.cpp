@@ -14,6 +14,7 @@
 #include "converters/pxf/Model.h"
 #include "platform/ge/LineSeg3d.h"
 #include "warmline/exports/pxf/PlanCells.h"
+#include "warmline/exports/pxf/PointTests.h"
 #include "warmline/exports/pxf/PxfRecords.h"
 #include "warmline/exports/pxf/SplitPipes.h"
 #include "warmline/options/OptionVariables.h"
@@ -32,24 +33,6 @@ tracing::CAbstructDevice PointRecord(const tracing::PointDevice& device) {
     if (host == nullptr || !host->GetDrawingDevice(device.key, &record))
         record.SetInfoMap(device.params);
     return record;
-}
-
-// Below this a coordinate difference squared could vanish: the quick tests leave it alone.
-constexpr double kLeastApart = 1e-150;
-
-// Whether the points differ by more than twice the tolerance on some axis, so that their
-// distance, however it rounds, exceeds the tolerance.
-bool FarApart(const AcGePoint3d& a, const AcGePoint3d& b, double tol) {
-    const double apart = std::max(2.0 * tol, kLeastApart);
-    return std::fabs(a.x - b.x) > apart || std::fabs(a.y - b.y) > apart ||
-           std::fabs(a.z - b.z) > apart;
-}
-
-// The points' equality within the tolerance, as `isEqualTo` has it, told in line where the
-// points coincide or lie far apart.
-bool SamePoint(const AcGePoint3d& a, const AcGePoint3d& b, double tol) {
-    if (a.x - b.x == 0.0 && a.y - b.y == 0.0 && a.z - b.z == 0.0) return 0.0 <= tol;
-    return !FarApart(a, b, tol) && a.isEqualTo(b);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "platform/ge/LineSeg3d.h"
 #include "platform/ge/LinearEnt2d.h"
 #include "warmline/exports/pxf/PlanCells.h"
+#include "warmline/exports/pxf/PointTests.h"
 #include "warmline/exports/pxf/SplitPipes.h"
 #include "warmline/plan-model/PlanModel.h"
 #include "warmline/session/SessionHost.h"
@@ -35,8 +36,9 @@ AcGePoint2d Plan(const AcGePoint3d& point) { return {point.x, point.y}; }
 
 AcGePoint2d Plan(const kest::geometry::CPoint2d& point) { return {point.x, point.y}; }
 
-bool IsSupport(const CString& kind) {
-    return kind == tracing::SupportInfo::s_DevName || kind == tracing::FixedSupportInfo::s_DevName;
+bool IsSupport(const tracing::SharedText& kind) {
+    return !kind.IsEmpty() && (kind == tracing::SupportInfo::s_DevName ||
+                               kind == tracing::FixedSupportInfo::s_DevName);
 }
 
 // The cells' margin around a box for a plan test of that tolerance: the tests allow a few
@@ -51,7 +53,11 @@ double CellMargin(const AcGePoint3d& a, const AcGePoint3d& b, double tol) {
 // made for the filings to come.
 CPlanCells PipeCells(const std::vector<StartPipeRecord>& pipes, std::size_t filings) {
     double length = 0.0;
-    for (const StartPipeRecord& pipe : pipes) length += Plan(pipe.start).distanceTo(Plan(pipe.end));
+    for (const StartPipeRecord& pipe : pipes) {
+        const double dx = pipe.end.x - pipe.start.x;
+        const double dy = pipe.end.y - pipe.start.y;
+        length += std::sqrt(dx * dx + dy * dy);
+    }
     return CPlanCells(pipes.empty() ? 1.0 : length / static_cast<double>(pipes.size()), filings);
 }
 
@@ -74,18 +80,28 @@ bool CStartModelBuilder::Build(const tracing::CTracingGraph& graph, start::CSTAR
 
 void CStartModelBuilder::Collect(const tracing::CTracingGraph& graph) {
     // A node for each vertex and device on the net, and a piece for each edge and support
-    // splitting it: the records are gathered without regrowing.
+    // splitting it: the records are gathered without regrowing, a regrown block being fresh
+    // memory. The edges and their devices are listed on the way: the tree is walked once.
+    std::vector<const tracing::CNetEdge*> edges;
+    edges.reserve(graph.GetEdgeMap().size());
+    NetDevices onNet;
     std::size_t devices = 0;
-    for (const auto& [index, edge] : graph.GetEdgeMap()) devices += edge.GetDevicesOnNet().size();
+    for (const auto& [index, edge] : graph.GetEdgeMap()) {
+        edges.push_back(&edge);
+        if (const std::vector<tracing::DeviceOnNet>& on = edge.GetDevicesOnNet(); !on.empty()) {
+            onNet.emplace_back(on);
+            devices += on.size();
+        }
+    }
     m_nodes.reserve(m_nodes.size() + graph.GetVertexMap().size() + devices);
-    m_pipes.reserve(m_pipes.size() + graph.GetEdgeMap().size() + devices);
-    CollectPipes(graph);
+    m_pipes.reserve(m_pipes.size() + edges.size() + devices);
+    CollectPipes(edges);
     CollectVertexNodes(graph);
     // One index of the pipes gathered serves the ends' matching and the supports' snap; a
     // support is found on a piece split off through the pipe it came from.
     const CPlanCells cells = FilePipes();
     AssignPipeEndNodes(cells);
-    CollectNetDeviceNodes(graph);
+    CollectNetDeviceNodes(onNet);
     SnapSupportsToPipes(cells);
     AddMissingEndNodes();
 }
@@ -97,23 +113,27 @@ StartNodeRecord& CStartModelBuilder::AddNode(const AcGePoint3d& position) {
     return node;
 }
 
-void CStartModelBuilder::CollectPipes(const tracing::CTracingGraph& graph) {
+void CStartModelBuilder::CollectPipes(const std::vector<const tracing::CNetEdge*>& edges) {
     const CTraceGraph* traces = TraceGraphOrSay(m_plan);
     if (traces == nullptr) return;
-    for (const auto& [index, edge] : graph.GetEdgeMap()) {
-        StartPipeRecord pipe;
-        pipe.start = edge.GetStartPoint();
-        pipe.end = edge.GetEndPoint();
-        pipe.pipe = edge.GetPipeInfo();
-        pipe.cover = edge.GetCoverInfo();
-        pipe.sourceEdge = edge.GetSourceEdgeIndex();
-        const kest::geometry::CPoint2d middle((pipe.start.x + pipe.end.x) / 2.0,
-                                              (pipe.start.y + pipe.end.y) / 2.0);
-        const std::size_t found = traces->FindEdge(middle);
-        if (const CEdge* trace = traces->GetEdge(found); trace != nullptr)
-            pipe.laying = trace->GetSegment().GetLaying();
-        if (pipe.start.distanceTo(pipe.end) > 0.001) m_pipes.push_back(std::move(pipe));
-    }
+    for (const tracing::CNetEdge* edge : edges) AddPipe(*edge, *traces);
+}
+
+void CStartModelBuilder::AddPipe(const tracing::CNetEdge& edge, const CTraceGraph& traces) {
+    const AcGePoint3d& start = edge.GetStartPoint();
+    const AcGePoint3d& end = edge.GetEndPoint();
+    if (start.distanceTo(end) <= 0.001) return;
+    // Made where it stays: a record holds two device records.
+    StartPipeRecord& pipe = m_pipes.emplace_back();
+    pipe.start = start;
+    pipe.end = end;
+    pipe.pipe = edge.GetPipeInfo();
+    pipe.cover = edge.GetCoverInfo();
+    pipe.sourceEdge = edge.GetSourceEdgeIndex();
+    pipe.gathered = m_pipes.size() - 1;
+    const kest::geometry::CPoint2d middle((start.x + end.x) / 2.0, (start.y + end.y) / 2.0);
+    if (const CEdge* trace = traces.GetEdge(traces.FindEdge(middle)); trace != nullptr)
+        pipe.laying = trace->GetSegment().GetLaying();
 }
 
 void CStartModelBuilder::CollectVertexNodes(const tracing::CTracingGraph& graph) {
@@ -123,8 +143,8 @@ void CStartModelBuilder::CollectVertexNodes(const tracing::CTracingGraph& graph)
         StartNodeRecord& node = AddNode(vertex.GetPos());
         if (vertex.GetPointDevVec().size() == 1) {
             const tracing::PointDevice& device = vertex.GetPointDevVec().front();
-            node.deviceName = device.name;
             node.device.SetName(device.name);
+            node.deviceName = node.device.GetNameText();
             if (host == nullptr || !host->GetDrawingDevice(device.key, &node.device))
                 node.device.SetInfoMap(device.params);
         }
@@ -152,23 +172,22 @@ CPlanCells CStartModelBuilder::FilePipes() const {
 void CStartModelBuilder::AssignPipeEndNodes(const CPlanCells& cells) {
     // Every node against every pipe, the last node at an end taking it; the cells only find
     // the pipes whose band, wider than an end's tolerance, may hold the node.
-    const AcGeTol tol = MakeTol(kAtEnd);
     std::vector<std::size_t> near;
     for (const StartNodeRecord& node : m_nodes) {
         cells.Near(node.position, near);
         for (const std::size_t at : near) {
             StartPipeRecord& pipe = m_pipes[at];
-            if (node.position.isEqualTo(pipe.start, tol))
+            if (SamePoint(node.position, pipe.start, kAtEnd))
                 pipe.startNode = node.number;
-            else if (node.position.isEqualTo(pipe.end, tol))
+            else if (SamePoint(node.position, pipe.end, kAtEnd))
                 pipe.endNode = node.number;
         }
     }
 }
 
-void CStartModelBuilder::CollectNetDeviceNodes(const tracing::CTracingGraph& graph) {
-    for (const auto& [index, edge] : graph.GetEdgeMap()) {
-        for (const tracing::DeviceOnNet& device : edge.GetDevicesOnNet()) {
+void CStartModelBuilder::CollectNetDeviceNodes(const NetDevices& devices) {
+    for (const std::span<const tracing::DeviceOnNet> onEdge : devices) {
+        for (const tracing::DeviceOnNet& device : onEdge) {
             StartNodeRecord& node = AddNode(device.pos);
             node.deviceName = device.name;
             node.device = device.device;
@@ -177,7 +196,6 @@ void CStartModelBuilder::CollectNetDeviceNodes(const tracing::CTracingGraph& gra
 }
 
 void CStartModelBuilder::SnapSupportsToPipes(const CPlanCells& cells) {
-    const AcGeTol endTol = MakeTol(kAtEnd);
     const AcGeTol onTol = MakeTol(kOnPipe);
     // The first pipe in list order holding the support: the cells find the pipes gathered,
     // and the pieces split off them since.
@@ -192,8 +210,8 @@ void CStartModelBuilder::SnapSupportsToPipes(const CPlanCells& cells) {
             const StartPipeRecord& pipe = m_pipes[at];
             const AcGeLineSeg2d plan(Plan(pipe.start), Plan(pipe.end));
             if (!plan.isOn(Plan(node.position), onTol) ||
-                node.position.isEqualTo(pipe.start, endTol) ||
-                node.position.isEqualTo(pipe.end, endTol))
+                SamePoint(node.position, pipe.start, kAtEnd) ||
+                SamePoint(node.position, pipe.end, kAtEnd))
                 continue;
             node.position = AcGeLineSeg3d(pipe.start, pipe.end).closestPointTo(node.position);
             NameFixedSupportNode(node, pipe);
@@ -205,7 +223,7 @@ void CStartModelBuilder::SnapSupportsToPipes(const CPlanCells& cells) {
 }
 
 void CStartModelBuilder::NameFixedSupportNode(StartNodeRecord& node, const StartPipeRecord& pipe) {
-    if (node.deviceName != tracing::FixedSupportInfo::s_DevName) return;
+    if (!(node.deviceName == tracing::FixedSupportInfo::s_DevName)) return;
     const CTraceGraph* traces = TraceGraphOrSay(m_plan);
     if (traces == nullptr) return;
     const CEdge* edge = traces->GetEdge(static_cast<std::size_t>(pipe.sourceEdge));
@@ -222,13 +240,14 @@ void CStartModelBuilder::NameFixedSupportNode(StartNodeRecord& node, const Start
 }
 
 void CStartModelBuilder::SplitPipeAtNode(std::size_t at, const StartNodeRecord& node) {
-    StartPipeRecord rest = m_pipes[at];
+    // Copied where it stays: a vector's own element may be appended.
+    m_pipes.push_back(m_pipes[at]);
+    StartPipeRecord& rest = m_pipes.back();
     rest.start = node.position;
     rest.startNode = node.number;
     StartPipeRecord& pipe = m_pipes[at];
     pipe.end = node.position;
     pipe.endNode = node.number;
-    m_pipes.push_back(std::move(rest));
 }
 
 void CStartModelBuilder::AddMissingEndNodes() {

@@ -4,11 +4,13 @@
 // general data, temperature history, pipe sections, nodes and point elements.
 
 #include <map>
+#include <span>
 #include <string>
 #include <tuple>
 #include <utility>
 #include <vector>
 
+#include "bom/tracing/devices/Placements.h"
 #include "warmline/exports/start/StartRecords.h"
 
 namespace start {
@@ -16,13 +18,15 @@ class CSTARTModel;
 }
 
 namespace tracing {
+class CNetEdge;
 class CTracingGraph;
-}
+}  // namespace tracing
 
 namespace wl {
 
 class CPlanCells;
 class CPlanModel;
+class CTraceGraph;
 
 class CStartModelBuilder {
 public:
@@ -36,13 +40,18 @@ public:
     const std::vector<StartPipeRecord>& GetPipes() const { return m_pipes; }
 
 private:
+    // Each edge's devices on the net, in the edges' order.
+    using NetDevices = std::vector<std::span<const tracing::DeviceOnNet>>;
+
     void Collect(const tracing::CTracingGraph& graph);
-    void CollectPipes(const tracing::CTracingGraph& graph);
+    // The edges in the graph's order.
+    void CollectPipes(const std::vector<const tracing::CNetEdge*>& edges);
+    void AddPipe(const tracing::CNetEdge& edge, const CTraceGraph& traces);
     void CollectVertexNodes(const tracing::CTracingGraph& graph);
     // The pipes gathered, each filed over its plan band as wide as a support's reach.
     CPlanCells FilePipes() const;
     void AssignPipeEndNodes(const CPlanCells& cells);
-    void CollectNetDeviceNodes(const tracing::CTracingGraph& graph);
+    void CollectNetDeviceNodes(const NetDevices& devices);
     void SnapSupportsToPipes(const CPlanCells& cells);
     void NameFixedSupportNode(StartNodeRecord& node, const StartPipeRecord& pipe);
     void SplitPipeAtNode(std::size_t pipe, const StartNodeRecord& node);

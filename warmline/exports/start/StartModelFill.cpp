@@ -11,7 +11,6 @@
 
 #include "bom/tracing/KeyWords.h"
 #include "bom/tracing/devices/DeviceKinds.h"
-#include "converters/start/NumberText.h"
 #include "converters/start/STARTModel.h"
 #include "model/base/BaseModel.h"
 #include "warmline/exports/start/MaterialFile.h"
@@ -27,7 +26,6 @@ namespace {
 
 using Keys = tracing::DevicesKeyWords;
 using Quantities = tracing::CAbstructDevice::Quantities;
-using start::IntToText;
 
 constexpr const wchar_t* kGroup = L"exp-opt";
 const std::wstring kNoMaterial;
@@ -104,6 +102,36 @@ bool Same(const SectionValues& a, const SectionValues& b) {
            Same(a.weight, b.weight) && Same(a.coatWeight, b.coatWeight) &&
            Same(a.coatDiameter, b.coatDiameter) && Same(a.coatThickness, b.coatThickness) &&
            a.buried == b.buried;
+}
+
+// The values of a pipe gathered, with its standard's material; the density is the net
+// carrier's, when known.
+SectionValues ReadSectionValues(const StartPipeRecord& record, const std::wstring& material,
+                                const std::optional<double>& density) {
+    const tracing::PipeInfo& pipe = record.pipe;
+    SectionValues values;
+    values.material = &material;
+    values.diameter = pipe.GetExternalDiam();
+    values.wall = pipe.GetThickness();
+    if (density) {
+        const double inner = values.diameter - values.wall;
+        values.productWeight = inner * 3141.592653589793 * inner * 0.25 * 1e-9 * *density;
+    }
+    const Quantities pipeQuantities(pipe);
+    values.weight = pipeQuantities.Double(Keys::s_M);
+    const tracing::CoverInfo& cover = record.cover;
+    if (cover.GetParam(Keys::s_Gost).IsEmpty()) {
+        values.coatWeight = pipeQuantities.Double(Keys::s_Mi);
+        values.coatDiameter = pipeQuantities.Double(Keys::s_Di);
+        values.coatThickness = pipeQuantities.Double(Keys::s_IsolationThikness);
+    } else {
+        const Quantities coverQuantities(cover);
+        values.coatThickness = coverQuantities.Double(Keys::s_IsolationThikness);
+        values.coatWeight = coverQuantities.Double(Keys::s_WRect);
+        values.coatDiameter = values.diameter + 2.0 * values.coatThickness;
+    }
+    values.buried = record.laying == HeatingMainType::kChannelless;
+    return values;
 }
 
 void SetSectionValues(start::CPipeLot& lot, const SectionValues& values) {
@@ -276,10 +304,9 @@ void CStartModelBuilder::Fill(start::CSTARTModel& model) const {
     FillTitle(model);
     FillDescription(model);
     FillHistory(model);
-    // Each number's text once, for its node, the node's element and the pipes' ends there.
-    std::vector<std::wstring> numbers;
-    numbers.reserve(m_nodes.size());
-    for (const StartNodeRecord& node : m_nodes) numbers.push_back(IntToText(node.number));
+    // Each number's text once, for its node, the node's element and the pipes' ends there; a
+    // node's number is its place plus one, so the texts count on.
+    const std::vector<std::wstring> numbers = startvalues::NumberTexts(m_nodes.size());
     FillPipeLots(model, numbers);
     FillNodesAndElements(model, numbers);
 }
@@ -338,39 +365,29 @@ void CStartModelBuilder::FillPipeLots(start::CSTARTModel& model,
     }
     plain.SetKweldt(Option<double>(L"pipe-kweldt"));
     plain.SetKweldp(Option<double>(L"pipe-kweldp"));
+    // The keys each section sets for itself, made once: a copy finds them made.
+    plain.SetSnode(std::wstring());
+    plain.SetEnode(std::wstring());
+    plain.SetX(0.0);
+    plain.SetY(0.0);
+    plain.SetZ(0.0);
     RunPrototype<start::CPipeLot, SectionValues> sections(std::move(plain), &SetSectionValues);
-    // Pipes of one standard follow each other: its material is looked up once a run.
+    // Pipes of one standard follow each other: its material is looked up once a run. A piece
+    // split off a pipe takes the values read for that pipe.
     const CString* standard = nullptr;
     const std::wstring* material = nullptr;
-    for (const StartPipeRecord& record : m_pipes) {
-        const tracing::PipeInfo& pipe = record.pipe;
-        if (const CString& gost = pipe.GetParam(Keys::s_Gost);
-            standard == nullptr || gost != *standard) {
-            standard = &gost;
-            material = &Material(tracing::PipeInfo::s_DevName, gost);
+    std::vector<SectionValues> gatheredValues(m_pipes.size());
+    for (std::size_t at = 0; at < m_pipes.size(); ++at) {
+        const StartPipeRecord& record = m_pipes[at];
+        if (record.gathered == at) {
+            if (const CString& gost = record.pipe.GetParam(Keys::s_Gost);
+                standard == nullptr || gost != *standard) {
+                standard = &gost;
+                material = &Material(tracing::PipeInfo::s_DevName, gost);
+            }
+            gatheredValues[at] = ReadSectionValues(record, *material, density);
         }
-        SectionValues values;
-        values.material = material;
-        values.diameter = pipe.GetExternalDiam();
-        values.wall = pipe.GetThickness();
-        if (density) {
-            const double inner = values.diameter - values.wall;
-            values.productWeight = inner * 3141.592653589793 * inner * 0.25 * 1e-9 * *density;
-        }
-        const Quantities pipeQuantities(pipe);
-        values.weight = pipeQuantities.Double(Keys::s_M);
-        const tracing::CoverInfo& cover = record.cover;
-        if (cover.GetParam(Keys::s_Gost).IsEmpty()) {
-            values.coatWeight = pipeQuantities.Double(Keys::s_Mi);
-            values.coatDiameter = pipeQuantities.Double(Keys::s_Di);
-            values.coatThickness = pipeQuantities.Double(Keys::s_IsolationThikness);
-        } else {
-            const Quantities coverQuantities(cover);
-            values.coatThickness = coverQuantities.Double(Keys::s_IsolationThikness);
-            values.coatWeight = coverQuantities.Double(Keys::s_WRect);
-            values.coatDiameter = values.diameter + 2.0 * values.coatThickness;
-        }
-        values.buried = record.laying == HeatingMainType::kChannelless;
+        const SectionValues& values = gatheredValues[record.gathered];
         start::CPipeLot& lot = AppendCopy(lots, sections.With(values));
         // Every end has its node by now.
         lot.SetSnode(numbers[static_cast<std::size_t>(record.startNode) - 1]);
@@ -404,10 +421,11 @@ void CStartModelBuilder::FillNodesAndElements(start::CSTARTModel& model,
         point.Init();
         point.SetSnode(number);
         point.SetShortName(node.shortName.str());
+        if (node.deviceName.IsEmpty()) continue;
         for (const ElementKind& kind : kElementKinds) {
-            if (node.deviceName != kind.kind) continue;
+            if (!(node.deviceName == kind.kind)) continue;
             const std::wstring& material =
-                kind.hasMaterial ? Material(node.deviceName, node.device.GetParam(Keys::s_Gost))
+                kind.hasMaterial ? Material(kind.kind, node.device.GetParam(Keys::s_Gost))
                                  : kNoMaterial;
             kind.make({node, number, material}, prototypes, model);
             break;

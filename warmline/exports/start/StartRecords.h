@@ -2,11 +2,13 @@
 // What the START model of one network is gathered into before it is filled: numbered nodes
 // with the device standing at each, and pipe pieces between node numbers.
 
+#include <cstddef>
 #include <cstdint>
 
 #include "bom/tracing/devices/AbstructDevice.h"
 #include "bom/tracing/devices/CoverInfo.h"
 #include "bom/tracing/devices/PipeInfo.h"
+#include "bom/tracing/devices/SharedText.h"
 #include "model/network/HeatingMainType.h"
 #include "platform/base/strings/CString.h"
 #include "platform/ge/Point3d.h"
@@ -14,9 +16,10 @@
 namespace wl {
 
 struct StartNodeRecord {
-    int number = 0;      // its place in the node list plus one
-    CString deviceName;  // the kind of the device at the node; empty for none
-    CString shortName;   // the name START shows; empty for none
+    int number = 0;  // its place in the node list plus one
+    // The kind of the device at the node, shared with the device's record; empty for none.
+    tracing::SharedText deviceName;
+    CString shortName;  // the name START shows; empty for none
     AcGePoint3d position;
     tracing::CAbstructDevice device;
 };
@@ -30,6 +33,9 @@ struct StartPipeRecord {
     tracing::CoverInfo cover;
     HeatingMainType::LAYING laying = HeatingMainType::kNoLaying;
     std::uint64_t sourceEdge = 0;  // the tracing graph's edge the piece comes from
+    // The pipe gathered that the piece is, or was split off: the pieces of one pipe share its
+    // records and laying.
+    std::size_t gathered = 0;
 };
 
 }  // namespace wl

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "converters/start/NumberText.h"
 #include "converters/start/STARTModel.h"
 #include "model/base/BaseModel.h"
 #include "platform/testing/RunProgram.h"
@@ -351,6 +352,15 @@ TEST(StartValues, TheCategoryFollowsTheDesignTemperatureAndPressure) {
     EXPECT_EQ(wl::startvalues::GetCorrosionAllowance(133.1), 3.0);
 }
 
+// Counted on through every carry up to six digits, the texts are the model's own number texts.
+TEST(StartValues, NodeNumberTextsCountOnAsTheModelWritesNumbers) {
+    EXPECT_TRUE(wl::startvalues::NumberTexts(0).empty());
+    const std::vector<std::wstring> texts = wl::startvalues::NumberTexts(120000);
+    ASSERT_EQ(texts.size(), 120000u);
+    for (std::size_t at = 0; at < texts.size(); ++at)
+        ASSERT_EQ(texts[at], start::IntToText(static_cast<int>(at + 1))) << at + 1;
+}
+
 }  // namespace
 
 // One pipe over many more cells than the others, listed first, and 300 short ones beside it:
@@ -445,6 +455,32 @@ TEST_F(StartModelBuilderTest, ASupportSplitsTheFirstPipeInListOrderAmongThePiece
                                                                {9, 8, 80, 90},
                                                                {10, 6, 95, 120}}));
     EXPECT_NEAR(builder.GetNodes()[8].position.y, 0.0, 1e-12);
+}
+
+// Three pipes of three records, the first split twice (the second time on its piece), the last
+// once: every piece writes the values of the pipe it was split off, not of the pipe before it.
+TEST_F(StartModelBuilderTest, EachPieceWritesTheRecordsOfThePipeItWasSplitOff) {
+    Plan({{0, 0, 300, 0, 0}});
+    GraphMaker maker;
+    const std::size_t v0 = maker.Vertex({0, 0, 1});
+    const std::size_t v1 = maker.Vertex({100, 0, 1});
+    const std::size_t v2 = maker.Vertex({200, 0, 1});
+    const std::size_t v3 = maker.Vertex({300, 0, 1});
+    tracing::CNetEdge& first = maker.Edge(v0, v1, Pipe(108, 4));
+    first.AddDeviceOnNet(Support(kSliding, {20, 0, 1}));
+    first.AddDeviceOnNet(Support(kFixed, {40, 0, 1}));
+    maker.Edge(v1, v2, Pipe(133, 5, L"ГОСТ 8732"));
+    maker.Edge(v2, v3, Pipe(159, 6)).AddDeviceOnNet(Support(kSliding, {250, 0, 1}));
+    Build(maker.graph);
+
+    // Vertices 1 to 4, the supports 5 to 7.
+    EXPECT_EQ(Elements("Pipe", "SNode,ENode,Material,Diameter,Thickness_nom"),
+              "1 5 Ст20 108 4\n"
+              "2 3  133 5\n"
+              "3 7 Ст20 159 6\n"
+              "5 6 Ст20 108 4\n"
+              "6 2 Ст20 108 4\n"
+              "7 4 Ст20 159 6\n");
 }
 
 // A node takes a pipe's end within 0.01 and a support splits a pipe within 0.1 beside it, and
