@@ -30,14 +30,14 @@ ArxDbgAppXdata::ArxDbgAppXdata(const wchar_t* appName, AcDbDatabase* database)
 
 ArxDbgAppXdata::~ArxDbgAppXdata() { acutRelRb(m_appNameNode); }
 
-void ArxDbgAppXdata::registerAppName(AcDbDatabase* database) const {
-    if (database == nullptr || platform::db::IsAppRegistered(*database, getAppName())) return;
+void ArxDbgAppXdata::registerAppName(AcDbDatabase* database, const wchar_t* appName) {
+    if (database == nullptr || platform::db::IsAppRegistered(*database, appName)) return;
     AcDbObjectPointer<AcDbRegAppTable> table;
     if (platform::db::OpenTable(table, *database, AcDb::kForRead) != Acad::eOk ||
         table->upgradeOpen() != Acad::eOk)
         return;
     auto record = std::make_unique<AcDbRegAppTableRecord>();
-    if (record->setName(getAppName()) != Acad::eOk) return;
+    if (record->setName(appName) != Acad::eOk) return;
     AcDbObjectId id;
     platform::db::AddNewRecord(*table, std::move(record), id);
 }
@@ -270,11 +270,23 @@ Acad::ErrorStatus ArxDbgAppXdata::setXdata(AcDbObject* object) {
     // every reactor of a change. An object open for read is refused as before.
     const bool writable = object->isWriteEnabled();
     if (writable && heldBy(*object)) return Acad::eOk;
-    if (writable) registerAppName(object->database() != nullptr ? object->database() : m_database);
+    if (writable)
+        registerAppName(object->database() != nullptr ? object->database() : m_database,
+                        getAppName());
     m_appNameNode->rbnext = m_xdata.data();
     const Acad::ErrorStatus status = object->setXData(m_appNameNode);
     m_appNameNode->rbnext = nullptr;
     return status;
+}
+
+Acad::ErrorStatus ArxDbgAppXdata::setXdataItems(AcDbObject* object, const wchar_t* appName,
+                                                AcDbDatabase* database,
+                                                std::vector<platform::db::GroupValue> items) {
+    // As setXdata: held data is not written again, a read open is refused.
+    if (!object->isWriteEnabled()) return Acad::eNotOpenForWrite;
+    if (platform::db::HoldsXDataItems(*object, appName, items)) return Acad::eOk;
+    registerAppName(object->database() != nullptr ? object->database() : database, appName);
+    return platform::db::SetXDataItems(*object, appName, std::move(items));
 }
 
 void ArxDbgAppXdata::adoptResbufChain(resbuf* chain) {
