@@ -77,7 +77,6 @@ private:
     // The value node to overwrite, appended for a missing item; null for an item of another
     // kind or a tag that cannot be stored.
     resbuf* slot(int tag, int group);
-    static void registerAppName(AcDbDatabase* database, const wchar_t* appName);
 
     bool getGenericReal(int tag, double& value, int group) const;
     void setGenericReal(int tag, double value, int group);

@@ -299,7 +299,7 @@ bool HoldsXDataItems(const AcDbObject& object, const ACHAR* application,
 }
 
 Acad::ErrorStatus SetXDataItems(AcDbObject& object, const ACHAR* application,
-                                std::vector<GroupValue> items) {
+                                std::vector<GroupValue>& items) {
     if (!object.isWriteEnabled()) return Acad::eNotOpenForWrite;
     if (application == nullptr || *application == L'\0') return Acad::eInvalidInput;
     int depth = 0;
@@ -309,7 +309,10 @@ Acad::ErrorStatus SetXDataItems(AcDbObject& object, const ACHAR* application,
     if (depth != 0) return Acad::eInvalidInput;
     std::vector<XDataApp> given;
     given.push_back({application, std::move(items)});
-    return WriteApps(object, given);
+    const Acad::ErrorStatus es = WriteApps(object, given);
+    // A refused write changed nothing: the caller has its items back.
+    if (es != Acad::eOk) items = std::move(given.front().items);
+    return es;
 }
 
 }  // namespace platform::db

@@ -22,8 +22,9 @@ bool HoldsXData(const AcDbObject& object, const resbuf* chain);
 // chain's nodes read as: a store that builds its items need not build a chain for them.
 bool HoldsXDataItems(const AcDbObject& object, const ACHAR* application,
                      const std::vector<GroupValue>& items);
-// setXData's checks, refusals and result, the items moved in.
+// setXData's checks, refusals and result. The items are moved in when written and left as
+// given when refused, so that a write refused for an unregistered name can be made again.
 Acad::ErrorStatus SetXDataItems(AcDbObject& object, const ACHAR* application,
-                                std::vector<GroupValue> items);
+                                std::vector<GroupValue>& items);
 
 }  // namespace platform::db

@@ -6,6 +6,7 @@
 
 #include "platform/db/objects/DatabaseReactor.h"
 #include "platform/db/objects/UndoLog.h"
+#include "platform/db/objects/XDataApps.h"
 #include "plinth/tests/XdataTestDrawing.h"
 #include "plinth/xdata/AppXdata.h"
 
@@ -352,6 +353,13 @@ TEST_F(AppXdata, ItemsBuiltApartAreWrittenAsTheirChainWould) {
     EXPECT_EQ(
         ArxDbgAppXdata::setXdataItems(entity.object(), L"KEST_ITEMS", db.get(), items(L"three")),
         Acad::eNotOpenForWrite);
+    // An entity outside any drawing has the name registered in the one given.
+    AcDbLine loose(AcGePoint3d(0, 0, 0), AcGePoint3d(2, 2, 0));
+    ASSERT_FALSE(registered(L"KEST_LOOSE"));
+    EXPECT_EQ(ArxDbgAppXdata::setXdataItems(&loose, L"KEST_LOOSE", db.get(), items(L"four")),
+              Acad::eOk);
+    EXPECT_TRUE(registered(L"KEST_LOOSE"));
+    EXPECT_TRUE(platform::db::HasXData(loose, L"KEST_LOOSE"));
 }
 
 TEST_F(AppXdata, AdoptDropsTheStartAndNameGroups) {

@@ -105,13 +105,18 @@ TEST_F(ExtendedDataItems, GivenAsGroupsTheyFareAsTheirChain) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::vector<GroupValue> items = ItemsOf(c.chain);
+        std::vector<GroupValue> items = ItemsOf(c.chain);
         const ACHAR* name = c.chain->resval.rstring;
         AcDbEntityPointer first(byChain, AcDb::kForWrite);
         AcDbEntityPointer second(byItems, AcDb::kForWrite);
         EXPECT_EQ(platform::db::HoldsXDataItems(*second, name, items),
                   platform::db::HoldsXData(*first, c.chain));
-        EXPECT_EQ(platform::db::SetXDataItems(*second, name, items), first->setXData(c.chain));
+        const std::vector<GroupValue> given = items;
+        const Acad::ErrorStatus written = platform::db::SetXDataItems(*second, name, items);
+        EXPECT_EQ(written, first->setXData(c.chain));
+        if (written != Acad::eOk) {
+            EXPECT_EQ(items, given) << "refused, the items are kept";
+        }
         acutRelRb(c.chain);
         first.close();
         second.close();
@@ -123,8 +128,8 @@ TEST_F(ExtendedDataItems, GivenAsGroupsTheyFareAsTheirChain) {
     for (int i = 0; i < 65; ++i) tail = tail->rbnext = acutBuildList(1000, quarter.c_str(), 0);
     AcDbEntityPointer first(byChain, AcDb::kForWrite);
     AcDbEntityPointer second(byItems, AcDb::kForWrite);
-    EXPECT_EQ(platform::db::SetXDataItems(*second, L"APP_C", ItemsOf(chain)),
-              Acad::eXdataSizeExceeded);
+    std::vector<GroupValue> items = ItemsOf(chain);
+    EXPECT_EQ(platform::db::SetXDataItems(*second, L"APP_C", items), Acad::eXdataSizeExceeded);
     EXPECT_EQ(first->setXData(chain), Acad::eXdataSizeExceeded);
     acutRelRb(chain);
 }
@@ -132,13 +137,13 @@ TEST_F(ExtendedDataItems, GivenAsGroupsTheyFareAsTheirChain) {
 // What no chain can carry: a value of another kind than its code's.
 TEST_F(ExtendedDataItems, AValueOfAnotherKindThanItsCodeIsRefused) {
     const std::vector<platform::db::XDataApp> before = Held(byItems);
-    const std::vector<std::vector<GroupValue>> cases = {
+    std::vector<std::vector<GroupValue>> cases = {
         {{1070, std::wstring(L"1")}}, {{1000, 1.5}},
         {{1071, Adesk::Int16{1}}},    {{1040, AcGePoint3d(1, 2, 3)}},
         {{1002, std::monostate{}}},
     };
     AcDbEntityPointer entity(byItems, AcDb::kForWrite);
-    for (const std::vector<GroupValue>& items : cases) {
+    for (std::vector<GroupValue>& items : cases) {
         EXPECT_EQ(platform::db::SetXDataItems(*entity, L"APP_A", items), Acad::eInvalidInput);
         EXPECT_FALSE(platform::db::HoldsXDataItems(*entity, L"APP_C", items));
     }
@@ -149,8 +154,8 @@ TEST_F(ExtendedDataItems, AValueOfAnotherKindThanItsCodeIsRefused) {
 TEST_F(ExtendedDataItems, AnObjectOpenForReadIsRefused) {
     const std::vector<platform::db::XDataApp> before = Held(byItems);
     AcDbEntityPointer entity(byItems, AcDb::kForRead);
-    EXPECT_EQ(platform::db::SetXDataItems(*entity, L"APP_C", {{1070, Adesk::Int16{1}}}),
-              Acad::eNotOpenForWrite);
+    std::vector<GroupValue> items = {{1070, Adesk::Int16{1}}};
+    EXPECT_EQ(platform::db::SetXDataItems(*entity, L"APP_C", items), Acad::eNotOpenForWrite);
     EXPECT_TRUE(SameData(platform::db::XDataApps(*entity), before));
 }
 
