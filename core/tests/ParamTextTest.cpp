@@ -12,6 +12,7 @@
 #include "platform/base/strings/Utf8.h"
 #include "platform/testing/FileBytes.h"
 #include "platform/testing/TempFolder.h"
+#include "platform/xml/XmlText.h"
 
 namespace {
 
@@ -169,6 +170,30 @@ TEST(ParameterText, OnlyMapsWithXmlNamesAndCharactersCanBeWritten) {
     CoreMap control = map;
     SetDataToCoreMap(control, L"bell", L"a\x07");
     EXPECT_FALSE(CanWriteAsText(control));
+}
+
+// A key is taken exactly where it is an XML name: every ASCII character, and a few beyond, as
+// the first, a middle and the last of a key.
+TEST(ParameterText, AKeyIsTakenJustWhereItIsAnXmlName) {
+    std::vector<wchar_t> letters;
+    for (wchar_t c = 1; c < 0x80; ++c) letters.push_back(c);
+    for (const wchar_t c : {0xB7, 0xC0, 0xD7, 0x300, 0x37E, 0x416, 0x2040, 0xFFFE})
+        letters.push_back(c);
+    int taken = 0;
+    for (const wchar_t c : letters) {
+        for (const std::wstring& key :
+             {std::wstring(1, c), std::wstring(L"a") + c, std::wstring(L"a") + c + L"b",
+              std::wstring(1, c) + L"-x.1"}) {
+            CoreMap map;
+            SetDataToCoreMap(map, key.c_str(), 1);
+            const bool name = platform::xml::IsXmlName(key);
+            EXPECT_EQ(CanWriteAsText(map), name) << static_cast<int>(c);
+            CString text;
+            EXPECT_EQ(WriteAsText(map, text), name) << static_cast<int>(c);
+            taken += name ? 1 : 0;
+        }
+    }
+    EXPECT_GT(taken, 200);
 }
 
 // The store's one pass: the golden text for a map that can be written, nothing for one that

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/params/CoreMapAccess.h"
 #include "core/tests/PythonOracle.h"
@@ -9,6 +11,7 @@
 #include "platform/base/strings/Utf8.h"
 #include "platform/db/entities/Line.h"
 #include "platform/db/objects/ObjectPointer.h"
+#include "platform/db/objects/UndoLog.h"
 #include "platform/db/tables/RegAppTable.h"
 #include "platform/db/testing/DbTestSupport.h"
 #include "platform/ed/CommandLine.h"
@@ -178,6 +181,76 @@ TEST_F(ParamXData, DataOfAnOlderReleaseWithoutACountIsRefusedWithTheMessage) {
     EXPECT_FALSE(load(map));
     EXPECT_EQ(platform::ed::commandLineText(),
               L"\nОбнаружены объекты созданые в более ранней версии программы!");
+}
+
+// The stored data is, group for group, what the count and the pieces written one by one as
+// items give: at the pieces' edges, at the highest and lowest tags.
+TEST_F(ParamXData, TheCountAndPiecesLieAsTheirItemsWrittenOneByOne) {
+    const auto held = [&](const wchar_t* app) {
+        AcDbObjectPointer<AcDbEntity> entity(line, AcDb::kForRead);
+        resbuf* chain = entity->xData(app);
+        std::vector<std::pair<int, std::wstring>> groups;
+        for (const resbuf* node = chain; node != nullptr; node = node->rbnext)
+            groups.emplace_back(node->restype, node->restype == 1070
+                                                   ? std::to_wstring(node->resval.rint)
+                                                   : std::wstring(node->resval.rstring));
+        acutRelRb(chain);
+        return groups;
+    };
+    for (const int length : {25, 127, 128, 129, 255, 256, 257, 1000}) {
+        const CoreMap map = MapOfTextLength(length);
+        CString text;
+        MapToXMLStr(text, map);
+        const int count = length / 128 + 1;
+        for (const int tag : {kTag, 0, -32767, 32768 - count}) {
+            SCOPED_TRACE(std::to_string(length) + " from " + std::to_string(tag));
+            {
+                AcDbObjectPointer<AcDbEntity> entity(line, AcDb::kForWrite);
+                ASSERT_TRUE(StoreParamXData(entity.object(), kApp, tag, map));
+                ArxDbgAppXdata items(L"WL_BY_ITEMS", db.get());
+                items.setInteger(tag - 1, count);
+                for (int i = 0; i < count; ++i)
+                    items.setString(tag + i, text.Mid(i * kPieceLength, kPieceLength));
+                ASSERT_EQ(items.setXdata(entity.object()), Acad::eOk);
+            }
+            auto stored = held(kApp);
+            auto expected = held(L"WL_BY_ITEMS");
+            ASSERT_FALSE(stored.empty());
+            ASSERT_FALSE(expected.empty());
+            stored.front().second.clear();
+            expected.front().second.clear();
+            EXPECT_EQ(stored, expected);
+        }
+    }
+}
+
+// A store is one change: undone, the earlier record is back whole; redone, the later one.
+TEST_F(ParamXData, AStoreIsUndoneAndRedoneWhole) {
+    const CoreMap before = MapOfTextLength(300);
+    CoreMap after;
+    SetDataToCoreMap(after, L"name", L"ТК-2");
+    SetDataToCoreMap(after, L"depth", 1.25);
+    ASSERT_TRUE(store(before));
+    platform::db::UndoLog& undo = db->undoLog();
+    undo.beginGroup();
+    ASSERT_TRUE(store(after));
+    undo.endGroup();
+    const auto loaded = [&] {
+        CoreMap map;
+        EXPECT_TRUE(load(map));
+        CString text;
+        MapToXMLStr(text, map);
+        return text;
+    };
+    CString textBefore;
+    CString textAfter;
+    MapToXMLStr(textBefore, before);
+    MapToXMLStr(textAfter, after);
+    EXPECT_EQ(loaded(), textAfter);
+    ASSERT_EQ(undo.undo(), Acad::eOk);
+    EXPECT_EQ(loaded(), textBefore);
+    ASSERT_EQ(undo.redo(), Acad::eOk);
+    EXPECT_EQ(loaded(), textAfter);
 }
 
 TEST_F(ParamXData, ReadingRegistersNoApplicationAndFailsWithoutData) {

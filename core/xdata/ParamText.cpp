@@ -60,9 +60,24 @@ void AppendElement(std::wstring& text, const std::wstring& key, const CoreParam&
 // Room for a usual map's text at once: an element is mostly shorter.
 constexpr std::size_t kElementRoom = 96;
 
+// Keys are nearly always ASCII names: those are told here letter by letter; a key with any
+// other character goes to the whole rule.
+bool IsKeyName(std::wstring_view key) {
+    const auto start = [](wchar_t c) {
+        return (c >= L'a' && c <= L'z') || (c >= L'A' && c <= L'Z') || c == L'_' || c == L':';
+    };
+    const auto next = [&](wchar_t c) {
+        return start(c) || (c >= L'0' && c <= L'9') || c == L'-' || c == L'.';
+    };
+    if (key.empty() || !start(key.front())) return platform::xml::IsXmlName(key);
+    for (const wchar_t c : key.substr(1))
+        if (!next(c)) return platform::xml::IsXmlName(key);
+    return true;
+}
+
 // A number's or a point's text holds only characters XML allows.
 bool IsWritable(const CString& key, const CoreParam& value) {
-    return platform::xml::IsXmlName(key.str()) &&
+    return IsKeyName(key.str()) &&
            (value.GetType() != CoreParam::eStr ||
             platform::xml::FindDisallowedChar(value.GetStr().str()) == std::wstring::npos);
 }

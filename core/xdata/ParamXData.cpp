@@ -1,10 +1,15 @@
 #include "core/xdata/ParamXData.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "core/xdata/ParamText.h"
 #include "platform/ed/CommandLine.h"
 #include "plinth/xdata/AppXdata.h"
+#include "plinth/xdata/XdataValue.h"
 
 namespace kest::core::text {
 
@@ -21,17 +26,26 @@ bool StoreParamXData(AcDbEntity* entity, const CString& application, int tag, co
     if (entity == nullptr || application.IsEmpty() || !WriteAsText(map, text)) return false;
     const int count = PieceCount(text);
     if (tag - 1 < kFirstItemNumber || tag + count - 1 > kLastItemNumber) return false;
-    ArxDbgAppXdata xdata(application, entity->database());
-    xdata.setInteger(tag - 1, count);
-    // Each piece is copied once, into its item.
-    wchar_t piece[kPieceLength + 1];
+    // The items themselves, as a chain of the count and the pieces would read: each piece is
+    // copied once, into its item.
+    std::vector<platform::db::GroupValue> items;
+    items.reserve(2 * static_cast<std::size_t>(count) + 2);
+    const auto item = [&](int code, platform::db::Value value) {
+        items.push_back({code, std::move(value)});
+    };
+    item(AcDb::kDxfXdInteger16, xdataValue::toShort(tag - 1));
+    item(AcDb::kDxfXdInteger16, xdataValue::toShort(count));
+    const std::wstring_view whole = text.str();
     for (int i = 0; i < count; ++i) {
-        const std::size_t length =
-            text.str().copy(piece, kPieceLength, static_cast<std::size_t>(i) * kPieceLength);
-        piece[length] = L'\0';
-        xdata.setString(tag + i, piece);
+        std::wstring_view piece = whole.substr(
+            std::min(whole.size(), static_cast<std::size_t>(i) * kPieceLength), kPieceLength);
+        // A stored text ends at its first null.
+        piece = piece.substr(0, piece.find(L'\0'));
+        item(AcDb::kDxfXdInteger16, xdataValue::toShort(tag + i));
+        item(AcDb::kDxfXdAsciiString, std::wstring(piece));
     }
-    return xdata.setXdata(entity) == Acad::eOk;
+    return ArxDbgAppXdata::setXdataItems(entity, application, entity->database(),
+                                         std::move(items)) == Acad::eOk;
 }
 
 bool LoadParamXData(const AcDbEntity* entity, const CString& application, int tag, CoreMap& map) {

@@ -23,24 +23,40 @@ resbuf* copyRun(const resbuf* first, const resbuf* end) {
     return copy.orphanData();
 }
 
+void RegisterAppName(AcDbDatabase* database, const wchar_t* appName) {
+    if (database == nullptr || platform::db::IsAppRegistered(*database, appName)) return;
+    AcDbObjectPointer<AcDbRegAppTable> table;
+    if (platform::db::OpenTable(table, *database, AcDb::kForRead) != Acad::eOk ||
+        table->upgradeOpen() != Acad::eOk)
+        return;
+    auto record = std::make_unique<AcDbRegAppTableRecord>();
+    if (record->setName(appName) != Acad::eOk) return;
+    AcDbObjectId id;
+    platform::db::AddNewRecord(*table, std::move(record), id);
+}
+
+// The write asks the object's drawing for the name itself: only a write refused for want of
+// it has the name registered and is made again. An object outside a drawing cannot tell,
+// so the name is registered in `database` first.
+template <typename Write>
+Acad::ErrorStatus WriteRegistering(AcDbObject& object, AcDbDatabase* database,
+                                   const wchar_t* appName, Write write) {
+    if (object.database() == nullptr) {
+        RegisterAppName(database, appName);
+        return write();
+    }
+    const Acad::ErrorStatus status = write();
+    if (status != Acad::eRegappIdNotFound) return status;
+    RegisterAppName(object.database(), appName);
+    return write();
+}
+
 }  // namespace
 
 ArxDbgAppXdata::ArxDbgAppXdata(const wchar_t* appName, AcDbDatabase* database)
     : m_appNameNode(xdataValue::newString(1001, appName)), m_database(database) {}
 
 ArxDbgAppXdata::~ArxDbgAppXdata() { acutRelRb(m_appNameNode); }
-
-void ArxDbgAppXdata::registerAppName(AcDbDatabase* database) const {
-    if (database == nullptr || platform::db::IsAppRegistered(*database, getAppName())) return;
-    AcDbObjectPointer<AcDbRegAppTable> table;
-    if (platform::db::OpenTable(table, *database, AcDb::kForRead) != Acad::eOk ||
-        table->upgradeOpen() != Acad::eOk)
-        return;
-    auto record = std::make_unique<AcDbRegAppTableRecord>();
-    if (record->setName(getAppName()) != Acad::eOk) return;
-    AcDbObjectId id;
-    platform::db::AddNewRecord(*table, std::move(record), id);
-}
 
 bool ArxDbgAppXdata::isBeginList(const resbuf* node) {
     return node != nullptr && node->restype == 1002 && std::wcscmp(node->resval.rstring, L"{") == 0;
@@ -268,13 +284,23 @@ bool ArxDbgAppXdata::heldBy(const AcDbObject& object) const {
 Acad::ErrorStatus ArxDbgAppXdata::setXdata(AcDbObject* object) {
     // Writing what the object already holds would still take an undo copy of it and tell
     // every reactor of a change. An object open for read is refused as before.
-    const bool writable = object->isWriteEnabled();
-    if (writable && heldBy(*object)) return Acad::eOk;
-    if (writable) registerAppName(object->database() != nullptr ? object->database() : m_database);
+    if (!object->isWriteEnabled()) return Acad::eNotOpenForWrite;
+    if (heldBy(*object)) return Acad::eOk;
     m_appNameNode->rbnext = m_xdata.data();
-    const Acad::ErrorStatus status = object->setXData(m_appNameNode);
+    const Acad::ErrorStatus status = WriteRegistering(
+        *object, m_database, getAppName(), [&] { return object->setXData(m_appNameNode); });
     m_appNameNode->rbnext = nullptr;
     return status;
+}
+
+Acad::ErrorStatus ArxDbgAppXdata::setXdataItems(AcDbObject* object, const wchar_t* appName,
+                                                AcDbDatabase* database,
+                                                std::vector<platform::db::GroupValue> items) {
+    // As setXdata: held data is not written again, a read open is refused.
+    if (!object->isWriteEnabled()) return Acad::eNotOpenForWrite;
+    if (platform::db::HoldsXDataItems(*object, appName, items)) return Acad::eOk;
+    return WriteRegistering(*object, database, appName,
+                            [&] { return platform::db::SetXDataItems(*object, appName, items); });
 }
 
 void ArxDbgAppXdata::adoptResbufChain(resbuf* chain) {

@@ -2,6 +2,8 @@
 // The extended data of one application on one object, read and written item by item
 // under 16-bit tags.
 
+#include <vector>
+
 #include "platform/base/strings/CString.h"
 #include "platform/db/database/Database.h"
 #include "platform/db/objects/Object.h"
@@ -52,6 +54,11 @@ public:
     Acad::ErrorStatus setXdata(AcDbObject* object);
     // The object, open in any mode, holds this data: setXdata would change nothing.
     bool heldBy(const AcDbObject& object) const;
+    // setXdata of data built apart as the groups its nodes would read as: no chain is made.
+    // The name is registered in the object's drawing, else in `database`.
+    static Acad::ErrorStatus setXdataItems(AcDbObject* object, const wchar_t* appName,
+                                           AcDbDatabase* database,
+                                           std::vector<platform::db::GroupValue> items);
     void adoptResbufChain(resbuf* chain);
     resbuf* allocResbufChain() const;
 
@@ -70,7 +77,6 @@ private:
     // The value node to overwrite, appended for a missing item; null for an item of another
     // kind or a tag that cannot be stored.
     resbuf* slot(int tag, int group);
-    void registerAppName(AcDbDatabase* database) const;
 
     bool getGenericReal(int tag, double& value, int group) const;
     void setGenericReal(int tag, double value, int group);

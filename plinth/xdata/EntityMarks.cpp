@@ -1,9 +1,14 @@
 #include "plinth/xdata/EntityMarks.h"
 
 #include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/db/objects/ObjectPointer.h"
+#include "platform/db/objects/XDataApps.h"
 #include "plinth/xdata/AppXdata.h"
+#include "plinth/xdata/XdataValue.h"
 
 namespace utlXData {
 
@@ -12,29 +17,24 @@ namespace {
 constexpr int kMarkTag = 20001;
 constexpr int kHandleMarkExTag = 1005;
 
-// Writes the one item that `setItem` puts into a fresh list; the application's earlier data
-// on the object goes.
-template <class SetItem>
-bool writeMark(AcDbObject* object, const CString& appName, SetItem setItem) {
-    if (object == nullptr) return false;
-    ArxDbgAppXdata mark(appName, object->database());
-    setItem(mark);
-    return mark.setXdata(object) == Acad::eOk;
+using Items = std::vector<platform::db::GroupValue>;
+
+// Writes the mark's items in place of the application's earlier data on the object.
+bool writeMark(AcDbObject* object, const CString& appName, Items items) {
+    return object != nullptr && ArxDbgAppXdata::setXdataItems(object, appName, object->database(),
+                                                              std::move(items)) == Acad::eOk;
 }
 
-template <class SetItem>
-bool writeMark(const AcDbObjectId& id, const CString& appName, SetItem setItem) {
+bool writeMark(const AcDbObjectId& id, const CString& appName, Items items) {
     const AcDbObjectPointer<AcDbObject> object(id, AcDb::kForWrite);
-    return object.openStatus() == Acad::eOk && writeMark(object.object(), appName, setItem);
+    return object.openStatus() == Acad::eOk &&
+           writeMark(object.object(), appName, std::move(items));
 }
 
-// Whether the object's data of the application is, item for item, what `setItem` would write
-// into a fresh list. The application's name is left out: a write keeps the stored spelling.
-template <class SetItem>
-bool holdsMark(const AcDbObject& object, const CString& appName, SetItem setItem) {
-    ArxDbgAppXdata wanted(appName, nullptr);
-    setItem(wanted);
-    return wanted.heldBy(object);
+// Whether the object's data of the application is, item for item, the mark. The application's
+// name is left out: a write keeps the stored spelling.
+bool holdsMark(const AcDbObject& object, const CString& appName, const Items& items) {
+    return platform::db::HoldsXDataItems(object, appName, items);
 }
 
 // Reads the application's data without registering its name: a check never writes.
@@ -51,14 +51,28 @@ bool readMark(const AcDbObjectId& id, const CString& appName, GetItem getItem) {
     return object.openStatus() == Acad::eOk && readMark(object.object(), appName, getItem);
 }
 
-auto setString(const CString& value) {
-    return [&value](ArxDbgAppXdata& mark) { mark.setString(kMarkTag, value); };
+// A mark's one item, its tag and its value, as a list holding only it reads.
+template <typename Value>
+Items markItems(int tag, int code, Value value) {
+    Items items(2);
+    items[0].code = AcDb::kDxfXdInteger16;
+    items[0].value = xdataValue::toShort(tag);
+    items[1].code = code;
+    items[1].value = std::move(value);
+    return items;
 }
-auto setInteger(int value) {
-    return [value](ArxDbgAppXdata& mark) { mark.setInteger(kMarkTag, value); };
+
+Items stringMark(const CString& value) {
+    // A stored text ends at its first null.
+    return markItems(kMarkTag, AcDb::kDxfXdAsciiString, std::wstring(value.GetString()));
 }
-auto setHandle(int tag, const AcDbHandle& value) {
-    return [tag, &value](ArxDbgAppXdata& mark) { mark.setHandle(tag, value); };
+Items integerMark(int value) {
+    return markItems(kMarkTag, AcDb::kDxfXdInteger16, xdataValue::toShort(value));
+}
+Items handleMark(int tag, const AcDbHandle& value) {
+    ACHAR text[17] = {};
+    xdataValue::handleText(value, text);
+    return markItems(tag, AcDb::kDxfXdHandle, std::wstring(text));
 }
 
 // A getter that finds no value of its kind leaves the caller's value as it was.
@@ -75,46 +89,46 @@ auto getHandle(int tag, AcDbHandle& value) {
 }  // namespace
 
 bool markEntity(const AcDbObjectId& id, const CString& appName, const CString& value) {
-    return writeMark(id, appName, setString(value));
+    return writeMark(id, appName, stringMark(value));
 }
 bool markEntity(const AcDbObjectId& id, const CString& appName, int value) {
-    return writeMark(id, appName, setInteger(value));
+    return writeMark(id, appName, integerMark(value));
 }
 bool markEntity(const AcDbObjectId& id, const CString& appName, const AcDbHandle& value) {
-    return writeMark(id, appName, setHandle(kMarkTag, value));
+    return writeMark(id, appName, handleMark(kMarkTag, value));
 }
 bool markEntity(AcDbObject* object, const CString& appName, const CString& value) {
-    return writeMark(object, appName, setString(value));
+    return writeMark(object, appName, stringMark(value));
 }
 bool markEntity(AcDbObject* object, const CString& appName, int value) {
-    return writeMark(object, appName, setInteger(value));
+    return writeMark(object, appName, integerMark(value));
 }
 bool markEntity(AcDbObject* object, const CString& appName, const AcDbHandle& value) {
-    return writeMark(object, appName, setHandle(kMarkTag, value));
+    return writeMark(object, appName, handleMark(kMarkTag, value));
 }
 bool markEntityEx(const AcDbObjectId& id, const CString& appName, const AcDbHandle& value) {
-    return writeMark(id, appName, setHandle(kHandleMarkExTag, value));
+    return writeMark(id, appName, handleMark(kHandleMarkExTag, value));
 }
 bool markEntityEx(AcDbObject* object, const CString& appName, const AcDbHandle& value) {
-    return writeMark(object, appName, setHandle(kHandleMarkExTag, value));
+    return writeMark(object, appName, handleMark(kHandleMarkExTag, value));
 }
 
 bool holdsMark(const AcDbObjectId& id, const CString& appName, const AcDbHandle& value) {
     const AcDbObjectPointer<AcDbObject> object(id, AcDb::kForRead);
     return object.openStatus() == Acad::eOk &&
-           holdsMark(*object.object(), appName, setHandle(kMarkTag, value));
+           holdsMark(*object.object(), appName, handleMark(kMarkTag, value));
 }
 
 bool markEntity(const AcDbObjectId& id, std::span<const HandleMark> marks) {
     AcDbObjectPointer<AcDbObject> object(id, AcDb::kForRead);
     if (object.openStatus() != Acad::eOk) return false;
     const auto held = [&](const HandleMark& mark) {
-        return holdsMark(*object, mark.appName, setHandle(kMarkTag, mark.value));
+        return holdsMark(*object, mark.appName, handleMark(kMarkTag, mark.value));
     };
     if (std::all_of(marks.begin(), marks.end(), held)) return true;
     if (object->upgradeOpen() != Acad::eOk) return false;
     return std::all_of(marks.begin(), marks.end(), [&](const HandleMark& mark) {
-        return writeMark(object.object(), mark.appName, setHandle(kMarkTag, mark.value));
+        return writeMark(object.object(), mark.appName, handleMark(kMarkTag, mark.value));
     });
 }
 

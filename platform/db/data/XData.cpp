@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <string_view>
+#include <variant>
+#include <vector>
 
 #include "platform/base/strings/CString.h"
 #include "platform/base/strings/Utf8.h"
@@ -40,6 +42,52 @@ size_t ItemsAfter(const resbuf* name) {
     return count;
 }
 
+// The value is of the kind a result buffer of its code is read as.
+bool HasKindOfCode(const GroupValue& item) {
+    switch (platform::db::KindOfCode(item.code)) {
+        case ValueKind::kNone:
+            return std::holds_alternative<std::monostate>(item.value);
+        case ValueKind::kText:
+            return std::holds_alternative<std::wstring>(item.value);
+        case ValueKind::kReal:
+            return std::holds_alternative<double>(item.value);
+        case ValueKind::kPoint:
+            return std::holds_alternative<AcGePoint3d>(item.value);
+        case ValueKind::kInt16:
+            return std::holds_alternative<Adesk::Int16>(item.value);
+        case ValueKind::kInt32:
+            return std::holds_alternative<Adesk::Int32>(item.value);
+        case ValueKind::kInt64:
+            return std::holds_alternative<Adesk::Int64>(item.value);
+        case ValueKind::kObjectId:
+            return std::holds_alternative<AcDbObjectId>(item.value);
+        case ValueKind::kBinary:
+            return std::holds_alternative<platform::db::Bytes>(item.value);
+        case ValueKind::kUnknown:
+            break;
+    }
+    return false;
+}
+
+// One item of an application's data as the drawing format takes it; `depth` counts the
+// lists open before it.
+bool IsStorableItem(const GroupValue& item, int& depth) {
+    if (const auto* text = std::get_if<std::wstring>(&item.value)) {
+        if (text->size() > kMaxStringChars) return false;
+        if (item.code == AcDb::kDxfXdControlString) {
+            if (*text == L"{")
+                ++depth;
+            else if (*text == L"}" && depth > 0)
+                --depth;
+            else
+                return false;
+        }
+    }
+    if (const auto* bytes = std::get_if<platform::db::Bytes>(&item.value))
+        if (bytes->size() > kMaxChunkBytes) return false;
+    return true;
+}
+
 // Splits a chain into applications; eInvalidInput when it is not extended data.
 Acad::ErrorStatus ParseChain(const resbuf* chain, std::vector<XDataApp>& apps) {
     if (chain != nullptr && chain->restype == AcDb::kDxfXDataStart) chain = chain->rbnext;
@@ -54,20 +102,8 @@ Acad::ErrorStatus ParseChain(const resbuf* chain, std::vector<XDataApp>& apps) {
         }
         if (apps.empty() || !platform::db::IsXDataCode(node->restype)) return Acad::eInvalidInput;
         GroupValue item;
-        if (!platform::db::FromResBuf(*node, item)) return Acad::eInvalidInput;
-        if (const auto* text = std::get_if<std::wstring>(&item.value)) {
-            if (text->size() > kMaxStringChars) return Acad::eInvalidInput;
-            if (item.code == AcDb::kDxfXdControlString) {
-                if (*text == L"{")
-                    ++depth;
-                else if (*text == L"}" && depth > 0)
-                    --depth;
-                else
-                    return Acad::eInvalidInput;
-            }
-        }
-        if (const auto* bytes = std::get_if<platform::db::Bytes>(&item.value))
-            if (bytes->size() > kMaxChunkBytes) return Acad::eInvalidInput;
+        if (!platform::db::FromResBuf(*node, item) || !IsStorableItem(item, depth))
+            return Acad::eInvalidInput;
         apps.back().items.push_back(std::move(item));
     }
     return depth == 0 ? Acad::eOk : Acad::eInvalidInput;
@@ -168,6 +204,39 @@ bool SameItem(const GroupValue& held, const resbuf& node) {
     return platform::db::FromResBuf(node, given) && SameGroup(held, given);
 }
 
+AcDbDatabase* RegistryOf(const AcDbObject& object) {
+    return object.database() != nullptr ? object.database()
+                                        : acdbHostApplicationServices()->workingDatabase();
+}
+
+// What setXData does once its chain is read: every name registered, the size kept, each
+// application's data replaced, removed or appended in place.
+Acad::ErrorStatus WriteApps(AcDbObject& object, std::vector<XDataApp>& given) {
+    AcDbDatabase* registry = RegistryOf(object);
+    for (const XDataApp& app : given)
+        if (!IsRegistered(registry, app.name.c_str())) return Acad::eRegappIdNotFound;
+    std::vector<XDataApp>& held = platform::db::ObjectAccess::xdata(object);
+    // The bound settles nearly every write; only data near the limit is sized exactly.
+    if (MergedSize(held, given, TextBytes::kAtMost) > platform::db::kMaxXDataSize &&
+        MergedSize(held, given, TextBytes::kExact) > platform::db::kMaxXDataSize)
+        return Acad::eXdataSizeExceeded;
+    platform::db::XDataJournal& journal = platform::db::ObjectAccess::noteXDataChange(object);
+    // In place: the other applications' data is neither copied nor rebuilt.
+    for (XDataApp& app : given) {
+        const auto same = std::find_if(held.begin(), held.end(), [&](const XDataApp& a) {
+            return SameName(a.name, app.name.c_str());
+        });
+        if (app.items.empty()) {
+            if (same != held.end()) journal.erase(held, same);
+        } else if (same != held.end()) {
+            journal.replaceItems(held, same, std::move(app.items));
+        } else {
+            journal.append(held, std::move(app));
+        }
+    }
+    return Acad::eOk;
+}
+
 }  // namespace
 
 namespace platform::db {
@@ -206,10 +275,7 @@ bool HoldsXData(const AcDbObject& object, const resbuf* chain) {
         if (same == held.end()) {
             // Only the removal of data the object lacks changes nothing; a new object's
             // first write ends here, before any look-up.
-            AcDbDatabase* registry = object.database() != nullptr
-                                         ? object.database()
-                                         : acdbHostApplicationServices()->workingDatabase();
-            if (items || !IsRegistered(registry, name)) return false;
+            if (items || !IsRegistered(RegistryOf(object), name)) return false;
             continue;
         }
         std::size_t count = 0;
@@ -219,6 +285,34 @@ bool HoldsXData(const AcDbObject& object, const resbuf* chain) {
         if (count != same->items.size()) return false;
     }
     return true;
+}
+
+bool HoldsXDataItems(const AcDbObject& object, const ACHAR* application,
+                     const std::vector<GroupValue>& items) {
+    if (application == nullptr || *application == L'\0') return false;
+    const std::vector<XDataApp>& held = XDataApps(object);
+    const auto same = std::find_if(
+        held.begin(), held.end(), [&](const XDataApp& h) { return SameName(h.name, application); });
+    if (same == held.end()) return items.empty() && IsRegistered(RegistryOf(object), application);
+    return std::equal(same->items.begin(), same->items.end(), items.begin(), items.end(),
+                      SameGroup);
+}
+
+Acad::ErrorStatus SetXDataItems(AcDbObject& object, const ACHAR* application,
+                                std::vector<GroupValue>& items) {
+    if (!object.isWriteEnabled()) return Acad::eNotOpenForWrite;
+    if (application == nullptr || *application == L'\0') return Acad::eInvalidInput;
+    int depth = 0;
+    for (const GroupValue& item : items)
+        if (!IsXDataCode(item.code) || !HasKindOfCode(item) || !IsStorableItem(item, depth))
+            return Acad::eInvalidInput;
+    if (depth != 0) return Acad::eInvalidInput;
+    std::vector<XDataApp> given;
+    given.push_back({application, std::move(items)});
+    const Acad::ErrorStatus es = WriteApps(object, given);
+    // A refused write changed nothing: the caller has its items back.
+    if (es != Acad::eOk) items = std::move(given.front().items);
+    return es;
 }
 
 }  // namespace platform::db
@@ -248,29 +342,7 @@ Acad::ErrorStatus AcDbObject::setXData(const resbuf* xdata) {
     if (!isWriteEnabled()) return Acad::eNotOpenForWrite;
     std::vector<XDataApp> given;
     if (const Acad::ErrorStatus es = ParseChain(xdata, given); es != Acad::eOk) return es;
-    AcDbDatabase* registry =
-        database() != nullptr ? database() : acdbHostApplicationServices()->workingDatabase();
-    for (const XDataApp& app : given)
-        if (!IsRegistered(registry, app.name.c_str())) return Acad::eRegappIdNotFound;
-    // The bound settles nearly every write; only data near the limit is sized exactly.
-    if (MergedSize(m_xdata, given, TextBytes::kAtMost) > platform::db::kMaxXDataSize &&
-        MergedSize(m_xdata, given, TextBytes::kExact) > platform::db::kMaxXDataSize)
-        return Acad::eXdataSizeExceeded;
-    platform::db::XDataJournal& journal = platform::db::ObjectAccess::noteXDataChange(*this);
-    // In place: the other applications' data is neither copied nor rebuilt.
-    for (XDataApp& app : given) {
-        const auto same = std::find_if(m_xdata.begin(), m_xdata.end(), [&](const XDataApp& a) {
-            return SameName(a.name, app.name.c_str());
-        });
-        if (app.items.empty()) {
-            if (same != m_xdata.end()) journal.erase(m_xdata, same);
-        } else if (same != m_xdata.end()) {
-            journal.replaceItems(m_xdata, same, std::move(app.items));
-        } else {
-            journal.append(m_xdata, std::move(app));
-        }
-    }
-    return Acad::eOk;
+    return WriteApps(*this, given);
 }
 
 Acad::ErrorStatus AcDbObject::xDataTransformBy(const AcGeMatrix3d& matrix) {

@@ -18,4 +18,13 @@ bool HasXData(const AcDbObject& object, const ACHAR* application);
 // False for a chain setXData would refuse; it reads only, so the object may be open for read.
 bool HoldsXData(const AcDbObject& object, const resbuf* chain);
 
+// The two above for a chain of one application and its items, given as the groups the
+// chain's nodes read as: a store that builds its items need not build a chain for them.
+bool HoldsXDataItems(const AcDbObject& object, const ACHAR* application,
+                     const std::vector<GroupValue>& items);
+// setXData's checks, refusals and result. The items are moved in when written and left as
+// given when refused, so that a write refused for an unregistered name can be made again.
+Acad::ErrorStatus SetXDataItems(AcDbObject& object, const ACHAR* application,
+                                std::vector<GroupValue>& items);
+
 }  // namespace platform::db

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/db/objects/DatabaseReactor.h"
 #include "platform/db/objects/UndoLog.h"
+#include "platform/db/objects/XDataApps.h"
 #include "plinth/tests/XdataTestDrawing.h"
 #include "plinth/xdata/AppXdata.h"
 
@@ -286,6 +289,77 @@ TEST_F(AppXdata, ANameIsRegisteredAgainAfterItsRecordIsErasedOrItsDrawingDeleted
         EXPECT_TRUE(registered(L"KEST_APP"));
         EXPECT_EQ(held(), 4 + round);
     }
+}
+
+// Items built apart fare as the chain of the same items: a new name is registered, held data
+// is neither told nor kept for undo, a change is told once and undone, a read open refused.
+TEST_F(AppXdata, ItemsBuiltApartAreWrittenAsTheirChainWould) {
+    const auto items = [](const wchar_t* text) {
+        return std::vector<platform::db::GroupValue>{{1070, Adesk::Int16{1}},
+                                                     {1070, Adesk::Int16{1}},
+                                                     {1070, Adesk::Int16{2}},
+                                                     {1000, std::wstring(text)}};
+    };
+    const auto write = [&](const wchar_t* text) {
+        AcDbObjectPointer<AcDbLine> entity(line, AcDb::kForWrite);
+        return ArxDbgAppXdata::setXdataItems(entity.object(), L"KEST_ITEMS", db.get(), items(text));
+    };
+    const auto chain = [&] {
+        AcDbObjectPointer<AcDbLine> entity(line, AcDb::kForRead);
+        resbuf* data = entity->xData(L"KEST_ITEMS");
+        std::vector<int> codes = codesOf(data);
+        std::wstring text;
+        for (const resbuf* node = data; node != nullptr; node = node->rbnext)
+            if (node->restype == 1000) text = node->resval.rstring;
+        acutRelRb(data);
+        return std::make_pair(codes, text);
+    };
+    ASSERT_FALSE(registered(L"KEST_ITEMS"));
+    ASSERT_EQ(write(L"one"), Acad::eOk);
+    EXPECT_TRUE(registered(L"KEST_ITEMS"));
+    {
+        ArxDbgAppXdata data(L"KEST_ITEMS", db.get());
+        AcDbObjectPointer<AcDbLine> entity(line, AcDb::kForRead);
+        ASSERT_TRUE(data.getXdata(entity.object()));
+        int count = 0;
+        CString text;
+        EXPECT_TRUE(data.getInteger(1, count) && data.getString(2, text));
+        EXPECT_EQ(count, 1);
+        EXPECT_EQ(text, CString(L"one"));
+    }
+    EXPECT_EQ(chain(),
+              std::make_pair(std::vector<int>{1001, 1070, 1070, 1070, 1000}, std::wstring(L"one")));
+    ModifiedCount notices;
+    db->addReactor(&notices);
+    platform::db::UndoLog& undo = db->undoLog();
+    const size_t groups = undo.undoCount();
+    undo.beginGroup();
+    EXPECT_EQ(write(L"one"), Acad::eOk);
+    undo.endGroup();
+    EXPECT_EQ(notices.count, 0);
+    EXPECT_EQ(undo.undoCount(), groups);
+    undo.beginGroup();
+    EXPECT_EQ(write(L"two"), Acad::eOk);
+    undo.endGroup();
+    EXPECT_EQ(notices.count, 1);
+    EXPECT_EQ(undo.undoCount(), groups + 1);
+    EXPECT_EQ(chain().second, L"two");
+    db->removeReactor(&notices);
+    ASSERT_EQ(undo.undo(), Acad::eOk);
+    EXPECT_EQ(chain().second, L"one");
+    ASSERT_EQ(undo.redo(), Acad::eOk);
+    EXPECT_EQ(chain().second, L"two");
+    AcDbObjectPointer<AcDbLine> entity(line, AcDb::kForRead);
+    EXPECT_EQ(
+        ArxDbgAppXdata::setXdataItems(entity.object(), L"KEST_ITEMS", db.get(), items(L"three")),
+        Acad::eNotOpenForWrite);
+    // An entity outside any drawing has the name registered in the one given.
+    AcDbLine loose(AcGePoint3d(0, 0, 0), AcGePoint3d(2, 2, 0));
+    ASSERT_FALSE(registered(L"KEST_LOOSE"));
+    EXPECT_EQ(ArxDbgAppXdata::setXdataItems(&loose, L"KEST_LOOSE", db.get(), items(L"four")),
+              Acad::eOk);
+    EXPECT_TRUE(registered(L"KEST_LOOSE"));
+    EXPECT_TRUE(platform::db::HasXData(loose, L"KEST_LOOSE"));
 }
 
 TEST_F(AppXdata, AdoptDropsTheStartAndNameGroups) {
