@@ -104,7 +104,28 @@ size_t AlternativeEnd(std::wstring_view pattern, size_t start) {
 
 // A pattern without any of these is a name, matched letter by letter: the common case of a
 // selection, which tests every entity of the drawing.
-constexpr std::wstring_view kPatternCharacters = L"*?#@.`[~,";
+bool IsPatternCharacter(wchar_t c) {
+    switch (c) {
+        case L'*':
+        case L'?':
+        case L'#':
+        case L'@':
+        case L'.':
+        case L'`':
+        case L'[':
+        case L'~':
+        case L',':
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool IsName(std::wstring_view pattern) {
+    for (const wchar_t c : pattern)
+        if (IsPatternCharacter(c)) return false;
+    return true;
+}
 
 bool SameName(std::wstring_view text, std::wstring_view name) {
     if (text.size() != name.size()) return false;
@@ -116,8 +137,7 @@ bool SameName(std::wstring_view text, std::wstring_view name) {
 }  // namespace
 
 bool MatchesCadWildcard(std::wstring_view text, std::wstring_view pattern) {
-    if (pattern.find_first_of(kPatternCharacters) == std::wstring_view::npos)
-        return SameName(text, pattern);
+    if (IsName(pattern)) return SameName(text, pattern);
     for (size_t start = 0;; ++start) {
         const size_t end = AlternativeEnd(pattern, start);
         std::wstring_view alternative = pattern.substr(start, end - start);
