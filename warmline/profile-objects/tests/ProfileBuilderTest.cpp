@@ -671,8 +671,26 @@ TEST_F(PlotStores, WhatThePlotsStoreLeavesAsLaidAFullStoreFindsUnchanged) {
     }
 }
 
-// Every store after the plot lays each of those objects again: the frame rescaled, lowered
-// or moved, or the pipe under them moved, each object that follows the change is drawn anew.
+// Two records of a kind within the tolerance of one station: every store lays them again, the
+// first object at the station taking each record in turn, so the plot's store does too, and
+// a full store after it again finds nothing to change.
+TEST_F(PlotStores, RecordsSharingAStationAreLaidAgainByThePlotsStore) {
+    model.GetCharPoints().push_back(CharPoint(40.0000005, L"ХТ2"));
+    model.GetFixedSupports().push_back(model.GetFixedSupports().front());
+    model.GetFixedSupports().back().SetName(L"Н2");
+    auto* frame = static_cast<CProfObject*>(Build());
+    ASSERT_NE(frame, nullptr);
+    ExpectEveryRecordPlotted(frame);
+    const std::vector<AcDbObjectId> laid = Laid(frame);
+    const auto plotted = Filed(laid);
+    ASSERT_TRUE(Frames().UpdateObject(frame));
+    const auto stored = Filed(laid);
+    for (const auto& [handle, bytes] : plotted)
+        EXPECT_TRUE(stored.at(handle) == bytes) << utlXData::handleToStr(handle).GetString();
+}
+
+// Every store after the plot lays each of those objects again: the frame rescaled or moved,
+// or the pipe under them lowered, each object that follows the change is drawn anew.
 TEST_F(PlotStores, EveryStoreAfterThePlotLaysTheObjectsAgain) {
     const struct {
         const char* change;
