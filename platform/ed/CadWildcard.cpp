@@ -1,7 +1,6 @@
 #include "platform/ed/CadWildcard.h"
 
 #include <cwctype>
-#include <vector>
 
 #include "platform/base/strings/CString.h"
 
@@ -91,31 +90,63 @@ bool Matches(std::wstring_view text, std::wstring_view pattern) {
     return ok && Matches(text.substr(1), pattern.substr(used));
 }
 
-// The alternatives of the pattern, split at commas that no reverse quote escapes.
-std::vector<std::wstring_view> Alternatives(std::wstring_view pattern) {
-    std::vector<std::wstring_view> parts;
-    size_t start = 0;
-    for (size_t i = 0; i < pattern.size(); ++i) {
-        if (pattern[i] == L'`') {
+// Where the alternative starting at `start` ends: at the first comma that no reverse quote
+// escapes, or at the end of the pattern.
+size_t AlternativeEnd(std::wstring_view pattern, size_t start) {
+    for (size_t i = start; i < pattern.size(); ++i) {
+        if (pattern[i] == L'`')
             ++i;
-        } else if (pattern[i] == L',') {
-            parts.push_back(pattern.substr(start, i - start));
-            start = i + 1;
-        }
+        else if (pattern[i] == L',')
+            return i;
     }
-    parts.push_back(pattern.substr(start));
-    return parts;
+    return pattern.size();
+}
+
+// A pattern without any of these is a name, matched letter by letter: the common case of a
+// selection, which tests every entity of the drawing.
+bool IsPatternCharacter(wchar_t c) {
+    switch (c) {
+        case L'*':
+        case L'?':
+        case L'#':
+        case L'@':
+        case L'.':
+        case L'`':
+        case L'[':
+        case L'~':
+        case L',':
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool IsName(std::wstring_view pattern) {
+    for (const wchar_t c : pattern)
+        if (IsPatternCharacter(c)) return false;
+    return true;
+}
+
+bool SameName(std::wstring_view text, std::wstring_view name) {
+    if (text.size() != name.size()) return false;
+    for (size_t i = 0; i < text.size(); ++i)
+        if (text[i] != name[i] && !SameLetter(text[i], name[i])) return false;
+    return true;
 }
 
 }  // namespace
 
 bool MatchesCadWildcard(std::wstring_view text, std::wstring_view pattern) {
-    for (std::wstring_view alternative : Alternatives(pattern)) {
+    if (IsName(pattern)) return SameName(text, pattern);
+    for (size_t start = 0;; ++start) {
+        const size_t end = AlternativeEnd(pattern, start);
+        std::wstring_view alternative = pattern.substr(start, end - start);
         const bool negated = !alternative.empty() && alternative[0] == L'~';
         if (negated) alternative.remove_prefix(1);
         if (Matches(text, alternative) != negated) return true;
+        if (end == pattern.size()) return false;
+        start = end;
     }
-    return false;
 }
 
 }  // namespace platform::ed

@@ -2,6 +2,7 @@
 // present geometry, the dimension chain between the crossings and their neighbours, the depth
 // notes and the unfolded plan.
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <string_view>
@@ -112,32 +113,59 @@ void EraseDimensions(const std::vector<ChainDimension>& dimensions) {
     if (!ids.isEmpty()) cmnAcadDB::EraseEntitys(ids);
 }
 
+CJustLaidScope* g_justLaid = nullptr;
+
+// Whether two records stand at one station, or one at none: laying them again makes the
+// first object at the station take each record in turn, so they are never taken as laid.
+template <class Info>
+bool SharedStation(const std::vector<Info>& records) {
+    std::vector<double> stations;
+    stations.reserve(records.size());
+    for (const Info& record : records) {
+        if (std::isnan(record.GetProfPos().x)) return true;
+        stations.push_back(record.GetProfPos().x);
+    }
+    std::sort(stations.begin(), stations.end());
+    return std::adjacent_find(stations.begin(), stations.end(), [](double a, double b) {
+               return std::fabs(a - b) < kStationTolerance;
+           }) != stations.end();
+}
+
+// The kind's records go to the model; its objects are laid again unless just laid. Whether
+// they were laid again.
 template <class Collection, class Info>
-void Relay(Collection& collection, CKestObject* frame, std::vector<Info>& into) {
+bool Relay(Collection& collection, CKestObject* frame, std::vector<Info>& into, bool lay = true) {
     std::vector<Info> records;
     collection.GetProfileObjects(frame, &records, nullptr);
-    collection.UpdateProfileObjects(frame, records);
+    lay = lay || SharedStation(records);
+    if (lay) collection.UpdateProfileObjects(frame, records);
     into.insert(into.end(), records.begin(), records.end());
+    return lay;
 }
 
 void RelayObjects(CWLDraft& draft, CProfObject& frame, CPlanModel& model) {
+    const bool lay = !CJustLaidScope::Holds(frame);
     auto& traces = draft.GetProfTraceCollection();
     traces.GetProfileTraces(&frame, &model.GetSegments(), nullptr, false);
     // Each trace is stored again with its own segment: the replace operation maps stations
     // by their share of the traces' reach, which moves traces that do not span the profile.
-    for (const auto& trace : traces.GetProfileTraceList(&frame)) traces.UpdateObject(trace.get());
-    Relay(draft.GetProfCameraCollection(), &frame, model.GetCameras());
-    Relay(draft.GetProfIntersectCollection(), &frame, model.GetIntersects());
+    if (lay)
+        for (const auto& trace : traces.GetProfileTraceList(&frame))
+            traces.UpdateObject(trace.get());
+    auto& wells = draft.GetProfCameraCollection();
+    // A well's floor follows the connections, which are laid after the wells.
+    if (!Relay(wells, &frame, model.GetCameras(), lay)) wells.UpdateDepths(&frame);
+    Relay(draft.GetProfIntersectCollection(), &frame, model.GetIntersects(), lay);
     Relay(draft.GetProfConnectCollection(), &frame, model.GetConnects());
-    Relay(draft.GetProfCharPntCollection(), &frame, model.GetCharPoints());
+    Relay(draft.GetProfCharPntCollection(), &frame, model.GetCharPoints(), lay);
     std::vector<AbonentInfo> buildings;
     Relay(draft.GetProfAbonentCollection(), &frame, buildings);
     for (const AbonentInfo& building : buildings)
         (building.IsSource() ? model.GetSources() : model.GetAbonents()).push_back(building);
     Relay(draft.GetProfSupportCollection(), &frame, model.GetSLSupports());
-    Relay(draft.GetProfFixedSupportCollection(), &frame, model.GetFixedSupports());
+    Relay(draft.GetProfFixedSupportCollection(), &frame, model.GetFixedSupports(), lay);
     draft.GetProfCompensatorCollection().RelayProfileObjects(&frame, model.GetCompensators());
-    Relay(draft.GetProfPumpPlantCollection(), &frame, model.GetPumpPlants());
+    Relay(draft.GetProfPumpPlantCollection(), &frame, model.GetPumpPlants(), lay);
 }
 
 bool UpdateChain(CProfObject& frame, const AcDbObjectIdArray& dimensions,
@@ -188,6 +216,18 @@ bool RedrawLeaders(CProfObject& frame, const AcDbObjectIdArray& leaders) {
 }
 
 }  // namespace
+
+CJustLaidScope::CJustLaidScope(const CProfObject& frame) : m_frame(&frame), m_outer(g_justLaid) {
+    g_justLaid = this;
+}
+
+CJustLaidScope::~CJustLaidScope() { g_justLaid = m_outer; }
+
+bool CJustLaidScope::Holds(const CProfObject& frame) {
+    for (const CJustLaidScope* scope = g_justLaid; scope != nullptr; scope = scope->m_outer)
+        if (scope->m_frame == &frame) return true;
+    return false;
+}
 
 AcDbObjectIdArray ProfileDimensions(const CProfObject& frame) {
     return LinkedToFrame(frame, false).dimensions;

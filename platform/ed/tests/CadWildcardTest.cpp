@@ -41,6 +41,25 @@ const Case kCases[] = {
     {L"[A-C]*", L"Bx", true},
     {L"[A-C]*", L"Dx", false},
     {L"*_ПТ", L"Сеть_пт", true},
+    // Names without a pattern character: letter for letter, in either case, whole.
+    {L"", L"", true},
+    {L"", L"A", false},
+    {L"A", L"", false},
+    {L"PROFILE", L"Profile", true},
+    {L"PROFILE", L"PROFILF", false},
+    {L"DIMENSION", L"DIMENSIO", false},
+    {L"DIMENSIO", L"DIMENSION", false},
+    {L"ПРОФИЛЬ_Ж", L"профиль_ж", true},
+    {L"ПРОФИЛЬ", L"ПРОФИЛЯ", false},
+    {L"A-B]", L"a-b]", true},
+    // Empty alternatives and a lone negation.
+    {L"LINE,", L"", true},
+    {L",LINE", L"line", true},
+    {L",LINE", L"ARC", false},
+    {L"~", L"ARC", true},
+    {L"~", L"", false},
+    {L"ARC,~LINE", L"LINE", false},
+    {L"ARC,~LINE", L"arc", true},
 };
 
 TEST(CadWildcard, PatternsAgainstNames) {

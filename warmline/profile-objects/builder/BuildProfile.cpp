@@ -9,6 +9,7 @@
 #include "warmline/plan-model/PlanModel.h"
 #include "warmline/plan-traces/pattern/PlanSession.h"
 #include "warmline/profile-objects/builder/ProfilePlotting.h"
+#include "warmline/profile-objects/frame/ProfObjDriver.h"
 #include "warmline/profile-objects/frame/ProfObject.h"
 #include "warmline/profile-objects/notes/ProfBuilder.h"
 #include "warmline/profile-objects/strip/PlanStrip.h"
@@ -87,9 +88,13 @@ bool BuildProfile(CKestObject*& profile, CPlanModel& model) {
     PlotObjects(builder, model);
     // The frame's store brings everything on it up to date, the strip drawn from the pipes as
     // laid among it; the plot stands whatever it gives. Drawn before the store as well, the
-    // strip would only be erased and drawn again.
+    // strip would only be erased and drawn again. What was laid at the frame's geometry a
+    // moment ago is not laid again.
     const CStripWatch strip(frame->getObjectId().handle());
-    frames.UpdateObject(frame.get());
+    {
+        const CJustLaidScope laid(*frame);
+        frames.UpdateObject(frame.get());
+    }
     const bool drawn = strip.Drawn() ? *strip.Drawn() : BuildPlanStrip(profile, model);
     if (!drawn) acutPrintf(L"\nНе удалось нанести развернутый план!");
     return true;

@@ -54,6 +54,25 @@ private:
     bool DrawHorizonNote(CProfObject& frame);
 };
 
+// While it lives, a store of the frame takes what a plot has just laid on it at its present
+// geometry as laid: the traces, and the kinds whose placing reads only their record, the
+// frame, the options and the pipes (crossings, characteristic points, fixed supports, pump
+// stations, the wells but for their floors) are not laid again. The plot holds one over the
+// store that closes it; every other store lays everything again.
+class CJustLaidScope {
+public:
+    explicit CJustLaidScope(const CProfObject& frame);
+    ~CJustLaidScope();
+    CJustLaidScope(const CJustLaidScope&) = delete;
+    CJustLaidScope& operator=(const CJustLaidScope&) = delete;
+
+    static bool Holds(const CProfObject& frame);
+
+private:
+    const CProfObject* m_frame;
+    CJustLaidScope* m_outer;
+};
+
 // Erases the objects of every kind that lie on the frame, through their collections, its
 // unfolded plan and its dimensions.
 bool EraseObjectsOnProfile(CKestObject* frame);

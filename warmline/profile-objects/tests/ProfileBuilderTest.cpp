@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +15,8 @@
 #include "dezudi/templates/DezudiTmpl.h"
 #include "dezudi/templates/DwgSerialize.h"
 #include "options/records/HatchOptItem.h"
+#include "platform/base/strings/Utf8.h"
+#include "platform/db/filing/MemoryDwgFiler.h"
 #include "platform/db/objects/XDataApps.h"
 #include "platform/ed/CommandLine.h"
 #include "plinth/xdata/HandleText.h"
@@ -530,6 +535,223 @@ TEST_F(ProfileBuilder, AnErasedFrameLeavesNoneOfItsObjectsInTheSession) {
         ASSERT_EQ(draft->GetProfPLineTraceCollection().GetCount(), SlopedTraces(profile));
         ASSERT_TRUE(Frames().EraseObject(profile));
         EXPECT_EQ(held(), none) << "after plot " << plot;
+    }
+}
+
+// A plot of the kinds whose placing reads only their record, the frame, the options and the
+// pipes, with the templates of those drawn as blocks.
+class PlotStores : public ProfileBuilder {
+protected:
+    PlotStores() {
+        for (double station : {40.0, 210.0})
+            model.GetCharPoints().push_back(CharPoint(station, L"ХТ"));
+        wl::IntersectInfo crossing;
+        crossing.SetIntersectType(L"Газопровод");
+        crossing.SetName(L"Г1");
+        crossing.SetDiameter(219.0);
+        crossing.SetDiameterCase(325.0);
+        crossing.SetMinDistanceInLight(0.2);
+        crossing.SetProfPos(CPoint2d(120.0, 104.0));
+        model.GetIntersects().push_back(crossing);
+        for (double station : {80.0, 250.0}) {
+            wl::CameraInfo well;
+            well.SetName(L"ТК");
+            well.SetType(wl::CameraType::kCavity);
+            well.SetState(wl::CameraType::kProjected);
+            well.SetForma(wl::CameraType::kRect);
+            well.SetLength(3.0);
+            well.SetWidth(2.0);
+            well.SetRadius(1.0);
+            well.SetDepth(2.5);
+            well.SetProfPos(CPoint2d(station, 0.0));
+            model.GetCameras().push_back(well);
+        }
+        for (double station : {30.0, 170.0}) {
+            wl::FixedSupportInfo fixed;
+            fixed.SetName(L"Н");
+            fixed.SetProfPos(CPoint2d(station, 0.0));
+            model.GetFixedSupports().push_back(fixed);
+        }
+        wl::PumpPlantInfo plant;
+        plant.SetName(L"НС1");
+        plant.SetPodPress(30.0);
+        plant.SetObrPress(12.5);
+        plant.SetProfPos(CPoint2d(150.0, 0.0));
+        model.GetPumpPlants().push_back(plant);
+    }
+
+    // The entities of each object of those kinds on the frame, the traces' among them.
+    std::vector<AcDbObjectId> Laid(CKestObject* profile) {
+        std::vector<AcDbObjectId> ids;
+        const auto add = [&](const auto& objects) {
+            for (const auto& object : objects) {
+                ids.push_back(object->getObjectId());
+                const AcDbObjectIdArray more = object->getObjectIdArray();
+                ids.insert(ids.end(), more.begin(), more.end());
+            }
+        };
+        const auto of = [&](auto& collection) {
+            std::vector<typename std::remove_reference_t<decltype(collection)>::Pointer> objects;
+            collection.GetProfileObjects(profile, nullptr, &objects);
+            return objects;
+        };
+        add(Traces().GetProfileTraceList(profile));
+        add(of(draft->GetProfCharPntCollection()));
+        add(of(draft->GetProfIntersectCollection()));
+        add(of(draft->GetProfCameraCollection()));
+        add(of(draft->GetProfFixedSupportCollection()));
+        add(of(draft->GetProfPumpPlantCollection()));
+        return ids;
+    }
+
+    // Each object of the model plotted, one to a record.
+    void ExpectEveryRecordPlotted(CKestObject* profile) {
+        const auto count = [&](auto& collection) {
+            std::vector<typename std::remove_reference_t<decltype(collection)>::Pointer> objects;
+            collection.GetProfileObjects(profile, nullptr, &objects);
+            return objects.size();
+        };
+        EXPECT_EQ(count(draft->GetProfCharPntCollection()), model.GetCharPoints().size());
+        EXPECT_EQ(count(draft->GetProfIntersectCollection()), model.GetIntersects().size());
+        EXPECT_EQ(count(draft->GetProfCameraCollection()), model.GetCameras().size());
+        EXPECT_EQ(count(draft->GetProfFixedSupportCollection()), model.GetFixedSupports().size());
+        EXPECT_EQ(count(draft->GetProfPumpPlantCollection()), model.GetPumpPlants().size());
+    }
+
+    // The entity as a drawing file holds it; empty for one erased or not opened.
+    std::vector<unsigned char> Filed(const AcDbObjectId& id) {
+        AcDbObjectPointer<AcDbEntity> entity(id, AcDb::kForRead);
+        if (entity.openStatus() != Acad::eOk) return {};
+        platform::db::MemoryDwgFiler filer(AcDb::kFileFiler, db);
+        EXPECT_EQ(entity->dwgOutFields(&filer), Acad::eOk);
+        return filer.bytes();
+    }
+
+    std::map<AcDbHandle, std::vector<unsigned char>> Filed(const std::vector<AcDbObjectId>& ids) {
+        std::map<AcDbHandle, std::vector<unsigned char>> filed;
+        for (const AcDbObjectId& id : ids) filed[id.handle()] = Filed(id);
+        return filed;
+    }
+
+    static std::wstring Template(const wchar_t* name) {
+        return platform::Utf8ToWide(
+            (std::filesystem::path(KEST_PLAN_DATA) / "Шаблоны" / platform::WideToUtf8(name))
+                .string());
+    }
+
+    using Text = wltest::ScopedOption<CString>;
+    Text plantTemplate{L"prof-pump-plant", L"pump-plant-template-name",
+                       Template(L"Профиль насосная станция.dwg").c_str()};
+    Text plantBlock{L"prof-pump-plant", L"pump-plant-block-name", L"ВЛ_НАСОСНАЯ_СТАНЦИЯ_ПРОФИЛЬ"};
+    Text fixedTemplate{L"prof-fix-support-opt", L"template-name",
+                       Template(L"Профиль-опоры.dwg").c_str()};
+    Text fixedBlock{L"prof-fix-support-opt", L"block-name", L"WL_PROF_FIXED_SUPPORT"};
+    wltest::ScopedOption<bool> marking{L"prof-support-opt", L"show-support-marking", false};
+    wltest::ScopedOption<bool> wellName{L"prof-camera-opt", L"ordinate-text", true};
+    wltest::ScopedOption<bool> crossingNote{L"prof_intersect_opt", L"prof-intersect-mark-note-show",
+                                            true};
+};
+
+// The plot's closing store leaves those kinds as they were laid; a full store of the unchanged
+// frame, which lays each of them again, then finds every entity of theirs as it was, bit for
+// bit: the plot's store left out only work that would have changed nothing.
+TEST_F(PlotStores, WhatThePlotsStoreLeavesAsLaidAFullStoreFindsUnchanged) {
+    auto* frame = static_cast<CProfObject*>(Build());
+    ASSERT_NE(frame, nullptr);
+    ExpectEveryRecordPlotted(frame);
+    const std::vector<AcDbObjectId> laid = Laid(frame);
+    ASSERT_GT(laid.size(), 8u);
+    const auto plotted = Filed(laid);
+    ASSERT_TRUE(Frames().UpdateObject(frame));
+    EXPECT_EQ(Laid(frame), laid);
+    const auto stored = Filed(laid);
+    for (const auto& [handle, bytes] : plotted) {
+        EXPECT_FALSE(bytes.empty()) << utlXData::handleToStr(handle).GetString();
+        EXPECT_TRUE(stored.at(handle) == bytes) << utlXData::handleToStr(handle).GetString();
+    }
+}
+
+// Two records of a kind within the tolerance of one station: every store lays them again, the
+// first object at the station taking each record in turn, so the plot's store does too, and
+// a full store after it again finds nothing to change.
+TEST_F(PlotStores, RecordsSharingAStationAreLaidAgainByThePlotsStore) {
+    model.GetCharPoints().push_back(CharPoint(40.0000005, L"ХТ2"));
+    model.GetFixedSupports().push_back(model.GetFixedSupports().front());
+    model.GetFixedSupports().back().SetName(L"Н2");
+    auto* frame = static_cast<CProfObject*>(Build());
+    ASSERT_NE(frame, nullptr);
+    ExpectEveryRecordPlotted(frame);
+    const std::vector<AcDbObjectId> laid = Laid(frame);
+    const auto plotted = Filed(laid);
+    ASSERT_TRUE(Frames().UpdateObject(frame));
+    const auto stored = Filed(laid);
+    for (const auto& [handle, bytes] : plotted)
+        EXPECT_TRUE(stored.at(handle) == bytes) << utlXData::handleToStr(handle).GetString();
+}
+
+// Every store after the plot lays each of those objects again: the frame rescaled or moved,
+// or the pipe under them lowered, each object that follows the change is drawn anew.
+TEST_F(PlotStores, EveryStoreAfterThePlotLaysTheObjectsAgain) {
+    const struct {
+        const char* change;
+        std::function<void(CProfObject&)> apply;
+        bool onlyOnThePipe;
+    } cases[] = {
+        {"twice the horizontal scale",
+         [](CProfObject& frame) {
+             CProfInfo info = frame.GetProfView()->GetProfInfo();
+             info.SetHorScale(info.GetHorScale() * 2.0);
+             ASSERT_TRUE(frame.GetProfView()->Set(info, frame.GetProfView()->GetProfOpt()));
+         },
+         false},
+        {"the base point moved",
+         [](CProfObject& frame) {
+             CProfInfo info = frame.GetProfView()->GetProfInfo();
+             info.SetBasePoint(info.GetBasePoint() + AcGeVector2d(25.0, -10.0));
+             ASSERT_TRUE(frame.GetProfView()->Set(info, frame.GetProfView()->GetProfOpt()));
+         },
+         false},
+        {"the pipe half a metre lower",
+         [this](CProfObject& frame) {
+             for (const auto& trace : Traces().GetProfileTraceList(&frame)) {
+                 trace->GetSegment()->GetProfStart4M().y -= 0.5;
+                 trace->GetSegment()->GetProfEnd4M().y -= 0.5;
+                 ASSERT_TRUE(Traces().UpdateObjectDirect(trace.get()));
+             }
+         },
+         true},
+    };
+    for (const auto& c : cases) {
+        auto* frame = static_cast<CProfObject*>(Build());
+        ASSERT_NE(frame, nullptr) << c.change;
+        ExpectEveryRecordPlotted(frame);
+        c.apply(*frame);
+        const auto before = [&](const auto& collection) {
+            std::vector<typename std::remove_reference_t<decltype(collection)>::Pointer> objects;
+            collection.GetProfileObjects(frame, nullptr, &objects);
+            std::vector<std::pair<AcDbObjectId, std::vector<unsigned char>>> filed;
+            for (const auto& object : objects)
+                filed.emplace_back(object->getObjectId(), Filed(object->getObjectId()));
+            return filed;
+        };
+        const auto changed = [&](const auto& filed, const char* kind) {
+            for (const auto& [id, bytes] : filed)
+                EXPECT_FALSE(Filed(id) == bytes) << c.change << ": " << kind;
+        };
+        const auto fixed = before(draft->GetProfFixedSupportCollection());
+        const auto plants = before(draft->GetProfPumpPlantCollection());
+        const auto wells = before(draft->GetProfCameraCollection());
+        const auto points = before(draft->GetProfCharPntCollection());
+        const auto crossings = before(draft->GetProfIntersectCollection());
+        ASSERT_TRUE(Frames().UpdateObject(frame)) << c.change;
+        changed(fixed, "fixed support");
+        changed(plants, "pump station");
+        changed(wells, "well");
+        if (!c.onlyOnThePipe) {
+            changed(points, "characteristic point");
+            changed(crossings, "crossing");
+        }
+        ASSERT_TRUE(Frames().EraseObject(frame)) << c.change;
     }
 }
 
