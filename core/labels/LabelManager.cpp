@@ -5,7 +5,6 @@
 #include "platform/db/database/Database.h"
 #include "platform/db/objects/ObjectPointer.h"
 #include "platform/db/tables/BlockTable.h"
-#include "plinth/database/SpaceEntities.h"
 #include "plinth/xdata/AppXdata.h"
 
 namespace {
@@ -39,6 +38,16 @@ bool ReadLink(const AcDbObject* label, const CString& key, int defaultType, Labe
     info.SetAdditionalDataInt(integer);
     info.SetAdditionalDataPoint(point);
     return true;
+}
+
+// Model space takes the new label and leaves it open, so that its link is written in the
+// same open: no second open, undo copy or change notice for it.
+bool AppendOpen(AcDbEntity& label) {
+    AcDbDatabase* drawing = WorkingDrawing();
+    if (drawing == nullptr) return false;
+    AcDbObjectPointer<AcDbBlockTableRecord> space(drawing->modelSpaceId(), AcDb::kForWrite);
+    AcDbObjectId id;
+    return space.openStatus() == Acad::eOk && space->appendAcDbEntity(id, &label) == Acad::eOk;
 }
 
 }  // namespace
@@ -227,14 +236,9 @@ bool CLabelManager::StoreExisting(CKestObject* object, CoreMap& map, LabelInfo& 
 
 bool CLabelManager::StoreNew(CKestObject* object, CoreMap& map, LabelInfo& info) {
     AcDbEntity* created = CreateLabel(object, map);
-    if (created == nullptr) return false;
-    AcDbObjectId labelId;
-    if (cmnAcadDB::addToModelSpace(created, labelId, WorkingDrawing()) != Acad::eOk) {
-        delete created;
-        return false;
-    }
-    const AcDbEntityPointer label(labelId, AcDb::kForWrite);
-    if (label.openStatus() != Acad::eOk) return false;
+    // Deleted if model space does not take it, closed once it has.
+    AcDbEntityPointer label;
+    if (label.acquire(created) != Acad::eOk || !AppendOpen(*label)) return false;
     info.SetLableHandle(label->objectId().handle());
     // A label without its link would be nobody's label: it goes again.
     if (!UpdateLabelEntity(object, label, map) || !SetLableToXData(label, info, GetLableKey())) {
@@ -242,7 +246,7 @@ bool CLabelManager::StoreNew(CKestObject* object, CoreMap& map, LabelInfo& info)
         return false;
     }
     Append(info);
-    object->appendAdditionId(labelId);
+    object->appendAdditionId(label->objectId());
     return true;
 }
 

@@ -7,6 +7,8 @@
 #include "platform/base/strings/Utf8.h"
 #include "platform/db/entities/Line.h"
 #include "platform/db/entities/MText.h"
+#include "platform/db/objects/DatabaseReactor.h"
+#include "platform/db/objects/XDataApps.h"
 #include "platform/db/tables/RegAppTable.h"
 #include "plinth/xdata/HandleText.h"
 
@@ -138,6 +140,28 @@ TEST_F(Labels, ANewLabelThatCannotTakeItsLinkIsNotLeftBehind) {
     EXPECT_FALSE(driver.Update());
     EXPECT_EQ(notesInDrawing(), 0);
     EXPECT_EQ(labelsOf(driver), 0);
+}
+
+// A new label is made, linked and closed in one open: the drawing hears of it once, with its
+// link already on it.
+TEST_F(Labels, ANewLabelIsToldOnceWithItsLink) {
+    struct NoteNotices : AcDbDatabaseReactor {
+        int told = 0;
+        int linked = 0;
+        void objectModified(const AcDbDatabase*, const AcDbObject* object) override {
+            if (KestMaskTNote::cast(object) == nullptr) return;
+            ++told;
+            if (platform::db::HasXData(*object, L"TEST_PNT_NOTE")) ++linked;
+        }
+    } notices;
+    db->addReactor(&notices);
+    TestDriver driver(new TestNoteManager);
+    auto object = stored(driver);
+    db->removeReactor(&notices);
+    ASSERT_EQ(object->getObjectIdArray().length(), 1);
+    EXPECT_EQ(notices.told, 1);
+    EXPECT_EQ(notices.linked, 1);
+    EXPECT_EQ(notesInDrawing(), 1);
 }
 
 TEST_F(Labels, TheFirstRecordOfAnObjectCountsAndOnlyListedClassesAreScanned) {

@@ -10,6 +10,7 @@
 #include "warmline/options/OptionVariables.h"
 #include "warmline/plan-model/PlanModel.h"
 #include "warmline/profile-trace/strip/StripCollection.h"
+#include "warmline/profile-trace/strip/StripOptions.h"
 #include "warmline/session/WLDraft.h"
 
 namespace wl::profile {
@@ -45,7 +46,7 @@ CString ThermalUnitBlock(const CameraInfo& camera) {
         option = L"ThermalUnitBlockNameRound";
     else if (camera.GetForma() == CameraType::kRound)
         option = L"ThermalUnitBlockNameCircle";
-    return OptionValue<CString>(L"thermal-unit-opt", option);
+    return StripOption<CString>(L"thermal-unit-opt", option);
 }
 
 // A compensator laid up or down takes the stations of its two arms.
@@ -142,7 +143,7 @@ bool CPlanStripBuilder::BuildThermalUnits() const {
 }
 
 double CPlanStripBuilder::SupportTurn(const wchar_t* blockName, double station) const {
-    if (OptionValue<CString>(L"slsupport-opt", L"SLSupportWallBlockName") != blockName) return 0.0;
+    if (StripOption<CString>(L"slsupport-opt", L"SLSupportWallBlockName") != blockName) return 0.0;
     const auto& segments = model->GetSegments();
     const bool onSideZero = std::any_of(segments.begin(), segments.end(), [&](const auto& segment) {
         return Start(segment) <= station && station <= End(segment) &&

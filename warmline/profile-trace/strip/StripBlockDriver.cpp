@@ -7,10 +7,10 @@
 #include "platform/db/objects/ObjectPointer.h"
 #include "plinth/blocks/Blocks.h"
 #include "plinth/database/Erasing.h"
-#include "warmline/options/OptionVariables.h"
 #include "warmline/plan-traces/pattern/BlockDriver.h"
 #include "warmline/profile-trace/strip/StripDrawing.h"
 #include "warmline/profile-trace/strip/StripDrivers.h"
+#include "warmline/profile-trace/strip/StripOptions.h"
 
 namespace wl::profile {
 
@@ -42,7 +42,7 @@ bool ScaleChamber(AcDbBlockReference& reference, const CStripObject& object, con
         return false;
     const double scale = object.profScale;
     const bool round = object.BlockName() ==
-                       OptionValue<CString>(L"thermal-unit-opt", L"ThermalUnitBlockNameCircle");
+                       StripOption<CString>(L"thermal-unit-opt", L"ThermalUnitBlockNameCircle");
     const AcGeScale3d size = round ? AcGeScale3d(2.0 * radius * scale, 2.0 * radius * scale, 1.0)
                                    : AcGeScale3d(width * scale, length * scale, 1.0);
     return reference.setScaleFactors(size) == Acad::eOk;

@@ -6,6 +6,7 @@
 #include "warmline/options/OptionVariables.h"
 #include "warmline/plan-traces/pattern/PlanSession.h"
 #include "warmline/profile-trace/PlanStripKinds.h"
+#include "warmline/profile-trace/strip/StripOptions.h"
 
 namespace wl::profile {
 
@@ -28,7 +29,7 @@ std::map<std::wstring, AcDbObjectId>* g_styles = nullptr;
 // for the same two styles for every dimension, and a style that neither has would read the
 // template again each time, so what a look-up gave is kept while the build stands.
 bool StripStyle(const wchar_t* styleOption, AcDbObjectId& style) {
-    const CString& name = OptionValue<CString>(kStripOptions, styleOption);
+    const CString& name = StripOption<CString>(kStripOptions, styleOption);
     if (name.IsEmpty()) return false;
     const std::wstring key(name.GetString());
     if (g_styles != nullptr) {
@@ -57,7 +58,7 @@ bool DressStripDimension(AcDbDimension& dimension, const wchar_t* styleOption,
     dimension.setDatabaseDefaults(working);
     AcDbObjectId style;
     if (StripStyle(styleOption, style)) dimension.setDimensionStyle(style);
-    return OptionValue<CEntOptItem>(kStripOptions, entityOption).ApplyOptions(&dimension, working);
+    return StripOption<CEntOptItem>(kStripOptions, entityOption).ApplyOptions(&dimension, working);
 }
 
 }  // namespace wl::profile

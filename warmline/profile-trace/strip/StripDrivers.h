@@ -19,8 +19,8 @@ protected:
     CStripObject* Current() const { return dynamic_cast<CStripObject*>(GetObject()); }
 };
 
-// A kind whose Draw dresses its new entity with its options, before model space takes it, needs
-// no dressing after the store: no second open, undo copy or change notice for them.
+// A kind whose Draw dresses its new entity with its options needs no dressing after the store:
+// no further open, undo copy or change notice for them.
 class CStripDressedDriver : public CStripDriver {
 public:
     using CStripDriver::CStripDriver;
@@ -38,9 +38,10 @@ protected:
     bool SerializeGraphicLoad(AcDbEntity* entity, CoreMap& map) override;
 };
 
-class CStripBlockDriver : public CStripDriver {
+// Draw turns and dresses the inserted block, so the store after it needs no dressing either.
+class CStripBlockDriver : public CStripDressedDriver {
 public:
-    using CStripDriver::CStripDriver;
+    using CStripDressedDriver::CStripDressedDriver;
     // A block inserted but not turned or dressed is erased again.
     bool Draw() override;
 

@@ -3,8 +3,8 @@
 #include "core/params/CoreMapAccess.h"
 #include "options/records/MTextOptItem.h"
 #include "platform/ge/Matrix3d.h"
-#include "warmline/options/OptionVariables.h"
 #include "warmline/profile-trace/strip/StripObject.h"
+#include "warmline/profile-trace/strip/StripOptions.h"
 
 namespace wl::profile {
 
@@ -29,7 +29,7 @@ KestMaskTNote* CStripNoteManager::CreateNote(CKestObject* object, CoreMap& map) 
     if (strip == nullptr || !GetDataFromCoreMap(map, strip_keys::kNameKey, text)) return nullptr;
     KestMaskTNote* note = CreateDefaultNote(
         text, strip->GetInsertPosition(), kNoteScale,
-        OptionValue<CMTextOptItem>(kStripOptions, m_kind.textOptions), strip->cellHeight / 3.0);
+        StripOption<CMTextOptItem>(kStripOptions, m_kind.textOptions), strip->cellHeight / 3.0);
     if (note != nullptr) note->transformBy(AlongStrip(*note, *strip));
     return note;
 }
@@ -43,7 +43,7 @@ bool CStripNoteManager::UpdateNote(CKestObject* object, CoreMap& map, LabelInfo&
     if (m_kind.turnsText) note->setRotation(strip->dirX.angle());
     const AcGeMatrix3d turn = AlongStrip(*note, *strip);
     if (!UpdateDefaultNote(note, text, strip->GetInsertPosition(), kNoteScale,
-                           OptionValue<CMTextOptItem>(kStripOptions, m_kind.textOptions)))
+                           StripOption<CMTextOptItem>(kStripOptions, m_kind.textOptions)))
         return false;
     return note->transformBy(turn) == Acad::eOk;
 }

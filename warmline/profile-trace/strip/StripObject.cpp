@@ -8,8 +8,8 @@
 #include "model/network/HeatingMainType.h"
 #include "options/records/EntOptItem.h"
 #include "plinth/xdata/HandleText.h"
-#include "warmline/options/OptionVariables.h"
 #include "warmline/plan-traces/pattern/PlanSession.h"
+#include "warmline/profile-trace/strip/StripOptions.h"
 
 namespace wl::profile {
 
@@ -46,8 +46,15 @@ void WriteValue(CoreMap& map, const wchar_t* key, const AcGeVector2d& value) {
     SetDataToCoreMap(map, key, AcGePoint2d(value.x, value.y));
 }
 
+// Every object of a build names the same frame, so the last handle's text serves again.
 void WriteValue(CoreMap& map, const wchar_t* key, const AcDbHandle& value) {
-    SetDataToCoreMap(map, key, utlXData::handleToStr(value));
+    thread_local AcDbHandle last;
+    thread_local CString text = utlXData::handleToStr(last);
+    if (value != last) {
+        text = utlXData::handleToStr(value);
+        last = value;
+    }
+    SetDataToCoreMap(map, key, text);
 }
 
 // Every key of the rows with the member it names.
@@ -87,7 +94,11 @@ const std::array kFields{
     Field<&StripValues::typeKey>(kTypeKey),
 };
 
+// The rows name their keys by the same constants, so the address almost always answers; the
+// text answers for a key spelt elsewhere.
 const KeyField& FieldOf(const wchar_t* key) {
+    for (const KeyField& field : kFields)
+        if (field.key == key) return field;
     for (const KeyField& field : kFields)
         if (std::wcscmp(field.key, key) == 0) return field;
     throw std::out_of_range("a plan strip key without its member");
@@ -184,20 +195,20 @@ int CStripObject::GetDataType() const {
 CString CStripObject::BlockName() const {
     if (m_kind->stored.code == kCompensatorCode) return CompensatorStripBlock(typeKey, side);
     if (m_kind->blockOption != nullptr)
-        return OptionValue<CString>(m_kind->planGroup, m_kind->blockOption);
+        return StripOption<CString>(m_kind->planGroup, m_kind->blockOption);
     if (m_kind->templateOption != nullptr) return blockName;
     return CKestObject::BlockName();
 }
 
 CString CStripObject::GetTemplatePath() const {
     if (m_kind->templateOption == nullptr) return CKestObject::GetTemplatePath();
-    return plan::ProjectConfigFile(OptionValue<CString>(m_kind->planGroup, m_kind->templateOption));
+    return plan::ProjectConfigFile(StripOption<CString>(m_kind->planGroup, m_kind->templateOption));
 }
 
 const CEntOptItem& CStripObject::GetDefOptions() const {
     const wchar_t* option =
         m_kind->stored.code == kTraceCode ? TraceOptions(laying) : m_kind->entityOption;
-    return OptionValue<CEntOptItem>(kStripOptions, option);
+    return StripOption<CEntOptItem>(kStripOptions, option);
 }
 
 CString CompensatorStripBlock(int typeKey, int side) {
@@ -206,8 +217,8 @@ CString CompensatorStripBlock(int typeKey, int side) {
         L"PCompensatorLeftBlockName", L"PCompensatorUpBlockName", L"PCompensatorRightBlockName",
         L"PCompensatorDownBlockName"};
     if (typeKey == 0 && side >= 0 && side < static_cast<int>(kBySide.size()))
-        return OptionValue<CString>(kGroup, kBySide[side]);
-    if (typeKey == 1) return OptionValue<CString>(kGroup, L"SCompensatorBlockName");
+        return StripOption<CString>(kGroup, kBySide[side]);
+    if (typeKey == 1) return StripOption<CString>(kGroup, L"SCompensatorBlockName");
     return L"Error";
 }
 

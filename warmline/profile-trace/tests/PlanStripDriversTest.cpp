@@ -6,6 +6,9 @@
 #include <filesystem>
 #include <memory>
 #include <numbers>
+#include <string>
+#include <tuple>
+#include <vector>
 
 #include "notes/KestNotes/KestMaskTNote.h"
 #include "platform/db/entities/BlockReference.h"
@@ -228,6 +231,56 @@ TEST_F(PlanStripDrivers, ABlockThatCannotBeDressedIsErasedAgain) {
     EXPECT_NE(CommandLine().find(L"Не удалось создать слой"), std::wstring::npos);
     EXPECT_EQ(supports.GetCount(), 0u);
     EXPECT_EQ(EntitiesInModelSpace(), 0);
+}
+
+// A kind's options are dressed on as they stand when its object is drawn, once: an option
+// changed between two objects gives the second its new layer and colour, the first keeps its.
+TEST_F(PlanStripDrivers, EachObjectIsDressedWithItsKindsOptionsAsTheyStandWhenDrawn) {
+    const auto dressing = [](const wchar_t* layer, int color) {
+        const std::wstring text = std::wstring(L"<ent-layer>") + layer +
+                                  L"</ent-layer><ent-color>" + std::to_wstring(color) +
+                                  L"</ent-color>";
+        return pointtest::FromText<CEntOptItem>(text.c_str());
+    };
+    CProfPLineCPCollection points(cache);
+    CProfPLineCustomerCollection customers(cache);
+    CProfPLineDimCollection dimensions(cache);
+    const auto drawAll = [&](double station) {
+        std::vector<AcDbObjectId> ids;
+        const auto add = [&](auto& collection, const auto& object) {
+            ASSERT_TRUE(collection.CreateObject(object));
+            ids.push_back(object->getObjectId());
+        };
+        add(points, std::make_shared<CProfPLineCP>(AcGePoint2d(station, 0), AcGeVector2d(1, 0),
+                                                   kProfile, L"ВЛ_ХТ", L"ХТ-1", 15.0));
+        add(customers, std::make_shared<CProfPLineCustomer>(AcGePoint2d(station, 0),
+                                                            AcGeVector2d(1, 0), kProfile));
+        add(dimensions,
+            std::make_shared<CProfPLineDim>(AcGePoint2d(station, 0), AcGePoint2d(station + 25, 0),
+                                            kProfile, 0.002, 15.0));
+        return ids;
+    };
+    const auto dressedAs = [&](const wchar_t* layer, int color) {
+        const wltest::ScopedOption<CEntOptItem> point(L"prof-plan-line", L"charPoint-opt",
+                                                      dressing(layer, color));
+        const wltest::ScopedOption<CEntOptItem> customer(L"prof-plan-line", L"customer-opt",
+                                                         dressing(layer, color));
+        const wltest::ScopedOption<CEntOptItem> dimension(
+            L"prof-plan-line", L"plan-line-lineDim-entity-opt", dressing(layer, color));
+        return drawAll(color * 100.0);
+    };
+    const std::vector<AcDbObjectId> first = dressedAs(L"ВЛ_Р_ПЕРВЫЙ", 3);
+    const std::vector<AcDbObjectId> second = dressedAs(L"ВЛ_Р_ВТОРОЙ", 5);
+    for (const auto& [ids, layer, color] :
+         {std::tuple{first, L"ВЛ_Р_ПЕРВЫЙ", 3}, std::tuple{second, L"ВЛ_Р_ВТОРОЙ", 5}}) {
+        ASSERT_EQ(ids.size(), 3u);
+        for (const AcDbObjectId& id : ids) {
+            const auto entity = Read<AcDbEntity>(id);
+            ASSERT_EQ(entity.openStatus(), Acad::eOk);
+            EXPECT_EQ(std::wstring(entity->layer().kwszPtr()), layer);
+            EXPECT_EQ(entity->colorIndex(), color);
+        }
+    }
 }
 
 // A line or a dimension is dressed before model space takes it: options that cannot be

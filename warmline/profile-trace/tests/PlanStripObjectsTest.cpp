@@ -70,6 +70,24 @@ TEST(PlanStripObjects, EachPartWritesItsKeysAloneAndTheHandleAsHexText) {
     EXPECT_EQ(KeysOf(map), (std::vector<std::wstring>{L"BlockName", L"DirX", L"InsPt"}));
 }
 
+// Objects of several frames in turn, the null handle among them: each names its own frame.
+TEST(PlanStripObjects, EachObjectNamesItsOwnFrameWhateverTheObjectBeforeIt) {
+    const struct {
+        AcDbHandle frame;
+        const wchar_t* text;
+    } cases[] = {{kProfile, L"2A5"}, {AcDbHandle(0x1F), L"1F"}, {AcDbHandle(), L"0"},
+                 {kProfile, L"2A5"}, {kProfile, L"2A5"},        {AcDbHandle(0x10000), L"10000"}};
+    for (const auto& [frame, text] : cases) {
+        const CProfPLineDim dimension({0, 0}, {10, 0}, frame, 0.002, 15.0);
+        CoreMap map;
+        dimension.Data2Map(map, CKestObject::eXData);
+        EXPECT_EQ(map[L"Handle"].GetStr(), text);
+        CProfPLineDim read{AcDbObjectId()};
+        ASSERT_TRUE(read.Map2Data(map, CKestObject::eXData));
+        EXPECT_EQ(read.profile, frame);
+    }
+}
+
 TEST(PlanStripObjects, EveryKindReadsBackWhatItWrote) {
     const CProfPLineTurn turn({3, 4}, 0.5, {0, 1}, kProfile, 12.0);
     CProfPLineTurn read{AcDbObjectId()};
