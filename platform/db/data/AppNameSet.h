@@ -3,9 +3,11 @@
 // data: a test of every object a drawing changes against many names then hashes each of the
 // object's names once instead of comparing it with every name of the list.
 
+#include <bitset>
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "platform/db/data/FoldedNames.h"
@@ -28,6 +30,11 @@ public:
     std::uint64_t Held(const AcDbObject& object) const;
 
 private:
+    // A name's length and folded last letter, in which most names of other applications differ
+    // from every name of the set: those are passed over without hashing them.
+    static std::size_t Signature(std::wstring_view name);
+
+    std::bitset<64 * 64> m_signatures;
     std::unordered_map<std::wstring, std::uint64_t, FoldedHash, FoldedEqual> m_bits;
 };
 

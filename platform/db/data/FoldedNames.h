@@ -31,6 +31,8 @@ struct FoldedEqual {
     using is_transparent = void;
     bool operator()(std::wstring_view a, std::wstring_view b) const noexcept {
         if (a.size() != b.size()) return false;
+        // Nearly always written in the same letters: compared whole first.
+        if (a == b) return true;
         for (std::size_t i = 0; i < a.size(); ++i)
             if (a[i] != b[i] && FoldedChar(a[i]) != FoldedChar(b[i])) return false;
         return true;

@@ -20,7 +20,7 @@ const ACHAR* const kNames[] = {L"APP_A", L"app_b", L"App_a", L"ПРИЛ", L"APP"
 class AppNames : public dbtest::DrawingTest {
 protected:
     AppNames() {
-        for (const ACHAR* name : {L"APP_A", L"APP_B", L"ПРИЛ", L"OTHER"})
+        for (const ACHAR* name : {L"APP_A", L"APP_B", L"ПРИЛ", L"OTHER", L"APQ_A"})
             dbtest::Register(*db, name);
     }
 
@@ -62,7 +62,13 @@ TEST_F(AppNames, EachBitAnswersForItsNameThroughWritesUndoAndRedo) {
         std::uint64_t held;
     } steps[] = {
         {"no data", [] {}, 0},
-        {"another application's", [&] { Write(L"OTHER"); }, 0},
+        // The second as long as a name of the set and ending in the same letter.
+        {"other applications'",
+         [&] {
+             Write(L"OTHER");
+             Write(L"APQ_A");
+         },
+         0},
         {"a name in another case", [&] { Write(L"aPP_a"); }, a},
         {"a second, in a group",
          [&] {
