@@ -1,7 +1,9 @@
 #include "warmline/options/OptionVariables.h"
 
-#include <map>
+#include <functional>
 #include <stdexcept>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 
 #include "options/records/DeviceOpt.h"
@@ -32,7 +34,16 @@ OwnedVariable MakeOwned(std::size_t type, std::index_sequence<I...>) {
     return makers[type]();
 }
 
-using Key = std::pair<CString, CString>;
+// A group and key as the schema's tables spell them: the texts live as long as the program,
+// and a look-up hashes the caller's texts in place instead of copying them.
+using Key = std::pair<std::wstring_view, std::wstring_view>;
+
+struct KeyHash {
+    std::size_t operator()(const Key& key) const noexcept {
+        const std::hash<std::wstring_view> hash;
+        return hash(key.first) * 31 + hash(key.second);
+    }
+};
 
 class VariableStore {
 public:
@@ -79,8 +90,8 @@ private:
                    variable);
     }
 
-    std::map<Key, OwnedVariable> m_owned;
-    std::map<Key, OptionVariable> m_variables;
+    std::unordered_map<Key, OwnedVariable, KeyHash> m_owned;
+    std::unordered_map<Key, OptionVariable, KeyHash> m_variables;
 };
 
 VariableStore& Store() {

@@ -2,9 +2,11 @@
 // their collection knowing (copies, pasted or inserted entities, extended data written by
 // other means) are handed to the collection of their kind, and the ground mark at a point.
 
-#include <span>
+#include <cstdint>
+#include <iterator>
 #include <vector>
 
+#include "platform/db/data/AppNameSet.h"
 #include "platform/db/entities/BlockReference.h"
 #include "platform/db/entities/Circle.h"
 #include "platform/db/entities/Ellipse.h"
@@ -12,7 +14,6 @@
 #include "platform/db/entities/Point.h"
 #include "platform/db/entities/Polyline.h"
 #include "platform/db/entities/Text.h"
-#include "platform/db/objects/XDataApps.h"
 #include "warmline/options/OptionVariables.h"
 #include "warmline/session/WLDraft.h"
 #include "warmline/session/WLDraftImpl.h"
@@ -79,19 +80,33 @@ const Candidate kCandidates[] = {
     {&AcDbText::desc, &Pick<&CWLDraftImpl::TraceSectionReactor>, L"WL_TRACE_SEC"},
 };
 
-// The candidates in runs of one entity class each, in the table's order.
+// The candidates' applications, bit i standing for kCandidates[i].
+const platform::db::AppNameSet& CandidateApps() {
+    static const platform::db::AppNameSet apps = [] {
+        std::vector<const ACHAR*> names;
+        for (const Candidate& candidate : kCandidates) names.push_back(candidate.application);
+        return platform::db::AppNameSet(names);
+    }();
+    return apps;
+}
+
+// The candidates in runs of one entity class each, in the table's order, each run with the
+// bits of its candidates.
 struct ClassRun {
     const AcRxClass* entityClass;
-    std::span<const Candidate> candidates;
+    std::size_t first;
+    std::size_t count;
+    std::uint64_t bits;
 };
 
 std::vector<ClassRun> ClassRuns() {
     std::vector<ClassRun> runs;
-    const std::span<const Candidate> all(kCandidates);
+    const std::size_t size = std::size(kCandidates);
     std::size_t first = 0;
-    for (std::size_t i = 1; i <= all.size(); ++i) {
-        if (i < all.size() && all[i].entityClass == all[first].entityClass) continue;
-        runs.push_back({all[first].entityClass(), all.subspan(first, i - first)});
+    for (std::size_t i = 1; i <= size; ++i) {
+        if (i < size && kCandidates[i].entityClass == kCandidates[first].entityClass) continue;
+        const std::uint64_t bits = ((std::uint64_t{1} << (i - first)) - 1) << first;
+        runs.push_back({kCandidates[first].entityClass(), first, i - first, bits});
         first = i;
     }
     return runs;
@@ -100,22 +115,24 @@ std::vector<ClassRun> ClassRuns() {
 void Dispatch(CWLDraftImpl& draft, const AcDbObject* object, bool modified) {
     if (object == nullptr) return;
     const AcRxClass* objectClass = object->isA();
-    // No candidate takes an object without extended data, the most of a drawing's objects.
-    if (objectClass == nullptr || platform::db::XDataApps(*object).empty()) return;
-    // Every object of the drawing passes here, so each class is tested once for its run. Each
-    // class on its own, since an entity may be of several; within a class the first candidate
-    // that takes the entity ends the class. The data is read in place before any reactor's
-    // look-up, which only the candidates of the object's applications need.
+    if (objectClass == nullptr) return;
+    // Every object the drawing adds or changes passes here, and most carry no data of the
+    // candidates' applications: one walk of the object's data settles those.
+    const std::uint64_t held = CandidateApps().Held(*object);
+    if (held == 0) return;
+    // Each class on its own, since an entity may be of several; within a class the first
+    // candidate that takes the entity ends the class. A class is tested only when the object
+    // carries data of one of its candidates.
     static const std::vector<ClassRun> runs = ClassRuns();
     static const AcRxClass* const sectionLabel = AcDbText::desc();
     const AcDbObjectId id = object->objectId();
     for (const ClassRun& run : runs) {
-        if (!objectClass->isDerivedFrom(run.entityClass)) continue;
+        if ((held & run.bits) == 0 || !objectClass->isDerivedFrom(run.entityClass)) continue;
         // Section labels are taken up when changed, never when added.
         if (run.entityClass == sectionLabel && !modified) continue;
-        for (const Candidate& candidate : run.candidates) {
-            if (!platform::db::HasXData(*object, candidate.application)) continue;
-            CKestBaseReactorWL& reactor = candidate.reactor(draft);
+        for (std::size_t i = run.first; i < run.first + run.count; ++i) {
+            if ((held >> i & 1) == 0) continue;
+            CKestBaseReactorWL& reactor = kCandidates[i].reactor(draft);
             if (reactor.IsConnected(id)) continue;
             reactor.RecordRestored(id);
             break;

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "platform/base/strings/CString.h"
+#include "platform/db/data/FoldedNames.h"
 #include "platform/db/database/Database.h"
 #include "platform/db/objects/Stub.h"
 #include "platform/db/tables/RegAppTable.h"
@@ -12,34 +12,6 @@
 namespace platform::db {
 
 namespace {
-
-// Letter case folded as extended data folds application names; names are mostly ASCII.
-wchar_t Folded(wchar_t ch) {
-    if (ch >= 0x80) return KestToLower(ch);
-    return ch >= L'A' && ch <= L'Z' ? static_cast<wchar_t>(ch + 32) : ch;
-}
-
-struct FoldedHash {
-    using is_transparent = void;
-    std::size_t operator()(std::wstring_view name) const noexcept {
-        std::size_t hash = 14695981039346656037ULL;
-        for (const wchar_t ch : name) {
-            hash ^= static_cast<std::size_t>(Folded(ch));
-            hash *= 1099511628211ULL;
-        }
-        return hash;
-    }
-};
-
-struct FoldedEqual {
-    using is_transparent = void;
-    bool operator()(std::wstring_view a, std::wstring_view b) const noexcept {
-        if (a.size() != b.size()) return false;
-        for (std::size_t i = 0; i < a.size(); ++i)
-            if (a[i] != b[i] && Folded(a[i]) != Folded(b[i])) return false;
-        return true;
-    }
-};
 
 using Records = std::unordered_map<std::wstring, AcDbObjectId, FoldedHash, FoldedEqual>;
 

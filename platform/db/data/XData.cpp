@@ -3,8 +3,8 @@
 #include <variant>
 #include <vector>
 
-#include "platform/base/strings/CString.h"
 #include "platform/base/strings/Utf8.h"
+#include "platform/db/data/FoldedNames.h"
 #include "platform/db/data/RegisteredApps.h"
 #include "platform/db/database/Database.h"
 #include "platform/db/filing/imp/GroupValue.h"
@@ -27,7 +27,9 @@ constexpr size_t kMaxChunkBytes = 127;
 // application the object carries.
 bool SameName(const std::wstring& a, const ACHAR* b) {
     for (const wchar_t ca : a) {
-        if (*b == L'\0' || (ca != *b && KestToLower(ca) != KestToLower(*b))) return false;
+        if (*b == L'\0' ||
+            (ca != *b && platform::db::FoldedChar(ca) != platform::db::FoldedChar(*b)))
+            return false;
         ++b;
     }
     return *b == L'\0';

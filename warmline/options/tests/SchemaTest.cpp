@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <set>
+#include <stdexcept>
+#include <string>
+#include <utility>
 
 #include "options/records/DeviceOpt.h"
 #include "options/records/MTextOptItem.h"
 #include "options/records/PolyOptItem.h"
+#include "platform/base/strings/Utf8.h"
 #include "profile/view/ProfOpt.h"
 #include "warmline/options/OptionVariables.h"
+#include "warmline/options/schema/SchemaTables.h"
 #include "warmline/options/tests/OptionsTestSupport.h"
 
 namespace {
@@ -119,6 +125,36 @@ TEST_F(BuiltOptions, TheProfileRecordIsTheBoundOne) {
     for (int i = 0; i < 6; ++i) EXPECT_EQ(tags[i], expected[i]);
     EXPECT_EQ(record.xDataMark, L"KEST_WL");
     EXPECT_EQ(record.ordinateLineOpt.globalWidth, 0.01);
+}
+
+// Found by the texts alone, wherever the caller keeps them; a group and key are matched
+// exactly and as a pair.
+TEST(OptionVariables, EveryOptionIsFoundByItsGroupAndKeyTexts) {
+    std::size_t rows = 0;
+    for (const wl::schema::OptionGroup& group : wl::schema::AllGroups()) {
+        const std::wstring groupText(group.key);
+        for (const wl::schema::OptionRow& row : group.rows) {
+            const std::wstring keyText(row.key);
+            const wl::OptionVariable variable =
+                wl::FindOptionVariable(groupText.c_str(), keyText.c_str());
+            EXPECT_EQ(variable, wl::FindOptionVariable(group.key, row.key));
+            EXPECT_EQ(variable.index(), static_cast<std::size_t>(row.type))
+                << platform::WideToUtf8(groupText + L"/" + keyText);
+            ++rows;
+        }
+    }
+    EXPECT_EQ(rows, 501u);
+    for (const auto& [group, key] :
+         std::initializer_list<std::pair<const wchar_t*, const wchar_t*>>{
+             {L"PROJECT-OPT", L"StampPath"},
+             {L"project-opt", L"stamppath"},
+             {L"project-op", L"tStampPath"},
+             {L"project-optStampPath", L""},
+             {L"", L"project-optStampPath"},
+             {L"db-opt", L"StampPath"}}) {
+        EXPECT_THROW(wl::FindOptionVariable(group, key), std::out_of_range)
+            << platform::WideToUtf8(std::wstring(group) + L"/" + key);
+    }
 }
 
 TEST(OptionVariables, UnknownOptionsAndWrongTypesThrow) {

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/base/strings/Utf8.h"
 #include "platform/db/entities/BlockReference.h"
 #include "platform/db/entities/Circle.h"
 #include "platform/db/entities/Ellipse.h"
@@ -9,7 +14,9 @@
 #include "platform/db/entities/Polyline.h"
 #include "platform/db/entities/Text.h"
 #include "platform/db/objects/ObjectPointer.h"
+#include "platform/db/objects/UndoLog.h"
 #include "warmline/options/OptionVariables.h"
+#include "warmline/session/WLDraftImpl.h"
 #include "warmline/session/tests/DraftTestSupport.h"
 
 namespace {
@@ -151,6 +158,183 @@ TEST_F(Dispatch, DataWrittenLaterOnAnEntityIsTakenUp) {
     ASSERT_EQ(ids.length(), 1);
     EXPECT_EQ(ids[0], line);
     EXPECT_TRUE(draft->GetSchNetCollection().IsConnected(line));
+}
+
+// The kinds the session hands unwatched entities to, each by its entity class and its
+// application's name as the kind writes it.
+enum class Shape { kLine, kPolyline, kInsert, kEllipse, kCircle, kPoint, kText };
+
+using KindOf = wl::CKestBaseReactorWL& (*)(wl::CWLDraftImpl&);
+
+template <auto Member>
+wl::CKestBaseReactorWL& Kind(wl::CWLDraftImpl& draft) {
+    return draft.*Member;
+}
+
+struct KindRow {
+    Shape shape;
+    const wchar_t* application;
+    KindOf kind;
+};
+
+using Impl = wl::CWLDraftImpl;
+const KindRow kKinds[] = {
+    {Shape::kLine, L"WL_TRACE", &Kind<&Impl::TraceCollection>},
+    {Shape::kLine, L"WL_SCH_NET", &Kind<&Impl::SchNetCollection>},
+    {Shape::kPolyline, L"WL_DRAINAGE", &Kind<&Impl::DrainageCollection>},
+    {Shape::kPolyline, L"WL_CANAL", &Kind<&Impl::CanalCollection>},
+    {Shape::kPolyline, L"WL_ProfCharPnt", &Kind<&Impl::ProfCharPntCollection>},
+    {Shape::kPolyline, L"WL_ProfHouse", &Kind<&Impl::ProfAbonentCollection>},
+    {Shape::kPolyline, L"WL_ProfWell", &Kind<&Impl::ProfCameraCollection>},
+    {Shape::kPolyline, L"WL_ProfTrace", &Kind<&Impl::ProfTraceCollection>},
+    {Shape::kPolyline, L"WL_ProfJack", &Kind<&Impl::ProfCompensatorCollection>},
+    {Shape::kPolyline, L"WL_SCH_FIX_SUP", &Kind<&Impl::SchFixSupCollection>},
+    {Shape::kPolyline, L"WL_TRACE_CUT", &Kind<&Impl::TraceCutCollection>},
+    {Shape::kInsert, L"WL_FIXEDSUPPORT", &Kind<&Impl::FixedSupportCollection>},
+    {Shape::kInsert, L"WL_INTERSECTION", &Kind<&Impl::IntersectCollection>},
+    {Shape::kInsert, L"WL_CPNT", &Kind<&Impl::CharPointCollection>},
+    {Shape::kInsert, L"WL_MARK", &Kind<&Impl::MarkPointCollection>},
+    {Shape::kInsert, L"WL_PCOMPENSATOR", &Kind<&Impl::CompensatorCollection>},
+    {Shape::kInsert, L"WL_PUMP_PLANT", &Kind<&Impl::PumpPlantCollection>},
+    {Shape::kInsert, L"WL_OVERFALL", &Kind<&Impl::OverfallCollection>},
+    {Shape::kInsert, L"WL_SLSUPPORT", &Kind<&Impl::SLSupportCollection>},
+    {Shape::kInsert, L"WL_ConsumerPoint", &Kind<&Impl::ConsumerPointCollection>},
+    {Shape::kInsert, L"WL_SourcePoint", &Kind<&Impl::SourcePointCollection>},
+    {Shape::kInsert, L"WL_THERMAL_UNIT", &Kind<&Impl::CameraCollection>},
+    {Shape::kInsert, L"WL_PROFILE_PUMPPLANT", &Kind<&Impl::ProfPumpPlantCollection>},
+    {Shape::kInsert, L"WL_PROF_SUPPORT", &Kind<&Impl::ProfSupportCollection>},
+    {Shape::kInsert, L"WL_PROF_FIXED_SUPPORT", &Kind<&Impl::ProfFixedSupportCollection>},
+    {Shape::kInsert, L"WL_PROFJACK", &Kind<&Impl::ProfCompensatorCollection>},
+    {Shape::kInsert, L"WL_SCH_COMPENSATOR", &Kind<&Impl::SchCompensatorCollection>},
+    {Shape::kInsert, L"WL_SCH_THERMAL_UNIT", &Kind<&Impl::SchTUnitCollection>},
+    {Shape::kInsert, L"WL_ProfValve", &Kind<&Impl::ProfValveCollection>},
+    {Shape::kEllipse, L"WL_PROFILE_INTERSECTION", &Kind<&Impl::ProfIntersectCollection>},
+    {Shape::kEllipse, L"WL_PROFILE_CONNECTION", &Kind<&Impl::ProfConnectCollection>},
+    {Shape::kCircle, L"WL_SCH_CHAR_POINT", &Kind<&Impl::SchCharPointCollection>},
+    {Shape::kPoint, L"WL_SCH_OVERFALL", &Kind<&Impl::SchOverfallCollection>},
+    {Shape::kPoint, L"WL_SCH_SCOMPENSATOR", &Kind<&Impl::SchSCompensatorCollection>},
+    {Shape::kText, L"WL_TRACE_SEC", &Kind<&Impl::TraceSectionReactor>},
+};
+
+// The name with its ASCII letters in one case.
+std::wstring InCase(const wchar_t* name, bool upper) {
+    std::wstring text(name);
+    for (wchar_t& ch : text) {
+        if (upper && ch >= L'a' && ch <= L'z') ch = static_cast<wchar_t>(ch - 32);
+        if (!upper && ch >= L'A' && ch <= L'Z') ch = static_cast<wchar_t>(ch + 32);
+    }
+    return text;
+}
+
+class DispatchOfKinds : public Dispatch {
+protected:
+    AcDbEntity* Make(Shape shape) {
+        switch (shape) {
+            case Shape::kLine:
+                return new AcDbLine(AcGePoint3d(), AcGePoint3d(1, 0, 0));
+            case Shape::kPolyline:
+                return Polyline();
+            case Shape::kInsert:
+                return Insert();
+            case Shape::kEllipse:
+                return new AcDbEllipse(AcGePoint3d(), AcGeVector3d::kZAxis, AcGeVector3d(2, 0, 0),
+                                       0.5);
+            case Shape::kCircle:
+                return new AcDbCircle(AcGePoint3d(), AcGeVector3d::kZAxis, 1.0);
+            case Shape::kPoint:
+                return new AcDbPoint(AcGePoint3d());
+            case Shape::kText:
+                break;
+        }
+        return new AcDbText(AcGePoint3d(), L"1");
+    }
+
+    // The one kind's count and the session's both grew by one since the last call.
+    void ExpectHeardOnceBy(wl::CKestBaseReactorWL& kind) {
+        EXPECT_EQ(kind.GetChangesCount(), ++kindChanges[&kind]) << kind.GetClassName();
+        EXPECT_EQ(draft->GetChangesCount(), ++total) << kind.GetClassName();
+    }
+    void ExpectHeardByNone() { EXPECT_EQ(draft->GetChangesCount(), total); }
+
+    std::map<const wl::CKestBaseReactorWL*, int> kindChanges;
+    int total = 0;
+};
+
+// Names are the same whatever their letters' case: each form reaches the kind, as added with
+// the data and as data written later on an entity of the drawing.
+TEST_F(DispatchOfKinds, EveryKindTakesAnEntityOfItsClassWithItsDataInAnyCase) {
+    for (const KindRow& row : kKinds) {
+        wl::CKestBaseReactorWL& kind = row.kind(draft->GetImpl());
+        for (const std::wstring& name :
+             {std::wstring(row.application), InCase(row.application, true),
+              InCase(row.application, false)}) {
+            SCOPED_TRACE(platform::WideToUtf8(name));
+            // Section labels are taken up when changed, never when added.
+            if (row.shape != Shape::kText) {
+                Appended(Make(row.shape), {name.c_str()});
+                ExpectHeardOnceBy(kind);
+            }
+            const AcDbObjectId bare = Appended(Make(row.shape), {});
+            ExpectHeardByNone();
+            WriteData(bare, name.c_str());
+            ExpectHeardOnceBy(kind);
+        }
+    }
+}
+
+// A name that holds, starts or ends a kind's name, or has one letter of another alphabet
+// that looks the same, is another application's.
+TEST_F(DispatchOfKinds, DataOfOtherApplicationsOnlyReachesNoKind) {
+    const AcDbObjectId insert =
+        Appended(Insert(), {L"WL_CPNTX", L"WL_CPN", L"XWL_CPNT", L"WL_\x0421PNT", L"KEST_WL"});
+    ExpectHeardByNone();
+    WriteData(insert, L"WL_TRACE");
+    ExpectHeardByNone();
+    WriteData(insert, L"wl_cpnt");
+    ExpectHeardOnceBy(draft->GetImpl().CharPointCollection);
+}
+
+// What is heard follows the data an undo or a redo leaves; an erased entity is still heard by
+// its kind, which takes nothing of it when applied.
+TEST_F(DispatchOfKinds, UndoAndRedoAreHeardAsTheDataTheyLeave) {
+    auto& traces = draft->GetImpl().TraceCollection;
+    const AcDbObjectId line =
+        Appended(new AcDbLine(AcGePoint3d(), AcGePoint3d(1, 0, 0)), {L"KEST_WL"});
+    ExpectHeardByNone();
+    const auto erase = [&](const AcDbObjectId& id) {
+        AcDbObjectPointer<AcDbEntity> entity(id, AcDb::kForWrite);
+        ASSERT_EQ(entity->erase(), Acad::eOk);
+    };
+    const auto applied = [&] {
+        draft->Apply(L"");
+        EXPECT_EQ(draft->GetChangesCount(), 0);
+        kindChanges.clear();
+        total = 0;
+    };
+
+    db->undoLog().beginGroup();
+    WriteData(line, L"Wl_Trace");
+    erase(line);
+    db->undoLog().endGroup();
+    ExpectHeardOnceBy(traces);
+    applied();
+    EXPECT_EQ(traces.GetCount(), 0u);
+    EXPECT_FALSE(traces.IsConnected(line));
+
+    ASSERT_EQ(db->undoLog().undo(), Acad::eOk);  // back, without the trace's data
+    ExpectHeardByNone();
+    ASSERT_EQ(db->undoLog().redo(), Acad::eOk);  // erased again, with it
+    ExpectHeardOnceBy(traces);
+    applied();
+
+    const AcDbObjectId insert = Appended(Insert(), {L"wl_ProfValve"});
+    ExpectHeardOnceBy(draft->GetImpl().ProfValveCollection);
+    db->undoLog().beginGroup();
+    erase(insert);
+    db->undoLog().endGroup();
+    applied();
+    ASSERT_EQ(db->undoLog().undo(), Acad::eOk);  // back with its data
+    ExpectHeardOnceBy(draft->GetImpl().ProfValveCollection);
 }
 
 // A profile crossing its collection watches is its entity reactor's: modified, it is
