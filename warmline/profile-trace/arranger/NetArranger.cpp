@@ -1,9 +1,9 @@
 #include "warmline/profile-trace/arranger/NetArranger.h"
 
-#include <algorithm>
 #include <cmath>
 #include <iterator>
 #include <set>
+#include <utility>
 
 #include "platform/base/interaction/MessageBox.h"
 #include "plinth/geometry2d/Polyline2d.h"
@@ -12,6 +12,7 @@
 #include "warmline/plan-model/PlanModel.h"
 #include "warmline/profile-trace/arranger/DepthMap.h"
 #include "warmline/profile-trace/arranger/RouteEditor.h"
+#include "warmline/profile-trace/arranger/SegmentFinder.h"
 
 namespace wl::profile {
 
@@ -23,15 +24,6 @@ constexpr const wchar_t* kLayout = L"pipe-layout";
 template <class T>
 void Append(std::vector<T>& to, const std::vector<T>& from) {
     to.insert(to.end(), from.begin(), from.end());
-}
-
-// The first segment whose profile stations, in either order, enclose the station.
-CHeatMainSegment* SegmentAt(std::vector<CHeatMainSegment>& segments, double station) {
-    for (CHeatMainSegment& segment : segments) {
-        const double from = segment.GetProfStart().x, to = segment.GetProfEnd().x;
-        if (std::min(from, to) <= station && station <= std::max(from, to)) return &segment;
-    }
-    return nullptr;
 }
 
 }  // namespace
@@ -209,11 +201,12 @@ void CForcingNetArranger::State::BypassIntersections() {
 
 bool CForcingNetArranger::State::BuildTraces() {
     if (route.length() < 2) return false;
+    const SegmentFinder finder(segments);
     for (int i = 0; i + 1 < route.length(); ++i) {
         AcGePoint2d a = route[i], b = route[i + 1];
         if (a.distanceTo(b) < kSamePoint) continue;
         if (a.x > b.x) std::swap(a, b);
-        const CHeatMainSegment* found = SegmentAt(segments, (a.x + b.x) / 2);
+        const CHeatMainSegment* found = finder.At((a.x + b.x) / 2);
         if (found == nullptr) return false;
         CHeatMainSegment piece = *found;
         piece.GetProfStart4M() = kest::geometry::CPoint2d(a.x, a.y);
@@ -276,7 +269,7 @@ std::vector<std::shared_ptr<CProfTrace>>& CForcingNetArranger::GetArrangedTraces
 }
 
 CHeatMainSegment* CForcingNetArranger::FindSegmentAt(double station) {
-    return SegmentAt(m_state->segments, station);
+    return SegmentFinder(m_state->segments).At(station);
 }
 
 const AcGePoint2dArray& CForcingNetArranger::GetRoute() const { return m_state->route; }
