@@ -11,7 +11,8 @@ namespace wl::profile {
 // Edits a route in place. While its stations run forward (finite, never decreasing), as a
 // route laid by the rules does, an edit finds the points it touches by binary search on the
 // stations and removes a run at once; any other route is scanned whole. Both give the same
-// points.
+// points. While an editor lives, the route changes only through it (it keeps whether the
+// route runs forward).
 class RouteEditor {
 public:
     explicit RouteEditor(AcGePoint2dArray& route);
