@@ -1,7 +1,6 @@
 #include "warmline/profile-trace/arranger/DepthMap.h"
 
 #include <array>
-#include <cmath>
 #include <iterator>
 
 #include "warmline/options/OptionVariables.h"
@@ -9,8 +8,6 @@
 namespace wl::profile {
 
 namespace {
-
-constexpr double kSameStation = 1e-6;
 
 bool InChannel(int laying) {
     return laying == HeatingMainType::kThroughChannel ||
@@ -50,26 +47,6 @@ void BuildDepthMap(const std::vector<CHeatMainSegment>& segments,
         const double station = drop.GetProfPos().x;
         const double base = DepthBefore(depths, station, first);
         depths[station] = drop.GetDirection() ? base - drop.GetHeight() : base + drop.GetHeight();
-    }
-}
-
-void SetRoutePoint(AcGePoint2dArray& route, double station, const double* mark) {
-    if (route.length() < 2) return;
-    for (int i = route.length() - 2; i >= 0; --i) {
-        const AcGePoint2d from = route[i];
-        const AcGePoint2d to = route[i + 1];
-        if (mark != nullptr && std::abs(from.x - station) < kSameStation) {
-            route[i] = AcGePoint2d(station, *mark);
-        } else if (mark != nullptr && std::abs(to.x - station) < kSameStation) {
-            route[i + 1] = AcGePoint2d(station, *mark);
-        } else if (from.x < station && station < to.x) {
-            const double level =
-                mark != nullptr ? *mark
-                : to.x - from.x < kSameStation
-                    ? from.y
-                    : from.y + (to.y - from.y) * (station - from.x) / (to.x - from.x);
-            route.insertAt(i + 1, AcGePoint2d(station, level));
-        }
     }
 }
 

@@ -1,15 +1,12 @@
 #pragma once
 // The depth rules a profile's pipe is laid by: the depth of each laying from the options
-// ("pipe-layout"), the depths along the profile from its segments and drops, and the route
-// points set or inserted at a station.
+// ("pipe-layout") and the depths along the profile from its segments and drops.
 
 #include <map>
 #include <vector>
 
 #include "model/network/HeatMainSegment.h"
 #include "model/network/records/OverfallInfo.h"
-#include "platform/ge/Array.h"
-#include "platform/ge/Point2d.h"
 
 namespace wl::profile {
 
@@ -28,10 +25,5 @@ double GetLayingDepth(int laying);
 // raising the pipe from its station; nothing without segments.
 void BuildDepthMap(const std::vector<CHeatMainSegment>& segments,
                    const std::vector<OverfallInfo>& drops, DepthMap& depths);
-
-// Puts a point at the station on every route piece running forward over it: with a mark,
-// a point at the station takes it; without one, a point is inserted strictly inside a piece
-// at the piece's mark there. A route of fewer than two points is left alone.
-void SetRoutePoint(AcGePoint2dArray& route, double station, const double* mark = nullptr);
 
 }  // namespace wl::profile

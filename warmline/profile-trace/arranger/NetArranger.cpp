@@ -1,9 +1,9 @@
 #include "warmline/profile-trace/arranger/NetArranger.h"
 
-#include <algorithm>
 #include <cmath>
 #include <iterator>
 #include <set>
+#include <utility>
 
 #include "platform/base/interaction/MessageBox.h"
 #include "plinth/geometry2d/Polyline2d.h"
@@ -11,6 +11,8 @@
 #include "warmline/options/OptionVariables.h"
 #include "warmline/plan-model/PlanModel.h"
 #include "warmline/profile-trace/arranger/DepthMap.h"
+#include "warmline/profile-trace/arranger/RouteEditor.h"
+#include "warmline/profile-trace/arranger/SegmentFinder.h"
 
 namespace wl::profile {
 
@@ -22,23 +24,6 @@ constexpr const wchar_t* kLayout = L"pipe-layout";
 template <class T>
 void Append(std::vector<T>& to, const std::vector<T>& from) {
     to.insert(to.end(), from.begin(), from.end());
-}
-
-// Removes the route points lying more than 1e-6 inside (from, to).
-void RemoveInside(AcGePoint2dArray& route, double from, double to) {
-    for (int i = route.length() - 1; i >= 0; --i) {
-        const double x = route[i].x;
-        if (x - from > kSamePoint && to - x > kSamePoint) route.removeAt(i);
-    }
-}
-
-// The first segment whose profile stations, in either order, enclose the station.
-CHeatMainSegment* SegmentAt(std::vector<CHeatMainSegment>& segments, double station) {
-    for (CHeatMainSegment& segment : segments) {
-        const double from = segment.GetProfStart().x, to = segment.GetProfEnd().x;
-        if (std::min(from, to) <= station && station <= std::max(from, to)) return &segment;
-    }
-    return nullptr;
 }
 
 }  // namespace
@@ -111,19 +96,24 @@ std::set<double> CForcingNetArranger::State::BreakStations() const {
 }
 
 void CForcingNetArranger::State::SplitSegments(const std::set<double>& breaks) {
-    for (CHeatMainSegment& segment : segments)
+    std::vector<CHeatMainSegment> pieces;
+    pieces.reserve(segments.size() + breaks.size());
+    for (CHeatMainSegment& segment : segments) {
         if (segment.GetProfStart().x > segment.GetProfEnd().x)
             std::swap(segment.GetProfStart4M(), segment.GetProfEnd4M());
-    for (std::size_t i = 0; i < segments.size(); ++i) {
-        const double a = segments[i].GetProfStart().x, b = segments[i].GetProfEnd().x;
-        const auto cut = breaks.upper_bound(a);
-        if (cut == breaks.end() || *cut >= b) continue;
-        CHeatMainSegment rest = segments[i];
-        segments[i].GetProfEnd4M() = kest::geometry::CPoint2d(*cut, 0.0);
-        rest.GetProfStart4M() = kest::geometry::CPoint2d(*cut, 0.0);
-        segments.insert(segments.begin() + static_cast<std::ptrdiff_t>(i) + 1, rest);
-        i = static_cast<std::size_t>(-1);
+        // Cut at each break strictly inside it, each piece a copy with its own ends.
+        const double end = segment.GetProfEnd().x;
+        for (auto cut = breaks.upper_bound(segment.GetProfStart().x);
+             cut != breaks.end() && *cut < end; ++cut) {
+            CHeatMainSegment rest = segment;
+            segment.GetProfEnd4M() = kest::geometry::CPoint2d(*cut, 0.0);
+            rest.GetProfStart4M() = kest::geometry::CPoint2d(*cut, 0.0);
+            pieces.push_back(std::move(segment));
+            segment = std::move(rest);
+        }
+        pieces.push_back(std::move(segment));
     }
+    segments = std::move(pieces);
     std::erase_if(segments, [this](const CHeatMainSegment& segment) {
         return start - segment.GetProfStart().x > kSamePoint ||
                segment.GetProfEnd().x - end > kSamePoint;
@@ -131,10 +121,10 @@ void CForcingNetArranger::State::SplitSegments(const std::set<double>& breaks) {
 }
 
 void CForcingNetArranger::State::ClipRoute(double from, double to) {
-    SetRoutePoint(route, from);
-    SetRoutePoint(route, to);
-    for (int i = route.length() - 1; i >= 0; --i)
-        if (from - route[i].x > kSamePoint || route[i].x - to > kSamePoint) route.removeAt(i);
+    RouteEditor edits(route);
+    edits.SetPoint(from);
+    edits.SetPoint(to);
+    edits.RemoveOutside(from, to);
     start = from;
     end = to;
 }
@@ -163,6 +153,7 @@ void CForcingNetArranger::State::ConnectConsumers() {
     const double slope = OptionValue<double>(kLayout, L"abonent-well-incline");
     std::set<double> wellStations;
     for (const CameraInfo& well : wells) wellStations.insert(well.GetProfPos().x);
+    RouteEditor edits(route);
     for (const AbonentInfo& connection : connections) {
         const double e = connection.GetProfPos().x;
         double m = connection.GetProfPos().y - connection.CalcDepth();
@@ -171,17 +162,17 @@ void CForcingNetArranger::State::ConnectConsumers() {
         if (near != wellStations.begin() && *std::prev(near) > e - reach) f = *std::prev(near);
         double fMark = m - std::abs(f - e) * slope;
         if (route.length() >= 2) {
-            SetRoutePoint(route, f, &fMark);
-            SetRoutePoint(route, e, &m);
-            RemoveInside(route, f, e);
+            edits.SetPoint(f, &fMark);
+            edits.SetPoint(e, &m);
+            edits.RemoveInside(f, e);
         }
         auto far = wellStations.upper_bound(e);
         const double l = far != wellStations.end() && *far < e + reach ? *far : e + reach;
         double lMark = m - std::abs(l - e) * slope;
         if (route.length() >= 2) {
-            SetRoutePoint(route, e, &m);
-            SetRoutePoint(route, l, &lMark);
-            RemoveInside(route, e, l);
+            edits.SetPoint(e, &m);
+            edits.SetPoint(l, &lMark);
+            edits.RemoveInside(e, l);
         }
     }
 }
@@ -189,6 +180,7 @@ void CForcingNetArranger::State::ConnectConsumers() {
 void CForcingNetArranger::State::BypassIntersections() {
     const geometry::polyline2d line(route);
     const double minCover = OptionValue<double>(kLayout, L"min-depth");
+    RouteEditor edits(route);
     for (const IntersectInfo& crossing : crossings) {
         const kest::geometry::CPoint2d& at = crossing.GetProfPos();
         const double r = crossing.GetMinDistanceInLight() + crossing.GetDiameter() / 2000.0;
@@ -203,17 +195,18 @@ void CForcingNetArranger::State::BypassIntersections() {
         const double g = profile->GetProfMark(ground);
         double mark = below.y;
         if (g - above.y > minCover && above.distanceTo(p) < below.distanceTo(p)) mark = above.y;
-        SetRoutePoint(route, p.x, &mark);
+        edits.SetPoint(p.x, &mark);
     }
 }
 
 bool CForcingNetArranger::State::BuildTraces() {
     if (route.length() < 2) return false;
+    const SegmentFinder finder(segments);
     for (int i = 0; i + 1 < route.length(); ++i) {
         AcGePoint2d a = route[i], b = route[i + 1];
         if (a.distanceTo(b) < kSamePoint) continue;
         if (a.x > b.x) std::swap(a, b);
-        const CHeatMainSegment* found = SegmentAt(segments, (a.x + b.x) / 2);
+        const CHeatMainSegment* found = finder.At((a.x + b.x) / 2);
         if (found == nullptr) return false;
         CHeatMainSegment piece = *found;
         piece.GetProfStart4M() = kest::geometry::CPoint2d(a.x, a.y);
@@ -257,8 +250,9 @@ bool CForcingNetArranger::Arrange() {
     // The rules lay the whole profile; only the stretch asked for is kept.
     if (byRules) state.ClipRoute(start, end);
     state.ConnectConsumers();
+    RouteEditor edits(state.route);
     for (auto station = breaks.rbegin(); station != breaks.rend(); ++station)
-        SetRoutePoint(state.route, *station);
+        edits.SetPoint(*station);
     if (OptionValue<bool>(kLayout, L"consider-intersect")) state.BypassIntersections();
     return state.BuildTraces();
 }
@@ -275,7 +269,7 @@ std::vector<std::shared_ptr<CProfTrace>>& CForcingNetArranger::GetArrangedTraces
 }
 
 CHeatMainSegment* CForcingNetArranger::FindSegmentAt(double station) {
-    return SegmentAt(m_state->segments, station);
+    return SegmentFinder(m_state->segments).At(station);
 }
 
 const AcGePoint2dArray& CForcingNetArranger::GetRoute() const { return m_state->route; }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "warmline/profile-trace/arranger/DepthMap.h"
+#include "warmline/profile-trace/arranger/RouteEditor.h"
 #include "warmline/session/tests/ScopedOption.h"
 
 namespace {
@@ -104,13 +105,13 @@ TEST(RoutePoints, AStationInsidePiecesIsInsertedOrTakesTheMarkGiven) {
              {AcGePoint2d(0, 10), AcGePoint2d(10, 12), AcGePoint2d(20, 12)})
             route.append(point);
         const double mark = 7;
-        SetRoutePoint(route, c.station, c.withMark ? &mark : nullptr);
+        RouteEditor(route).SetPoint(c.station, c.withMark ? &mark : nullptr);
         ASSERT_EQ(route.length(), static_cast<int>(c.expected.size()));
         for (int i = 0; i < route.length(); ++i) EXPECT_TRUE(route[i].isEqualTo(c.expected[i]));
     }
     AcGePoint2dArray single;
     single.append(AcGePoint2d(0, 0));
-    SetRoutePoint(single, 0, nullptr);
+    RouteEditor(single).SetPoint(0, nullptr);
     EXPECT_EQ(single.length(), 1);
 }
 
