@@ -1,10 +1,11 @@
 #include "converters/start/NumberText.h"
 
-#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+
+#include "platform/base/strings/DigitPairs.h"
 
 namespace start {
 
@@ -12,22 +13,12 @@ namespace {
 
 std::wstring Widened(std::string_view text) { return std::wstring(text.begin(), text.end()); }
 
-// "00" to "99", for writing two digits at a time.
-constexpr auto kDigitPairs = [] {
-    std::array<char, 200> pairs{};
-    for (int at = 0; at < 100; ++at) {
-        pairs[2 * at] = static_cast<char>('0' + at / 10);
-        pairs[2 * at + 1] = static_cast<char>('0' + at % 10);
-    }
-    return pairs;
-}();
-
 // The six digits of `millionths` (1 to 999,999) after the point, without their trailing zeros;
 // returns where they end.
 char* WriteFraction(std::uint32_t millionths, char* out) {
-    std::memcpy(out, &kDigitPairs[2 * (millionths / 10000)], 2);
-    std::memcpy(out + 2, &kDigitPairs[2 * (millionths / 100 % 100)], 2);
-    std::memcpy(out + 4, &kDigitPairs[2 * (millionths % 100)], 2);
+    std::memcpy(out, &platform::kDigitPairs[2 * (millionths / 10000)], 2);
+    std::memcpy(out + 2, &platform::kDigitPairs[2 * (millionths / 100 % 100)], 2);
+    std::memcpy(out + 4, &platform::kDigitPairs[2 * (millionths % 100)], 2);
     char* end = out + 6;
     while (end[-1] == '0') --end;
     return end;

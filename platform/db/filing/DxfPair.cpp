@@ -11,22 +11,13 @@
 #include <iterator>
 
 #include "platform/base/strings/AsciiRuns.h"
+#include "platform/base/strings/DigitPairs.h"
 #include "platform/base/strings/Utf8.h"
 #include "platform/db/dxf/DxfPairReader.h"
 
 namespace platform::db {
 
 namespace {
-
-// "00" to "99", to write a number two digits at a step.
-constexpr auto kDigitPairs = [] {
-    std::array<char, 200> pairs{};
-    for (size_t i = 0; i < 100; ++i) {
-        pairs[2 * i] = static_cast<char>('0' + i / 10);
-        pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
-    }
-    return pairs;
-}();
 
 // Writes the decimal digits of `value` to end just before `end`.
 void WriteDigitsBefore(std::uint64_t value, char* end) {
