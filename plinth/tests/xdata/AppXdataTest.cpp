@@ -27,6 +27,37 @@ std::vector<int> tagsOf(const ArxDbgAppXdata& data) {
     return tags;
 }
 
+// Counts the drawing's notices of changed objects.
+class ModifiedCount : public AcDbDatabaseReactor {
+public:
+    void objectModified(const AcDbDatabase*, const AcDbObject*) override { ++count; }
+    int count = 0;
+};
+
+// Over a line holding "one": writing "one" again is neither told nor kept for undo; writing
+// "two" is stored, told once, kept as one undo group and undone back to "one".
+template <class Write, class Stored>
+void ExpectOnlyAChangeToldAndUndone(AcDbDatabase& db, Write write, Stored stored) {
+    ModifiedCount notices;
+    db.addReactor(&notices);
+    platform::db::UndoLog& undo = db.undoLog();
+    const size_t groups = undo.undoCount();
+    undo.beginGroup();
+    EXPECT_EQ(write(L"one"), Acad::eOk);
+    undo.endGroup();
+    EXPECT_EQ(notices.count, 0);
+    EXPECT_EQ(undo.undoCount(), groups);
+    undo.beginGroup();
+    EXPECT_EQ(write(L"two"), Acad::eOk);
+    undo.endGroup();
+    EXPECT_EQ(notices.count, 1);
+    EXPECT_EQ(undo.undoCount(), groups + 1);
+    EXPECT_TRUE(stored() == L"two");
+    db.removeReactor(&notices);
+    ASSERT_EQ(undo.undo(), Acad::eOk);
+    EXPECT_TRUE(stored() == L"one");
+}
+
 using AppXdata = XdataDrawing;
 
 TEST_F(AppXdata, EveryKindRoundTripsThroughTheObject) {
@@ -203,13 +234,6 @@ TEST_F(AppXdata, ReadingRegistersNothingAndWritingRegistersTheName) {
     EXPECT_TRUE(registered(L"KEST_NEW"));
 }
 
-// Counts the drawing's notices of changed objects.
-class ModifiedCount : public AcDbDatabaseReactor {
-public:
-    void objectModified(const AcDbDatabase*, const AcDbObject*) override { ++count; }
-    int count = 0;
-};
-
 // A write of what the line already holds is neither told nor kept for undo; a write that
 // changes it is stored, told once and undone.
 TEST_F(AppXdata, OnlyAWriteThatChangesTheDataIsToldAndUndone) {
@@ -227,24 +251,7 @@ TEST_F(AppXdata, OnlyAWriteThatChangesTheDataIsToldAndUndone) {
         return data.getXdata(entity.object()) && data.getString(2, text) ? text : CString();
     };
     ASSERT_EQ(write(L"one"), Acad::eOk);
-    ModifiedCount notices;
-    db->addReactor(&notices);
-    platform::db::UndoLog& undo = db->undoLog();
-    const size_t groups = undo.undoCount();
-    undo.beginGroup();
-    EXPECT_EQ(write(L"one"), Acad::eOk);
-    undo.endGroup();
-    EXPECT_EQ(notices.count, 0);
-    EXPECT_EQ(undo.undoCount(), groups);
-    undo.beginGroup();
-    EXPECT_EQ(write(L"two"), Acad::eOk);
-    undo.endGroup();
-    EXPECT_EQ(notices.count, 1);
-    EXPECT_EQ(undo.undoCount(), groups + 1);
-    EXPECT_EQ(stored(), CString(L"two"));
-    db->removeReactor(&notices);
-    ASSERT_EQ(undo.undo(), Acad::eOk);
-    EXPECT_EQ(stored(), CString(L"one"));
+    ExpectOnlyAChangeToldAndUndone(*db, write, stored);
 }
 
 // The name is found registered once per drawing, yet a record erased, or a drawing deleted and
@@ -329,25 +336,8 @@ TEST_F(AppXdata, ItemsBuiltApartAreWrittenAsTheirChainWould) {
     }
     EXPECT_EQ(chain(),
               std::make_pair(std::vector<int>{1001, 1070, 1070, 1070, 1000}, std::wstring(L"one")));
-    ModifiedCount notices;
-    db->addReactor(&notices);
-    platform::db::UndoLog& undo = db->undoLog();
-    const size_t groups = undo.undoCount();
-    undo.beginGroup();
-    EXPECT_EQ(write(L"one"), Acad::eOk);
-    undo.endGroup();
-    EXPECT_EQ(notices.count, 0);
-    EXPECT_EQ(undo.undoCount(), groups);
-    undo.beginGroup();
-    EXPECT_EQ(write(L"two"), Acad::eOk);
-    undo.endGroup();
-    EXPECT_EQ(notices.count, 1);
-    EXPECT_EQ(undo.undoCount(), groups + 1);
-    EXPECT_EQ(chain().second, L"two");
-    db->removeReactor(&notices);
-    ASSERT_EQ(undo.undo(), Acad::eOk);
-    EXPECT_EQ(chain().second, L"one");
-    ASSERT_EQ(undo.redo(), Acad::eOk);
+    ExpectOnlyAChangeToldAndUndone(*db, write, [&] { return chain().second; });
+    ASSERT_EQ(db->undoLog().redo(), Acad::eOk);
     EXPECT_EQ(chain().second, L"two");
     AcDbObjectPointer<AcDbLine> entity(line, AcDb::kForRead);
     EXPECT_EQ(
