@@ -24,6 +24,7 @@
 #include "warmline/profile-objects/frame/ProfileLinks.h"
 #include "warmline/profile-objects/notes/ProfBuilder.h"
 #include "warmline/profile-objects/strip/PlanStrip.h"
+#include "warmline/profile-objects/support/SupportNotices.h"
 #include "warmline/session/WLDraft.h"
 
 namespace wl::profile {
@@ -162,7 +163,10 @@ void RelayObjects(CWLDraft& draft, CProfObject& frame, CPlanModel& model) {
     Relay(draft.GetProfAbonentCollection(), &frame, buildings);
     for (const AbonentInfo& building : buildings)
         (building.IsSource() ? model.GetSources() : model.GetAbonents()).push_back(building);
-    Relay(draft.GetProfSupportCollection(), &frame, model.GetSLSupports());
+    auto& slidingSupports = draft.GetProfSupportCollection();
+    // Left as laid, the supports still tell what placing them tells.
+    if (!Relay(slidingSupports, &frame, model.GetSLSupports(), lay))
+        TellPlacingNotices(slidingSupports, &frame);
     Relay(draft.GetProfFixedSupportCollection(), &frame, model.GetFixedSupports(), lay);
     draft.GetProfCompensatorCollection().RelayProfileObjects(&frame, model.GetCompensators());
     Relay(draft.GetProfPumpPlantCollection(), &frame, model.GetPumpPlants(), lay);

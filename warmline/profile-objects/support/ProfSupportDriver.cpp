@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "core/drivers/ActionScope.h"
 #include "platform/db/entities/BlockReference.h"
@@ -13,6 +15,7 @@
 #include "warmline/profile-objects/notes/ProfBuilder.h"
 #include "warmline/profile-objects/notes/ProfileTraces.h"
 #include "warmline/profile-objects/support/ProfSupportCollection.h"
+#include "warmline/profile-objects/support/SupportNotices.h"
 #include "warmline/profile-objects/support/SupportPlacement.h"
 #include "warmline/profile-trace/TraceStations.h"
 
@@ -22,6 +25,7 @@ namespace {
 
 constexpr const wchar_t* kOptions = L"prof-support-opt";
 constexpr double kSameStation = 1e-6;
+constexpr const wchar_t* kNoHeight = L"\nНе удалось установить высоту опоры в ординате %.2fм";
 
 CString Option(const wchar_t* key) { return OptionValue<CString>(kOptions, key); }
 
@@ -32,6 +36,9 @@ double DeviceHeight(const SLSupportInfo& info) {
                                    : OptionValue<double>(L"slsupport-opt", L"def-support-height");
     return millimetres / 1000.0;
 }
+
+// Whether a pipe at the mark stands at least the device height above the ground.
+bool TakesTraverse(double device, double ground, double mark) { return !(device > mark - ground); }
 
 CString Numbered(const CString& prefix, int number) {
     CString text;
@@ -48,7 +55,7 @@ int SetTraverses(CProfSupport& support, const CProfInfo& profile, double ground,
     const CString prefix = Option(L"block-rail-height-name");
     int count = 0;
     for (const double mark : marks) {
-        if (device > mark - ground) continue;
+        if (!TakesTraverse(device, ground, mark)) continue;
         ++count;
         const double height = profile.GetVertDistancePnt(mark - ground - device);
         support.GetInfo().SetHeight(height);
@@ -73,6 +80,31 @@ void GetTraceMarksAtStation(CKestObject* profile, const kest::geometry::CPoint2d
             return;
         marks.push_back(InterpolateY(start, end, position));
     });
+}
+
+void TellPlacingNotices(const CProfSupportCollection& supports, CKestObject* frame) {
+    CProfView* view = FrameView(frame);
+    if (view == nullptr) return;
+    const CProfInfo& profile = view->GetProfInfo();
+    std::vector<std::shared_ptr<CProfSupport>> held;
+    supports.GetProfileObjects(frame, nullptr, &held);
+    for (const auto& support : held) {
+        // Placing stops silently at a block that does not open.
+        if (AcDbObjectPointer<AcDbBlockReference>(support->getObjectId(), AcDb::kForRead)
+                .openStatus() != Acad::eOk)
+            continue;
+        const double station = support->GetStation();
+        AcGePoint2d ground;
+        if (!SupportGround(*view, station, ground)) continue;
+        const double groundMark = profile.GetProfMark(ground);
+        std::vector<double> marks;
+        GetTraceMarksAtStation(frame, kest::geometry::CPoint2d(station, groundMark), marks);
+        if (marks.size() > kMaxTraverses) continue;
+        const double device = DeviceHeight(support->GetInfo());
+        if (std::none_of(marks.begin(), marks.end(),
+                         [&](double mark) { return TakesTraverse(device, groundMark, mark); }))
+            acutPrintf(kNoHeight, station);
+    }
 }
 
 bool CProfSupportDriver::Draw() {
@@ -131,7 +163,7 @@ bool CProfSupportDriver::PlaceGraphics() {
     const int traverses = SetTraverses(*support, profile, groundMark, marks);
     if (traverses < 0) return false;
     if (traverses == 0)
-        acutPrintf(L"\nНе удалось установить высоту опоры в ординате %.2fм", station);
+        acutPrintf(kNoHeight, station);
     else if (!cmnDynBlockFuncs::SetValue(support->getObjectId(), Option(L"block-rail-count-name"),
                                          Numbered(Option(L"block-rail-name"), traverses)))
         return false;

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "dezudi/DezudiEntry.h"
@@ -22,6 +23,7 @@
 #include "plinth/xdata/HandleText.h"
 #include "warmline/plan-model/PlanModel.h"
 #include "warmline/profile-objects/builder/ProfilePlotting.h"
+#include "warmline/profile-objects/support/ProfSupportCollection.h"
 #include "warmline/profile-trace/TraceStations.h"
 #include "warmline/profile-trace/strip/StripCollection.h"
 #include "warmline/profile-trace/tests/TraceDrawing.h"
@@ -752,6 +754,61 @@ TEST_F(PlotStores, EveryStoreAfterThePlotLaysTheObjectsAgain) {
             changed(crossings, "crossing");
         }
         ASSERT_TRUE(Frames().EraseObject(frame)) << c.change;
+    }
+}
+
+// Sliding supports, one too high above the pipe for a traverse: the plot's store leaves them
+// as laid yet tells the one without a height as a store that places them again does, and a
+// full store after it finds their entities unchanged.
+class PlotSlidingSupports : public PlotStores {
+protected:
+    PlotSlidingSupports() {
+        for (const auto& [station, device] : {std::pair{60.0, 0.0}, std::pair{190.0, 50000.0}}) {
+            wl::SLSupportInfo support;
+            support.SetName(L"НО");
+            support.SetBlockName(L"ВЛ_ОПОРА");
+            support.SetDeviceHeight(device);
+            support.SetProfPos(CPoint2d(station, 0.0));
+            model.GetSLSupports().push_back(support);
+        }
+    }
+
+    Text supportTemplate{L"prof-support-opt", L"support-template-name",
+                         Template(L"Профиль-опоры.dwg").c_str()};
+    Text supportBlock{L"prof-support-opt", L"support-block-name", L"ВЛ_ОПОРА"};
+    Text railCount{L"prof-support-opt", L"block-rail-count-name", L"КОЛИЧЕСТВО_ТРАВЕРС"};
+    Text rail{L"prof-support-opt", L"block-rail-name", L"траверс-"};
+    Text railHeight{L"prof-support-opt", L"block-rail-height-name", L"ВЫСОТА_"};
+    // A device far below the ground: every pipe there takes a traverse.
+    wltest::ScopedOption<double> deviceDefault{L"slsupport-opt", L"def-support-height", -1.0e6};
+};
+
+TEST_F(PlotSlidingSupports, ThePlotsStoreTellsASupportWithoutHeightAsAFullStoreDoes) {
+    auto* frame = static_cast<CProfObject*>(Build());
+    ASSERT_NE(frame, nullptr);
+    std::vector<std::shared_ptr<wl::profile::CProfSupport>> supports;
+    draft->GetProfSupportCollection().GetProfileObjects(frame, nullptr, &supports);
+    ASSERT_EQ(supports.size(), 2u);
+    const std::wstring high = L"\nНе удалось установить высоту опоры в ординате 190.00м";
+    const std::wstring low = L"\nНе удалось установить высоту опоры в ординате 60.00м";
+    // Once as the plot places it, once at the plot's store.
+    EXPECT_EQ(Occurrences(platform::ed::commandLineText(), high), 2u)
+        << platform::ed::commandLineText();
+    EXPECT_EQ(Occurrences(platform::ed::commandLineText(), low), 0u);
+    std::vector<AcDbObjectId> laid;
+    for (const auto& support : supports) {
+        laid.push_back(support->getObjectId());
+        laid.push_back(support->GetOrdinateId());
+    }
+    const auto plotted = Filed(laid);
+    platform::ed::clearCommandLine();
+    ASSERT_TRUE(Frames().UpdateObject(frame));
+    EXPECT_EQ(Occurrences(platform::ed::commandLineText(), high), 1u);
+    EXPECT_EQ(Occurrences(platform::ed::commandLineText(), low), 0u);
+    const auto stored = Filed(laid);
+    for (const auto& [handle, bytes] : plotted) {
+        EXPECT_FALSE(bytes.empty()) << utlXData::handleToStr(handle).GetString();
+        EXPECT_TRUE(stored.at(handle) == bytes) << utlXData::handleToStr(handle).GetString();
     }
 }
 
