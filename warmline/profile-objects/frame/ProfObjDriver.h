@@ -57,8 +57,9 @@ private:
 // While it lives, a store of the frame takes what a plot has just laid on it at its present
 // geometry as laid: the traces, and the kinds whose placing reads only their record, the
 // frame, the options and the pipes (crossings, characteristic points, fixed supports, pump
-// stations, the wells but for their floors) are not laid again. The plot holds one over the
-// store that closes it; every other store lays everything again.
+// stations, sliding supports, whose notices are told again, the wells but for their floors)
+// are not laid again. The plot holds one over the store that closes it; every other store lays
+// everything again.
 class CJustLaidScope {
 public:
     explicit CJustLaidScope(const CProfObject& frame);
