@@ -29,20 +29,14 @@ constexpr unsigned int kOutlineVertices = 6;
 
 bool Standing(const AcDbObjectId& id) { return !id.isNull() && !id.isErased(); }
 
-// A link already holding the handle is left: writing it again would store the same items, but
-// take an undo copy of the outline and tell every reactor, at every placement of the house.
-bool LinkTo(const AcDbObjectId& ownerId, const wchar_t* key, const AcDbObjectId& linkedId) {
-    return utlXData::holdsMark(ownerId, key, linkedId.handle()) ||
-           utlXData::markEntity(ownerId, key, linkedId.handle());
-}
-
 // The elevation note and the depth line at a drawing point, each moved when it still stands;
 // their results do not count.
 void DrawNotesAt(CProfAbonent& house, const AcGePoint2d& point) {
     CProfBuilder builder(house.GetProfile());
     builder.DrawMarkNote(point, house.getObjectId(), house.GetMarkLineId(), house.GetMarkNoteId());
-    builder.DrawDepthNote(point, house.GetDepthLineId());
-    GetXDataLinkedId(house.GetDepthLineId(), link_keys::kDepthText, house.GetDepthTextId());
+    // A drawn note gives its text; a failed one leaves whatever the leader still links.
+    if (!builder.DrawDepthNote(point, house.GetDepthLineId(), house.GetDepthTextId()))
+        GetXDataLinkedId(house.GetDepthLineId(), link_keys::kDepthText, house.GetDepthTextId());
 }
 
 // The outline's links to the notes, written again after every drawing of them: a note drawn
@@ -115,16 +109,19 @@ bool DrawNotes(CProfAbonent& house) {
     return LinkNotes(house);
 }
 
+// True when a new ordinate was drawn: the caller links it.
 bool DrawOrdinate(CProfAbonent& house) {
     const bool withText =
         OptionValue<bool>(kOptions, house.IsSource() ? L"source-ordinate" : L"customer-ordinate");
     const CString text = withText ? CString(house.GetInfo().GetOrdinateText()) : CString();
     AcDbObjectId textId;
-    return CProfBuilder(house.GetProfile())
-        .DrawOrdinate(house.GetInfo().GetProfPos(), text,
-                      OptionValue<CPolyOptItem>(kOptions, L"ordinate-line-opt"),
-                      OptionValue<CMTextOptItem>(kOptions, L"ordinate-text-opt"),
-                      house.getObjectId(), house.GetOrdinateId(), textId);
+    bool drawn = false;
+    CProfBuilder(house.GetProfile())
+        .PlaceOrdinate(house.GetInfo().GetProfPos(), text,
+                       OptionValue<CPolyOptItem>(kOptions, L"ordinate-line-opt"),
+                       OptionValue<CMTextOptItem>(kOptions, L"ordinate-text-opt"),
+                       house.GetOrdinateId(), textId, drawn);
+    return drawn;
 }
 
 }  // namespace
@@ -203,8 +200,12 @@ bool CProfAbonentDriver::PlaceGraphics() {
     }
     DrawHatch(*house, loop);
     DrawNotes(*house);
-    DrawOrdinate(*house);
-    return LinkTo(house->getObjectId(), link_keys::kHatch, house->GetHatchId());
+    // A new ordinate's link and the hatch's in one open of the outline, in that order.
+    std::vector<utlXData::HandleMark> links;
+    if (DrawOrdinate(*house))
+        links.push_back({link_keys::kOrdinate, house->GetOrdinateId().handle()});
+    links.push_back({link_keys::kHatch, house->GetHatchId().handle()});
+    return utlXData::markEntity(house->getObjectId(), links);
 }
 
 bool CProfAbonentDriver::SerializeGraphicLoad(AcDbEntity* entity, CoreMap&) {

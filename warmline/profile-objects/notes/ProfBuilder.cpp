@@ -77,16 +77,31 @@ bool CProfBuilder::DrawOrdinate(const kest::geometry::CPoint2d& position, const 
                                 const CPolyOptItem& lineOptions, const CMTextOptItem& textOptions,
                                 const AcDbObjectId& ownerId, AcDbObjectId& ordinateId,
                                 AcDbObjectId& textId) {
+    bool drawn = false;
+    if (!PlaceOrdinate(position, text, lineOptions, textOptions, ordinateId, textId, drawn))
+        return false;
+    return !drawn || utlXData::markEntity(ownerId, link_keys::kOrdinate, ordinateId.handle());
+}
+
+bool CProfBuilder::PlaceOrdinate(const kest::geometry::CPoint2d& position, const CString& text,
+                                 const CPolyOptItem& lineOptions, const CMTextOptItem& textOptions,
+                                 AcDbObjectId& ordinateId, AcDbObjectId& textId, bool& drawn) {
+    drawn = false;
     CProfView* view = View();
     if (view == nullptr) return false;
     const AcGePoint2d point = view->GetProfInfo().GetProfilePoint(position.x, position.y);
     if (Standing(ordinateId)) return view->MoveOrdinate(point, text, ordinateId);
-    if (!view->DrawOrdinate(point, text, lineOptions, textOptions, ordinateId, textId))
-        return false;
-    return utlXData::markEntity(ownerId, link_keys::kOrdinate, ordinateId.handle());
+    drawn = view->DrawOrdinate(point, text, lineOptions, textOptions, ordinateId, textId);
+    return drawn;
 }
 
 bool CProfBuilder::DrawDepthNote(const AcGePoint2d& point, AcDbObjectId& leaderId) {
+    AcDbObjectId textId;
+    return DrawDepthNote(point, leaderId, textId);
+}
+
+bool CProfBuilder::DrawDepthNote(const AcGePoint2d& point, AcDbObjectId& leaderId,
+                                 AcDbObjectId& textId) {
     CProfView* view = View();
     if (view == nullptr) return false;
     const CProfInfo& info = view->GetProfInfo();
@@ -102,7 +117,7 @@ bool CProfBuilder::DrawDepthNote(const AcGePoint2d& point, AcDbObjectId& leaderI
     if (!info.GetProfPntByLevelWcs(pipe, station, -depth)) return false;
     const CString text = Number(std::abs(depth), L"depth-precision");
     if (Standing(leaderId)) {
-        if (UpdateDepthNote(pipe, text, leaderId)) return true;
+        if (UpdateDepthNote(pipe, text, leaderId, textId)) return true;
         // Its text is gone: the leader goes too, before another is drawn.
         EraseDepthNote(leaderId);
     }
@@ -118,7 +133,7 @@ bool CProfBuilder::DrawDepthNote(const AcGePoint2d& point, AcDbObjectId& leaderI
     DepthTextOptions().ApplyOptions(label.get());
     label->setAlignmentPoint(At(anchor));
     label->setRotation(info.GetOrdinateVec().angle());
-    AcDbObjectId textId;
+    textId = AcDbObjectId::kNull;
     if (!AddEntity(std::move(label), textId)) return false;
     // Both links in one open: each open for write of the leader takes its own undo copy.
     AcDbObjectPointer<AcDbObject> written(leaderId, AcDb::kForWrite);
@@ -130,10 +145,15 @@ bool CProfBuilder::DrawDepthNote(const AcGePoint2d& point, AcDbObjectId& leaderI
 
 bool CProfBuilder::UpdateDepthNote(const AcGePoint2d& pipePoint, const CString& text,
                                    const AcDbObjectId& leaderId) {
+    AcDbObjectId textId;
+    return UpdateDepthNote(pipePoint, text, leaderId, textId);
+}
+
+bool CProfBuilder::UpdateDepthNote(const AcGePoint2d& pipePoint, const CString& text,
+                                   const AcDbObjectId& leaderId, AcDbObjectId& textId) {
     CProfView* view = View();
     if (view == nullptr) return false;
     const CProfInfo& info = view->GetProfInfo();
-    AcDbObjectId textId;
     GetXDataLinkedId(leaderId, link_keys::kDepthText, textId);
     AcDbObjectPointer<AcDbPolyline> leader(leaderId, AcDb::kForWrite);
     AcDbObjectPointer<AcDbText> label(textId, AcDb::kForWrite);

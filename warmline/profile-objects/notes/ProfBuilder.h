@@ -45,9 +45,15 @@ public:
     bool DrawOrdinate(const kest::geometry::CPoint2d& position, const CString& text,
                       const CPolyOptItem& lineOptions, const CMTextOptItem& textOptions,
                       const AcDbObjectId& ownerId, AcDbObjectId& ordinateId, AcDbObjectId& textId);
+    // As above without the owner's link: `drawn` tells a new ordinate, which the caller links.
+    bool PlaceOrdinate(const kest::geometry::CPoint2d& position, const CString& text,
+                       const CPolyOptItem& lineOptions, const CMTextOptItem& textOptions,
+                       AcDbObjectId& ordinateId, AcDbObjectId& textId, bool& drawn);
     // The leader from the deeper pipe at the point's station up to the ground, with the depth
     // beside it. False, drawing nothing, where no pipe runs on either side.
     bool DrawDepthNote(const AcGePoint2d& point, AcDbObjectId& leaderId);
+    // As above; when it gives true, the id of the text the leader links under "DEPTH_TEXT".
+    bool DrawDepthNote(const AcGePoint2d& point, AcDbObjectId& leaderId, AcDbObjectId& textId);
     // Moves the leader and its text; an empty text keeps the one shown.
     bool UpdateDepthNote(const AcGePoint2d& pipePoint, const CString& text,
                          const AcDbObjectId& leaderId);
@@ -71,6 +77,8 @@ public:
 
 private:
     CProfView* View() const;
+    bool UpdateDepthNote(const AcGePoint2d& pipePoint, const CString& text,
+                         const AcDbObjectId& leaderId, AcDbObjectId& textId);
 
     CKestObject* m_profile;
 };

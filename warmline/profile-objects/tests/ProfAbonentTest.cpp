@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -253,6 +254,44 @@ TEST_F(ProfHouses, UpdatesChangeOnlyTheOutlinesHatchLink) {
         EXPECT_FALSE(linked.isErased());
         EXPECT_EQ(OutlineData(house->getObjectId()), drawn);
     }
+}
+
+// The outline's application names in the order held.
+std::vector<std::wstring> OutlineApps(const AcDbObjectId& id) {
+    std::vector<std::wstring> apps;
+    for (const std::wstring& item : OutlineData(id))
+        if (item.find(L':') == std::wstring::npos) apps.push_back(item);
+    return apps;
+}
+
+// A new ordinate and the new hatch are linked in one write: the ordinate's link stays before
+// the hatch's, and an ordinate drawn again for an erased one is linked where the old one was.
+TEST_F(ProfHouses, ANewOrdinateIsLinkedBeforeTheHatchAndInItsPlaceWhenDrawnAgain) {
+    CProfObject* frame = Draw();
+    ASSERT_NE(frame, nullptr);
+    const auto house = Create(frame, Record(40, 100));
+    const std::vector<std::wstring> apps = OutlineApps(house->getObjectId());
+    const auto ordinate = std::find(apps.begin(), apps.end(), L"ORDINATE");
+    ASSERT_NE(ordinate, apps.end());
+    EXPECT_LT(ordinate - apps.begin(),
+              std::find(apps.begin(), apps.end(), L"HATCH") - apps.begin());
+    AcDbObjectId linked;
+    ASSERT_EQ(wl::profile::GetLinkedOrdinateId(house->getObjectId(), linked), Acad::eOk);
+    EXPECT_EQ(linked, house->GetOrdinateId());
+    const AcDbObjectId first = house->GetOrdinateId();
+    {
+        AcDbObjectPointer<AcDbEntity> line(first, AcDb::kForWrite);
+        ASSERT_EQ(line.openStatus(), Acad::eOk);
+        ASSERT_EQ(line->erase(), Acad::eOk);
+    }
+    ASSERT_TRUE(Houses().UpdateObject(house.get()));
+    EXPECT_NE(house->GetOrdinateId(), first);
+    EXPECT_FALSE(house->GetOrdinateId().isErased());
+    ASSERT_EQ(wl::profile::GetLinkedOrdinateId(house->getObjectId(), linked), Acad::eOk);
+    EXPECT_EQ(linked, house->GetOrdinateId());
+    ASSERT_EQ(wl::profile::GetXDataLinkedId(house->getObjectId(), L"HATCH", linked), Acad::eOk);
+    EXPECT_EQ(linked, house->GetHatchId());
+    EXPECT_EQ(OutlineApps(house->getObjectId()), apps);
 }
 
 TEST_F(ProfHouses, ABuildingReadBackKeepsItsSizesAndMeasuresItsDepthFromTheNote) {

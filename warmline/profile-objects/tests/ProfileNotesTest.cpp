@@ -207,6 +207,41 @@ TEST_F(NotesOnProfile, ALeaderWhoseTextIsGoneIsErasedBeforeTheNextIsDrawn) {
     EXPECT_FALSE(leader.isErased());
 }
 
+// The text id given back is the one a read of the leader's link finds, however it was drawn.
+TEST_F(NotesOnProfile, ADrawnDepthNoteGivesTheTextItsLeaderLinks) {
+    ASSERT_NE(frame, nullptr);
+    const AcGePoint2d point = Info().GetProfilePoint(50.0, 100.0);
+    const auto linkedText = [](const AcDbObjectId& leader) {
+        AcDbObjectId text;
+        wl::profile::GetXDataLinkedId(leader, L"DEPTH_TEXT", text);
+        return text;
+    };
+    source.traces = {Trace(0, groundMark - 1.2, 100, groundMark - 1.2)};
+    AcDbObjectId leader, given;
+    ASSERT_TRUE(CProfBuilder(frame).DrawDepthNote(point, leader, given));
+    EXPECT_FALSE(given.isNull());
+    EXPECT_EQ(given, linkedText(leader));
+    // Moved: the same text.
+    source.traces = {Trace(0, groundMark - 2.0, 100, groundMark - 2.0)};
+    const AcDbObjectId first = given;
+    given = AcDbObjectId::kNull;
+    ASSERT_TRUE(CProfBuilder(frame).DrawDepthNote(point, leader, given));
+    EXPECT_EQ(given, first);
+    EXPECT_EQ(TextOf(given), L"2,00");
+    // Its text erased: a new leader and text, the new one given.
+    {
+        AcDbObjectPointer<AcDbText> label(given, AcDb::kForWrite);
+        ASSERT_EQ(label->erase(), Acad::eOk);
+    }
+    ASSERT_TRUE(CProfBuilder(frame).DrawDepthNote(point, leader, given));
+    EXPECT_NE(given, first);
+    EXPECT_FALSE(given.isErased());
+    EXPECT_EQ(given, linkedText(leader));
+    // No pipe: false, and the caller reads the link itself.
+    source.traces.clear();
+    EXPECT_FALSE(CProfBuilder(frame).DrawDepthNote(point, leader, given));
+}
+
 TEST_F(NotesOnProfile, AMarkNoteIsLinkedAndDrawnAgainWhenItsLeaderIsGone) {
     ASSERT_NE(frame, nullptr);
     const AcGePoint2d point = Info().GetProfilePoint(120.0, 106.0);
