@@ -3,6 +3,7 @@
 #include "warmline/options/OptionVariables.h"
 #include "warmline/plan-traces/pattern/PlanSession.h"
 #include "warmline/profile-objects/charpoint/ProfCharPntCollection.h"
+#include "warmline/profile-objects/frame/OrdinateOptions.h"
 #include "warmline/profile-objects/frame/ProfObject.h"
 #include "warmline/profile-objects/frame/ProfileLinks.h"
 #include "warmline/session/WLDraft.h"
@@ -22,11 +23,10 @@ bool CProfCharPntDriver::Draw() {
     AcGePoint2d ground;
     if (view == nullptr || !view->GetProfInfo().GetProfUpEarthPoint(point->GetStation(), ground))
         return false;
+    static const OrdinateOptions ordinate = FindOrdinateOptions(kOptions);
     AcDbObjectId ordinateId, textId;
-    if (!view->DrawOrdinate(ground, point->GetInfo().GetOrdinateText(),
-                            OptionValue<CPolyOptItem>(kOptions, L"ordinate-line-opt"),
-                            OptionValue<CMTextOptItem>(kOptions, L"ordinate-text-opt"), ordinateId,
-                            textId))
+    if (!view->DrawOrdinate(ground, point->GetInfo().GetOrdinateText(), ordinate.line,
+                            ordinate.text, ordinateId, textId))
         return false;
     point->setObjectId(ordinateId);
     return true;
@@ -39,9 +39,8 @@ bool CProfCharPntDriver::PlaceGraphics() {
     AcGePoint2d ground;
     if (view == nullptr || !view->GetProfInfo().GetProfUpEarthPoint(point->GetStation(), ground))
         return false;
-    const CString text = OptionValue<bool>(kOptions, L"show-ordinate-text")
-                             ? CString(point->GetInfo().GetOrdinateText())
-                             : CString();
+    static const bool& showText = OptionValue<bool>(kOptions, L"show-ordinate-text");
+    const CString text = showText ? CString(point->GetInfo().GetOrdinateText()) : CString();
     return view->MoveOrdinate(ground, text, point->getObjectId());
 }
 

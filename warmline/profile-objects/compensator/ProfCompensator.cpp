@@ -89,21 +89,26 @@ bool CProfCompensator::Map2Data(const CoreMap& map, DataType part) {
 }
 
 CString CProfCompensator::BlockName() const {
-    if (!IsUShaped()) return OptionValue<CString>(kOptions, L"jack-silf-block-name");
-    static constexpr std::array<const wchar_t*, 4> kBySide = {
-        L"jack-left-block-name", L"jack-up-block-name", L"jack-right-block-name",
-        L"jack-down-block-name"};
+    static const CString& silf = OptionValue<CString>(kOptions, L"jack-silf-block-name");
+    if (!IsUShaped()) return silf;
+    static const std::array<const CString*, 4> kBySide = {
+        &OptionValue<CString>(kOptions, L"jack-left-block-name"),
+        &OptionValue<CString>(kOptions, L"jack-up-block-name"),
+        &OptionValue<CString>(kOptions, L"jack-right-block-name"),
+        &OptionValue<CString>(kOptions, L"jack-down-block-name")};
     const int side = static_cast<int>(GetInfo().GetSide());
     if (side < 0 || side >= static_cast<int>(kBySide.size())) return L"Error";
-    return OptionValue<CString>(kOptions, kBySide[static_cast<std::size_t>(side)]);
+    return *kBySide[static_cast<std::size_t>(side)];
 }
 
 CString CProfCompensator::GetTemplatePath() const {
-    return plan::ProjectConfigFile(OptionValue<CString>(kOptions, L"jack-template-name"));
+    static const CString& name = OptionValue<CString>(kOptions, L"jack-template-name");
+    return plan::ProjectConfigFile(name);
 }
 
 const CEntOptItem& CProfCompensator::GetDefOptions() const {
-    return OptionValue<CEntOptItem>(kOptions, L"jack-ent-opt");
+    static const CEntOptItem& options = OptionValue<CEntOptItem>(kOptions, L"jack-ent-opt");
+    return options;
 }
 
 void CProfJackPropFiller::FillProperties(CMFCPropertyGridCtrl* grid) {

@@ -67,7 +67,8 @@ bool CProfConnect::Map2Data(const CoreMap& map, DataType part) {
 }
 
 const CEntOptItem& CProfConnect::GetDefOptions() const {
-    return OptionValue<CEntOptItem>(L"prof-connect-opt", L"ent-opt");
+    static const CEntOptItem& options = OptionValue<CEntOptItem>(L"prof-connect-opt", L"ent-opt");
+    return options;
 }
 
 void ShapeConnectSymbol(const CProfInfo& info, const CProfConnect* connection,

@@ -48,7 +48,8 @@ bool CProfConnectDrawer::PlaceGraphics() {
         if (ellipse.openStatus() != Acad::eOk) return false;
         ShapeConnectSymbol(view->GetProfInfo(), connection, ellipse.object());
     }
-    if (!OptionValue<bool>(L"prof-connect-opt", L"show-mark-note")) return true;
+    static const bool& showMark = OptionValue<bool>(L"prof-connect-opt", L"show-mark-note");
+    if (!showMark) return true;
     return DrawMarkNote(connection->GetProfile());
 }
 
@@ -57,8 +58,9 @@ bool CProfConnectDrawer::DrawMarkNote(CKestObject* profile) {
     CProfView* view = FrameView(profile);
     if (connection == nullptr || view == nullptr || plan::CurrentDraft() == nullptr) return false;
     const ConnectInfo& info = connection->GetInfo();
-    const CString text = cmnCommonFuncs::double2string(
-        info.GetProfPos().y, OptionValue<int>(L"profile_opt", L"mark-precision"), 0.0, true, false);
+    static const int& precision = OptionValue<int>(L"profile_opt", L"mark-precision");
+    const CString text =
+        cmnCommonFuncs::double2string(info.GetProfPos().y, precision, 0.0, true, false);
     const AcGePoint2d point = DrawingPoint(view->GetProfInfo(), info);
     AcDbObjectId& noteId = connection->GetNoteId();
     if (!noteId.isNull() && !noteId.isErased()) return view->MoveNote(point, text, noteId);

@@ -56,7 +56,9 @@ CString CProfObject::GetTemplatePath() const {
 }
 
 const CEntOptItem& CProfObject::GetDefOptions() const {
-    return OptionValue<CEntOptItem>(L"profile_opt", L"profile-graphics-option");
+    static const CEntOptItem& options =
+        OptionValue<CEntOptItem>(L"profile_opt", L"profile-graphics-option");
+    return options;
 }
 
 CProfView* CProfObject::GetProfView() { return &m_data->view; }

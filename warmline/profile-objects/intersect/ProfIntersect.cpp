@@ -25,7 +25,9 @@ bool CProfIntersect::Map2Data(const CoreMap& map, DataType part) {
 }
 
 const CEntOptItem& CProfIntersect::GetDefOptions() const {
-    return OptionValue<CEntOptItem>(L"prof_intersect_opt", L"prof-intersect-graphics-options");
+    static const CEntOptItem& options =
+        OptionValue<CEntOptItem>(L"prof_intersect_opt", L"prof-intersect-graphics-options");
+    return options;
 }
 
 void CProfIntersectPropFiller::FillProperties(CMFCPropertyGridCtrl* grid) {

@@ -13,6 +13,7 @@
 #include "profile/driver/ProfDriver.h"
 #include "warmline/options/OptionVariables.h"
 #include "warmline/plan-traces/pattern/PlanSession.h"
+#include "warmline/profile-objects/frame/OrdinateOptions.h"
 #include "warmline/profile-objects/frame/ProfObject.h"
 #include "warmline/profile-objects/frame/ProfileLinks.h"
 #include "warmline/profile-objects/intersect/ProfIntersectCollection.h"
@@ -159,8 +160,8 @@ bool DrawMarkNote(CProfIntersect& intersect, CProfView& view) {
     if (!profile.GetProfLevel(position.x, position.y, level)) return false;
     const double half = profile.GetVertDistanceMeter(intersect.GetPipeHeight() / 2.0);
     const double mark = position.y > 0.0 ? position.y - half : position.y + half;
-    const CString markText = cmnCommonFuncs::double2string(
-        mark, OptionValue<int>(L"profile_opt", L"mark-precision"), 0.0, true, false);
+    static const int& precision = OptionValue<int>(L"profile_opt", L"mark-precision");
+    const CString markText = cmnCommonFuncs::double2string(mark, precision, 0.0, true, false);
     CString text = markText;
     if (info.GetDiameter() >= 1.0)
         text.Format(L"%s\\P%%%%c%.0f", markText.GetString(), info.GetDiameter());
@@ -175,13 +176,12 @@ bool DrawMarkNote(CProfIntersect& intersect, CProfView& view) {
 
 bool DrawOrdinate(CProfIntersect& intersect) {
     const IntersectInfo& info = intersect.GetInfo();
-    const CString text =
-        OptionValue<bool>(kOptions, L"show-ordinate-text") ? CString(info.GetName()) : CString();
+    static const bool& showText = OptionValue<bool>(kOptions, L"show-ordinate-text");
+    static const OrdinateOptions ordinate = FindOrdinateOptions(kOptions);
+    const CString text = showText ? CString(info.GetName()) : CString();
     AcDbObjectId textId;
     return CProfBuilder(intersect.GetProfile())
-        .DrawOrdinate(info.GetProfPos(), text,
-                      OptionValue<CPolyOptItem>(kOptions, L"ordinate-line-opt"),
-                      OptionValue<CMTextOptItem>(kOptions, L"ordinate-text-opt"),
+        .DrawOrdinate(info.GetProfPos(), text, ordinate.line, ordinate.text,
                       intersect.getObjectId(), intersect.GetOrdinateId(), textId);
 }
 
@@ -269,9 +269,8 @@ bool CProfIntersectDrawer::PlaceGraphics() {
                             L"prof-intersect-light-graphics-options")
             : EraseCompanion(*intersect, intersect->GetLightId());
     if (!cleared) return false;
-    if (OptionValue<bool>(kOptions, L"prof-intersect-mark-note-show") &&
-        !DrawMarkNote(*intersect, *view))
-        return false;
+    static const bool& showMark = OptionValue<bool>(kOptions, L"prof-intersect-mark-note-show");
+    if (showMark && !DrawMarkNote(*intersect, *view)) return false;
     return DrawOrdinate(*intersect);
 }
 

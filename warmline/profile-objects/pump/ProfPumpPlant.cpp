@@ -42,15 +42,18 @@ bool CProfPumpPlant::Map2Data(const CoreMap& map, DataType part) {
 }
 
 CString CProfPumpPlant::BlockName() const {
-    return OptionValue<CString>(kOptions, L"pump-plant-block-name");
+    static const CString& name = OptionValue<CString>(kOptions, L"pump-plant-block-name");
+    return name;
 }
 
 CString CProfPumpPlant::GetTemplatePath() const {
-    return plan::ProjectConfigFile(OptionValue<CString>(kOptions, L"pump-plant-template-name"));
+    static const CString& name = OptionValue<CString>(kOptions, L"pump-plant-template-name");
+    return plan::ProjectConfigFile(name);
 }
 
 const CEntOptItem& CProfPumpPlant::GetDefOptions() const {
-    return OptionValue<CEntOptItem>(kOptions, L"pump-plant-opt");
+    static const CEntOptItem& options = OptionValue<CEntOptItem>(kOptions, L"pump-plant-opt");
+    return options;
 }
 
 void CProfPumpPlantPropFiller::FillProperties(CMFCPropertyGridCtrl* grid) {

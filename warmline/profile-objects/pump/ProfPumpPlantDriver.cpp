@@ -4,6 +4,7 @@
 #include "plinth/entities/MovedOnly.h"
 #include "warmline/options/OptionVariables.h"
 #include "warmline/plan-traces/pattern/PlanSession.h"
+#include "warmline/profile-objects/frame/OrdinateOptions.h"
 #include "warmline/profile-objects/frame/ProfObject.h"
 #include "warmline/profile-objects/frame/ProfileLinks.h"
 #include "warmline/profile-objects/notes/ProfBuilder.h"
@@ -57,11 +58,11 @@ bool CProfPumpPlantDriver::DrawOrdinate(const kest::geometry::CPoint2d& onPipe) 
     CProfPumpPlant* plant = Plant();
     if (plant == nullptr) return false;
     if (plant->GetProfile() == nullptr) return true;
+    static const OrdinateOptions ordinate = FindOrdinateOptions(kOptions);
     AcDbObjectId textId;
     return CProfBuilder(plant->GetProfile())
-        .DrawOrdinate(onPipe, CString(), OptionValue<CPolyOptItem>(kOptions, L"ordinate-line-opt"),
-                      OptionValue<CMTextOptItem>(kOptions, L"ordinate-text-opt"),
-                      plant->getObjectId(), plant->GetOrdinateId(), textId);
+        .DrawOrdinate(onPipe, CString(), ordinate.line, ordinate.text, plant->getObjectId(),
+                      plant->GetOrdinateId(), textId);
 }
 
 bool CProfPumpPlantDriver::PlaceGraphics() {

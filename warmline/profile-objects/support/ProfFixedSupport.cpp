@@ -47,15 +47,18 @@ bool CProfFixedSupport::Map2Data(const CoreMap& map, DataType part) {
 }
 
 CString CProfFixedSupport::BlockName() const {
-    return OptionValue<CString>(kOptions, L"block-name");
+    static const CString& name = OptionValue<CString>(kOptions, L"block-name");
+    return name;
 }
 
 CString CProfFixedSupport::GetTemplatePath() const {
-    return plan::ProjectConfigFile(OptionValue<CString>(kOptions, L"template-name"));
+    static const CString& name = OptionValue<CString>(kOptions, L"template-name");
+    return plan::ProjectConfigFile(name);
 }
 
 const CEntOptItem& CProfFixedSupport::GetDefOptions() const {
-    return OptionValue<CEntOptItem>(kOptions, L"opt");
+    static const CEntOptItem& options = OptionValue<CEntOptItem>(kOptions, L"opt");
+    return options;
 }
 
 void CProfFixedSupportPropFiller::FillProperties(CMFCPropertyGridCtrl* grid) {

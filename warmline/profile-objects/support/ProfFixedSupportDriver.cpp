@@ -30,12 +30,12 @@ bool CProfFixedSupportDriver::Erase() {
 bool CProfFixedSupportDriver::DrawOrdinate(CKestObject* profile) {
     CProfFixedSupport* support = Support();
     if (support == nullptr) return false;
-    const CString text = OptionValue<bool>(L"prof-support-opt", L"show-support-marking")
-                             ? CString(support->GetInfo().GetOrdinateText())
-                             : CString();
-    return DrawSupportOrdinate(profile, support->GetInfo().GetProfPos(), text,
-                               L"prof-fix-support-opt", support->getObjectId(),
-                               support->GetOrdinateId());
+    static const bool& showMarking =
+        OptionValue<bool>(L"prof-support-opt", L"show-support-marking");
+    static const OrdinateOptions ordinate = FindOrdinateOptions(L"prof-fix-support-opt");
+    const CString text = showMarking ? CString(support->GetInfo().GetOrdinateText()) : CString();
+    return DrawSupportOrdinate(profile, support->GetInfo().GetProfPos(), text, ordinate,
+                               support->getObjectId(), support->GetOrdinateId());
 }
 
 bool CProfFixedSupportDriver::PlaceGraphics() {

@@ -45,15 +45,18 @@ bool CProfSupport::Map2Data(const CoreMap& map, DataType part) {
 }
 
 CString CProfSupport::BlockName() const {
-    return OptionValue<CString>(kOptions, L"support-block-name");
+    static const CString& name = OptionValue<CString>(kOptions, L"support-block-name");
+    return name;
 }
 
 CString CProfSupport::GetTemplatePath() const {
-    return plan::ProjectConfigFile(OptionValue<CString>(kOptions, L"support-template-name"));
+    static const CString& name = OptionValue<CString>(kOptions, L"support-template-name");
+    return plan::ProjectConfigFile(name);
 }
 
 const CEntOptItem& CProfSupport::GetDefOptions() const {
-    return OptionValue<CEntOptItem>(kOptions, L"support-opt");
+    static const CEntOptItem& options = OptionValue<CEntOptItem>(kOptions, L"support-opt");
+    return options;
 }
 
 void CProfSupportPropFiller::FillProperties(CMFCPropertyGridCtrl* grid) {

@@ -27,13 +27,12 @@ constexpr const wchar_t* kOptions = L"prof-support-opt";
 constexpr double kSameStation = 1e-6;
 constexpr const wchar_t* kNoHeight = L"\nНе удалось установить высоту опоры в ординате %.2fм";
 
-CString Option(const wchar_t* key) { return OptionValue<CString>(kOptions, key); }
+const CString& Option(const wchar_t* key) { return OptionValue<CString>(kOptions, key); }
 
 // The device height in metres, the option's default for a record without one.
 double DeviceHeight(const SLSupportInfo& info) {
-    const double millimetres = info.GetDeviceHeight() > 1e-6
-                                   ? info.GetDeviceHeight()
-                                   : OptionValue<double>(L"slsupport-opt", L"def-support-height");
+    static const double& byDefault = OptionValue<double>(L"slsupport-opt", L"def-support-height");
+    const double millimetres = info.GetDeviceHeight() > 1e-6 ? info.GetDeviceHeight() : byDefault;
     return millimetres / 1000.0;
 }
 
@@ -52,7 +51,7 @@ CString Numbered(const CString& prefix, int number) {
 int SetTraverses(CProfSupport& support, const CProfInfo& profile, double ground,
                  const std::vector<double>& marks) {
     const double device = DeviceHeight(support.GetInfo());
-    const CString prefix = Option(L"block-rail-height-name");
+    static const CString& prefix = Option(L"block-rail-height-name");
     int count = 0;
     for (const double mark : marks) {
         if (!TakesTraverse(device, ground, mark)) continue;
@@ -135,12 +134,15 @@ bool CProfSupportDriver::Erase() {
 
 bool CProfSupportDriver::DrawOrdinate(CKestObject* profile) {
     CProfSupport* support = Support();
+    static const OrdinateOptions ordinate = FindOrdinateOptions(kOptions);
     return support != nullptr &&
-           DrawSupportOrdinate(profile, support->GetInfo().GetProfPos(), CString(), kOptions,
+           DrawSupportOrdinate(profile, support->GetInfo().GetProfPos(), CString(), ordinate,
                                support->getObjectId(), support->GetOrdinateId());
 }
 
 bool CProfSupportDriver::PlaceGraphics() {
+    static const CString& countName = Option(L"block-rail-count-name");
+    static const CString& railName = Option(L"block-rail-name");
     CProfSupport* support = Support();
     CProfView* view = support == nullptr ? nullptr : FrameView(support->GetProfile());
     if (view == nullptr) return false;
@@ -164,8 +166,8 @@ bool CProfSupportDriver::PlaceGraphics() {
     if (traverses < 0) return false;
     if (traverses == 0)
         acutPrintf(kNoHeight, station);
-    else if (!cmnDynBlockFuncs::SetValue(support->getObjectId(), Option(L"block-rail-count-name"),
-                                         Numbered(Option(L"block-rail-name"), traverses)))
+    else if (!cmnDynBlockFuncs::SetValue(support->getObjectId(), countName,
+                                         Numbered(railName, traverses)))
         return false;
     return DrawOrdinate(support->GetProfile());
 }

@@ -33,13 +33,11 @@ bool InsertOnGround(CKestObject& support, CKestObject* profile, double station) 
 }
 
 bool DrawSupportOrdinate(CKestObject* profile, const kest::geometry::CPoint2d& position,
-                         const CString& text, const wchar_t* optionGroup,
+                         const CString& text, const OrdinateOptions& options,
                          const AcDbObjectId& supportId, AcDbObjectId& ordinateId) {
     AcDbObjectId textId;
-    return CProfBuilder(profile).DrawOrdinate(
-        position, text, OptionValue<CPolyOptItem>(optionGroup, L"ordinate-line-opt"),
-        OptionValue<CMTextOptItem>(optionGroup, L"ordinate-text-opt"), supportId, ordinateId,
-        textId);
+    return CProfBuilder(profile).DrawOrdinate(position, text, options.line, options.text, supportId,
+                                              ordinateId, textId);
 }
 
 void FillSupportRows(CMFCPropertyGridCtrl* grid, const CString& marking,

@@ -7,6 +7,7 @@
 #include "platform/base/strings/CString.h"
 #include "platform/db/ids/ObjectId.h"
 #include "platform/ge/Point2d.h"
+#include "warmline/profile-objects/frame/OrdinateOptions.h"
 #include "warmline/profile-objects/frame/ProfObject.h"
 #include "warmline/profile-objects/frame/ProfileLinks.h"
 
@@ -23,10 +24,9 @@ bool SupportGround(const CProfView& view, double station, AcGePoint2d& ground);
 // position. False without a frame, or without a ground line there (said on the command line).
 bool InsertOnGround(CKestObject& support, CKestObject* profile, double station);
 
-// Moved, its text replaced, when it still stands; else drawn and linked under "ORDINATE",
-// with the line and text options of the group.
+// Moved, its text replaced, when it still stands; else drawn and linked under "ORDINATE".
 bool DrawSupportOrdinate(CKestObject* profile, const kest::geometry::CPoint2d& position,
-                         const CString& text, const wchar_t* optionGroup,
+                         const CString& text, const OrdinateOptions& options,
                          const AcDbObjectId& supportId, AcDbObjectId& ordinateId);
 
 // The block's position becomes the insert position and `place`; the frame holding it, null

@@ -51,14 +51,19 @@ bool CValveObject::Map2Data(const CoreMap& map, DataType part) {
     return true;
 }
 
-CString CValveObject::BlockName() const { return OptionValue<CString>(kOptions, L"block-name"); }
+CString CValveObject::BlockName() const {
+    static const CString& name = OptionValue<CString>(kOptions, L"block-name");
+    return name;
+}
 
 CString CValveObject::GetTemplatePath() const {
-    return OptionValue<CString>(kOptions, L"template-name");
+    static const CString& name = OptionValue<CString>(kOptions, L"template-name");
+    return name;
 }
 
 const CEntOptItem& CValveObject::GetDefOptions() const {
-    return OptionValue<CEntOptItem>(kOptions, L"valve-opt");
+    static const CEntOptItem& options = OptionValue<CEntOptItem>(kOptions, L"valve-opt");
+    return options;
 }
 
 void CProfValvePropFiller::FillProperties(CMFCPropertyGridCtrl* grid) {

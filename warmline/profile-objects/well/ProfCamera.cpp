@@ -84,7 +84,8 @@ bool CProfCamera::Map2Data(const CoreMap& map, DataType part) {
 }
 
 const CEntOptItem& CProfCamera::GetDefOptions() const {
-    return OptionValue<CEntOptItem>(L"prof-camera-opt", L"camera-opt");
+    static const CEntOptItem& options = OptionValue<CEntOptItem>(L"prof-camera-opt", L"camera-opt");
+    return options;
 }
 
 void CProfWellPropFiller::FillProperties(CMFCPropertyGridCtrl* grid) {

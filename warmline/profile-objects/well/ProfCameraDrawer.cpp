@@ -8,6 +8,7 @@
 #include "profile/driver/ProfDriver.h"
 #include "warmline/options/OptionVariables.h"
 #include "warmline/plan-traces/pattern/PlanSession.h"
+#include "warmline/profile-objects/frame/OrdinateOptions.h"
 #include "warmline/profile-objects/frame/ProfObject.h"
 #include "warmline/profile-objects/frame/ProfileLinks.h"
 #include "warmline/profile-objects/notes/ProfBuilder.h"
@@ -86,16 +87,14 @@ bool DrawWellDepthTexts(CKestObject* profile, CKestObject* well) {
 bool DrawWellOrdinate(CKestObject* profile, CKestObject* well) {
     CProfCamera* camera = AsWell(well);
     if (camera == nullptr || profile == nullptr) return false;
-    const CString text = OptionValue<bool>(kOptions, L"ordinate-text")
-                             ? CString(camera->GetInfo().GetName())
-                             : CString();
+    static const bool& showText = OptionValue<bool>(kOptions, L"ordinate-text");
+    static const OrdinateOptions ordinate = FindOrdinateOptions(kOptions);
+    const CString text = showText ? CString(camera->GetInfo().GetName()) : CString();
     // The ordinate's text is not kept.
     AcDbObjectId textId;
-    return CProfBuilder(profile).DrawOrdinate(
-        camera->GetInfo().GetProfPos(), text,
-        OptionValue<CPolyOptItem>(kOptions, L"ordinate-line-opt"),
-        OptionValue<CMTextOptItem>(kOptions, L"ordinate-text-opt"), camera->getObjectId(),
-        camera->GetOrdinateId(), textId);
+    return CProfBuilder(profile).DrawOrdinate(camera->GetInfo().GetProfPos(), text, ordinate.line,
+                                              ordinate.text, camera->getObjectId(),
+                                              camera->GetOrdinateId(), textId);
 }
 
 bool CProfCameraDrawer::Draw() {
