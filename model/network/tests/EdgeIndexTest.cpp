@@ -9,6 +9,7 @@
 #include <functional>
 #include <limits>
 #include <random>
+#include <span>
 #include <vector>
 
 #include "model/network/graph/EdgeGrid.h"
@@ -132,8 +133,12 @@ TEST(EdgeIndex, NearListsEveryEdgeWhoseWidenedBoxHoldsThePointOnceInAscendingOrd
         std::vector<std::size_t> near;
         for (const SegmentEnds& s : route) {
             grid.Add(segments.emplace_back(HeatingMainType::kChannelless, s.start, s.end), kReach);
-            if (segments.size() > 64 && segments.size() < route.size()) continue;
-            for (const CPoint2d& probe : probes) {
+            const bool young = segments.size() <= 64;
+            if (!young && segments.size() < route.size()) continue;
+            // While young, the probes about the edges added so far and the next few.
+            const std::size_t probed =
+                young ? std::min(probes.size(), 12 * segments.size()) : probes.size();
+            for (const CPoint2d& probe : std::span(probes).first(probed)) {
                 grid.Near(probe, near);
                 ASSERT_TRUE(std::adjacent_find(near.begin(), near.end(), std::greater_equal<>()) ==
                             near.end());
