@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <iterator>
 
 namespace wl {
 
@@ -49,7 +48,9 @@ void CEdgeGrid::Resize() {
         }
     const double mean = counted > 0 ? sum / static_cast<double>(counted) : 0.0;
     cellSize = std::isfinite(mean) && mean > 0.0 ? mean : 1.0;
-    cells.clear();
+    std::fill(slots.begin(), slots.end(), Slot{});
+    usedSlots = 0;
+    links.clear();
     wide.clear();
     for (std::size_t edge = 0; edge < boxes.size(); ++edge) Place(edge);
     sizedFor = boxes.size();
@@ -67,24 +68,58 @@ void CEdgeGrid::Place(std::size_t edge) {
         return;
     }
     for (std::int64_t x = low.x; x <= high.x; ++x)
-        for (std::int64_t y = low.y; y <= high.y; ++y) cells[{x, y}].push_back(edge);
+        for (std::int64_t y = low.y; y <= high.y; ++y) List({x, y}, edge);
 }
 
 GridCell CEdgeGrid::CellOf(const CPoint2d& point) const {
     return {CellIndex(point.x, cellSize), CellIndex(point.y, cellSize)};
 }
 
-void CEdgeGrid::Near(const CPoint2d& point, std::vector<std::size_t>& edges) const {
-    edges.clear();
-    const std::span<const std::size_t> cell = CellEdges(point);
-    std::merge(cell.begin(), cell.end(), wide.begin(), wide.end(), std::back_inserter(edges));
+// The cell's slot, or the empty slot where it would go; the table is never full.
+std::size_t CEdgeGrid::SlotOf(const GridCell& cell) const {
+    const std::size_t mask = slots.size() - 1;
+    std::size_t slot = GridCellHash{}(cell)&mask;
+    while (slots[slot].first != kNone && !(slots[slot].cell == cell)) slot = (slot + 1) & mask;
+    return slot;
 }
 
-std::span<const std::size_t> CEdgeGrid::CellEdges(const CPoint2d& point) const {
-    if (!IsFinite(point)) return {};
-    const auto found = cells.find(CellOf(point));
-    if (found == cells.end()) return {};
-    return found->second;
+void CEdgeGrid::Grow() {
+    std::vector<Slot> old(slots.size() * 2);
+    old.swap(slots);
+    for (const Slot& slot : old)
+        if (slot.first != kNone) slots[SlotOf(slot.cell)] = slot;
+}
+
+void CEdgeGrid::List(const GridCell& cell, std::size_t edge) {
+    if (2 * (usedSlots + 1) > slots.size()) Grow();
+    Slot& slot = slots[SlotOf(cell)];
+    const std::size_t link = links.size();
+    links.push_back({edge, kNone});
+    if (slot.first == kNone) {
+        slot.cell = cell;
+        slot.first = link;
+        ++usedSlots;
+    } else {
+        links[slot.last].next = link;
+    }
+    slot.last = link;
+}
+
+// The cell's edges and the wide ones are apart and each ascending: merged as they are read.
+void CEdgeGrid::Near(const CPoint2d& point, std::vector<std::size_t>& edges) const {
+    edges.clear();
+    auto w = wide.begin();
+    for (std::size_t link = FirstLink(point); link != kNone; link = links[link].next) {
+        const std::size_t edge = links[link].edge;
+        for (; w != wide.end() && *w < edge; ++w) edges.push_back(*w);
+        edges.push_back(edge);
+    }
+    edges.insert(edges.end(), w, wide.end());
+}
+
+std::size_t CEdgeGrid::FirstLink(const CPoint2d& point) const {
+    if (!IsFinite(point)) return kNone;
+    return slots[SlotOf(CellOf(point))].first;
 }
 
 }  // namespace wl

@@ -3,10 +3,12 @@
 // is listed in the grid cells that its box, widened by its reach, overlaps, and the cell size
 // follows the mean box, set again whenever the count of edges has doubled. An edge too large
 // for a few cells is listed apart and offered for every point.
+//
+// The cells live in one open-addressed table and their edges in one list of links, so a
+// look-up reads a slot and the cell's links, and listing an edge allocates nothing but the odd
+// growth of the two.
 
 #include <cstddef>
-#include <span>
-#include <unordered_map>
 #include <vector>
 
 #include "geometry/core/Point2d.h"
@@ -30,9 +32,9 @@ public:
     template <class Accepts>
     std::size_t FindFirst(const kest::geometry::CPoint2d& point, Accepts accepts) const {
         std::size_t found = kNone;
-        for (const std::size_t edge : CellEdges(point))
-            if (accepts(edge)) {
-                found = edge;
+        for (std::size_t link = FirstLink(point); link != kNone; link = links[link].next)
+            if (accepts(links[link].edge)) {
+                found = links[link].edge;
                 break;
             }
         for (const std::size_t edge : wide) {
@@ -49,15 +51,32 @@ private:
         // False for a segment with a coordinate that is not finite: no point is near it.
         bool reachable;
     };
+    // An open-addressing slot: a cell and its first and last links, kNone while empty.
+    struct Slot {
+        GridCell cell{};
+        std::size_t first = kNone;
+        std::size_t last = kNone;
+    };
+    // An edge listed in a cell, linked to the cell's next edge: edges are listed in ascending
+    // order, so a cell's links run in ascending order too.
+    struct Link {
+        std::size_t edge;
+        std::size_t next;
+    };
 
-    // The edges listed in the point's cell, in ascending order.
-    std::span<const std::size_t> CellEdges(const kest::geometry::CPoint2d& point) const;
+    // The first link of the point's cell, kNone when the cell lists no edge.
+    std::size_t FirstLink(const kest::geometry::CPoint2d& point) const;
     GridCell CellOf(const kest::geometry::CPoint2d& point) const;
+    std::size_t SlotOf(const GridCell& cell) const;
+    void Grow();
+    void List(const GridCell& cell, std::size_t edge);
     void Resize();
     void Place(std::size_t edge);
 
     std::vector<Box> boxes;
-    std::unordered_map<GridCell, std::vector<std::size_t>, GridCellHash> cells;
+    std::vector<Slot> slots = std::vector<Slot>(64);  // a power of two, at most half used
+    std::size_t usedSlots = 0;
+    std::vector<Link> links;
     std::vector<std::size_t> wide;
     double cellSize = 1.0;
     std::size_t sizedFor = 0;

@@ -3,12 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <random>
+#include <span>
 #include <vector>
 
+#include "model/network/graph/EdgeGrid.h"
 #include "model/network/tests/TestNetwork.h"
 
 namespace wl {
@@ -111,6 +115,46 @@ TEST(EdgeIndex, FindsTheEdgeAScanOfEveryEdgeFinds) {
             found += scanned != CTraceGraph::kNone;
         }
         EXPECT_GT(found, route.size());  // the probes hit segments, not only empty space
+    }
+}
+
+// What ShortEnds reads: each edge once, ascending, none whose widened box holds the probe left
+// out, after every edge added while the grid is young and resized often, and at the end.
+TEST(EdgeIndex, NearListsEveryEdgeWhoseWidenedBoxHoldsThePointOnceInAscendingOrder) {
+    constexpr double kReach = 0.05;
+    for (const RouteCase& c : kCases) {
+        SCOPED_TRACE(testing::Message() << "seed " << c.seed);
+        std::mt19937 random(c.seed);
+        const std::vector<SegmentEnds> route = SeededRoute(c, random);
+        const std::vector<CPoint2d> probes = Probes(c, route, random);
+        std::vector<CHeatMainSegment> segments;
+        segments.reserve(route.size());
+        CEdgeGrid grid;
+        std::vector<std::size_t> near;
+        for (const SegmentEnds& s : route) {
+            grid.Add(segments.emplace_back(HeatingMainType::kChannelless, s.start, s.end), kReach);
+            const bool young = segments.size() <= 64;
+            if (!young && segments.size() < route.size()) continue;
+            // While young, the probes about the edges added so far and the next few.
+            const std::size_t probed =
+                young ? std::min(probes.size(), 12 * segments.size()) : probes.size();
+            for (const CPoint2d& probe : std::span(probes).first(probed)) {
+                grid.Near(probe, near);
+                ASSERT_TRUE(std::adjacent_find(near.begin(), near.end(), std::greater_equal<>()) ==
+                            near.end());
+                for (std::size_t edge = 0; edge < segments.size(); ++edge) {
+                    const SegmentEnds& e = route[edge];
+                    const bool holds = std::min(e.start.x, e.end.x) - kReach <= probe.x &&
+                                       probe.x <= std::max(e.start.x, e.end.x) + kReach &&
+                                       std::min(e.start.y, e.end.y) - kReach <= probe.y &&
+                                       probe.y <= std::max(e.start.y, e.end.y) + kReach;
+                    if (!holds) continue;
+                    ASSERT_TRUE(std::binary_search(near.begin(), near.end(), edge))
+                        << edge << " of " << segments.size() << " at " << probe.x << ", "
+                        << probe.y;
+                }
+            }
+        }
     }
 }
 
