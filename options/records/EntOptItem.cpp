@@ -2,6 +2,7 @@
 
 #include "options/layers/LayerOptHolder.h"
 #include "options/records/EntityRestore.h"
+#include "platform/db/entities/EntityDefaults.h"
 #include "platform/db/objects/ObjectPointer.h"
 #include "platform/db/tables/LinetypeTable.h"
 #include "platform/ed/CommandLine.h"
@@ -40,6 +41,26 @@ std::shared_ptr<CLayerOptConfig> Defaults(bool plottable) {
 const std::shared_ptr<CLayerOptConfig>& DefaultLayerConfig(bool plottable) {
     static const std::shared_ptr<CLayerOptConfig> configs[] = {Defaults(false), Defaults(true)};
     return configs[plottable ? 1 : 0];
+}
+
+// The entity steps would leave the entity on that layer as it is.
+bool HeldBy(const CEntOptItem& options, const AcDbEntity& entity, const AcDbObjectId& layerId,
+            AcDbDatabase& database) {
+    // A new entity has no layer yet: no look-ups.
+    if (entity.layerId() != layerId) return false;
+    if (entity.database() != nullptr && entity.database() != &database) return false;
+    platform::db::EntityDefaults wanted = platform::db::DatabaseDefaults(database);
+    wanted.layer = layerId;
+    if (wanted.color.setColorIndex(options.color) != Acad::eOk) return false;
+    wanted.lineWeight = static_cast<AcDb::LineWeight>(options.lineWeight);
+    if (options.linetypeScale > 0.0) wanted.linetypeScale = options.linetypeScale;
+    if (!options.linetype.IsEmpty() || !options.linetypeFile.IsEmpty()) {
+        // A refused name is told and a missing line type loaded by the whole way.
+        if (!IsValidLinetypeName(options.linetype) && !IsByName(options.linetype)) return false;
+        wanted.linetype = FindLinetype(&database, options.linetype);
+        if (wanted.linetype.isNull()) return false;
+    }
+    return platform::db::HoldsDefaults(entity, wanted, database);
 }
 
 }  // namespace
@@ -91,7 +112,6 @@ bool CEntOptItem::ApplyRestoring(AcDbEntity* entity, AcDbDatabase* database, boo
 }
 
 bool CEntOptItem::ApplyEntityOptions(AcDbEntity* entity, AcDbDatabase* database) const {
-    entity->setDatabaseDefaults(database);
     AcDbObjectId layerId;
     if (CLayerOptHolder::CreateLayer(layer,
                                      layerConfig ? layerConfig : DefaultLayerConfig(layerDoPrint),
@@ -99,6 +119,9 @@ bool CEntOptItem::ApplyEntityOptions(AcDbEntity* entity, AcDbDatabase* database)
         acutPrintf(L"\nНе удалось создать слой %s.", layer.GetString());
         return false;
     }
+    // An entity drawn with these options and opened again is left unchanged.
+    if (HeldBy(*this, *entity, layerId, *database)) return true;
+    entity->setDatabaseDefaults(database);
     // A layer its configuration hides still takes the entities put on it.
     if (entity->setLayer(layerId, false, true) != Acad::eOk) return false;
     if (entity->setColorIndex(color, false) != Acad::eOk) return false;

@@ -20,9 +20,14 @@ bool CPolyOptItem::ApplyOptions(AcDbEntity* entity, AcDbDatabase* database) cons
     return ApplyRestoring(
         entity, database, AcDbPolyline::cast(entity) != nullptr, [&](AcDbDatabase* target) {
             AcDbPolyline* polyline = AcDbPolyline::cast(entity);
-            if (!ApplyEntityOptions(entity, target) || polyline->setPlinegen(plinegen) != Acad::eOk)
+            if (!ApplyEntityOptions(entity, target)) return false;
+            // What the polyline holds is not set again, so one that holds every option is
+            // left unchanged.
+            if (polyline->hasPlinegen() != plinegen && polyline->setPlinegen(plinegen) != Acad::eOk)
                 return false;
+            double width = 0.0;
             return globalWidth <= kLeastWidth ||
+                   (polyline->getConstantWidth(width) == Acad::eOk && width == globalWidth) ||
                    polyline->setConstantWidth(globalWidth) == Acad::eOk;
         });
 }

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <functional>
 #include <numbers>
 
 #include "options/records/DeviceOpt.h"
@@ -393,6 +394,85 @@ TEST_F(ApplyOptions, AnAttributeGivesItsTextOptions) {
     EXPECT_EQ(record.alignHorz, AcDb::kTextRight);
     EXPECT_EQ(record.layer, CString(L"0"));
     EXPECT_FALSE(record.LoadByObject(nullptr));
+}
+
+// An entity drawn with its options and opened again holds them: it is not changed, so it
+// takes no undo copy and tells no modification. One property changed is put back.
+TEST_F(ApplyOptions, AnEntityHoldingItsOptionsIsLeftUnchanged) {
+    CEntOptItem plain;
+    CEntOptItem dashed;
+    dashed.layer = L"ВЛ_СЕТЬ";
+    dashed.linetype = L"KEST_DASH";
+    dashed.linetypeFile = LinetypeFile();
+    dashed.linetypeScale = 0.5;
+    dashed.color = 1;
+    dashed.lineWeight = 35;
+    CEntOptItem noScale;
+    noScale.linetypeScale = 0.0;
+    noScale.color = 3;
+    CEntOptItem noLinetype;
+    noLinetype.linetype.Empty();
+    struct Case {
+        const char* name;
+        const CEntOptItem& record;
+    };
+    const Case records[] = {
+        {"plain", plain}, {"dashed", dashed}, {"no scale", noScale}, {"no line type", noLinetype}};
+    const std::function<AcDbEntity*()> kinds[] = {
+        [] {
+            return new AcDbLine({0, 0, 0}, {10, 0, 0});
+        },
+        [] {
+            return new AcDbText({1, 1, 0}, L"Т-1", AcDbObjectId::kNull, 2.5);
+        },
+        [] {
+            auto* mtext = new AcDbMText;
+            mtext->setContents(L"10");
+            mtext->setTextHeight(2.5);
+            return mtext;
+        }};
+    for (const Case& one : records) {
+        for (const auto& kind : kinds) {
+            const AcDbObjectId id = add(kind());
+            SCOPED_TRACE(std::string(one.name) + ", " + Handle(id));
+            {
+                AcDbObjectPointer<AcDbEntity> entity(id, AcDb::kForWrite);
+                ASSERT_TRUE(one.record.ApplyOptions(entity.object()));
+            }
+            AcDbObjectPointer<AcDbEntity> entity(id, AcDb::kForWrite);
+            const AcDbObjectId linetype = entity->linetypeId();
+            const double scale = entity->linetypeScale();
+            ASSERT_TRUE(one.record.ApplyOptions(entity.object()));
+            EXPECT_FALSE(entity->isModified());
+            ASSERT_EQ(entity->setColorIndex(5), Acad::eOk);
+            ASSERT_EQ(entity->setLinetypeScale(7.0), Acad::eOk);
+            ASSERT_TRUE(one.record.ApplyOptions(entity.object()));
+            EXPECT_EQ(entity->colorIndex(), one.record.color);
+            EXPECT_EQ(entity->linetypeScale(), scale);
+            EXPECT_EQ(entity->linetypeId(), linetype);
+            EXPECT_EQ(std::wstring(entity->layer().kwszPtr()), one.record.layer.GetString());
+        }
+    }
+    EXPECT_EQ(platform::ed::commandLineText(), L"");
+}
+
+// The kind's own steps still run on an entity that holds the common options.
+TEST_F(ApplyOptions, AKindsOwnOptionsFollowTheCommonOnesHeld) {
+    CTextOptItem record;
+    record.styleName = L"Кест_Текст";
+    record.height = 3.5;
+    const AcDbObjectId id = add(new AcDbText({1, 1, 0}, L"Т-1"));
+    {
+        AcDbObjectPointer<AcDbText> text(id, AcDb::kForWrite);
+        ASSERT_TRUE(record.ApplyOptions(text.object()));
+        ASSERT_EQ(text->setHeight(1.0), Acad::eOk);
+    }
+    AcDbObjectPointer<AcDbText> text(id, AcDb::kForWrite);
+    ASSERT_TRUE(record.ApplyOptions(text.object()));
+    EXPECT_EQ(text->height(), 3.5);
+    AcDbObjectId style;
+    ASSERT_TRUE(record.GetTextStyleId(style));
+    EXPECT_EQ(text->textStyle(), style);
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "notes/KestSection/KestSection.h"
 #include "options/records/DeviceOpt.h"
 #include "options/records/HatchOptItem.h"
@@ -41,6 +43,40 @@ TEST_F(ApplyRecords, PolylineOptionsSetGenerationAndAWidthOnlyAboveNothing) {
     AcDbLine line({0, 0, 0}, {1, 0, 0});
     EXPECT_FALSE(record.ApplyOptions(&line, db.get()));
     EXPECT_FALSE(CHatchOptItem().ApplyOptions(&line, db.get()));
+}
+
+// A polyline drawn with its options and opened again is not changed; a width or generation
+// it lost is put back, and a width that differs on one vertex only.
+TEST_F(ApplyRecords, APolylineHoldingItsOptionsIsLeftUnchanged) {
+    CPolyOptItem record;
+    record.layer = L"ВЛ_КОНТУР";
+    record.plinegen = true;
+    record.globalWidth = 0.5;
+    auto* made = new AcDbPolyline;
+    made->addVertexAt(0, {0, 0});
+    made->addVertexAt(1, {5, 0});
+    made->addVertexAt(2, {5, 5});
+    const AcDbObjectId id = add(made);
+    {
+        AcDbObjectPointer<AcDbPolyline> polyline(id, AcDb::kForWrite);
+        ASSERT_TRUE(record.ApplyOptions(polyline.object()));
+    }
+    AcDbObjectPointer<AcDbPolyline> polyline(id, AcDb::kForWrite);
+    ASSERT_TRUE(record.ApplyOptions(polyline.object()));
+    EXPECT_FALSE(polyline->isModified());
+    const std::function<void(AcDbPolyline&)> changes[] = {
+        [](AcDbPolyline& p) { p.setPlinegen(false); },
+        [](AcDbPolyline& p) { p.setConstantWidth(0.25); },
+        [](AcDbPolyline& p) { p.setWidthsAt(1, 0.5, 0.75); },
+    };
+    for (const auto& change : changes) {
+        change(*polyline);
+        ASSERT_TRUE(record.ApplyOptions(polyline.object()));
+        EXPECT_TRUE(polyline->hasPlinegen());
+        double width = 0.0;
+        ASSERT_EQ(polyline->getConstantWidth(width), Acad::eOk);
+        EXPECT_EQ(width, 0.5);
+    }
 }
 
 TEST_F(ApplyRecords, SectionOptionsReachTheMarkAndNothingElse) {

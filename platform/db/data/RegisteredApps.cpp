@@ -15,10 +15,36 @@ namespace {
 
 using Records = std::unordered_map<std::wstring, AcDbObjectId, FoldedHash, FoldedEqual>;
 
+struct Registry {
+    Records records;
+    // The record found last: most writes in a row name the same application, in the same
+    // letters, so it is compared whole before any name is hashed.
+    const Records::value_type* last = nullptr;
+};
+
+using Registries = std::unordered_map<const AcDbDatabase*, Registry>;
+
 // Never destroyed: a drawing deleted while the process ends still tells it.
-std::unordered_map<const AcDbDatabase*, Records>& Known() {
-    static auto* known = new std::unordered_map<const AcDbDatabase*, Records>;
+Registries& Known() {
+    static auto* known = new Registries;
     return *known;
+}
+
+// The drawing asked last and its registry: a drawing is asked many times in a row.
+struct LastAsked {
+    const AcDbDatabase* database = nullptr;
+    Registry* registry = nullptr;
+};
+
+LastAsked& Last() {
+    static LastAsked last;
+    return last;
+}
+
+Registry& RegistryOf(const AcDbDatabase& database) {
+    LastAsked& last = Last();
+    if (last.database != &database) last = {&database, &Known()[&database]};
+    return *last.registry;
 }
 
 // The record still stands under that name.
@@ -42,17 +68,28 @@ AcDbObjectId FindInTable(AcDbDatabase& database, const ACHAR* name) {
 bool IsAppRegistered(AcDbDatabase& database, const ACHAR* name) {
     if (name == nullptr) return false;
     const std::wstring_view wanted(name);
-    Records& records = Known()[&database];
+    Registry& registry = RegistryOf(database);
+    if (registry.last != nullptr && registry.last->first == wanted &&
+        Stands(registry.last->second, wanted))
+        return true;
+    Records& records = registry.records;
     if (const auto known = records.find(wanted); known != records.end()) {
-        if (Stands(known->second, wanted)) return true;
+        if (Stands(known->second, wanted)) {
+            registry.last = &*known;
+            return true;
+        }
+        registry.last = nullptr;
         records.erase(known);
     }
     const AcDbObjectId id = FindInTable(database, name);
     if (id.isNull()) return false;
-    records.emplace(std::wstring(wanted), id);
+    registry.last = &*records.emplace(std::wstring(wanted), id).first;
     return true;
 }
 
-void ForgetRegisteredApps(const AcDbDatabase& database) { Known().erase(&database); }
+void ForgetRegisteredApps(const AcDbDatabase& database) {
+    if (Last().database == &database) Last() = {};
+    Known().erase(&database);
+}
 
 }  // namespace platform::db

@@ -1,6 +1,7 @@
 #include "platform/db/entities/Entity.h"
 
 #include "platform/db/database/Database.h"
+#include "platform/db/entities/EntityDefaults.h"
 #include "platform/db/entities/HighlightColor.h"
 #include "platform/db/entities/imp/EntityGroups.h"
 #include "platform/db/entities/imp/PlacedExtents.h"
@@ -159,11 +160,12 @@ void AcDbEntity::setDatabaseDefaults() { setDatabaseDefaults(nullptr); }
 void AcDbEntity::setDatabaseDefaults(AcDbDatabase* database) {
     if (database == nullptr) database = DatabaseFor(*this);
     if (database == nullptr || assertWriteEnabled() != Acad::eOk) return;
-    m_layer = database->clayer();
-    m_linetype = database->celtype();
-    m_color = database->cecolor();
-    m_lineWeight = database->celweight();
-    m_linetypeScale = database->celtscale();
+    const platform::db::EntityDefaults defaults = platform::db::DatabaseDefaults(*database);
+    m_layer = defaults.layer;
+    m_linetype = defaults.linetype;
+    m_color = defaults.color;
+    m_lineWeight = defaults.lineWeight;
+    m_linetypeScale = defaults.linetypeScale;
     m_material = platform::db::FindMaterial(database, L"ByLayer");
     subSetDatabaseDefaults(database);
 }

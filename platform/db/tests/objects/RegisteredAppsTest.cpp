@@ -127,4 +127,26 @@ TEST_F(RegisteredApps, EachDrawingAnswersForItself) {
     acutRelRb(chain);
 }
 
+// The name asked last answers from its record without a look-up, and still as the table says
+// once the record is renamed or erased, or another drawing was asked between.
+TEST_F(RegisteredApps, TheNameAskedLastIsCheckedAgain) {
+    const AcDbObjectId app = Register(L"APP");
+    AcDbDatabase other;
+    ASSERT_TRUE(platform::db::IsAppRegistered(*db, L"APP"));
+    EXPECT_FALSE(platform::db::IsAppRegistered(other, L"APP"));
+    ASSERT_TRUE(platform::db::IsAppRegistered(*db, L"APP"));
+    {
+        AcDbObjectPointer<AcDbRegAppTableRecord> record(app, AcDb::kForWrite);
+        ASSERT_EQ(record->setName(L"OTHER"), Acad::eOk);
+    }
+    EXPECT_FALSE(platform::db::IsAppRegistered(*db, L"APP"));
+    EXPECT_TRUE(platform::db::IsAppRegistered(*db, L"OTHER"));
+    {
+        AcDbObjectPointer<AcDbRegAppTableRecord> record(app, AcDb::kForWrite);
+        ASSERT_EQ(record->erase(), Acad::eOk);
+    }
+    EXPECT_FALSE(platform::db::IsAppRegistered(*db, L"OTHER"));
+    EXPECT_EQ(Write(L"OTHER"), Acad::eRegappIdNotFound);
+}
+
 }  // namespace
