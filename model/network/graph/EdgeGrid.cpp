@@ -48,8 +48,7 @@ void CEdgeGrid::Resize() {
         }
     const double mean = counted > 0 ? sum / static_cast<double>(counted) : 0.0;
     cellSize = std::isfinite(mean) && mean > 0.0 ? mean : 1.0;
-    std::fill(slots.begin(), slots.end(), Slot{});
-    usedSlots = 0;
+    cells.Clear();
     links.clear();
     wide.clear();
     for (std::size_t edge = 0; edge < boxes.size(); ++edge) Place(edge);
@@ -75,34 +74,15 @@ GridCell CEdgeGrid::CellOf(const CPoint2d& point) const {
     return {CellIndex(point.x, cellSize), CellIndex(point.y, cellSize)};
 }
 
-// The cell's slot, or the empty slot where it would go; the table is never full.
-std::size_t CEdgeGrid::SlotOf(const GridCell& cell) const {
-    const std::size_t mask = slots.size() - 1;
-    std::size_t slot = GridCellHash{}(cell)&mask;
-    while (slots[slot].first != kNone && !(slots[slot].cell == cell)) slot = (slot + 1) & mask;
-    return slot;
-}
-
-void CEdgeGrid::Grow() {
-    std::vector<Slot> old(slots.size() * 2);
-    old.swap(slots);
-    for (const Slot& slot : old)
-        if (slot.first != kNone) slots[SlotOf(slot.cell)] = slot;
-}
-
 void CEdgeGrid::List(const GridCell& cell, std::size_t edge) {
-    if (2 * (usedSlots + 1) > slots.size()) Grow();
-    Slot& slot = slots[SlotOf(cell)];
+    Ends& ends = cells.At(cell);
     const std::size_t link = links.size();
     links.push_back({edge, kNone});
-    if (slot.first == kNone) {
-        slot.cell = cell;
-        slot.first = link;
-        ++usedSlots;
-    } else {
-        links[slot.last].next = link;
-    }
-    slot.last = link;
+    if (ends.empty())
+        ends.first = link;
+    else
+        links[ends.last].next = link;
+    ends.last = link;
 }
 
 // The cell's edges and the wide ones are apart and each ascending: merged as they are read.
@@ -119,7 +99,7 @@ void CEdgeGrid::Near(const CPoint2d& point, std::vector<std::size_t>& edges) con
 
 std::size_t CEdgeGrid::FirstLink(const CPoint2d& point) const {
     if (!IsFinite(point)) return kNone;
-    return slots[SlotOf(CellOf(point))].first;
+    return cells.Find(CellOf(point)).first;
 }
 
 }  // namespace wl

@@ -51,11 +51,11 @@ private:
         // False for a segment with a coordinate that is not finite: no point is near it.
         bool reachable;
     };
-    // An open-addressing slot: a cell and its first and last links, kNone while empty.
-    struct Slot {
-        GridCell cell{};
+    // A cell's first and last links, kNone while empty.
+    struct Ends {
         std::size_t first = kNone;
         std::size_t last = kNone;
+        bool empty() const { return first == kNone; }
     };
     // An edge listed in a cell, linked to the cell's next edge: edges are listed in ascending
     // order, so a cell's links run in ascending order too.
@@ -67,15 +67,12 @@ private:
     // The first link of the point's cell, kNone when the cell lists no edge.
     std::size_t FirstLink(const kest::geometry::CPoint2d& point) const;
     GridCell CellOf(const kest::geometry::CPoint2d& point) const;
-    std::size_t SlotOf(const GridCell& cell) const;
-    void Grow();
     void List(const GridCell& cell, std::size_t edge);
     void Resize();
     void Place(std::size_t edge);
 
     std::vector<Box> boxes;
-    std::vector<Slot> slots = std::vector<Slot>(64);  // a power of two, at most half used
-    std::size_t usedSlots = 0;
+    GridCellTable<Ends> cells;
     std::vector<Link> links;
     std::vector<std::size_t> wide;
     double cellSize = 1.0;

@@ -1,8 +1,11 @@
 #pragma once
-// A cell of a square grid hashed by its integer coordinates, shared by the graph's indices.
+// A cell of a square grid hashed by its integer coordinates, and a table of cells' values,
+// shared by the graph's indices.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace wl {
 
@@ -21,6 +24,57 @@ struct GridCellHash {
         h *= 0xbf58476d1ce4e5b9ull;
         return static_cast<std::size_t>(h ^ (h >> 29));
     }
+};
+
+// The values of grid cells in one open-addressed table (linear probing, at most half used).
+// `Value{}` is a cell's empty value and `Value::empty()` tells it; a cell given a value by `At`
+// must be left holding a value that is not empty.
+template <class Value>
+class GridCellTable {
+public:
+    // The cell's value, or an empty one where the table holds no value for it.
+    const Value& Find(const GridCell& cell) const { return slots[SlotOf(cell)].value; }
+
+    // The cell's value, an empty one where the cell is new.
+    Value& At(const GridCell& cell) {
+        if (2 * (used + 1) > slots.size()) Grow();
+        Slot& slot = slots[SlotOf(cell)];
+        if (slot.value.empty()) {
+            slot.cell = cell;
+            ++used;
+        }
+        return slot.value;
+    }
+
+    // Every cell's value emptied; the room stays.
+    void Clear() {
+        std::fill(slots.begin(), slots.end(), Slot{});
+        used = 0;
+    }
+
+private:
+    struct Slot {
+        GridCell cell{};
+        Value value{};
+    };
+
+    // The cell's slot, or the empty slot where it would go; the table is never full.
+    std::size_t SlotOf(const GridCell& cell) const {
+        const std::size_t mask = slots.size() - 1;
+        std::size_t slot = GridCellHash{}(cell)&mask;
+        while (!slots[slot].value.empty() && !(slots[slot].cell == cell)) slot = (slot + 1) & mask;
+        return slot;
+    }
+
+    void Grow() {
+        std::vector<Slot> old(slots.size() * 2);
+        old.swap(slots);
+        for (const Slot& slot : old)
+            if (!slot.value.empty()) slots[SlotOf(slot.cell)] = slot;
+    }
+
+    std::vector<Slot> slots = std::vector<Slot>(64);  // a power of two
+    std::size_t used = 0;
 };
 
 }  // namespace wl

@@ -43,30 +43,10 @@ Axis AxisOf(double coordinate) {
 
 }  // namespace
 
-// The cell's slot, or the empty slot where it would go; the table is never full.
-std::size_t CVertexGrid::SlotOf(const Cell& cell) const {
-    const std::size_t mask = slots.size() - 1;
-    std::size_t slot = GridCellHash{}(cell)&mask;
-    while (slots[slot].last != kNone && !(slots[slot].cell == cell)) slot = (slot + 1) & mask;
-    return slot;
-}
-
-void CVertexGrid::Grow() {
-    std::vector<Slot> old(slots.size() * 2);
-    old.swap(slots);
-    for (const Slot& slot : old)
-        if (slot.last != kNone) slots[SlotOf(slot.cell)] = slot;
-}
-
 void CVertexGrid::List(const Cell& cell, std::size_t vertex) {
-    if (2 * (usedSlots + 1) > slots.size()) Grow();
-    Slot& slot = slots[SlotOf(cell)];
-    if (slot.last == kNone) {
-        slot.cell = cell;
-        ++usedSlots;
-    }
-    entries.push_back({vertex, slot.last});
-    slot.last = entries.size() - 1;
+    Latest& latest = cells.At(cell);
+    entries.push_back({vertex, latest.last});
+    latest.last = entries.size() - 1;
 }
 
 void CVertexGrid::Add(const CPoint2d& point) {
@@ -83,7 +63,7 @@ void CVertexGrid::Add(const CPoint2d& point) {
 std::size_t CVertexGrid::Find(const CPoint2d& point) const {
     const Cell cell{AxisOf(point.x).cell, AxisOf(point.y).cell};
     std::size_t match = kNone;
-    for (std::size_t e = slots[SlotOf(cell)].last; e != kNone; e = entries[e].previous)
+    for (std::size_t e = cells.Find(cell).last; e != kNone; e = entries[e].previous)
         if (points[entries[e].vertex].distanceTo0(point) < kMatchSqrd) match = entries[e].vertex;
     return match;
 }

@@ -23,10 +23,10 @@ public:
 
 private:
     using Cell = GridCell;
-    // An open-addressing slot: a cell and its latest entry, kNone while empty.
-    struct Slot {
-        Cell cell;
+    // A cell's latest entry, kNone while empty.
+    struct Latest {
         std::size_t last = kNone;
+        bool empty() const { return last == kNone; }
     };
     // A vertex listed in a cell, linked to the cell's entry before it.
     struct Entry {
@@ -34,14 +34,11 @@ private:
         std::size_t previous;
     };
 
-    std::size_t SlotOf(const Cell& cell) const;
-    void Grow();
     void List(const Cell& cell, std::size_t vertex);
 
     std::vector<kest::geometry::CPoint2d> points;
     std::vector<Entry> entries;
-    std::vector<Slot> slots = std::vector<Slot>(64);
-    std::size_t usedSlots = 0;
+    GridCellTable<Latest> cells;
 };
 
 }  // namespace wl
