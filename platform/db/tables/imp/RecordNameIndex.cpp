@@ -41,29 +41,7 @@ const AcDbDatabase* DrawingOf(const std::vector<AcDbObjectId>& records) {
     return nullptr;
 }
 
-// As the tables compare names: ASCII letters without a look-up, others as the locale folds them.
-wchar_t Folded(wchar_t ch) {
-    if (ch < 0x80) return ch >= L'a' && ch <= L'z' ? static_cast<wchar_t>(ch - L'a' + L'A') : ch;
-    return KestToUpper(ch);
-}
-
 }  // namespace
-
-std::size_t RecordNameIndex::FoldedHash::operator()(std::wstring_view name) const {
-    std::uint64_t hash = 14695981039346656037ULL;  // FNV-1a
-    for (const wchar_t ch : name) {
-        hash ^= static_cast<std::uint32_t>(Folded(ch));
-        hash *= 1099511628211ULL;
-    }
-    return static_cast<std::size_t>(hash);
-}
-
-bool RecordNameIndex::FoldedEqual::operator()(std::wstring_view a, std::wstring_view b) const {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (a[i] != b[i] && Folded(a[i]) != Folded(b[i])) return false;
-    return true;
-}
 
 void RecordNameIndex::namesChanged(const AcDbDatabase* database) { Epochs().bump(database); }
 

@@ -12,6 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/db/data/FoldedNames.h"
 #include "platform/db/ids/ObjectId.h"
 
 namespace platform::db {
@@ -35,14 +36,8 @@ public:
 
 private:
     // Names that differ in letter case only are one key, found without folding a copy.
-    struct FoldedHash {
-        using is_transparent = void;
-        std::size_t operator()(std::wstring_view name) const;
-    };
-    struct FoldedEqual {
-        using is_transparent = void;
-        bool operator()(std::wstring_view a, std::wstring_view b) const;
-    };
+    using FoldedHash = FoldedHashOf<UpperFoldedChar>;
+    using FoldedEqual = FoldedEqualOf<UpperFoldedChar>;
 
     bool isCurrent(const std::vector<AcDbObjectId>& records);
     // The count of renames in the records' drawing, looked up again only for another drawing.
