@@ -1,6 +1,7 @@
 #include "platform/db/database/Database.h"
 
 #include "platform/db/data/RegisteredApps.h"
+#include "platform/db/database/DrawingSerials.h"
 #include "platform/db/database/ProcessEnd.h"
 #include "platform/db/database/ReferenceIndex.h"
 #include "platform/db/database/imp/TellReactors.h"
@@ -35,6 +36,7 @@ AcDbDatabase::AcDbDatabase(bool buildDefaultDrawing, bool)
 
 AcDbDatabase::~AcDbDatabase() {
     platform::db::ForgetRegisteredApps(*this);
+    platform::db::ForgetDrawingSerial(*this);
     platform::db::TellDatabaseReactors(
         this, [&](AcDbDatabaseReactor& reactor) { reactor.goodbye(this); });
     if (acdbHostApplicationServices()->workingDatabase() == this)
