@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "options/layers/LayerOptHolder.h"
 #include "platform/db/entities/Attribute.h"
 #include "platform/db/entities/BlockReference.h"
 #include "platform/db/entities/ObjectIterator.h"
@@ -39,7 +38,7 @@ void CDeviceOpt::FromString(const CString& text) {
 bool CDeviceOpt::ApplyOptions(AcDbEntity* entity, AcDbDatabase* database) const {
     return ApplyRestoring(entity, database, true, [&](AcDbDatabase* target) {
         AcDbObjectId layerId;
-        if (CLayerOptHolder::CreateLayer(layer, layerConfig, layerId, target) != Acad::eOk ||
+        if (FindOrCreateLayer(layerConfig, layerId, *target) != Acad::eOk ||
             !ApplyTo(entity, layerId, target))
             return false;
         const AcDbBlockReference* reference = AcDbBlockReference::cast(entity);

@@ -22,10 +22,9 @@ bool IsByName(const CString& linetype) {
     return linetype.CompareNoCase(L"ByLayer") == 0 || linetype.CompareNoCase(L"ByBlock") == 0;
 }
 
-AcDbObjectId FindLinetype(AcDbDatabase* database, const CString& name) {
+AcDbObjectId FindInLinetypeTable(AcDbDatabase& database, const CString& name) {
     AcDbObjectId id;
-    if (database == nullptr) return id;
-    AcDbObjectPointer<AcDbLinetypeTable> table(database->linetypeTableId(), AcDb::kForRead);
+    AcDbObjectPointer<AcDbLinetypeTable> table(database.linetypeTableId(), AcDb::kForRead);
     if (table.openStatus() != Acad::eOk || table->getAt(name, id) != Acad::eOk) id.setNull();
     return id;
 }
@@ -57,7 +56,7 @@ bool HeldBy(const CEntOptItem& options, const AcDbEntity& entity, const AcDbObje
     if (!options.linetype.IsEmpty() || !options.linetypeFile.IsEmpty()) {
         // A refused name is told and a missing line type loaded by the whole way.
         if (!IsValidLinetypeName(options.linetype) && !IsByName(options.linetype)) return false;
-        wanted.linetype = FindLinetype(&database, options.linetype);
+        wanted.linetype = options.FindLinetype(database);
         if (wanted.linetype.isNull()) return false;
     }
     return platform::db::HoldsDefaults(entity, wanted, database);
@@ -113,9 +112,8 @@ bool CEntOptItem::ApplyRestoring(AcDbEntity* entity, AcDbDatabase* database, boo
 
 bool CEntOptItem::ApplyEntityOptions(AcDbEntity* entity, AcDbDatabase* database) const {
     AcDbObjectId layerId;
-    if (CLayerOptHolder::CreateLayer(layer,
-                                     layerConfig ? layerConfig : DefaultLayerConfig(layerDoPrint),
-                                     layerId, database) != Acad::eOk) {
+    if (FindOrCreateLayer(layerConfig ? layerConfig : DefaultLayerConfig(layerDoPrint), layerId,
+                          *database) != Acad::eOk) {
         acutPrintf(L"\nНе удалось создать слой %s.", layer.GetString());
         return false;
     }
@@ -143,9 +141,26 @@ void CEntOptItem::ApplyLinetype(AcDbEntity* entity, AcDbDatabase* database) cons
         return;
     }
     // The drawing has it: one look-up, nothing loaded. A by-name is never loaded from a file.
-    AcDbObjectId id = FindLinetype(database, linetype);
+    AcDbObjectId id = FindLinetype(*database);
     if (id.isNull() && !cmnAcadDB::loadLineType(IsByName(linetype) ? CString() : linetypeFile,
                                                 linetype, id, database))
         return;
     entity->setLinetype(id, false);
+}
+
+Acad::ErrorStatus CEntOptItem::FindOrCreateLayer(const std::shared_ptr<CLayerOptConfig>& config,
+                                                 AcDbObjectId& id, AcDbDatabase& database) const {
+    id = m_keptLayer.Find(database, database.layerTableId(), layer);
+    if (!id.isNull()) return Acad::eOk;
+    const Acad::ErrorStatus es = CLayerOptHolder::CreateLayer(layer, config, id, &database);
+    if (es == Acad::eOk) m_keptLayer.Keep(database, id);
+    return es;
+}
+
+AcDbObjectId CEntOptItem::FindLinetype(AcDbDatabase& database) const {
+    AcDbObjectId id = m_keptLinetype.Find(database, database.linetypeTableId(), linetype);
+    if (!id.isNull()) return id;
+    id = FindInLinetypeTable(database, linetype);
+    m_keptLinetype.Keep(database, id);
+    return id;
 }

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "options/layers/LayerOptConfig.h"
+#include "options/records/KeptRecord.h"
 #include "options/text/FieldText.h"
 #include "platform/db/database/Database.h"
 #include "platform/db/entities/Entity.h"
@@ -28,6 +29,8 @@ public:
     // entity's own, else the working one. False at the first step refused, the entity then
     // as it was.
     virtual bool ApplyOptions(AcDbEntity* entity, AcDbDatabase* database = nullptr) const;
+    // The record's line type in the drawing, or null; nothing is loaded.
+    AcDbObjectId FindLinetype(AcDbDatabase& database) const;
 
     CString layer = L"0";
     // How a missing layer is made; empty for the defaults with the print flag below.
@@ -52,4 +55,12 @@ protected:
     // The line type, loaded when a file is given and the drawing lacks it; a failure is
     // told on the command line and refuses nothing.
     void ApplyLinetype(AcDbEntity* entity, AcDbDatabase* database) const;
+    // The record's layer, made as the configuration says when the drawing lacks it.
+    Acad::ErrorStatus FindOrCreateLayer(const std::shared_ptr<CLayerOptConfig>& config,
+                                        AcDbObjectId& id, AcDbDatabase& database) const;
+
+private:
+    // An entity styled after another asks for the same records again.
+    mutable options::KeptRecord m_keptLayer;
+    mutable options::KeptRecord m_keptLinetype;
 };
