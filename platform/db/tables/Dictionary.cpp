@@ -16,12 +16,18 @@ namespace {
 
 bool Live(const AcDbObjectId& id) { return id.isValid() && !id.isErased(); }
 
+// The key as asked for, or in other letters; most keys differ in length and the rest are
+// nearly always written alike, so neither asks for a letter's case.
+bool SameKey(std::wstring_view key, std::wstring_view asked) {
+    return key.size() == asked.size() && (key == asked || platform::db::SameName(key, asked));
+}
+
 // The first live entry of that key in any letter case. The key is looked at as given, without
 // a copy: a drawing asks its dictionaries for the same few keys at every entity it styles.
 template <class Entries>
 auto FindEntry(const Entries& entries, std::wstring_view key) {
     for (auto entry = entries.begin(); entry != entries.end(); ++entry)
-        if (platform::db::SameName(entry->key, key) && Live(entry->id)) return entry;
+        if (SameKey(entry->key, key) && Live(entry->id)) return entry;
     return entries.end();
 }
 
