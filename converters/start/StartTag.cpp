@@ -69,12 +69,20 @@ void CStartTag::SetText(Text&& value) {
     m_value.type = kText;
     m_real = -1.0;
     m_value.fileText.Assign(value);
+    KeepText(std::forward<Text>(value));
+}
+
+template <class Text>
+void CStartTag::KeepText(Text&& value) {
     if (m_text) {
         if (m_text.get() != &value) *m_text = std::forward<Text>(value);
     } else if (!m_value.fileText.Plain()) {
         m_text = std::make_unique<std::wstring>(std::forward<Text>(value));
     }
 }
+
+// For the inline setter of a text many keys take.
+template void CStartTag::KeepText<std::wstring>(std::wstring&&);
 
 void CStartTag::Set(const std::wstring& value) { SetText(value); }
 

@@ -11,6 +11,7 @@
 #include "converters/start/IniEntries.h"
 #include "converters/start/IniWriter.h"
 #include "converters/start/KeyNameLines.h"
+#include "converters/start/KeyText.h"
 #include "converters/start/PropGridItem.h"
 #include "converters/start/ShortAnsiText.h"
 #include "converters/start/VersionNames.h"
@@ -77,6 +78,13 @@ public:
     void Set(double value);
     void Set(const std::wstring& value);
     void Set(std::wstring&& value);
+    // The same as setting its text. Inline: a build sets each node's number on several keys.
+    void Set(const KeyText& value) {
+        m_value.type = kText;
+        m_value.fileText = value.Bytes();
+        m_real = -1.0;
+        if (m_text || !m_value.fileText.Plain()) KeepText(value.Text());
+    }
 
     // Not kept apart: the real of an integer is exact, and otherwise -1 or the real truncated.
     int GetInt() const {
@@ -141,6 +149,10 @@ private:
     const std::wstring& MadeText() const;
     template <class Text>
     void SetText(Text&& value);
+    // Keeps the text of the bytes just set beside them, when it is kept already or the bytes
+    // do not spell it whole.
+    template <class Text>
+    void KeepText(Text&& value);
 
     // The type and the file's bytes, copied as one.
     struct Value {
