@@ -72,23 +72,22 @@ public:
     }
 
     // The copy's keys lie in the section's store, as those of an element made in place, with
-    // the keys the last element has made (CKindElement::AssignAlongside); a copy that fails
-    // leaves the list as it was.
+    // the keys the last element has made (CKindElement::InStore); a copy that fails leaves the
+    // list as it was.
     bool Append(const Element& element) {
-        const Element* previous = m_elements.empty() ? nullptr : &m_elements.back();
-        Element& copy = AppendNew();
-        try {
-            if constexpr (kKeysAlone<Element>) {
-                if (previous != nullptr)
-                    copy.AssignAlongside(element, *previous);
-                else
-                    copy = element;
-            } else {
+        if constexpr (kKeysAlone<Element>) {
+            static_assert(std::is_constructible_v<Element, const Element&, CKindElement::InStore>,
+                          "a kind of keys alone takes over the constructors of CKindElement");
+            const Element* previous = m_elements.empty() ? nullptr : &m_elements.back();
+            m_elements.emplace_back(element, CKindElement::InStore{*m_store, previous});
+        } else {
+            Element& copy = AppendNew();
+            try {
                 copy = element;
+            } catch (...) {
+                m_elements.pop_back();
+                throw;
             }
-        } catch (...) {
-            m_elements.pop_back();
-            throw;
         }
         return true;
     }

@@ -5,10 +5,13 @@
 #include <string>
 #include <utility>
 
-#define START_TEXT_KEY(Stem, row)                                           \
-    const std::wstring& Get##Stem() const { return Text(row); }             \
-    bool Set##Stem(const std::wstring& value) { return Store(row, value); } \
-    bool Set##Stem(std::wstring&& value) { return Store(row, std::move(value)); }
+#include "converters/start/KeyText.h"
+
+#define START_TEXT_KEY(Stem, row)                                                 \
+    const std::wstring& Get##Stem() const { return Text(row); }                   \
+    bool Set##Stem(const std::wstring& value) { return Store(row, value); }       \
+    bool Set##Stem(std::wstring&& value) { return Store(row, std::move(value)); } \
+    bool Set##Stem(const ::start::KeyText& value) { return Store(row, value); }
 
 #define START_INT_KEY(Stem, row)               \
     int Get##Stem() const { return Int(row); } \

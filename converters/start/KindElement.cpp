@@ -20,6 +20,16 @@ CKindElement::CKindElement(const CKindElement& other)
     CopyKeysOf(other);
 }
 
+CKindElement::CKindElement(const CKindElement& other, InStore where)
+    : CBaseData(other),
+      m_kind(other.m_kind),
+      m_holdsKeys(other.m_holdsKeys),
+      m_named(other.m_named),
+      m_store(&where.store) {
+    const bool alongside = where.previous != nullptr && where.previous->m_kind == other.m_kind;
+    CopyKeysOf(other, alongside ? where.previous->m_rowsMade : 0);
+}
+
 CKindElement& CKindElement::operator=(const CKindElement& other) {
     if (this == &other) return *this;
     CBaseData::operator=(other);
@@ -29,15 +39,6 @@ CKindElement& CKindElement::operator=(const CKindElement& other) {
     m_holdsKeys = other.m_holdsKeys;
     m_named = other.m_named;
     return *this;
-}
-
-void CKindElement::AssignAlongside(const CKindElement& other, const CKindElement& previous) {
-    if (this == &other) return;
-    CBaseData::operator=(other);
-    CopyKeysOf(other, previous.m_kind == other.m_kind ? previous.m_rowsMade : 0);
-    m_kind = other.m_kind;
-    m_holdsKeys = other.m_holdsKeys;
-    m_named = other.m_named;
 }
 
 CKindElement::CKindElement(CKindElement&& other) noexcept
@@ -75,23 +76,24 @@ void CKindElement::CopyKeysOf(const CKindElement& other, std::uint64_t moreRows)
     if (made != 0) {
         room = static_cast<std::uint8_t>(std::max(made, other.m_kind->KeyRoom()));
         keys = NewBlock(room);
-        // The counts are read once: a key's constructor might, for all the compiler knows,
-        // change them.
+        // The counts and blocks are read once: a key's constructor might, for all the compiler
+        // knows, change them.
         const std::size_t first = other.FirstCount();
         const std::size_t more = other.MoreCount();
+        const CStartTag* const firstKeys = other.m_keys;
+        const CStartTag* const moreKeys = other.m_moreKeys;
         std::size_t copied = 0;
         if (!other.m_keysMayOwn) {
             // No key owns anything: each copy is its fields alone and cannot throw.
             for (; copied < first; ++copied)
-                new (keys + copied) CStartTag(other.m_keys[copied], CStartTag::kOwnsNothing);
+                new (keys + copied) CStartTag(firstKeys[copied], CStartTag::kOwnsNothing);
             for (std::size_t at = 0; at < more; ++at, ++copied)
-                new (keys + copied) CStartTag(other.m_moreKeys[at], CStartTag::kOwnsNothing);
+                new (keys + copied) CStartTag(moreKeys[at], CStartTag::kOwnsNothing);
         } else {
             try {
-                for (; copied < first; ++copied)
-                    new (keys + copied) CStartTag(other.m_keys[copied]);
+                for (; copied < first; ++copied) new (keys + copied) CStartTag(firstKeys[copied]);
                 for (std::size_t at = 0; at < more; ++at, ++copied)
-                    new (keys + copied) CStartTag(other.m_moreKeys[at]);
+                    new (keys + copied) CStartTag(moreKeys[at]);
             } catch (...) {
                 for (std::size_t at = 0; at < copied; ++at) keys[at].CStartTag::~CStartTag();
                 FreeBlock(keys, room);
@@ -152,11 +154,6 @@ void CKindElement::ReleaseKeys() noexcept {
     m_keysMayOwn = false;
     m_rowsMade = 0;
     m_slots.fill(0);
-}
-
-CStartTag* CKindElement::NewBlock(std::size_t room) const {
-    if (m_store) return static_cast<CStartTag*>(m_store->Allocate(room * sizeof(CStartTag)));
-    return std::allocator<CStartTag>().allocate(room);
 }
 
 void CKindElement::FreeBlock(CStartTag* block, std::size_t room) const noexcept {

@@ -22,6 +22,16 @@ namespace start {
 class CKindElement : public CBaseData {
 public:
     CKindElement(const CKindElement& other);
+    // Where a section's copy lies: the section's store, and the element appended before it.
+    struct InStore {
+        KeyStore& store;
+        const CKindElement* previous;
+    };
+    // A copy of `other` whose keys lie in the store, with those `previous` has made and `other`
+    // has not, left undefined: an element appended after another of its run will most likely
+    // set the same keys, whose making then costs nothing more than the copy. Each kind takes it
+    // over; for kinds with no members of their own.
+    CKindElement(const CKindElement& other, InStore where);
     CKindElement& operator=(const CKindElement& other);
     CKindElement(CKindElement&& other) noexcept;
     CKindElement& operator=(CKindElement&& other) noexcept;
@@ -36,11 +46,6 @@ public:
     // Whether destroying the element would only give its blocks back to `store`: its keys lie
     // there, none holds memory of its own, and it holds neither a store nor keys of its own
     // class. Its section then lets it go with the store instead of key by key.
-    // Assigns `other`, its keys made with those `previous` has made and `other` has not, left
-    // undefined: an element appended after another of its run will most likely set the same
-    // keys, whose making then costs nothing more than the copy. For a kind with no members of
-    // its own.
-    void AssignAlongside(const CKindElement& other, const CKindElement& previous);
     bool FreedWithStore(const KeyStore& store) const {
         return m_store == &store && !m_keysMayOwn && !m_holdsKeys && !m_heldStore &&
                !BaseKeysOwnMemory();
@@ -172,8 +177,12 @@ private:
     void ReleaseKeys() noexcept;
     // The same, leaving the element's counts and blocks as they were, for its destructor.
     void DestroyKeys() noexcept;
-    // Room for `room` keys, in the store or else on the heap.
-    CStartTag* NewBlock(std::size_t room) const;
+    // Room for `room` keys, in the store or else on the heap. Inline: every element copied or
+    // made asks for one.
+    CStartTag* NewBlock(std::size_t room) const {
+        if (m_store) return static_cast<CStartTag*>(m_store->Allocate(room * sizeof(CStartTag)));
+        return std::allocator<CStartTag>().allocate(room);
+    }
     void FreeBlock(CStartTag* block, std::size_t room) const noexcept;
 
     const KindTable* m_kind;

@@ -25,14 +25,14 @@ public:
         if (plain < text.size()) WriteUnusualAnsiText(m_bytes.data() + plain, text.substr(plain));
         m_size = static_cast<std::uint8_t>(text.size() | (plain == text.size() ? kPlain : 0));
     }
-    // The same for a text of plain ASCII, such as a number's, given as its bytes.
+    // The same for a text of printable ASCII, such as a number's, given as its bytes.
     void AssignAscii(std::string_view text) {
         if (text.size() > kCapacity) {
             m_size = kNotHeld;
             return;
         }
-        std::memcpy(m_bytes.data(), text.data(), text.size());
-        m_size = static_cast<std::uint8_t>(text.size());
+        CopyShort(m_bytes.data(), text.data(), text.size());
+        m_size = static_cast<std::uint8_t>(text.size() | kPlain);
     }
     bool Held() const { return m_size != kNotHeld; }
     // True when the text assigned was printable ASCII, so that its bytes spell it whole.
@@ -49,6 +49,21 @@ private:
     static constexpr std::uint8_t kPlain = 0x80;
 
     std::size_t Size() const { return m_size & ~kPlain; }
+    // Copies `size` bytes, at most kCapacity, in moves of a fixed length that may overlap: a
+    // number's few bytes cost less so than through a call for their length.
+    static void CopyShort(char* to, const char* from, std::size_t size) {
+        if (size >= 8) {
+            std::memcpy(to, from, 8);
+            std::memcpy(to + size - 8, from + size - 8, 8);
+        } else if (size >= 4) {
+            std::memcpy(to, from, 4);
+            std::memcpy(to + size - 4, from + size - 4, 4);
+        } else if (size != 0) {
+            to[0] = from[0];
+            to[size / 2] = from[size / 2];
+            to[size - 1] = from[size - 1];
+        }
+    }
 
     std::uint8_t m_size = kNotHeld;
     std::array<char, kCapacity> m_bytes{};

@@ -45,36 +45,44 @@ void CStartTag::AddVersionNames(const KeyIdentity& named) {
 }
 
 void CStartTag::Set(int value) {
-    m_type = kInteger;
+    m_value.type = kInteger;
     m_real = value;
     char buffer[kNumberTextRoom];
-    m_fileText.AssignAscii(IntChars(value, buffer));
+    m_value.fileText.AssignAscii(IntChars(value, buffer));
     if (m_text) m_text->clear();
 }
 
 void CStartTag::Set(double value) {
-    m_type = kReal;
+    m_value.type = kReal;
     m_real = value;
     if (WritesAsZero(value)) {
-        m_fileText.AssignAscii("0");
+        m_value.fileText.AssignAscii("0");
     } else {
         char buffer[kNumberTextRoom];
-        m_fileText.AssignAscii(DoubleChars(value, buffer));
+        m_value.fileText.AssignAscii(DoubleChars(value, buffer));
     }
     if (m_text) m_text->clear();
 }
 
 template <class Text>
 void CStartTag::SetText(Text&& value) {
-    m_type = kText;
+    m_value.type = kText;
     m_real = -1.0;
-    m_fileText.Assign(value);
+    m_value.fileText.Assign(value);
+    KeepText(std::forward<Text>(value));
+}
+
+template <class Text>
+void CStartTag::KeepText(Text&& value) {
     if (m_text) {
         if (m_text.get() != &value) *m_text = std::forward<Text>(value);
-    } else if (!m_fileText.Plain()) {
+    } else if (!m_value.fileText.Plain()) {
         m_text = std::make_unique<std::wstring>(std::forward<Text>(value));
     }
 }
+
+// For the inline setter of a text many keys take.
+template void CStartTag::KeepText<std::wstring>(std::wstring&&);
 
 void CStartTag::Set(const std::wstring& value) { SetText(value); }
 
@@ -82,14 +90,14 @@ void CStartTag::Set(std::wstring&& value) { SetText(std::move(value)); }
 
 const std::wstring& CStartTag::MadeText() const {
     static const std::wstring kNone = L"-1";
-    if (m_type == kUndefined) return kNone;
+    if (m_value.type == kUndefined) return kNone;
     if (!m_text) m_text = std::make_unique<std::wstring>();
-    if (m_type == kInteger) {
+    if (m_value.type == kInteger) {
         *m_text = IntToText(static_cast<int>(m_real));
-    } else if (m_type == kReal) {
+    } else if (m_value.type == kReal) {
         *m_text = DoubleToText(m_real);
     } else {
-        const std::string_view bytes = m_fileText.Bytes();
+        const std::string_view bytes = m_value.fileText.Bytes();
         m_text->assign(bytes.begin(), bytes.end());
     }
     return *m_text;

@@ -11,6 +11,7 @@
 #include "converters/start/IniEntries.h"
 #include "converters/start/IniWriter.h"
 #include "converters/start/KeyNameLines.h"
+#include "converters/start/KeyText.h"
 #include "converters/start/PropGridItem.h"
 #include "converters/start/ShortAnsiText.h"
 #include "converters/start/VersionNames.h"
@@ -44,8 +45,7 @@ public:
     // own.
     CStartTag(const CStartTag& other)
         : IPropGridItem(other),
-          m_type(other.m_type),
-          m_fileText(other.m_fileText),
+          m_value(other.m_value),
           m_identity(other.m_identity),
           m_real(other.m_real) {
         if (other.m_own || other.m_text) CopyOwnedOf(other);
@@ -54,15 +54,13 @@ public:
     enum OwnsNothing { kOwnsNothing };
     CStartTag(const CStartTag& other, OwnsNothing)
         : IPropGridItem(other),
-          m_type(other.m_type),
-          m_fileText(other.m_fileText),
+          m_value(other.m_value),
           m_identity(other.m_identity),
           m_real(other.m_real) {}
     // Inline for keys that own nothing, as most do.
     CStartTag& operator=(const CStartTag& other) {
         if (m_own || m_text || other.m_own || other.m_text) return AssignOwned(other);
-        m_type = other.m_type;
-        m_fileText = other.m_fileText;
+        m_value = other.m_value;
         m_identity = other.m_identity;
         m_real = other.m_real;
         return *this;
@@ -80,20 +78,29 @@ public:
     void Set(double value);
     void Set(const std::wstring& value);
     void Set(std::wstring&& value);
+    // The same as setting its text. Inline: a build sets each node's number on several keys.
+    void Set(const KeyText& value) {
+        m_value.type = kText;
+        m_value.fileText = value.Bytes();
+        m_real = -1.0;
+        if (m_text || !m_value.fileText.Plain()) KeepText(value.Text());
+    }
 
     // Not kept apart: the real of an integer is exact, and otherwise -1 or the real truncated.
-    int GetInt() const { return m_type == kReal ? Truncated(m_real) : static_cast<int>(m_real); }
+    int GetInt() const {
+        return m_value.type == kReal ? Truncated(m_real) : static_cast<int>(m_real);
+    }
     double GetDbl() const { return m_real; }
     // A number's text is made when first asked for: most are only ever written, from the
     // file's bytes.
     const std::wstring& GetStr() const {
-        if (m_text && (m_type == kText || !m_text->empty())) return *m_text;
+        if (m_text && (m_value.type == kText || !m_text->empty())) return *m_text;
         return MadeText();
     }
-    bool IsDefined() const { return m_type != kUndefined; }
+    bool IsDefined() const { return m_value.type != kUndefined; }
     // Whether the key holds heap memory of its own: a text, or an identity of its own.
     bool OwnsMemory() const { return m_own || m_text; }
-    ValueType GetType() const { return static_cast<ValueType>(m_type); }
+    ValueType GetType() const { return static_cast<ValueType>(m_value.type); }
 
     const std::wstring& GetPropName() const override { return m_identity->labels.propName; }
     const std::wstring& GetDescription() const override { return m_identity->labels.description; }
@@ -110,8 +117,8 @@ public:
         if (name == nullptr) return;
         if (const std::wstring* own = OwnValue(target, scratch))
             writer.AddAfter(*name, *own);
-        else if (m_fileText.Held())
-            writer.AddAfter(*name, m_fileText);
+        else if (m_value.fileText.Held())
+            writer.AddAfter(*name, m_value.fileText);
         else
             writer.AddAfter(*name, GetStr());
     }
@@ -142,13 +149,23 @@ private:
     const std::wstring& MadeText() const;
     template <class Text>
     void SetText(Text&& value);
+    // Keeps the text of the bytes just set beside them, when it is kept already or the bytes
+    // do not spell it whole.
+    template <class Text>
+    void KeepText(Text&& value);
+
+    // The type and the file's bytes, copied as one.
+    struct Value {
+        std::uint8_t type = kUndefined;
+        ShortAnsiText fileText;
+    };
 
     // What a save reads comes first, after the table pointer: the type, the bytes, the names.
-    std::uint8_t m_type = kUndefined;
-    ShortAnsiText m_fileText;
+    // The number follows, so that a key owning nothing copies as one run of its fields.
+    Value m_value;
     const KeyIdentity* m_identity;
-    std::unique_ptr<KeyIdentity> m_own;
     double m_real = -1.0;
+    std::unique_ptr<KeyIdentity> m_own;
     // A text's value, or a number's text once asked for. Null while the file's bytes spell
     // the value whole (numbers, short ASCII texts): so a key takes 56 bytes, and a pipe
     // section's keys fit in a block glibc keeps per thread. Once made it stays, so that a

@@ -13,6 +13,7 @@ namespace start {
 class CFixedSupport : public TLimitedSupport<1> {
 public:
     CFixedSupport();
+    using TLimitedSupport::TLimitedSupport;
     static const KindTable& Kind();
 
     START_REAL_KEY(MLx, kMLx)
@@ -29,6 +30,7 @@ private:
 class CFSupport : public CKindElement {
 public:
     CFSupport();
+    using CKindElement::CKindElement;
     static const KindTable& Kind();
 
     START_TEXT_KEY(Snode, kSnode)

@@ -11,6 +11,7 @@ namespace start {
 class CArmature : public CKindElement {
 public:
     CArmature();
+    using CKindElement::CKindElement;
     static const KindTable& Kind();
 
     START_TEXT_KEY(NodeNum, kNodeNum)

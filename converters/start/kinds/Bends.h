@@ -12,6 +12,7 @@ namespace start {
 class CBend : public TWallAllowances<8, 12> {
 public:
     CBend();
+    using TWallAllowances::TWallAllowances;
     static const KindTable& Kind();
 
     START_TEXT_KEY(SNode, kSNode)
@@ -104,12 +105,14 @@ private:
 class CCurvePipe : public CCurvedRun {
 public:
     CCurvePipe();
+    using CCurvedRun::CCurvedRun;
     static const KindTable& Kind();
 };
 
 class CCurvePipe2 : public CCurvedRun {
 public:
     CCurvePipe2();
+    using CCurvedRun::CCurvedRun;
     static const KindTable& Kind();
 };
 

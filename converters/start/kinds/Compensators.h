@@ -13,6 +13,7 @@ namespace start {
 class CDeformation : public CKindElement {
 public:
     CDeformation();
+    using CKindElement::CKindElement;
     static const KindTable& Kind();
 
     START_TEXT_KEY(SNode, 0)
@@ -62,6 +63,7 @@ public:
 class CExpantionJoint : public CKindElement {
 public:
     CExpantionJoint();
+    using CKindElement::CKindElement;
     static const KindTable& Kind();
 
     START_TEXT_KEY(SNode, kSNode)
@@ -82,6 +84,7 @@ private:
 class CGimbal : public CKindElement {
 public:
     CGimbal();
+    using CKindElement::CKindElement;
     static const KindTable& Kind();
 
     START_TEXT_KEY(Snode, kSnode)

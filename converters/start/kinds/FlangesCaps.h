@@ -27,18 +27,21 @@ private:
 class CFlange : public CNodeLengthWeight {
 public:
     CFlange();
+    using CNodeLengthWeight::CNodeLengthWeight;
     static const KindTable& Kind();
 };
 
 class CBallast : public CNodeLengthWeight {
 public:
     CBallast();
+    using CNodeLengthWeight::CNodeLengthWeight;
     static const KindTable& Kind();
 };
 
 class CCap : public CKindElement {
 public:
     CCap();
+    using CKindElement::CKindElement;
     static const KindTable& Kind();
 
     START_TEXT_KEY(Snode, kSnode)
@@ -50,6 +53,7 @@ private:
 class CAxialExpGlands : public CKindElement {
 public:
     CAxialExpGlands();
+    using CKindElement::CKindElement;
     static const KindTable& Kind();
 
     START_TEXT_KEY(Snode, kSnode)

@@ -84,6 +84,7 @@ protected:
 class CNSSupport : public CBondedElement {
 public:
     CNSSupport();
+    using CBondedElement::CBondedElement;
     static const KindTable& Kind();
 
     START_INT_KEY(GapsFlag, 1)
@@ -140,6 +141,7 @@ public:
 class CNSCompensator : public CBondedElement {
 public:
     CNSCompensator();
+    using CBondedElement::CBondedElement;
     static const KindTable& Kind();
 
     START_INT_KEY(TypeALBond_1, 1)
@@ -165,6 +167,7 @@ public:
 class CNSBranch : public CKindElement {
 public:
     CNSBranch();
+    using CKindElement::CKindElement;
     static const KindTable& Kind();
 
     START_TEXT_KEY(Snode, 0)

@@ -12,6 +12,7 @@ namespace start {
 class CPipeLot : public TWallThickness<8, 9, 10> {
 public:
     CPipeLot();
+    using TWallThickness::TWallThickness;
     static const KindTable& Kind();
 
     START_TEXT_KEY(Snode, kSnode)
@@ -139,6 +140,7 @@ private:
 class CNode : public CKindElement {
 public:
     CNode();
+    using CKindElement::CKindElement;
     static const KindTable& Kind();
 
     START_TEXT_KEY(Snode, kSnode)
@@ -181,6 +183,7 @@ private:
 class CRigidElement : public CKindElement {
 public:
     CRigidElement();
+    using CKindElement::CKindElement;
     static const KindTable& Kind();
 
     START_TEXT_KEY(Snode, kSnode)

@@ -48,12 +48,14 @@ private:
 class CReducer : public CReducerKeys {
 public:
     CReducer();
+    using CReducerKeys::CReducerKeys;
     static const KindTable& Kind();
 };
 
 class CReducerExc : public CReducerKeys {
 public:
     CReducerExc();
+    using CReducerKeys::CReducerKeys;
     static const KindTable& Kind();
 
     START_REAL_KEY(Angle, kAngle)
@@ -66,6 +68,7 @@ private:
 class CSHCompensator : public CKindElement {
 public:
     CSHCompensator();
+    using CKindElement::CKindElement;
     static const KindTable& Kind();
 
     START_TEXT_KEY(Snode, kSnode)
@@ -83,6 +86,7 @@ private:
 class CSLSupport : public TLimitedSupport<2> {
 public:
     CSLSupport();
+    using TLimitedSupport::TLimitedSupport;
     static const KindTable& Kind();
 
     START_REAL_KEY(Kfric, 1)

@@ -65,6 +65,7 @@ private:
 class CMaterial : public CKindElement {
 public:
     CMaterial();
+    using CKindElement::CKindElement;
     static const KindTable& Kind();
 
     START_TEXT_KEY(Version, kVersion)

@@ -33,6 +33,7 @@ private:
 class CESupport : public CSpringSet {
 public:
     CESupport();
+    using CSpringSet::CSpringSet;
     static const KindTable& Kind();
 
     START_REAL_KEY(Stiffness, kStiffness)
@@ -51,6 +52,7 @@ private:
 class CEHanger : public CSpringSet {
 public:
     CEHanger();
+    using CSpringSet::CSpringSet;
     static const KindTable& Kind();
 
     START_REAL_KEY(LRod, kLRod)

@@ -13,6 +13,7 @@ namespace start {
 class CGuideSupport : public TLimitedSupport<3> {
 public:
     CGuideSupport();
+    using TLimitedSupport::TLimitedSupport;
     static const KindTable& Kind();
 
     START_REAL_KEY(Kfric, 1)
@@ -24,6 +25,7 @@ public:
 class CGuideSupport2 : public TLimitedSupport<4> {
 public:
     CGuideSupport2();
+    using TLimitedSupport::TLimitedSupport;
     static const KindTable& Kind();
 
     START_REAL_KEY(Kfric, 1)
@@ -37,6 +39,7 @@ public:
 class CHanger : public TLimitedSupport<2> {
 public:
     CHanger();
+    using TLimitedSupport::TLimitedSupport;
     static const KindTable& Kind();
 
     START_REAL_KEY(Lrod, 1)
@@ -47,6 +50,7 @@ public:
 class CJointSupport : public TLimitedSupport<2> {
 public:
     CJointSupport();
+    using TLimitedSupport::TLimitedSupport;
     static const KindTable& Kind();
 
     START_INT_KEY(Equipment, 1)
@@ -64,12 +68,14 @@ protected:
 class CMarker : public CNodeOnly {
 public:
     CMarker();
+    using CNodeOnly::CNodeOnly;
     static const KindTable& Kind();
 };
 
 class CMiterJoint : public CNodeOnly {
 public:
     CMiterJoint();
+    using CNodeOnly::CNodeOnly;
     static const KindTable& Kind();
 };
 

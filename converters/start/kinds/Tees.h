@@ -12,6 +12,7 @@ namespace start {
 class CStBranch : public TWallThickness<3, 4, 5> {
 public:
     CStBranch();
+    using TWallThickness::TWallThickness;
     static const KindTable& Kind();
 
     START_TEXT_KEY(Snode, kSnode)
@@ -52,6 +53,7 @@ private:
 class CWeldBranch : public TWallThickness<4, 5, 6> {
 public:
     CWeldBranch();
+    using TWallThickness::TWallThickness;
     static const KindTable& Kind();
 
     START_TEXT_KEY(Snode, kSnode)
@@ -100,6 +102,7 @@ private:
 class CStubin : public CKindElement {
 public:
     CStubin();
+    using CKindElement::CKindElement;
     static const KindTable& Kind();
 
     START_TEXT_KEY(Snode, kSnode)

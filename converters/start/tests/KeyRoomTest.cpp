@@ -39,6 +39,7 @@ public:
     explicit Probe(const start::KindTable& kind) : CKindElement(kind) {}
     // For a section, whose elements are of one kind.
     Probe() : CKindElement(Kind()) {}
+    using CKindElement::CKindElement;
     static const start::KindTable& Kind() {
         static const std::unique_ptr<start::KindTable> kind = MakeProbeKind();
         return *kind;

@@ -160,6 +160,23 @@ TEST(StartKeyStore, CopiesOfAPrototypeSaveAsElementsMadeInPlace) {
     EXPECT_EQ(moved.GetZ(), 299 * 0.25);
 }
 
+// Copies of a prototype, appended after copies that went on to make other keys or none, lie
+// in the section's store as elements made in place do: the section lets them go with it.
+TEST(StartKeyStore, CopiesOfAPrototypeLieInTheSectionsStore) {
+    start::CPipeLot prototype;
+    prototype.Init();
+    prototype.SetMaterial(L"St20");
+    prototype.SetDiam(219.0);
+    start::CPipeLotSect section;
+    const start::KeyStore& store = *section.GetList().get_allocator().SharedPool();
+    for (int at = 0; at < 50; ++at) {
+        section.Append(prototype);
+        if (at % 3 == 0) section.GetList4M().back().SetX(at);
+    }
+    for (const start::CPipeLot& lot : section.GetList()) EXPECT_TRUE(lot.FreedWithStore(store));
+    EXPECT_FALSE(prototype.FreedWithStore(store));
+}
+
 // A section's own element appended again, while the list grows under it.
 TEST(StartKeyStore, AnElementOfTheSectionAppendedAgainCopiesItself) {
     start::CPipeLotSect section;

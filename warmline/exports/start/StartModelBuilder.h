@@ -15,7 +15,8 @@
 
 namespace start {
 class CSTARTModel;
-}
+class KeyText;
+}  // namespace start
 
 namespace tracing {
 class CNetEdge;
@@ -62,9 +63,9 @@ private:
     void FillDescription(start::CSTARTModel& model) const;
     void FillHistory(start::CSTARTModel& model) const;
     // Both take the node numbers' texts, in node order.
-    void FillPipeLots(start::CSTARTModel& model, const std::vector<std::wstring>& numbers) const;
+    void FillPipeLots(start::CSTARTModel& model, const std::vector<start::KeyText>& numbers) const;
     void FillNodesAndElements(start::CSTARTModel& model,
-                              const std::vector<std::wstring>& numbers) const;
+                              const std::vector<start::KeyText>& numbers) const;
 
     StartNodeRecord& AddNode(const AcGePoint3d& position);
     // The material of the kind and standard in the options' material file; empty for none.

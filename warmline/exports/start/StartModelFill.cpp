@@ -210,7 +210,7 @@ struct ElementPrototypes {
 // a kind without one).
 struct NodeElement {
     const StartNodeRecord& node;
-    const std::wstring& number;
+    const start::KeyText& number;
     const std::wstring& material;
 };
 
@@ -304,9 +304,11 @@ void CStartModelBuilder::Fill(start::CSTARTModel& model) const {
     FillTitle(model);
     FillDescription(model);
     FillHistory(model);
-    // Each number's text once, for its node, the node's element and the pipes' ends there; a
-    // node's number is its place plus one, so the texts count on.
-    const std::vector<std::wstring> numbers = startvalues::NumberTexts(m_nodes.size());
+    // Each number's text once, for its node, the node's element and the pipes' ends there, in
+    // node order: a node's number is its place plus one.
+    std::vector<start::KeyText> numbers;
+    numbers.reserve(m_nodes.size());
+    for (const StartNodeRecord& node : m_nodes) numbers.emplace_back(node.number);
     FillPipeLots(model, numbers);
     FillNodesAndElements(model, numbers);
 }
@@ -345,7 +347,7 @@ void CStartModelBuilder::FillHistory(start::CSTARTModel& model) const {
 }
 
 void CStartModelBuilder::FillPipeLots(start::CSTARTModel& model,
-                                      const std::vector<std::wstring>& numbers) const {
+                                      const std::vector<start::KeyText>& numbers) const {
     start::CPipeLotSect& lots = model.GetPipeLot4M();
     lots.Init();
     NetDesign design;
@@ -407,7 +409,7 @@ void CStartModelBuilder::FillPipeLots(start::CSTARTModel& model,
 }
 
 void CStartModelBuilder::FillNodesAndElements(start::CSTARTModel& model,
-                                              const std::vector<std::wstring>& numbers) const {
+                                              const std::vector<start::KeyText>& numbers) const {
     model.GetBendSect4M().Init();
     model.GetStBranchSect4M().Init();
     model.GetReducerSect4M().Init();
@@ -416,7 +418,7 @@ void CStartModelBuilder::FillNodesAndElements(start::CSTARTModel& model,
     model.GetFixedSupportSect4M().Init();
     ElementPrototypes prototypes;
     for (const StartNodeRecord& node : m_nodes) {
-        const std::wstring& number = numbers[static_cast<std::size_t>(node.number) - 1];
+        const start::KeyText& number = numbers[static_cast<std::size_t>(node.number) - 1];
         start::CNode& point = model.GetNodeSect4M().AppendNew();
         point.Init();
         point.SetSnode(number);

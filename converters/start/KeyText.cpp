@@ -1,0 +1,23 @@
+#include "converters/start/KeyText.h"
+
+#include "converters/start/NumberText.h"
+
+namespace start {
+
+KeyText::KeyText(int number) {
+    char buffer[kNumberTextRoom];
+    m_bytes.AssignAscii(IntChars(number, buffer));
+}
+
+KeyText::KeyText(std::wstring_view text) {
+    m_bytes.Assign(text);
+    if (!m_bytes.Plain()) m_text = text;
+}
+
+std::wstring KeyText::Text() const {
+    if (!m_bytes.Plain()) return m_text;
+    const std::string_view bytes = m_bytes.Bytes();
+    return {bytes.begin(), bytes.end()};
+}
+
+}  // namespace start
