@@ -27,19 +27,21 @@ public:
     // In ascending order: every edge whose widened box holds the point, perhaps more.
     void Near(const kest::geometry::CPoint2d& point, std::vector<std::size_t>& edges) const;
 
-    // The lowest-numbered edge that `accepts`, among those that may hold the point; kNone
-    // when none does.
+    // The lowest-numbered edge that `accepts`, among those whose widened box holds the point;
+    // kNone when none does. The boxes are tried first: a cell lists edges beside the point too.
     template <class Accepts>
     std::size_t FindFirst(const kest::geometry::CPoint2d& point, Accepts accepts) const {
         std::size_t found = kNone;
-        for (std::size_t link = FirstLink(point); link != kNone; link = links[link].next)
-            if (accepts(links[link].edge)) {
-                found = links[link].edge;
+        for (std::size_t link = FirstLink(point); link != kNone; link = links[link].next) {
+            const std::size_t edge = links[link].edge;
+            if (boxes[edge].Holds(point) && accepts(edge)) {
+                found = edge;
                 break;
             }
+        }
         for (const std::size_t edge : wide) {
             if (edge >= found) break;
-            if (accepts(edge)) return edge;
+            if (boxes[edge].Holds(point) && accepts(edge)) return edge;
         }
         return found;
     }
@@ -50,6 +52,10 @@ private:
         kest::geometry::CPoint2d high;
         // False for a segment with a coordinate that is not finite: no point is near it.
         bool reachable;
+        // False for a point that is not a number, as for one outside.
+        bool Holds(const kest::geometry::CPoint2d& point) const {
+            return low.x <= point.x && point.x <= high.x && low.y <= point.y && point.y <= high.y;
+        }
     };
     // A cell's first and last links, kNone while empty.
     struct Ends {

@@ -11,6 +11,7 @@
 
 #include "bom/tracing/KeyWords.h"
 #include "bom/tracing/devices/DeviceKinds.h"
+#include "bom/tracing/devices/SharedText.h"
 #include "converters/start/STARTModel.h"
 #include "model/base/BaseModel.h"
 #include "warmline/exports/start/MaterialFile.h"
@@ -289,6 +290,13 @@ const ElementKind kElementKinds[] = {
     {tracing::FixedSupportInfo::s_DevName, &MakeFixedSupport, false},
 };
 
+// The row of the device kind; null for a kind that makes no element.
+const ElementKind* FindElementKind(const CString& name) {
+    for (const ElementKind& kind : kElementKinds)
+        if (name == kind.kind) return &kind;
+    return nullptr;
+}
+
 }  // namespace
 
 const std::wstring& CStartModelBuilder::Material(const CString& kind,
@@ -417,6 +425,9 @@ void CStartModelBuilder::FillNodesAndElements(start::CSTARTModel& model,
     model.GetSLSupportSect4M().Init();
     model.GetFixedSupportSect4M().Init();
     ElementPrototypes prototypes;
+    // The nodes of one kind come in runs: its row is looked up once a run.
+    tracing::SharedText lastName;
+    const ElementKind* kind = nullptr;
     for (const StartNodeRecord& node : m_nodes) {
         const start::KeyText& number = numbers[static_cast<std::size_t>(node.number) - 1];
         start::CNode& point = model.GetNodeSect4M().AppendNew();
@@ -424,14 +435,15 @@ void CStartModelBuilder::FillNodesAndElements(start::CSTARTModel& model,
         point.SetSnode(number);
         point.SetShortName(node.shortName.str());
         if (node.deviceName.IsEmpty()) continue;
-        for (const ElementKind& kind : kElementKinds) {
-            if (!(node.deviceName == kind.kind)) continue;
-            const std::wstring& material =
-                kind.hasMaterial ? Material(kind.kind, node.device.GetParam(Keys::s_Gost))
-                                 : kNoMaterial;
-            kind.make({node, number, material}, prototypes, model);
-            break;
+        if (!(node.deviceName == lastName)) {
+            lastName = node.deviceName;
+            kind = FindElementKind(lastName);
         }
+        if (kind == nullptr) continue;
+        const std::wstring& material =
+            kind->hasMaterial ? Material(kind->kind, node.device.GetParam(Keys::s_Gost))
+                              : kNoMaterial;
+        kind->make({node, number, material}, prototypes, model);
     }
 }
 
