@@ -476,7 +476,7 @@ protected:
     void ExpectHatchedAnew(const std::vector<AcDbObjectId>& earlier) {
         for (std::size_t i = 0; i < houses.size(); ++i) {
             SCOPED_TRACE(i);
-            const CProfAbonent& house = *houses[i];
+            CProfAbonent& house = *houses[i];
             EXPECT_TRUE(earlier[i].isErased());
             AcDbObjectId linked;
             ASSERT_EQ(wl::profile::GetXDataLinkedId(house.getObjectId(), L"HATCH", linked),
@@ -534,9 +534,9 @@ TEST_F(StoredHouses, AStoreOfAChangedFrameMovesTheBuildings) {
         const CProfInfo& moved = frame->GetProfView()->GetProfInfo();
         for (std::size_t i = 0; i < houses.size(); ++i) {
             SCOPED_TRACE(i);
-            const CProfAbonent& house = *houses[i];
+            CProfAbonent& house = *houses[i];
             const auto& position = house.GetInfo().GetProfPos();
-            const Placed placed = PlacedOf(*houses[i]);
+            const Placed placed = PlacedOf(house);
             ASSERT_EQ(placed.vertices.size(), 6u);
             EXPECT_TRUE(
                 placed.vertices[0].isEqualTo(moved.GetProfilePoint(position.x, position.y)));
