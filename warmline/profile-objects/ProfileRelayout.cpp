@@ -22,6 +22,7 @@
 #include "warmline/profile-objects/frame/ProfObjDriver.h"
 #include "warmline/profile-objects/frame/ProfObject.h"
 #include "warmline/profile-objects/frame/ProfileLinks.h"
+#include "warmline/profile-objects/house/ProfAbonentPlacing.h"
 #include "warmline/profile-objects/notes/ProfBuilder.h"
 #include "warmline/profile-objects/strip/PlanStrip.h"
 #include "warmline/profile-objects/support/SupportNotices.h"
@@ -160,7 +161,9 @@ void RelayObjects(CWLDraft& draft, CProfObject& frame, CPlanModel& model) {
     Relay(draft.GetProfConnectCollection(), &frame, model.GetConnects());
     Relay(draft.GetProfCharPntCollection(), &frame, model.GetCharPoints(), lay);
     std::vector<AbonentInfo> buildings;
-    Relay(draft.GetProfAbonentCollection(), &frame, buildings);
+    auto& houses = draft.GetProfAbonentCollection();
+    // Left with their records, the buildings are still placed again: each hatch is drawn anew.
+    if (!Relay(houses, &frame, buildings, false)) PlaceBuildingsAgain(houses, &frame);
     for (const AbonentInfo& building : buildings)
         (building.IsSource() ? model.GetSources() : model.GetAbonents()).push_back(building);
     auto& slidingSupports = draft.GetProfSupportCollection();

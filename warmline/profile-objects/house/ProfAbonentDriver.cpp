@@ -17,6 +17,7 @@
 #include "warmline/profile-objects/frame/ProfObject.h"
 #include "warmline/profile-objects/frame/ProfileLinks.h"
 #include "warmline/profile-objects/house/ProfAbonentCollection.h"
+#include "warmline/profile-objects/house/ProfAbonentPlacing.h"
 #include "warmline/profile-objects/notes/ProfBuilder.h"
 #include "warmline/session/WLDraft.h"
 
@@ -124,6 +125,29 @@ bool DrawOrdinate(CProfAbonent& house) {
     return drawn;
 }
 
+void FindHatch(CProfAbonent& house) {
+    GetXDataLinkedId(house.getObjectId(), link_keys::kHatch, house.GetHatchId());
+}
+
+bool PlaceGraphicsOf(CProfAbonent& house) {
+    if (house.GetProfile() == nullptr) return false;
+    AcGePoint2dArray loop;
+    {
+        AcDbObjectPointer<AcDbPolyline> outline(house.getObjectId(), AcDb::kForWrite);
+        if (outline.openStatus() != Acad::eOk || outline->numVerts() != kOutlineVertices ||
+            !CProfAbonentDriver::BuildOutline(outline.object(), &house, loop))
+            return false;
+    }
+    DrawHatch(house, loop);
+    DrawNotes(house);
+    // A new ordinate's link and the hatch's in one open of the outline, in that order.
+    std::vector<utlXData::HandleMark> links;
+    if (DrawOrdinate(house))
+        links.push_back({link_keys::kOrdinate, house.GetOrdinateId().handle()});
+    links.push_back({link_keys::kHatch, house.GetHatchId().handle()});
+    return utlXData::markEntity(house.getObjectId(), links);
+}
+
 }  // namespace
 
 bool CProfAbonentDriver::BuildOutline(AcDbPolyline* outline, const CProfAbonent* house,
@@ -183,29 +207,13 @@ bool CProfAbonentDriver::Erase() {
 }
 
 bool CProfAbonentDriver::PrepareToUpdate() {
-    if (CProfAbonent* house = House())
-        GetXDataLinkedId(house->getObjectId(), link_keys::kHatch, house->GetHatchId());
+    if (CProfAbonent* house = House()) FindHatch(*house);
     return true;
 }
 
 bool CProfAbonentDriver::PlaceGraphics() {
     CProfAbonent* house = House();
-    if (house == nullptr || house->GetProfile() == nullptr) return false;
-    AcGePoint2dArray loop;
-    {
-        AcDbObjectPointer<AcDbPolyline> outline(house->getObjectId(), AcDb::kForWrite);
-        if (outline.openStatus() != Acad::eOk || outline->numVerts() != kOutlineVertices ||
-            !BuildOutline(outline.object(), house, loop))
-            return false;
-    }
-    DrawHatch(*house, loop);
-    DrawNotes(*house);
-    // A new ordinate's link and the hatch's in one open of the outline, in that order.
-    std::vector<utlXData::HandleMark> links;
-    if (DrawOrdinate(*house))
-        links.push_back({link_keys::kOrdinate, house->GetOrdinateId().handle()});
-    links.push_back({link_keys::kHatch, house->GetHatchId().handle()});
-    return utlXData::markEntity(house->getObjectId(), links);
+    return house != nullptr && PlaceGraphicsOf(*house);
 }
 
 bool CProfAbonentDriver::SerializeGraphicLoad(AcDbEntity* entity, CoreMap&) {
@@ -246,6 +254,17 @@ bool CProfAbonentDriver::SerializeGraphicLoad(AcDbEntity* entity, CoreMap&) {
     info.SetConsructHeight(profile.GetProfMark(top) - mark);
     info.SetDepth(mark - profile.GetProfMark(noted));
     return true;
+}
+
+void PlaceBuildingsAgain(const CProfAbonentCollection& buildings, CKestObject* frame) {
+    std::vector<CProfAbonentCollection::Pointer> placed;
+    buildings.GetProfileObjects(frame, nullptr, &placed);
+    for (const CProfAbonentCollection::Pointer& house : placed) {
+        // The driver's own writes, which the collection's reactor leaves alone.
+        const kest::core::ActionScope scope(*house, CKestObject::eUpdate);
+        FindHatch(*house);
+        PlaceGraphicsOf(*house);
+    }
 }
 
 }  // namespace wl::profile

@@ -1,6 +1,7 @@
 // Consumer buildings on a profile: the map, the outline towards the nearer end with its
-// hatch, the notes and the ordinate, the read back, a draw that fails on a link, and the
-// buildings of a profile kept in step with a list of records.
+// hatch, the notes and the ordinate, the read back, a draw that fails on a link, the
+// buildings of a profile kept in step with a list of records, and the frame's store placing
+// them again.
 
 #include <gtest/gtest.h>
 
@@ -16,11 +17,14 @@
 #include "platform/db/data/ResBuf.h"
 #include "platform/db/entities/Hatch.h"
 #include "platform/db/entities/Polyline.h"
+#include "platform/db/filing/MemoryDwgFiler.h"
 #include "platform/db/ids/Handle.h"
 #include "platform/db/objects/ObjectPointer.h"
 #include "platform/db/tables/RegAppTable.h"
+#include "platform/ge/SameBits.h"
 #include "platform/testing/RunProgram.h"
 #include "platform/ui/controls/PropertyGrid.h"
+#include "warmline/profile-objects/frame/ProfObject.h"
 #include "warmline/profile-objects/frame/ProfileLinks.h"
 #include "warmline/profile-objects/house/ProfAbonentCollection.h"
 #include "warmline/profile-objects/tests/ProfileDrawing.h"
@@ -400,6 +404,154 @@ TEST_F(ProfHouses, AProfilesBuildingsFollowItsRecordsAndGoWithTheFrame) {
     EXPECT_LT(EntitiesInModelSpace(), before - 4);
     ASSERT_TRUE(Frames().EraseObject(frame));
     EXPECT_EQ(Houses().GetCount(), 0u);
+}
+
+// The entity as a drawing file holds it; empty for one erased or not opened.
+std::vector<unsigned char> Filed(const AcDbObjectId& id, AcDbDatabase* db) {
+    AcDbObjectPointer<AcDbEntity> entity(id, AcDb::kForRead);
+    if (entity.openStatus() != Acad::eOk) return {};
+    platform::db::MemoryDwgFiler filer(AcDb::kFileFiler, db);
+    EXPECT_EQ(entity->dwgOutFields(&filer), Acad::eOk);
+    return filer.bytes();
+}
+
+// What the frame's store may leave of a building: the outline's vertices and data but the
+// hatch's link, and its notes and ordinate as filed.
+struct Placed {
+    std::vector<AcGePoint2d> vertices;
+    std::vector<std::wstring> data;
+    std::vector<std::vector<unsigned char>> companions;
+
+    bool operator==(const Placed& other) const {
+        if (vertices.size() != other.vertices.size()) return false;
+        for (std::size_t i = 0; i < vertices.size(); ++i)
+            if (!platform::ge::SameBits(vertices[i], other.vertices[i])) return false;
+        return data == other.data && companions == other.companions;
+    }
+};
+
+// Buildings on either half of the frame, a source and a long name among them.
+const AbonentInfo kPlacedBuildings[] = {
+    Record(40, 100, L"Дом 1"),
+    [] {
+        AbonentInfo source = Record(150, 104.25, L"Котельная");
+        source.SetIsSource(true);
+        return source;
+    }(),
+    Record(260, 98.5, L"Жилой дом с нежилыми помещениями на первом этаже № 12"),
+};
+
+class StoredHouses : public ProfHouses {
+protected:
+    // The frame with the buildings, stored once as a plot's closing store does.
+    void SetUp() override {
+        frame = Draw();
+        ASSERT_NE(frame, nullptr);
+        for (const AbonentInfo& info : kPlacedBuildings) houses.push_back(Create(frame, info));
+        ASSERT_TRUE(Frames().UpdateObject(frame));
+    }
+
+    Placed PlacedOf(CProfAbonent& house) {
+        Placed placed{Vertices(house.getObjectId()), OutlineData(house.getObjectId()), {}};
+        for (const AcDbObjectId& id :
+             {house.GetMarkLineId(), house.GetMarkNoteId(), house.GetDepthLineId(),
+              house.GetDepthTextId(), house.GetOrdinateId()})
+            placed.companions.push_back(id.isNull() ? std::vector<unsigned char>() : Filed(id, db));
+        return placed;
+    }
+
+    std::vector<Placed> PlacedHouses() {
+        std::vector<Placed> placed;
+        for (const auto& house : houses) placed.push_back(PlacedOf(*house));
+        return placed;
+    }
+
+    std::vector<AcDbObjectId> Hatches() const {
+        std::vector<AcDbObjectId> hatches;
+        for (const auto& house : houses) hatches.push_back(house->GetHatchId());
+        return hatches;
+    }
+
+    // Each building's hatch stands linked to its outline and fills it, the earlier one gone.
+    void ExpectHatchedAnew(const std::vector<AcDbObjectId>& earlier) {
+        for (std::size_t i = 0; i < houses.size(); ++i) {
+            SCOPED_TRACE(i);
+            CProfAbonent& house = *houses[i];
+            EXPECT_TRUE(earlier[i].isErased());
+            AcDbObjectId linked;
+            ASSERT_EQ(wl::profile::GetXDataLinkedId(house.getObjectId(), L"HATCH", linked),
+                      Acad::eOk);
+            EXPECT_EQ(linked, house.GetHatchId());
+            AcDbObjectPointer<AcDbHatch> hatch(linked, AcDb::kForRead);
+            ASSERT_EQ(hatch.openStatus(), Acad::eOk);
+            Adesk::Int32 type = 0;
+            AcGePoint2dArray loop;
+            AcGeDoubleArray bulges;
+            ASSERT_EQ(hatch->getLoopAt(0, type, loop, bulges), Acad::eOk);
+            const std::vector<AcGePoint2d> outline = Vertices(house.getObjectId());
+            ASSERT_EQ(loop.length(), static_cast<int>(outline.size()));
+            for (int j = 0; j < loop.length(); ++j)
+                EXPECT_TRUE(platform::ge::SameBits(loop[j], outline[j])) << j;
+        }
+    }
+
+    CProfObject* frame = nullptr;
+    std::vector<std::shared_ptr<CProfAbonent>> houses;
+};
+
+// A store of the unchanged frame leaves every building as laid, bit for bit, its record
+// unwritten; only the hatch is drawn anew on the same outline.
+TEST_F(StoredHouses, AStoreOfTheUnchangedFrameLeavesTheBuildingsAsLaid) {
+    const std::vector<Placed> laid = PlacedHouses();
+    const std::vector<AcDbObjectId> hatches = Hatches();
+    ASSERT_TRUE(Frames().UpdateObject(frame));
+    const std::vector<Placed> stored = PlacedHouses();
+    ASSERT_EQ(stored.size(), laid.size());
+    for (std::size_t i = 0; i < laid.size(); ++i) EXPECT_TRUE(stored[i] == laid[i]) << i;
+    ExpectHatchedAnew(hatches);
+}
+
+// A store of the frame at another scale or place moves every building's outline to the new
+// geometry, its notes and its ordinate with it, and hatches it anew.
+TEST_F(StoredHouses, AStoreOfAChangedFrameMovesTheBuildings) {
+    const struct {
+        const char* change;
+        void (*apply)(CProfInfo&);
+    } cases[] = {
+        {"twice the horizontal scale",
+         [](CProfInfo& info) { info.SetHorScale(info.GetHorScale() * 2.0); }},
+        {"the base point moved",
+         [](CProfInfo& info) { info.SetBasePoint(info.GetBasePoint() + AcGeVector2d(25, -10)); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        const std::vector<Placed> laid = PlacedHouses();
+        const std::vector<AcDbObjectId> hatches = Hatches();
+        CProfInfo info = frame->GetProfView()->GetProfInfo();
+        c.apply(info);
+        ASSERT_TRUE(frame->GetProfView()->Set(info, frame->GetProfView()->GetProfOpt()));
+        ASSERT_TRUE(Frames().UpdateObject(frame));
+        const CProfInfo& moved = frame->GetProfView()->GetProfInfo();
+        for (std::size_t i = 0; i < houses.size(); ++i) {
+            SCOPED_TRACE(i);
+            CProfAbonent& house = *houses[i];
+            const auto& position = house.GetInfo().GetProfPos();
+            const Placed placed = PlacedOf(house);
+            ASSERT_EQ(placed.vertices.size(), 6u);
+            EXPECT_TRUE(
+                placed.vertices[0].isEqualTo(moved.GetProfilePoint(position.x, position.y)));
+            for (std::size_t j = 0; j < placed.companions.size(); ++j)
+                if (!placed.companions[j].empty())
+                    EXPECT_NE(placed.companions[j], laid[i].companions[j]) << j;
+            AcDbObjectPointer<AcDbPolyline> level(house.GetMarkLineId(), AcDb::kForRead);
+            ASSERT_EQ(level.openStatus(), Acad::eOk);
+            AcGePoint2d start;
+            level->getPointAt(0, start);
+            EXPECT_TRUE(start.isEqualTo(
+                moved.GetProfilePoint(position.x, position.y - house.GetInfo().GetDepth())));
+        }
+        ExpectHatchedAnew(hatches);
+    }
 }
 
 TEST_F(ProfHouses, TheNavigatorNamesTheBuildingAndShowsItsPlace) {
