@@ -37,8 +37,9 @@ public:
     explicit CProfCompensatorCollection(const CObjectCache& cache)
         : CProfKindCollection(cache, new CProfCompensatorDriver) {}
 
-    // Each of the frame's compensators laid again and read back, its record appended; false
-    // at the first that fails, and without compensators on the frame.
+    // Each of the frame's compensators laid again and read back, its record appended; one
+    // that cannot be laid keeps the record it had. False without compensators on the frame
+    // or when any could not be laid.
     bool RelayProfileObjects(CKestObject* profile, std::vector<CompensatorInfo>& records);
 
     // As the kind's, the held compensator then bound to the frame under its block.

@@ -135,11 +135,13 @@ bool CProfCompensatorCollection::RelayProfileObjects(CKestObject* profile,
     records.clear();
     std::vector<Pointer> objects;
     if (!GetProfileObjects(profile, nullptr, &objects)) return false;
+    bool all = true;
     for (const Pointer& jack : objects) {
-        if (!UpdateObject(jack.get()) || !UpdateData(jack->getObjectId())) return false;
+        // One off the pipe keeps its record: the unfolded plan still shows it and the rest.
+        if (!UpdateObject(jack.get()) || !UpdateData(jack->getObjectId())) all = false;
         records.push_back(jack->GetInfo());
     }
-    return true;
+    return all;
 }
 
 bool CProfCompensatorCollection::UpdateData(const AcDbObjectId& id) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/params/CoreMapAccess.h"
 #include "platform/base/strings/Utf8.h"
@@ -186,6 +187,35 @@ TEST_F(CompensatorsOnProfile, ARelayGivesTheRecordsOfTheFramesCompensators) {
     EXPECT_EQ(hint, CString(L"ХТ на профиле"));
     EXPECT_FALSE(Jacks().GetObjectHint(frame->getObjectId(), hint));
     EXPECT_EQ(Jacks().GetClassName(), CString(L"CProfJackCollection"));
+}
+
+// The middle one widened past the pipe's ends cannot be laid again; the one after it still
+// follows the pipe half a metre lower, and every record reaches the model, the unfolded plan's
+// source.
+TEST_F(CompensatorsOnProfile, ARelayLaysEveryCompensatorItCanAndGivesEveryRecord) {
+    ASSERT_NE(frame, nullptr);
+    const auto pipe = Create(frame, CPoint2d(90.0, 104.0), CPoint2d(110.0, 104.0));
+    std::vector<CProfCompensator*> jacks;
+    for (double station : {93.0, 100.0, 107.0}) {
+        jacks.push_back(Place(Record(station, Jack::kUShaped, Jack::kUp)));
+        ASSERT_NE(jacks.back(), nullptr);
+    }
+    jacks[1]->GetInfo().SetWidth(30.0);
+    pipe->GetSegment()->GetProfStart4M().y -= 0.5;
+    pipe->GetSegment()->GetProfEnd4M().y -= 0.5;
+    ASSERT_TRUE(Traces().UpdateObjectDirect(pipe.get()));
+    std::vector<CompensatorInfo> records;
+    EXPECT_FALSE(Jacks().RelayProfileObjects(frame, records));
+    ASSERT_EQ(records.size(), 3u);
+    EXPECT_NEAR(records[0].GetProfPos().x, 93.0, 1e-9);
+    EXPECT_NEAR(records[1].GetWidth(), 30.0, 1e-9);
+    EXPECT_NEAR(records[2].GetProfPos().x, 107.0, 1e-9);
+    EXPECT_NEAR(records[2].GetProfPos().y, 103.5, 1e-9);
+    AcDbObjectPointer<AcDbBlockReference> reference;
+    ASSERT_NE(Open(jacks[2], reference), nullptr);
+    const AcGePoint2d onPipe = Info(frame).GetProfilePoint(107.0, 103.5);
+    EXPECT_NEAR(reference->position().x, onPipe.x, 1e-6);
+    EXPECT_NEAR(reference->position().y, onPipe.y, 1e-6);
 }
 
 }  // namespace

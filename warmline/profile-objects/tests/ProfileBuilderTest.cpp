@@ -17,12 +17,18 @@
 #include "dezudi/templates/DwgSerialize.h"
 #include "options/records/HatchOptItem.h"
 #include "platform/base/strings/Utf8.h"
+#include "platform/db/entities/BlockReference.h"
+#include "platform/db/entities/Ellipse.h"
 #include "platform/db/filing/MemoryDwgFiler.h"
 #include "platform/db/objects/XDataApps.h"
+#include "platform/db/tables/SortentsTable.h"
 #include "platform/ed/CommandLine.h"
+#include "plinth/blocks/DynBlocks.h"
 #include "plinth/xdata/HandleText.h"
 #include "warmline/plan-model/PlanModel.h"
 #include "warmline/profile-objects/builder/ProfilePlotting.h"
+#include "warmline/profile-objects/compensator/ProfCompensatorCollection.h"
+#include "warmline/profile-objects/connect/ProfConnectCollection.h"
 #include "warmline/profile-objects/support/ProfSupportCollection.h"
 #include "warmline/profile-trace/TraceStations.h"
 #include "warmline/profile-trace/strip/StripCollection.h"
@@ -752,6 +758,207 @@ TEST_F(PlotStores, EveryStoreAfterThePlotLaysTheObjectsAgain) {
         if (!c.onlyOnThePipe) {
             changed(points, "characteristic point");
             changed(crossings, "crossing");
+        }
+        ASSERT_TRUE(Frames().EraseObject(frame)) << c.change;
+    }
+}
+
+// Compensators and connections among the kinds a plot leaves as laid. The plot's store lays
+// them again whatever the scope: a compensator's block copy is drawn anew by every write of
+// its sizes, its record is read back from the block, and it goes on top of the draw order;
+// the connections are made anew after the other kinds. A saved drawing keeps all of it.
+class PlotJacksAndConnections : public PlotStores {
+protected:
+    PlotJacksAndConnections() {
+        const struct {
+            double station;
+            wl::CompensatorInfoType::Type type;
+            wl::CompensatorInfoType::Side side;
+        } jacks[] = {{60.0, wl::CompensatorInfoType::kUShaped, wl::CompensatorInfoType::kUp},
+                     {135.0, wl::CompensatorInfoType::kBellows, wl::CompensatorInfoType::kUp},
+                     {230.0, wl::CompensatorInfoType::kUShaped, wl::CompensatorInfoType::kDown}};
+        for (const auto& jack : jacks) {
+            wl::CompensatorInfo compensator;
+            compensator.SetName(L"К");
+            compensator.SetType(jack.type);
+            compensator.SetSide(jack.side);
+            compensator.SetWidth(2.0);
+            compensator.SetHeight(1.5);
+            compensator.SetProfPos(CPoint2d(jack.station, 0.0));
+            model.GetCompensators().push_back(compensator);
+        }
+        for (double station : {100.0, 200.0}) {
+            wl::ConnectInfo connection;
+            connection.SetName(L"П");
+            connection.SetAngle(0.5);
+            connection.SetProfPos(CPoint2d(station, 99.0));
+            model.GetConnects().push_back(connection);
+        }
+    }
+
+    std::vector<std::shared_ptr<wl::profile::CProfCompensator>> Jacks(CKestObject* frame) {
+        std::vector<std::shared_ptr<wl::profile::CProfCompensator>> jacks;
+        draft->GetProfCompensatorCollection().GetProfileObjects(frame, nullptr, &jacks);
+        return jacks;
+    }
+
+    std::vector<std::shared_ptr<wl::profile::CProfConnect>> Connections(CKestObject* frame) {
+        std::vector<std::shared_ptr<wl::profile::CProfConnect>> connections;
+        draft->GetProfConnectCollection().GetProfileObjects(frame, nullptr, &connections);
+        return connections;
+    }
+
+    // Each connection's ellipse and the vertices of its note's leader, bit for bit.
+    std::vector<std::vector<double>> ConnectionShapes(CKestObject* frame) {
+        std::vector<std::vector<double>> shapes;
+        for (const auto& connection : Connections(frame)) {
+            AcDbObjectPointer<AcDbEllipse> ellipse(connection->getObjectId(), AcDb::kForRead);
+            EXPECT_EQ(ellipse.openStatus(), Acad::eOk);
+            if (ellipse.openStatus() != Acad::eOk) continue;
+            std::vector<double> shape = {ellipse->center().x, ellipse->center().y,
+                                         ellipse->majorAxis().x, ellipse->majorAxis().y,
+                                         ellipse->radiusRatio()};
+            for (const AcGePoint2d& vertex : Vertices(connection->GetNoteId())) {
+                shape.push_back(vertex.x);
+                shape.push_back(vertex.y);
+            }
+            shapes.push_back(shape);
+        }
+        return shapes;
+    }
+
+    // The kinds' objects on the frame in drawing order, each named by its kind and its place
+    // in its collection, so that an object made anew keeps its name.
+    std::vector<std::string> DrawOrder(CKestObject* frame) {
+        std::map<AcDbObjectId, std::string> names;
+        const auto name = [&](const auto& collection, const char* kind) {
+            std::vector<typename std::remove_reference_t<decltype(collection)>::Pointer> objects;
+            collection.GetProfileObjects(frame, nullptr, &objects);
+            for (std::size_t i = 0; i < objects.size(); ++i)
+                names[objects[i]->getObjectId()] = kind + std::to_string(i);
+        };
+        name(draft->GetProfCompensatorCollection(), "compensator ");
+        name(draft->GetProfConnectCollection(), "connection ");
+        name(draft->GetProfCharPntCollection(), "characteristic point ");
+        name(draft->GetProfIntersectCollection(), "crossing ");
+        name(draft->GetProfCameraCollection(), "well ");
+        name(draft->GetProfFixedSupportCollection(), "fixed support ");
+        name(draft->GetProfPumpPlantCollection(), "pump station ");
+        AcDbObjectPointer<AcDbBlockTableRecord> space(db->modelSpaceId(), AcDb::kForRead);
+        AcDbSortentsTable* table = nullptr;
+        EXPECT_EQ(GetSortentsTable(*space.object(), table, AcDb::kForRead, false), Acad::eOk);
+        if (table == nullptr) return {};
+        AcDbObjectIdArray ids;
+        EXPECT_EQ(table->getFullDrawOrder(ids), Acad::eOk);
+        table->close();
+        std::vector<std::string> order;
+        for (const AcDbObjectId& id : ids)
+            if (const auto found = names.find(id); found != names.end())
+                order.push_back(found->second);
+        return order;
+    }
+
+    static std::wstring JackTemplate() { return Template(L"Профиль-компенсаторы.dwg"); }
+
+    Text jackTemplate{L"prof-jack-opt", L"jack-template-name", JackTemplate().c_str()};
+    Text jackUp{L"prof-jack-opt", L"jack-up-block-name", L"ВЛ_ПРОФ_ПКОМПЕНСАТОР_ВВЕРХ"};
+    Text jackDown{L"prof-jack-opt", L"jack-down-block-name", L"ВЛ_ПРОФ_ПКОМПЕНСАТОР_ВНИЗ"};
+    Text bellows{L"prof-jack-opt", L"jack-silf-block-name", L"ВЛ_ПРОФ_СКОМПЕНСАТОР"};
+    wltest::ScopedOption<bool> connectionNote{L"prof-connect-opt", L"show-mark-note", true};
+};
+
+// A full store of the unchanged frame, which lays everything again, finds each compensator's
+// block bit for bit as the plot's store left it, each connection drawn again just as it was,
+// and the objects in the same draw order: the plot's store did all the laying they take.
+TEST_F(PlotJacksAndConnections, AFullStoreOfTheUnchangedFrameFindsThemAsThePlotsStoreLeftThem) {
+    auto* frame = static_cast<CProfObject*>(Build());
+    ASSERT_NE(frame, nullptr);
+    const auto jacks = Jacks(frame);
+    ASSERT_EQ(jacks.size(), model.GetCompensators().size());
+    ASSERT_EQ(Connections(frame).size(), model.GetConnects().size());
+    std::vector<AcDbObjectId> blocks;
+    for (const auto& jack : jacks) blocks.push_back(jack->getObjectId());
+    const auto plotted = Filed(blocks);
+    const auto shapes = ConnectionShapes(frame);
+    const auto order = DrawOrder(frame);
+    ASSERT_EQ(order.size(), 13u);
+    ASSERT_TRUE(Frames().UpdateObject(frame));
+    const auto stored = Filed(blocks);
+    for (const auto& [handle, bytes] : plotted) {
+        EXPECT_FALSE(bytes.empty()) << utlXData::handleToStr(handle).GetString();
+        EXPECT_TRUE(stored.at(handle) == bytes) << utlXData::handleToStr(handle).GetString();
+    }
+    EXPECT_EQ(ConnectionShapes(frame), shapes);
+    EXPECT_EQ(DrawOrder(frame), order);
+}
+
+// Every store after the plot lays them at the frame's present geometry: each compensator in
+// the middle of its span on the pipe with its back at the present horizontal scale, each
+// connection's ellipse centred at its station and mark.
+TEST_F(PlotJacksAndConnections, EveryStoreAfterThePlotLaysThemAtThePresentGeometry) {
+    const struct {
+        const char* change;
+        std::function<void(CProfObject&)> apply;
+    } cases[] = {
+        {"twice the horizontal scale",
+         [](CProfObject& frame) {
+             CProfInfo info = frame.GetProfView()->GetProfInfo();
+             info.SetHorScale(info.GetHorScale() * 2.0);
+             ASSERT_TRUE(frame.GetProfView()->Set(info, frame.GetProfView()->GetProfOpt()));
+         }},
+        {"the base point moved",
+         [](CProfObject& frame) {
+             CProfInfo info = frame.GetProfView()->GetProfInfo();
+             info.SetBasePoint(info.GetBasePoint() + AcGeVector2d(25.0, -10.0));
+             ASSERT_TRUE(frame.GetProfView()->Set(info, frame.GetProfView()->GetProfOpt()));
+         }},
+        {"the pipe half a metre lower",
+         [this](CProfObject& frame) {
+             for (const auto& trace : Traces().GetProfileTraceList(&frame)) {
+                 trace->GetSegment()->GetProfStart4M().y -= 0.5;
+                 trace->GetSegment()->GetProfEnd4M().y -= 0.5;
+                 ASSERT_TRUE(Traces().UpdateObjectDirect(trace.get()));
+             }
+         }},
+    };
+    for (const auto& c : cases) {
+        auto* frame = static_cast<CProfObject*>(Build());
+        ASSERT_NE(frame, nullptr) << c.change;
+        c.apply(*frame);
+        ASSERT_TRUE(Frames().UpdateObject(frame)) << c.change;
+        const CProfInfo& info = frame->GetProfView()->GetProfInfo();
+        const wl::profile::TraceList pipes = Traces().GetProfileTraceList(frame);
+        const auto jacks = Jacks(frame);
+        ASSERT_EQ(jacks.size(), model.GetCompensators().size()) << c.change;
+        for (const auto& jack : jacks) {
+            const double half = jack->IsUShaped() ? jack->GetInfo().GetWidth() / 2.0 : 2e-6;
+            CPoint2d first(jack->GetStation() - half, 0.0), second(jack->GetStation() + half, 0.0);
+            ASSERT_TRUE(wl::profile::GetTraceMark(pipes, first, true)) << c.change;
+            ASSERT_TRUE(wl::profile::GetTraceMark(pipes, second, true)) << c.change;
+            const double mark = (first.y + second.y) / 2.0;
+            const AcGePoint2d middle = info.GetProfilePoint(jack->GetStation(), mark);
+            AcDbObjectPointer<AcDbBlockReference> block(jack->getObjectId(), AcDb::kForRead);
+            ASSERT_EQ(block.openStatus(), Acad::eOk) << c.change;
+            EXPECT_NEAR(block->position().x, middle.x, 1e-6) << c.change;
+            EXPECT_NEAR(block->position().y, middle.y, 1e-6) << c.change;
+            EXPECT_NEAR(jack->GetInfo().GetProfPos().y, mark, 1e-9) << c.change;
+            block.close();
+            double back = 0.0;
+            if (!jack->IsUShaped()) continue;
+            ASSERT_TRUE(cmnDynBlockFuncs::GetValue(jack->getObjectId(), L"Ширина", back));
+            EXPECT_NEAR(back, info.GetHorDistancePnt(2.0), 1e-9) << c.change;
+        }
+        const auto connections = Connections(frame);
+        ASSERT_EQ(connections.size(), model.GetConnects().size()) << c.change;
+        for (const auto& connection : connections) {
+            const CPoint2d& at = connection->GetInfo().GetProfPos();
+            const AcGePoint2d centre = info.GetProfilePoint(at.x, at.y);
+            AcDbObjectPointer<AcDbEllipse> ellipse(connection->getObjectId(), AcDb::kForRead);
+            ASSERT_EQ(ellipse.openStatus(), Acad::eOk) << c.change;
+            EXPECT_NEAR(ellipse->center().x, centre.x, 1e-9) << c.change;
+            EXPECT_NEAR(ellipse->center().y, centre.y, 1e-9) << c.change;
+            EXPECT_NEAR(ellipse->majorAxis().length(), info.GetVertDistancePnt(0.075), 1e-9)
+                << c.change;
         }
         ASSERT_TRUE(Frames().EraseObject(frame)) << c.change;
     }
