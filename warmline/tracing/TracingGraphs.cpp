@@ -223,9 +223,11 @@ void CTracingBuilder::BuildGraphs(const CPlanModel& model, CTracingModel& out) c
     HostEnds hostEnds(*graph);
     SectionSupports supports;
     SlidingPlacements placements;
+    // One list for every network, each clearing it and keeping its room.
+    VertexList vertices;
     for (const auto& [name, runs] : m_runs) {
         tracing::CTracingGraph& target = out.GetGraphs()[name];
-        VertexList vertices;
+        vertices.Clear();
         std::size_t points = 0;
         for (const TracingInput& run : runs) points += run.points.size();
         vertices.Reserve(points);
