@@ -15,7 +15,6 @@
 #include "warmline/plan-model/PlanModel.h"
 #include "warmline/trace-cuts/PipeAxes.h"
 #include "warmline/trace-cuts/TraceCutProject.h"
-#include "warmline/tracing/SupportRecords.h"
 #include "warmline/tracing/TracingBuilder.h"
 
 namespace wl {
@@ -69,10 +68,10 @@ void ReserveSupports(CTracingBuilder::Runs& nets, const std::vector<std::size_t>
         }
 }
 
-// A network of a cut that takes the drawn sliding supports: its record, whose map the supports
-// on every edge share, and its pipe's place on the cut.
+// A network of a cut that takes the drawn sliding supports: its record, which the supports on
+// every edge point to, and its pipe's place on the cut.
 struct NetSupport {
-    tracing::SupportInfo info;
+    const tracing::SupportInfo* info = nullptr;
     PipeOffset pipe;
     double halfDiameter = 0.0;
     // By edge number: the network's first run on the edge, null where it has none.
@@ -124,7 +123,7 @@ CutSupports ReadCutSupports(const CTraceCutProject& cut, CTracingBuilder::Runs& 
         const auto netRuns = runs.find(marking);
         if (pipe == std::ranges::rend(pipes) || netRuns == runs.end()) continue;
         NetSupport& support = supports.nets.emplace_back();
-        support.info = records.Of(*device);
+        support.info = &records.Of(*device);
         support.pipe = *pipe;
         support.halfDiameter = net.GetPipeDiameter() / 1000.0 * 0.5;
         support.firstOnEdge.assign(edgeCount, nullptr);
@@ -207,7 +206,6 @@ void CTracingBuilder::AddSlidingSupports(const CPlanModel& model) {
     const CTraceGraph* graph = model.GetTraceGraph();
     if (graph == nullptr) return;
     const double factor = 1000.0 / model.GetScale();
-    SupportRecords supportRecords;
     std::map<const CTraceCutProject*, CutSupports> cutSupports;
     const std::vector<SLSupportInfo>& records = model.GetSLSupports();
     std::vector<std::size_t> recordEdges;
@@ -260,7 +258,7 @@ void CTracingBuilder::AddSlidingSupports(const CPlanModel& model) {
             const auto [supports, read] = cutSupports.try_emplace(current->cut);
             if (read)
                 supports->second =
-                    ReadCutSupports(*current->cut, m_runs, supportsOnEdge.size(), supportRecords);
+                    ReadCutSupports(*current->cut, m_runs, supportsOnEdge.size(), m_supportRecords);
             current->supports = &supports->second;
         }
         if (!current->supports->complete) {

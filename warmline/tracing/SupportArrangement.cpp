@@ -14,7 +14,6 @@
 #include "warmline/plan-commands/SupportSpans.h"
 #include "warmline/plan-model/PlanModel.h"
 #include "warmline/trace-cuts/TraceCutDevice.h"
-#include "warmline/tracing/SupportRecords.h"
 #include "warmline/tracing/TracingBuilder.h"
 
 namespace wl {
@@ -145,7 +144,7 @@ void SupportSpans(CTracingBuilder& builder, const CPlanModel& model, std::size_t
                 for (TracingInput& run : builder.GetRuns().at(name))
                     if (run.edge == edge && run.supportDevice != nullptr)
                         run.slidingSupports.emplace_back(kest::cad::ToKest(point),
-                                                         records.Of(*run.supportDevice));
+                                                         &records.Of(*run.supportDevice));
 }
 
 // The support where the line across the leg at a position meets a run segment along the leg,
@@ -163,7 +162,7 @@ void SupportOnLeg(TracingInput& run, const AcGeLine2d& leg, const AcGeLine2d& ac
         const CPoint3d point(crossing.x, crossing.y, onRun.distanceTo(ground));
         bool known = false;
         for (const auto& [at, info] : run.slidingSupports) known = known || at.isEqualTo(point);
-        if (!known) run.slidingSupports.emplace_back(point, records.Of(*run.supportDevice));
+        if (!known) run.slidingSupports.emplace_back(point, &records.Of(*run.supportDevice));
     }
 }
 
@@ -187,7 +186,6 @@ void SupportLegs(CTracingBuilder& builder, const CPlanModel& model, const std::v
 void CTracingBuilder::ArrangeSlidingSupports(const CPlanModel& model) {
     const CTraceGraph* graph = model.GetTraceGraph();
     if (graph == nullptr || model.GetScale() <= 0) return;
-    SupportRecords records;
     for (const auto& [id, edge] : graph->GetEdgeMap()) {
         const Span axis(kest::cad::ToAcGe(edge.GetSegment().GetStart()),
                         kest::cad::ToAcGe(edge.GetSegment().GetEnd()));
@@ -200,8 +198,8 @@ void CTracingBuilder::ArrangeSlidingSupports(const CPlanModel& model) {
         std::vector<Span> legs;
         SplitAtCompensators(model, spans, legs);
         SplitAtFixedSupports(model, spans);
-        SupportSpans(*this, model, id, spans, spacing, records);
-        SupportLegs(*this, model, legs, spacing, records);
+        SupportSpans(*this, model, id, spans, spacing, m_supportRecords);
+        SupportLegs(*this, model, legs, spacing, m_supportRecords);
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The sliding support record of a cut's support device, read and named once: the supports
-// made from one device, on every edge and run, share its parameter map.
+// made from one device, on every edge and run, point to it.
 
 #include <map>
 

@@ -13,6 +13,7 @@
 #include "platform/base/strings/CString.h"
 #include "platform/ge/Point2d.h"
 #include "platform/ge/Point3d.h"
+#include "warmline/tracing/SupportRecords.h"
 #include "warmline/tracing/TracingInput.h"
 
 namespace tracing {
@@ -34,6 +35,11 @@ public:
     using Runs = std::map<CString, std::vector<TracingInput>>;
     // A network's pipe where the cross line through a plan point meets its run.
     using PipePoints = std::map<CString, AcGePoint3d>;
+
+    CTracingBuilder() = default;
+    // The runs' sliding supports point to this builder's records.
+    CTracingBuilder(const CTracingBuilder&) = delete;
+    CTracingBuilder& operator=(const CTracingBuilder&) = delete;
 
     // False unless the model is complete, or when its runs cannot be laid; the model's
     // graphs are made otherwise, also when a graph ends early at a missing trace edge.
@@ -65,6 +71,8 @@ private:
                         std::size_t edge, int scale);
 
     Runs m_runs;
+    // The sliding supports' records, one per support device, which the runs' supports share.
+    SupportRecords m_supportRecords;
 };
 
 }  // namespace wl

@@ -119,7 +119,7 @@ void AddGraphVertex(const CString& name, double heightOffset, const CPoint3d& po
 
 // The supports of a run lying on one of its pipe sections, each tested once.
 struct SectionSupports {
-    std::vector<const std::pair<CPoint3d, tracing::SupportInfo>*> sliding;
+    std::vector<const std::pair<CPoint3d, const tracing::SupportInfo*>*> sliding;
     std::vector<const std::pair<CPoint3d, CString>*> fixed;
 };
 
@@ -180,7 +180,7 @@ void AddGraphEdge(const CPoint3d& a, int aIndex, const CPoint3d& b, int bIndex, 
     onNet.reserve(supports.sliding.size() + supports.fixed.size() +
                   (records.casing != nullptr ? 1 : 0));
     for (const auto* support : supports.sliding)
-        placements.Add(support->second, Raised(support->first, run.heightOffset), onNet);
+        placements.Add(*support->second, Raised(support->first, run.heightOffset), onNet);
     ISessionHost* host = GetSessionHost();
     for (const auto* support : supports.fixed) {
         tracing::FixedSupportInfo info;
@@ -223,9 +223,11 @@ void CTracingBuilder::BuildGraphs(const CPlanModel& model, CTracingModel& out) c
     HostEnds hostEnds(*graph);
     SectionSupports supports;
     SlidingPlacements placements;
+    // One list for every network, each clearing it and keeping its room.
+    VertexList vertices;
     for (const auto& [name, runs] : m_runs) {
         tracing::CTracingGraph& target = out.GetGraphs()[name];
-        VertexList vertices;
+        vertices.Clear();
         std::size_t points = 0;
         for (const TracingInput& run : runs) points += run.points.size();
         vertices.Reserve(points);

@@ -2,7 +2,7 @@
 // The pipe of one network along one trace edge, laid from the edge's cross-section: the
 // points of the pipe's bottom (plan x, y in drawing units, z in metres) and the objects put on
 // it before it becomes a tracing graph. The device pointers point into the plan model's trace
-// cuts, which outlive the run.
+// cuts, which outlive the run; the sliding supports' records are the builder's.
 
 #include <cstddef>
 #include <utility>
@@ -26,7 +26,7 @@ struct TracingInput {
     const TraceCutDevice* supportDevice = nullptr;
     // Metres from a point's z up to the pipe's axis.
     double heightOffset = 0.0;
-    std::vector<std::pair<kest::geometry::CPoint3d, tracing::SupportInfo>> slidingSupports;
+    std::vector<std::pair<kest::geometry::CPoint3d, const tracing::SupportInfo*>> slidingSupports;
     // The device keys name devices of the drawing's catalogue.
     std::vector<std::pair<kest::geometry::CPoint3d, CString>> fixedSupports;
     std::vector<std::pair<kest::geometry::CPoint3d, CString>> compensators;

@@ -60,6 +60,13 @@ void VertexList::Reserve(std::size_t points) {
     if (slots > m_slots.size()) Rehash(slots);
 }
 
+void VertexList::Clear() {
+    m_points.clear();
+    m_previousInCell.clear();
+    std::fill(m_slots.begin(), m_slots.end(), Slot());
+    m_usedSlots = 0;
+}
+
 // A match differs by less than the tolerance, so it lies between the point less the tolerance
 // and the point plus it; rounding and the cells keep that order, so its cell lies between
 // theirs. The tolerance is far below a cell, so that is one cell or two on each axis.

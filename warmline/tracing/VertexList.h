@@ -34,6 +34,8 @@ public:
     // index just added.
     std::pair<int, bool> FindOrAdd(const kest::geometry::CPoint3d& point);
     void Reserve(std::size_t points);
+    // No points, the room made for them kept for the next ones.
+    void Clear();
 
 private:
     // The cells the tolerance reaches from a point, on each axis from first to last.

@@ -16,20 +16,13 @@ const CString CAbstructDevice::s_NameParam = L"Name";
 
 const ParamMap& CAbstructDevice::Params() const {
     static const ParamMap empty;
-    return m_params ? *m_params : empty;
+    return m_params ? *m_params.Get() : empty;
 }
 
-ParamMap& CAbstructDevice::EditParams() {
-    if (!m_params) {
-        m_params = std::make_shared<ParamMap>();
-    } else if (m_params.use_count() > 1) {
-        m_params = std::make_shared<ParamMap>(*m_params);
-    }
-    return *m_params;
-}
+ParamMap& CAbstructDevice::EditParams() { return m_params.Edit(); }
 
 void CAbstructDevice::SetParams(ParamMap params) {
-    m_params = std::make_shared<ParamMap>(std::move(params));
+    m_params = SharedValue<ParamMap>(std::move(params));
 }
 
 void CAbstructDevice::GetInfoMap(ParamMap& info) const { info = Params(); }

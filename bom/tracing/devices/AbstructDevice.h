@@ -7,12 +7,12 @@
 // record to many edges, runs and export elements that only read it. Its name is shared alike.
 
 #include <initializer_list>
-#include <memory>
 #include <utility>
 
 #include "bom/shared/DeviceInterfaces.h"
 #include "bom/tracing/CalcParamHolder.h"
 #include "bom/tracing/devices/SharedText.h"
+#include "bom/tracing/devices/SharedValue.h"
 
 namespace tracing {
 
@@ -94,7 +94,7 @@ private:
     void PutNameParam();
 
     SharedText m_name;
-    std::shared_ptr<ParamMap> m_params;  // null while empty
+    SharedValue<ParamMap> m_params;  // none while empty
 };
 
 }  // namespace tracing

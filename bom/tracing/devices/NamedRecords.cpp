@@ -3,7 +3,7 @@
 namespace tracing {
 
 const CAbstructDevice& NamedRecords::Of(const CAbstructDevice& record) {
-    const ParamMap* const map = record.m_params.get();
+    const ParamMap* const map = record.m_params.Get();
     // Elements made of one record come in runs: the last one is tried first.
     if (m_last != nullptr && map == m_lastMap) return *m_last;
     auto [at, added] = m_named.try_emplace(map);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <vector>
 
 #include "warmline/tracing/TracingBuilder.h"
@@ -186,6 +187,17 @@ TEST_F(TracingDrawing, ANetsDrawnSupportsOnEveryEdgeShareOneRecord) {
     // Each net's support device gives its own record.
     EXPECT_NE(&supports.at(L"Т1").front()->device.GetParam(L"Name"),
               &supports.at(L"Т2").front()->device.GetParam(L"Name"));
+    // On the runs too: each support points to its net's one record, which the builder keeps.
+    std::map<CString, std::set<const tracing::SupportInfo*>> records;
+    for (const auto& [name, runs] : builder.GetRuns())
+        for (const wl::TracingInput& run : runs)
+            for (const auto& [point, record] : run.slidingSupports) records[name].insert(record);
+    ASSERT_EQ(records.size(), 2u);
+    for (const auto& [name, held] : records) {
+        ASSERT_EQ(held.size(), 1u) << platform::WideToUtf8(name.GetString());
+        EXPECT_EQ((*held.begin())->GetParam(L"Name"), tracing::SupportInfo::s_DevName);
+    }
+    EXPECT_NE(*records.at(L"Т1").begin(), *records.at(L"Т2").begin());
 }
 
 }  // namespace

@@ -163,4 +163,27 @@ TEST(VertexList, AReservedListMergesAsAGrowingOne) {
     }
 }
 
+// A list cleared after points of its own, many or few, answers the next points as a new one:
+// nothing it held before is found, and the indices start again from 0.
+TEST(VertexList, AClearedListMergesAsANewOne) {
+    std::mt19937_64 random(31);
+    std::uniform_int_distribution<int> step(-40, 40);
+    const auto point = [&] {
+        return CPoint3d(step(random) * 0.004, step(random) * 0.004, step(random) * 4e-7);
+    };
+    VertexList cleared;
+    for (const int before : {3000, 10, 0, 5000}) {
+        SCOPED_TRACE(before);
+        for (int i = 0; i < before; ++i) cleared.FindOrAdd(point());
+        cleared.Clear();
+        VertexList fresh;
+        for (int i = 0; i < 2000; ++i) {
+            const CPoint3d next = point();
+            ASSERT_EQ(cleared.Find(next), fresh.Find(next)) << i;
+            ASSERT_EQ(cleared.FindOrAdd(next), fresh.FindOrAdd(next)) << i;
+        }
+        cleared.Clear();
+    }
+}
+
 }  // namespace
