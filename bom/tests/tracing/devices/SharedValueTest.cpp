@@ -67,8 +67,11 @@ TEST(SharedValue, CopiesMovesAndWritesAnswerAsPlainValuesThroughRandomSteps) {
                     if (!plain[i]) plain[i].emplace();
                     (*plain[i])[key] = step;
                     // A written value is this holder's own.
-                    for (std::size_t k = 0; k < shared.size(); ++k)
-                        if (k != i) EXPECT_FALSE(shared[i].SharesWith(shared[k]));
+                    for (std::size_t k = 0; k < shared.size(); ++k) {
+                        if (k != i) {
+                            EXPECT_FALSE(shared[i].SharesWith(shared[k]));
+                        }
+                    }
                     break;
                 }
                 case 5:
