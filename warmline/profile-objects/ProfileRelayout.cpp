@@ -2,7 +2,6 @@
 // present geometry, the dimension chain between the crossings and their neighbours, the depth
 // notes and the unfolded plan.
 
-#include <algorithm>
 #include <cmath>
 #include <map>
 #include <string_view>
@@ -117,29 +116,12 @@ void EraseDimensions(const std::vector<ChainDimension>& dimensions) {
 
 CJustLaidScope* g_justLaid = nullptr;
 
-// Whether two records stand at one station, or one at none: laying them again makes the
-// first object at the station take each record in turn, so they are never taken as laid.
-template <class Info>
-bool SharedStation(const std::vector<Info>& records) {
-    std::vector<double> stations;
-    stations.reserve(records.size());
-    for (const Info& record : records) {
-        if (std::isnan(record.GetProfPos().x)) return true;
-        stations.push_back(record.GetProfPos().x);
-    }
-    std::sort(stations.begin(), stations.end());
-    return std::adjacent_find(stations.begin(), stations.end(), [](double a, double b) {
-               return std::fabs(a - b) < kStationTolerance;
-           }) != stations.end();
-}
-
 // The kind's records go to the model; its objects are laid again unless just laid. Whether
 // they were laid again.
 template <class Collection, class Info>
 bool Relay(Collection& collection, CKestObject* frame, std::vector<Info>& into, bool lay = true) {
     std::vector<Info> records;
     collection.GetProfileObjects(frame, &records, nullptr);
-    lay = lay || SharedStation(records);
     if (lay) collection.UpdateProfileObjects(frame, records);
     into.insert(into.end(), records.begin(), records.end());
     return lay;

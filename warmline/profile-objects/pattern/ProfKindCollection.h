@@ -4,9 +4,9 @@
 // and their erase with the frame. An edited entity is read into a temporary object whose
 // record replaces the held one's, the profile staying; a failed redraw is logged.
 //
-// The object type is a `CProfKindObject`. Stations are the same within 1e-6.
+// The object type is a `CProfKindObject`. Stations are the same within 1e-6 (`StationPairs.h`).
 
-#include <cmath>
+#include <cstddef>
 #include <memory>
 #include <type_traits>
 #include <utility>
@@ -14,6 +14,7 @@
 
 #include "plinth/database/DocLocker.h"
 #include "warmline/profile-objects/pattern/ProfCollection.h"
+#include "warmline/profile-objects/pattern/StationPairs.h"
 
 namespace wl::profile {
 
@@ -50,28 +51,35 @@ public:
         return false;
     }
 
-    // The frame's objects at no record's station are erased; each record then updates the
-    // first object left at its station or, without one, makes an object on the frame. The
-    // single results do not count; a record that made none is reported.
+    // Each record takes the frame's object at its station that `PairByStation` gives it; the
+    // objects no record took are erased, then each record updates its object or, without one,
+    // makes an object on the frame. The single results do not count; a record that made none
+    // is reported.
     bool UpdateProfileObjects(CKestObject* profile, const std::vector<Info>& infos) {
         if (profile == nullptr) return false;
-        std::vector<Pointer> kept;
-        GetProfileObjects(profile, nullptr, &kept);
-        std::erase_if(kept, [&](const Pointer& object) {
-            for (const Info& info : infos)
-                if (SameStation(object->GetStation(), info.GetProfPos().x)) return false;
-            Base::EraseObject(object.get());
-            return true;
-        });
-        for (const Info& info : infos) {
-            if (Object* held = AtStation(kept, info.GetProfPos().x)) {
-                held->SetInfo(info);
-                Base::UpdateObject(held);
+        std::vector<Pointer> held;
+        GetProfileObjects(profile, nullptr, &held);
+        std::vector<double> heldStations, recordStations;
+        heldStations.reserve(held.size());
+        recordStations.reserve(infos.size());
+        for (const Pointer& object : held) heldStations.push_back(object->GetStation());
+        for (const Info& info : infos) recordStations.push_back(info.GetProfPos().x);
+        const std::vector<std::size_t> pairs = PairByStation(heldStations, recordStations);
+        std::vector<bool> taken(held.size(), false);
+        for (const std::size_t object : pairs)
+            if (object != kNoObject) taken[object] = true;
+        for (std::size_t object = 0; object < held.size(); ++object)
+            if (!taken[object]) Base::EraseObject(held[object].get());
+        for (std::size_t record = 0; record < infos.size(); ++record) {
+            if (pairs[record] != kNoObject) {
+                Object* object = held[pairs[record]].get();
+                object->SetInfo(infos[record]);
+                Base::UpdateObject(object);
                 continue;
             }
-            auto made = std::make_shared<Object>(info);
+            auto made = std::make_shared<Object>(infos[record]);
             made->SetProfile(profile);
-            if (!Base::CreateObject(made)) ReportFailedCreate(info);
+            if (!Base::CreateObject(made)) ReportFailedCreate(infos[record]);
         }
         return true;
     }
@@ -108,16 +116,6 @@ public:
 protected:
     // A record that made no object; the kinds that say so override it.
     virtual void ReportFailedCreate(const Info&) {}
-
-private:
-    static bool SameStation(double a, double b) { return std::abs(a - b) < 1e-6; }
-
-    // The first of the objects still held at the station.
-    Object* AtStation(const std::vector<Pointer>& objects, double station) const {
-        for (const Pointer& object : objects)
-            if (SameStation(object->GetStation(), station)) return object.get();
-        return nullptr;
-    }
 };
 
 }  // namespace wl::profile

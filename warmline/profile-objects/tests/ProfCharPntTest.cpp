@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/db/entities/MText.h"
@@ -117,21 +121,63 @@ TEST_F(CharPointsOnProfile, AnOrdinateMovedByTheUserTakesItsNewStation) {
     }
 }
 
-TEST_F(CharPointsOnProfile, RecordsUpdateThePointsAtTheirStationsAndMakeTheRest) {
+// Each record ends on a point of its own: the first point at its station (within 1e-6) that
+// no earlier record took, or one it makes; a point no record takes is erased.
+TEST_F(CharPointsOnProfile, EachRecordUpdatesThePointAtItsStationNoEarlierRecordTook) {
     ASSERT_NE(frame, nullptr);
-    CProfCharPnt* kept = Create(50.0);
-    ASSERT_NE(Create(200.0), nullptr);
-    ASSERT_NE(kept, nullptr);
-    const AcDbObjectId keptId = kept->getObjectId();
-    std::vector<wl::CharPointInfo> records{Record(50.0000001, L"первый"), Record(50.0, L"второй"),
-                                           Record(120.0), Record(120.0)};
-    ASSERT_TRUE(Points().UpdateProfileObjects(frame, records));
-    // 200 had no record; both records at 50 went to the point there, the second last; each
-    // record at 120 made a point of its own.
-    EXPECT_EQ(Stations(), (std::vector<double>{50.0, 120.0, 120.0}));
-    EXPECT_EQ(kept->getObjectId(), keptId);
-    EXPECT_EQ(CString(kept->GetInfo().GetName()), CString(L"второй"));
-    EXPECT_FALSE(Points().UpdateProfileObjects(nullptr, records));
+    constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+    constexpr int kMade = -1;
+    const struct {
+        const char* name;
+        std::vector<double> points, records;
+        // The point each record ends on, or kMade.
+        std::vector<int> ends;
+    } cases[] = {
+        {"distinct stations", {50, 120, 200}, {200, 50, 150}, {2, 0, kMade}},
+        {"two at one station", {50, 50}, {50, 50}, {0, 1}},
+        {"three at one station", {50, 80, 50, 50}, {50, 50, 80, 50}, {0, 2, 1, 3}},
+        {"0.9e-6 apart", {100}, {100 + 0.9e-6}, {0}},
+        {"1.1e-6 apart", {100}, {100 + 1.1e-6}, {kMade}},
+        {"a point at a NaN station", {kNaN, 60}, {60}, {1}},
+        {"more records than points", {50}, {50, 50, 80}, {0, kMade, kMade}},
+        {"fewer records than points", {50, 50, 80}, {50}, {0}},
+        {"no records", {50, 80}, {}, {}},
+        {"no points", {}, {50, 80}, {kMade, kMade}},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(Points().EraseProfileObjects(frame));
+        std::vector<AcDbObjectId> points;
+        for (const double station : c.points) {
+            CProfCharPnt* point = Create(std::isnan(station) ? 50.0 : station);
+            ASSERT_NE(point, nullptr) << c.name;
+            point->SetInfo(Record(station, L"до"));
+            points.push_back(point->getObjectId());
+        }
+        std::vector<wl::CharPointInfo> records;
+        for (std::size_t r = 0; r < c.records.size(); ++r)
+            records.push_back(Record(c.records[r], std::to_wstring(r).c_str()));
+        ASSERT_TRUE(Points().UpdateProfileObjects(frame, records)) << c.name;
+        std::vector<std::shared_ptr<CProfCharPnt>> held;
+        Points().GetProfileObjects(frame, nullptr, &held);
+        ASSERT_EQ(held.size(), records.size()) << c.name;
+        std::vector<bool> ended(points.size(), false);
+        for (std::size_t r = 0; r < records.size(); ++r) {
+            const auto on = std::ranges::find_if(held, [&](const auto& point) {
+                return CString(point->GetInfo().GetName()) == CString(records[r].GetName());
+            });
+            ASSERT_NE(on, held.end()) << c.name << ": record " << r;
+            if (c.ends[r] == kMade) {
+                EXPECT_EQ(std::ranges::find(points, (*on)->getObjectId()), points.end())
+                    << c.name << ": record " << r;
+                continue;
+            }
+            EXPECT_EQ((*on)->getObjectId(), points[c.ends[r]]) << c.name << ": record " << r;
+            ended[c.ends[r]] = true;
+        }
+        for (std::size_t p = 0; p < points.size(); ++p)
+            EXPECT_EQ(points[p].isErased(), !ended[p]) << c.name << ": point " << p;
+    }
+    EXPECT_FALSE(Points().UpdateProfileObjects(nullptr, {Record(50)}));
 }
 
 TEST_F(CharPointsOnProfile, AProfilesErasureLeavesThePointsOfOtherProfilesAndOfNone) {

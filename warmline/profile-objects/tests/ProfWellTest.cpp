@@ -311,26 +311,30 @@ TEST_F(WellsOnProfile, TheModelsWellsUpdateInPlaceReplaceMovedOnesAndSayWhichFai
     CProfCamera* first =
         Place(Record(100.0, 1.0, wl::CameraType::kRound, 1000.0, 0.0, 0.0, L"К-1"));
     ASSERT_NE(first, nullptr);
-    Place(Record(100.0, 1.0, wl::CameraType::kRound, 1000.0, 0.0, 0.0, L"К-2"));
+    CProfCamera* second =
+        Place(Record(100.0, 1.0, wl::CameraType::kRound, 1000.0, 0.0, 0.0, L"К-2"));
+    ASSERT_NE(second, nullptr);
     CameraInfo found;
     ASSERT_TRUE(Wells().FindByProfPos(frame, found, 100.0 + 5e-7));
     EXPECT_EQ(CString(found.GetName()), CString(L"К-1"));
-    const AcDbObjectId kept = first->getObjectId();
+    const AcDbObjectId kept = first->getObjectId(), untaken = second->getObjectId();
     platform::ed::clearCommandLine();
-    // Beyond the profile's 300 m there is no ground to hang a well from.
+    // The one record at 100 takes the first well there, and no record the second. Beyond the
+    // profile's 300 m there is no ground to hang a well from.
     ASSERT_TRUE(Wells().UpdateProfileObjects(
         frame, {Record(100.0 + 5e-7, 1.0, wl::CameraType::kRound, 1000.0, 0.0, 0.0, L"К-3"),
                 Record(400.0, 1.0, wl::CameraType::kRound, 1000.0, 0.0, 0.0, L"К-9")}));
     std::vector<std::shared_ptr<CProfCamera>> held;
     ASSERT_TRUE(Wells().GetProfileObjects(frame, nullptr, &held));
-    ASSERT_EQ(held.size(), 2u);
+    ASSERT_EQ(held.size(), 1u);
     EXPECT_EQ(held[0]->getObjectId(), kept);
     EXPECT_EQ(CString(held[0]->GetInfo().GetName()), CString(L"К-3"));
+    EXPECT_TRUE(untaken.isErased());
     // The depths follow the pipe at 104 with the round chamber's 0.3.
     EXPECT_NEAR(held[0]->GetInfo().GetDepth(), held[0]->GetInfo().GetProfPos().y - 103.7, 1e-9);
     EXPECT_EQ(platform::ed::commandLineText(),
               std::wstring(L"\nНе удалось синхронизировать колодец \"К-9\" в ординате 400.00"
-                           L"\nГлубина 2 тепловых узлов успешно обновлена!"));
+                           L"\nГлубина 1 тепловых узлов успешно обновлена!"));
     ASSERT_TRUE(Wells().UpdateProfileObjects(frame, {Record(150.0, 1.0)}));
     EXPECT_TRUE(kept.isErased());
     platform::ed::clearCommandLine();

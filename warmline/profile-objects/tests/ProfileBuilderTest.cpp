@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "platform/db/entities/BlockReference.h"
 #include "platform/db/entities/Ellipse.h"
 #include "platform/db/filing/MemoryDwgFiler.h"
+#include "platform/db/objects/DatabaseReactor.h"
 #include "platform/db/objects/XDataApps.h"
 #include "platform/db/tables/SortentsTable.h"
 #include "platform/ed/CommandLine.h"
@@ -679,19 +681,86 @@ TEST_F(PlotStores, WhatThePlotsStoreLeavesAsLaidAFullStoreFindsUnchanged) {
     }
 }
 
-// Two records of a kind within the tolerance of one station: every store lays them again, the
-// first object at the station taking each record in turn, so the plot's store does too, and
-// a full store after it again finds nothing to change.
-TEST_F(PlotStores, RecordsSharingAStationAreLaidAgainByThePlotsStore) {
+// How often each entity was written back after a change while it was watched.
+class Writes : public AcDbDatabaseReactor {
+public:
+    explicit Writes(AcDbDatabase* db) : m_db(db) { m_db->addReactor(this); }
+    ~Writes() override { m_db->removeReactor(this); }
+    Writes(const Writes&) = delete;
+    Writes& operator=(const Writes&) = delete;
+
+    void objectModified(const AcDbDatabase*, const AcDbObject* object) override {
+        ++m_counts[object->objectId().handle()];
+    }
+
+    // Those of the object's entities, its companions among them.
+    template <class Object>
+    int Of(const Object& object) const {
+        int count = Count(object.getObjectId());
+        for (const AcDbObjectId& id : object.getObjectIdArray()) count += Count(id);
+        return count;
+    }
+
+private:
+    int Count(const AcDbObjectId& id) const {
+        const auto found = m_counts.find(id.handle());
+        return found == m_counts.end() ? 0 : found->second;
+    }
+
+    AcDbDatabase* m_db;
+    std::map<AcDbHandle, int> m_counts;
+};
+
+// Two records of a kind within the tolerance of one station: each keeps an object of its own,
+// the plot's store leaves them as laid as it leaves the others of their kind, and a full store
+// after it finds nothing to change.
+TEST_F(PlotStores, RecordsSharingAStationKeepAnObjectEachAndAreLaidOnceAsTheOthers) {
+    // Per object of the kind on the frame: its name, station and writes.
+    using Held = std::vector<std::tuple<CString, double, int>>;
+    const auto held = [&](auto& collection, CKestObject* profile, const Writes& writes) {
+        std::vector<typename std::remove_reference_t<decltype(collection)>::Pointer> objects;
+        collection.GetProfileObjects(profile, nullptr, &objects);
+        Held of;
+        for (const auto& object : objects)
+            of.emplace_back(CString(object->GetInfo().GetName()), object->GetStation(),
+                            writes.Of(*object));
+        return of;
+    };
+    auto& points = draft->GetProfCharPntCollection();
+    auto& fixed = draft->GetProfFixedSupportCollection();
+    Held alonePoints, aloneFixed;
+    {
+        const Writes writes(db);
+        auto* frame = static_cast<CProfObject*>(Build());
+        ASSERT_NE(frame, nullptr);
+        alonePoints = held(points, frame, writes);
+        aloneFixed = held(fixed, frame, writes);
+        ASSERT_TRUE(Frames().EraseObject(frame));
+    }
+    ASSERT_EQ(alonePoints.size(), 2u);
+    ASSERT_EQ(aloneFixed.size(), 2u);
     model.GetCharPoints().push_back(CharPoint(40.0000005, L"ХТ2"));
     model.GetFixedSupports().push_back(model.GetFixedSupports().front());
     model.GetFixedSupports().back().SetName(L"Н2");
+    const Writes writes(db);
     auto* frame = static_cast<CProfObject*>(Build());
     ASSERT_NE(frame, nullptr);
     ExpectEveryRecordPlotted(frame);
+    const Held sharedPoints{
+        alonePoints[0], alonePoints[1], {L"ХТ2", 40.0000005, std::get<2>(alonePoints[0])}};
+    const Held sharedFixed{aloneFixed[0], aloneFixed[1], {L"Н2", 30.0, std::get<2>(aloneFixed[0])}};
+    EXPECT_EQ(held(points, frame, writes), sharedPoints);
+    EXPECT_EQ(held(fixed, frame, writes), sharedFixed);
     const std::vector<AcDbObjectId> laid = Laid(frame);
     const auto plotted = Filed(laid);
     ASSERT_TRUE(Frames().UpdateObject(frame));
+    const auto names = [](const Held& objects) {
+        std::vector<std::pair<CString, double>> of;
+        for (const auto& [name, station, count] : objects) of.emplace_back(name, station);
+        return of;
+    };
+    EXPECT_EQ(names(held(points, frame, writes)), names(sharedPoints));
+    EXPECT_EQ(names(held(fixed, frame, writes)), names(sharedFixed));
     const auto stored = Filed(laid);
     for (const auto& [handle, bytes] : plotted)
         EXPECT_TRUE(stored.at(handle) == bytes) << utlXData::handleToStr(handle).GetString();
