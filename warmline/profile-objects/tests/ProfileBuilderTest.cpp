@@ -552,6 +552,42 @@ TEST_F(ProfileBuilder, AnErasedFrameLeavesNoneOfItsObjectsInTheSession) {
 // pipes, with the templates of those drawn as blocks.
 class PlotStores : public ProfileBuilder {
 protected:
+    // A change of the frame or of the pipe under it after the plot; the pipe lowered moves only
+    // what stands on it.
+    struct FrameChange {
+        const char* change;
+        std::function<void(CProfObject&)> apply;
+        bool onlyOnThePipe;
+    };
+
+    std::vector<FrameChange> FrameChanges() {
+        return {
+            {"twice the horizontal scale",
+             [](CProfObject& frame) {
+                 CProfInfo info = frame.GetProfView()->GetProfInfo();
+                 info.SetHorScale(info.GetHorScale() * 2.0);
+                 ASSERT_TRUE(frame.GetProfView()->Set(info, frame.GetProfView()->GetProfOpt()));
+             },
+             false},
+            {"the base point moved",
+             [](CProfObject& frame) {
+                 CProfInfo info = frame.GetProfView()->GetProfInfo();
+                 info.SetBasePoint(info.GetBasePoint() + AcGeVector2d(25.0, -10.0));
+                 ASSERT_TRUE(frame.GetProfView()->Set(info, frame.GetProfView()->GetProfOpt()));
+             },
+             false},
+            {"the pipe half a metre lower",
+             [this](CProfObject& frame) {
+                 for (const auto& trace : Traces().GetProfileTraceList(&frame)) {
+                     trace->GetSegment()->GetProfStart4M().y -= 0.5;
+                     trace->GetSegment()->GetProfEnd4M().y -= 0.5;
+                     ASSERT_TRUE(Traces().UpdateObjectDirect(trace.get()));
+                 }
+             },
+             true},
+        };
+    }
+
     PlotStores() {
         for (double station : {40.0, 210.0})
             model.GetCharPoints().push_back(CharPoint(station, L"ХТ"));
@@ -769,36 +805,7 @@ TEST_F(PlotStores, RecordsSharingAStationKeepAnObjectEachAndAreLaidOnceAsTheOthe
 // Every store after the plot lays each of those objects again: the frame rescaled or moved,
 // or the pipe under them lowered, each object that follows the change is drawn anew.
 TEST_F(PlotStores, EveryStoreAfterThePlotLaysTheObjectsAgain) {
-    const struct {
-        const char* change;
-        std::function<void(CProfObject&)> apply;
-        bool onlyOnThePipe;
-    } cases[] = {
-        {"twice the horizontal scale",
-         [](CProfObject& frame) {
-             CProfInfo info = frame.GetProfView()->GetProfInfo();
-             info.SetHorScale(info.GetHorScale() * 2.0);
-             ASSERT_TRUE(frame.GetProfView()->Set(info, frame.GetProfView()->GetProfOpt()));
-         },
-         false},
-        {"the base point moved",
-         [](CProfObject& frame) {
-             CProfInfo info = frame.GetProfView()->GetProfInfo();
-             info.SetBasePoint(info.GetBasePoint() + AcGeVector2d(25.0, -10.0));
-             ASSERT_TRUE(frame.GetProfView()->Set(info, frame.GetProfView()->GetProfOpt()));
-         },
-         false},
-        {"the pipe half a metre lower",
-         [this](CProfObject& frame) {
-             for (const auto& trace : Traces().GetProfileTraceList(&frame)) {
-                 trace->GetSegment()->GetProfStart4M().y -= 0.5;
-                 trace->GetSegment()->GetProfEnd4M().y -= 0.5;
-                 ASSERT_TRUE(Traces().UpdateObjectDirect(trace.get()));
-             }
-         },
-         true},
-    };
-    for (const auto& c : cases) {
+    for (const FrameChange& c : FrameChanges()) {
         auto* frame = static_cast<CProfObject*>(Build());
         ASSERT_NE(frame, nullptr) << c.change;
         ExpectEveryRecordPlotted(frame);
@@ -965,32 +972,7 @@ TEST_F(PlotJacksAndConnections, AFullStoreOfTheUnchangedFrameFindsThemAsThePlots
 // the middle of its span on the pipe with its back at the present horizontal scale, each
 // connection's ellipse centred at its station and mark.
 TEST_F(PlotJacksAndConnections, EveryStoreAfterThePlotLaysThemAtThePresentGeometry) {
-    const struct {
-        const char* change;
-        std::function<void(CProfObject&)> apply;
-    } cases[] = {
-        {"twice the horizontal scale",
-         [](CProfObject& frame) {
-             CProfInfo info = frame.GetProfView()->GetProfInfo();
-             info.SetHorScale(info.GetHorScale() * 2.0);
-             ASSERT_TRUE(frame.GetProfView()->Set(info, frame.GetProfView()->GetProfOpt()));
-         }},
-        {"the base point moved",
-         [](CProfObject& frame) {
-             CProfInfo info = frame.GetProfView()->GetProfInfo();
-             info.SetBasePoint(info.GetBasePoint() + AcGeVector2d(25.0, -10.0));
-             ASSERT_TRUE(frame.GetProfView()->Set(info, frame.GetProfView()->GetProfOpt()));
-         }},
-        {"the pipe half a metre lower",
-         [this](CProfObject& frame) {
-             for (const auto& trace : Traces().GetProfileTraceList(&frame)) {
-                 trace->GetSegment()->GetProfStart4M().y -= 0.5;
-                 trace->GetSegment()->GetProfEnd4M().y -= 0.5;
-                 ASSERT_TRUE(Traces().UpdateObjectDirect(trace.get()));
-             }
-         }},
-    };
-    for (const auto& c : cases) {
+    for (const FrameChange& c : FrameChanges()) {
         auto* frame = static_cast<CProfObject*>(Build());
         ASSERT_NE(frame, nullptr) << c.change;
         c.apply(*frame);
