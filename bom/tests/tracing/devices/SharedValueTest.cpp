@@ -34,7 +34,9 @@ void ExpectSame(const std::vector<Shared>& shared, const std::vector<Plain>& pla
         SCOPED_TRACE(k);
         ASSERT_EQ(static_cast<bool>(shared[k]), plain[k].has_value());
         ASSERT_EQ(shared[k].Get() != nullptr, plain[k].has_value());
-        if (plain[k]) EXPECT_EQ(shared[k].Get()->entries, *plain[k]);
+        if (plain[k]) {
+            EXPECT_EQ(shared[k].Get()->entries, *plain[k]);
+        }
     }
 }
 
