@@ -24,21 +24,4 @@ int GetPipeCategory(double temperature, double pressure) {
     return 4;
 }
 
-std::vector<std::wstring> NumberTexts(std::size_t count) {
-    std::vector<std::wstring> texts;
-    texts.reserve(count);
-    std::wstring digits = L"0";
-    for (std::size_t made = 0; made < count; ++made) {
-        // One more: the trailing nines turn to noughts and carry into the digit before them.
-        std::size_t at = digits.size();
-        while (at > 0 && digits[at - 1] == L'9') digits[--at] = L'0';
-        if (at == 0)
-            digits.insert(digits.begin(), L'1');
-        else
-            ++digits[at - 1];
-        texts.push_back(digits);
-    }
-    return texts;
-}
-
 }  // namespace wl::startvalues

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "converters/start/NumberText.h"
 #include "converters/start/STARTModel.h"
 #include "model/base/BaseModel.h"
 #include "platform/testing/RunProgram.h"
@@ -350,15 +349,6 @@ TEST(StartValues, TheCategoryFollowsTheDesignTemperatureAndPressure) {
             << c.temperature << " " << c.pressure;
     EXPECT_EQ(wl::startvalues::GetCorrosionAllowance(133.0), 1.0);
     EXPECT_EQ(wl::startvalues::GetCorrosionAllowance(133.1), 3.0);
-}
-
-// Counted on through every carry up to six digits, the texts are the model's own number texts.
-TEST(StartValues, NodeNumberTextsCountOnAsTheModelWritesNumbers) {
-    EXPECT_TRUE(wl::startvalues::NumberTexts(0).empty());
-    const std::vector<std::wstring> texts = wl::startvalues::NumberTexts(120000);
-    ASSERT_EQ(texts.size(), 120000u);
-    for (std::size_t at = 0; at < texts.size(); ++at)
-        ASSERT_EQ(texts[at], start::IntToText(static_cast<int>(at + 1))) << at + 1;
 }
 
 }  // namespace
