@@ -71,10 +71,10 @@ void EraseAndAddAgain(const AcDbObjectId& id) {
     ASSERT_EQ(erased->erase(), Acad::eOk);
     AcDbObjectPointer<AcDbSymbolTable> table(erased->ownerId(), AcDb::kForWrite);
     erased.close();
-    auto again = std::make_unique<Record>();
+    AcDbObjectPointer<Record> again;
+    again.create();
     again->setName(name.c_str());
-    ASSERT_EQ(table->add(again.get()), Acad::eOk);
-    again.release()->close();
+    ASSERT_EQ(table->add(again.object()), Acad::eOk);
 }
 
 // What the drawing does to the records between two entities.

@@ -540,9 +540,11 @@ TEST_F(StoredHouses, AStoreOfAChangedFrameMovesTheBuildings) {
             ASSERT_EQ(placed.vertices.size(), 6u);
             EXPECT_TRUE(
                 placed.vertices[0].isEqualTo(moved.GetProfilePoint(position.x, position.y)));
-            for (std::size_t j = 0; j < placed.companions.size(); ++j)
-                if (!placed.companions[j].empty())
+            for (std::size_t j = 0; j < placed.companions.size(); ++j) {
+                if (!placed.companions[j].empty()) {
                     EXPECT_NE(placed.companions[j], laid[i].companions[j]) << j;
+                }
+            }
             AcDbObjectPointer<AcDbPolyline> level(house.GetMarkLineId(), AcDb::kForRead);
             ASSERT_EQ(level.openStatus(), Acad::eOk);
             AcGePoint2d start;

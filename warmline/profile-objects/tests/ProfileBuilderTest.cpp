@@ -921,12 +921,12 @@ protected:
         name(draft->GetProfFixedSupportCollection(), "fixed support ");
         name(draft->GetProfPumpPlantCollection(), "pump station ");
         AcDbObjectPointer<AcDbBlockTableRecord> space(db->modelSpaceId(), AcDb::kForRead);
-        AcDbSortentsTable* table = nullptr;
-        EXPECT_EQ(GetSortentsTable(*space.object(), table, AcDb::kForRead, false), Acad::eOk);
-        if (table == nullptr) return {};
+        AcDbSortentsTable* opened = nullptr;
+        EXPECT_EQ(GetSortentsTable(*space.object(), opened, AcDb::kForRead, false), Acad::eOk);
+        AcDbObjectPointer<AcDbSortentsTable> table;
+        if (table.acquire(opened) != Acad::eOk) return {};
         AcDbObjectIdArray ids;
         EXPECT_EQ(table->getFullDrawOrder(ids), Acad::eOk);
-        table->close();
         std::vector<std::string> order;
         for (const AcDbObjectId& id : ids)
             if (const auto found = names.find(id); found != names.end())
