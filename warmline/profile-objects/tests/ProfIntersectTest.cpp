@@ -216,19 +216,22 @@ TEST_F(IntersectsOnProfile, ARecordAtAHeldStationUpdatesInPlaceAndAMovedOneRepla
     ASSERT_NE(frame, nullptr);
     CProfIntersect* first = Place(Record(100.0, 103.0, 300.0, 0.0, 0.0, L"Газ-1"));
     ASSERT_NE(first, nullptr);
-    Place(Record(100.0, 103.0, 300.0, 0.0, 0.0, L"Газ-2"));
+    CProfIntersect* second = Place(Record(100.0, 103.0, 300.0, 0.0, 0.0, L"Газ-2"));
+    ASSERT_NE(second, nullptr);
     IntersectInfo found;
     ASSERT_TRUE(Intersects().FindByProfPos(frame, found, 100.0 + 5e-7));
     EXPECT_EQ(CString(found.GetName()), CString(L"Газ-1"));
-    const AcDbObjectId kept = first->getObjectId();
+    const AcDbObjectId kept = first->getObjectId(), untaken = second->getObjectId();
+    // The one record at 100 takes the first crossing there, and no record the second.
     ASSERT_TRUE(Intersects().UpdateProfileObjects(
         frame,
         {Record(100.0 + 5e-7, 104.0, 300.0, 0.0, 0.0, L"Газ-3"), Record(150.0, 104.0, 300.0)}));
     std::vector<std::shared_ptr<CProfIntersect>> held;
     ASSERT_TRUE(Intersects().GetProfileObjects(frame, nullptr, &held));
-    ASSERT_EQ(held.size(), 3u);
+    ASSERT_EQ(held.size(), 2u);
     EXPECT_EQ(held[0]->getObjectId(), kept);
     EXPECT_EQ(CString(held[0]->GetInfo().GetName()), CString(L"Газ-3"));
+    EXPECT_TRUE(untaken.isErased());
     ASSERT_TRUE(Intersects().UpdateProfileObjects(frame, {Record(150.0 + 2e-6, 104.0, 300.0)}));
     held.clear();
     ASSERT_TRUE(Intersects().GetProfileObjects(frame, nullptr, &held));
