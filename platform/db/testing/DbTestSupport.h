@@ -13,6 +13,7 @@
 #include "platform/db/objects/Stub.h"
 #include "platform/db/tables/BlockTable.h"
 #include "platform/db/tables/Dictionary.h"
+#include "platform/db/tables/SymbolTable.h"
 #include "platform/testing/FileBytes.h"
 #include "platform/testing/RunProgram.h"
 #include "platform/testing/TempFolder.h"
@@ -54,6 +55,18 @@ protected:
         EXPECT_EQ(named->setAt(key, object, id), Acad::eOk);
         object->close();
         named->close();
+        return id;
+    }
+
+    // Adds a record of that name to the drawing's table and closes it.
+    template <class Record>
+    AcDbObjectId addRecord(const AcDbObjectId& table, const ACHAR* name) {
+        AcDbObjectPointer<AcDbSymbolTable> records(table, AcDb::kForWrite);
+        auto* record = new Record;
+        record->setName(name);
+        AcDbObjectId id;
+        EXPECT_EQ(records->add(id, record), Acad::eOk);
+        record->close();
         return id;
     }
 

@@ -18,23 +18,11 @@ namespace {
 class EntityDefaults : public dbtest::DrawingTest {
 protected:
     AcDbObjectId AddLayer(const ACHAR* name) {
-        AcDbObjectPointer<AcDbLayerTable> layers(db->layerTableId(), AcDb::kForWrite);
-        auto* layer = new AcDbLayerTableRecord;
-        layer->setName(name);
-        AcDbObjectId id;
-        EXPECT_EQ(layers->add(id, layer), Acad::eOk);
-        layer->close();
-        return id;
+        return addRecord<AcDbLayerTableRecord>(db->layerTableId(), name);
     }
 
     AcDbObjectId AddStyle(const ACHAR* name) {
-        AcDbObjectPointer<AcDbTextStyleTable> styles(db->textStyleTableId(), AcDb::kForWrite);
-        auto* style = new AcDbTextStyleTableRecord;
-        style->setName(name);
-        AcDbObjectId id;
-        EXPECT_EQ(styles->add(id, style), Acad::eOk);
-        style->close();
-        return id;
+        return addRecord<AcDbTextStyleTableRecord>(db->textStyleTableId(), name);
     }
 
     bool Holds(const AcDbEntity& entity) {

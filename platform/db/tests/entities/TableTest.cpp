@@ -84,13 +84,7 @@ TEST(TableRows, CellsOutsideTheTableAndBadValuesAreRefused) {
 class TableTest : public dbtest::DrawingTest {
 protected:
     AcDbObjectId style(const wchar_t* name) {
-        AcDbObjectPointer<AcDbTextStyleTable> styles(db->textStyleTableId(), AcDb::kForWrite);
-        auto* record = new AcDbTextStyleTableRecord;
-        record->setName(name);
-        AcDbObjectId id;
-        EXPECT_EQ(styles->add(id, record), Acad::eOk);
-        record->close();
-        return id;
+        return addRecord<AcDbTextStyleTableRecord>(db->textStyleTableId(), name);
     }
 
     // Two rows of 10 and 8, columns of 20 and 30, margins 2, at (100, 200).

@@ -17,13 +17,7 @@ protected:
     RegisteredApps() : line(add(new AcDbLine({0, 0, 0}, {1, 0, 0}))) {}
 
     AcDbObjectId Register(const ACHAR* name) {
-        AcDbObjectPointer<AcDbRegAppTable> apps(db->regAppTableId(), AcDb::kForWrite);
-        auto* app = new AcDbRegAppTableRecord;
-        app->setName(name);
-        AcDbObjectId id;
-        EXPECT_EQ(apps->add(id, app), Acad::eOk);
-        app->close();
-        return id;
+        return addRecord<AcDbRegAppTableRecord>(db->regAppTableId(), name);
     }
 
     bool TableHas(const ACHAR* name) {

@@ -16,13 +16,7 @@ namespace {
 class LayerFilters : public dbtest::DrawingTest {
 protected:
     AcDbObjectId addLayer(const wchar_t* name) {
-        AcDbObjectPointer<AcDbLayerTable> table(db->layerTableId(), AcDb::kForWrite);
-        auto* layer = new AcDbLayerTableRecord;
-        layer->setName(name);
-        AcDbObjectId id;
-        EXPECT_EQ(table->add(id, layer), Acad::eOk);
-        layer->close();
-        return id;
+        return addRecord<AcDbLayerTableRecord>(db->layerTableId(), name);
     }
 
     // The stored groups of the first filter under the root.
