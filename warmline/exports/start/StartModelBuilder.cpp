@@ -132,8 +132,11 @@ void CStartModelBuilder::AddPipe(const tracing::CNetEdge& edge, const CTraceGrap
     pipe.sourceEdge = edge.GetSourceEdgeIndex();
     pipe.gathered = m_pipes.size() - 1;
     const kest::geometry::CPoint2d middle((start.x + end.x) / 2.0, (start.y + end.y) / 2.0);
-    if (const CEdge* trace = traces.GetEdge(traces.FindEdge(middle)); trace != nullptr)
-        pipe.laying = trace->GetSegment().GetLaying();
+    const CEdge* trace = traces.GetEdge(traces.FindEdge(middle));
+    // A cross-section lays most pipes beside the trace's axis: such a pipe takes the laying
+    // of the trace it was laid along.
+    if (trace == nullptr) trace = traces.GetEdge(static_cast<std::size_t>(pipe.sourceEdge));
+    if (trace != nullptr) pipe.laying = trace->GetSegment().GetLaying();
 }
 
 void CStartModelBuilder::CollectVertexNodes(const tracing::CTracingGraph& graph) {

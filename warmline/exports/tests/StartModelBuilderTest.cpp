@@ -94,10 +94,10 @@ TEST_F(StartModelBuilderTest, PipesAreSplitAtTheSupportsOnThemAndFreeEndsGetNode
     first.AddDeviceOnNet(Support(kSliding, {0, 0, 1}));
     first.AddDeviceOnNet(Support(kSliding, {20, 0.2, 1}));
     maker.Edge(v1, v2, Pipe(133.1, 5.6, L"ГОСТ 8732"), traces.FindEdge({100, 25}));
-    tracing::CNetEdge& off = maker.Edge(v2, v3, Pipe(57, 3.5));
+    tracing::CNetEdge& off = maker.Edge(v2, v3, Pipe(57, 3.5), wl::CTraceGraph::kNone);
     off.SetStartPoint({100, 60, 1});
     off.SetEndPoint({100, 80, 1});
-    maker.Edge(v3, v4, Pipe(57, 3.5)).SetStartPoint({100, 80, 1});
+    maker.Edge(v3, v4, Pipe(57, 3.5), wl::CTraceGraph::kNone).SetStartPoint({100, 80, 1});
     tracing::CNetEdge& tiny = maker.Edge(v4, v4, Pipe(57, 3.5));
     tiny.SetEndPoint({100, 95.0008, 1});
     Build(maker.graph);
@@ -119,6 +119,40 @@ TEST_F(StartModelBuilderTest, PipesAreSplitAtTheSupportsOnThemAndFreeEndsGetNode
     EXPECT_EQ(
         Elements("Bend", "SNode,TypeBend,Material,Radius,Weight,Thickness_nom,AllowThickness"),
         "2 1 09Г2С 200 4.5 5 1.397373\n");
+}
+
+// A pipe takes the laying of the trace through its middle; one beside every trace, as a
+// cross-section lays a network off the axis, that of the trace it was laid along; one of no
+// trace none.
+TEST_F(StartModelBuilderTest, EachPipeTakesTheLayingOfItsTrace) {
+    const wl::CTraceGraph& traces =
+        *Plan({{0, 0, 100, 0, 0}, {100, 0, 200, 0, 2}, {0, 50, 100, 50, 4}}).GetTraceGraph();
+    const std::size_t first = traces.FindEdge({50, 0});
+    const std::size_t second = traces.FindEdge({150, 0});
+    struct Case {
+        AcGePoint3d start, end;
+        std::size_t source;
+        wl::HeatingMainType::LAYING laying;
+    };
+    const Case cases[] = {
+        {{0, 0, 1}, {100, 0, 1}, first, wl::HeatingMainType::kChannelless},
+        {{100, 0.6, 1}, {200, 0.6, 1}, second, wl::HeatingMainType::kNonThroughChannel},
+        {{0, -0.6, 1}, {100, -0.6, 1}, first, wl::HeatingMainType::kChannelless},
+        // Through another trace than its own: the trace it lies on.
+        {{0, 50, 1}, {100, 50, 1}, first, wl::HeatingMainType::kHighSupports},
+        {{0, 20, 1}, {100, 20, 1}, wl::CTraceGraph::kNone, wl::HeatingMainType::kNoLaying},
+    };
+    GraphMaker maker;
+    for (const Case& c : cases) {
+        const std::size_t a = maker.Vertex(c.start);
+        const std::size_t b = maker.Vertex(c.end);
+        maker.Edge(a, b, Pipe(57, 3.5), c.source);
+    }
+    wl::CStartModelBuilder builder(L"Т1", model);
+    ASSERT_TRUE(builder.Build(maker.graph, startModel));
+    ASSERT_EQ(builder.GetPipes().size(), std::size(cases));
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(builder.GetPipes()[i].laying, cases[i].laying) << i;
 }
 
 // A pipe without a cover of its own takes its weights and coat from its own record; one with
