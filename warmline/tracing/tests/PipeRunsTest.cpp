@@ -148,6 +148,24 @@ TEST_F(TracingDrawing, AUShapedLoopIsWidenedForTheOuterPipeAndNarrowedForTheInne
     ExpectOnOffsetCurves(output, 2);
 }
 
+// The loop is the middle edge's own: the straight edges on either side are laid plain.
+TEST_F(TracingDrawing, OnlyTheEdgeWithALoopIsWidened) {
+    wl::CPlanModel& built = Model({{0, 0, 100, 0}, {100, 0, 200, 0}, {200, 0, 300, 0}});
+    built.GetEdgeContours()[Edge(100, 0, 200, 0)] = {
+        {140, 0, 100.2}, {140, -8, 100.2}, {150, -8, 100.2}, {150, 0, 100.2}};
+    wl::CTracingBuilder builder;
+    wl::CTracingModel tracing;
+    ASSERT_TRUE(builder.Build(built, tracing));
+    for (const wl::TracingInput& run : builder.GetRuns().at(L"Т1"))
+        EXPECT_EQ(run.points.size(), run.edge == Edge(100, 0, 200, 0) ? 6u : 2u);
+    const std::string output = tracingtest::RunOracle(
+        "runs_oracle.py",
+        {OracleCase(
+            {{0, 0}, {100, 0}, {140, 0}, {140, -8}, {150, -8}, {150, 0}, {200, 0}, {300, 0}},
+            builder.GetRuns(), {{L"Т1", -0.6}, {L"Т2", 0.6}})});
+    ExpectOnOffsetCurves(output, 2);
+}
+
 TEST_F(TracingDrawing, AStraightContinuationKeepsItsEnds) {
     wl::CPlanModel& built = Model({{0, 0, 50, 0}, {50, 0, 100, 0}});
     wl::CTracingBuilder builder;
