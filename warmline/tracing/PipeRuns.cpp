@@ -39,13 +39,20 @@ void MovePlan(CPoint3d& point, const CVector2d& by) {
     point.y += by.y;
 }
 
-// Nests the U-shaped loops of parallel pipes: a loop's legs run along the normal, and each
-// pipe's loop is widened or narrowed by its own offset.
-void WidenLoops(const std::vector<CPoint3d>& path, const CVector2d& normal, double offset,
-                bool sectionDir, std::vector<CPoint3d>& points) {
+// A U-shaped loop of an edge's path: its first point, the three after it being its own, and
+// its first leg, which runs along the normal, turned with the section.
+struct PathLoop {
+    std::size_t first;
+    CVector2d leg;
+};
+
+// The loops depend on the path alone, so they are found once for all the edge's pipes.
+void FindLoops(const std::vector<CPoint3d>& path, const CVector2d& normal, bool sectionDir,
+               std::vector<PathLoop>& loops) {
+    loops.clear();
     kest::geometry::CTol parallel = kest::geometry::CContext::gTol;
     parallel.setEqualVector(0.001);
-    const std::size_t count = points.size();
+    const std::size_t count = path.size();
     for (std::size_t i = 0; i + 1 < count;) {
         CVector2d v = PlanVector(path[i], path[i + 1]);
         if (v.isZeroLength() || !v.isParallelTo(normal, parallel)) {
@@ -54,7 +61,17 @@ void WidenLoops(const std::vector<CPoint3d>& path, const CVector2d& normal, doub
         }
         if (i + 3 >= count - 1) return;
         if (!sectionDir) v = -v;
-        CVector2d w = normal.normal() * std::fabs(offset);
+        loops.push_back({i, v});
+        i += 4;
+    }
+}
+
+// Nests the loops of parallel pipes: each pipe's loop is widened or narrowed by its own
+// offset.
+void WidenLoops(const std::vector<PathLoop>& loops, const CVector2d& unitNormal, double offset,
+                std::vector<CPoint3d>& points) {
+    for (const auto& [i, v] : loops) {
+        CVector2d w = unitNormal * std::fabs(offset);
         const double angle = AcGeVector2d(w.x, w.y).angleTo(AcGeVector2d(v.x, v.y));
         const bool left = (angle <= std::numbers::pi / 2 && offset <= 0) ||
                           (angle > std::numbers::pi / 2 && offset > 0);
@@ -63,7 +80,6 @@ void WidenLoops(const std::vector<CPoint3d>& path, const CVector2d& normal, doub
         MovePlan(points[i + 1], w);
         MovePlan(points[i + 2], -w);
         MovePlan(points[i + 3], -w);
-        i += 4;
     }
 }
 
@@ -113,16 +129,54 @@ bool ShareAVertex(const CTraceGraph& graph, const RunEnds& ends,
            b == ends[q]->second;
 }
 
+// The plan ends of the trace edges, each segment read once for all networks: by the join
+// the segments are cold, and every edge is met by each network's runs on both sides.
+class EdgePlanEnds {
+public:
+    struct Ends {
+        CPoint2d start;
+        CPoint2d end;
+    };
+
+    explicit EdgePlanEnds(const CTraceGraph& graph)
+        : m_graph(graph), m_slots(graph.GetEdgeMap().size()) {}
+
+    // None for an edge the graph lacks.
+    std::optional<Ends> Of(std::size_t edge) {
+        if (edge >= m_slots.size()) return Read(edge);
+        Slot& slot = m_slots[edge];
+        if (!slot.read) {
+            slot.ends = Read(edge);
+            slot.read = true;
+        }
+        return slot.ends;
+    }
+
+private:
+    struct Slot {
+        bool read = false;
+        std::optional<Ends> ends;
+    };
+
+    std::optional<Ends> Read(std::size_t edge) const {
+        const CEdge* found = m_graph.GetEdge(edge);
+        if (found == nullptr) return std::nullopt;
+        const CHeatMainSegment& segment = found->GetSegment();
+        return Ends{segment.GetStart(), segment.GetEnd()};
+    }
+
+    const CTraceGraph& m_graph;
+    std::vector<Slot> m_slots;
+};
+
 // False where the step has to stop: a run too short, a missing edge, or adjacent edges that
 // share no end.
-bool JoinPair(const CTraceGraph& graph, TracingInput& p, TracingInput& q, bool adjacent) {
+bool JoinPair(EdgePlanEnds& planEnds, TracingInput& p, TracingInput& q, bool adjacent) {
     if (p.points.size() < 2 || q.points.size() < 2) return false;
-    const CEdge* pEdge = graph.GetEdge(p.edge);
-    const CEdge* qEdge = graph.GetEdge(q.edge);
-    if (pEdge == nullptr || qEdge == nullptr) return false;
+    const std::optional<EdgePlanEnds::Ends> ps = planEnds.Of(p.edge);
+    const std::optional<EdgePlanEnds::Ends> qs = planEnds.Of(q.edge);
+    if (!ps || !qs) return false;
     if (!adjacent) return true;
-    const CHeatMainSegment& ps = pEdge->GetSegment();
-    const CHeatMainSegment& qs = qEdge->GetSegment();
     // Each later match overrides the one before.
     const std::pair<bool, bool> orders[] = {
         {true, false}, {false, false}, {true, true}, {false, true}};
@@ -130,8 +184,7 @@ bool JoinPair(const CTraceGraph& graph, TracingInput& p, TracingInput& q, bool a
     bool pAtStart = false;
     bool qAtStart = false;
     for (const auto& [pStart, qStart] : orders) {
-        if (!SamePlan(pStart ? ps.GetStart() : ps.GetEnd(), qStart ? qs.GetStart() : qs.GetEnd()))
-            continue;
+        if (!SamePlan(pStart ? ps->start : ps->end, qStart ? qs->start : qs->end)) continue;
         matched = true;
         pAtStart = pStart;
         qAtStart = qStart;
@@ -266,14 +319,15 @@ struct CutRuns {
     }
 };
 
-void LayNetRun(const std::vector<CPoint3d>& path, const CVector2d& normal, const CutNet& net,
-               std::size_t edge, int scale, bool sectionDir, TracingInput& run) {
+void LayNetRun(const std::vector<CPoint3d>& path, const CVector2d& unitNormal,
+               const std::vector<PathLoop>& loops, const CutNet& net, std::size_t edge, int scale,
+               TracingInput& run) {
     run.heightOffset = net.heightOffset;
     const double offset = PlanOffset(net.pipe->x, scale);
-    const CVector2d shift = normal.normal() * offset;
+    const CVector2d shift = unitNormal * offset;
     run.points = path;
     for (CPoint3d& point : run.points) MovePlan(point, shift);
-    WidenLoops(path, normal, offset, sectionDir, run.points);
+    WidenLoops(loops, unitNormal, offset, run.points);
     run.edge = edge;
     run.pipeDevice = net.pipe;
     run.devices = net.devices;
@@ -300,6 +354,7 @@ bool CTracingBuilder::CollectRuns(const CPlanModel& model) {
     // Made once and refilled at each edge.
     std::vector<std::size_t> pathVertices(2);
     std::vector<CPoint3d> path;
+    std::vector<PathLoop> loops;
     auto edgeCut = edgeCuts.begin();
     for (const auto& [id, edge] : graph->GetEdgeMap()) {
         const CTraceCutProject* cut = *edgeCut++;
@@ -315,13 +370,14 @@ bool CTracingBuilder::CollectRuns(const CPlanModel& model) {
         if (!model.GetPathPoints(pathVertices, path)) continue;
         CutRuns& runs = cutRuns[cut];
         if (!runs.read) runs.Read(*cut, pipes);
+        if (!runs.nets.empty()) FindLoops(path, normal, segment.GetSectionDir(), loops);
+        const CVector2d unitNormal = normal.normal();
         for (CutNet& net : runs.nets) {
             if (net.runs == nullptr) {
                 net.runs = &m_runs[net.marking];
                 net.runs->reserve(net.runs->size() + runs.edges);
             }
-            LayNetRun(path, normal, net, id, scale, segment.GetSectionDir(),
-                      net.runs->emplace_back());
+            LayNetRun(path, unitNormal, loops, net, id, scale, net.runs->emplace_back());
         }
         if (runs.pipeMissing) return false;
         for (const TraceCutDevice& device : cut->GetBuildingDevices()) {
@@ -356,6 +412,7 @@ void CTracingBuilder::AddDrainageRun(const CPlanModel& model,
 bool CTracingBuilder::JoinRunsAtTurns(const CPlanModel& model) {
     const CTraceGraph* graph = model.GetTraceGraph();
     if (graph == nullptr) return false;
+    EdgePlanEnds planEnds(*graph);
     for (auto& [name, runs] : m_runs) {
         if (runs.size() < 2) continue;
         const RunEnds ends = EndsOf(*graph, runs);
@@ -365,7 +422,7 @@ bool CTracingBuilder::JoinRunsAtTurns(const CPlanModel& model) {
             if (!ends[p]) loose.push_back(p);
         for (std::size_t p = 0; p < runs.size(); ++p)
             if (!VisitLaterRuns(ends, atVertices, loose, p, [&](std::size_t q) {
-                    return JoinPair(*graph, runs[p], runs[q],
+                    return JoinPair(planEnds, runs[p], runs[q],
                                     ShareAVertex(*graph, ends, runs, p, q));
                 }))
                 return false;

@@ -64,18 +64,17 @@ private:
 
 // What a run's sections share: the cover and the casing of its cut.
 struct RunRecords {
-    explicit RunRecords(const TracingInput& run) {
-        if (run.devices == nullptr) return;
+    explicit RunRecords(const std::vector<TraceCutDevice>* devices) {
+        if (devices == nullptr) return;
         // One record reads every cover in turn, as each section's did.
-        tracing::CoverInfo found;
-        for (const TraceCutDevice& device : *run.devices) {
+        for (const TraceCutDevice& device : *devices) {
             if (device.name != tracing::CoverInfo::s_DevName ||
-                !found.SetInfoMap(device.parameters))
+                !cover.SetInfoMap(device.parameters))
                 continue;
-            cover = std::move(found);
+            covered = true;
             break;
         }
-        for (const TraceCutDevice& device : *run.devices) {
+        for (const TraceCutDevice& device : *devices) {
             if (device.purpose != tracing::PipeInfo::s_DevName ||
                 device.name != tracing::DevicesKeyWords::s_Case)
                 continue;
@@ -84,8 +83,27 @@ struct RunRecords {
         }
     }
 
-    std::optional<tracing::CoverInfo> cover;
+    // Only read whole when covered; else what the last cover tried left.
+    tracing::CoverInfo cover;
+    bool covered = false;
     const TraceCutDevice* casing = nullptr;
+};
+
+// The records of the last devices asked for: a network's runs mostly come from one cut, whose
+// devices they share.
+class LastRunRecords {
+public:
+    const RunRecords& Of(const TracingInput& run) {
+        if (!m_records || run.devices != m_devices) {
+            m_devices = run.devices;
+            m_records.emplace(run.devices);
+        }
+        return *m_records;
+    }
+
+private:
+    const std::vector<TraceCutDevice>* m_devices = nullptr;
+    std::optional<RunRecords> m_records;
 };
 
 std::optional<tracing::GDevice> FindCompensatorDevice(const TracingInput& run,
@@ -169,13 +187,16 @@ void AddGraphEdge(const CPoint3d& a, int aIndex, const CPoint3d& b, int bIndex, 
     // to move. A taken key keeps its edge.
     tracing::CNetEdge* edge = graph.EmplaceEdge(index, aIndex, bIndex, length);
     if (edge == nullptr) return;
-    edge->SetPipeStart(Raised(a, run.heightOffset));
+    // The pipe's ends are tested from here, not read back from the edge just written.
+    const AcGePoint3d pipeStart = Raised(a, run.heightOffset);
+    const AcGePoint3d pipeEnd = Raised(b, run.heightOffset);
+    edge->SetPipeStart(pipeStart);
     edge->SetStartPoint(kest::cad::ToAcGe(a));
-    edge->SetPipeEnd(Raised(b, run.heightOffset));
+    edge->SetPipeEnd(pipeEnd);
     edge->SetEndPoint(kest::cad::ToAcGe(b));
     edge->SetNetType(tracing::CNetEdge::kModelNet);
     edge->SetSourceEdgeIndex(run.edge);
-    FindSectionSupports(AcGeLineSeg3d(edge->GetPipeStart(), edge->GetPipeEnd()), run, supports);
+    FindSectionSupports(AcGeLineSeg3d(pipeStart, pipeEnd), run, supports);
     std::vector<tracing::DeviceOnNet>& onNet = edge->GetDevicesOnNet();
     onNet.reserve(supports.sliding.size() + supports.fixed.size() +
                   (records.casing != nullptr ? 1 : 0));
@@ -190,12 +211,11 @@ void AddGraphEdge(const CPoint3d& a, int aIndex, const CPoint3d& b, int bIndex, 
     }
     edge->SetPlanEdgeLen(length);
     if (pipeInfo != nullptr) edge->SetPipeInfo(*pipeInfo);
-    if (records.cover) edge->SetCoverInfo(*records.cover);
+    if (records.covered) edge->SetCoverInfo(records.cover);
     if (records.casing != nullptr) {
-        const AcGePoint3d middle =
-            edge->GetPipeStart() + (edge->GetPipeEnd() - edge->GetPipeStart()) * 0.5;
-        onNet.emplace_back().CreateCase(records.casing->parameters, middle, edge->GetPipeStart(),
-                                        edge->GetPipeEnd(), length);
+        const AcGePoint3d middle = pipeStart + (pipeEnd - pipeStart) * 0.5;
+        onNet.emplace_back().CreateCase(records.casing->parameters, middle, pipeStart, pipeEnd,
+                                        length);
     }
 }
 
@@ -223,6 +243,7 @@ void CTracingBuilder::BuildGraphs(const CPlanModel& model, CTracingModel& out) c
     HostEnds hostEnds(*graph);
     SectionSupports supports;
     SlidingPlacements placements;
+    LastRunRecords lastRecords;
     // One list for every network, each clearing it and keeping its room.
     VertexList vertices;
     for (const auto& [name, runs] : m_runs) {
@@ -250,7 +271,7 @@ void CTracingBuilder::BuildGraphs(const CPlanModel& model, CTracingModel& out) c
                                FindCompensatorDevice(run, point));
                 return index;
             };
-            const RunRecords records(run);
+            const RunRecords& records = lastRecords.Of(run);
             const tracing::PipeInfo* pipeInfo = pipes.Of(*run.pipeDevice);
             // A section's end is the next one's start: nothing is added between the two
             // look-ups, so the second would give the same vertex.

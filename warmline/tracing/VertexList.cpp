@@ -17,14 +17,41 @@ bool Finite(const CPoint3d& point) {
     return std::isfinite(point.x) && std::isfinite(point.y) && std::isfinite(point.z);
 }
 
-// Any rounding of the scaling serves as long as it never reverses an order; the floor is
-// taken by hand, as the library's is a call here.
+double Scaled(double coordinate) {
+    return coordinate * VertexList::kCellsPerUnit + VertexList::kCellPhase;
+}
+
+// Taken by hand, as the library's floor is a call here.
+std::int64_t Floor(double value) {
+    const auto truncated = static_cast<std::int64_t>(value);
+    return static_cast<double>(truncated) > value ? truncated - 1 : truncated;
+}
+
+// Any rounding of the scaling serves as long as it never reverses an order.
 std::int64_t AxisCell(double coordinate) {
-    const double scaled = coordinate * VertexList::kCellsPerUnit + VertexList::kCellPhase;
+    const double scaled = Scaled(coordinate);
     if (!std::isfinite(scaled)) return 0;
-    const double clamped = std::clamp(scaled, -kFarthestCell, kFarthestCell);
-    const auto truncated = static_cast<std::int64_t>(clamped);
-    return static_cast<double>(truncated) > clamped ? truncated - 1 : truncated;
+    return Floor(std::clamp(scaled, -kFarthestCell, kFarthestCell));
+}
+
+// Below kExactScale a scaled coordinate and those of its ends the tolerance away round by
+// less than 1e-6 together, so the ends stay in the coordinate's cell while it lies kInside
+// from either border.
+constexpr double kExactScale = 1 << 30;
+constexpr double kInside = 1e-3;
+static_assert(VertexList::kTolerance * VertexList::kCellsPerUnit + 1e-6 < kInside);
+
+// The cells of the coordinates the tolerance reaches, first and last; the coordinate alone
+// tells them when its own cell holds them all.
+std::pair<std::int64_t, std::int64_t> AxisReach(double coordinate) {
+    const double scaled = Scaled(coordinate);
+    if (std::fabs(scaled) < kExactScale) {
+        const std::int64_t cell = Floor(scaled);
+        const double inCell = scaled - static_cast<double>(cell);
+        if (inCell >= kInside && inCell <= 1.0 - kInside) return {cell, cell};
+    }
+    return {AxisCell(coordinate - VertexList::kTolerance),
+            AxisCell(coordinate + VertexList::kTolerance)};
 }
 
 }  // namespace
@@ -71,8 +98,9 @@ void VertexList::Clear() {
 // and the point plus it; rounding and the cells keep that order, so its cell lies between
 // theirs. The tolerance is far below a cell, so that is one cell or two on each axis.
 VertexList::Reach VertexList::ReachOf(const CPoint3d& point) {
-    return {AxisCell(point.x - kTolerance), AxisCell(point.x + kTolerance),
-            AxisCell(point.y - kTolerance), AxisCell(point.y + kTolerance)};
+    const auto [xFirst, xLast] = AxisReach(point.x);
+    const auto [yFirst, yLast] = AxisReach(point.y);
+    return {xFirst, xLast, yFirst, yLast};
 }
 
 // The chain runs from the latest point back, so its last match is its earliest.

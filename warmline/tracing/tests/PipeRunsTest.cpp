@@ -4,6 +4,11 @@
 #include <array>
 #include <sstream>
 
+#include "bom/tracing/CalcParamHolder.h"
+#include "bom/tracing/KeyWords.h"
+#include "bom/tracing/TracingBinding.h"
+#include "bom/tracing/devices/CoverInfo.h"
+#include "bom/tracing/devices/PipeInfo.h"
 #include "warmline/tracing/TracingBuilder.h"
 #include "warmline/tracing/TracingModel.h"
 #include "warmline/tracing/tests/TracingDrawing.h"
@@ -148,6 +153,24 @@ TEST_F(TracingDrawing, AUShapedLoopIsWidenedForTheOuterPipeAndNarrowedForTheInne
     ExpectOnOffsetCurves(output, 2);
 }
 
+// The loop is the middle edge's own: the straight edges on either side are laid plain.
+TEST_F(TracingDrawing, OnlyTheEdgeWithALoopIsWidened) {
+    wl::CPlanModel& built = Model({{0, 0, 100, 0}, {100, 0, 200, 0}, {200, 0, 300, 0}});
+    built.GetEdgeContours()[Edge(100, 0, 200, 0)] = {
+        {140, 0, 100.2}, {140, -8, 100.2}, {150, -8, 100.2}, {150, 0, 100.2}};
+    wl::CTracingBuilder builder;
+    wl::CTracingModel tracing;
+    ASSERT_TRUE(builder.Build(built, tracing));
+    for (const wl::TracingInput& run : builder.GetRuns().at(L"Т1"))
+        EXPECT_EQ(run.points.size(), run.edge == Edge(100, 0, 200, 0) ? 6u : 2u);
+    const std::string output = tracingtest::RunOracle(
+        "runs_oracle.py",
+        {OracleCase(
+            {{0, 0}, {100, 0}, {140, 0}, {140, -8}, {150, -8}, {150, 0}, {200, 0}, {300, 0}},
+            builder.GetRuns(), {{L"Т1", -0.6}, {L"Т2", 0.6}})});
+    ExpectOnOffsetCurves(output, 2);
+}
+
 TEST_F(TracingDrawing, AStraightContinuationKeepsItsEnds) {
     wl::CPlanModel& built = Model({{0, 0, 50, 0}, {50, 0, 100, 0}});
     wl::CTracingBuilder builder;
@@ -256,6 +279,75 @@ TEST_F(TracingDrawing, AVerticalStepIsAnEdgeAsLongAsItIsHigh) {
     EXPECT_EQ(graph.GetVertexMap().at(1).GetSourceIndex(), tracing::CNetVertex::Index(-1));
     EXPECT_EQ(graph.GetVertexMap().at(3).GetSourceIndex(), Vertex(100, 0));
     EXPECT_EQ(graph.GetEdgeMap().at(1).GetSourceEdgeIndex(), Edge(0, 0, 100, 0));
+}
+
+// The instructions the devices are read by while it lasts, none after.
+struct ScopedInstructions {
+    explicit ScopedInstructions(tracing::CCalcParamHolder& holder) {
+        tracing::InitSpecDLLTracing(&holder);
+    }
+    ~ScopedInstructions() { tracing::UnInitSpecDllTracing(); }
+    ScopedInstructions(const ScopedInstructions&) = delete;
+    ScopedInstructions& operator=(const ScopedInstructions&) = delete;
+};
+
+// A cover and a casing of the first net of section 13, none in section 12.
+wl::CTraceCutProject CoveredCut() {
+    wl::CTraceCutProject cut =
+        tracingtest::Cut({{L"Т1", -300.0, 108.0, 100.0}, {L"Т2", 300.0, 57.0, 50.0}});
+    cut.SetProjectNumber(L"13");
+    wl::TraceCutDevice cover(tracing::CoverInfo::s_DevName, tracing::CoverInfo::s_DevName,
+                             L"ГОСТ 23307", L"", L"");
+    cover.parameters = {{L"ГОСТ", L"ГОСТ 23307"}, {L"Толщина", L"50"}};
+    wl::TraceCutDevice casing(tracing::PipeInfo::s_DevName, tracing::DevicesKeyWords::s_Case,
+                              L"ГОСТ 10704", L"", L"");
+    casing.parameters = {{L"ГОСТ", L"ГОСТ 10704"}, {L"Ду", L"200"}};
+    cut.GetNets()[0].AppendDevice(cover);
+    cut.GetNets()[0].AppendDevice(casing);
+    return cut;
+}
+
+// Each edge carries the cover and the casing of its own run's cut, however the cuts alternate
+// along a network.
+TEST_F(TracingDrawing, EachEdgeTakesTheCoverAndCasingOfItsOwnCut) {
+    // The fixture's instructions and the cover's insulation, which a cover needs to be read.
+    kest::testing::WriteBytes(
+        sizes.folder / "covers.xml",
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<devices><device name=\"Общий\">"
+        "<gost val=\"Общий\"><param name=\"НаружныйД\" instruction=\"[Dн]\"/>"
+        "<param name=\"УсловныйД\" instruction=\"[Ду]\"/>"
+        "<param name=\"ТолщинаИзоляции\" instruction=\"[Толщина]\"/></gost></device>"
+        "</devices>\n");
+    tracing::CCalcParamHolder instructions;
+    ASSERT_TRUE(instructions.Load(CString(sizes.folder.Wide("covers.xml"))));
+    const ScopedInstructions inUse(instructions);
+    wl::CTraceCutProject covered = CoveredCut();
+    wl::CPlanModel& built =
+        Model({{0, 0, 50, 0}, {50, 0, 100, 0, L"13"}, {100, 0, 150, 0}, {150, 0, 200, 0, L"13"}});
+    built.GetTraceCuts().push_back(&covered);
+    wl::CTracingBuilder builder;
+    wl::CTracingModel tracing;
+    ASSERT_TRUE(builder.Build(built, tracing));
+    for (const auto& [name, graph] : tracing.GetGraphs()) {
+        SCOPED_TRACE(platform::WideToUtf8(name.GetString()));
+        ASSERT_EQ(graph.GetEdgeMap().size(), 4u);
+        for (const auto& [index, edge] : graph.GetEdgeMap()) {
+            SCOPED_TRACE(index);
+            const bool coveredEdge =
+                name == L"Т1" &&
+                CString(
+                    Graph().GetEdge(edge.GetSourceEdgeIndex())->GetSegment().GetSectionNumber()) ==
+                    L"13";
+            EXPECT_EQ(edge.GetCoverInfo().GetGOST(),
+                      coveredEdge ? CString(L"ГОСТ 23307") : CString());
+            EXPECT_EQ(std::ranges::count_if(edge.GetDevicesOnNet(),
+                                            [](const tracing::DeviceOnNet& device) {
+                                                return device.type ==
+                                                       tracing::DevicesKeyWords::s_Case;
+                                            }),
+                      coveredEdge ? 1 : 0);
+        }
+    }
 }
 
 // Points within 1e-6 are one vertex, numbered where it first appears, also on either side of a

@@ -94,6 +94,18 @@ TEST(VertexList, FindsWhatASearchOfEveryPointFinds) {
          {0.5 + 2e-7, 0.5, 0.0},
          0},
         {"only z differs", {{1.0, 1.0, 0.0}, {1.0, 1.0, 1.0}}, {1.0, 1.0, 1.0}, 1},
+        {"inside a cell where the coordinates are large",
+         {{Border(1 << 30) - 0.005, Border(-(1 << 29)) + 0.003, 0.0}},
+         {Border(1 << 30) - 0.005 + 5e-7, Border(-(1 << 29)) + 0.003 - 5e-7, 0.0},
+         0},
+        {"across a cell border where the coordinates are large",
+         {{Border(1 << 30) - 4e-7, Border(-(1 << 30)) + 4e-7, 0.0}},
+         {Border(1 << 30) + 4e-7, Border(-(1 << 30)) - 4e-7, 0.0},
+         0},
+        {"across a cell border further out",
+         {{Border((1 << 30) + (1 << 29)) + 3e-7, 1e7, 0.0}},
+         {Border((1 << 30) + (1 << 29)) - 3e-7, 1e7, 0.0},
+         0},
         {"far away", {{1e9, -1e9, 0.0}}, {1e9, -1e9, 0.0}, 0},
         {"beyond the farthest cell", {{1e16, 1e17, 0.0}, {2e16, 1e17, 0.0}}, {2e16, 1e17, 0.0}, 1},
         {"a stored NaN matches nothing", {{kNaN, 0.0, 0.0}}, {kNaN, 0.0, 0.0}, std::nullopt},
@@ -113,15 +125,15 @@ TEST(VertexList, FindsWhatASearchOfEveryPointFinds) {
     }
 }
 
-// Points crowded about cell borders, round hundredths and zero, a few tolerances apart,
-// merged as the graphs merge them: the same indices in the same order as the search of every
-// point, by Find then Add and by FindOrAdd.
-TEST(VertexList, MergesAsASearchOfEveryPointDoes) {
+// Points crowded about the cell borders from base - 3 to base + 3, round hundredths and zero,
+// a few tolerances apart, merged as the graphs merge them: the same indices in the same order
+// as the search of every point, by Find then Add and by FindOrAdd.
+void ExpectMergesAsASearchOfEveryPoint(int base) {
     std::mt19937_64 random(20261230);
     std::uniform_int_distribution<int> border(-3, 3);
     std::uniform_int_distribution<int> step(-6, 6);
     const auto coordinate = [&] {
-        return (random() % 2 == 0 ? Border(border(random)) : border(random) * 0.01) +
+        return (random() % 2 == 0 ? Border(base + border(random)) : border(random) * 0.01) +
                step(random) * 3e-7;
     };
     VertexList list;
@@ -146,6 +158,17 @@ TEST(VertexList, MergesAsASearchOfEveryPointDoes) {
     // The crowd has to test both answers.
     EXPECT_GT(merged, 1000u);
     EXPECT_GT(known.size(), 1000u);
+}
+
+TEST(VertexList, MergesAsASearchOfEveryPointDoes) { ExpectMergesAsASearchOfEveryPoint(0); }
+
+// Where the scaled coordinates grow too large for the cell to be told from the point alone,
+// and just below.
+TEST(VertexList, MergesAsASearchOfEveryPointDoesFarOut) {
+    for (const int base : {1 << 30, -(1 << 30), (1 << 30) + (1 << 29)}) {
+        SCOPED_TRACE(base);
+        ExpectMergesAsASearchOfEveryPoint(base);
+    }
 }
 
 // A list that made room for its points, at first and again when half full, answers as one
