@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "model/network/graph/TraceGraph.h"
+#include "plinth/geometry2d/PlanSegment2d.h"
 #include "plinth/geometry2d/Polyline2d.h"
 #include "plinth/module/GeConversions.h"
 #include "warmline/plan-model/PlanModel.h"
@@ -25,6 +26,8 @@ bool SamePlan(double x1, double y1, double x2, double y2) {
 bool Same3d(const CPoint3d& a, const CPoint3d& b) {
     return SamePlan(a.x, a.y, b.x, b.y) && std::abs(a.z - b.z) < kSame;
 }
+
+AcGePoint2d Plan(const CPoint3d& point) { return AcGePoint2d(point.x, point.y); }
 
 geometry::polyline2d PlanLine(const std::vector<CPoint3d>& points) {
     AcGePoint2dArray plan(static_cast<int>(points.size()));
@@ -86,7 +89,6 @@ std::optional<CPlanModel::EdgePath> CPlanModel::BuildEdgePath(std::size_t edge) 
     if (graph == nullptr || !graph->GetEdgeVertexes(edge, a, b)) return std::nullopt;
     EdgePath path;
     if (!GetPathPoints({a, b}, path.points)) return std::nullopt;
-    path.plan = PlanLine(path.points);
     return path;
 }
 
@@ -96,9 +98,19 @@ bool CPlanModel::GetEdgeMarkAt(const AcGePoint2d& point, std::size_t edge, doubl
 }
 
 bool CPlanModel::MarkOnPath(const EdgePath& path, const AcGePoint2d& point, double& mark) {
-    double t = 0.0;
-    if (!path.plan.GetParamAtPoint(point, t)) return false;
     const std::vector<CPoint3d>& points = path.points;
+    // The parameter along the path's plan line, whose segments are all straight.
+    double t = 0.0;
+    std::size_t k = 0;
+    for (; k + 1 < points.size(); ++k, t += 1.0)
+        if (const std::optional<double> fraction =
+                geometry::detail::PlanSegment2d::straightFractionTo(Plan(points[k]),
+                                                                    Plan(points[k + 1]), point)) {
+            t += *fraction;
+            break;
+        }
+    // A point that is not a number has no parameter, nor a point to read the mark at.
+    if (k + 1 >= points.size() || std::isnan(t)) return false;
     const auto i = static_cast<std::size_t>(std::floor(t));
     const auto j = std::min(static_cast<std::size_t>(std::ceil(t)), points.size() - 1);
     mark = points[i].z + (points[j].z - points[i].z) * (t - static_cast<double>(i));
@@ -150,6 +162,18 @@ bool CPlanModel::GetMarkAt(const AcGePoint2d& point, double& mark) const {
 
 bool CPlanModel::GetMarkAt(const AcGePoint2d& point, std::size_t edge, EdgePaths& paths,
                            double& mark) const {
+    return GetMarkAt(point, FindEdgePath(edge, paths), mark);
+}
+
+const std::optional<CPlanModel::EdgePath>& CPlanModel::FindEdgePath(std::size_t edge,
+                                                                    EdgePaths& paths) const {
+    const auto [path, added] = paths.try_emplace(edge);
+    if (added) path->second = BuildEdgePath(edge);
+    return path->second;
+}
+
+bool CPlanModel::GetMarkAt(const AcGePoint2d& point, const std::optional<EdgePath>& path,
+                           double& mark) const {
     const CTraceGraph* graph = GetTraceGraph();
     if ((m_state != kGraph && m_state != kComplete) || graph == nullptr) return false;
     // Most supports stand between vertices: no vertex, no mark to look up.
@@ -160,9 +184,7 @@ bool CPlanModel::GetMarkAt(const AcGePoint2d& point, std::size_t edge, EdgePaths
             return true;
         }
     }
-    const auto [path, added] = paths.try_emplace(edge);
-    if (added) path->second = BuildEdgePath(edge);
-    return path->second && MarkOnPath(*path->second, point, mark);
+    return path && MarkOnPath(*path, point, mark);
 }
 
 bool CPlanModel::GetEdgeMarks(std::size_t edge, const AcGePoint2d& first, const AcGePoint2d& second,

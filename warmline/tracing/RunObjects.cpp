@@ -76,19 +76,24 @@ struct NetSupport {
     double halfDiameter = 0.0;
     // By edge number: the network's first run on the edge, null where it has none.
     std::vector<TracingInput*> firstOnEdge;
+    // The run supported last, its segments prepared for the supports that follow in a row.
+    const TracingInput* preparedRun = nullptr;
+    kest::geometry::NearestOnPath nearestOnRun;
 
     // The support on the network's first run on the edge, at the run's point nearest to the
     // given one; none where the network has no run there. Putting supports on a run leaves
     // its points as they are.
-    void AddTo(std::size_t edge, const AcGePoint3d& point) const {
+    void AddTo(std::size_t edge, const AcGePoint3d& point) {
         TracingInput* run = edge < firstOnEdge.size() ? firstOnEdge[edge] : nullptr;
         if (run == nullptr) return;
+        if (run != preparedRun) {
+            nearestOnRun.Assign(run->points);
+            preparedRun = run;
+        }
         const CPoint3d given = kest::cad::ToKest(point);
         CPoint3d nearest = given;
         double distance = 0.0;
-        const bool moved =
-            kest::geometry::ClosestPointOnPath(run->points, given, nearest, distance) &&
-            distance > kSamePoint;
+        const bool moved = nearestOnRun.Find(given, nearest, distance) && distance > kSamePoint;
         run->slidingSupports.emplace_back(moved ? nearest : given, info);
     }
 };
@@ -144,6 +149,8 @@ struct EdgeSupports {
     AcGeVector3d across;
     // Looked up at the first support whose mark is known.
     CutSupports* supports = nullptr;
+    // The edge's pipe path, looked up at the first support that needs a mark.
+    const std::optional<CPlanModel::EdgePath>* path = nullptr;
 };
 
 const std::wstring* FindKey(const std::map<std::wstring, std::wstring>& keys, const CString& name) {
@@ -249,8 +256,9 @@ void CTracingBuilder::AddSlidingSupports(const CPlanModel& model) {
                 current->section.GetString());
             continue;
         }
+        if (current->path == nullptr) current->path = &model.FindEdgePath(id, edgePaths);
         double mark = 0.0;
-        if (!model.GetMarkAt(position, id, edgePaths, mark)) {
+        if (!model.GetMarkAt(position, *current->path, mark)) {
             acutPrintf(L"\nНе удалось получить отметку на оси трассы в точке установки опоры!");
             continue;
         }
@@ -266,7 +274,7 @@ void CTracingBuilder::AddSlidingSupports(const CPlanModel& model) {
             continue;
         }
         const AcGePoint3d onTrace(position.x, position.y, 0.0);
-        for (const NetSupport& net : current->supports->nets) {
+        for (NetSupport& net : current->supports->nets) {
             AcGePoint3d point = PipeAxisAlong(onTrace, current->across, mark, factor, net.pipe);
             point.z -= net.halfDiameter;
             net.AddTo(id, point);
