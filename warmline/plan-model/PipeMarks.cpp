@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 #include <optional>
+#include <span>
 
 #include "model/network/graph/TraceGraph.h"
 #include "plinth/geometry2d/PlanSegment2d.h"
@@ -49,6 +50,11 @@ double ElevationAt(const std::vector<CPoint3d>& points, double t, bool after) {
 
 bool CPlanModel::GetPathPoints(const std::vector<std::size_t>& vertices,
                                std::vector<CPoint3d>& points) const {
+    return PathPoints(vertices, points);
+}
+
+bool CPlanModel::PathPoints(std::span<const std::size_t> vertices,
+                            std::vector<CPoint3d>& points) const {
     const CTraceGraph* graph = GetTraceGraph();
     if (m_state == kEmpty || m_state == kObjects || m_state == kProfile || graph == nullptr ||
         vertices.empty())
@@ -88,7 +94,8 @@ std::optional<CPlanModel::EdgePath> CPlanModel::BuildEdgePath(std::size_t edge) 
     std::size_t b = CTraceGraph::kNone;
     if (graph == nullptr || !graph->GetEdgeVertexes(edge, a, b)) return std::nullopt;
     EdgePath path;
-    if (!GetPathPoints({a, b}, path.points)) return std::nullopt;
+    const std::size_t ends[] = {a, b};
+    if (!PathPoints(ends, path.points)) return std::nullopt;
     return path;
 }
 
@@ -136,7 +143,8 @@ bool CPlanModel::GetDropMarks(const AcGePoint2d& point, double& first, double& s
         const std::size_t start = graph->FindVertex(candidate->GetSegment().GetStart());
         const std::size_t end = graph->FindVertex(candidate->GetSegment().GetEnd());
         std::vector<CPoint3d> points;
-        if (!GetPathPoints({start, end}, points)) continue;
+        const std::size_t ends[] = {start, end};
+        if (!PathPoints(ends, points)) continue;
         std::vector<double> marks;
         for (const CPoint3d& p : points)
             if (SamePlan(p.x, p.y, point.x, point.y)) marks.push_back(p.z);
@@ -201,7 +209,8 @@ bool CPlanModel::GetEdgeMarks(std::size_t edge, const AcGePoint2d& first, const 
     const AcGeVector2d along(pb.x - pa.x, pb.y - pa.y);
     if (along.angleTo(second - first) >= std::numbers::pi / 2) std::swap(a, b);
     std::vector<CPoint3d> points;
-    if (!GetPathPoints({a, b}, points)) return false;
+    const std::size_t ends[] = {a, b};
+    if (!PathPoints(ends, points)) return false;
     const geometry::polyline2d line = PlanLine(points);
     double t = 0.0;
     if (!line.GetParamAtPoint(first, t)) return false;

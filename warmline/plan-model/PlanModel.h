@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -211,6 +212,9 @@ public:
     const std::vector<CTraceCutProject*>& GetTraceCuts() const { return m_traceCuts; }
 
 private:
+    // GetPathPoints over vertices in place, such as an edge's two ends.
+    bool PathPoints(std::span<const std::size_t> vertices,
+                    std::vector<kest::geometry::CPoint3d>& points) const;
     std::optional<EdgePath> BuildEdgePath(std::size_t edge) const;
     static bool MarkOnPath(const EdgePath& path, const AcGePoint2d& point, double& mark);
 
