@@ -26,6 +26,14 @@ Point clampedFoot(const Point& a, const Point& b, const Point& q) {
     return a + d * (s / dd);
 }
 
+// clampedFoot over a span whose direction and squared length are known.
+CPoint3d clampedFoot(const NearestOnPath::Span& span, const CPoint3d& q) {
+    const double s = (q - span.start).dotProduct(span.along);
+    if (s <= 0.0) return span.start;
+    if (s >= span.squared) return span.end;
+    return span.start + span.along * (s / span.squared);
+}
+
 bool inSpan(double value, double a, double b, double e) {
     return (std::min(a, b) <= value && value <= std::max(a, b)) || std::fabs(value - a) < e ||
            std::fabs(value - b) < e;
@@ -44,13 +52,40 @@ CPoint2d ClosestPointTo(const double& x1, const double& y1, const double& x2, co
 
 namespace {
 
-// The foot of q on the segment, taken from the end that comes first by x, then y, then z, so
-// that both directions of a segment give the same point.
-CPoint3d orderedFoot(const CPoint3d& a, const CPoint3d& b, const CPoint3d& q) {
+// Whether the segment a-b starts at the end that comes first by x, then y, then z: its foot is
+// taken from that end, so that both directions of a segment give the same point.
+bool ordered(const CPoint3d& a, const CPoint3d& b) {
     const double g = CContext::gTol.equalPoint();
-    const bool ordered = a.x < b.x || (std::fabs(a.x - b.x) < g && a.y < b.y) ||
-                         (std::fabs(a.y - b.y) < g && a.z < b.z);
-    return ordered ? clampedFoot(a, b, q) : clampedFoot(b, a, q);
+    return a.x < b.x || (std::fabs(a.x - b.x) < g && a.y < b.y) ||
+           (std::fabs(a.y - b.y) < g && a.z < b.z);
+}
+
+CPoint3d orderedFoot(const CPoint3d& a, const CPoint3d& b, const CPoint3d& q) {
+    return ordered(a, b) ? clampedFoot(a, b, q) : clampedFoot(b, a, q);
+}
+
+// The nearest of the feet of the point on `count` segments, the first of equally near ones;
+// `closest` is left as it is when no foot is nearer than the largest distance. The best so far
+// is kept in locals, copied by coordinate, so that it may stay in registers.
+template <class FootOn>
+void nearestFoot(std::size_t count, FootOn footOn, const CPoint3d& point, CPoint3d& closest,
+                 double& distance) {
+    double best = std::numeric_limits<double>::max();
+    bool found = false;
+    CPoint3d nearest;
+    for (std::size_t k = 0; k < count; ++k) {
+        const CPoint3d candidate = footOn(k);
+        const double candidateDistance = candidate.distanceTo(point);
+        if (candidateDistance < best) {
+            best = candidateDistance;
+            found = true;
+            nearest.x = candidate.x;
+            nearest.y = candidate.y;
+            nearest.z = candidate.z;
+        }
+    }
+    distance = best;
+    if (found) closest = nearest;
 }
 
 }  // namespace
@@ -64,15 +99,29 @@ CPoint3d ClosestPointTo(const double& x1, const double& y1, const double& z1, co
 bool ClosestPointOnPath(const std::vector<CPoint3d>& vertices, const CPoint3d& point,
                         CPoint3d& closest, double& distance) {
     if (vertices.size() < 2) return false;
-    distance = std::numeric_limits<double>::max();
+    nearestFoot(
+        vertices.size() - 1,
+        [&](std::size_t k) { return orderedFoot(vertices[k], vertices[k + 1], point); }, point,
+        closest, distance);
+    return true;
+}
+
+void NearestOnPath::Assign(const std::vector<CPoint3d>& vertices) {
+    m_spans.clear();
     for (std::size_t k = 0; k + 1 < vertices.size(); ++k) {
-        const CPoint3d candidate = orderedFoot(vertices[k], vertices[k + 1], point);
-        const double candidateDistance = candidate.distanceTo(point);
-        if (candidateDistance < distance) {
-            distance = candidateDistance;
-            closest = candidate;
-        }
+        const bool forward = ordered(vertices[k], vertices[k + 1]);
+        const CPoint3d& start = forward ? vertices[k] : vertices[k + 1];
+        const CPoint3d& end = forward ? vertices[k + 1] : vertices[k];
+        const CVector3d along = end - start;
+        m_spans.push_back({start, end, along, along.dotProduct(along)});
     }
+}
+
+bool NearestOnPath::Find(const CPoint3d& point, CPoint3d& closest, double& distance) const {
+    if (m_spans.empty()) return false;
+    nearestFoot(
+        m_spans.size(), [&](std::size_t k) { return clampedFoot(m_spans[k], point); }, point,
+        closest, distance);
     return true;
 }
 

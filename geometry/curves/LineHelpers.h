@@ -8,6 +8,7 @@
 #include "geometry/core/Point3d.h"
 #include "geometry/core/Tol.h"
 #include "geometry/core/Vector2d.h"
+#include "geometry/core/Vector3d.h"
 
 namespace kest::geometry {
 
@@ -22,6 +23,26 @@ CPoint3d ClosestPointTo(const double& x1, const double& y1, const double& z1, co
 // first of equally near candidates wins. False for fewer than two vertices.
 bool ClosestPointOnPath(const std::vector<CPoint3d>& vertices, const CPoint3d& point,
                         CPoint3d& closest, double& distance);
+
+// ClosestPointOnPath for many points beside one path: each segment's ends put in order and
+// its span taken once, the answers the same to the last bit. The order of the ends follows
+// the point tolerance at the time of Assign.
+class NearestOnPath {
+public:
+    // Keeps its room for the next path.
+    void Assign(const std::vector<CPoint3d>& vertices);
+    bool Find(const CPoint3d& point, CPoint3d& closest, double& distance) const;
+
+    struct Span {
+        CPoint3d start;
+        CPoint3d end;
+        CVector3d along;
+        double squared;
+    };
+
+private:
+    std::vector<Span> m_spans;
+};
 
 // Whether p lies on the segment p1-p2, the ends included. The collinearity threshold grows
 // with the size of p's coordinates.

@@ -4,8 +4,10 @@
 #include <cmath>
 #include <numbers>
 #include <optional>
+#include <span>
 
 #include "model/network/graph/TraceGraph.h"
+#include "plinth/geometry2d/PlanSegment2d.h"
 #include "plinth/geometry2d/Polyline2d.h"
 #include "plinth/module/GeConversions.h"
 #include "warmline/plan-model/PlanModel.h"
@@ -25,6 +27,8 @@ bool SamePlan(double x1, double y1, double x2, double y2) {
 bool Same3d(const CPoint3d& a, const CPoint3d& b) {
     return SamePlan(a.x, a.y, b.x, b.y) && std::abs(a.z - b.z) < kSame;
 }
+
+AcGePoint2d Plan(const CPoint3d& point) { return AcGePoint2d(point.x, point.y); }
 
 geometry::polyline2d PlanLine(const std::vector<CPoint3d>& points) {
     AcGePoint2dArray plan(static_cast<int>(points.size()));
@@ -46,6 +50,11 @@ double ElevationAt(const std::vector<CPoint3d>& points, double t, bool after) {
 
 bool CPlanModel::GetPathPoints(const std::vector<std::size_t>& vertices,
                                std::vector<CPoint3d>& points) const {
+    return PathPoints(vertices, points);
+}
+
+bool CPlanModel::PathPoints(std::span<const std::size_t> vertices,
+                            std::vector<CPoint3d>& points) const {
     const CTraceGraph* graph = GetTraceGraph();
     if (m_state == kEmpty || m_state == kObjects || m_state == kProfile || graph == nullptr ||
         vertices.empty())
@@ -85,8 +94,8 @@ std::optional<CPlanModel::EdgePath> CPlanModel::BuildEdgePath(std::size_t edge) 
     std::size_t b = CTraceGraph::kNone;
     if (graph == nullptr || !graph->GetEdgeVertexes(edge, a, b)) return std::nullopt;
     EdgePath path;
-    if (!GetPathPoints({a, b}, path.points)) return std::nullopt;
-    path.plan = PlanLine(path.points);
+    const std::size_t ends[] = {a, b};
+    if (!PathPoints(ends, path.points)) return std::nullopt;
     return path;
 }
 
@@ -96,9 +105,19 @@ bool CPlanModel::GetEdgeMarkAt(const AcGePoint2d& point, std::size_t edge, doubl
 }
 
 bool CPlanModel::MarkOnPath(const EdgePath& path, const AcGePoint2d& point, double& mark) {
-    double t = 0.0;
-    if (!path.plan.GetParamAtPoint(point, t)) return false;
     const std::vector<CPoint3d>& points = path.points;
+    // The parameter along the path's plan line, whose segments are all straight.
+    double t = 0.0;
+    std::size_t k = 0;
+    for (; k + 1 < points.size(); ++k, t += 1.0)
+        if (const std::optional<double> fraction =
+                geometry::detail::PlanSegment2d::straightFractionTo(Plan(points[k]),
+                                                                    Plan(points[k + 1]), point)) {
+            t += *fraction;
+            break;
+        }
+    // A point that is not a number has no parameter, nor a point to read the mark at.
+    if (k + 1 >= points.size() || std::isnan(t)) return false;
     const auto i = static_cast<std::size_t>(std::floor(t));
     const auto j = std::min(static_cast<std::size_t>(std::ceil(t)), points.size() - 1);
     mark = points[i].z + (points[j].z - points[i].z) * (t - static_cast<double>(i));
@@ -124,7 +143,8 @@ bool CPlanModel::GetDropMarks(const AcGePoint2d& point, double& first, double& s
         const std::size_t start = graph->FindVertex(candidate->GetSegment().GetStart());
         const std::size_t end = graph->FindVertex(candidate->GetSegment().GetEnd());
         std::vector<CPoint3d> points;
-        if (!GetPathPoints({start, end}, points)) continue;
+        const std::size_t ends[] = {start, end};
+        if (!PathPoints(ends, points)) continue;
         std::vector<double> marks;
         for (const CPoint3d& p : points)
             if (SamePlan(p.x, p.y, point.x, point.y)) marks.push_back(p.z);
@@ -150,6 +170,18 @@ bool CPlanModel::GetMarkAt(const AcGePoint2d& point, double& mark) const {
 
 bool CPlanModel::GetMarkAt(const AcGePoint2d& point, std::size_t edge, EdgePaths& paths,
                            double& mark) const {
+    return GetMarkAt(point, FindEdgePath(edge, paths), mark);
+}
+
+const std::optional<CPlanModel::EdgePath>& CPlanModel::FindEdgePath(std::size_t edge,
+                                                                    EdgePaths& paths) const {
+    const auto [path, added] = paths.try_emplace(edge);
+    if (added) path->second = BuildEdgePath(edge);
+    return path->second;
+}
+
+bool CPlanModel::GetMarkAt(const AcGePoint2d& point, const std::optional<EdgePath>& path,
+                           double& mark) const {
     const CTraceGraph* graph = GetTraceGraph();
     if ((m_state != kGraph && m_state != kComplete) || graph == nullptr) return false;
     // Most supports stand between vertices: no vertex, no mark to look up.
@@ -160,9 +192,7 @@ bool CPlanModel::GetMarkAt(const AcGePoint2d& point, std::size_t edge, EdgePaths
             return true;
         }
     }
-    const auto [path, added] = paths.try_emplace(edge);
-    if (added) path->second = BuildEdgePath(edge);
-    return path->second && MarkOnPath(*path->second, point, mark);
+    return path && MarkOnPath(*path, point, mark);
 }
 
 bool CPlanModel::GetEdgeMarks(std::size_t edge, const AcGePoint2d& first, const AcGePoint2d& second,
@@ -179,7 +209,8 @@ bool CPlanModel::GetEdgeMarks(std::size_t edge, const AcGePoint2d& first, const 
     const AcGeVector2d along(pb.x - pa.x, pb.y - pa.y);
     if (along.angleTo(second - first) >= std::numbers::pi / 2) std::swap(a, b);
     std::vector<CPoint3d> points;
-    if (!GetPathPoints({a, b}, points)) return false;
+    const std::size_t ends[] = {a, b};
+    if (!PathPoints(ends, points)) return false;
     const geometry::polyline2d line = PlanLine(points);
     double t = 0.0;
     if (!line.GetParamAtPoint(first, t)) return false;

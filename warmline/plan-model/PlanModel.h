@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -127,16 +128,20 @@ public:
     bool GetPathPoints(const std::vector<std::size_t>& vertices,
                        std::vector<kest::geometry::CPoint3d>& points) const;
     bool GetEdgeMarkAt(const AcGePoint2d& point, std::size_t edge, double& mark) const;
-    // An edge's pipe path and its plan line, built once to answer the marks at many points.
+    // An edge's pipe path, built once to answer the marks at many points.
     struct EdgePath {
         std::vector<kest::geometry::CPoint3d> points;
-        geometry::polyline2d plan;
     };
     // The paths asked so far by edge, empty where an edge has none; kept only while the model
     // does not change.
     using EdgePaths = std::unordered_map<std::size_t, std::optional<EdgePath>>;
     // GetMarkAt for a point of the known edge, the edge's path built once into `paths`.
     bool GetMarkAt(const AcGePoint2d& point, std::size_t edge, EdgePaths& paths,
+                   double& mark) const;
+    // The edge's path in `paths`, built at its first asking; valid while `paths` lasts.
+    const std::optional<EdgePath>& FindEdgePath(std::size_t edge, EdgePaths& paths) const;
+    // GetMarkAt for a point of the edge whose path is given, for many points of one edge.
+    bool GetMarkAt(const AcGePoint2d& point, const std::optional<EdgePath>& path,
                    double& mark) const;
     // The two elevations of a vertical step at the point, in the segment's direction.
     bool GetDropMarks(const AcGePoint2d& point, double& first, double& second,
@@ -207,6 +212,9 @@ public:
     const std::vector<CTraceCutProject*>& GetTraceCuts() const { return m_traceCuts; }
 
 private:
+    // GetPathPoints over vertices in place, such as an edge's two ends.
+    bool PathPoints(std::span<const std::size_t> vertices,
+                    std::vector<kest::geometry::CPoint3d>& points) const;
     std::optional<EdgePath> BuildEdgePath(std::size_t edge) const;
     static bool MarkOnPath(const EdgePath& path, const AcGePoint2d& point, double& mark);
 

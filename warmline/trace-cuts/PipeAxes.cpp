@@ -17,14 +17,12 @@ bool GetPipeOffsets(const CTraceCutProject& project, std::vector<PipeOffset>& of
 
 AcGePoint3d PipeAxisAt(const AcGePoint3d& point, const AcGeVector3d& direction, double baseLevel,
                        double factor, const PipeOffset& pipe) {
-    return PipeAxisAlong(point, direction.normal(), baseLevel, factor, pipe);
+    return PipeAxisBeside(point, PipeOffsetAlong(direction.normal(), factor, pipe), baseLevel,
+                          pipe);
 }
 
-AcGePoint3d PipeAxisAlong(const AcGePoint3d& point, const AcGeVector3d& unit, double baseLevel,
-                          double factor, const PipeOffset& pipe) {
-    AcGePoint3d axis = point + unit * (pipe.x / 1000 * factor);
-    axis.z = baseLevel + pipe.raise;
-    return axis;
+AcGeVector3d PipeOffsetAlong(const AcGeVector3d& unit, double factor, const PipeOffset& pipe) {
+    return unit * (pipe.x / 1000 * factor);
 }
 
 bool CalcPipeAxes(const AcGePoint3d& point, const AcGeVector3d& direction, double baseLevel,

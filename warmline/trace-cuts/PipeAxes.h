@@ -27,9 +27,16 @@ bool GetPipeOffsets(const CTraceCutProject& project, std::vector<PipeOffset>& of
 // the pipe's x, raised from `baseLevel` by half the pipe's diameter.
 AcGePoint3d PipeAxisAt(const AcGePoint3d& point, const AcGeVector3d& direction, double baseLevel,
                        double factor, const PipeOffset& pipe);
-// The same along a `unit` vector already normalised, for many points across one direction.
-AcGePoint3d PipeAxisAlong(const AcGePoint3d& point, const AcGeVector3d& unit, double baseLevel,
-                          double factor, const PipeOffset& pipe);
+// The pipe's place beside the trace, `factor` drawing units per metre along a `unit` vector
+// already normalised: worked out once for many points across one direction.
+AcGeVector3d PipeOffsetAlong(const AcGeVector3d& unit, double factor, const PipeOffset& pipe);
+// The pipe's axis at that offset from `point`, raised from `baseLevel` by half its diameter.
+inline AcGePoint3d PipeAxisBeside(const AcGePoint3d& point, const AcGeVector3d& offset,
+                                  double baseLevel, const PipeOffset& pipe) {
+    AcGePoint3d axis = point + offset;
+    axis.z = baseLevel + pipe.raise;
+    return axis;
+}
 
 // Each pipe net's axis under its marking (a later net of one marking wins). False at the first
 // other net without a pipe; the points of the nets before it stay.

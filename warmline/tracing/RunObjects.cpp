@@ -76,19 +76,36 @@ struct NetSupport {
     double halfDiameter = 0.0;
     // By edge number: the network's first run on the edge, null where it has none.
     std::vector<TracingInput*> firstOnEdge;
+    // On the edge of the row of supports at hand: the network's run there and the pipe's
+    // place beside the trace.
+    TracingInput* run = nullptr;
+    AcGeVector3d offset;
+    // The run of the last row, its segments prepared for the nearest points.
+    const TracingInput* preparedRun = nullptr;
+    kest::geometry::NearestOnPath nearestOnRun;
 
-    // The support on the network's first run on the edge, at the run's point nearest to the
-    // given one; none where the network has no run there. Putting supports on a run leaves
-    // its points as they are.
-    void AddTo(std::size_t edge, const AcGePoint3d& point) const {
-        TracingInput* run = edge < firstOnEdge.size() ? firstOnEdge[edge] : nullptr;
+    // Readies the supports of a row on the edge, whose plan normal is `across`. Putting
+    // supports on a run leaves its points as they are.
+    void Prepare(std::size_t edge, const AcGeVector3d& across, double factor) {
+        run = edge < firstOnEdge.size() ? firstOnEdge[edge] : nullptr;
         if (run == nullptr) return;
-        const CPoint3d given = kest::cad::ToKest(point);
+        offset = PipeOffsetAlong(across, factor, pipe);
+        if (run != preparedRun) {
+            nearestOnRun.Assign(run->points);
+            preparedRun = run;
+        }
+    }
+
+    // The support on the run, at the run's point nearest to the pipe's bottom beside the
+    // trace's point at the mark; none where the network has no run on the edge.
+    void AddAt(const AcGePoint3d& onTrace, double mark) {
+        if (run == nullptr) return;
+        AcGePoint3d bottom = PipeAxisBeside(onTrace, offset, mark, pipe);
+        bottom.z -= halfDiameter;
+        const CPoint3d given = kest::cad::ToKest(bottom);
         CPoint3d nearest = given;
         double distance = 0.0;
-        const bool moved =
-            kest::geometry::ClosestPointOnPath(run->points, given, nearest, distance) &&
-            distance > kSamePoint;
+        const bool moved = nearestOnRun.Find(given, nearest, distance) && distance > kSamePoint;
         run->slidingSupports.emplace_back(moved ? nearest : given, info);
     }
 };
@@ -134,16 +151,33 @@ CutSupports ReadCutSupports(const CTraceCutProject& cut, CTracingBuilder::Runs& 
     return supports;
 }
 
+// The cut of a section number, looked up again only for another number: rows of supports on
+// the edges of one section share it.
+struct SectionCut {
+    CString number;
+    const CTraceCutProject* cut = nullptr;
+    bool read = false;
+
+    void Read(const CPlanModel& model, const wchar_t* section) {
+        if (read && number == section) return;
+        number = section;
+        cut = number.IsEmpty() ? nullptr : model.FindTraceCut(number);
+        read = true;
+    }
+};
+
 // What the supports of one edge share, read at the first of them; they mostly come in a row.
 struct EdgeSupports {
     std::size_t id = CTraceGraph::kNone;
     const CEdge* edge = nullptr;
-    CString section;
-    const CTraceCutProject* cut = nullptr;
     // The normalised right-hand normal of the edge in plan.
     AcGeVector3d across;
     // Looked up at the first support whose mark is known.
     CutSupports* supports = nullptr;
+    // The edge's pipe path, looked up at the first support that needs a mark.
+    const std::optional<CPlanModel::EdgePath>* path = nullptr;
+    // Whether the networks are ready for the supports of this row.
+    bool netsPrepared = false;
 };
 
 const std::wstring* FindKey(const std::map<std::wstring, std::wstring>& keys, const CString& name) {
@@ -218,6 +252,7 @@ void CTracingBuilder::AddSlidingSupports(const CPlanModel& model) {
     }
     ReserveSupports(m_runs, supportsOnEdge);
     CPlanModel::EdgePaths edgePaths;
+    SectionCut section;
     std::optional<EdgeSupports> current;
     for (std::size_t r = 0; r < records.size(); ++r) {
         const AcGePoint2d position = kest::cad::ToAcGe(records[r].GetPos());
@@ -227,11 +262,9 @@ void CTracingBuilder::AddSlidingSupports(const CPlanModel& model) {
             current->edge = graph->GetEdge(id);
             if (current->edge != nullptr) {
                 const CHeatMainSegment& segment = current->edge->GetSegment();
-                current->section = segment.GetSectionNumber();
+                section.Read(model, segment.GetSectionNumber());
                 const kest::geometry::CVector2d direction = segment.GetDirection();
                 current->across = AcGeVector3d(direction.y, -direction.x, 0.0).normal();
-                if (!current->section.IsEmpty())
-                    current->cut = model.FindTraceCut(current->section);
             }
         }
         if (current->edge == nullptr) {
@@ -239,38 +272,40 @@ void CTracingBuilder::AddSlidingSupports(const CPlanModel& model) {
                 L"\nНе удалось найти сегмент трассы, на котором установлена выбранная опора.");
             continue;
         }
-        if (current->section.IsEmpty()) {
+        if (section.number.IsEmpty()) {
             acutPrintf(L"\nДля сегмента трассы, на котором установлена опора не заданно сечение.");
             continue;
         }
-        if (current->cut == nullptr) {
+        if (section.cut == nullptr) {
             acutPrintf(
                 L"\nНе удалось получить информацию из разреза трассы %s по текущему чертежу.",
-                current->section.GetString());
+                section.number.GetString());
             continue;
         }
+        if (current->path == nullptr) current->path = &model.FindEdgePath(id, edgePaths);
         double mark = 0.0;
-        if (!model.GetMarkAt(position, id, edgePaths, mark)) {
+        if (!model.GetMarkAt(position, *current->path, mark)) {
             acutPrintf(L"\nНе удалось получить отметку на оси трассы в точке установки опоры!");
             continue;
         }
         if (current->supports == nullptr) {
-            const auto [supports, read] = cutSupports.try_emplace(current->cut);
+            const auto [supports, read] = cutSupports.try_emplace(section.cut);
             if (read)
                 supports->second =
-                    ReadCutSupports(*current->cut, m_runs, supportsOnEdge.size(), m_supportRecords);
+                    ReadCutSupports(*section.cut, m_runs, supportsOnEdge.size(), m_supportRecords);
             current->supports = &supports->second;
         }
         if (!current->supports->complete) {
             acutPrintf(L"\nНе удалось получить положения сетей по разрезу трассы.");
             continue;
         }
-        const AcGePoint3d onTrace(position.x, position.y, 0.0);
-        for (const NetSupport& net : current->supports->nets) {
-            AcGePoint3d point = PipeAxisAlong(onTrace, current->across, mark, factor, net.pipe);
-            point.z -= net.halfDiameter;
-            net.AddTo(id, point);
+        if (!current->netsPrepared) {
+            for (NetSupport& net : current->supports->nets)
+                net.Prepare(id, current->across, factor);
+            current->netsPrepared = true;
         }
+        const AcGePoint3d onTrace(position.x, position.y, 0.0);
+        for (NetSupport& net : current->supports->nets) net.AddAt(onTrace, mark);
         if (current->supports->netMissing) acutPrintf(L"\nОшибка при обращении к сети на разрезе!");
     }
 }

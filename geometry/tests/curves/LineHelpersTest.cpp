@@ -1,7 +1,10 @@
 // Free segment helpers on bare points.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "geometry/curves/LineHelpers.h"
@@ -105,6 +108,60 @@ TEST(LineHelpers, ClosestPointOnAPathTakesTheFirstOfEquallyNearSegments) {
     EXPECT_FALSE(ClosestPointOnPath({{1, 1, 1}}, {0, 0, 0}, untouched, distance));
     EXPECT_FALSE(ClosestPointOnPath({}, {0, 0, 0}, untouched, distance));
     EXPECT_EQ(untouched, CPoint3d(7, 7, 7));
+    EXPECT_EQ(distance, -1.0);
+}
+
+// The same bits, NaN included.
+bool SameBits(double a, double b) {
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
+bool SameBits(const CPoint3d& a, const CPoint3d& b) {
+    return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z);
+}
+
+TEST(LineHelpers, APreparedPathAnswersAsTheLookUpOverItsVertices) {
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+    const std::vector<std::vector<CPoint3d>> paths = {
+        // Down, along and up: the first leg runs against the order of its ends.
+        {{0, 10, 0}, {0, 0, 0}, {10, 0, 0}, {10, 10, 5}},
+        // A sloped pipe with a repeated vertex and a leg back towards its start.
+        {{0.1, 0.7, 100.3},
+         {36.3, 27.1, 100.9},
+         {36.3, 27.1, 100.9},
+         {12.7, 3.3, 101.7},
+         {72.9, -0.3, 99.1}},
+        // One segment, drawn from its far end.
+        {{50, 5, 2}, {-50, 5, 1}},
+    };
+    const CPoint3d points[] = {
+        {5, 5, 0},        {-2, 5, 0},      {12, 20, 5},    {0, 0, 0},         {36.3, 27.1, 100.9},
+        {20.05, 13.3, 0}, {80, -9, 101.1}, {-70, 4, 1.5},  {0.1, 0.7, 100.3}, {1e9, -1e9, 3},
+        {nan, 1, 1},      {inf, 0, 0},     {-inf, inf, 0}, {1, 1, nan},
+    };
+    NearestOnPath prepared;
+    for (const std::vector<CPoint3d>& path : paths) {
+        prepared.Assign(path);
+        for (const CPoint3d& point : points) {
+            SCOPED_TRACE(kest::testing::RowOf(paths, path) + ", point " +
+                         kest::testing::RowOf(points, point));
+            CPoint3d expected(-7, -7, -7);
+            double expectedDistance = -1.0;
+            ASSERT_TRUE(ClosestPointOnPath(path, point, expected, expectedDistance));
+            CPoint3d found(-7, -7, -7);
+            double distance = -1.0;
+            ASSERT_TRUE(prepared.Find(point, found, distance));
+            EXPECT_TRUE(SameBits(found, expected));
+            EXPECT_TRUE(SameBits(distance, expectedDistance));
+        }
+    }
+    // A path too short for a segment answers nothing and writes nothing, also after a longer one.
+    prepared.Assign({{1, 1, 1}});
+    CPoint3d untouched(7, 7, 7);
+    double distance = -1.0;
+    EXPECT_FALSE(prepared.Find({0, 0, 0}, untouched, distance));
+    EXPECT_TRUE(SameBits(untouched, CPoint3d(7, 7, 7)));
     EXPECT_EQ(distance, -1.0);
 }
 

@@ -1,10 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <memory>
 #include <numbers>
+#include <optional>
 #include <vector>
 
 #include "model/network/graph/TraceGraph.h"
+#include "platform/ge/SameBits.h"
+#include "platform/testing/TableRow.h"
+#include "plinth/geometry2d/Polyline2d.h"
+#include "plinth/module/GeConversions.h"
 #include "warmline/plan-model/PlanModel.h"
 #include "warmline/plan-model/PlanPaths.h"
 #include "warmline/session/tests/DraftTestSupport.h"
@@ -287,6 +295,75 @@ TEST_F(ProfilePaths, AnEdgesKeptPathGivesTheMarksOfAFreshLookUp) {
     EXPECT_FALSE(built.GetMarkAt(AcGePoint2d(16, 0), last, none, mark));
     ASSERT_EQ(none.size(), 1u);
     EXPECT_FALSE(none.at(last).has_value());
+}
+
+// A kept path's mark against the one read along the path's plan polyline: the elevation at
+// the polyline's parameter of the point, or the vertex's stored mark.
+TEST_F(ProfilePaths, AKeptPathsMarksAreThoseAtThePlanPolylinesParameter) {
+    CPlanModel& built = Model({{0, 0, 10, 0, {}}, {10, 0, 20, 0, {}}});
+    const wl::CTraceGraph& graph = *built.GetTraceGraph();
+    const std::size_t a = graph.FindVertex({0, 0});
+    const std::size_t b = graph.FindVertex({10, 0});
+    const std::size_t c = graph.FindVertex({20, 0});
+    built.GetVertexMarks() = {{a, 100.0}, {b, 101.1}, {c, 103.7}};
+    // A contour off the axis, then back below it.
+    built.GetEdgeContours()[graph.FindEdge(b, c)] = {
+        {12, 2, 100.3}, {17, 2, 102.9}, {14, -1, 104.1}};
+    built.SetState(CPlanModel::kGraph);
+    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        AcGePoint2d point;
+        std::size_t edge;
+        bool marked;
+    };
+    const std::size_t first = graph.FindEdge(a, b);
+    const std::size_t second = graph.FindEdge(b, c);
+    const Case cases[] = {
+        {{3.7, 0}, first, true},      // between vertices
+        {{0, 0}, first, true},        // at the path's start, a vertex
+        {{10, 0}, second, true},      // at the vertex the edges share
+        {{20, 0}, second, true},      // at the path's end
+        {{11, 1}, second, true},      // on the contour's first leg
+        {{12, 2}, second, true},      // at a contour point
+        {{15.1, 2}, second, true},    // along the contour
+        {{15.5, 0.5}, second, true},  // on the leg down
+        {{14, -1}, second, true},     // where the last two legs meet
+        {{17, -0.5}, second, true},   // on the last leg
+        {{25, 0}, second, false},     // past the end
+        {{5, 0.3}, first, false},     // beside the path
+        // Not a number: the plan line's parameter is none either.
+        {{nan, 0}, first, false},
+        {{inf, 0}, first, false},
+        {{5, -inf}, first, false},
+    };
+    CPlanModel::EdgePaths paths;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(kest::testing::RowOf(cases, c));
+        const std::optional<CPlanModel::EdgePath>& path = built.FindEdgePath(c.edge, paths);
+        ASSERT_TRUE(path.has_value());
+        const std::vector<kest::geometry::CPoint3d>& points = path->points;
+        AcGePoint2dArray plan;
+        for (const kest::geometry::CPoint3d& p : points) plan.append(AcGePoint2d(p.x, p.y));
+        std::optional<double> expected;
+        const std::size_t vertex = graph.FindVertex(kest::cad::ToKest(c.point));
+        double t = 0.0;
+        if (vertex != wl::CTraceGraph::kNone) {
+            expected = built.GetVertexMark(vertex);
+        } else if (geometry::polyline2d(plan).GetParamAtPoint(c.point, t) && !std::isnan(t)) {
+            const auto i = static_cast<std::size_t>(std::floor(t));
+            const auto j = std::min(static_cast<std::size_t>(std::ceil(t)), points.size() - 1);
+            expected = points[i].z + (points[j].z - points[i].z) * (t - static_cast<double>(i));
+        }
+        ASSERT_EQ(expected.has_value(), c.marked);
+        double mark = -1.0;
+        ASSERT_EQ(built.GetMarkAt(c.point, path, mark), c.marked);
+        if (expected) EXPECT_TRUE(platform::ge::SameBits(mark, *expected));
+        double kept = -1.0;
+        ASSERT_EQ(built.GetMarkAt(c.point, c.edge, paths, kept), c.marked);
+        if (expected) EXPECT_TRUE(platform::ge::SameBits(kept, mark));
+    }
+    EXPECT_EQ(paths.size(), 2u);
 }
 
 TEST_F(ProfilePaths, ThePipesAtAPointAreThoseOfItsSectionsCrossSection) {

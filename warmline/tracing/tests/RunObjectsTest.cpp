@@ -5,6 +5,8 @@
 #include <set>
 #include <vector>
 
+#include "platform/ge/SameBits.h"
+#include "plinth/module/GeConversions.h"
 #include "warmline/tracing/TracingBuilder.h"
 #include "warmline/tracing/TracingModel.h"
 #include "warmline/tracing/tests/TracingDrawing.h"
@@ -347,6 +349,59 @@ TEST_F(TracingDrawing, SupportsOnAnEdgeWithALoopTakeTheMarkOfThePathUnderThem) {
             EXPECT_NEAR(sliding[k].first.z, zs[k], 0.05);
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The supports of one run, drawn in a row, share the run's prepared segments and the edge's
+// path: each lands just where it lands when drawn alone, to the last bit, also between
+// supports of other edges, on a path with a loop, past a run's end and at vertices.
+TEST_F(TracingDrawing, EachDrawnSupportLandsWhereItLandsAlone) {
+    wl::CPlanModel& built = Model({{0, 0, 100, 0}, {100, 0, 200, 0}, {200, 0, 200, 80}});
+    built.GetEdgeContours()[Edge(0, 0, 100, 0)] = {
+        {40, 0, 105}, {40, 10, 105}, {60, 10, 105}, {60, 0, 105}};
+    const std::vector<wl::SLSupportInfo> drawn = {
+        Sliding(80, 0),   Sliding(150, 0),   Sliding(20, 0),  Sliding(200, 40),
+        Sliding(175, 0),  Sliding(199.7, 0), Sliding(100, 0), Sliding(0, 0),
+        Sliding(200, 80), Sliding(50, 0),    Sliding(30, 0),  Sliding(200, 60.25),
+    };
+    built.GetSLSupports() = drawn;
+    wl::CTracingBuilder together;
+    wl::CTracingModel tracing;
+    ASSERT_TRUE(together.Build(built, tracing));
+    // How far each run's supports have been matched, by network and run.
+    std::map<CString, std::vector<std::size_t>> matched;
+    std::size_t alone = 0;
+    for (const wl::SLSupportInfo& support : drawn) {
+        SCOPED_TRACE(support.GetPos().x);
+        built.GetSLSupports() = {support};
+        wl::CTracingBuilder single;
+        wl::CTracingModel singleTracing;
+        ASSERT_TRUE(single.Build(built, singleTracing));
+        for (const auto& [name, runs] : single.GetRuns()) {
+            const std::vector<wl::TracingInput>& rows = together.GetRuns().at(name);
+            ASSERT_EQ(rows.size(), runs.size());
+            matched[name].resize(runs.size());
+            for (std::size_t r = 0; r < runs.size(); ++r) {
+                ASSERT_LE(runs[r].slidingSupports.size(), 1u);
+                if (runs[r].slidingSupports.empty()) continue;
+                std::size_t& next = matched[name][r];
+                ASSERT_LT(next, rows[r].slidingSupports.size());
+                const auto& [point, record] = rows[r].slidingSupports[next++];
+                const CPoint3d& own = runs[r].slidingSupports[0].first;
+                EXPECT_TRUE(
+                    platform::ge::SameBits(kest::cad::ToAcGe(point), kest::cad::ToAcGe(own)));
+                ++alone;
+            }
+        }
+    }
+    for (const auto& [name, runs] : together.GetRuns())
+        for (std::size_t r = 0; r < runs.size(); ++r)
+            EXPECT_EQ(matched[name][r], runs[r].slidingSupports.size());
+    // The one between the loop's legs has no mark; each other lands on both networks.
+    EXPECT_EQ(alone, 2 * (drawn.size() - 1));
 }
 
 }  // namespace
