@@ -47,17 +47,28 @@ CKindElement::CKindElement(OverShared where)
     CStartTag* const keys = NewBlock(count);
     m_keys = keys;
     m_firstRoom = static_cast<std::uint8_t>(count);
+    // Kept apart until all are made: a key's bytes, for all the compiler knows, might be the
+    // element's counts.
+    const CKindElement& shared = where.shared;
+    const KindTable& kind = *m_kind;
+    std::array<std::uint8_t, kMaxKindRows> slots{};
+    std::uint8_t made = 0;
+    bool mayOwn = false;
     try {
         for (std::uint64_t left = rows; left != 0; left &= left - 1) {
             const auto row = static_cast<std::size_t>(std::countr_zero(left));
-            ConstructKey(keys + m_made, row);
-            m_slots[row] = ++m_made;
+            mayOwn |= ConstructKey(keys + made, shared.MadeKey(row), kind, m_named, row);
+            slots[row] = ++made;
         }
     } catch (...) {
+        m_made = made;
         DestroyKeys();
         throw;
     }
+    m_made = made;
+    m_slots = slots;
     m_rowsMade = rows;
+    m_keysMayOwn = mayOwn;
 }
 
 CKindElement& CKindElement::operator=(const CKindElement& other) {
@@ -226,7 +237,9 @@ const CStartTag& CKindElement::MakeKey(std::size_t row) const {
     }
     CStartTag* const key =
         m_made < m_firstRoom ? m_keys + m_made : m_moreKeys + (m_made - m_firstRoom);
-    ConstructKey(key, row);
+    if (ConstructKey(key, m_shared != nullptr ? m_shared->MadeKey(row) : nullptr, *m_kind, m_named,
+                     row))
+        m_keysMayOwn = true;
     m_slots[row] = ++m_made;
     m_rowsMade |= std::uint64_t{1} << row;
     m_kind->NoteKeysMade(m_made);

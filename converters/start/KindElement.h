@@ -192,15 +192,16 @@ private:
     // The row's key: a copy of the shared one, else of its identity in the kind's table, named
     // once Init has run.
     const CStartTag& MakeKey(std::size_t row) const;
-    // Constructs the row's key at `key` as MakeKey makes it. Inline: an element over shared
-    // keys makes a few at once.
-    void ConstructKey(CStartTag* key, std::size_t row) const {
-        if (const CStartTag* shared = m_shared != nullptr ? m_shared->MadeKey(row) : nullptr) {
+    // Constructs at `key` a copy of `shared`, else a key of the row's identity; whether the key
+    // holds memory of its own. Inline: an element over shared keys makes a few at once.
+    static bool ConstructKey(CStartTag* key, const CStartTag* shared, const KindTable& kind,
+                             bool named, std::size_t row) {
+        if (shared != nullptr) {
             new (key) CStartTag(*shared);
-            m_keysMayOwn = m_keysMayOwn || key->OwnsMemory();
-        } else {
-            new (key) CStartTag(m_named ? m_kind->Named(row) : m_kind->Unnamed(row));
+            return key->OwnsMemory();
         }
+        new (key) CStartTag(named ? kind.Named(row) : kind.Unnamed(row));
+        return false;
     }
     // Reaches every shared key, and then shares none.
     void OwnSharedKeys() const;
