@@ -442,13 +442,13 @@ void CStartModelBuilder::FillNodesAndElements(start::CSTARTModel& model,
     model.GetSLSupportSect4M().Init();
     model.GetFixedSupportSect4M().Init();
     ElementPrototypes prototypes(model);
+    SharedPrototype<start::CNode> points(model.GetNodeSect4M(), Prototype<start::CNode>());
     // The nodes of one kind come in runs: its row is looked up once a run.
     tracing::SharedText lastName;
     const ElementKind* kind = nullptr;
     for (const StartNodeRecord& node : m_nodes) {
         const start::KeyText& number = numbers[static_cast<std::size_t>(node.number) - 1];
-        start::CNode& point = model.GetNodeSect4M().AppendNew();
-        point.Init();
+        start::CNode& point = points.Append();
         point.SetSnode(number);
         point.SetShortName(node.shortName.str());
         if (node.deviceName.IsEmpty()) continue;
