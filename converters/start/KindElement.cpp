@@ -47,18 +47,18 @@ CKindElement::CKindElement(OverShared where)
     CStartTag* const keys = NewBlock(count);
     m_keys = keys;
     m_firstRoom = static_cast<std::uint8_t>(count);
-    // Kept apart until all are made: a key's bytes, for all the compiler knows, might be the
-    // element's counts.
+    // The counts are kept apart until all are made: a key's bytes, for all the compiler knows,
+    // might be the element's counts. The slots are stored where they stay: a row of bytes read
+    // back as words would wait for each.
     const CKindElement& shared = where.shared;
     const KindTable& kind = *m_kind;
-    std::array<std::uint8_t, kMaxKindRows> slots{};
     std::uint8_t made = 0;
     bool mayOwn = false;
     try {
         for (std::uint64_t left = rows; left != 0; left &= left - 1) {
             const auto row = static_cast<std::size_t>(std::countr_zero(left));
             mayOwn |= ConstructKey(keys + made, shared.MadeKey(row), kind, m_named, row);
-            slots[row] = ++made;
+            m_slots[row] = ++made;
         }
     } catch (...) {
         m_made = made;
@@ -66,7 +66,6 @@ CKindElement::CKindElement(OverShared where)
         throw;
     }
     m_made = made;
-    m_slots = slots;
     m_rowsMade = rows;
     m_keysMayOwn = mayOwn;
 }
