@@ -23,7 +23,7 @@ std::uint64_t DigitPair(std::uint32_t pair) {
 
 // The six digits of `millionths` (1 to 999,999) after the point, without their trailing zeros;
 // returns where they end. Written as one word, with two bytes beyond them that the buffer has
-// room for: read back in pieces, it would wait for its stores.
+// room for: stored pair by pair and read back whole, it would wait for the stores.
 char* WriteFraction(std::uint32_t millionths, char* out) {
     static_assert(std::endian::native == std::endian::little);
     const std::uint64_t digits = DigitPair(millionths / 10000) |
