@@ -98,11 +98,12 @@ bool Same(const SectionValues& a, const SectionValues& b) {
 }
 
 // The values of a pipe gathered, with its standard's material; the density is the net
-// carrier's, when known.
-SectionValues ReadSectionValues(const StartPipeRecord& record, const std::wstring& material,
-                                const std::optional<double>& density) {
+// carrier's, when known. Read into where they stay: a copy of them made just before would
+// wait for its stores.
+void ReadSectionValues(const StartPipeRecord& record, const std::wstring& material,
+                       const std::optional<double>& density, SectionValues& values) {
     const tracing::PipeInfo& pipe = record.pipe;
-    SectionValues values;
+    values = SectionValues{};
     values.material = &material;
     values.diameter = pipe.GetExternalDiam();
     values.wall = pipe.GetThickness();
@@ -124,7 +125,6 @@ SectionValues ReadSectionValues(const StartPipeRecord& record, const std::wstrin
         values.coatDiameter = values.diameter + 2.0 * values.coatThickness;
     }
     values.buried = record.laying == HeatingMainType::kChannelless;
-    return values;
 }
 
 void SetSectionValues(start::CPipeLot& lot, const SectionValues& values) {
@@ -412,7 +412,7 @@ void CStartModelBuilder::FillPipeLots(start::CSTARTModel& model,
                 standard = &gost;
                 material = &Material(tracing::PipeInfo::s_DevName, gost);
             }
-            gatheredValues[at] = ReadSectionValues(record, *material, density);
+            ReadSectionValues(record, *material, density, gatheredValues[at]);
         }
         const SectionValues& values = gatheredValues[record.gathered];
         start::CPipeLot& lot = sections.Append(values);
