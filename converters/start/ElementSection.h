@@ -96,6 +96,21 @@ public:
         return true;
     }
 
+    // A copy of `prototype` that elements appended over it share (AppendOver); kept for as long
+    // as the section's store.
+    const Element& ShareKeysOf(const Element& prototype) {
+        return m_store->Keep(std::make_shared<const Element>(prototype));
+    }
+    // An element at the end over keys from ShareKeysOf of this section: it writes them, and
+    // makes its own only of those it reaches (CKindElement::OverShared).
+    Element& AppendOver(const Element& shared) {
+        static_assert(
+            kKeysAlone<Element> && std::is_constructible_v<Element, CKindElement::OverShared>,
+            "only a kind of keys alone shares them");
+        const Element* previous = m_elements.empty() ? nullptr : &m_elements.back();
+        return m_elements.emplace_back(CKindElement::OverShared{*m_store, shared, previous});
+    }
+
     // A fresh element at the end, to be filled where it stays.
     Element& AppendNew() {
         Element& element = m_elements.emplace_back();

@@ -14,6 +14,7 @@ class CValueTableTag : public CStartTag {
 public:
     using ValueTable = std::map<std::wstring, std::wstring>;
 
+    // The table outlives the key: each class of key has one, made once.
     CValueTableTag(const std::wstring& propName, const std::wstring& description,
                    const ValueTable& table);
     ~CValueTableTag() override;
@@ -26,7 +27,7 @@ protected:
     std::wstring TextBefore(const CStartVersion& target, const CStartVersion& threshold) const;
 
 private:
-    ValueTable m_table;
+    const ValueTable* m_table;
 };
 
 class CNormDocTag : public CValueTableTag {

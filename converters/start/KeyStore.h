@@ -34,6 +34,14 @@ public:
     }
     // Nothing is given back before the store goes.
     void Deallocate(void*, std::size_t) noexcept {}
+    // Keeps `object` until the store goes, for the elements that share it, which may outlive
+    // their section by holding the store.
+    template <class T>
+    const T& Keep(std::shared_ptr<const T> object) {
+        const T& kept = *object;
+        m_kept.push_back(std::move(object));
+        return kept;
+    }
 
 private:
     static constexpr std::size_t kAlignment = alignof(std::max_align_t);
@@ -49,6 +57,7 @@ private:
     std::byte* m_free = nullptr;
     std::size_t m_left = 0;
     std::size_t m_nextChunk = kFirstChunk;
+    std::vector<std::shared_ptr<const void>> m_kept;
 };
 
 // A container's nodes from a store it shares with the elements made in it; memory freed by the

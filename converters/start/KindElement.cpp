@@ -30,6 +30,46 @@ CKindElement::CKindElement(const CKindElement& other, InStore where)
     CopyKeysOf(other, alongside ? where.previous->m_rowsMade : 0);
 }
 
+CKindElement::CKindElement(OverShared where)
+    : CBaseData(where.shared),
+      m_kind(where.shared.m_kind),
+      m_holdsKeys(where.shared.m_holdsKeys),
+      m_named(where.shared.m_named),
+      m_store(&where.store),
+      m_shared(&where.shared) {
+    const CKindElement* previous = where.previous;
+    if (previous == nullptr || previous->m_kind != m_kind || previous->m_shared == nullptr) return;
+    // A kind of keys alone makes a key for each row it reaches, and holds none.
+    const std::uint64_t rows = previous->m_rowsMade;
+    const std::size_t count = previous->m_made;
+    if (count == 0) return;
+    // A block of just that room: the elements of a run set the same few keys.
+    CStartTag* const keys = NewBlock(count);
+    m_keys = keys;
+    m_firstRoom = static_cast<std::uint8_t>(count);
+    // The counts are kept apart until all are made: a key's bytes, for all the compiler knows,
+    // might be the element's counts. The slots are stored where they stay: a row of bytes read
+    // back as words would wait for each.
+    const CKindElement& shared = where.shared;
+    const KindTable& kind = *m_kind;
+    std::uint8_t made = 0;
+    bool mayOwn = false;
+    try {
+        for (std::uint64_t left = rows; left != 0; left &= left - 1) {
+            const auto row = static_cast<std::size_t>(std::countr_zero(left));
+            mayOwn |= ConstructKey(keys + made, shared.MadeKey(row), kind, m_named, row);
+            m_slots[row] = ++made;
+        }
+    } catch (...) {
+        m_made = made;
+        DestroyKeys();
+        throw;
+    }
+    m_made = made;
+    m_rowsMade = rows;
+    m_keysMayOwn = mayOwn;
+}
+
 CKindElement& CKindElement::operator=(const CKindElement& other) {
     if (this == &other) return *this;
     CBaseData::operator=(other);
@@ -66,6 +106,8 @@ CKindElement::~CKindElement() { DestroyKeys(); }
 // apart first: a copy that fails to allocate leaves the element's keys as they were. The block
 // comes from the element's own store, never from the source's, which may go first.
 void CKindElement::CopyKeysOf(const CKindElement& other, std::uint64_t moreRows) {
+    // A source over shared keys makes them its own first: a copy lies apart from its store.
+    if (other.m_shared != nullptr) other.OwnSharedKeys();
     const std::uint64_t added = moreRows & ~other.m_rowsMade;
     // Counted bit by bit: a build for any x86-64 has no instruction for it.
     std::size_t made = other.m_made;
@@ -114,6 +156,7 @@ void CKindElement::CopyKeysOf(const CKindElement& other, std::uint64_t moreRows)
     m_slots = slots;
     m_rowsMade = other.m_rowsMade | added;
     m_keysMayOwn = other.m_keysMayOwn;
+    m_shared = nullptr;
     if (added != 0) other.m_kind->NoteKeysMade(made);
 }
 
@@ -126,6 +169,7 @@ void CKindElement::TakeKeysOf(CKindElement& other) noexcept {
     m_store = std::exchange(other.m_store, nullptr);
     m_heldStore = std::move(other.m_heldStore);
     if (m_store != nullptr && !m_heldStore) m_heldStore = m_store->shared_from_this();
+    m_shared = std::exchange(other.m_shared, nullptr);
     m_made = std::exchange(other.m_made, 0);
     m_firstRoom = std::exchange(other.m_firstRoom, 0);
     m_keysMayOwn = std::exchange(other.m_keysMayOwn, false);
@@ -154,6 +198,7 @@ void CKindElement::ReleaseKeys() noexcept {
     m_keysMayOwn = false;
     m_rowsMade = 0;
     m_slots.fill(0);
+    m_shared = nullptr;
 }
 
 void CKindElement::FreeBlock(CStartTag* block, std::size_t room) const noexcept {
@@ -161,6 +206,8 @@ void CKindElement::FreeBlock(CStartTag* block, std::size_t room) const noexcept 
 }
 
 bool CKindElement::Init() {
+    // Names are registered on the element's own keys.
+    if (m_shared != nullptr) OwnSharedKeys();
     // Keys made from here on are made named; those made before take the names.
     if (m_made == 0 && !m_holdsKeys) {
         m_named = true;
@@ -189,11 +236,19 @@ const CStartTag& CKindElement::MakeKey(std::size_t row) const {
     }
     CStartTag* const key =
         m_made < m_firstRoom ? m_keys + m_made : m_moreKeys + (m_made - m_firstRoom);
-    new (key) CStartTag(m_named ? m_kind->Named(row) : m_kind->Unnamed(row));
+    if (ConstructKey(key, m_shared != nullptr ? m_shared->MadeKey(row) : nullptr, *m_kind, m_named,
+                     row))
+        m_keysMayOwn = true;
     m_slots[row] = ++m_made;
     m_rowsMade |= std::uint64_t{1} << row;
     m_kind->NoteKeysMade(m_made);
     return *key;
+}
+
+void CKindElement::OwnSharedKeys() const {
+    for (std::uint64_t rows = m_shared->m_rowsMade & ~m_rowsMade; rows != 0; rows &= rows - 1)
+        MakeKey(static_cast<std::size_t>(std::countr_zero(rows)));
+    m_shared = nullptr;
 }
 
 void CKindElement::GetItems(std::vector<const CStartTag*>& items) const {

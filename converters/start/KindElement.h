@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -32,6 +33,18 @@ public:
     // set the same keys, whose making then costs nothing more than the copy. Each kind takes it
     // over; for kinds with no members of their own.
     CKindElement(const CKindElement& other, InStore where);
+    // Where an element over shared keys lies: the section's store, the keys, which the store
+    // keeps (KeyStore::Keep), and the element appended before it.
+    struct OverShared {
+        KeyStore& store;
+        const CKindElement& shared;
+        const CKindElement* previous;
+    };
+    // An element that writes the keys of `shared` it has not reached, and reaches each as a
+    // copy of the shared one: an element of a run then makes only the keys it sets. Those
+    // `previous`, over shared keys too, has made are made at once. Each kind takes it over; for
+    // kinds with no members of their own.
+    explicit CKindElement(OverShared where);
     CKindElement& operator=(const CKindElement& other);
     CKindElement(CKindElement&& other) noexcept;
     CKindElement& operator=(CKindElement&& other) noexcept;
@@ -75,6 +88,14 @@ public:
     template <class Visit>
     bool VisitWritten(Visit visit) const {
         m_keysMayOwn = true;
+        if (m_shared != nullptr) {
+            return VisitWrittenBy(
+                [this](std::size_t row) {
+                    const CStartTag* own = MadeKey(row);
+                    return own != nullptr ? own : m_shared->MadeKey(row);
+                },
+                visit);
+        }
         if (m_holdsKeys || m_made > m_firstRoom)
             return VisitWrittenBy([this](std::size_t row) { return MadeKey(row); }, visit);
         // Most elements hold all their keys in the first block: a save finds each by its slot
@@ -168,8 +189,22 @@ private:
     CStartTag* MadeKey(std::size_t row) {
         return const_cast<CStartTag*>(std::as_const(*this).MadeKey(row));
     }
-    // The row's key of its identity in the kind's table, named once Init has run.
+    // The row's key: a copy of the shared one, else of its identity in the kind's table, named
+    // once Init has run.
     const CStartTag& MakeKey(std::size_t row) const;
+    // Constructs at `key` a copy of `shared`, else a key of the row's identity; whether the key
+    // holds memory of its own. Inline: an element over shared keys makes a few at once.
+    static bool ConstructKey(CStartTag* key, const CStartTag* shared, const KindTable& kind,
+                             bool named, std::size_t row) {
+        if (shared != nullptr) {
+            new (key) CStartTag(*shared);
+            return key->OwnsMemory();
+        }
+        new (key) CStartTag(named ? kind.Named(row) : kind.Unnamed(row));
+        return false;
+    }
+    // Reaches every shared key, and then shares none.
+    void OwnSharedKeys() const;
     // Also makes the keys of `moreRows` that `other` has not made, undefined.
     void CopyKeysOf(const CKindElement& other, std::uint64_t moreRows = 0);
     void TakeKeysOf(CKindElement& other) noexcept;
@@ -202,6 +237,9 @@ private:
     // to an element that may outlive the list (none is held in the build: no count to keep).
     KeyStore* m_store = nullptr;
     std::shared_ptr<KeyStore> m_heldStore;
+    // The keys written for the rows not reached; null for none. They lie apart from the store's
+    // blocks and never change.
+    mutable const CKindElement* m_shared = nullptr;
     // Per row, one more than its key's place in the two blocks together; 0 for a key not made.
     mutable std::array<std::uint8_t, kMaxKindRows> m_slots{};
     // The rows whose keys are made, a bit each.

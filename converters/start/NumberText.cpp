@@ -1,5 +1,6 @@
 #include "converters/start/NumberText.h"
 
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -13,15 +14,24 @@ namespace {
 
 std::wstring Widened(std::string_view text) { return std::wstring(text.begin(), text.end()); }
 
+// The two digits of `pair` (0 to 99) as the low bytes of a word.
+std::uint64_t DigitPair(std::uint32_t pair) {
+    std::uint16_t digits = 0;
+    std::memcpy(&digits, &platform::kDigitPairs[2 * pair], 2);
+    return digits;
+}
+
 // The six digits of `millionths` (1 to 999,999) after the point, without their trailing zeros;
-// returns where they end.
+// returns where they end. Written as one word, with two bytes beyond them that the buffer has
+// room for: stored pair by pair and read back whole, it would wait for the stores.
 char* WriteFraction(std::uint32_t millionths, char* out) {
-    std::memcpy(out, &platform::kDigitPairs[2 * (millionths / 10000)], 2);
-    std::memcpy(out + 2, &platform::kDigitPairs[2 * (millionths / 100 % 100)], 2);
-    std::memcpy(out + 4, &platform::kDigitPairs[2 * (millionths % 100)], 2);
-    char* end = out + 6;
-    while (end[-1] == '0') --end;
-    return end;
+    static_assert(std::endian::native == std::endian::little);
+    const std::uint64_t digits = DigitPair(millionths / 10000) |
+                                 DigitPair(millionths / 100 % 100) << 16 |
+                                 DigitPair(millionths % 100) << 32;
+    std::memcpy(out, &digits, sizeof digits);
+    // The last digit that is not '0' ends them: one is not, as millionths is not 0.
+    return out + (std::bit_width(digits ^ 0x303030303030u) + 7) / 8;
 }
 
 // Most values of a model have few digits. They are written from their millionths, rounded to

@@ -62,14 +62,6 @@ bool GroundLevel(const CPlanModel& plan, const AcGePoint3d& point, double& level
     return plan.GetSurfaceMark(at, level, 0) || plan.GetSurfaceMark(at, level, 1);
 }
 
-// An element appended as a copy of its prototype, which holds the values every element of
-// the kind takes in a build: their texts are made once, not for each element.
-template <class Element>
-Element& AppendCopy(start::TElementSect<Element>& section, const Element& prototype) {
-    section.Append(prototype);
-    return section.GetList4M().back();
-}
-
 template <class Element>
 Element Prototype() {
     Element element;
@@ -106,11 +98,12 @@ bool Same(const SectionValues& a, const SectionValues& b) {
 }
 
 // The values of a pipe gathered, with its standard's material; the density is the net
-// carrier's, when known.
-SectionValues ReadSectionValues(const StartPipeRecord& record, const std::wstring& material,
-                                const std::optional<double>& density) {
+// carrier's, when known. Read into where they stay: a copy of them made just before would
+// wait for its stores.
+void ReadSectionValues(const StartPipeRecord& record, const std::wstring& material,
+                       const std::optional<double>& density, SectionValues& values) {
     const tracing::PipeInfo& pipe = record.pipe;
-    SectionValues values;
+    values = SectionValues{};
     values.material = &material;
     values.diameter = pipe.GetExternalDiam();
     values.wall = pipe.GetThickness();
@@ -132,7 +125,6 @@ SectionValues ReadSectionValues(const StartPipeRecord& record, const std::wstrin
         values.coatDiameter = values.diameter + 2.0 * values.coatThickness;
     }
     values.buried = record.laying == HeatingMainType::kChannelless;
-    return values;
 }
 
 void SetSectionValues(start::CPipeLot& lot, const SectionValues& values) {
@@ -155,28 +147,54 @@ void SetLimitForces(Support& support, const double& force) {
     support.SetFLz(force);
 }
 
-// A prototype given the values of the last element asked for: elements of one record come in
-// runs, and each copies the prototype instead of making the values' texts again.
+// A prototype whose keys the elements appended after it share in their section: it holds the
+// values every element of a run takes, whose texts are then made once, not for each element,
+// nor copied into each.
+template <class Element>
+class SharedPrototype {
+public:
+    SharedPrototype(start::TElementSect<Element>& section, Element prototype)
+        : m_section(section), m_prototype(std::move(prototype)) {}
+
+    Element& Append() {
+        if (m_shared == nullptr) m_shared = &m_section.ShareKeysOf(m_prototype);
+        return m_section.AppendOver(*m_shared);
+    }
+    // The prototype to change: the elements appended after the change share it.
+    Element& Change() {
+        m_shared = nullptr;
+        return m_prototype;
+    }
+
+private:
+    start::TElementSect<Element>& m_section;
+    Element m_prototype;
+    const Element* m_shared = nullptr;
+};
+
+// A prototype given the values of the last element appended: elements of one record come in
+// runs, and those of a run share its keys.
 template <class Element, class Values>
 class RunPrototype {
 public:
     using SetValues = void (*)(Element&, const Values&);
 
-    RunPrototype(Element plain, SetValues set)
-        : m_plain(std::move(plain)), m_given(m_plain), m_set(set) {}
+    RunPrototype(start::TElementSect<Element>& section, Element plain, SetValues set)
+        : m_plain(std::move(plain)), m_run(section, m_plain), m_set(set) {}
 
-    const Element& With(const Values& values) {
+    Element& Append(const Values& values) {
         if (!m_values || !Same(*m_values, values)) {
-            m_given = m_plain;
-            m_set(m_given, values);
+            Element& given = m_run.Change();
+            given = m_plain;
+            m_set(given, values);
             m_values = values;
         }
-        return m_given;
+        return m_run.Append();
     }
 
 private:
     Element m_plain;
-    Element m_given;
+    SharedPrototype<Element> m_run;
     SetValues m_set;
     std::optional<Values> m_values;
 };
@@ -195,16 +213,24 @@ start::CSLSupport SlidingSupportPrototype() {
     return support;
 }
 
-// The prototypes of a build's point elements, their options read once.
+// The prototypes of a build's point elements in the model's sections, their options read once.
 struct ElementPrototypes {
-    start::CBend bend = BendPrototype();
-    start::CStBranch tee = Prototype<start::CStBranch>();
-    start::CReducer reducer = Prototype<start::CReducer>();
-    start::CCap cap = Prototype<start::CCap>();
-    RunPrototype<start::CSLSupport, double> sliding{SlidingSupportPrototype(),
-                                                    &SetLimitForces<start::CSLSupport>};
-    RunPrototype<start::CFixedSupport, double> fixed{Prototype<start::CFixedSupport>(),
-                                                     &SetLimitForces<start::CFixedSupport>};
+    explicit ElementPrototypes(start::CSTARTModel& model)
+        : bend(model.GetBendSect4M(), BendPrototype()),
+          tee(model.GetStBranchSect4M(), Prototype<start::CStBranch>()),
+          reducer(model.GetReducerSect4M(), Prototype<start::CReducer>()),
+          cap(model.GetCapSect4M(), Prototype<start::CCap>()),
+          sliding(model.GetSLSupportSect4M(), SlidingSupportPrototype(),
+                  &SetLimitForces<start::CSLSupport>),
+          fixed(model.GetFixedSupportSect4M(), Prototype<start::CFixedSupport>(),
+                &SetLimitForces<start::CFixedSupport>) {}
+
+    SharedPrototype<start::CBend> bend;
+    SharedPrototype<start::CStBranch> tee;
+    SharedPrototype<start::CReducer> reducer;
+    SharedPrototype<start::CCap> cap;
+    RunPrototype<start::CSLSupport, double> sliding;
+    RunPrototype<start::CFixedSupport, double> fixed;
 };
 
 // What a node's element is made of: the node, its number's text and its material (empty for
@@ -215,12 +241,12 @@ struct NodeElement {
     const std::wstring& material;
 };
 
-void MakeBend(const NodeElement& source, ElementPrototypes& prototypes, start::CSTARTModel& model) {
+void MakeBend(const NodeElement& source, ElementPrototypes& prototypes) {
     const Quantities device(source.node.device);
     const int radius = device.Int(Keys::s_RTurn);
     const double wall = device.Double(Keys::s_Thikness);
     const double diameter = device.Double(Keys::s_D);
-    start::CBend& bend = AppendCopy(model.GetBendSect4M(), prototypes.bend);
+    start::CBend& bend = prototypes.bend.Append();
     bend.SetSNode(source.number);
     bend.SetMaterial(source.material);
     bend.SetRadius(static_cast<double>(radius));
@@ -230,10 +256,9 @@ void MakeBend(const NodeElement& source, ElementPrototypes& prototypes, start::C
     if (diameter > 0.0) bend.SetAllowThickness(wall / (2.0 * radius / diameter + 1.0));
 }
 
-void MakeBranch(const NodeElement& source, ElementPrototypes& prototypes,
-                start::CSTARTModel& model) {
+void MakeBranch(const NodeElement& source, ElementPrototypes& prototypes) {
     const Quantities device(source.node.device);
-    start::CStBranch& tee = AppendCopy(model.GetStBranchSect4M(), prototypes.tee);
+    start::CStBranch& tee = prototypes.tee.Append();
     tee.SetSnode(source.number);
     tee.SetMaterial(source.material);
     tee.SetWeight(device.Double(Keys::s_M));
@@ -244,10 +269,9 @@ void MakeBranch(const NodeElement& source, ElementPrototypes& prototypes,
     tee.SetWidth(device.Double(Keys::s_BaseSide));
 }
 
-void MakeReducer(const NodeElement& source, ElementPrototypes& prototypes,
-                 start::CSTARTModel& model) {
+void MakeReducer(const NodeElement& source, ElementPrototypes& prototypes) {
     const Quantities device(source.node.device);
-    start::CReducer& reducer = AppendCopy(model.GetReducerSect4M(), prototypes.reducer);
+    start::CReducer& reducer = prototypes.reducer.Append();
     reducer.SetSnode(source.number);
     reducer.SetMaterial(source.material);
     reducer.SetThickness_Nom(device.Double(Keys::s_Thikness));
@@ -256,23 +280,21 @@ void MakeReducer(const NodeElement& source, ElementPrototypes& prototypes,
     reducer.SetWeight(device.Double(Keys::s_M));
 }
 
-void MakeCap(const NodeElement& source, ElementPrototypes& prototypes, start::CSTARTModel& model) {
-    AppendCopy(model.GetCapSect4M(), prototypes.cap).SetSnode(source.number);
+void MakeCap(const NodeElement& source, ElementPrototypes& prototypes) {
+    prototypes.cap.Append().SetSnode(source.number);
 }
 
-void MakeSlidingSupport(const NodeElement& source, ElementPrototypes& prototypes,
-                        start::CSTARTModel& model) {
+void MakeSlidingSupport(const NodeElement& source, ElementPrototypes& prototypes) {
     const double force = Quantities(source.node.device).Double(Keys::s_Force) * 101.971621298;
-    AppendCopy(model.GetSLSupportSect4M(), prototypes.sliding.With(force)).SetSnode(source.number);
+    prototypes.sliding.Append(force).SetSnode(source.number);
 }
 
-void MakeFixedSupport(const NodeElement& source, ElementPrototypes& prototypes,
-                      start::CSTARTModel& model) {
+void MakeFixedSupport(const NodeElement& source, ElementPrototypes& prototypes) {
     const double force = Quantities(source.node.device).Double(Keys::s_Force) * 1000.0;
-    AppendCopy(model.GetFixedSupportSect4M(), prototypes.fixed.With(force)).SetSnode(source.number);
+    prototypes.fixed.Append(force).SetSnode(source.number);
 }
 
-using ElementMaker = void (*)(const NodeElement&, ElementPrototypes&, start::CSTARTModel&);
+using ElementMaker = void (*)(const NodeElement&, ElementPrototypes&);
 
 struct ElementKind {
     const CString& kind;
@@ -375,13 +397,8 @@ void CStartModelBuilder::FillPipeLots(start::CSTARTModel& model,
     }
     plain.SetKweldt(Option<double>(L"pipe-kweldt"));
     plain.SetKweldp(Option<double>(L"pipe-kweldp"));
-    // The keys each section sets for itself, made once: a copy finds them made.
-    plain.SetSnode(std::wstring());
-    plain.SetEnode(std::wstring());
-    plain.SetX(0.0);
-    plain.SetY(0.0);
-    plain.SetZ(0.0);
-    RunPrototype<start::CPipeLot, SectionValues> sections(std::move(plain), &SetSectionValues);
+    RunPrototype<start::CPipeLot, SectionValues> sections(lots, std::move(plain),
+                                                          &SetSectionValues);
     // Pipes of one standard follow each other: its material is looked up once a run. A piece
     // split off a pipe takes the values read for that pipe.
     const CString* standard = nullptr;
@@ -395,10 +412,10 @@ void CStartModelBuilder::FillPipeLots(start::CSTARTModel& model,
                 standard = &gost;
                 material = &Material(tracing::PipeInfo::s_DevName, gost);
             }
-            gatheredValues[at] = ReadSectionValues(record, *material, density);
+            ReadSectionValues(record, *material, density, gatheredValues[at]);
         }
         const SectionValues& values = gatheredValues[record.gathered];
-        start::CPipeLot& lot = AppendCopy(lots, sections.With(values));
+        start::CPipeLot& lot = sections.Append(values);
         // Every end has its node by now.
         lot.SetSnode(numbers[static_cast<std::size_t>(record.startNode) - 1]);
         lot.SetEnode(numbers[static_cast<std::size_t>(record.endNode) - 1]);
@@ -424,14 +441,14 @@ void CStartModelBuilder::FillNodesAndElements(start::CSTARTModel& model,
     model.GetCapSect4M().Init();
     model.GetSLSupportSect4M().Init();
     model.GetFixedSupportSect4M().Init();
-    ElementPrototypes prototypes;
+    ElementPrototypes prototypes(model);
+    SharedPrototype<start::CNode> points(model.GetNodeSect4M(), Prototype<start::CNode>());
     // The nodes of one kind come in runs: its row is looked up once a run.
     tracing::SharedText lastName;
     const ElementKind* kind = nullptr;
     for (const StartNodeRecord& node : m_nodes) {
         const start::KeyText& number = numbers[static_cast<std::size_t>(node.number) - 1];
-        start::CNode& point = model.GetNodeSect4M().AppendNew();
-        point.Init();
+        start::CNode& point = points.Append();
         point.SetSnode(number);
         point.SetShortName(node.shortName.str());
         if (node.deviceName.IsEmpty()) continue;
@@ -443,7 +460,7 @@ void CStartModelBuilder::FillNodesAndElements(start::CSTARTModel& model,
         const std::wstring& material =
             kind->hasMaterial ? Material(kind->kind, node.device.GetParam(Keys::s_Gost))
                               : kNoMaterial;
-        kind->make({node, number, material}, prototypes, model);
+        kind->make({node, number, material}, prototypes);
     }
 }
 
