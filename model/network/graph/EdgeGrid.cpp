@@ -70,6 +70,12 @@ void CEdgeGrid::Place(std::size_t edge) {
         for (std::int64_t y = low.y; y <= high.y; ++y) List({x, y}, edge);
 }
 
+void CEdgeGrid::ReadAhead(const CPoint2d& point) const {
+    // Here, not in a callee: a function doing nothing but prefetch counts as pure, and its
+    // call is dropped.
+    if (IsFinite(point)) __builtin_prefetch(cells.Home(CellOf(point)));
+}
+
 GridCell CEdgeGrid::CellOf(const CPoint2d& point) const {
     return {CellIndex(point.x, cellSize), CellIndex(point.y, cellSize)};
 }

@@ -8,7 +8,9 @@
 // look-up reads a slot and the cell's links, and listing an edge allocates nothing but the odd
 // growth of the two.
 
+#include <algorithm>
 #include <cstddef>
+#include <span>
 #include <vector>
 
 #include "geometry/core/Point2d.h"
@@ -46,6 +48,21 @@ public:
         return found;
     }
 
+    // FindFirst for each point in turn, into `found` (as many), `accepts` told the point too:
+    // the cells of the points a few ahead are read early, so that the look-ups' reads of cold
+    // memory overlap.
+    template <class Accepts>
+    void FindFirstOfEach(std::span<const kest::geometry::CPoint2d> points, Accepts accepts,
+                         std::span<std::size_t> found) const {
+        const std::size_t lead = std::min(kReadAhead, points.size());
+        for (std::size_t at = 0; at < lead; ++at) ReadAhead(points[at]);
+        for (std::size_t at = 0; at < points.size(); ++at) {
+            if (at + lead < points.size()) ReadAhead(points[at + lead]);
+            const kest::geometry::CPoint2d& point = points[at];
+            found[at] = FindFirst(point, [&](std::size_t edge) { return accepts(edge, point); });
+        }
+    }
+
 private:
     struct Box {
         kest::geometry::CPoint2d low;
@@ -70,8 +87,12 @@ private:
         std::size_t next;
     };
 
+    // How many points ahead of its look-up a point's cell is read.
+    static constexpr std::size_t kReadAhead = 8;
+
     // The first link of the point's cell, kNone when the cell lists no edge.
     std::size_t FirstLink(const kest::geometry::CPoint2d& point) const;
+    void ReadAhead(const kest::geometry::CPoint2d& point) const;
     GridCell CellOf(const kest::geometry::CPoint2d& point) const;
     void List(const GridCell& cell, std::size_t edge);
     void Resize();
