@@ -70,10 +70,8 @@ void CEdgeGrid::Place(std::size_t edge) {
         for (std::int64_t y = low.y; y <= high.y; ++y) List({x, y}, edge);
 }
 
-void CEdgeGrid::ReadAhead(const CPoint2d& point) const {
-    // Here, not in a callee: a function doing nothing but prefetch counts as pure, and its
-    // call is dropped.
-    if (IsFinite(point)) __builtin_prefetch(cells.Home(CellOf(point)));
+const void* CEdgeGrid::CellHome(const CPoint2d& point) const {
+    return IsFinite(point) ? cells.Home(CellOf(point)) : nullptr;
 }
 
 GridCell CEdgeGrid::CellOf(const CPoint2d& point) const {

@@ -49,15 +49,16 @@ public:
     }
 
     // FindFirst for each point in turn, into `found` (as many), `accepts` told the point too:
-    // the cells of the points a few ahead are read early, so that the look-ups' reads of cold
-    // memory overlap.
+    // the cells of the points a few ahead are prefetched, so that the look-ups' reads of cold
+    // memory overlap. The prefetches stay in line: a function doing nothing but prefetch is
+    // taken for one without effects, and its calls are dropped.
     template <class Accepts>
     void FindFirstOfEach(std::span<const kest::geometry::CPoint2d> points, Accepts accepts,
                          std::span<std::size_t> found) const {
         const std::size_t lead = std::min(kReadAhead, points.size());
-        for (std::size_t at = 0; at < lead; ++at) ReadAhead(points[at]);
+        for (std::size_t at = 0; at < lead; ++at) __builtin_prefetch(CellHome(points[at]));
         for (std::size_t at = 0; at < points.size(); ++at) {
-            if (at + lead < points.size()) ReadAhead(points[at + lead]);
+            if (at + lead < points.size()) __builtin_prefetch(CellHome(points[at + lead]));
             const kest::geometry::CPoint2d& point = points[at];
             found[at] = FindFirst(point, [&](std::size_t edge) { return accepts(edge, point); });
         }
@@ -87,12 +88,13 @@ private:
         std::size_t next;
     };
 
-    // How many points ahead of its look-up a point's cell is read.
+    // How many points ahead of its look-up a point's cell is prefetched.
     static constexpr std::size_t kReadAhead = 8;
 
     // The first link of the point's cell, kNone when the cell lists no edge.
     std::size_t FirstLink(const kest::geometry::CPoint2d& point) const;
-    void ReadAhead(const kest::geometry::CPoint2d& point) const;
+    // Where the look-up of the point's cell starts; null for a point that is not finite.
+    const void* CellHome(const kest::geometry::CPoint2d& point) const;
     GridCell CellOf(const kest::geometry::CPoint2d& point) const;
     void List(const GridCell& cell, std::size_t edge);
     void Resize();
