@@ -70,8 +70,9 @@ void CEdgeGrid::Place(std::size_t edge) {
         for (std::int64_t y = low.y; y <= high.y; ++y) List({x, y}, edge);
 }
 
-const void* CEdgeGrid::CellHome(const CPoint2d& point) const {
-    return IsFinite(point) ? cells.Home(CellOf(point)) : nullptr;
+std::optional<GridCell> CEdgeGrid::FiniteCellOf(const CPoint2d& point) const {
+    if (!IsFinite(point)) return std::nullopt;
+    return CellOf(point);
 }
 
 GridCell CEdgeGrid::CellOf(const CPoint2d& point) const {

@@ -9,7 +9,9 @@
 // growth of the two.
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -33,34 +35,31 @@ public:
     // kNone when none does. The boxes are tried first: a cell lists edges beside the point too.
     template <class Accepts>
     std::size_t FindFirst(const kest::geometry::CPoint2d& point, Accepts accepts) const {
-        std::size_t found = kNone;
-        for (std::size_t link = FirstLink(point); link != kNone; link = links[link].next) {
-            const std::size_t edge = links[link].edge;
-            if (boxes[edge].Holds(point) && accepts(edge)) {
-                found = edge;
-                break;
-            }
-        }
-        for (const std::size_t edge : wide) {
-            if (edge >= found) break;
-            if (boxes[edge].Holds(point) && accepts(edge)) return edge;
-        }
-        return found;
+        return FindFirstFrom(FirstLink(point), point, accepts);
     }
 
     // FindFirst for each point in turn, into `found` (as many), `accepts` told the point too:
-    // the cells of the points a few ahead are prefetched, so that the look-ups' reads of cold
-    // memory overlap. The prefetches stay in line: a function doing nothing but prefetch is
-    // taken for one without effects, and its calls are dropped.
+    // each point's cell is found and prefetched a few points ahead of its look-up, so that the
+    // look-ups' reads of cold memory overlap. The prefetches stay in line: a function doing
+    // nothing but prefetch is taken for one without effects, and its calls are dropped.
     template <class Accepts>
     void FindFirstOfEach(std::span<const kest::geometry::CPoint2d> points, Accepts accepts,
                          std::span<std::size_t> found) const {
+        std::array<std::optional<GridCell>, kReadAhead> ahead;
+        const auto prefetch = [&](std::size_t at) {
+            std::optional<GridCell>& cell = ahead[at % kReadAhead];
+            cell = FiniteCellOf(points[at]);
+            if (cell) __builtin_prefetch(cells.Home(*cell));
+        };
         const std::size_t lead = std::min(kReadAhead, points.size());
-        for (std::size_t at = 0; at < lead; ++at) __builtin_prefetch(CellHome(points[at]));
+        for (std::size_t at = 0; at < lead; ++at) prefetch(at);
         for (std::size_t at = 0; at < points.size(); ++at) {
-            if (at + lead < points.size()) __builtin_prefetch(CellHome(points[at + lead]));
+            const std::optional<GridCell>& cell = ahead[at % kReadAhead];
+            const std::size_t first = cell ? cells.Find(*cell).first : kNone;
+            if (at + lead < points.size()) prefetch(at + lead);
             const kest::geometry::CPoint2d& point = points[at];
-            found[at] = FindFirst(point, [&](std::size_t edge) { return accepts(edge, point); });
+            found[at] =
+                FindFirstFrom(first, point, [&](std::size_t edge) { return accepts(edge, point); });
         }
     }
 
@@ -91,10 +90,29 @@ private:
     // How many points ahead of its look-up a point's cell is prefetched.
     static constexpr std::size_t kReadAhead = 8;
 
+    // FindFirst over the cell's links from `first`, then the wide edges.
+    template <class Accepts>
+    std::size_t FindFirstFrom(std::size_t first, const kest::geometry::CPoint2d& point,
+                              Accepts accepts) const {
+        std::size_t found = kNone;
+        for (std::size_t link = first; link != kNone; link = links[link].next) {
+            const std::size_t edge = links[link].edge;
+            if (boxes[edge].Holds(point) && accepts(edge)) {
+                found = edge;
+                break;
+            }
+        }
+        for (const std::size_t edge : wide) {
+            if (edge >= found) break;
+            if (boxes[edge].Holds(point) && accepts(edge)) return edge;
+        }
+        return found;
+    }
+
     // The first link of the point's cell, kNone when the cell lists no edge.
     std::size_t FirstLink(const kest::geometry::CPoint2d& point) const;
-    // Where the look-up of the point's cell starts; null for a point that is not finite.
-    const void* CellHome(const kest::geometry::CPoint2d& point) const;
+    // The point's cell, none for a point that is not finite.
+    std::optional<GridCell> FiniteCellOf(const kest::geometry::CPoint2d& point) const;
     GridCell CellOf(const kest::geometry::CPoint2d& point) const;
     void List(const GridCell& cell, std::size_t edge);
     void Resize();
