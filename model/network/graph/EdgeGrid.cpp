@@ -70,6 +70,11 @@ void CEdgeGrid::Place(std::size_t edge) {
         for (std::int64_t y = low.y; y <= high.y; ++y) List({x, y}, edge);
 }
 
+std::optional<GridCell> CEdgeGrid::FiniteCellOf(const CPoint2d& point) const {
+    if (!IsFinite(point)) return std::nullopt;
+    return CellOf(point);
+}
+
 GridCell CEdgeGrid::CellOf(const CPoint2d& point) const {
     return {CellIndex(point.x, cellSize), CellIndex(point.y, cellSize)};
 }

@@ -8,7 +8,11 @@
 // look-up reads a slot and the cell's links, and listing an edge allocates nothing but the odd
 // growth of the two.
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
+#include <optional>
+#include <span>
 #include <vector>
 
 #include "geometry/core/Point2d.h"
@@ -31,19 +35,32 @@ public:
     // kNone when none does. The boxes are tried first: a cell lists edges beside the point too.
     template <class Accepts>
     std::size_t FindFirst(const kest::geometry::CPoint2d& point, Accepts accepts) const {
-        std::size_t found = kNone;
-        for (std::size_t link = FirstLink(point); link != kNone; link = links[link].next) {
-            const std::size_t edge = links[link].edge;
-            if (boxes[edge].Holds(point) && accepts(edge)) {
-                found = edge;
-                break;
-            }
+        return FindFirstFrom(FirstLink(point), point, accepts);
+    }
+
+    // FindFirst for each point in turn, into `found` (as many), `accepts` told the point too:
+    // each point's cell is found and prefetched a few points ahead of its look-up, so that the
+    // look-ups' reads of cold memory overlap. The prefetches stay in line: a function doing
+    // nothing but prefetch is taken for one without effects, and its calls are dropped.
+    template <class Accepts>
+    void FindFirstOfEach(std::span<const kest::geometry::CPoint2d> points, Accepts accepts,
+                         std::span<std::size_t> found) const {
+        std::array<std::optional<GridCell>, kReadAhead> ahead;
+        const auto prefetch = [&](std::size_t at) {
+            std::optional<GridCell>& cell = ahead[at % kReadAhead];
+            cell = FiniteCellOf(points[at]);
+            if (cell) __builtin_prefetch(cells.Home(*cell));
+        };
+        const std::size_t lead = std::min(kReadAhead, points.size());
+        for (std::size_t at = 0; at < lead; ++at) prefetch(at);
+        for (std::size_t at = 0; at < points.size(); ++at) {
+            const std::optional<GridCell>& cell = ahead[at % kReadAhead];
+            const std::size_t first = cell ? cells.Find(*cell).first : kNone;
+            if (at + lead < points.size()) prefetch(at + lead);
+            const kest::geometry::CPoint2d& point = points[at];
+            found[at] =
+                FindFirstFrom(first, point, [&](std::size_t edge) { return accepts(edge, point); });
         }
-        for (const std::size_t edge : wide) {
-            if (edge >= found) break;
-            if (boxes[edge].Holds(point) && accepts(edge)) return edge;
-        }
-        return found;
     }
 
 private:
@@ -70,8 +87,32 @@ private:
         std::size_t next;
     };
 
+    // How many points ahead of its look-up a point's cell is prefetched.
+    static constexpr std::size_t kReadAhead = 8;
+
+    // FindFirst over the cell's links from `first`, then the wide edges.
+    template <class Accepts>
+    std::size_t FindFirstFrom(std::size_t first, const kest::geometry::CPoint2d& point,
+                              Accepts accepts) const {
+        std::size_t found = kNone;
+        for (std::size_t link = first; link != kNone; link = links[link].next) {
+            const std::size_t edge = links[link].edge;
+            if (boxes[edge].Holds(point) && accepts(edge)) {
+                found = edge;
+                break;
+            }
+        }
+        for (const std::size_t edge : wide) {
+            if (edge >= found) break;
+            if (boxes[edge].Holds(point) && accepts(edge)) return edge;
+        }
+        return found;
+    }
+
     // The first link of the point's cell, kNone when the cell lists no edge.
     std::size_t FirstLink(const kest::geometry::CPoint2d& point) const;
+    // The point's cell, none for a point that is not finite.
+    std::optional<GridCell> FiniteCellOf(const kest::geometry::CPoint2d& point) const;
     GridCell CellOf(const kest::geometry::CPoint2d& point) const;
     void List(const GridCell& cell, std::size_t edge);
     void Resize();

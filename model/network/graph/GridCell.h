@@ -35,6 +35,11 @@ public:
     // The cell's value, or an empty one where the table holds no value for it.
     const Value& Find(const GridCell& cell) const { return slots[SlotOf(cell)].value; }
 
+    // Where the cell's look-up starts, for a caller to prefetch a look-up ahead.
+    const void* Home(const GridCell& cell) const {
+        return &slots[GridCellHash{}(cell) & (slots.size() - 1)];
+    }
+
     // The cell's value, an empty one where the cell is new.
     Value& At(const GridCell& cell) {
         if (2 * (used + 1) > slots.size()) Grow();

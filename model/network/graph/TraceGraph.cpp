@@ -31,7 +31,16 @@ std::size_t CTraceGraph::FindEdge(std::size_t a, std::size_t b) const {
 
 std::size_t CTraceGraph::FindEdge(const CPoint2d& point) const {
     return edgeGrid.FindFirst(
-        point, [this, &point](std::size_t edge) { return edges[edge]->IsPointInEdge(point); });
+        point, [this, &point](std::size_t edge) { return PassesThrough(edge, point); });
+}
+
+void CTraceGraph::FindEdges(std::span<const CPoint2d> points,
+                            std::vector<std::size_t>& found) const {
+    found.resize(points.size());
+    edgeGrid.FindFirstOfEach(
+        points,
+        [this](std::size_t edge, const CPoint2d& point) { return PassesThrough(edge, point); },
+        found);
 }
 
 void CTraceGraph::InsertEdge(CHeatMainSegment& segment) {

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -44,6 +45,10 @@ public:
     std::size_t FindEdge(std::size_t a, std::size_t b) const;
     // The lowest-numbered edge whose segment passes through the point.
     std::size_t FindEdge(const kest::geometry::CPoint2d& point) const;
+    // FindEdge of each point, in place of what `found` held: the look-ups of many points
+    // overlap their reads of the graph.
+    void FindEdges(std::span<const kest::geometry::CPoint2d> points,
+                   std::vector<std::size_t>& found) const;
 
     // A segment joining two vertices that an edge joins already is dropped.
     void InsertEdge(CHeatMainSegment& segment);
@@ -114,6 +119,9 @@ private:
     std::size_t AddVertex(const kest::geometry::CPoint2d& point);
     std::size_t AddEdge(std::size_t a, std::size_t b, CHeatMainSegment& segment);
     void CorrectDirection();
+    bool PassesThrough(std::size_t edge, const kest::geometry::CPoint2d& point) const {
+        return edges[edge]->IsPointInEdge(point);
+    }
     // Inline: the searches call these for every edge they pass.
     double EdgeLength(std::size_t edge) const {
         return edge < edgeLengths.size() ? edgeLengths[edge] : 0.0;

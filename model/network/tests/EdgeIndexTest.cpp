@@ -118,6 +118,31 @@ TEST(EdgeIndex, FindsTheEdgeAScanOfEveryEdgeFinds) {
     }
 }
 
+// Many points looked up together answer each as its own look-up, for runs shorter and longer
+// than the look-ups read ahead, and whatever the list held before.
+TEST(EdgeIndex, FindEdgesAnswersEachPointAsAScanOfEveryEdge) {
+    constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+    for (const RouteCase& c : kCases) {
+        SCOPED_TRACE(testing::Message() << "seed " << c.seed);
+        std::mt19937 random(c.seed);
+        const std::vector<SegmentEnds> route = SeededRoute(c, random);
+        TestNetwork net(route);
+        std::vector<CPoint2d> probes = Probes(c, route, random);
+        probes.insert(probes.begin() + static_cast<std::ptrdiff_t>(probes.size() / 2),
+                      {CPoint2d(kNaN, 0), CPoint2d(0, std::numeric_limits<double>::infinity())});
+        for (const std::size_t count :
+             {std::size_t{0}, std::size_t{1}, std::size_t{5}, probes.size()}) {
+            const std::span<const CPoint2d> points = std::span(probes).first(count);
+            std::vector<std::size_t> found(3, 7);
+            net->FindEdges(points, found);
+            ASSERT_EQ(found.size(), count);
+            for (std::size_t at = 0; at < count; ++at)
+                ASSERT_EQ(found[at], ScanForEdge(net, points[at]))
+                    << points[at].x << ", " << points[at].y;
+        }
+    }
+}
+
 // What ShortEnds reads: each edge once, ascending, none whose widened box holds the probe left
 // out, after every edge added while the grid is young and resized often, and at the end.
 TEST(EdgeIndex, NearListsEveryEdgeWhoseWidenedBoxHoldsThePointOnceInAscendingOrder) {

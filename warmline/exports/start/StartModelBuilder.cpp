@@ -116,10 +116,28 @@ StartNodeRecord& CStartModelBuilder::AddNode(const AcGePoint3d& position) {
 void CStartModelBuilder::CollectPipes(const std::vector<const tracing::CNetEdge*>& edges) {
     const CTraceGraph* traces = TraceGraphOrSay(m_plan);
     if (traces == nullptr) return;
-    for (const tracing::CNetEdge* edge : edges) AddPipe(*edge, *traces);
+    const std::size_t first = m_pipes.size();
+    for (const tracing::CNetEdge* edge : edges) AddPipe(*edge);
+    // Each pipe's laying is its trace's under its middle; the traces are looked up together.
+    // A cross-section lays most pipes beside the trace's axis: such a pipe takes the laying of
+    // the trace it was laid along.
+    std::vector<kest::geometry::CPoint2d> middles;
+    middles.reserve(m_pipes.size() - first);
+    for (std::size_t at = first; at < m_pipes.size(); ++at) {
+        const StartPipeRecord& pipe = m_pipes[at];
+        middles.emplace_back((pipe.start.x + pipe.end.x) / 2.0, (pipe.start.y + pipe.end.y) / 2.0);
+    }
+    std::vector<std::size_t> found;
+    traces->FindEdges(middles, found);
+    for (std::size_t at = 0; at < found.size(); ++at) {
+        StartPipeRecord& pipe = m_pipes[first + at];
+        const CEdge* trace = traces->GetEdge(found[at]);
+        if (trace == nullptr) trace = traces->GetEdge(static_cast<std::size_t>(pipe.sourceEdge));
+        if (trace != nullptr) pipe.laying = trace->GetSegment().GetLaying();
+    }
 }
 
-void CStartModelBuilder::AddPipe(const tracing::CNetEdge& edge, const CTraceGraph& traces) {
+void CStartModelBuilder::AddPipe(const tracing::CNetEdge& edge) {
     const AcGePoint3d& start = edge.GetStartPoint();
     const AcGePoint3d& end = edge.GetEndPoint();
     if (start.distanceTo(end) <= 0.001) return;
@@ -131,12 +149,6 @@ void CStartModelBuilder::AddPipe(const tracing::CNetEdge& edge, const CTraceGrap
     pipe.cover = edge.GetCoverInfo();
     pipe.sourceEdge = edge.GetSourceEdgeIndex();
     pipe.gathered = m_pipes.size() - 1;
-    const kest::geometry::CPoint2d middle((start.x + end.x) / 2.0, (start.y + end.y) / 2.0);
-    const CEdge* trace = traces.GetEdge(traces.FindEdge(middle));
-    // A cross-section lays most pipes beside the trace's axis: such a pipe takes the laying
-    // of the trace it was laid along.
-    if (trace == nullptr) trace = traces.GetEdge(static_cast<std::size_t>(pipe.sourceEdge));
-    if (trace != nullptr) pipe.laying = trace->GetSegment().GetLaying();
 }
 
 void CStartModelBuilder::CollectVertexNodes(const tracing::CTracingGraph& graph) {

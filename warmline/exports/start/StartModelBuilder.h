@@ -47,7 +47,7 @@ private:
     void Collect(const tracing::CTracingGraph& graph);
     // The edges in the graph's order.
     void CollectPipes(const std::vector<const tracing::CNetEdge*>& edges);
-    void AddPipe(const tracing::CNetEdge& edge, const CTraceGraph& traces);
+    void AddPipe(const tracing::CNetEdge& edge);
     void CollectVertexNodes(const tracing::CTracingGraph& graph);
     // The pipes gathered, each filed over its plan band as wide as a support's reach.
     CPlanCells FilePipes() const;
