@@ -44,8 +44,8 @@ bool AcGeCurve2d::isOn(const AcGePoint2d& point, double& param, const AcGeTol& t
 }
 
 bool AcGeCurve2d::isOn(const AcGePoint2d& point, const AcGeTol& tol) const {
-    double ignored = 0.0;
-    return isOn(point, ignored, tol);
+    // The parameter is not worked out: the test is the same, a distance not past the tolerance.
+    return !(closestPointTo(point, tol).distanceTo(point) > pointTolerance(tol, point));
 }
 
 double AcGeCurve2d::pointTolerance(const AcGeTol& tol, const AcGePoint2d& point) {

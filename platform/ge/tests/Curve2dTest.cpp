@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <initializer_list>
 #include <memory>
 #include <numbers>
 #include <thread>
@@ -63,6 +64,33 @@ TEST(CircArc2d, PointsOnTheArcGiveTheirParameter) {
     ExpectNear(arc.closestPointTo(AcGePoint2d(1, 5)), {1, 1});
     ExpectNear(arc.closestPointTo(AcGePoint2d(1, -5)), {0, 0});
     ExpectNear(arc.closestPointTo(AcGePoint2d(2.5, -5)), {2, 0});
+}
+
+// Asked without the parameter, a curve answers as when asked with it, beside, at the
+// tolerance's edge, far out and for points that are not numbers.
+TEST(Curve2d, IsOnAnswersAlikeWithAndWithoutTheParameter) {
+    const double nan = std::nan("");
+    const double inf = INFINITY;
+    const AcGeLineSeg2d segment(AcGePoint2d(1, 1), AcGePoint2d(4, 5));
+    const AcGeLineSeg2d point(AcGePoint2d(2, 2), AcGePoint2d(2, 2));
+    const AcGeCircArc2d arc(AcGePoint2d(0, 0), AcGePoint2d(2, 0), -1.0, false);
+    const AcGeLineSeg2d far(AcGePoint2d(5e6, 5e6), AcGePoint2d(5e6 + 30, 5e6 + 40));
+    AcGeTol wide;
+    wide.setEqualPoint(0.1);
+    for (const AcGeCurve2d* curve :
+         std::initializer_list<const AcGeCurve2d*>{&segment, &point, &arc, &far}) {
+        for (const AcGePoint2d& at :
+             {AcGePoint2d(2.5, 3), AcGePoint2d(2.5, 3.0999), AcGePoint2d(2.5, 3.2),
+              AcGePoint2d(1, 1), AcGePoint2d(0, 0), AcGePoint2d(1, 1), AcGePoint2d(2, 2.05),
+              AcGePoint2d(4.05, 5), AcGePoint2d(5e6 + 15, 5e6 + 20), AcGePoint2d(nan, 1),
+              AcGePoint2d(inf, 1), AcGePoint2d(-inf, inf)}) {
+            for (const AcGeTol& tol : {AcGeContext::gTol, wide}) {
+                double param = 0.0;
+                EXPECT_EQ(curve->isOn(at, tol), curve->isOn(at, param, tol))
+                    << at.x << "," << at.y << " tol " << tol.equalPoint();
+            }
+        }
+    }
 }
 
 TEST(CircArc2d, ArcsFarFromTheOriginStillHoldTheirPoints) {
