@@ -3,6 +3,8 @@
 // pipe's mitred offset of the route, its points merged through a hash of rounded coordinates,
 // and each support found on its route segment through a hash of plan cells and put onto every
 // pipe's edge there. The vertex, edge and support counts of both sides are compared first.
+// Each side makes one pass untimed before its timed ones: a process's first pass binds the
+// libraries' symbols and grows the heap, which the side timed second would find done.
 
 #include <benchmark/benchmark.h>
 
@@ -90,28 +92,41 @@ Plan& SharedPlan() {
     return plan;
 }
 
-void TracingBuild(benchmark::State& state) {
-    Plan& plan = SharedPlan();
+// What a pass made, compared between the sides.
+struct Made {
     std::size_t vertices = 0;
     std::size_t edges = 0;
     std::size_t supports = 0;
-    for (auto _ : state) {
-        wl::CTracingModel tracing;
-        if (!wl::CTracingBuilder().Build(plan.model, tracing)) state.SkipWithError("no build");
-        vertices = edges = supports = 0;
-        for (const auto& [name, graph] : tracing.GetGraphs()) {
-            vertices += graph.GetVertexMap().size();
-            edges += graph.GetEdgeMap().size();
-            for (const auto& [id, edge] : graph.GetEdgeMap())
-                supports += static_cast<std::size_t>(std::ranges::count_if(
-                    edge.GetDevicesOnNet(), [](const tracing::DeviceOnNet& device) {
-                        return device.type == tracing::SupportInfo::s_DevName;
-                    }));
-        }
+};
+
+void Report(benchmark::State& state, const Made& made) {
+    state.counters["vertices"] = static_cast<double>(made.vertices);
+    state.counters["edges"] = static_cast<double>(made.edges);
+    state.counters["supports"] = static_cast<double>(made.supports);
+}
+
+// One build, the model torn down before it returns.
+Made TracingPass(const Plan& plan, benchmark::State& state) {
+    wl::CTracingModel tracing;
+    if (!wl::CTracingBuilder().Build(plan.model, tracing)) state.SkipWithError("no build");
+    Made made;
+    for (const auto& [name, graph] : tracing.GetGraphs()) {
+        made.vertices += graph.GetVertexMap().size();
+        made.edges += graph.GetEdgeMap().size();
+        for (const auto& [id, edge] : graph.GetEdgeMap())
+            made.supports += static_cast<std::size_t>(std::ranges::count_if(
+                edge.GetDevicesOnNet(), [](const tracing::DeviceOnNet& device) {
+                    return device.type == tracing::SupportInfo::s_DevName;
+                }));
     }
-    state.counters["vertices"] = static_cast<double>(vertices);
-    state.counters["edges"] = static_cast<double>(edges);
-    state.counters["supports"] = static_cast<double>(supports);
+    return made;
+}
+
+void TracingBuild(benchmark::State& state) {
+    const Plan& plan = SharedPlan();
+    Made made = TracingPass(plan, state);
+    for (auto _ : state) made = TracingPass(plan, state);
+    Report(state, made);
 }
 
 struct Key {
@@ -180,58 +195,56 @@ private:
     std::unordered_map<Key, std::vector<int>, KeyHash> m_cells;
 };
 
+Made BarePass(const std::vector<wl::SLSupportInfo>& plan) {
+    constexpr double kHalfDiameter = 0.108 * 0.5;
+    Made made;
+    const SegmentCells cells;
+    std::vector<int> segmentOf;
+    segmentOf.reserve(plan.size());
+    for (const wl::SLSupportInfo& support : plan)
+        segmentOf.push_back(cells.Find(support.GetPos().x, support.GetPos().y));
+    for (const double x : kPipes) {
+        const double d = x / kScale;
+        std::unordered_map<Key, int, KeyHash> ids;
+        std::vector<std::pair<int, int>> pairs;
+        const auto id = [&](const AcGePoint3d& p, double z) {
+            const Key key{std::llround(p.x * 1e6), std::llround(p.y * 1e6), std::llround(z * 1e6)};
+            return ids.emplace(key, static_cast<int>(ids.size())).first->second;
+        };
+        std::vector<AcGePoint3d> offset;
+        offset.reserve(kSegments + 1);
+        for (int i = 0; i <= kSegments; ++i) offset.push_back(Mitred(i, d));
+        for (int i = 0; i < kSegments; ++i)
+            pairs.emplace_back(id(offset[i], 100.0 + Vertex(i).x / 1000.0),
+                               id(offset[i + 1], 100.0 + Vertex(i + 1).x / 1000.0));
+        // Each support's pipe point, the cross line's foot on the pipe's chord.
+        std::vector<std::vector<AcGePoint3d>> onEdge(pairs.size());
+        for (std::size_t k = 0; k < plan.size(); ++k) {
+            const int i = segmentOf[k];
+            if (i < 0) continue;
+            const AcGePoint3d a = offset[i];
+            const AcGeVector3d along = offset[i + 1] - a;
+            const AcGePoint3d at =
+                AcGePoint3d(plan[k].GetPos().x, plan[k].GetPos().y, 0.0) + Right(i) * d;
+            const double t = (at - a).dotProduct(along) / along.dotProduct(along);
+            const double mark = 100.0 + plan[k].GetPos().x / 1000.0;
+            onEdge[static_cast<std::size_t>(i)].push_back(
+                AcGePoint3d(a.x + along.x * t, a.y + along.y * t, mark - kHalfDiameter));
+            ++made.supports;
+        }
+        made.vertices += ids.size();
+        made.edges += pairs.size();
+        benchmark::DoNotOptimize(pairs.data());
+        benchmark::DoNotOptimize(onEdge.data());
+    }
+    return made;
+}
+
 void BareLoop(benchmark::State& state) {
     const std::vector<wl::SLSupportInfo>& plan = SharedPlan().model.GetSLSupports();
-    constexpr double kHalfDiameter = 0.108 * 0.5;
-    std::size_t vertices = 0;
-    std::size_t edges = 0;
-    std::size_t supports = 0;
-    for (auto _ : state) {
-        vertices = edges = supports = 0;
-        const SegmentCells cells;
-        std::vector<int> segmentOf;
-        segmentOf.reserve(plan.size());
-        for (const wl::SLSupportInfo& support : plan)
-            segmentOf.push_back(cells.Find(support.GetPos().x, support.GetPos().y));
-        for (const double x : kPipes) {
-            const double d = x / kScale;
-            std::unordered_map<Key, int, KeyHash> ids;
-            std::vector<std::pair<int, int>> pairs;
-            const auto id = [&](const AcGePoint3d& p, double z) {
-                const Key key{std::llround(p.x * 1e6), std::llround(p.y * 1e6),
-                              std::llround(z * 1e6)};
-                return ids.emplace(key, static_cast<int>(ids.size())).first->second;
-            };
-            std::vector<AcGePoint3d> offset;
-            offset.reserve(kSegments + 1);
-            for (int i = 0; i <= kSegments; ++i) offset.push_back(Mitred(i, d));
-            for (int i = 0; i < kSegments; ++i)
-                pairs.emplace_back(id(offset[i], 100.0 + Vertex(i).x / 1000.0),
-                                   id(offset[i + 1], 100.0 + Vertex(i + 1).x / 1000.0));
-            // Each support's pipe point, the cross line's foot on the pipe's chord.
-            std::vector<std::vector<AcGePoint3d>> onEdge(pairs.size());
-            for (std::size_t k = 0; k < plan.size(); ++k) {
-                const int i = segmentOf[k];
-                if (i < 0) continue;
-                const AcGePoint3d a = offset[i];
-                const AcGeVector3d along = offset[i + 1] - a;
-                const AcGePoint3d at =
-                    AcGePoint3d(plan[k].GetPos().x, plan[k].GetPos().y, 0.0) + Right(i) * d;
-                const double t = (at - a).dotProduct(along) / along.dotProduct(along);
-                const double mark = 100.0 + plan[k].GetPos().x / 1000.0;
-                onEdge[static_cast<std::size_t>(i)].push_back(
-                    AcGePoint3d(a.x + along.x * t, a.y + along.y * t, mark - kHalfDiameter));
-                ++supports;
-            }
-            vertices += ids.size();
-            edges += pairs.size();
-            benchmark::DoNotOptimize(pairs.data());
-            benchmark::DoNotOptimize(onEdge.data());
-        }
-    }
-    state.counters["vertices"] = static_cast<double>(vertices);
-    state.counters["edges"] = static_cast<double>(edges);
-    state.counters["supports"] = static_cast<double>(supports);
+    Made made = BarePass(plan);
+    for (auto _ : state) made = BarePass(plan);
+    Report(state, made);
 }
 
 BENCHMARK(TracingBuild)->Unit(benchmark::kMillisecond)->Iterations(3);
