@@ -46,21 +46,23 @@ const CString PipeInfo::s_DevName = L"Труба";
 bool PipeInfo::SetInfoMap(const ParamMap& info) {
     if (info.empty()) return false;
     SetParams(info);
+    Sizes sizes;
     {
         const Quantities quantities(*this);
-        m_dn = quantities.Double(K::s_DN);
-        m_externalDiam = quantities.Double(K::s_D);
-        m_thickness = quantities.Double(K::s_Thikness);
-        m_length = quantities.Double(K::s_L);
-        m_mass = quantities.Double(K::s_M);
+        sizes.dn = quantities.Double(K::s_DN);
+        sizes.externalDiam = quantities.Double(K::s_D);
+        sizes.thickness = quantities.Double(K::s_Thikness);
+        sizes.length = quantities.Double(K::s_L);
+        sizes.mass = quantities.Double(K::s_M);
     }
-    m_internalDiam = m_externalDiam - 2.0 * m_thickness;
+    sizes.internalDiam = sizes.externalDiam - 2.0 * sizes.thickness;
     ParamMap& params = EditParams();
-    WriteDisplay(params, L"DN, мм", m_dn);
-    WriteDisplay(params, L"D, мм", m_externalDiam);
-    WriteDisplay(params, L"s, мм", m_thickness);
-    WriteDisplay(params, L"L, мм", m_length);
-    WriteDisplay(params, L"m, кг", m_mass);
+    WriteDisplay(params, L"DN, мм", sizes.dn);
+    WriteDisplay(params, L"D, мм", sizes.externalDiam);
+    WriteDisplay(params, L"s, мм", sizes.thickness);
+    WriteDisplay(params, L"L, мм", sizes.length);
+    WriteDisplay(params, L"m, кг", sizes.mass);
+    m_sizes = SharedValue<Sizes>(sizes);
     return true;
 }
 
@@ -103,8 +105,8 @@ PipeInfo::LabelType PipeInfo::GetInfoNoteType() const {
 
 bool PipeInfo::operator==(const PipeInfo& other) const {
     return GetGOST() == other.GetGOST() &&
-           std::abs(m_externalDiam - other.m_externalDiam) < kSizeTolerance &&
-           std::abs(m_thickness - other.m_thickness) < kSizeTolerance;
+           std::abs(GetExternalDiam() - other.GetExternalDiam()) < kSizeTolerance &&
+           std::abs(GetThickness() - other.GetThickness()) < kSizeTolerance;
 }
 
 }  // namespace tracing

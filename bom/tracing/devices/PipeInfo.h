@@ -2,8 +2,10 @@
 // The pipe of a network section. Its sizes are read once, when it takes its parameters, and
 // its display entries in millimetres and kilograms are written beside them; an entry that
 // already gives its number keeps its writing, so the pipe keeps the key it was registered by.
+// Copies share the sizes as they share the parameters: every section of a run holds its pipe.
 
 #include "bom/tracing/devices/DeviceKind.h"
+#include "bom/tracing/devices/SharedValue.h"
 
 namespace tracing {
 
@@ -28,20 +30,29 @@ public:
     // The same GOST and the same outer diameter and wall thickness.
     bool operator==(const PipeInfo& other) const;
 
-    double GetDN() const { return m_dn; }
-    double GetExternalDiam() const { return m_externalDiam; }
-    double GetInternalDiam() const { return m_internalDiam; }
-    double GetThickness() const { return m_thickness; }
-    double GetLength() const { return m_length; }
-    double GetMass() const { return m_mass; }
+    double GetDN() const { return ReadSizes().dn; }
+    double GetExternalDiam() const { return ReadSizes().externalDiam; }
+    double GetInternalDiam() const { return ReadSizes().internalDiam; }
+    double GetThickness() const { return ReadSizes().thickness; }
+    double GetLength() const { return ReadSizes().length; }
+    double GetMass() const { return ReadSizes().mass; }
 
 private:
-    double m_dn = 0.0;
-    double m_externalDiam = 0.0;
-    double m_internalDiam = 0.0;
-    double m_thickness = 0.0;
-    double m_length = 0.0;
-    double m_mass = 0.0;
+    struct Sizes {
+        double dn = 0.0;
+        double externalDiam = 0.0;
+        double internalDiam = 0.0;
+        double thickness = 0.0;
+        double length = 0.0;
+        double mass = 0.0;
+    };
+    static const Sizes kUnread;
+
+    const Sizes& ReadSizes() const { return m_sizes ? *m_sizes.Get() : kUnread; }
+
+    SharedValue<Sizes> m_sizes;  // none until the pipe takes its parameters
 };
+
+inline constexpr PipeInfo::Sizes PipeInfo::kUnread{};
 
 }  // namespace tracing

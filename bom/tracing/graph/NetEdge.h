@@ -11,6 +11,7 @@
 #include "bom/tracing/devices/CoverInfo.h"
 #include "bom/tracing/devices/PipeInfo.h"
 #include "bom/tracing/devices/Placements.h"
+#include "bom/tracing/devices/SharedText.h"
 #include "bom/tracing/graph/BaseEdge.h"
 #include "platform/ge/Point3d.h"
 
@@ -69,7 +70,7 @@ public:
     void SetTraceLen(double length) { m_traceLength = length; }
     NetType GetNetType() const { return m_netType; }
     void SetNetType(NetType type) { m_netType = type; }
-    const CString& GetName() const { return m_name; }
+    const CString& GetName() const { return m_name.Get(); }
     void SetName(const CString& name) { m_name = name; }
     // The host's segment the section stands for; all bits set for none.
     Index GetSourceEdgeIndex() const { return m_sourceEdgeIndex; }
@@ -89,7 +90,7 @@ private:
     double m_realLength = 0.0;
     double m_traceLength;
     NetType m_netType = kOtherNet;
-    CString m_name;
+    SharedText m_name;  // most sections go unnamed, and a copied graph shares the names
     Index m_sourceEdgeIndex = std::numeric_limits<Index>::max();
 };
 

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
+#include <random>
+#include <utility>
 
 #include "bom/construction/DeviceDataKey.h"
 #include "bom/tests/tracing/devices/DeviceFixtures.h"
@@ -349,6 +352,75 @@ TEST(DeviceRecords, CopiesAreDeep) {
     EXPECT_EQ(copy.GetGOST(), kGost);
     copy = pipe;
     EXPECT_DOUBLE_EQ(copy.GetExternalDiam(), 89.0);
+}
+
+// Pipes copied, assigned, moved and given new rows in random steps, each against the plain
+// sizes its row gives: copies share their sizes, and a pipe given a row leaves every copy
+// made before with the sizes it had.
+TEST(DeviceRecords, PipesKeepTheirOwnSizesThroughCopiesAndNewRows) {
+    BoundInstructions instructions;
+    struct Sizes {
+        double dn = 0.0;
+        double outer = 0.0;
+        double wall = 0.0;
+        double length = 0.0;
+        double mass = 0.0;
+    };
+    const std::pair<ParamMap, Sizes> rows[] = {
+        {PipeRow(), {50.0, 57.0, 3.5, 6000.0, 28.4}},
+        {{{L"ГОСТ", kGost}, {L"Dн", L"108"}, {L"S", L"4"}, {L"L", L"12000"}, {L"Ду", L"100"}},
+         {100.0, 108.0, 4.0, 12000.0, 0.0}},
+        {{{L"ГОСТ", L"ГОСТ 8732"}, {L"Dн", L"159"}, {L"S", L"4,5"}, {L"M", L"17"}},
+         {0.0, 159.0, 4.5, 0.0, 17.0}},
+    };
+    constexpr std::size_t kPipes = 4;
+    std::array<PipeInfo, kPipes> pipes;
+    std::array<Sizes, kPipes> plain{};
+    const auto expectSizes = [&](int step) {
+        for (std::size_t i = 0; i < kPipes; ++i) {
+            SCOPED_TRACE(testing::Message() << "step " << step << ", pipe " << i);
+            EXPECT_DOUBLE_EQ(pipes[i].GetDN(), plain[i].dn);
+            EXPECT_DOUBLE_EQ(pipes[i].GetExternalDiam(), plain[i].outer);
+            EXPECT_DOUBLE_EQ(pipes[i].GetThickness(), plain[i].wall);
+            EXPECT_DOUBLE_EQ(pipes[i].GetInternalDiam(), plain[i].outer - 2.0 * plain[i].wall);
+            EXPECT_DOUBLE_EQ(pipes[i].GetLength(), plain[i].length);
+            EXPECT_DOUBLE_EQ(pipes[i].GetMass(), plain[i].mass);
+        }
+    };
+    std::mt19937 random(18);
+    std::uniform_int_distribution<std::size_t> anyPipe(0, kPipes - 1);
+    std::uniform_int_distribution<std::size_t> anyRow(0, std::size(rows) - 1);
+    std::uniform_int_distribution<int> anyStep(0, 4);
+    for (int step = 0; step < 300; ++step) {
+        const std::size_t a = anyPipe(random);
+        const std::size_t b = anyPipe(random);
+        switch (anyStep(random)) {
+            case 0: {
+                const std::size_t row = anyRow(random);
+                ASSERT_TRUE(pipes[a].SetInfoMap(rows[row].first));
+                plain[a] = rows[row].second;
+                break;
+            }
+            case 1:
+                pipes[b] = pipes[a];
+                plain[b] = plain[a];
+                break;
+            case 2:
+                pipes[b] = PipeInfo(pipes[a]);
+                plain[b] = plain[a];
+                break;
+            case 3:
+                // Refused: the pipe keeps what it had.
+                EXPECT_FALSE(pipes[a].SetInfoMap({}));
+                break;
+            default:
+                pipes[a] = PipeInfo();
+                plain[a] = Sizes();
+                break;
+        }
+        expectSizes(step);
+        if (HasFatalFailure() || HasNonfatalFailure()) return;
+    }
 }
 
 }  // namespace

@@ -171,11 +171,18 @@ TEST(NetEdge, CopiesAreDeep) {
     edge.AddPointDevice(Fitting(L"Муфта", AcGePoint3d(1, 0, 0)));
     edge.AddDeviceOnNet(DeviceOnNet());
     CNetEdge copy = edge;
+    const CNetEdge named = edge;
     copy.GetPointDevices().front().key = L"другой";
     copy.GetDevicesOnNet().front().type = L"Опора";
     EXPECT_TRUE(edge.GetPointDevices().front().key.IsEmpty());
     EXPECT_TRUE(edge.GetDevicesOnNet().front().type.IsEmpty());
     EXPECT_EQ(copy.GetName(), L"Уч1");
+    // Renaming one copy, or the edge, leaves the others their names.
+    copy.SetName(L"Уч2");
+    edge.SetName(L"");
+    EXPECT_EQ(copy.GetName(), L"Уч2");
+    EXPECT_TRUE(edge.GetName().IsEmpty());
+    EXPECT_EQ(named.GetName(), L"Уч1");
     EXPECT_EQ(copy.GetNetType(), CNetEdge::kModelNet);
     EXPECT_EQ(copy.GetLength(), 2.0);
 }
