@@ -38,12 +38,17 @@ inline bool OnPlanSegment(const AcGePoint3d& a, const AcGePoint3d& b, const AcGe
     const double vx = b.x - a.x;
     const double vy = b.y - a.y;
     const double squared = vx * vx + vy * vy;
-    const double param =
-        squared == 0.0
-            ? 0.0
-            : std::clamp(((point.x - a.x) * vx + (point.y - a.y) * vy) / squared, 0.0, 1.0);
-    const double reach =
-        std::max(tol, 16.0 * DBL_EPSILON * std::max(std::fabs(point.x), std::fabs(point.y)));
+    // std::clamp and std::max spelt out on values, which stay in registers; a parameter that
+    // is not a number stays so, as there.
+    double param = 0.0;
+    if (squared != 0.0) {
+        const double along = ((point.x - a.x) * vx + (point.y - a.y) * vy) / squared;
+        param = along < 0.0 ? 0.0 : 1.0 < along ? 1.0 : along;
+    }
+    const double x = std::fabs(point.x);
+    const double y = std::fabs(point.y);
+    const double least = 16.0 * DBL_EPSILON * (x < y ? y : x);
+    const double reach = tol < least ? least : tol;
     return !(std::hypot(a.x + vx * param - point.x, a.y + vy * param - point.y) > reach);
 }
 
