@@ -1,8 +1,11 @@
 #pragma once
 // Two points' equality within a tolerance, as `isEqualTo` has it, told in line where the points
 // coincide or lie far apart: the builders' searches meet far more of those than of near ones.
+// A plan point's lying on a plan segment, as `AcGeLineSeg2d::isOn` has it, told without making
+// the segment.
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 
 #include "platform/ge/Point3d.h"
@@ -25,6 +28,28 @@ inline bool FarApart(const AcGePoint3d& a, const AcGePoint3d& b, double tol) {
 inline bool SamePoint(const AcGePoint3d& a, const AcGePoint3d& b, double tol) {
     if (a.x - b.x == 0.0 && a.y - b.y == 0.0 && a.z - b.z == 0.0) return 0.0 <= tol;
     return !FarApart(a, b, tol) && a.distanceTo(b) <= tol;
+}
+
+// Whether the plan point lies within `tol` of the plan segment from `a` to `b`, exactly as
+// `AcGeLineSeg2d(a, b).isOn(point, tol)` tells it: the same closest point, distance and
+// tolerance, the curves' few units in the last place of the point's coordinates included.
+inline bool OnPlanSegment(const AcGePoint3d& a, const AcGePoint3d& b, const AcGePoint3d& point,
+                          double tol) {
+    const double vx = b.x - a.x;
+    const double vy = b.y - a.y;
+    const double squared = vx * vx + vy * vy;
+    // std::clamp and std::max spelt out on values, which stay in registers; a parameter that
+    // is not a number stays so, as there.
+    double param = 0.0;
+    if (squared != 0.0) {
+        const double along = ((point.x - a.x) * vx + (point.y - a.y) * vy) / squared;
+        param = along < 0.0 ? 0.0 : 1.0 < along ? 1.0 : along;
+    }
+    const double x = std::fabs(point.x);
+    const double y = std::fabs(point.y);
+    const double least = 16.0 * DBL_EPSILON * (x < y ? y : x);
+    const double reach = tol < least ? least : tol;
+    return !(std::hypot(a.x + vx * param - point.x, a.y + vy * param - point.y) > reach);
 }
 
 }  // namespace wl

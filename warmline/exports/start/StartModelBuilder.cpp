@@ -211,7 +211,6 @@ void CStartModelBuilder::CollectNetDeviceNodes(const NetDevices& devices) {
 }
 
 void CStartModelBuilder::SnapSupportsToPipes(const CPlanCells& cells) {
-    const AcGeTol onTol = MakeTol(kOnPipe);
     // The first pipe in list order holding the support: the cells find the pipes gathered,
     // and the pieces split off them since.
     CSplitPipes pieces(m_pipes.size());
@@ -223,8 +222,7 @@ void CStartModelBuilder::SnapSupportsToPipes(const CPlanCells& cells) {
         for (const std::size_t at : near) {
             // On the pipe and at neither end; most pipes found hold it not at all.
             const StartPipeRecord& pipe = m_pipes[at];
-            const AcGeLineSeg2d plan(Plan(pipe.start), Plan(pipe.end));
-            if (!plan.isOn(Plan(node.position), onTol) ||
+            if (!OnPlanSegment(pipe.start, pipe.end, node.position, kOnPipe) ||
                 SamePoint(node.position, pipe.start, kAtEnd) ||
                 SamePoint(node.position, pipe.end, kAtEnd))
                 continue;

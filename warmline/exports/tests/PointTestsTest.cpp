@@ -5,6 +5,7 @@
 #include <limits>
 #include <vector>
 
+#include "platform/ge/LinearEnt2d.h"
 #include "platform/ge/Point3d.h"
 #include "platform/ge/Tol.h"
 #include "warmline/exports/pxf/PointTests.h"
@@ -51,6 +52,56 @@ TEST(PointTests, SamePointAnswersAsTheLibraryDoes) {
                     EXPECT_EQ(wl::SamePoint(a, b, tol), a.isEqualTo(b, given))
                         << "tol " << tol << ", origin " << origin << ", offset " << offset;
                     EXPECT_EQ(wl::SamePoint(b, a, tol), b.isEqualTo(a, given));
+                }
+            }
+        }
+    }
+}
+
+// Segments upright, level, slanting and of no length, at the origin and far out; points at
+// their ends and middles and beyond them, moved across by nothing, by the tolerance and an
+// ulp either side of it, and far; not-a-number and infinite coordinates. The answer in line
+// is the curve's every time.
+TEST(PointTests, OnPlanSegmentAnswersAsTheCurveDoes) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const std::vector<double> tolerances = {0.1, 0.01, 0.0};
+    const std::vector<double> origins = {0.0, -2.5, 123456.75, 3e15};
+    const std::vector<AcGeVector2d> runs = {{10.0, 0.0},  {0.0, -7.0}, {3.0, 4.0},
+                                            {1e-9, 2e-9}, {0.0, 0.0},  {nan, 1.0}};
+    const std::vector<double> alongs = {0.0, 0.5, 1.0, -0.25, 1.25};
+    for (const double tol : tolerances) {
+        AcGeTol given;
+        given.setEqualPoint(tol);
+        const std::vector<double> acrosses = {0.0,
+                                              tol,
+                                              std::nextafter(tol, inf),
+                                              std::nextafter(tol, -inf),
+                                              -tol,
+                                              tol / 2.0,
+                                              3.0 * tol,
+                                              1e6,
+                                              nan,
+                                              inf};
+        for (const double origin : origins) {
+            const AcGePoint3d a(origin, -origin / 2.0, 5.0);
+            for (const AcGeVector2d& run : runs) {
+                const AcGePoint3d b(a.x + run.x, a.y + run.y, -5.0);
+                const AcGeLineSeg2d plan(AcGePoint2d(a.x, a.y), AcGePoint2d(b.x, b.y));
+                // Across the run, or along the x axis for a run of no length.
+                const double length = std::hypot(run.x, run.y);
+                const AcGeVector2d normal = length > 0.0
+                                                ? AcGeVector2d(-run.y / length, run.x / length)
+                                                : AcGeVector2d(1.0, 0.0);
+                for (const double along : alongs) {
+                    for (const double across : acrosses) {
+                        const AcGePoint3d point(a.x + run.x * along + normal.x * across,
+                                                a.y + run.y * along + normal.y * across, 1.0);
+                        EXPECT_EQ(wl::OnPlanSegment(a, b, point, tol),
+                                  plan.isOn(AcGePoint2d(point.x, point.y), given))
+                            << "tol " << tol << ", origin " << origin << ", run " << run.x << " "
+                            << run.y << ", along " << along << ", across " << across;
+                    }
                 }
             }
         }
