@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "converters/start/KeyText.h"
+#include "converters/start/RealText.h"
 
 #define START_TEXT_KEY(Stem, row)                                                 \
     const std::wstring& Get##Stem() const { return Text(row); }                   \
@@ -20,6 +21,11 @@
 #define START_REAL_KEY(Stem, row)                  \
     double Get##Stem() const { return Real(row); } \
     bool Set##Stem(double value) { return Store(row, value); }
+
+// A setter from a real whose text is worked out once (RealText.h), for a key that many
+// elements in a row take alike.
+#define START_REAL_TEXT_SETTER(Stem, row) \
+    bool Set##Stem(const ::start::RealText& value) { return Store(row, value); }
 
 // The quantity's real number in `Unit`.
 #define START_UNIT_SETTER(Stem, row, Quantity, Unit) \

@@ -52,17 +52,7 @@ void CStartTag::Set(int value) {
     if (m_text) m_text->clear();
 }
 
-void CStartTag::Set(double value) {
-    m_value.type = kReal;
-    m_real = value;
-    if (WritesAsZero(value)) {
-        m_value.fileText.AssignAscii("0");
-    } else {
-        char buffer[kNumberTextRoom];
-        m_value.fileText.AssignAscii(DoubleChars(value, buffer));
-    }
-    if (m_text) m_text->clear();
-}
+void CStartTag::Set(double value) { Set(RealText(value)); }
 
 template <class Text>
 void CStartTag::SetText(Text&& value) {

@@ -13,6 +13,7 @@
 #include "converters/start/KeyNameLines.h"
 #include "converters/start/KeyText.h"
 #include "converters/start/PropGridItem.h"
+#include "converters/start/RealText.h"
 #include "converters/start/ShortAnsiText.h"
 #include "converters/start/VersionNames.h"
 
@@ -84,6 +85,14 @@ public:
         m_value.fileText = value.Bytes();
         m_real = -1.0;
         if (m_text || !m_value.fileText.Plain()) KeepText(value.Text());
+    }
+
+    // The same as setting its number. Inline: a build sets the same offsets on many pipes.
+    void Set(const RealText& value) {
+        m_value.type = kReal;
+        m_real = value.Value();
+        m_value.fileText = value.Bytes();
+        if (m_text) m_text->clear();
     }
 
     // Not kept apart: the real of an integer is exact, and otherwise -1 or the real truncated.

@@ -12,6 +12,7 @@
 #include "bom/tracing/KeyWords.h"
 #include "bom/tracing/devices/DeviceKinds.h"
 #include "bom/tracing/devices/SharedText.h"
+#include "converters/start/RealText.h"
 #include "converters/start/STARTModel.h"
 #include "model/base/BaseModel.h"
 #include "warmline/exports/start/MaterialFile.h"
@@ -404,6 +405,10 @@ void CStartModelBuilder::FillPipeLots(start::CSTARTModel& model,
     const CString* standard = nullptr;
     const std::wstring* material = nullptr;
     std::vector<SectionValues> gatheredValues(m_pipes.size());
+    // Pipes laid alike follow each other with the same offsets: each text is worked out once.
+    start::RecentRealText offsetX;
+    start::RecentRealText offsetY;
+    start::RecentRealText offsetZ;
     for (std::size_t at = 0; at < m_pipes.size(); ++at) {
         const StartPipeRecord& record = m_pipes[at];
         if (record.gathered == at) {
@@ -421,9 +426,9 @@ void CStartModelBuilder::FillPipeLots(start::CSTARTModel& model,
         lot.SetEnode(numbers[static_cast<std::size_t>(record.endNode) - 1]);
         // START takes metres: the plan's drawing units become metres at its scale, the marks
         // are metres already.
-        lot.SetX((record.end.x - record.start.x) * metres);
-        lot.SetY((record.end.y - record.start.y) * metres);
-        lot.SetZ(record.end.z - record.start.z);
+        lot.SetX(offsetX.For((record.end.x - record.start.x) * metres));
+        lot.SetY(offsetY.For((record.end.y - record.start.y) * metres));
+        lot.SetZ(offsetZ.For(record.end.z - record.start.z));
         if (values.buried) {
             if (double level = 0.0; GroundLevel(m_plan, record.start, level))
                 lot.SetZstart(level - record.start.z);

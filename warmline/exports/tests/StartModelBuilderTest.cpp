@@ -233,6 +233,33 @@ INSTANTIATE_TEST_SUITE_P(Scales, StartLengths,
                                          std::pair{1000, "60 40 0.5\n"},
                                          std::pair{2000, "120 80 0.5\n"}));
 
+// A chain of pipes whose offsets repeat, change in one axis or in all, and come back: each
+// section writes its own, whatever the section before wrote.
+TEST_F(StartModelBuilderTest, EachPipeSectionInARunWritesItsOwnOffsets) {
+    struct Offset {
+        double x, y, z;
+    };
+    const Offset offsets[] = {{10, 0, 0},      {10, 0, 0},      {10, 5, 0.5},   {10, 5, 0.5},
+                              {10, -5, -0.25}, {20, -5, -0.25}, {20, 0, 0.125}, {10, 0, 0}};
+    std::vector<exportstest::Trace> traces;
+    GraphMaker maker;
+    AcGePoint3d at{0, 0, 1};
+    std::size_t start = maker.Vertex(at);
+    for (const Offset& offset : offsets) {
+        const AcGePoint3d end = at + AcGeVector3d(offset.x, offset.y, offset.z);
+        traces.push_back({at.x, at.y, end.x, end.y});
+        const std::size_t next = maker.Vertex(end);
+        maker.Edge(start, next, Pipe(159, 4.5));
+        start = next;
+        at = end;
+    }
+    Plan(traces);
+    draft->SetScale(1000);
+    Build(maker.graph);
+    EXPECT_EQ(Elements("Pipe", "X,Y,Z"),
+              "10 0 0\n10 0 0\n10 5 0.5\n10 5 0.5\n10 -5 -0.25\n20 -5 -0.25\n20 0 0.125\n10 0 0\n");
+}
+
 TEST_F(StartModelBuilderTest, WithoutTheTraceGraphOnlyTheDevicesOnTheNetGiveNodes) {
     GraphMaker maker;
     const std::size_t start = maker.Vertex({0, 0, 1});
