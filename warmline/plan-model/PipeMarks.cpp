@@ -170,7 +170,10 @@ bool CPlanModel::GetMarkAt(const AcGePoint2d& point, double& mark) const {
 
 bool CPlanModel::GetMarkAt(const AcGePoint2d& point, std::size_t edge, EdgePaths& paths,
                            double& mark) const {
-    return GetMarkAt(point, FindEdgePath(edge, paths), mark);
+    const CTraceGraph* graph = GetTraceGraph();
+    const std::size_t vertex =
+        graph != nullptr ? graph->FindVertex(kest::cad::ToKest(point)) : CTraceGraph::kNone;
+    return GetMarkAt(point, vertex, FindEdgePath(edge, paths), mark);
 }
 
 const std::optional<CPlanModel::EdgePath>& CPlanModel::FindEdgePath(std::size_t edge,
@@ -180,13 +183,11 @@ const std::optional<CPlanModel::EdgePath>& CPlanModel::FindEdgePath(std::size_t 
     return path->second;
 }
 
-bool CPlanModel::GetMarkAt(const AcGePoint2d& point, const std::optional<EdgePath>& path,
-                           double& mark) const {
-    const CTraceGraph* graph = GetTraceGraph();
-    if ((m_state != kGraph && m_state != kComplete) || graph == nullptr) return false;
+bool CPlanModel::GetMarkAt(const AcGePoint2d& point, std::size_t vertex,
+                           const std::optional<EdgePath>& path, double& mark) const {
+    if ((m_state != kGraph && m_state != kComplete) || GetTraceGraph() == nullptr) return false;
     // Most supports stand between vertices: no vertex, no mark to look up.
-    if (const std::size_t vertex = graph->FindVertex(kest::cad::ToKest(point));
-        vertex != CTraceGraph::kNone) {
+    if (vertex != CTraceGraph::kNone) {
         if (const double stored = GetVertexMark(vertex); stored >= kMissingMarkLimit) {
             mark = stored;
             return true;

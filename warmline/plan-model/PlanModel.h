@@ -140,9 +140,10 @@ public:
                    double& mark) const;
     // The edge's path in `paths`, built at its first asking; valid while `paths` lasts.
     const std::optional<EdgePath>& FindEdgePath(std::size_t edge, EdgePaths& paths) const;
-    // GetMarkAt for a point of the edge whose path is given, for many points of one edge.
-    bool GetMarkAt(const AcGePoint2d& point, const std::optional<EdgePath>& path,
-                   double& mark) const;
+    // GetMarkAt for a point of the edge whose path is given, for many points of one edge;
+    // `vertex` is the trace graph's FindVertex of the point, found with those of the others.
+    bool GetMarkAt(const AcGePoint2d& point, std::size_t vertex,
+                   const std::optional<EdgePath>& path, double& mark) const;
     // The two elevations of a vertical step at the point, in the segment's direction.
     bool GetDropMarks(const AcGePoint2d& point, double& first, double& second,
                       const std::size_t* edge = nullptr) const;

@@ -242,14 +242,19 @@ void CTracingBuilder::AddSlidingSupports(const CPlanModel& model) {
     const double factor = 1000.0 / model.GetScale();
     std::map<const CTraceCutProject*, CutSupports> cutSupports;
     const std::vector<SLSupportInfo>& records = model.GetSLSupports();
+    // The supports' edges and vertices in two batches, whose look-ups overlap their reads of
+    // the graph.
+    std::vector<kest::geometry::CPoint2d> positions;
+    positions.reserve(records.size());
+    for (const SLSupportInfo& record : records) positions.push_back(record.GetPos());
     std::vector<std::size_t> recordEdges;
-    recordEdges.reserve(records.size());
+    graph->FindEdges(positions, recordEdges);
+    std::vector<std::size_t> recordVertices;
+    graph->FindVertices(positions, recordVertices);
     const auto& edges = graph->GetEdgeMap();
     std::vector<std::size_t> supportsOnEdge(edges.empty() ? 0 : edges.rbegin()->first + 1);
-    for (const SLSupportInfo& record : records) {
-        const std::size_t edge = recordEdges.emplace_back(graph->FindEdge(record.GetPos()));
+    for (const std::size_t edge : recordEdges)
         if (edge < supportsOnEdge.size()) ++supportsOnEdge[edge];
-    }
     ReserveSupports(m_runs, supportsOnEdge);
     CPlanModel::EdgePaths edgePaths;
     SectionCut section;
@@ -284,7 +289,7 @@ void CTracingBuilder::AddSlidingSupports(const CPlanModel& model) {
         }
         if (current->path == nullptr) current->path = &model.FindEdgePath(id, edgePaths);
         double mark = 0.0;
-        if (!model.GetMarkAt(position, *current->path, mark)) {
+        if (!model.GetMarkAt(position, recordVertices[r], *current->path, mark)) {
             acutPrintf(L"\nНе удалось получить отметку на оси трассы в точке установки опоры!");
             continue;
         }

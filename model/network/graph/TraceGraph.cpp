@@ -22,6 +22,12 @@ const CEdge* CTraceGraph::GetEdge(std::size_t edge) const {
 
 std::size_t CTraceGraph::FindVertex(const CPoint2d& point) const { return vertexGrid.Find(point); }
 
+void CTraceGraph::FindVertices(std::span<const CPoint2d> points,
+                               std::vector<std::size_t>& found) const {
+    found.resize(points.size());
+    vertexGrid.FindEach(points, found);
+}
+
 std::size_t CTraceGraph::FindEdge(std::size_t a, std::size_t b) const {
     if (a >= adjList.size()) return kNone;
     for (const auto& [vertex, edge] : adjList[a])

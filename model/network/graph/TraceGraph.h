@@ -42,6 +42,10 @@ public:
     const CEdge* GetEdge(std::size_t edge) const;
     // The lowest-numbered vertex less than 0.001 from the point.
     std::size_t FindVertex(const kest::geometry::CPoint2d& point) const;
+    // FindVertex of each point, in place of what `found` held: the look-ups of many points
+    // overlap their reads of the graph.
+    void FindVertices(std::span<const kest::geometry::CPoint2d> points,
+                      std::vector<std::size_t>& found) const;
     std::size_t FindEdge(std::size_t a, std::size_t b) const;
     // The lowest-numbered edge whose segment passes through the point.
     std::size_t FindEdge(const kest::geometry::CPoint2d& point) const;

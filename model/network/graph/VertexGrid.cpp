@@ -1,6 +1,7 @@
 #include "model/network/graph/VertexGrid.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace wl {
@@ -59,11 +60,33 @@ void CVertexGrid::Add(const CPoint2d& point) {
             List({x.cell + dx, y.cell + dy}, vertex);
 }
 
-// A cell's entries run from the latest vertex back, so the last match is the lowest-numbered.
+CVertexGrid::Cell CVertexGrid::CellOf(const CPoint2d& point) {
+    return {AxisOf(point.x).cell, AxisOf(point.y).cell};
+}
+
 std::size_t CVertexGrid::Find(const CPoint2d& point) const {
-    const Cell cell{AxisOf(point.x).cell, AxisOf(point.y).cell};
+    return FindFrom(cells.Find(CellOf(point)).last, point);
+}
+
+void CVertexGrid::FindEach(std::span<const CPoint2d> points, std::span<std::size_t> found) const {
+    std::array<Cell, kReadAhead> ahead{};
+    const auto prefetch = [&](std::size_t at) {
+        ahead[at % kReadAhead] = CellOf(points[at]);
+        __builtin_prefetch(cells.Home(ahead[at % kReadAhead]));
+    };
+    const std::size_t lead = std::min(kReadAhead, points.size());
+    for (std::size_t at = 0; at < lead; ++at) prefetch(at);
+    for (std::size_t at = 0; at < points.size(); ++at) {
+        const std::size_t last = cells.Find(ahead[at % kReadAhead]).last;
+        if (at + lead < points.size()) prefetch(at + lead);
+        found[at] = FindFrom(last, points[at]);
+    }
+}
+
+// A cell's entries run from the latest vertex back, so the last match is the lowest-numbered.
+std::size_t CVertexGrid::FindFrom(std::size_t last, const CPoint2d& point) const {
     std::size_t match = kNone;
-    for (std::size_t e = cells.Find(cell).last; e != kNone; e = entries[e].previous)
+    for (std::size_t e = last; e != kNone; e = entries[e].previous)
         if (points[entries[e].vertex].distanceTo0(point) < kMatchSqrd) match = entries[e].vertex;
     return match;
 }

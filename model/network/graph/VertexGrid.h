@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "geometry/core/Point2d.h"
@@ -20,6 +21,10 @@ public:
     void Add(const kest::geometry::CPoint2d& point);
     // The lowest-numbered vertex less than 0.001 from the point, or kNone.
     std::size_t Find(const kest::geometry::CPoint2d& point) const;
+    // Find for each point in turn, into `found` (as many): each point's cell is prefetched a
+    // few points ahead of its look-up, so that the look-ups' reads of cold memory overlap.
+    void FindEach(std::span<const kest::geometry::CPoint2d> points,
+                  std::span<std::size_t> found) const;
 
 private:
     using Cell = GridCell;
@@ -34,6 +39,12 @@ private:
         std::size_t previous;
     };
 
+    // How many points ahead of its look-up a point's cell is prefetched.
+    static constexpr std::size_t kReadAhead = 8;
+
+    static Cell CellOf(const kest::geometry::CPoint2d& point);
+    // Find over the cell's entries from `last` back.
+    std::size_t FindFrom(std::size_t last, const kest::geometry::CPoint2d& point) const;
     void List(const Cell& cell, std::size_t vertex);
 
     std::vector<kest::geometry::CPoint2d> points;

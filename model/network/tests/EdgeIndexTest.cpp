@@ -1,5 +1,6 @@
-// The edge found by a point through the index is the one a scan of every edge in order finds,
-// on seeded routes with overlapping, repeated, very long and zero-length segments.
+// The edge (and the vertex) found by a point through the graph's indices is the one a scan of
+// every edge (vertex) in order finds, on seeded routes with overlapping, repeated, very long and
+// zero-length segments.
 
 #include <gtest/gtest.h>
 
@@ -140,6 +141,44 @@ TEST(EdgeIndex, FindEdgesAnswersEachPointAsAScanOfEveryEdge) {
                 ASSERT_EQ(found[at], ScanForEdge(net, points[at]))
                     << points[at].x << ", " << points[at].y;
         }
+    }
+}
+
+std::size_t ScanForVertex(TestNetwork& net, const CPoint2d& point) {
+    for (std::size_t vertex = 0; vertex < net->GetVertexMap().size(); ++vertex)
+        if (net->GetVertex(vertex)->GetPos().distanceTo0(point) < 1e-6) return vertex;
+    return CTraceGraph::kNone;
+}
+
+// The vertices of many points found together are those a scan of every vertex finds: at the
+// segments' ends, beside them, just past them, far, and not finite.
+TEST(EdgeIndex, FindVerticesAnswersEachPointAsAScanOfEveryVertex) {
+    constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+    for (const RouteCase& c : kCases) {
+        SCOPED_TRACE(testing::Message() << "seed " << c.seed);
+        std::mt19937 random(c.seed);
+        const std::vector<SegmentEnds> route = SeededRoute(c, random);
+        TestNetwork net(route);
+        std::vector<CPoint2d> probes = Probes(c, route, random);
+        for (const SegmentEnds& s : route)
+            for (const double aside : {0.0009, 0.0011})
+                probes.emplace_back(s.start.x + aside, s.start.y - aside / 2);
+        probes.insert(probes.begin() + static_cast<std::ptrdiff_t>(probes.size() / 2),
+                      {CPoint2d(kNaN, 0), CPoint2d(0, -std::numeric_limits<double>::infinity())});
+        std::size_t atVertex = 0;
+        for (const std::size_t count :
+             {std::size_t{0}, std::size_t{1}, std::size_t{5}, probes.size()}) {
+            const std::span<const CPoint2d> points = std::span(probes).first(count);
+            std::vector<std::size_t> found(3, 7);
+            net->FindVertices(points, found);
+            ASSERT_EQ(found.size(), count);
+            for (std::size_t at = 0; at < count; ++at) {
+                const std::size_t scanned = ScanForVertex(net, points[at]);
+                ASSERT_EQ(found[at], scanned) << points[at].x << ", " << points[at].y;
+                atVertex += scanned != CTraceGraph::kNone;
+            }
+        }
+        EXPECT_GT(atVertex, route.size());  // the probes hit vertices, not only empty space
     }
 }
 

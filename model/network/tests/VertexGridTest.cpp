@@ -1,6 +1,6 @@
-// The vertex the grid finds at a point is the one a scan of every vertex in order finds:
-// vertices on and beside cell borders, repeated and close together, points around them
-// within and just beyond the match distance.
+// The vertex the grid finds at a point, alone or among many, is the one a scan of every vertex
+// in order finds: vertices on and beside cell borders, repeated and close together, points
+// around them within and just beyond the match distance.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <limits>
 #include <random>
+#include <span>
 #include <vector>
 
 #include "model/network/graph/VertexGrid.h"
@@ -23,39 +24,74 @@ std::size_t Scan(const std::vector<CPoint2d>& vertices, const CPoint2d& point) {
     return CVertexGrid::kNone;
 }
 
+struct LatticeCase {
+    std::uint32_t seed;
+    double origin;  // where the lattice of cell borders starts
+};
+// The grid's own borders lie 0.3819660112501051 of a cell below round hundredths.
+constexpr double kPhased = -0.003819660112501051;
+const LatticeCase kLatticeCases[] = {{1, 0.0},           {2, -3.0},    {3, 123456.0},
+                                     {4, -98765.4321},   {5, kPhased}, {6, 123456.0 + kPhased},
+                                     {7, -3.0 + kPhased}};
+
+// Vertices and points about them near the lattice's borders of 0.01 cells, within and just
+// beyond the match distance, some vertices repeated.
+struct Lattice {
+    std::vector<CPoint2d> vertices;
+    std::vector<CPoint2d> points;
+};
+
+Lattice SeededLattice(const LatticeCase& c, std::size_t pointCount) {
+    std::mt19937 random(c.seed);
+    std::uniform_int_distribution<int> lattice(0, 40);
+    std::uniform_real_distribution<double> jitter(-0.0025, 0.0025);
+    const auto near = [&] { return c.origin + lattice(random) * 0.005 + jitter(random); };
+    Lattice made;
+    for (int k = 0; k < 400; ++k)
+        made.vertices.push_back(k % 7 == 0 && !made.vertices.empty()
+                                    ? made.vertices[random() % made.vertices.size()]
+                                    : CPoint2d(near(), near()));
+    std::uniform_real_distribution<double> around(-0.0012, 0.0012);
+    for (std::size_t k = 0; k < pointCount; ++k)
+        made.points.push_back(k % 2 == 0
+                                  ? CPoint2d(near(), near())
+                                  : made.vertices[random() % made.vertices.size()] +
+                                        kest::geometry::CVector2d(around(random), around(random)));
+    return made;
+}
+
 TEST(VertexGrid, FindsTheLowestNumberedVertexAScanFinds) {
-    struct Case {
-        std::uint32_t seed;
-        double origin;  // where the lattice of cell borders starts
-    };
-    // The grid's own borders lie 0.3819660112501051 of a cell below round hundredths.
-    const double phased = -0.003819660112501051;
-    const Case cases[] = {{1, 0.0},          {2, -3.0},   {3, 123456.0},
-                          {4, -98765.4321},  {5, phased}, {6, 123456.0 + phased},
-                          {7, -3.0 + phased}};
-    for (const Case& c : cases) {
+    for (const LatticeCase& c : kLatticeCases) {
         SCOPED_TRACE(c.seed);
-        std::mt19937 random(c.seed);
-        // Near the lattice's borders of 0.01 cells and the match distance around them.
-        std::uniform_int_distribution<int> lattice(0, 40);
-        std::uniform_real_distribution<double> jitter(-0.0025, 0.0025);
-        const auto near = [&] { return c.origin + lattice(random) * 0.005 + jitter(random); };
+        const Lattice lattice = SeededLattice(c, 20000);
         CVertexGrid grid;
-        std::vector<CPoint2d> vertices;
-        for (int k = 0; k < 400; ++k) {
-            const CPoint2d vertex = k % 7 == 0 && !vertices.empty()
-                                        ? vertices[random() % vertices.size()]
-                                        : CPoint2d(near(), near());
-            grid.Add(vertex);
-            vertices.push_back(vertex);
-        }
-        std::uniform_real_distribution<double> around(-0.0012, 0.0012);
-        for (int k = 0; k < 20000; ++k) {
-            const CPoint2d point =
-                k % 2 == 0 ? CPoint2d(near(), near())
-                           : vertices[random() % vertices.size()] +
-                                 kest::geometry::CVector2d(around(random), around(random));
-            ASSERT_EQ(grid.Find(point), Scan(vertices, point)) << point.x << " " << point.y;
+        for (const CPoint2d& vertex : lattice.vertices) grid.Add(vertex);
+        for (const CPoint2d& point : lattice.points)
+            ASSERT_EQ(grid.Find(point), Scan(lattice.vertices, point)) << point.x << " " << point.y;
+    }
+}
+
+// Many points looked up together answer each as its own look-up, for runs shorter and longer
+// than the look-ups read ahead, with points far out and not finite among them.
+TEST(VertexGrid, FindEachAnswersEveryPointAsAScanFinds) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    for (const LatticeCase& c : kLatticeCases) {
+        SCOPED_TRACE(c.seed);
+        Lattice lattice = SeededLattice(c, 2000);
+        lattice.vertices.push_back({1e300, -1e300});
+        lattice.points.insert(lattice.points.begin() + 9,
+                              {{nan, c.origin}, {1e300, -1e300}, {c.origin, -inf}, {2e9, 0}});
+        CVertexGrid grid;
+        for (const CPoint2d& vertex : lattice.vertices) grid.Add(vertex);
+        for (const std::size_t count :
+             {std::size_t{0}, std::size_t{1}, std::size_t{5}, lattice.points.size()}) {
+            const std::span<const CPoint2d> points = std::span(lattice.points).first(count);
+            std::vector<std::size_t> found(count, 7);
+            grid.FindEach(points, found);
+            for (std::size_t at = 0; at < count; ++at)
+                ASSERT_EQ(found[at], Scan(lattice.vertices, points[at]))
+                    << at << ": " << points[at].x << " " << points[at].y;
         }
     }
 }

@@ -357,7 +357,7 @@ TEST_F(ProfilePaths, AKeptPathsMarksAreThoseAtThePlanPolylinesParameter) {
         }
         ASSERT_EQ(expected.has_value(), c.marked);
         double mark = -1.0;
-        ASSERT_EQ(built.GetMarkAt(c.point, path, mark), c.marked);
+        ASSERT_EQ(built.GetMarkAt(c.point, vertex, path, mark), c.marked);
         if (expected) {
             EXPECT_TRUE(platform::ge::SameBits(mark, *expected));
         }
