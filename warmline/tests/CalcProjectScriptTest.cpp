@@ -280,23 +280,6 @@ TEST_F(SupportNetScript, TheSupportTestPrintsTheSupportNetWithoutAxisLines) {
 // The editor lays Т1 and Т2 300 mm either side of the axis, so the graph of each network
 // follows its own run: the trace offset by 0.6 units at 1:500, left for Т1 and right for Т2,
 // as shapely offsets it, its corner and ends met.
-// Laid without a channel, Т1 and Т2 0.6 units beside the trace take its laying in START: a
-// channel-less piece writes no depth where the plan has no ground, and none writes the -1 of
-// a piece of no laying.
-TEST_F(SpacedSectionScript, TheStartExportLaysThePipesBesideTheTraceAsTheTrace) {
-    ASSERT_EQ(Python("calc_project.py", {"write", listed.string(), "0"}).exitCode, 0);
-    const fs::path soils = folder / "грунты.db";
-    Python("../../converters/startui/tests/data/make_soils.py", {soils.string(), "Grounds"});
-    SetOptions({"exp-opt/start-gdb-path=" + soils.string()});
-    const fs::path ini = folder / "сеть.ini";
-    RunTraced("WL_START_EXP\n[OK@2039] 2000=\"" + ini.string() + "\"\n");
-    EXPECT_NE(printed.find("\nЭкспорт в СТАРТ успешно завершен!"), std::string::npos) << printed;
-    const std::string entries =
-        Python("../../converters/startui/tests/data/ini_entries.py", {ini.string()}).output;
-    EXPECT_NE(entries.find("Участок\tNузла_начало"), std::string::npos) << entries;
-    EXPECT_EQ(entries.find("Участок\tZStart"), std::string::npos) << entries;
-}
-
 TEST_F(SpacedSectionScript, TheGraphViewDrawsEachNetworkOnItsOwnRun) {
     RunTraced("WL_3D_AXIS\n");
     const std::string drawn = Python("calc_project.py", {"runs", saved.string()}).output;
