@@ -8,8 +8,6 @@
 // look-up reads a slot and the cell's links, and listing an edge allocates nothing but the odd
 // growth of the two.
 
-#include <algorithm>
-#include <array>
 #include <cstddef>
 #include <optional>
 #include <span>
@@ -38,29 +36,18 @@ public:
         return FindFirstFrom(FirstLink(point), point, accepts);
     }
 
-    // FindFirst for each point in turn, into `found` (as many), `accepts` told the point too:
-    // each point's cell is found and prefetched a few points ahead of its look-up, so that the
-    // look-ups' reads of cold memory overlap. The prefetches stay in line: a function doing
-    // nothing but prefetch is taken for one without effects, and its calls are dropped.
+    // FindFirst for each point in turn, into `found` (as many), `accepts` told the point too;
+    // the points' cells are read ahead.
     template <class Accepts>
     void FindFirstOfEach(std::span<const kest::geometry::CPoint2d> points, Accepts accepts,
                          std::span<std::size_t> found) const {
-        std::array<std::optional<GridCell>, kReadAhead> ahead;
-        const auto prefetch = [&](std::size_t at) {
-            std::optional<GridCell>& cell = ahead[at % kReadAhead];
-            cell = FiniteCellOf(points[at]);
-            if (cell) __builtin_prefetch(cells.Home(*cell));
-        };
-        const std::size_t lead = std::min(kReadAhead, points.size());
-        for (std::size_t at = 0; at < lead; ++at) prefetch(at);
-        for (std::size_t at = 0; at < points.size(); ++at) {
-            const std::optional<GridCell>& cell = ahead[at % kReadAhead];
-            const std::size_t first = cell ? cells.Find(*cell).first : kNone;
-            if (at + lead < points.size()) prefetch(at + lead);
-            const kest::geometry::CPoint2d& point = points[at];
-            found[at] =
-                FindFirstFrom(first, point, [&](std::size_t edge) { return accepts(edge, point); });
-        }
+        cells.FindEachReadingAhead(
+            points.size(), [&](std::size_t at) { return FiniteCellOf(points[at]); },
+            [&](std::size_t at, const Ends& ends) {
+                const kest::geometry::CPoint2d& point = points[at];
+                found[at] = FindFirstFrom(ends.first, point,
+                                          [&](std::size_t edge) { return accepts(edge, point); });
+            });
     }
 
 private:
@@ -86,9 +73,6 @@ private:
         std::size_t edge;
         std::size_t next;
     };
-
-    // How many points ahead of its look-up a point's cell is prefetched.
-    static constexpr std::size_t kReadAhead = 8;
 
     // FindFirst over the cell's links from `first`, then the wide edges.
     template <class Accepts>

@@ -3,8 +3,10 @@
 // shared by the graph's indices.
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace wl {
@@ -38,6 +40,31 @@ public:
     // Where the cell's look-up starts, for a caller to prefetch a look-up ahead.
     const void* Home(const GridCell& cell) const {
         return &slots[GridCellHash{}(cell) & (slots.size() - 1)];
+    }
+
+    // `count` look-ups in turn: `cellOf(at)` gives look-up `at`'s cell or none, and
+    // `visit(at, value)` takes that cell's value (an empty one for none). Each cell is found
+    // and its slot prefetched a few look-ups ahead, so that the reads of cold memory overlap.
+    // The prefetch stays in line: a function doing nothing but prefetch is taken for one
+    // without effects, and its calls are dropped.
+    template <class CellOf, class Visit>
+    void FindEachReadingAhead(std::size_t count, CellOf cellOf, Visit visit) const {
+        constexpr std::size_t kAhead = 8;
+        std::array<std::optional<GridCell>, kAhead> ahead;
+        const auto prefetch = [&](std::size_t at) {
+            std::optional<GridCell>& cell = ahead[at % kAhead];
+            cell = cellOf(at);
+            if (cell) __builtin_prefetch(Home(*cell));
+        };
+        const std::size_t lead = std::min(kAhead, count);
+        for (std::size_t at = 0; at < lead; ++at) prefetch(at);
+        for (std::size_t at = 0; at < count; ++at) {
+            // Read before the ring's place is taken by the look-up ahead.
+            const std::optional<GridCell>& cell = ahead[at % kAhead];
+            const Value value = cell ? Find(*cell) : Value{};
+            if (at + lead < count) prefetch(at + lead);
+            visit(at, value);
+        }
     }
 
     // The cell's value, an empty one where the cell is new.

@@ -1,8 +1,8 @@
 #include "model/network/graph/VertexGrid.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
+#include <optional>
 
 namespace wl {
 
@@ -69,18 +69,11 @@ std::size_t CVertexGrid::Find(const CPoint2d& point) const {
 }
 
 void CVertexGrid::FindEach(std::span<const CPoint2d> points, std::span<std::size_t> found) const {
-    std::array<Cell, kReadAhead> ahead{};
-    const auto prefetch = [&](std::size_t at) {
-        ahead[at % kReadAhead] = CellOf(points[at]);
-        __builtin_prefetch(cells.Home(ahead[at % kReadAhead]));
-    };
-    const std::size_t lead = std::min(kReadAhead, points.size());
-    for (std::size_t at = 0; at < lead; ++at) prefetch(at);
-    for (std::size_t at = 0; at < points.size(); ++at) {
-        const std::size_t last = cells.Find(ahead[at % kReadAhead]).last;
-        if (at + lead < points.size()) prefetch(at + lead);
-        found[at] = FindFrom(last, points[at]);
-    }
+    cells.FindEachReadingAhead(
+        points.size(), [&](std::size_t at) { return std::optional<Cell>(CellOf(points[at])); },
+        [&](std::size_t at, const Latest& latest) {
+            found[at] = FindFrom(latest.last, points[at]);
+        });
 }
 
 // A cell's entries run from the latest vertex back, so the last match is the lowest-numbered.

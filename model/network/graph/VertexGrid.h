@@ -39,9 +39,6 @@ private:
         std::size_t previous;
     };
 
-    // How many points ahead of its look-up a point's cell is prefetched.
-    static constexpr std::size_t kReadAhead = 8;
-
     static Cell CellOf(const kest::geometry::CPoint2d& point);
     // Find over the cell's entries from `last` back.
     std::size_t FindFrom(std::size_t last, const kest::geometry::CPoint2d& point) const;
