@@ -16,13 +16,9 @@
 #include <vector>
 
 #include "converters/start/STARTModel.h"
-#include "platform/testing/FileBytes.h"
-#include "platform/testing/TempFolder.h"
+#include "converters/start/tests/StartTestSupport.h"
 
 namespace {
-
-using kest::testing::ReadBytes;
-using kest::testing::TempFolder;
 
 // Pipes made in place, as the export builds them: numbers, short texts and a Cyrillic one,
 // which a key keeps on the heap, all differing with `seed`.
@@ -44,19 +40,13 @@ std::unique_ptr<start::CSTARTModel> BuiltInPlace(int seed, int pipes = 40) {
     return model;
 }
 
-std::string Saved(const start::CSTARTModel& model) {
-    TempFolder folder;
-    EXPECT_TRUE(model.Save(folder.Wide("model.ini")));
-    return ReadBytes(folder / "model.ini");
-}
-
 // Builds and drops other models, so that memory given back is handed out again and written.
 void Churn() {
     for (int round = 0; round < 4; ++round) BuiltInPlace(900 + round, 200).reset();
 }
 
 TEST(StartKeyStore, ACopyAndAnAssignedModelOutliveEachOtherInEveryOrder) {
-    const std::string expected = Saved(*BuiltInPlace(7));
+    const std::string expected = starttest::SavedModel(*BuiltInPlace(7));
     std::array<int, 3> order{0, 1, 2};
     do {
         std::array<std::unique_ptr<start::CSTARTModel>, 3> models;
@@ -69,7 +59,8 @@ TEST(StartKeyStore, ACopyAndAnAssignedModelOutliveEachOtherInEveryOrder) {
             Churn();
             for (const auto& model : models) {
                 if (model) {
-                    EXPECT_EQ(Saved(*model), expected) << "after model " << gone << " went";
+                    EXPECT_EQ(starttest::SavedModel(*model), expected)
+                        << "after model " << gone << " went";
                 }
             }
         }
@@ -78,7 +69,7 @@ TEST(StartKeyStore, ACopyAndAnAssignedModelOutliveEachOtherInEveryOrder) {
 
 TEST(StartKeyStore, ElementsCopiedOrMovedOutKeepTheirKeysOnceTheirModelIsGone) {
     auto source = BuiltInPlace(11);
-    const std::string expected = Saved(*source);
+    const std::string expected = starttest::SavedModel(*source);
     const start::CPipeLot& first = source->GetLotPartList().front();
     const std::wstring material = first.GetMaterial();
     const double x = first.GetX();
@@ -108,7 +99,7 @@ TEST(StartKeyStore, ElementsCopiedOrMovedOutKeepTheirKeysOnceTheirModelIsGone) {
 
     // The model copied again, and the source built anew, save as the source did.
     start::CSTARTModel again(*BuiltInPlace(11));
-    EXPECT_EQ(Saved(again), expected);
+    EXPECT_EQ(starttest::SavedModel(again), expected);
 }
 
 // Elements appended as copies of a prototype, as the export appends them, then given their
@@ -149,7 +140,7 @@ TEST(StartKeyStore, CopiesOfAPrototypeSaveAsElementsMadeInPlace) {
     prototype->SetDiam(57.0);
     prototype.reset();
     Churn();
-    EXPECT_EQ(Saved(*copied), Saved(inPlace));
+    EXPECT_EQ(starttest::SavedModel(*copied), starttest::SavedModel(inPlace));
 
     start::CPipeLot moved(std::move(copied->GetPipeLot4M().GetList4M().back()));
     copied.reset();
@@ -236,18 +227,18 @@ TEST(StartKeyStore, SectionsMovedKeepTheirElementsAndTheOnesMovedFromTakeNewOnes
 // A thread keeps the chunks of the stores it lets go for its next ones: models let go on
 // another thread than the one that built them, and built again on both, save as before.
 TEST(StartKeyStore, ModelsLetGoOnAnotherThreadLeaveBothThreadsBuildingRight) {
-    const std::string expected = Saved(*BuiltInPlace(31, 400));
+    const std::string expected = starttest::SavedModel(*BuiltInPlace(31, 400));
     std::unique_ptr<start::CSTARTModel> fromWorker;
     std::thread([&] { fromWorker = BuiltInPlace(31, 400); }).join();
     auto fromMain = BuiltInPlace(31, 400);
     std::string savedOnWorker;
     std::thread([&] {
         fromMain.reset();
-        savedOnWorker = Saved(*BuiltInPlace(31, 400));
+        savedOnWorker = starttest::SavedModel(*BuiltInPlace(31, 400));
     }).join();
     fromWorker.reset();
     EXPECT_EQ(savedOnWorker, expected);
-    EXPECT_EQ(Saved(*BuiltInPlace(31, 400)), expected);
+    EXPECT_EQ(starttest::SavedModel(*BuiltInPlace(31, 400)), expected);
 }
 
 // The bytes the heap has handed out and not had back (a thread's cache of small blocks counts
@@ -289,7 +280,7 @@ TEST(StartKeyStore, ModelsLetGoGiveBackWhatTheirElementsHeld) {
         {"a number too long for its bytes, saved",
          [&](start::CSTARTModel& model, int at) {
              model.GetPipeLot4M().AppendNew().SetX(1e20 + at * 1e6);
-             if (at == kElements - 1) Saved(model);
+             if (at == kElements - 1) starttest::SavedModel(model);
          }},
         {"a Cyrillic short name",
          [&](start::CSTARTModel& model, int at) {

@@ -9,35 +9,9 @@
 #include "converters/start/KeyText.h"
 #include "converters/start/NumberText.h"
 #include "converters/start/STARTModel.h"
-#include "platform/testing/FileBytes.h"
-#include "platform/testing/TempFolder.h"
+#include "converters/start/tests/StartTestSupport.h"
 
 namespace {
-
-using kest::testing::ReadBytes;
-using kest::testing::TempFolder;
-
-std::string Saved(const start::CSTARTModel& model) {
-    TempFolder folder;
-    EXPECT_TRUE(model.Save(folder.Wide("model.ini")));
-    return ReadBytes(folder / "model.ini");
-}
-
-// The node's keys as a save and a listing find them, compared before any text is asked for:
-// asking makes a number's text, which the key keeps.
-void ExpectSameKeys(const start::CNode& ours, const start::CNode& expected) {
-    std::vector<const start::CStartTag*> ourKeys;
-    std::vector<const start::CStartTag*> expectedKeys;
-    ours.GetItems(ourKeys);
-    expected.GetItems(expectedKeys);
-    ASSERT_EQ(ourKeys.size(), expectedKeys.size());
-    for (std::size_t at = 0; at < ourKeys.size(); ++at) {
-        EXPECT_EQ(ourKeys[at]->GetType(), expectedKeys[at]->GetType()) << at;
-        EXPECT_EQ(ourKeys[at]->OwnsMemory(), expectedKeys[at]->OwnsMemory()) << at;
-    }
-    for (std::size_t at = 0; at < ourKeys.size(); ++at)
-        EXPECT_EQ(ourKeys[at]->GetStr(), expectedKeys[at]->GetStr()) << at;
-}
 
 // Nodes numbered from a text each, and from its key text, in two models saved alike.
 void ExpectSetAlike(const std::vector<std::wstring>& texts,
@@ -54,12 +28,12 @@ void ExpectSetAlike(const std::vector<std::wstring>& texts,
         keyed.Init();
         keyed.SetSnode(keyTexts[at]);
     }
-    EXPECT_EQ(Saved(fromKeyTexts), Saved(fromTexts));
+    EXPECT_EQ(starttest::SavedModel(fromKeyTexts), starttest::SavedModel(fromTexts));
     auto keyed = fromKeyTexts.GetNodeList().begin();
     std::size_t at = 0;
     for (const start::CNode& node : fromTexts.GetNodeList()) {
         SCOPED_TRACE(testing::Message() << "text " << at++);
-        ExpectSameKeys(*keyed++, node);
+        starttest::ExpectSameKeys(*keyed++, node);
     }
 }
 

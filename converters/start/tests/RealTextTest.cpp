@@ -12,13 +12,9 @@
 #include "converters/start/NumberText.h"
 #include "converters/start/RealText.h"
 #include "converters/start/STARTModel.h"
-#include "platform/testing/FileBytes.h"
-#include "platform/testing/TempFolder.h"
+#include "converters/start/tests/StartTestSupport.h"
 
 namespace {
-
-using kest::testing::ReadBytes;
-using kest::testing::TempFolder;
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
@@ -71,12 +67,6 @@ std::wstring TextOf(const Case& c) {
     return {text.begin(), text.end()};
 }
 
-std::string Saved(const start::CSTARTModel& model) {
-    TempFolder folder;
-    EXPECT_TRUE(model.Save(folder.Wide("model.ini")));
-    return ReadBytes(folder / "model.ini");
-}
-
 std::uint64_t Bits(double value) { return std::bit_cast<std::uint64_t>(value); }
 
 // The text of the case, held as its bytes when it fits.
@@ -87,21 +77,16 @@ void ExpectTextOf(const start::RealText& text, const Case& c) {
     EXPECT_EQ(text.Bytes().Bytes(), c.text);
 }
 
-// The lot's keys as a save and a listing find them, compared before any text is asked for:
-// asking makes a number's text, which the key keeps.
+// The lot's keys as a save and a listing find them, their reals' bits first.
 void ExpectSameKeys(const start::CPipeLot& ours, const start::CPipeLot& expected) {
     std::vector<const start::CStartTag*> ourKeys;
     std::vector<const start::CStartTag*> expectedKeys;
     ours.GetItems(ourKeys);
     expected.GetItems(expectedKeys);
     ASSERT_EQ(ourKeys.size(), expectedKeys.size());
-    for (std::size_t at = 0; at < ourKeys.size(); ++at) {
-        EXPECT_EQ(ourKeys[at]->GetType(), expectedKeys[at]->GetType()) << at;
-        EXPECT_EQ(Bits(ourKeys[at]->GetDbl()), Bits(expectedKeys[at]->GetDbl())) << at;
-        EXPECT_EQ(ourKeys[at]->OwnsMemory(), expectedKeys[at]->OwnsMemory()) << at;
-    }
     for (std::size_t at = 0; at < ourKeys.size(); ++at)
-        EXPECT_EQ(ourKeys[at]->GetStr(), expectedKeys[at]->GetStr()) << at;
+        EXPECT_EQ(Bits(ourKeys[at]->GetDbl()), Bits(expectedKeys[at]->GetDbl())) << at;
+    starttest::ExpectSameKeys(ours, expected);
 }
 
 // The one real key set on a lot.
@@ -128,7 +113,7 @@ TEST(StartRealText, APipeSetFromRealTextsSavesAsOneSetFromTheNumbers) {
         texted.Init();
         texted.SetX(start::RealText(c.value));
     }
-    EXPECT_EQ(Saved(fromTexts), Saved(fromNumbers));
+    EXPECT_EQ(starttest::SavedModel(fromTexts), starttest::SavedModel(fromNumbers));
     auto texted = fromTexts.GetPipeLot4M().GetList().begin();
     for (const Case& c : kCases) {
         SCOPED_TRACE(testing::Message() << "value " << c.value);

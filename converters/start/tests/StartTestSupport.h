@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "converters/start/IniFile.h"
+#include "converters/start/KindElement.h"
+#include "converters/start/STARTModel.h"
 #include "converters/start/StartBaseObject.h"
 #include "platform/testing/FileBytes.h"
 #include "platform/testing/RunProgram.h"
@@ -26,6 +28,30 @@ inline std::string SaveBytes(const std::wstring& target,
     for (const start::CStartBaseObject* section : sections)
         EXPECT_TRUE(section->Save(version, file));
     return file.GetBytes();
+}
+
+// The bytes the model saves.
+inline std::string SavedModel(const start::CSTARTModel& model) {
+    kest::testing::TempFolder folder;
+    EXPECT_TRUE(model.Save(folder.Wide("model.ini")));
+    return kest::testing::ReadBytes(folder / "model.ini");
+}
+
+// The elements' keys as a save and a listing find them, their types and ownership compared
+// before any text is asked for (asking makes a number's text, which the key keeps), then their
+// texts.
+inline void ExpectSameKeys(const start::CKindElement& ours, const start::CKindElement& expected) {
+    std::vector<const start::CStartTag*> ourKeys;
+    std::vector<const start::CStartTag*> expectedKeys;
+    ours.GetItems(ourKeys);
+    expected.GetItems(expectedKeys);
+    ASSERT_EQ(ourKeys.size(), expectedKeys.size());
+    for (std::size_t at = 0; at < ourKeys.size(); ++at) {
+        EXPECT_EQ(ourKeys[at]->GetType(), expectedKeys[at]->GetType()) << at;
+        EXPECT_EQ(ourKeys[at]->OwnsMemory(), expectedKeys[at]->OwnsMemory()) << at;
+    }
+    for (std::size_t at = 0; at < ourKeys.size(); ++at)
+        EXPECT_EQ(ourKeys[at]->GetStr(), expectedKeys[at]->GetStr()) << at;
 }
 
 // Compares with a golden file of tests/data; on a difference names the first differing line

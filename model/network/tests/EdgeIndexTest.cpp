@@ -119,6 +119,21 @@ TEST(EdgeIndex, FindsTheEdgeAScanOfEveryEdgeFinds) {
     }
 }
 
+// A batch of the first 0, 1, 5 and all probes answers each probe as the scan does, into a
+// list that held other answers before.
+template <class Batch, class Scan>
+void ExpectBatchAnswersAsScan(const std::vector<CPoint2d>& probes, Batch batch, Scan scan) {
+    for (const std::size_t count :
+         {std::size_t{0}, std::size_t{1}, std::size_t{5}, probes.size()}) {
+        const std::span<const CPoint2d> points = std::span(probes).first(count);
+        std::vector<std::size_t> found(3, 7);
+        batch(points, found);
+        ASSERT_EQ(found.size(), count);
+        for (std::size_t at = 0; at < count; ++at)
+            ASSERT_EQ(found[at], scan(points[at])) << points[at].x << ", " << points[at].y;
+    }
+}
+
 // Many points looked up together answer each as its own look-up, for runs shorter and longer
 // than the look-ups read ahead, and whatever the list held before.
 TEST(EdgeIndex, FindEdgesAnswersEachPointAsAScanOfEveryEdge) {
@@ -131,16 +146,12 @@ TEST(EdgeIndex, FindEdgesAnswersEachPointAsAScanOfEveryEdge) {
         std::vector<CPoint2d> probes = Probes(c, route, random);
         probes.insert(probes.begin() + static_cast<std::ptrdiff_t>(probes.size() / 2),
                       {CPoint2d(kNaN, 0), CPoint2d(0, std::numeric_limits<double>::infinity())});
-        for (const std::size_t count :
-             {std::size_t{0}, std::size_t{1}, std::size_t{5}, probes.size()}) {
-            const std::span<const CPoint2d> points = std::span(probes).first(count);
-            std::vector<std::size_t> found(3, 7);
-            net->FindEdges(points, found);
-            ASSERT_EQ(found.size(), count);
-            for (std::size_t at = 0; at < count; ++at)
-                ASSERT_EQ(found[at], ScanForEdge(net, points[at]))
-                    << points[at].x << ", " << points[at].y;
-        }
+        ExpectBatchAnswersAsScan(
+            probes,
+            [&](std::span<const CPoint2d> points, std::vector<std::size_t>& found) {
+                net->FindEdges(points, found);
+            },
+            [&](const CPoint2d& point) { return ScanForEdge(net, point); });
     }
 }
 
@@ -166,18 +177,16 @@ TEST(EdgeIndex, FindVerticesAnswersEachPointAsAScanOfEveryVertex) {
         probes.insert(probes.begin() + static_cast<std::ptrdiff_t>(probes.size() / 2),
                       {CPoint2d(kNaN, 0), CPoint2d(0, -std::numeric_limits<double>::infinity())});
         std::size_t atVertex = 0;
-        for (const std::size_t count :
-             {std::size_t{0}, std::size_t{1}, std::size_t{5}, probes.size()}) {
-            const std::span<const CPoint2d> points = std::span(probes).first(count);
-            std::vector<std::size_t> found(3, 7);
-            net->FindVertices(points, found);
-            ASSERT_EQ(found.size(), count);
-            for (std::size_t at = 0; at < count; ++at) {
-                const std::size_t scanned = ScanForVertex(net, points[at]);
-                ASSERT_EQ(found[at], scanned) << points[at].x << ", " << points[at].y;
+        ExpectBatchAnswersAsScan(
+            probes,
+            [&](std::span<const CPoint2d> points, std::vector<std::size_t>& found) {
+                net->FindVertices(points, found);
+            },
+            [&](const CPoint2d& point) {
+                const std::size_t scanned = ScanForVertex(net, point);
                 atVertex += scanned != CTraceGraph::kNone;
-            }
-        }
+                return scanned;
+            });
         EXPECT_GT(atVertex, route.size());  // the probes hit vertices, not only empty space
     }
 }
