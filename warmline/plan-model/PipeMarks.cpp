@@ -168,14 +168,6 @@ bool CPlanModel::GetMarkAt(const AcGePoint2d& point, double& mark) const {
     return GetEdgeMarkAt(point, graph->FindEdge(at), mark);
 }
 
-bool CPlanModel::GetMarkAt(const AcGePoint2d& point, std::size_t edge, EdgePaths& paths,
-                           double& mark) const {
-    const CTraceGraph* graph = GetTraceGraph();
-    const std::size_t vertex =
-        graph != nullptr ? graph->FindVertex(kest::cad::ToKest(point)) : CTraceGraph::kNone;
-    return GetMarkAt(point, vertex, FindEdgePath(edge, paths), mark);
-}
-
 const std::optional<CPlanModel::EdgePath>& CPlanModel::FindEdgePath(std::size_t edge,
                                                                     EdgePaths& paths) const {
     const auto [path, added] = paths.try_emplace(edge);

@@ -135,9 +135,6 @@ public:
     // The paths asked so far by edge, empty where an edge has none; kept only while the model
     // does not change.
     using EdgePaths = std::unordered_map<std::size_t, std::optional<EdgePath>>;
-    // GetMarkAt for a point of the known edge, the edge's path built once into `paths`.
-    bool GetMarkAt(const AcGePoint2d& point, std::size_t edge, EdgePaths& paths,
-                   double& mark) const;
     // The edge's path in `paths`, built at its first asking; valid while `paths` lasts.
     const std::optional<EdgePath>& FindEdgePath(std::size_t edge, EdgePaths& paths) const;
     // GetMarkAt for a point of the edge whose path is given, for many points of one edge;

@@ -266,6 +266,14 @@ TEST_F(ProfilePaths, StoredMarksAndContoursGiveThePipeAlongAnEdge) {
     EXPECT_FALSE(built.GetPathPoints({a, b, c}, points));
 }
 
+// The mark at a point of the edge as the tracing asks it: the point's vertex found, the edge's
+// path built once into `paths`.
+bool MarkOnKeptPath(const CPlanModel& model, const AcGePoint2d& point, std::size_t edge,
+                    CPlanModel::EdgePaths& paths, double& mark) {
+    const std::size_t vertex = model.GetTraceGraph()->FindVertex(kest::cad::ToKest(point));
+    return model.GetMarkAt(point, vertex, model.FindEdgePath(edge, paths), mark);
+}
+
 TEST_F(ProfilePaths, AnEdgesKeptPathGivesTheMarksOfAFreshLookUp) {
     CPlanModel& built = Model({{0, 0, 10, 0, {}}, {10, 0, 20, 0, {}}});
     const wl::CTraceGraph& graph = *built.GetTraceGraph();
@@ -282,7 +290,7 @@ TEST_F(ProfilePaths, AnEdgesKeptPathGivesTheMarksOfAFreshLookUp) {
         double fresh = 0.0;
         double kept = 0.0;
         ASSERT_TRUE(built.GetMarkAt(point, fresh));
-        ASSERT_TRUE(built.GetMarkAt(point, graph.FindEdge({x, 0.0}), paths, kept));
+        ASSERT_TRUE(MarkOnKeptPath(built, point, graph.FindEdge({x, 0.0}), paths, kept));
         EXPECT_EQ(kept, fresh);
     }
     EXPECT_LE(paths.size(), 2u);
@@ -291,8 +299,8 @@ TEST_F(ProfilePaths, AnEdgesKeptPathGivesTheMarksOfAFreshLookUp) {
     CPlanModel::EdgePaths none;
     double mark = 0.0;
     const std::size_t last = graph.FindEdge(b, c);
-    EXPECT_FALSE(built.GetMarkAt(AcGePoint2d(15, 0), last, none, mark));
-    EXPECT_FALSE(built.GetMarkAt(AcGePoint2d(16, 0), last, none, mark));
+    EXPECT_FALSE(MarkOnKeptPath(built, AcGePoint2d(15, 0), last, none, mark));
+    EXPECT_FALSE(MarkOnKeptPath(built, AcGePoint2d(16, 0), last, none, mark));
     ASSERT_EQ(none.size(), 1u);
     EXPECT_FALSE(none.at(last).has_value());
 }
@@ -362,7 +370,7 @@ TEST_F(ProfilePaths, AKeptPathsMarksAreThoseAtThePlanPolylinesParameter) {
             EXPECT_TRUE(platform::ge::SameBits(mark, *expected));
         }
         double kept = -1.0;
-        ASSERT_EQ(built.GetMarkAt(c.point, c.edge, paths, kept), c.marked);
+        ASSERT_EQ(MarkOnKeptPath(built, c.point, c.edge, paths, kept), c.marked);
         if (expected) {
             EXPECT_TRUE(platform::ge::SameBits(kept, mark));
         }
