@@ -3,7 +3,7 @@
 // fitting selection and the rules holder run over it. A vertex key is also its slot: the
 // position of its adjacency list, whose pairs (far vertex, edge) stand in the order of adding.
 // The walks iterate with explicit queues and stacks, so long networks do not exhaust the stack.
-// The records' map nodes come from pools the maps own (NodePool.h).
+// The records stand in chunks by key (KeyedRecords.h): walks in key order read memory in turn.
 
 #include <algorithm>
 #include <cstdint>
@@ -15,16 +15,14 @@
 #include <vector>
 
 #include "bom/tracing/graph/AdjacencyList.h"
-#include "bom/tracing/graph/NodePool.h"
+#include "bom/tracing/graph/KeyedRecords.h"
 
 template <class TVertex, class TEdge>
 class CBaseGraph {
 public:
     using Index = std::uint64_t;
-    using VertexMap =
-        std::map<Index, TVertex, std::less<Index>, NodeAllocator<std::pair<const Index, TVertex>>>;
-    using EdgeMap =
-        std::map<Index, TEdge, std::less<Index>, NodeAllocator<std::pair<const Index, TEdge>>>;
+    using VertexMap = KeyedRecords<TVertex>;
+    using EdgeMap = KeyedRecords<TEdge>;
 
     static constexpr Index kNone = std::numeric_limits<Index>::max();
     static constexpr double kUnreached = std::numeric_limits<double>::max();
@@ -313,12 +311,11 @@ private:
         std::vector<double> lengths;
     };
 
-    // Keys mostly come in ascending order, so the end is tried first; null for a taken key.
+    // Null for a taken key.
     template <class Map, class... Args>
     static typename Map::mapped_type* InsertNew(Map& map, Index index, Args&&... args) {
-        const std::size_t before = map.size();
-        const auto at = map.try_emplace(map.end(), index, std::forward<Args>(args)...);
-        return map.size() != before ? &at->second : nullptr;
+        const auto [at, fresh] = map.try_emplace(index, std::forward<Args>(args)...);
+        return fresh ? &at->second : nullptr;
     }
     template <class Map>
     static const typename Map::mapped_type* Lookup(const Map& map, Index index) {

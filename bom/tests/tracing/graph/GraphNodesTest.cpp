@@ -1,17 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <cstring>
 #include <map>
 #include <memory>
 #include <random>
-#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "bom/tests/tracing/graph/TestGraph.h"
-#include "bom/tracing/graph/NodePool.h"
 #include "bom/tracing/graph/TracingGraph.h"
 
 namespace {
@@ -27,33 +23,6 @@ std::vector<std::pair<Index, double>> Listed(const Graph& graph) {
 
 std::vector<std::pair<Index, double>> Listed(const std::map<Index, double>& model) {
     return {model.begin(), model.end()};
-}
-
-TEST(NodePool, AFreedBlockIsTakenAgainAndOtherSizesGoToTheHeap) {
-    NodePool pool;
-    void* first = pool.Allocate(40);
-    void* second = pool.Allocate(40);
-    EXPECT_NE(first, second);
-    pool.Deallocate(first, 40);
-    EXPECT_EQ(pool.Allocate(40), first);
-    // A larger block than the pool's cannot come from it.
-    void* large = pool.Allocate(400);
-    std::memset(large, 0xAB, 400);
-    EXPECT_NE(pool.Allocate(40), large);
-    pool.Deallocate(large, 400);
-    pool.Deallocate(second, 40);
-}
-
-TEST(NodePool, BlocksAcrossManyChunksAreDistinctAndAligned) {
-    NodePool pool;
-    std::set<void*> blocks;
-    for (int i = 0; i < 20000; ++i) {
-        void* block = pool.Allocate(24);
-        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(block) % alignof(std::max_align_t), 0u);
-        std::memset(block, i & 0xFF, 24);
-        blocks.insert(block);
-    }
-    EXPECT_EQ(blocks.size(), 20000u);
 }
 
 // A random run of inserts, erasures and look-ups on a graph's edges answers as a plain map.
