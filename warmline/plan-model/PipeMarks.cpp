@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <numbers>
 #include <optional>
 #include <span>
@@ -74,10 +75,23 @@ bool CPlanModel::PathPoints(std::span<const std::size_t> vertices, std::vector<C
     // A buffer appended to keeps growing by half again or more.
     if (points.capacity() < from + vertices.size())
         points.reserve(std::max(from + vertices.size(), points.capacity() * 3 / 2));
+    // A path's vertices mostly follow one another in number: the marks beside the last one
+    // found are looked at before the whole map.
+    auto last = m_vertexMarks.end();
+    const auto findMark = [&](std::size_t id) {
+        if (last != m_vertexMarks.end()) {
+            if (const auto next = std::next(last); next != m_vertexMarks.end() && next->first == id)
+                return next;
+            if (last != m_vertexMarks.begin())
+                if (const auto previous = std::prev(last); previous->first == id) return previous;
+        }
+        return m_vertexMarks.find(id);
+    };
     const auto append = [&](std::size_t id) {
         const CVertex* vertex = graph->GetVertex(id);
-        const auto mark = m_vertexMarks.find(id);
+        const auto mark = findMark(id);
         if (vertex == nullptr || mark == m_vertexMarks.end()) return false;
+        last = mark;
         points.emplace_back(vertex->GetPos().x, vertex->GetPos().y, mark->second);
         return true;
     };

@@ -379,6 +379,36 @@ TEST_F(ProfilePaths, AKeptPathsMarksAreThoseAtThePlanPolylinesParameter) {
     EXPECT_EQ(paths.size(), 2u);
 }
 
+// Each point of a path carries its own vertex's mark, whatever the order of the vertices'
+// numbers and wherever a vertex next in number has none.
+TEST_F(ProfilePaths, PathPointsCarryEachVertexsOwnMark) {
+    CPlanModel& built =
+        Model({{0, 0, 10, 0, {}}, {10, 0, 20, 0, {}}, {20, 0, 30, 0, {}}, {30, 0, 40, 0, {}}});
+    const wl::CTraceGraph& graph = *built.GetTraceGraph();
+    std::vector<std::size_t> ids;
+    for (const double x : {0.0, 10.0, 20.0, 30.0, 40.0}) ids.push_back(graph.FindVertex({x, 0}));
+    std::sort(ids.begin(), ids.end());
+    // The middle vertex by number has no mark.
+    built.GetVertexMarks() = {{ids[0], 100.5}, {ids[1], 101.25}, {ids[3], 99.75}, {ids[4], 102.0}};
+    built.SetState(CPlanModel::kGraph);
+    const std::vector<std::size_t> paths[] = {
+        {ids[0], ids[1]},         {ids[1], ids[0]},         {ids[1], ids[3]},
+        {ids[3], ids[1], ids[0]}, {ids[4], ids[3], ids[1]}, {ids[0], ids[4], ids[1], ids[3]},
+        {ids[0], ids[2]},         {ids[3], ids[2]},
+    };
+    for (const std::vector<std::size_t>& path : paths) {
+        SCOPED_TRACE(kest::testing::RowOf(paths, path));
+        const bool marked =
+            std::ranges::none_of(path, [&](std::size_t id) { return id == ids[2]; });
+        std::vector<kest::geometry::CPoint3d> points;
+        ASSERT_EQ(built.GetPathPoints(path, points), marked);
+        if (!marked) continue;
+        ASSERT_EQ(points.size(), path.size());
+        for (std::size_t k = 0; k < path.size(); ++k)
+            EXPECT_EQ(points[k].z, built.GetVertexMark(path[k]));
+    }
+}
+
 // Paths kept side by side, asked in any order and again, are each their edge's own points, as
 // GetPathPoints reads them from the edge's ends, with the plan length of each segment.
 TEST_F(ProfilePaths, KeptPathsAreEachTheirEdgesPointsWhateverTheOrderOfAsking) {
