@@ -150,7 +150,7 @@ bool CPlanModel::MarkOnPath(const EdgePath& path, const AcGePoint2d& point, doub
         }
     // A point that is not a number has no parameter, nor a point to read the mark at.
     if (k + 1 >= points.size() || std::isnan(t)) return false;
-    // The parameter is a sum of lengths' ratios, never below 0: its floor is its whole part.
+    // The parameter is a sum of lengths' ratios, never below 0: its floor is its truncation.
     const auto i = static_cast<std::size_t>(t);
     const std::size_t above = static_cast<double>(i) < t ? i + 1 : i;
     const std::size_t j = std::min(above, points.size() - 1);

@@ -429,33 +429,38 @@ TEST_F(ProfilePaths, KeptPathsAreEachTheirEdgesPointsWhateverTheOrderOfAsking) {
     const std::size_t bc = graph.FindEdge(b, c);
     const std::size_t cd = graph.FindEdge(c, d);
     const std::size_t last = graph.FindEdge({35, 5});
-    CPlanModel::EdgePaths paths;
-    // The edge without a path comes between two that share a vertex.
-    const std::size_t asked[] = {cd, ab, last, bc, ab, cd, last, bc};
-    for (const std::size_t edge : asked) {
-        SCOPED_TRACE(edge);
-        std::size_t start = wl::CTraceGraph::kNone;
-        std::size_t end = wl::CTraceGraph::kNone;
-        ASSERT_TRUE(graph.GetEdgeVertexes(edge, start, end));
-        std::vector<kest::geometry::CPoint3d> expected;
-        const bool has = built.GetPathPoints({start, end}, expected);
-        const std::optional<CPlanModel::EdgePath> path = built.FindEdgePath(edge, paths);
-        ASSERT_EQ(path.has_value(), has);
-        if (!has) continue;
-        ASSERT_EQ(path->points.size(), expected.size());
-        ASSERT_EQ(path->chords.size(), expected.size() - 1);
-        for (std::size_t k = 0; k < expected.size(); ++k) {
-            EXPECT_TRUE(platform::ge::SameBits(kest::cad::ToAcGe(path->points[k]),
-                                               kest::cad::ToAcGe(expected[k])));
-            if (k == path->chords.size()) continue;
-            const AcGePoint2d from(expected[k].x, expected[k].y);
-            const AcGePoint2d to(expected[k + 1].x, expected[k + 1].y);
-            EXPECT_TRUE(platform::ge::SameBits(path->chords[k], from.distanceTo(to)));
+    // The edge without a path comes between two that share a vertex, along the route and back;
+    // each edge is asked again after the others.
+    const std::vector<std::size_t> orders[] = {{ab, last, bc, cd, last, ab, bc, cd},
+                                               {cd, last, bc, ab, last, cd, bc, ab}};
+    for (const std::vector<std::size_t>& asked : orders) {
+        SCOPED_TRACE(kest::testing::RowOf(orders, asked));
+        CPlanModel::EdgePaths paths;
+        for (const std::size_t edge : asked) {
+            SCOPED_TRACE(edge);
+            std::size_t start = wl::CTraceGraph::kNone;
+            std::size_t end = wl::CTraceGraph::kNone;
+            ASSERT_TRUE(graph.GetEdgeVertexes(edge, start, end));
+            std::vector<kest::geometry::CPoint3d> expected;
+            const bool has = built.GetPathPoints({start, end}, expected);
+            const std::optional<CPlanModel::EdgePath> path = built.FindEdgePath(edge, paths);
+            ASSERT_EQ(path.has_value(), has);
+            if (!has) continue;
+            ASSERT_EQ(path->points.size(), expected.size());
+            ASSERT_EQ(path->chords.size(), expected.size() - 1);
+            for (std::size_t k = 0; k < expected.size(); ++k) {
+                EXPECT_TRUE(platform::ge::SameBits(kest::cad::ToAcGe(path->points[k]),
+                                                   kest::cad::ToAcGe(expected[k])));
+                if (k == path->chords.size()) continue;
+                const AcGePoint2d from(expected[k].x, expected[k].y);
+                const AcGePoint2d to(expected[k + 1].x, expected[k + 1].y);
+                EXPECT_TRUE(platform::ge::SameBits(path->chords[k], from.distanceTo(to)));
+            }
         }
+        EXPECT_EQ(paths.size(), 4u);
+        EXPECT_FALSE(built.FindEdgePath(wl::CTraceGraph::kNone, paths).has_value());
+        EXPECT_EQ(paths.size(), 4u);
     }
-    EXPECT_EQ(paths.size(), 4u);
-    EXPECT_FALSE(built.FindEdgePath(wl::CTraceGraph::kNone, paths).has_value());
-    EXPECT_EQ(paths.size(), 4u);
 }
 
 TEST_F(ProfilePaths, ThePipesAtAPointAreThoseOfItsSectionsCrossSection) {
