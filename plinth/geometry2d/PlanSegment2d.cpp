@@ -53,7 +53,12 @@ std::optional<double> PlanSegment2d::lengthTo(const AcGePoint2d& point) const {
 std::optional<double> PlanSegment2d::straightFractionTo(const AcGePoint2d& start,
                                                         const AcGePoint2d& end,
                                                         const AcGePoint2d& point) {
-    const double chord = start.distanceTo(end);
+    return straightFractionTo(start, end, start.distanceTo(end), point);
+}
+
+std::optional<double> PlanSegment2d::straightFractionTo(const AcGePoint2d& start,
+                                                        const AcGePoint2d& end, double chord,
+                                                        const AcGePoint2d& point) {
     if (chord < kDegenerate) return std::nullopt;
     const double toStart = point.distanceTo(start);
     if (Defect(chord, toStart, point.distanceTo(end)) >= 1e-8) return std::nullopt;

@@ -40,6 +40,10 @@ public:
     static std::optional<double> straightFractionTo(const AcGePoint2d& start,
                                                     const AcGePoint2d& end,
                                                     const AcGePoint2d& point);
+    // The same with the chord, start.distanceTo(end), taken once for many points.
+    static std::optional<double> straightFractionTo(const AcGePoint2d& start,
+                                                    const AcGePoint2d& end, double chord,
+                                                    const AcGePoint2d& point);
     AcGePoint2d closestPointTo(const AcGePoint2d& point) const;
 
 private:

@@ -1,10 +1,13 @@
 // The pipe's course read from a built model: the 3D points along vertices, the elevation at a
 // point of an edge, the two elevations of a vertical step.
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <numbers>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "model/network/graph/TraceGraph.h"
 #include "plinth/geometry2d/PlanSegment2d.h"
@@ -46,6 +49,15 @@ double ElevationAt(const std::vector<CPoint3d>& points, double t, bool after) {
     return points[i].z + (points[j].z - points[i].z) * (t - static_cast<double>(i));
 }
 
+// The plan chords of the path from `from` on, in step with its points: the one after the
+// last point is unused.
+void AppendChords(const std::vector<CPoint3d>& points, std::size_t from,
+                  std::vector<double>& chords) {
+    for (std::size_t k = from; k < points.size(); ++k)
+        chords.push_back(k + 1 < points.size() ? Plan(points[k]).distanceTo(Plan(points[k + 1]))
+                                               : 0.0);
+}
+
 }  // namespace
 
 bool CPlanModel::GetPathPoints(const std::vector<std::size_t>& vertices,
@@ -53,23 +65,40 @@ bool CPlanModel::GetPathPoints(const std::vector<std::size_t>& vertices,
     return PathPoints(vertices, points);
 }
 
-bool CPlanModel::PathPoints(std::span<const std::size_t> vertices,
-                            std::vector<CPoint3d>& points) const {
+bool CPlanModel::PathPoints(std::span<const std::size_t> vertices, std::vector<CPoint3d>& points,
+                            std::size_t from) const {
     const CTraceGraph* graph = GetTraceGraph();
     if (m_state == kEmpty || m_state == kObjects || m_state == kProfile || graph == nullptr ||
         vertices.empty())
         return false;
-    points.clear();
-    points.reserve(vertices.size());
+    points.resize(from);
+    // A buffer appended to keeps growing by half again or more.
+    if (points.capacity() < from + vertices.size())
+        points.reserve(std::max(from + vertices.size(), points.capacity() * 3 / 2));
+    // A path's vertices mostly follow one another in number: the marks beside the last one
+    // found are looked at before the whole map.
+    auto last = m_vertexMarks.end();
+    const auto findMark = [&](std::size_t id) {
+        if (last != m_vertexMarks.end()) {
+            if (const auto next = std::next(last); next != m_vertexMarks.end() && next->first == id)
+                return next;
+            if (last != m_vertexMarks.begin())
+                if (const auto previous = std::prev(last); previous->first == id) return previous;
+        }
+        return m_vertexMarks.find(id);
+    };
     const auto append = [&](std::size_t id) {
         const CVertex* vertex = graph->GetVertex(id);
-        const auto mark = m_vertexMarks.find(id);
+        const auto mark = findMark(id);
         if (vertex == nullptr || mark == m_vertexMarks.end()) return false;
+        last = mark;
         points.emplace_back(vertex->GetPos().x, vertex->GetPos().y, mark->second);
         return true;
     };
     for (std::size_t i = 0; i + 1 < vertices.size(); ++i) {
         if (!append(vertices[i])) return false;
+        // Without contours there is no edge between the vertices to look up.
+        if (m_edgeContours.empty()) continue;
         const auto contour = m_edgeContours.find(graph->FindEdge(vertices[i], vertices[i + 1]));
         if (contour == m_edgeContours.end() || contour->second.empty()) continue;
         const std::vector<CPoint3d>& inner = contour->second;
@@ -81,45 +110,50 @@ bool CPlanModel::PathPoints(std::span<const std::size_t> vertices,
     }
     if (!append(vertices.back())) return false;
     // Each point is compared with the last one kept, in place.
-    std::size_t kept = 0;
-    for (const CPoint3d& p : points)
-        if (kept == 0 || !Same3d(points[kept - 1], p)) points[kept++] = p;
+    std::size_t kept = from;
+    for (std::size_t k = from; k < points.size(); ++k)
+        if (kept == from || !Same3d(points[kept - 1], points[k])) points[kept++] = points[k];
     points.erase(points.begin() + static_cast<std::ptrdiff_t>(kept), points.end());
     return true;
 }
 
-std::optional<CPlanModel::EdgePath> CPlanModel::BuildEdgePath(std::size_t edge) const {
+bool CPlanModel::EdgePathPoints(std::size_t edge, std::vector<CPoint3d>& points,
+                                std::size_t from) const {
     const CTraceGraph* graph = GetTraceGraph();
     std::size_t a = CTraceGraph::kNone;
     std::size_t b = CTraceGraph::kNone;
-    if (graph == nullptr || !graph->GetEdgeVertexes(edge, a, b)) return std::nullopt;
-    EdgePath path;
+    if (graph == nullptr || !graph->GetEdgeVertexes(edge, a, b)) return false;
     const std::size_t ends[] = {a, b};
-    if (!PathPoints(ends, path.points)) return std::nullopt;
-    return path;
+    return PathPoints(ends, points, from);
 }
 
 bool CPlanModel::GetEdgeMarkAt(const AcGePoint2d& point, std::size_t edge, double& mark) const {
-    const std::optional<EdgePath> path = BuildEdgePath(edge);
-    return path && MarkOnPath(*path, point, mark);
+    std::vector<CPoint3d> points;
+    if (!EdgePathPoints(edge, points)) return false;
+    std::vector<double> chords;
+    AppendChords(points, 0, chords);
+    return MarkOnPath({points, std::span<const double>(chords).first(points.size() - 1)}, point,
+                      mark);
 }
 
 bool CPlanModel::MarkOnPath(const EdgePath& path, const AcGePoint2d& point, double& mark) {
-    const std::vector<CPoint3d>& points = path.points;
+    const std::span<const CPoint3d> points = path.points;
     // The parameter along the path's plan line, whose segments are all straight.
     double t = 0.0;
     std::size_t k = 0;
     for (; k + 1 < points.size(); ++k, t += 1.0)
         if (const std::optional<double> fraction =
-                geometry::detail::PlanSegment2d::straightFractionTo(Plan(points[k]),
-                                                                    Plan(points[k + 1]), point)) {
+                geometry::detail::PlanSegment2d::straightFractionTo(
+                    Plan(points[k]), Plan(points[k + 1]), path.chords[k], point)) {
             t += *fraction;
             break;
         }
     // A point that is not a number has no parameter, nor a point to read the mark at.
     if (k + 1 >= points.size() || std::isnan(t)) return false;
-    const auto i = static_cast<std::size_t>(std::floor(t));
-    const auto j = std::min(static_cast<std::size_t>(std::ceil(t)), points.size() - 1);
+    // The parameter is a sum of lengths' ratios, never below 0: its floor is its truncation.
+    const auto i = static_cast<std::size_t>(t);
+    const std::size_t above = static_cast<double>(i) < t ? i + 1 : i;
+    const std::size_t j = std::min(above, points.size() - 1);
     mark = points[i].z + (points[j].z - points[i].z) * (t - static_cast<double>(i));
     return true;
 }
@@ -168,11 +202,24 @@ bool CPlanModel::GetMarkAt(const AcGePoint2d& point, double& mark) const {
     return GetEdgeMarkAt(point, graph->FindEdge(at), mark);
 }
 
-const std::optional<CPlanModel::EdgePath>& CPlanModel::FindEdgePath(std::size_t edge,
-                                                                    EdgePaths& paths) const {
-    const auto [path, added] = paths.try_emplace(edge);
-    if (added) path->second = BuildEdgePath(edge);
-    return path->second;
+std::optional<CPlanModel::EdgePath> CPlanModel::FindEdgePath(std::size_t edge,
+                                                             EdgePaths& paths) const {
+    const CTraceGraph* graph = GetTraceGraph();
+    if (graph == nullptr || graph->GetEdge(edge) == nullptr) return std::nullopt;
+    if (edge >= paths.m_ranges.size()) paths.m_ranges.resize(edge + 1);
+    EdgePaths::Range& range = paths.m_ranges[edge];
+    if (range.begin == EdgePaths::kUnasked) {
+        ++paths.m_asked;
+        std::vector<CPoint3d>& points = paths.m_points;
+        const std::size_t from = points.size();
+        if (!EdgePathPoints(edge, points, from)) points.resize(from);
+        range = {from, points.size()};
+        AppendChords(points, from, paths.m_chords);
+    }
+    if (range.begin == range.end) return std::nullopt;
+    const std::size_t count = range.end - range.begin;
+    return EdgePath{std::span<const CPoint3d>(paths.m_points).subspan(range.begin, count),
+                    std::span<const double>(paths.m_chords).subspan(range.begin, count - 1)};
 }
 
 bool CPlanModel::GetMarkAt(const AcGePoint2d& point, std::size_t vertex,

@@ -11,7 +11,6 @@
 #include <optional>
 #include <span>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "bom/tracing/devices/PipeInfo.h"
@@ -128,15 +127,36 @@ public:
     bool GetPathPoints(const std::vector<std::size_t>& vertices,
                        std::vector<kest::geometry::CPoint3d>& points) const;
     bool GetEdgeMarkAt(const AcGePoint2d& point, std::size_t edge, double& mark) const;
-    // An edge's pipe path, built once to answer the marks at many points.
+    // An edge's pipe path, built once to answer the marks at many points: its points and the
+    // plan lengths of its segments.
     struct EdgePath {
-        std::vector<kest::geometry::CPoint3d> points;
+        std::span<const kest::geometry::CPoint3d> points;
+        std::span<const double> chords;
     };
-    // The paths asked so far by edge, empty where an edge has none; kept only while the model
-    // does not change.
-    using EdgePaths = std::unordered_map<std::size_t, std::optional<EdgePath>>;
-    // The edge's path in `paths`, built at its first asking; valid while `paths` lasts.
-    const std::optional<EdgePath>& FindEdgePath(std::size_t edge, EdgePaths& paths) const;
+    // The paths asked so far, all in one buffer, by edge; kept only while the model does not
+    // change.
+    class EdgePaths {
+    public:
+        // How many edges of the graph have been asked.
+        std::size_t size() const { return m_asked; }
+
+    private:
+        friend class CPlanModel;
+        // Where an edge's points lie in the buffer; an empty range for an edge without a path.
+        struct Range {
+            std::size_t begin = kUnasked;
+            std::size_t end = kUnasked;
+        };
+        static constexpr std::size_t kUnasked = static_cast<std::size_t>(-1);
+
+        std::vector<Range> m_ranges;
+        std::vector<kest::geometry::CPoint3d> m_points;
+        std::vector<double> m_chords;
+        std::size_t m_asked = 0;
+    };
+    // The edge's path in `paths`, built at its first asking; valid until `paths` is asked for
+    // an edge it has not built yet.
+    std::optional<EdgePath> FindEdgePath(std::size_t edge, EdgePaths& paths) const;
     // GetMarkAt for a point of the edge whose path is given, for many points of one edge;
     // `vertex` is the trace graph's FindVertex of the point, found with those of the others.
     bool GetMarkAt(const AcGePoint2d& point, std::size_t vertex,
@@ -210,10 +230,13 @@ public:
     const std::vector<CTraceCutProject*>& GetTraceCuts() const { return m_traceCuts; }
 
 private:
-    // GetPathPoints over vertices in place, such as an edge's two ends.
+    // GetPathPoints over vertices in place, such as an edge's two ends, in place of the points
+    // from `from` on.
     bool PathPoints(std::span<const std::size_t> vertices,
-                    std::vector<kest::geometry::CPoint3d>& points) const;
-    std::optional<EdgePath> BuildEdgePath(std::size_t edge) const;
+                    std::vector<kest::geometry::CPoint3d>& points, std::size_t from = 0) const;
+    // The edge's path in place of the points from `from` on.
+    bool EdgePathPoints(std::size_t edge, std::vector<kest::geometry::CPoint3d>& points,
+                        std::size_t from = 0) const;
     static bool MarkOnPath(const EdgePath& path, const AcGePoint2d& point, double& mark);
 
     CWLDraft* m_draft = nullptr;

@@ -56,18 +56,6 @@ auto RunsOn(Runs& runs, std::size_t edge) {
     return std::equal_range(runs.begin(), runs.end(), edge, ByEdge{});
 }
 
-// Room in each network's first run on an edge for as many supports as the edge has drawn,
-// counted by edge number.
-void ReserveSupports(CTracingBuilder::Runs& nets, const std::vector<std::size_t>& supportsOnEdge) {
-    for (auto& [name, runs] : nets)
-        for (std::size_t k = 0; k < runs.size(); ++k) {
-            if (k > 0 && runs[k - 1].edge == runs[k].edge) continue;
-            if (runs[k].edge < supportsOnEdge.size() && supportsOnEdge[runs[k].edge] > 0)
-                runs[k].slidingSupports.reserve(runs[k].slidingSupports.size() +
-                                                supportsOnEdge[runs[k].edge]);
-        }
-}
-
 // A network of a cut that takes the drawn sliding supports: its record, which the supports on
 // every edge point to, and its pipe's place on the cut.
 struct NetSupport {
@@ -84,11 +72,15 @@ struct NetSupport {
     const TracingInput* preparedRun = nullptr;
     kest::geometry::NearestOnPath nearestOnRun;
 
-    // Readies the supports of a row on the edge, whose plan normal is `across`. Putting
-    // supports on a run leaves its points as they are.
-    void Prepare(std::size_t edge, const AcGeVector3d& across, double factor) {
+    // Readies the supports of a row on the edge, whose plan normal is `across`, and makes room
+    // on the run at the edge's first row for all the supports drawn on the edge (counted by
+    // edge number, as `firstOnEdge` is). Putting supports on a run leaves its points as they
+    // are.
+    void Prepare(std::size_t edge, const AcGeVector3d& across, double factor,
+                 const std::vector<std::size_t>& supportsOnEdge) {
         run = edge < firstOnEdge.size() ? firstOnEdge[edge] : nullptr;
         if (run == nullptr) return;
+        if (run->slidingSupports.empty()) run->slidingSupports.reserve(supportsOnEdge[edge]);
         offset = PipeOffsetAlong(across, factor, pipe);
         if (run != preparedRun) {
             nearestOnRun.Assign(run->points);
@@ -175,7 +167,8 @@ struct EdgeSupports {
     // Looked up at the first support whose mark is known.
     CutSupports* supports = nullptr;
     // The edge's pipe path, looked up at the first support that needs a mark.
-    const std::optional<CPlanModel::EdgePath>* path = nullptr;
+    bool pathRead = false;
+    std::optional<CPlanModel::EdgePath> path;
     // Whether the networks are ready for the supports of this row.
     bool netsPrepared = false;
 };
@@ -255,12 +248,11 @@ void CTracingBuilder::AddSlidingSupports(const CPlanModel& model) {
     std::vector<std::size_t> supportsOnEdge(edges.empty() ? 0 : edges.rbegin()->first + 1);
     for (const std::size_t edge : recordEdges)
         if (edge < supportsOnEdge.size()) ++supportsOnEdge[edge];
-    ReserveSupports(m_runs, supportsOnEdge);
     CPlanModel::EdgePaths edgePaths;
     SectionCut section;
     std::optional<EdgeSupports> current;
     for (std::size_t r = 0; r < records.size(); ++r) {
-        const AcGePoint2d position = kest::cad::ToAcGe(records[r].GetPos());
+        const AcGePoint2d position = kest::cad::ToAcGe(positions[r]);
         const std::size_t id = recordEdges[r];
         if (!current || current->id != id) {
             current.emplace().id = id;
@@ -287,9 +279,12 @@ void CTracingBuilder::AddSlidingSupports(const CPlanModel& model) {
                 section.number.GetString());
             continue;
         }
-        if (current->path == nullptr) current->path = &model.FindEdgePath(id, edgePaths);
+        if (!current->pathRead) {
+            current->path = model.FindEdgePath(id, edgePaths);
+            current->pathRead = true;
+        }
         double mark = 0.0;
-        if (!model.GetMarkAt(position, recordVertices[r], *current->path, mark)) {
+        if (!model.GetMarkAt(position, recordVertices[r], current->path, mark)) {
             acutPrintf(L"\nНе удалось получить отметку на оси трассы в точке установки опоры!");
             continue;
         }
@@ -306,7 +301,7 @@ void CTracingBuilder::AddSlidingSupports(const CPlanModel& model) {
         }
         if (!current->netsPrepared) {
             for (NetSupport& net : current->supports->nets)
-                net.Prepare(id, current->across, factor);
+                net.Prepare(id, current->across, factor, supportsOnEdge);
             current->netsPrepared = true;
         }
         const AcGePoint3d onTrace(position.x, position.y, 0.0);

@@ -6,6 +6,7 @@
 #include <memory>
 #include <numbers>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "model/network/graph/TraceGraph.h"
@@ -301,8 +302,8 @@ TEST_F(ProfilePaths, AnEdgesKeptPathGivesTheMarksOfAFreshLookUp) {
     const std::size_t last = graph.FindEdge(b, c);
     EXPECT_FALSE(MarkOnKeptPath(built, AcGePoint2d(15, 0), last, none, mark));
     EXPECT_FALSE(MarkOnKeptPath(built, AcGePoint2d(16, 0), last, none, mark));
-    ASSERT_EQ(none.size(), 1u);
-    EXPECT_FALSE(none.at(last).has_value());
+    EXPECT_FALSE(built.FindEdgePath(last, none).has_value());
+    EXPECT_EQ(none.size(), 1u);
 }
 
 // A kept path's mark against the one read along the path's plan polyline: the elevation at
@@ -348,9 +349,9 @@ TEST_F(ProfilePaths, AKeptPathsMarksAreThoseAtThePlanPolylinesParameter) {
     CPlanModel::EdgePaths paths;
     for (const Case& c : cases) {
         SCOPED_TRACE(kest::testing::RowOf(cases, c));
-        const std::optional<CPlanModel::EdgePath>& path = built.FindEdgePath(c.edge, paths);
+        const std::optional<CPlanModel::EdgePath> path = built.FindEdgePath(c.edge, paths);
         ASSERT_TRUE(path.has_value());
-        const std::vector<kest::geometry::CPoint3d>& points = path->points;
+        const std::span<const kest::geometry::CPoint3d> points = path->points;
         AcGePoint2dArray plan;
         for (const kest::geometry::CPoint3d& p : points) plan.append(AcGePoint2d(p.x, p.y));
         std::optional<double> expected;
@@ -376,6 +377,90 @@ TEST_F(ProfilePaths, AKeptPathsMarksAreThoseAtThePlanPolylinesParameter) {
         }
     }
     EXPECT_EQ(paths.size(), 2u);
+}
+
+// Each point of a path carries its own vertex's mark, whatever the order of the vertices'
+// numbers and wherever a vertex next in number has none.
+TEST_F(ProfilePaths, PathPointsCarryEachVertexsOwnMark) {
+    CPlanModel& built =
+        Model({{0, 0, 10, 0, {}}, {10, 0, 20, 0, {}}, {20, 0, 30, 0, {}}, {30, 0, 40, 0, {}}});
+    const wl::CTraceGraph& graph = *built.GetTraceGraph();
+    std::vector<std::size_t> ids;
+    for (const double x : {0.0, 10.0, 20.0, 30.0, 40.0}) ids.push_back(graph.FindVertex({x, 0}));
+    std::sort(ids.begin(), ids.end());
+    // The middle vertex by number has no mark.
+    built.GetVertexMarks() = {{ids[0], 100.5}, {ids[1], 101.25}, {ids[3], 99.75}, {ids[4], 102.0}};
+    built.SetState(CPlanModel::kGraph);
+    const std::vector<std::size_t> paths[] = {
+        {ids[0], ids[1]},         {ids[1], ids[0]},         {ids[1], ids[3]},
+        {ids[3], ids[1], ids[0]}, {ids[4], ids[3], ids[1]}, {ids[0], ids[4], ids[1], ids[3]},
+        {ids[0], ids[2]},         {ids[3], ids[2]},
+    };
+    for (const std::vector<std::size_t>& path : paths) {
+        SCOPED_TRACE(kest::testing::RowOf(paths, path));
+        const bool marked =
+            std::ranges::none_of(path, [&](std::size_t id) { return id == ids[2]; });
+        std::vector<kest::geometry::CPoint3d> points;
+        ASSERT_EQ(built.GetPathPoints(path, points), marked);
+        if (!marked) continue;
+        ASSERT_EQ(points.size(), path.size());
+        for (std::size_t k = 0; k < path.size(); ++k)
+            EXPECT_EQ(points[k].z, built.GetVertexMark(path[k]));
+    }
+}
+
+// Paths kept side by side, asked in any order and again, are each their edge's own points, as
+// GetPathPoints reads them from the edge's ends, with the plan length of each segment.
+TEST_F(ProfilePaths, KeptPathsAreEachTheirEdgesPointsWhateverTheOrderOfAsking) {
+    CPlanModel& built =
+        Model({{0, 0, 10, 0, {}}, {10, 0, 20, 0, {}}, {20, 0, 30, 5, {}}, {30, 5, 40, 5, {}}});
+    const wl::CTraceGraph& graph = *built.GetTraceGraph();
+    const std::size_t a = graph.FindVertex({0, 0});
+    const std::size_t b = graph.FindVertex({10, 0});
+    const std::size_t c = graph.FindVertex({20, 0});
+    const std::size_t d = graph.FindVertex({30, 5});
+    // The last vertex has no mark: its edge has no path.
+    built.GetVertexMarks() = {{a, 100.0}, {b, 101.1}, {c, 103.7}, {d, 102.2}};
+    // A contour that repeats the vertex it starts at, then leaves the axis.
+    built.GetEdgeContours()[graph.FindEdge(b, c)] = {
+        {10, 0, 101.1}, {12, 2, 100.3}, {17, 2, 102.9}};
+    built.SetState(CPlanModel::kGraph);
+    const std::size_t ab = graph.FindEdge(a, b);
+    const std::size_t bc = graph.FindEdge(b, c);
+    const std::size_t cd = graph.FindEdge(c, d);
+    const std::size_t last = graph.FindEdge({35, 5});
+    // The edge without a path comes between two that share a vertex, along the route and back;
+    // each edge is asked again after the others.
+    const std::vector<std::size_t> orders[] = {{ab, last, bc, cd, last, ab, bc, cd},
+                                               {cd, last, bc, ab, last, cd, bc, ab}};
+    for (const std::vector<std::size_t>& asked : orders) {
+        SCOPED_TRACE(kest::testing::RowOf(orders, asked));
+        CPlanModel::EdgePaths paths;
+        for (const std::size_t edge : asked) {
+            SCOPED_TRACE(edge);
+            std::size_t start = wl::CTraceGraph::kNone;
+            std::size_t end = wl::CTraceGraph::kNone;
+            ASSERT_TRUE(graph.GetEdgeVertexes(edge, start, end));
+            std::vector<kest::geometry::CPoint3d> expected;
+            const bool has = built.GetPathPoints({start, end}, expected);
+            const std::optional<CPlanModel::EdgePath> path = built.FindEdgePath(edge, paths);
+            ASSERT_EQ(path.has_value(), has);
+            if (!has) continue;
+            ASSERT_EQ(path->points.size(), expected.size());
+            ASSERT_EQ(path->chords.size(), expected.size() - 1);
+            for (std::size_t k = 0; k < expected.size(); ++k) {
+                EXPECT_TRUE(platform::ge::SameBits(kest::cad::ToAcGe(path->points[k]),
+                                                   kest::cad::ToAcGe(expected[k])));
+                if (k == path->chords.size()) continue;
+                const AcGePoint2d from(expected[k].x, expected[k].y);
+                const AcGePoint2d to(expected[k + 1].x, expected[k + 1].y);
+                EXPECT_TRUE(platform::ge::SameBits(path->chords[k], from.distanceTo(to)));
+            }
+        }
+        EXPECT_EQ(paths.size(), 4u);
+        EXPECT_FALSE(built.FindEdgePath(wl::CTraceGraph::kNone, paths).has_value());
+        EXPECT_EQ(paths.size(), 4u);
+    }
 }
 
 TEST_F(ProfilePaths, ThePipesAtAPointAreThoseOfItsSectionsCrossSection) {
