@@ -106,9 +106,9 @@ private:
 
     // The first link of the point's cell, kNone when the cell lists no edge.
     std::size_t FirstLink(const kest::geometry::CPoint2d& point) const;
-    // The cells are worked out in line: a call would hand its cell back through memory, which
-    // the batch reads back at once, before the cell's stores can be read.
-    // The point's cell, none for a point that is not finite.
+    // The point's cell, none for a point that is not finite. The cells are worked out in
+    // line: a call hands its cell back through memory, and the batch, reading it back at once
+    // whole, waits for the call's stores to be done.
     std::optional<GridCell> FiniteCellOf(const kest::geometry::CPoint2d& point) const {
         if (!IsFinite(point)) return std::nullopt;
         return CellOf(point);
