@@ -42,8 +42,8 @@ struct StartPipeRecord {
     std::size_t gathered = 0;
 };
 
-// Defined apart, so that a record made empty in place is not zeroed whole before its members,
-// each of which sets itself, are made: the builder makes records by the thousand.
+// Defined outside the struct, so that a record made empty in place is not zeroed whole before its
+// members, each of which sets itself, are made: the builder makes records by the thousand.
 inline StartNodeRecord::StartNodeRecord() = default;
 inline StartPipeRecord::StartPipeRecord() = default;
 
