@@ -12,16 +12,6 @@ namespace {
 
 // An edge over more cells than this is listed apart.
 constexpr double kMostCells = 64;
-// Cell indices are clamped here, so that any coordinate maps to a cell and the map stays
-// monotone: a point inside a box always falls in one of the box's cells.
-constexpr double kFarthestCell = 1e15;
-
-std::int64_t CellIndex(double coordinate, double cellSize) {
-    return static_cast<std::int64_t>(
-        std::clamp(std::floor(coordinate / cellSize), -kFarthestCell, kFarthestCell));
-}
-
-bool IsFinite(const CPoint2d& point) { return std::isfinite(point.x) && std::isfinite(point.y); }
 
 }  // namespace
 
@@ -68,15 +58,6 @@ void CEdgeGrid::Place(std::size_t edge) {
     }
     for (std::int64_t x = low.x; x <= high.x; ++x)
         for (std::int64_t y = low.y; y <= high.y; ++y) List({x, y}, edge);
-}
-
-std::optional<GridCell> CEdgeGrid::FiniteCellOf(const CPoint2d& point) const {
-    if (!IsFinite(point)) return std::nullopt;
-    return CellOf(point);
-}
-
-GridCell CEdgeGrid::CellOf(const CPoint2d& point) const {
-    return {CellIndex(point.x, cellSize), CellIndex(point.y, cellSize)};
 }
 
 void CEdgeGrid::List(const GridCell& cell, std::size_t edge) {

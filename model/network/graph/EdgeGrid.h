@@ -8,7 +8,10 @@
 // look-up reads a slot and the cell's links, and listing an edge allocates nothing but the odd
 // growth of the two.
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <vector>
@@ -93,11 +96,30 @@ private:
         return found;
     }
 
+    // Cell indices are clamped here, so that any coordinate maps to a cell and the map stays
+    // monotone: a point inside a box always falls in one of the box's cells.
+    static constexpr double kFarthestCell = 1e15;
+
+    static bool IsFinite(const kest::geometry::CPoint2d& point) {
+        return std::isfinite(point.x) && std::isfinite(point.y);
+    }
+
     // The first link of the point's cell, kNone when the cell lists no edge.
     std::size_t FirstLink(const kest::geometry::CPoint2d& point) const;
-    // The point's cell, none for a point that is not finite.
-    std::optional<GridCell> FiniteCellOf(const kest::geometry::CPoint2d& point) const;
-    GridCell CellOf(const kest::geometry::CPoint2d& point) const;
+    // The point's cell, none for a point that is not finite. The cells are worked out in
+    // line: a call hands its cell back through memory, and the batch, reading it back at once
+    // whole, waits for the call's stores to be done.
+    std::optional<GridCell> FiniteCellOf(const kest::geometry::CPoint2d& point) const {
+        if (!IsFinite(point)) return std::nullopt;
+        return CellOf(point);
+    }
+    GridCell CellOf(const kest::geometry::CPoint2d& point) const {
+        return {CellIndex(point.x), CellIndex(point.y)};
+    }
+    std::int64_t CellIndex(double coordinate) const {
+        return static_cast<std::int64_t>(
+            std::clamp(std::floor(coordinate / cellSize), -kFarthestCell, kFarthestCell));
+    }
     void List(const GridCell& cell, std::size_t edge);
     void Resize();
     void Place(std::size_t edge);

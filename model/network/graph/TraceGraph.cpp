@@ -71,6 +71,7 @@ std::size_t CTraceGraph::AddEdge(std::size_t a, std::size_t b, CHeatMainSegment&
     const std::size_t edge = edges.size();
     CEdge& added = edgeMap.emplace(edge, CEdge(segment)).first->second;
     edges.push_back(&added);
+    segments.push_back(&added.GetSegment());
     edgeEnds.push_back({a, b});
     edgeLengths.push_back(segment.GetStart().distanceTo(segment.GetEnd()));
     edgeGrid.Add(segment, segment.GetPointReach());

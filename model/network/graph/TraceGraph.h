@@ -123,8 +123,10 @@ private:
     std::size_t AddVertex(const kest::geometry::CPoint2d& point);
     std::size_t AddEdge(std::size_t a, std::size_t b, CHeatMainSegment& segment);
     void CorrectDirection();
+    // What CEdge::IsPointInEdge tells, read through the segment's handle itself: a look-up
+    // passes many edges and reads their records no further.
     bool PassesThrough(std::size_t edge, const kest::geometry::CPoint2d& point) const {
-        return edges[edge]->IsPointInEdge(point);
+        return segments[edge]->HasPoint(point);
     }
     // Inline: the searches call these for every edge they pass.
     double EdgeLength(std::size_t edge) const {
@@ -163,6 +165,8 @@ private:
     std::vector<double> edgeLengths;
     // Edge addresses by index, for the walks and the direction pass.
     std::vector<CEdge*> edges;
+    // Each edge's segment handle by index, for the point look-ups.
+    std::vector<const CHeatMainSegment*> segments;
     // Vertex addresses by index, for the look-ups of every walk.
     std::vector<const CVertex*> vertices;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
 
 #include "bom/tracing/devices/DeviceKinds.h"
 #include "bom/tracing/graph/TracingGraph.h"
@@ -61,6 +62,19 @@ CPlanCells PipeCells(const std::vector<StartPipeRecord>& pipes, std::size_t fili
     return CPlanCells(pipes.empty() ? 1.0 : length / static_cast<double>(pipes.size()), filings);
 }
 
+// The loops over the graph's records, cold by the time a network is built, ask for each
+// record's lines this many records before they read it, so that the reads overlap.
+constexpr std::size_t kReadAhead = 8;
+
+// Asks for every line the bytes lie on, which a loop reads a few records on.
+void ReadAhead(const void* from, std::size_t bytes) {
+    constexpr std::uintptr_t kLine = 64;
+    const auto first = reinterpret_cast<std::uintptr_t>(from) & ~(kLine - 1);
+    const auto past = reinterpret_cast<std::uintptr_t>(from) + bytes;
+    for (std::uintptr_t line = first; line < past; line += kLine)
+        __builtin_prefetch(reinterpret_cast<const void*>(line));
+}
+
 const CTraceGraph* TraceGraphOrSay(const CPlanModel& plan) {
     const CTraceGraph* graph = plan.GetTraceGraph();
     if (graph == nullptr) acutPrintf(kNoTraceGraph);
@@ -81,22 +95,35 @@ bool CStartModelBuilder::Build(const tracing::CTracingGraph& graph, start::CSTAR
 void CStartModelBuilder::Collect(const tracing::CTracingGraph& graph) {
     // A node for each vertex and device on the net, and a piece for each edge and support
     // splitting it: the records are gathered without regrowing, a regrown block being fresh
-    // memory. The edges and their devices are listed on the way: the tree is walked once.
+    // memory. The edges, their devices and the vertices are listed on the way: each tree is
+    // walked once, and the two side by side, so that the reads of their cold nodes overlap.
     std::vector<const tracing::CNetEdge*> edges;
+    std::vector<const tracing::CNetVertex*> vertices;
     edges.reserve(graph.GetEdgeMap().size());
+    vertices.reserve(graph.GetVertexMap().size());
     NetDevices onNet;
     std::size_t devices = 0;
-    for (const auto& [index, edge] : graph.GetEdgeMap()) {
-        edges.push_back(&edge);
-        if (const std::vector<tracing::DeviceOnNet>& on = edge.GetDevicesOnNet(); !on.empty()) {
-            onNet.emplace_back(on);
-            devices += on.size();
+    auto edge = graph.GetEdgeMap().begin();
+    auto vertex = graph.GetVertexMap().begin();
+    while (edge != graph.GetEdgeMap().end() || vertex != graph.GetVertexMap().end()) {
+        if (edge != graph.GetEdgeMap().end()) {
+            edges.push_back(&edge->second);
+            const std::vector<tracing::DeviceOnNet>& on = edge->second.GetDevicesOnNet();
+            if (!on.empty()) {
+                onNet.emplace_back(on);
+                devices += on.size();
+            }
+            ++edge;
+        }
+        if (vertex != graph.GetVertexMap().end()) {
+            vertices.push_back(&vertex->second);
+            ++vertex;
         }
     }
-    m_nodes.reserve(m_nodes.size() + graph.GetVertexMap().size() + devices);
+    m_nodes.reserve(m_nodes.size() + vertices.size() + devices);
     m_pipes.reserve(m_pipes.size() + edges.size() + devices);
     CollectPipes(edges);
-    CollectVertexNodes(graph);
+    CollectVertexNodes(vertices);
     // One index of the pipes gathered serves the ends' matching and the supports' snap; a
     // support is found on a piece split off through the pipe it came from.
     const CPlanCells cells = FilePipes();
@@ -117,7 +144,11 @@ void CStartModelBuilder::CollectPipes(const std::vector<const tracing::CNetEdge*
     const CTraceGraph* traces = TraceGraphOrSay(m_plan);
     if (traces == nullptr) return;
     const std::size_t first = m_pipes.size();
-    for (const tracing::CNetEdge* edge : edges) AddPipe(*edge);
+    for (std::size_t at = 0; at < edges.size(); ++at) {
+        if (at + kReadAhead < edges.size())
+            ReadAhead(edges[at + kReadAhead], sizeof(tracing::CNetEdge));
+        AddPipe(*edges[at]);
+    }
     // Each pipe's laying is its trace's under its middle; the traces are looked up together.
     // A cross-section lays most pipes beside the trace's axis: such a pipe takes the laying of
     // the trace it was laid along.
@@ -151,10 +182,14 @@ void CStartModelBuilder::AddPipe(const tracing::CNetEdge& edge) {
     pipe.gathered = m_pipes.size() - 1;
 }
 
-void CStartModelBuilder::CollectVertexNodes(const tracing::CTracingGraph& graph) {
+void CStartModelBuilder::CollectVertexNodes(
+    const std::vector<const tracing::CNetVertex*>& vertices) {
     const CTraceGraph* traces = TraceGraphOrSay(m_plan);
     ISessionHost* host = GetSessionHost();
-    for (const auto& [index, vertex] : graph.GetVertexMap()) {
+    for (std::size_t at = 0; at < vertices.size(); ++at) {
+        if (at + kReadAhead < vertices.size())
+            ReadAhead(vertices[at + kReadAhead], sizeof(tracing::CNetVertex));
+        const tracing::CNetVertex& vertex = *vertices[at];
         StartNodeRecord& node = AddNode(vertex.GetPos());
         if (vertex.GetPointDevVec().size() == 1) {
             const tracing::PointDevice& device = vertex.GetPointDevVec().front();
@@ -201,8 +236,10 @@ void CStartModelBuilder::AssignPipeEndNodes(const CPlanCells& cells) {
 }
 
 void CStartModelBuilder::CollectNetDeviceNodes(const NetDevices& devices) {
-    for (const std::span<const tracing::DeviceOnNet> onEdge : devices) {
-        for (const tracing::DeviceOnNet& device : onEdge) {
+    for (std::size_t at = 0; at < devices.size(); ++at) {
+        if (at + kReadAhead < devices.size())
+            ReadAhead(devices[at + kReadAhead].data(), devices[at + kReadAhead].size_bytes());
+        for (const tracing::DeviceOnNet& device : devices[at]) {
             StartNodeRecord& node = AddNode(device.pos);
             node.deviceName = device.name;
             node.device = device.device;

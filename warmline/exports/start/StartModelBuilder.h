@@ -20,6 +20,7 @@ class KeyText;
 
 namespace tracing {
 class CNetEdge;
+class CNetVertex;
 class CTracingGraph;
 }  // namespace tracing
 
@@ -48,7 +49,8 @@ private:
     // The edges in the graph's order.
     void CollectPipes(const std::vector<const tracing::CNetEdge*>& edges);
     void AddPipe(const tracing::CNetEdge& edge);
-    void CollectVertexNodes(const tracing::CTracingGraph& graph);
+    // The vertices in the graph's order.
+    void CollectVertexNodes(const std::vector<const tracing::CNetVertex*>& vertices);
     // The pipes gathered, each filed over its plan band as wide as a support's reach.
     CPlanCells FilePipes() const;
     void AssignPipeEndNodes(const CPlanCells& cells);

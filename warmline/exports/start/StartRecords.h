@@ -16,6 +16,8 @@
 namespace wl {
 
 struct StartNodeRecord {
+    StartNodeRecord();
+
     int number = 0;  // its place in the node list plus one
     // The kind of the device at the node, shared with the device's record; empty for none.
     tracing::SharedText deviceName;
@@ -25,6 +27,8 @@ struct StartNodeRecord {
 };
 
 struct StartPipeRecord {
+    StartPipeRecord();
+
     AcGePoint3d start;
     AcGePoint3d end;
     int startNode = 0;  // 0 until a node is given
@@ -37,5 +41,10 @@ struct StartPipeRecord {
     // records and laying.
     std::size_t gathered = 0;
 };
+
+// Defined outside the struct, so that a record made empty in place is not zeroed whole before its
+// members, each of which sets itself, are made: the builder makes records by the thousand.
+inline StartNodeRecord::StartNodeRecord() = default;
+inline StartPipeRecord::StartPipeRecord() = default;
 
 }  // namespace wl

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "converters/start/STARTModel.h"
@@ -455,6 +457,28 @@ TEST_F(StartModelBuilderTest, SupportsFindTheirPipeWhateverItsLengthAgainstTheOt
         if (at == 8) continue;
         EXPECT_EQ(pipes[at].startNode, static_cast<int>(at) + 2) << at;
         EXPECT_EQ(pipes[at].endNode, static_cast<int>(at) + 3) << at;
+    }
+}
+
+// A square with both diagonals: more edges than vertices. Every edge gives a pipe between
+// its vertices' nodes, and no end is left for a node of its own.
+TEST_F(StartModelBuilderTest, EveryEdgeGivesAPipeWhereTheEdgesOutnumberTheVertices) {
+    Plan({{0, 0, 10, 0, 0}, {10, 0, 10, 10, 0}, {10, 10, 0, 10, 0}, {0, 10, 0, 0, 0}});
+    GraphMaker maker;
+    const std::size_t corners[] = {maker.Vertex({0, 0, 1}), maker.Vertex({10, 0, 1}),
+                                   maker.Vertex({10, 10, 1}), maker.Vertex({0, 10, 1})};
+    const std::pair<std::size_t, std::size_t> sides[] = {{0, 1}, {1, 2}, {2, 3},
+                                                         {3, 0}, {0, 2}, {1, 3}};
+    for (const auto& [from, to] : sides) maker.Edge(corners[from], corners[to], Pipe(57, 3.5));
+    wl::CStartModelBuilder builder(L"Т1", model);
+    ASSERT_TRUE(builder.Build(maker.graph, startModel));
+
+    EXPECT_EQ(builder.GetNodes().size(), 4u);
+    const std::vector<wl::StartPipeRecord>& pipes = builder.GetPipes();
+    ASSERT_EQ(pipes.size(), std::size(sides));
+    for (std::size_t at = 0; at < pipes.size(); ++at) {
+        EXPECT_EQ(pipes[at].startNode, static_cast<int>(sides[at].first) + 1) << at;
+        EXPECT_EQ(pipes[at].endNode, static_cast<int>(sides[at].second) + 1) << at;
     }
 }
 
