@@ -50,14 +50,23 @@ CKindElement::CKindElement(OverShared where)
     // The counts are kept apart until all are made: a key's bytes, for all the compiler knows,
     // might be the element's counts. The slots are stored where they stay: a row of bytes read
     // back as words would wait for each.
+    // So are the identities and the rows the shared keys hold: most rows a run sets are not
+    // the prototype's, and their keys are made from the identity alone.
     const CKindElement& shared = where.shared;
-    const KindTable& kind = *m_kind;
+    const KeyIdentity* const identities = (m_named ? m_kind->Named() : m_kind->Unnamed()).data();
+    const std::uint64_t sharedRows = shared.m_rowsMade;
     std::uint8_t made = 0;
     bool mayOwn = false;
     try {
         for (std::uint64_t left = rows; left != 0; left &= left - 1) {
             const auto row = static_cast<std::size_t>(std::countr_zero(left));
-            mayOwn |= ConstructKey(keys + made, shared.MadeKey(row), kind, m_named, row);
+            CStartTag* const key = keys + made;
+            if ((sharedRows >> row & 1) != 0) {
+                new (key) CStartTag(*shared.MadeKey(row));
+                mayOwn = mayOwn || key->OwnsMemory();
+            } else {
+                new (key) CStartTag(identities[row]);
+            }
             m_slots[row] = ++made;
         }
     } catch (...) {

@@ -193,7 +193,7 @@ private:
     // once Init has run.
     const CStartTag& MakeKey(std::size_t row) const;
     // Constructs at `key` a copy of `shared`, else a key of the row's identity; whether the key
-    // holds memory of its own. Inline: an element over shared keys makes a few at once.
+    // holds memory of its own.
     static bool ConstructKey(CStartTag* key, const CStartTag* shared, const KindTable& kind,
                              bool named, std::size_t row) {
         if (shared != nullptr) {
