@@ -25,7 +25,7 @@ CKindElement::CKindElement(const CKindElement& other, InStore where)
       m_kind(other.m_kind),
       m_holdsKeys(other.m_holdsKeys),
       m_named(other.m_named),
-      m_store(&where.store) {
+      m_store(Unheld(where.store)) {
     const bool alongside = where.previous != nullptr && where.previous->m_kind == other.m_kind;
     CopyKeysOf(other, alongside ? where.previous->m_rowsMade : 0);
 }
@@ -35,7 +35,7 @@ CKindElement::CKindElement(OverShared where)
       m_kind(where.shared.m_kind),
       m_holdsKeys(where.shared.m_holdsKeys),
       m_named(where.shared.m_named),
-      m_store(&where.store),
+      m_store(Unheld(where.store)),
       m_shared(&where.shared) {
     const CKindElement* previous = where.previous;
     if (previous == nullptr || previous->m_kind != m_kind || previous->m_shared == nullptr) return;
@@ -175,9 +175,8 @@ void CKindElement::TakeKeysOf(CKindElement& other) noexcept {
     ReleaseKeys();
     m_keys = std::exchange(other.m_keys, nullptr);
     m_moreKeys = std::exchange(other.m_moreKeys, nullptr);
-    m_store = std::exchange(other.m_store, nullptr);
-    m_heldStore = std::move(other.m_heldStore);
-    if (m_store != nullptr && !m_heldStore) m_heldStore = m_store->shared_from_this();
+    m_store = std::move(other.m_store);
+    if (m_store && !HoldsStore()) m_store = m_store->shared_from_this();
     m_shared = std::exchange(other.m_shared, nullptr);
     m_made = std::exchange(other.m_made, 0);
     m_firstRoom = std::exchange(other.m_firstRoom, 0);
