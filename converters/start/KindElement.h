@@ -51,8 +51,8 @@ public:
     ~CKindElement() override;
 
     // Makes the keys in `store`, which the section's list keeps for as long as the element lies
-    // in it. An element that has made keys already keeps them, and the rest, on the heap: a
-    // block is given back where it came from.
+    // in it. An element that has made keys already keeps them, and the rest, on the heap, and
+    // one holding a store keeps its keys there: a block is given back where it came from.
     void KeepKeysIn(KeyStore& store) {
         if (m_keys == nullptr && m_moreKeys == nullptr && !HoldsStore()) m_store = Unheld(store);
     }
