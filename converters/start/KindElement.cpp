@@ -25,7 +25,7 @@ CKindElement::CKindElement(const CKindElement& other, InStore where)
       m_kind(other.m_kind),
       m_holdsKeys(other.m_holdsKeys),
       m_named(other.m_named),
-      m_store(&where.store) {
+      m_store(Unheld(where.store)) {
     const bool alongside = where.previous != nullptr && where.previous->m_kind == other.m_kind;
     CopyKeysOf(other, alongside ? where.previous->m_rowsMade : 0);
 }
@@ -35,7 +35,7 @@ CKindElement::CKindElement(OverShared where)
       m_kind(where.shared.m_kind),
       m_holdsKeys(where.shared.m_holdsKeys),
       m_named(where.shared.m_named),
-      m_store(&where.store),
+      m_store(Unheld(where.store)),
       m_shared(&where.shared) {
     const CKindElement* previous = where.previous;
     if (previous == nullptr || previous->m_kind != m_kind || previous->m_shared == nullptr) return;
@@ -50,14 +50,23 @@ CKindElement::CKindElement(OverShared where)
     // The counts are kept apart until all are made: a key's bytes, for all the compiler knows,
     // might be the element's counts. The slots are stored where they stay: a row of bytes read
     // back as words would wait for each.
+    // So are the identities and the rows the shared keys hold: most rows a run sets are not
+    // the prototype's, and their keys are made from the identity alone.
     const CKindElement& shared = where.shared;
-    const KindTable& kind = *m_kind;
+    const KeyIdentity* const identities = (m_named ? m_kind->Named() : m_kind->Unnamed()).data();
+    const std::uint64_t sharedRows = shared.m_rowsMade;
     std::uint8_t made = 0;
     bool mayOwn = false;
     try {
         for (std::uint64_t left = rows; left != 0; left &= left - 1) {
             const auto row = static_cast<std::size_t>(std::countr_zero(left));
-            mayOwn |= ConstructKey(keys + made, shared.MadeKey(row), kind, m_named, row);
+            CStartTag* const key = keys + made;
+            if ((sharedRows >> row & 1) != 0) {
+                new (key) CStartTag(*shared.MadeKey(row));
+                mayOwn = mayOwn || key->OwnsMemory();
+            } else {
+                new (key) CStartTag(identities[row]);
+            }
             m_slots[row] = ++made;
         }
     } catch (...) {
@@ -166,9 +175,8 @@ void CKindElement::TakeKeysOf(CKindElement& other) noexcept {
     ReleaseKeys();
     m_keys = std::exchange(other.m_keys, nullptr);
     m_moreKeys = std::exchange(other.m_moreKeys, nullptr);
-    m_store = std::exchange(other.m_store, nullptr);
-    m_heldStore = std::move(other.m_heldStore);
-    if (m_store != nullptr && !m_heldStore) m_heldStore = m_store->shared_from_this();
+    m_store = std::move(other.m_store);
+    if (m_store && !HoldsStore()) m_store = m_store->shared_from_this();
     m_shared = std::exchange(other.m_shared, nullptr);
     m_made = std::exchange(other.m_made, 0);
     m_firstRoom = std::exchange(other.m_firstRoom, 0);

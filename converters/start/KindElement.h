@@ -51,16 +51,16 @@ public:
     ~CKindElement() override;
 
     // Makes the keys in `store`, which the section's list keeps for as long as the element lies
-    // in it. An element that has made keys already keeps them, and the rest, on the heap: a
-    // block is given back where it came from.
+    // in it. An element that has made keys already keeps them, and the rest, on the heap, and
+    // one holding a store keeps its keys there: a block is given back where it came from.
     void KeepKeysIn(KeyStore& store) {
-        if (m_keys == nullptr && m_moreKeys == nullptr) m_store = &store;
+        if (m_keys == nullptr && m_moreKeys == nullptr && !HoldsStore()) m_store = Unheld(store);
     }
     // Whether destroying the element would only give its blocks back to `store`: its keys lie
     // there, none holds memory of its own, and it holds neither a store nor keys of its own
     // class. Its section then lets it go with the store instead of key by key.
     bool FreedWithStore(const KeyStore& store) const {
-        return m_store == &store && !m_keysMayOwn && !m_holdsKeys && !m_heldStore &&
+        return m_store.get() == &store && !m_keysMayOwn && !m_holdsKeys && !HoldsStore() &&
                !BaseKeysOwnMemory();
     }
 
@@ -193,7 +193,7 @@ private:
     // once Init has run.
     const CStartTag& MakeKey(std::size_t row) const;
     // Constructs at `key` a copy of `shared`, else a key of the row's identity; whether the key
-    // holds memory of its own. Inline: an element over shared keys makes a few at once.
+    // holds memory of its own.
     static bool ConstructKey(CStartTag* key, const CStartTag* shared, const KindTable& kind,
                              bool named, std::size_t row) {
         if (shared != nullptr) {
@@ -219,6 +219,11 @@ private:
         return std::allocator<CStartTag>().allocate(room);
     }
     void FreeBlock(CStartTag* block, std::size_t room) const noexcept;
+    // The store of a section's list, known without a hold on it: the list keeps it.
+    static std::shared_ptr<KeyStore> Unheld(KeyStore& store) noexcept {
+        return {std::shared_ptr<KeyStore>(), &store};
+    }
+    bool HoldsStore() const noexcept { return m_store.use_count() != 0; }
 
     const KindTable* m_kind;
     bool m_holdsKeys = false;
@@ -233,10 +238,10 @@ private:
     // Neither ever grows past its room, so no key moves.
     mutable CStartTag* m_keys = nullptr;
     mutable CStartTag* m_moreKeys = nullptr;
-    // Where the blocks lie; null for the heap, block by block. Held once the blocks have moved
-    // to an element that may outlive the list (none is held in the build: no count to keep).
-    KeyStore* m_store = nullptr;
-    std::shared_ptr<KeyStore> m_heldStore;
+    // Where the blocks lie; null for the heap, block by block. Unheld while the element lies in
+    // its section's list; held once the blocks have moved to an element that may outlive the
+    // list (none is held in the build: no count to keep).
+    std::shared_ptr<KeyStore> m_store;
     // The keys written for the rows not reached; null for none. They lie apart from the store's
     // blocks and never change.
     mutable const CKindElement* m_shared = nullptr;

@@ -22,7 +22,8 @@ inline constexpr int kShortNameKey = -1;
 inline constexpr int kShortNameUseKey = -2;
 using KeyOrder = std::vector<int>;
 // The most own keys a kind may have: an element keeps a byte per row for finding its keys.
-inline constexpr std::size_t kMaxKindRows = 64;
+// The kinds' most, 55, to a whole word.
+inline constexpr std::size_t kMaxKindRows = 56;
 
 struct KeyRow {
     std::wstring propName;

@@ -4,6 +4,8 @@
 
 #include <bit>
 #include <cstdint>
+#include <memory>
+#include <type_traits>
 
 #include "converters/start/ShortAnsiText.h"
 
@@ -26,14 +28,16 @@ private:
 // often takes the value the element before took.
 class RecentRealText {
 public:
-    // Compared bit by bit: the same bits always make the same text.
+    // Compared bit by bit: the same bits always make the same text. Made where it stays: a
+    // copy of a text just made would wait for the stores of its bytes.
     const RealText& For(double value) {
         if (std::bit_cast<std::uint64_t>(value) != std::bit_cast<std::uint64_t>(m_text.Value()))
-            m_text = RealText(value);
+            std::construct_at(&m_text, value);
         return m_text;
     }
 
 private:
+    static_assert(std::is_trivially_destructible_v<RealText>);
     RealText m_text{0.0};
 };
 

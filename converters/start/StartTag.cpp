@@ -5,16 +5,13 @@
 namespace start {
 
 CStartTag::CStartTag(const std::wstring& propName, const std::wstring& description)
-    : m_own(std::make_unique<KeyIdentity>(KeyIdentity{{propName, description}, {}})) {
-    m_identity = m_own.get();
+    : m_owned(std::make_unique<Owned>()) {
+    m_identity = &m_owned->identity.emplace(KeyIdentity{{propName, description}, {}});
 }
 
 void CStartTag::CopyOwnedOf(const CStartTag& other) {
-    if (other.m_own) {
-        m_own = std::make_unique<KeyIdentity>(*other.m_own);
-        m_identity = m_own.get();
-    }
-    if (other.m_text) m_text = std::make_unique<std::wstring>(*other.m_text);
+    m_owned = std::make_unique<Owned>(*other.m_owned);
+    if (m_owned->identity) m_identity = &*m_owned->identity;
 }
 
 CStartTag& CStartTag::AssignOwned(const CStartTag& other) {
@@ -23,11 +20,15 @@ CStartTag& CStartTag::AssignOwned(const CStartTag& other) {
 }
 
 KeyIdentity& CStartTag::Own() {
-    if (!m_own) {
-        m_own = std::make_unique<KeyIdentity>(*m_identity);
-        m_identity = m_own.get();
-    }
-    return *m_own;
+    if (!m_owned) m_owned = std::make_unique<Owned>();
+    if (!m_owned->identity) m_identity = &m_owned->identity.emplace(*m_identity);
+    return *m_owned->identity;
+}
+
+std::wstring& CStartTag::MadeKeptText() const {
+    if (!m_owned) m_owned = std::make_unique<Owned>();
+    if (!m_owned->text) m_owned->text.emplace();
+    return *m_owned->text;
 }
 
 bool CStartTag::AddVersionName(const std::wstring& version, const std::wstring& name) {
@@ -37,7 +38,7 @@ bool CStartTag::AddVersionName(const std::wstring& version, const std::wstring& 
 void CStartTag::AddVersionNames(const KeyIdentity& named) {
     // Named twice by the same identity, a key would write nothing new.
     if (&named == m_identity) return;
-    if (!m_own && m_identity->names.Empty()) {
+    if (!(m_owned && m_owned->identity) && m_identity->names.Empty()) {
         m_identity = &named;
         return;
     }
@@ -49,7 +50,7 @@ void CStartTag::Set(int value) {
     m_real = value;
     char buffer[kNumberTextRoom];
     m_value.fileText.AssignAscii(IntChars(value, buffer));
-    if (m_text) m_text->clear();
+    if (std::wstring* text = KeptText()) text->clear();
 }
 
 void CStartTag::Set(double value) { Set(RealText(value)); }
@@ -64,10 +65,10 @@ void CStartTag::SetText(Text&& value) {
 
 template <class Text>
 void CStartTag::KeepText(Text&& value) {
-    if (m_text) {
-        if (m_text.get() != &value) *m_text = std::forward<Text>(value);
+    if (std::wstring* text = KeptText()) {
+        if (text != &value) *text = std::forward<Text>(value);
     } else if (!m_value.fileText.Plain()) {
-        m_text = std::make_unique<std::wstring>(std::forward<Text>(value));
+        MadeKeptText() = std::forward<Text>(value);
     }
 }
 
@@ -81,16 +82,16 @@ void CStartTag::Set(std::wstring&& value) { SetText(std::move(value)); }
 const std::wstring& CStartTag::MadeText() const {
     static const std::wstring kNone = L"-1";
     if (m_value.type == kUndefined) return kNone;
-    if (!m_text) m_text = std::make_unique<std::wstring>();
+    std::wstring& text = MadeKeptText();
     if (m_value.type == kInteger) {
-        *m_text = IntToText(static_cast<int>(m_real));
+        text = IntToText(static_cast<int>(m_real));
     } else if (m_value.type == kReal) {
-        *m_text = DoubleToText(m_real);
+        text = DoubleToText(m_real);
     } else {
         const std::string_view bytes = m_value.fileText.Bytes();
-        m_text->assign(bytes.begin(), bytes.end());
+        text.assign(bytes.begin(), bytes.end());
     }
-    return *m_text;
+    return text;
 }
 
 bool CStartTag::Save(CIniEntries& section, const CStartVersion& target) const {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "converters/start/IniEntries.h"
@@ -49,7 +50,7 @@ public:
           m_value(other.m_value),
           m_identity(other.m_identity),
           m_real(other.m_real) {
-        if (other.m_own || other.m_text) CopyOwnedOf(other);
+        if (other.m_owned) CopyOwnedOf(other);
     }
     // A copy of a key known to own neither a text nor names.
     enum OwnsNothing { kOwnsNothing };
@@ -60,7 +61,7 @@ public:
           m_real(other.m_real) {}
     // Inline for keys that own nothing, as most do.
     CStartTag& operator=(const CStartTag& other) {
-        if (m_own || m_text || other.m_own || other.m_text) return AssignOwned(other);
+        if (m_owned || other.m_owned) return AssignOwned(other);
         m_value = other.m_value;
         m_identity = other.m_identity;
         m_real = other.m_real;
@@ -84,7 +85,7 @@ public:
         m_value.type = kText;
         m_value.fileText = value.Bytes();
         m_real = -1.0;
-        if (m_text || !m_value.fileText.Plain()) KeepText(value.Text());
+        if (KeptText() != nullptr || !m_value.fileText.Plain()) KeepText(value.Text());
     }
 
     // The same as setting its number. Inline: a build sets the same offsets on many pipes.
@@ -92,7 +93,7 @@ public:
         m_value.type = kReal;
         m_real = value.Value();
         m_value.fileText = value.Bytes();
-        if (m_text) m_text->clear();
+        if (std::wstring* text = KeptText()) text->clear();
     }
 
     // Not kept apart: the real of an integer is exact, and otherwise -1 or the real truncated.
@@ -103,12 +104,14 @@ public:
     // A number's text is made when first asked for: most are only ever written, from the
     // file's bytes.
     const std::wstring& GetStr() const {
-        if (m_text && (m_value.type == kText || !m_text->empty())) return *m_text;
+        if (const std::wstring* text = KeptText();
+            text && (m_value.type == kText || !text->empty()))
+            return *text;
         return MadeText();
     }
     bool IsDefined() const { return m_value.type != kUndefined; }
     // Whether the key holds heap memory of its own: a text, or an identity of its own.
-    bool OwnsMemory() const { return m_own || m_text; }
+    bool OwnsMemory() const { return m_owned != nullptr; }
     ValueType GetType() const { return static_cast<ValueType>(m_value.type); }
 
     const std::wstring& GetPropName() const override { return m_identity->labels.propName; }
@@ -149,6 +152,18 @@ private:
         if (!(std::fabs(value) < static_cast<double>(std::numeric_limits<int>::max()))) return -1;
         return static_cast<int>(value);
     }
+    // What a key may own: an identity of its own, and a text. Kept apart, as few keys own
+    // either: a key takes 48 bytes, and the keys of an element lie close.
+    struct Owned {
+        std::optional<KeyIdentity> identity;
+        // Once made it stays, so that a reference a caller holds follows the key's later values.
+        std::optional<std::wstring> text;
+    };
+
+    // The text kept beside the value; null for none.
+    std::wstring* KeptText() const { return m_owned && m_owned->text ? &*m_owned->text : nullptr; }
+    // The kept text, made empty when there is none yet.
+    std::wstring& MadeKeptText() const;
     // The identity and text the source owns, copied.
     void CopyOwnedOf(const CStartTag& other);
     CStartTag& AssignOwned(const CStartTag& other);
@@ -174,12 +189,10 @@ private:
     Value m_value;
     const KeyIdentity* m_identity;
     double m_real = -1.0;
-    std::unique_ptr<KeyIdentity> m_own;
-    // A text's value, or a number's text once asked for. Null while the file's bytes spell
-    // the value whole (numbers, short ASCII texts): so a key takes 56 bytes, and a pipe
-    // section's keys fit in a block glibc keeps per thread. Once made it stays, so that a
-    // reference a caller holds follows the key's later values.
-    mutable std::unique_ptr<std::wstring> m_text;
+    // Null while the key owns nothing. Its text is a text's value, or a number's text once
+    // asked for; none while the file's bytes spell the value whole (numbers, short ASCII
+    // texts).
+    mutable std::unique_ptr<Owned> m_owned;
 };
 
 }  // namespace start

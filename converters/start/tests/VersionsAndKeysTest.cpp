@@ -414,6 +414,36 @@ TEST(StartKey, KeysOfASharedIdentityKeepItUntilOneRegistersANameOfItsOwn) {
     EXPECT_EQ(copy.GetDescription(), L"d");
 }
 
+// A key that comes to own a text and names of its own, in either order: a reference to its
+// text follows its later values, and a copy and a move keep both once the key is gone.
+TEST(StartKey, ATextAndNamesOfItsOwnStayWithTheKey) {
+    start::KeyIdentity shared{{L"p", L"d"}, {}};
+    ASSERT_TRUE(shared.names.Add(L"4.60", L"S"));
+    for (const bool textFirst : {true, false}) {
+        auto key = std::make_unique<CStartTag>(shared);
+        if (textFirst) key->Set(std::wstring(L"Сталь 20"));
+        ASSERT_TRUE(key->AddVersionName(L"4.65", L"Own"));
+        if (!textFirst) key->Set(std::wstring(L"Сталь 20"));
+        const std::wstring& text = key->GetStr();
+        EXPECT_EQ(text, L"Сталь 20") << textFirst;
+        key->Set(std::wstring(L"Сталь 10"));
+        EXPECT_EQ(text, L"Сталь 10") << textFirst;
+        const CStartTag copy(*key);
+        const CStartTag moved(std::move(*key));
+        key.reset();
+        for (const CStartTag* kept : {&copy, &moved}) {
+            EXPECT_EQ(kept->GetStr(), L"Сталь 10") << textFirst;
+            EXPECT_EQ(Written(*kept, L"4.82"), L"Own") << textFirst;
+            EXPECT_EQ(Written(*kept, L"4.60"), L"S") << textFirst;
+            EXPECT_EQ(kept->GetPropName(), L"p") << textFirst;
+        }
+        // The shared identity is left as it was.
+        CStartTag plain(shared);
+        plain.Set(1);
+        EXPECT_EQ(Written(plain, L"4.82"), L"S");
+    }
+}
+
 TEST(StartKey, ANumbersTextFollowsItsLastValue) {
     CStartTag key(L"p", L"d");
     EXPECT_EQ(key.GetStr(), L"-1");

@@ -419,16 +419,20 @@ void CStartModelBuilder::FillPipeLots(start::CSTARTModel& model,
             }
             ReadSectionValues(record, *material, density, gatheredValues[at]);
         }
+        // START takes metres: the plan's drawing units become metres at its scale, the marks
+        // are metres already. The texts are made before the section, so that their bytes are
+        // stored by the time its keys copy them.
+        const start::RealText& x = offsetX.For((record.end.x - record.start.x) * metres);
+        const start::RealText& y = offsetY.For((record.end.y - record.start.y) * metres);
+        const start::RealText& z = offsetZ.For(record.end.z - record.start.z);
         const SectionValues& values = gatheredValues[record.gathered];
         start::CPipeLot& lot = sections.Append(values);
         // Every end has its node by now.
         lot.SetSnode(numbers[static_cast<std::size_t>(record.startNode) - 1]);
         lot.SetEnode(numbers[static_cast<std::size_t>(record.endNode) - 1]);
-        // START takes metres: the plan's drawing units become metres at its scale, the marks
-        // are metres already.
-        lot.SetX(offsetX.For((record.end.x - record.start.x) * metres));
-        lot.SetY(offsetY.For((record.end.y - record.start.y) * metres));
-        lot.SetZ(offsetZ.For(record.end.z - record.start.z));
+        lot.SetX(x);
+        lot.SetY(y);
+        lot.SetZ(z);
         if (values.buried) {
             if (double level = 0.0; GroundLevel(m_plan, record.start, level))
                 lot.SetZstart(level - record.start.z);
