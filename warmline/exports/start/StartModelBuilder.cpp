@@ -95,8 +95,8 @@ bool CStartModelBuilder::Build(const tracing::CTracingGraph& graph, start::CSTAR
 void CStartModelBuilder::Collect(const tracing::CTracingGraph& graph) {
     // A node for each vertex and device on the net, and a piece for each edge and support
     // splitting it: the records are gathered without regrowing, a regrown block being fresh
-    // memory. The edges, their devices and the vertices are listed on the way: each tree is
-    // walked once, and the two side by side, so that the reads of their cold nodes overlap.
+    // memory. The edges, their devices and the vertices are listed on the way: each map is
+    // walked once, and the two side by side, so that the reads of their cold records overlap.
     std::vector<const tracing::CNetEdge*> edges;
     std::vector<const tracing::CNetVertex*> vertices;
     edges.reserve(graph.GetEdgeMap().size());
