@@ -208,6 +208,13 @@ start::CBend BendPrototype() {
     return bend;
 }
 
+// Every node writes its name, most an empty one: the prototype's comes with each node.
+start::CNode NodePrototype() {
+    start::CNode node = Prototype<start::CNode>();
+    node.SetShortName(std::wstring());
+    return node;
+}
+
 start::CSLSupport SlidingSupportPrototype() {
     start::CSLSupport support = Prototype<start::CSLSupport>();
     support.SetKfric(Option<double>(L"slsupp-koef-fric"));
@@ -451,7 +458,7 @@ void CStartModelBuilder::FillNodesAndElements(start::CSTARTModel& model,
     model.GetSLSupportSect4M().Init();
     model.GetFixedSupportSect4M().Init();
     ElementPrototypes prototypes(model);
-    SharedPrototype<start::CNode> points(model.GetNodeSect4M(), Prototype<start::CNode>());
+    SharedPrototype<start::CNode> points(model.GetNodeSect4M(), NodePrototype());
     // The nodes of one kind come in runs: its row is looked up once a run.
     tracing::SharedText lastName;
     const ElementKind* kind = nullptr;
@@ -459,7 +466,7 @@ void CStartModelBuilder::FillNodesAndElements(start::CSTARTModel& model,
         const start::KeyText& number = numbers[static_cast<std::size_t>(node.number) - 1];
         start::CNode& point = points.Append();
         point.SetSnode(number);
-        point.SetShortName(node.shortName.str());
+        if (!node.shortName.IsEmpty()) point.SetShortName(node.shortName.str());
         if (node.deviceName.IsEmpty()) continue;
         if (!(node.deviceName == lastName)) {
             lastName = node.deviceName;
