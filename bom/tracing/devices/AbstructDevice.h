@@ -40,6 +40,12 @@ public:
     // The key the host's sink makes of the device; false without a sink or with an empty key.
     bool GetKey(CString& key) const override;
 
+    // Whether the two are copies of one record, so that every parameter and quantity reads
+    // alike in both: they share the parameters and have the same name.
+    bool IsCopyOf(const CAbstructDevice& other) const {
+        return m_params.SharesWith(other.m_params) && m_name == other.m_name;
+    }
+
     void SetName(const CString& name);
     // The same, the record then sharing the given text.
     void ShareName(const SharedText& name);

@@ -29,6 +29,10 @@ public:
 
     // The same GOST and the same outer diameter and wall thickness.
     bool operator==(const PipeInfo& other) const;
+    // Copies of one record, whose sizes are shared as well.
+    bool IsCopyOf(const PipeInfo& other) const {
+        return CAbstructDevice::IsCopyOf(other) && m_sizes.SharesWith(other.m_sizes);
+    }
 
     double GetDN() const { return ReadSizes().dn; }
     double GetExternalDiam() const { return ReadSizes().externalDiam; }

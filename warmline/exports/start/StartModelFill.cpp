@@ -128,6 +128,12 @@ void ReadSectionValues(const StartPipeRecord& record, const std::wstring& materi
     values.buried = record.laying == HeatingMainType::kChannelless;
 }
 
+// Whether the section values of the two pipes gathered read alike: copies of one pipe record
+// and of one cover record, laid alike.
+bool ReadsAlike(const StartPipeRecord& a, const StartPipeRecord& b) {
+    return a.pipe.IsCopyOf(b.pipe) && a.cover.IsCopyOf(b.cover) && a.laying == b.laying;
+}
+
 void SetSectionValues(start::CPipeLot& lot, const SectionValues& values) {
     lot.SetMaterial(*values.material);
     lot.SetDiam(values.diameter);
@@ -206,6 +212,13 @@ start::CBend BendPrototype() {
     bend.SetAllowThickness_down_use(1);
     bend.SetKweldp(Option<double>(L"bend-kweldp"));
     return bend;
+}
+
+// Every node writes its name, most an empty one: the prototype's comes with each node.
+start::CNode NodePrototype() {
+    start::CNode node = Prototype<start::CNode>();
+    node.SetShortName(std::wstring());
+    return node;
 }
 
 start::CSLSupport SlidingSupportPrototype() {
@@ -400,11 +413,15 @@ void CStartModelBuilder::FillPipeLots(start::CSTARTModel& model,
     plain.SetKweldp(Option<double>(L"pipe-kweldp"));
     RunPrototype<start::CPipeLot, SectionValues> sections(lots, std::move(plain),
                                                           &SetSectionValues);
-    // Pipes of one standard follow each other: its material is looked up once a run. A piece
-    // split off a pipe takes the values read for that pipe.
+    // Pipes of one record follow each other: their values are read once a run, and the
+    // material of one standard once a run of it. A piece split off a pipe takes the values read
+    // for that pipe.
     const CString* standard = nullptr;
     const std::wstring* material = nullptr;
-    std::vector<SectionValues> gatheredValues(m_pipes.size());
+    std::vector<SectionValues> readValues;
+    readValues.reserve(m_pipes.size());
+    std::vector<std::size_t> valuesOf(m_pipes.size());
+    const StartPipeRecord* lastRead = nullptr;
     // Pipes laid alike follow each other with the same offsets: each text is worked out once.
     start::RecentRealText offsetX;
     start::RecentRealText offsetY;
@@ -412,12 +429,16 @@ void CStartModelBuilder::FillPipeLots(start::CSTARTModel& model,
     for (std::size_t at = 0; at < m_pipes.size(); ++at) {
         const StartPipeRecord& record = m_pipes[at];
         if (record.gathered == at) {
-            if (const CString& gost = record.pipe.GetParam(Keys::s_Gost);
-                standard == nullptr || gost != *standard) {
-                standard = &gost;
-                material = &Material(tracing::PipeInfo::s_DevName, gost);
+            if (lastRead == nullptr || !ReadsAlike(record, *lastRead)) {
+                if (const CString& gost = record.pipe.GetParam(Keys::s_Gost);
+                    standard == nullptr || gost != *standard) {
+                    standard = &gost;
+                    material = &Material(tracing::PipeInfo::s_DevName, gost);
+                }
+                ReadSectionValues(record, *material, density, readValues.emplace_back());
+                lastRead = &record;
             }
-            ReadSectionValues(record, *material, density, gatheredValues[at]);
+            valuesOf[at] = readValues.size() - 1;
         }
         // START takes metres: the plan's drawing units become metres at its scale, the marks
         // are metres already. The texts are made before the section, so that their bytes are
@@ -425,7 +446,7 @@ void CStartModelBuilder::FillPipeLots(start::CSTARTModel& model,
         const start::RealText& x = offsetX.For((record.end.x - record.start.x) * metres);
         const start::RealText& y = offsetY.For((record.end.y - record.start.y) * metres);
         const start::RealText& z = offsetZ.For(record.end.z - record.start.z);
-        const SectionValues& values = gatheredValues[record.gathered];
+        const SectionValues& values = readValues[valuesOf[record.gathered]];
         start::CPipeLot& lot = sections.Append(values);
         // Every end has its node by now.
         lot.SetSnode(numbers[static_cast<std::size_t>(record.startNode) - 1]);
@@ -451,7 +472,7 @@ void CStartModelBuilder::FillNodesAndElements(start::CSTARTModel& model,
     model.GetSLSupportSect4M().Init();
     model.GetFixedSupportSect4M().Init();
     ElementPrototypes prototypes(model);
-    SharedPrototype<start::CNode> points(model.GetNodeSect4M(), Prototype<start::CNode>());
+    SharedPrototype<start::CNode> points(model.GetNodeSect4M(), NodePrototype());
     // The nodes of one kind come in runs: its row is looked up once a run.
     tracing::SharedText lastName;
     const ElementKind* kind = nullptr;
@@ -459,7 +480,7 @@ void CStartModelBuilder::FillNodesAndElements(start::CSTARTModel& model,
         const start::KeyText& number = numbers[static_cast<std::size_t>(node.number) - 1];
         start::CNode& point = points.Append();
         point.SetSnode(number);
-        point.SetShortName(node.shortName.str());
+        if (!node.shortName.IsEmpty()) point.SetShortName(node.shortName.str());
         if (node.deviceName.IsEmpty()) continue;
         if (!(node.deviceName == lastName)) {
             lastName = node.deviceName;

@@ -342,8 +342,9 @@ TEST_F(StartModelBuilderTest, EachSupportInARunWritesItsOwnNodeAndForces) {
     EXPECT_EQ(Elements("Pipe", "SNode,ENode"), "1 3\n3 4\n4 5\n5 6\n6 7\n7 8\n8 9\n9 2\n");
 }
 
-// Pipes of one record with one of another between each two, each of those changing a single
-// value: a coat of its own, a cover, a channel. Every section writes its own record's values.
+// Copies of one pipe record with another pipe between each two, each of those changing a single
+// value: a parameter of its own record, or, on a copy of the same record, a cover or a channel.
+// Every section writes its own record's values.
 TEST_F(StartModelBuilderTest, EachPipeSectionInARunWritesItsOwnRecordsValues) {
     Plan({{0, 0, 200, 0, 0}, {0, 50, 200, 50, 2}});
     const ParamMap plain = {{L"ГОСТ", L"ГОСТ 10704"},    {L"НаружныйД", L"133"},
@@ -373,22 +374,26 @@ TEST_F(StartModelBuilderTest, EachPipeSectionInARunWritesItsOwnRecordsValues) {
         {{L"ГОСТ", L"ТУ 5768"}, {L"ТолщинаИзоляции", L"40"}, {L"ШиринаПрямоугольника", L"3.2"}}));
     GraphMaker maker;
     double x = 0.0;
-    const auto addPipe = [&](const ParamMap& params, bool covered, bool inChannel) {
+    const auto addPipe = [&](const tracing::PipeInfo& pipe, bool covered, bool inChannel) {
         const double y = inChannel ? 50.0 : 0.0;
         const std::size_t start = maker.Vertex({x, y, 1});
-        tracing::PipeInfo pipe;
-        ASSERT_TRUE(pipe.SetInfoMap(params));
         tracing::CNetEdge& edge = maker.Edge(start, maker.Vertex({x += 10, y, 1}), pipe);
         if (covered) edge.SetCoverInfo(cover);
     };
+    tracing::PipeInfo plainPipe;
+    ASSERT_TRUE(plainPipe.SetInfoMap(plain));
     const std::string plainSection = "Ст20 133 1 5 12.5 4.25 225 46 -\n";
     std::string sections = plainSection;
-    addPipe(plain, false, false);
+    addPipe(plainPipe, false, false);
     for (const Change& change : changes) {
-        ParamMap changed = plain;
-        if (change.key != nullptr) changed[change.key] = change.value;
-        addPipe(changed, change.covered, change.inChannel);
-        addPipe(plain, false, false);
+        tracing::PipeInfo changedPipe = plainPipe;
+        if (change.key != nullptr) {
+            ParamMap changed = plain;
+            changed[change.key] = change.value;
+            ASSERT_TRUE(changedPipe.SetInfoMap(changed));
+        }
+        addPipe(changedPipe, change.covered, change.inChannel);
+        addPipe(plainPipe, false, false);
         sections += std::string(change.section) + "\n" + plainSection;
     }
     Build(maker.graph);

@@ -64,6 +64,47 @@ TEST(SharedParams, AWriteToOneCopyLeavesTheOthers) {
     }
 }
 
+// A copy of one record reads alike whatever is asked of it; a record only equal to another is
+// not taken for a copy of it.
+TEST(SharedParams, ACopyOfARecordIsKnownUntilEitherIsWritten) {
+    const CAbstructDevice original = Named(L"Опора", Row());
+    CAbstructDevice assigned;
+    assigned = original;
+    const std::pair<const char*, std::function<CAbstructDevice()>> others[] = {
+        {"another name",
+         [&] {
+             CAbstructDevice copy(original);
+             copy.SetName(L"Футляр");
+             return copy;
+         }},
+        {"another map",
+         [&] {
+             CAbstructDevice copy(original);
+             copy.SetInfoMap(Row());
+             return copy;
+         }},
+        {"an equal record of its own", [] { return Named(L"Опора", Row()); }},
+    };
+    EXPECT_TRUE(CAbstructDevice(original).IsCopyOf(original));
+    EXPECT_TRUE(assigned.IsCopyOf(original));
+    for (const auto& [what, make] : others) {
+        SCOPED_TRACE(what);
+        EXPECT_FALSE(make().IsCopyOf(original));
+        EXPECT_FALSE(original.IsCopyOf(make()));
+    }
+    // Records that never took parameters nor a name read alike.
+    EXPECT_TRUE(CAbstructDevice().IsCopyOf(CAbstructDevice()));
+}
+
+TEST(SharedParams, APipesCopyIsKnownUntilItTakesParametersOfItsOwn) {
+    PipeInfo pipe;
+    ASSERT_TRUE(pipe.SetInfoMap({{L"ГОСТ", L"ГОСТ 10704"}, {L"НаружныйД", L"133"}}));
+    PipeInfo copy(pipe);
+    EXPECT_TRUE(copy.IsCopyOf(pipe));
+    ASSERT_TRUE(copy.SetInfoMap({{L"ГОСТ", L"ГОСТ 10704"}, {L"НаружныйД", L"133"}}));
+    EXPECT_FALSE(copy.IsCopyOf(pipe));
+}
+
 TEST(SharedParams, CopiesMadeBeforeAndAfterAWriteSeeTheirOwnValues) {
     CAbstructDevice device = Named(L"Опора", Row());
     const CAbstructDevice before(device);
