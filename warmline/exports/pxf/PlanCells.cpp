@@ -14,13 +14,6 @@ constexpr std::int64_t kMostCells = 256;
 
 constexpr std::size_t kFirstSlots = 64;
 
-std::size_t Hash(std::int64_t x, std::int64_t y) {
-    // Two odd multipliers and a fold: neighbouring cells spread over the table.
-    const std::uint64_t mixed = static_cast<std::uint64_t>(x) * 0x9E3779B97F4A7C15ULL ^
-                                static_cast<std::uint64_t>(y) * 0xC2B2AE3D27D4EB4FULL;
-    return static_cast<std::size_t>(mixed ^ (mixed >> 29));
-}
-
 }  // namespace
 
 CPlanCells::CPlanCells(double side, std::size_t filings)
@@ -31,13 +24,6 @@ CPlanCells::CPlanCells(double side, std::size_t filings)
     m_links.reserve(filings);
 }
 
-std::size_t CPlanCells::SlotOf(const Cell& cell) const {
-    const std::size_t mask = m_slots.size() - 1;
-    std::size_t at = Hash(cell.x, cell.y) & mask;
-    while (m_slots[at].first != kNoLink && !(m_slots[at].cell == cell)) at = (at + 1) & mask;
-    return at;
-}
-
 void CPlanCells::Grow() {
     std::vector<Slot> old(m_slots.size() * 2);
     old.swap(m_slots);
@@ -45,18 +31,14 @@ void CPlanCells::Grow() {
         if (slot.first != kNoLink) m_slots[SlotOf(slot.cell)] = slot;
 }
 
-void CPlanCells::File(const Cell& cell, std::size_t item) {
-    std::size_t at = SlotOf(cell);
-    if (m_slots[at].first == kNoLink) {
-        if (2 * (m_used + 1) > m_slots.size()) {
-            Grow();
-            at = SlotOf(cell);
-        }
-        m_slots[at].cell = cell;
-        ++m_used;
+std::size_t CPlanCells::Open(std::size_t at, const Cell& cell) {
+    if (2 * (m_used + 1) > m_slots.size()) {
+        Grow();
+        at = SlotOf(cell);
     }
-    m_links.push_back({item, m_slots[at].first});
-    m_slots[at].first = m_links.size() - 1;
+    m_slots[at].cell = cell;
+    ++m_used;
+    return at;
 }
 
 void CPlanCells::Add(std::size_t item, const AcGePoint3d& a, const AcGePoint3d& b, double margin) {
@@ -127,13 +109,20 @@ void CPlanCells::Add(std::size_t item, const AcGePoint3d& a, const AcGePoint3d& 
 
 void CPlanCells::Near(const AcGePoint3d& point, std::vector<std::size_t>& items) const {
     items.clear();
-    if (Indexed(point.x) && Indexed(point.y))
-        AppendCell(Cell{Index(point.x), Index(point.y)}, items);
     // A cell's links run from its latest filing back: items filed in ascending order, as the
-    // builders file them, come out descending and need only turning round.
-    const auto notAbove = [](std::size_t a, std::size_t b) { return a <= b; };
-    if (m_everywhere.empty() &&
-        std::adjacent_find(items.begin(), items.end(), notAbove) == items.end()) {
+    // builders file them, come out descending and need only turning round. The order is told
+    // on the way.
+    bool descending = true;
+    if (Indexed(point.x) && Indexed(point.y)) {
+        const Cell cell{Index(point.x), Index(point.y)};
+        for (std::size_t link = m_slots[SlotOf(cell)].first; link != kNoLink;
+             link = m_links[link].next) {
+            const std::size_t item = m_links[link].item;
+            descending = descending && (items.empty() || item < items.back());
+            items.push_back(item);
+        }
+    }
+    if (m_everywhere.empty() && descending) {
         std::reverse(items.begin(), items.end());
         return;
     }

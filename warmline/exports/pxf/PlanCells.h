@@ -78,9 +78,29 @@ private:
             return Index(coordinate);
         return coordinate < 0.0 ? -kPastIndices : kPastIndices;
     }
-    // The slot of the cell, or the free slot where it would go.
-    std::size_t SlotOf(const Cell& cell) const;
-    void File(const Cell& cell, std::size_t item);
+    static std::size_t Hash(const Cell& cell) {
+        // Two odd multipliers and a fold: neighbouring cells spread over the table.
+        const std::uint64_t mixed = static_cast<std::uint64_t>(cell.x) * 0x9E3779B97F4A7C15ULL ^
+                                    static_cast<std::uint64_t>(cell.y) * 0xC2B2AE3D27D4EB4FULL;
+        return static_cast<std::size_t>(mixed ^ (mixed >> 29));
+    }
+    // The slot of the cell, or the free slot where it would go. In line, as `File`, with the
+    // searches: they run once or a few times for every item filed or point looked up.
+    std::size_t SlotOf(const Cell& cell) const {
+        const std::size_t mask = m_slots.size() - 1;
+        std::size_t at = Hash(cell) & mask;
+        while (m_slots[at].first != kNoLink && !(m_slots[at].cell == cell)) at = (at + 1) & mask;
+        return at;
+    }
+    void File(const Cell& cell, std::size_t item) {
+        std::size_t at = SlotOf(cell);
+        if (m_slots[at].first == kNoLink) at = Open(at, cell);
+        m_links.push_back({item, m_slots[at].first});
+        m_slots[at].first = m_links.size() - 1;
+    }
+    // Gives the cell the free slot where it would go, the table grown first if it would be over
+    // half used; the cell's slot.
+    std::size_t Open(std::size_t at, const Cell& cell);
     void Grow();
     void AppendCell(const Cell& cell, std::vector<std::size_t>& items) const {
         for (std::size_t link = m_slots[SlotOf(cell)].first; link != kNoLink;

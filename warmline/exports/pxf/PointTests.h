@@ -2,7 +2,7 @@
 // Two points' equality within a tolerance, as `isEqualTo` has it, told in line where the points
 // coincide or lie far apart: the builders' searches meet far more of those than of near ones.
 // A plan point's lying on a plan segment, as `AcGeLineSeg2d::isOn` has it, told without making
-// the segment.
+// the segment, and its distance's exceeding the reach told from the squares where they settle it.
 
 #include <algorithm>
 #include <cfloat>
@@ -14,6 +14,20 @@ namespace wl {
 
 // Below this a coordinate difference squared could vanish: the quick tests leave it alone.
 inline constexpr double kLeastApart = 1e-150;
+
+// Whether `std::hypot(dx, dy)` exceeds the reach. The sum of the squares tells it where it lies
+// clear of the reach's square by far more than the roundings of either, even of squares that
+// vanish or overflow, once the reach's own square does neither; only near the reach is the
+// distance itself worked out.
+inline bool FartherThan(double dx, double dy, double reach) {
+    if (kLeastApart <= reach && reach <= 1.0 / kLeastApart) {
+        const double squared = dx * dx + dy * dy;
+        const double bound = reach * reach;
+        if (squared < bound * (1.0 - 1e-9)) return false;
+        if (squared > bound * (1.0 + 1e-9)) return true;
+    }
+    return std::hypot(dx, dy) > reach;
+}
 
 // Whether the points differ by more than twice the tolerance on some axis, so that their
 // distance, however it rounds, exceeds the tolerance.
@@ -49,7 +63,7 @@ inline bool OnPlanSegment(const AcGePoint3d& a, const AcGePoint3d& b, const AcGe
     const double y = std::fabs(point.y);
     const double least = 16.0 * DBL_EPSILON * (x < y ? y : x);
     const double reach = tol < least ? least : tol;
-    return !(std::hypot(a.x + vx * param - point.x, a.y + vy * param - point.y) > reach);
+    return !FartherThan(a.x + vx * param - point.x, a.y + vy * param - point.y, reach);
 }
 
 }  // namespace wl

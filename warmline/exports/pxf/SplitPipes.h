@@ -29,14 +29,15 @@ public:
         m_last[filed] = piece;
     }
 
-    // Adds the pieces of the filed pipes listed, in ascending order with them.
+    // Adds the pieces of the filed pipes listed, in ascending order with them. What is split off
+    // is numbered past every filed pipe, so only what is added needs sorting.
     void AddTo(std::vector<std::size_t>& pipes) const {
         const std::size_t listed = pipes.size();
         for (std::size_t at = 0; at < listed; ++at)
             for (std::size_t piece = m_first[pipes[at]]; piece != kNone;
                  piece = m_next[piece - m_filed])
                 pipes.push_back(piece);
-        if (pipes.size() != listed) std::sort(pipes.begin(), pipes.end());
+        std::sort(pipes.begin() + static_cast<std::ptrdiff_t>(listed), pipes.end());
     }
 
 private:

@@ -193,10 +193,12 @@ void CStartModelBuilder::CollectVertexNodes(
         StartNodeRecord& node = AddNode(vertex.GetPos());
         if (vertex.GetPointDevVec().size() == 1) {
             const tracing::PointDevice& device = vertex.GetPointDevVec().front();
-            node.device.SetName(device.name);
-            node.deviceName = node.device.GetNameText();
-            if (host == nullptr || !host->GetDrawingDevice(device.key, &node.device))
-                node.device.SetInfoMap(device.params);
+            tracing::CAbstructDevice& made = m_vertexDevices.emplace_back();
+            made.SetName(device.name);
+            node.deviceName = made.GetNameText();
+            if (host == nullptr || !host->GetDrawingDevice(device.key, &made))
+                made.SetInfoMap(device.params);
+            node.device = &made;
         }
         const CVertex* trace =
             traces == nullptr ? nullptr : traces->GetVertex(vertex.GetSourceIndex());
@@ -242,7 +244,7 @@ void CStartModelBuilder::CollectNetDeviceNodes(const NetDevices& devices) {
         for (const tracing::DeviceOnNet& device : devices[at]) {
             StartNodeRecord& node = AddNode(device.pos);
             node.deviceName = device.name;
-            node.device = device.device;
+            node.device = &device.device;
         }
     }
 }

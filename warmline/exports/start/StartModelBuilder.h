@@ -3,6 +3,7 @@
 // numbered nodes and pipe pieces, split where supports lie on them, then the model's title,
 // general data, temperature history, pipe sections, nodes and point elements.
 
+#include <deque>
 #include <map>
 #include <span>
 #include <string>
@@ -35,7 +36,11 @@ public:
     // The plan model is borrowed for the builder's life.
     CStartModelBuilder(const CString& network, const CPlanModel& plan);
 
-    // Collects, then fills the model, which `Init` has prepared; true.
+    CStartModelBuilder(const CStartModelBuilder&) = delete;
+    CStartModelBuilder& operator=(const CStartModelBuilder&) = delete;
+
+    // Collects, then fills the model, which `Init` has prepared; true. The nodes read the
+    // devices on the graph's edges where they lie: the graph is borrowed for the builder's life.
     bool Build(const tracing::CTracingGraph& graph, start::CSTARTModel& model);
 
     const std::vector<StartNodeRecord>& GetNodes() const { return m_nodes; }
@@ -78,6 +83,9 @@ private:
     const CPlanModel& m_plan;
     std::vector<StartNodeRecord> m_nodes;
     std::vector<StartPipeRecord> m_pipes;
+    // The devices of the vertices, which the nodes point at: each is made here, from the host's
+    // drawing or the vertex's parameters. A deque, so that none moves as more are made.
+    std::deque<tracing::CAbstructDevice> m_vertexDevices;
     // A tuple key, so a kind and standard are looked up by reference, without copies.
     mutable std::map<std::tuple<CString, CString>, std::wstring, std::less<>> m_materials;
 };

@@ -256,7 +256,7 @@ struct NodeElement {
 };
 
 void MakeBend(const NodeElement& source, ElementPrototypes& prototypes) {
-    const Quantities device(source.node.device);
+    const Quantities device(source.node.Device());
     const int radius = device.Int(Keys::s_RTurn);
     const double wall = device.Double(Keys::s_Thikness);
     const double diameter = device.Double(Keys::s_D);
@@ -271,7 +271,7 @@ void MakeBend(const NodeElement& source, ElementPrototypes& prototypes) {
 }
 
 void MakeBranch(const NodeElement& source, ElementPrototypes& prototypes) {
-    const Quantities device(source.node.device);
+    const Quantities device(source.node.Device());
     start::CStBranch& tee = prototypes.tee.Append();
     tee.SetSnode(source.number);
     tee.SetMaterial(source.material);
@@ -284,7 +284,7 @@ void MakeBranch(const NodeElement& source, ElementPrototypes& prototypes) {
 }
 
 void MakeReducer(const NodeElement& source, ElementPrototypes& prototypes) {
-    const Quantities device(source.node.device);
+    const Quantities device(source.node.Device());
     start::CReducer& reducer = prototypes.reducer.Append();
     reducer.SetSnode(source.number);
     reducer.SetMaterial(source.material);
@@ -299,12 +299,12 @@ void MakeCap(const NodeElement& source, ElementPrototypes& prototypes) {
 }
 
 void MakeSlidingSupport(const NodeElement& source, ElementPrototypes& prototypes) {
-    const double force = Quantities(source.node.device).Double(Keys::s_Force) * 101.971621298;
+    const double force = Quantities(source.node.Device()).Double(Keys::s_Force) * 101.971621298;
     prototypes.sliding.Append(force).SetSnode(source.number);
 }
 
 void MakeFixedSupport(const NodeElement& source, ElementPrototypes& prototypes) {
-    const double force = Quantities(source.node.device).Double(Keys::s_Force) * 1000.0;
+    const double force = Quantities(source.node.Device()).Double(Keys::s_Force) * 1000.0;
     prototypes.fixed.Append(force).SetSnode(source.number);
 }
 
@@ -488,7 +488,7 @@ void CStartModelBuilder::FillNodesAndElements(start::CSTARTModel& model,
         }
         if (kind == nullptr) continue;
         const std::wstring& material =
-            kind->hasMaterial ? Material(kind->kind, node.device.GetParam(Keys::s_Gost))
+            kind->hasMaterial ? Material(kind->kind, node.Device().GetParam(Keys::s_Gost))
                               : kNoMaterial;
         kind->make({node, number, material}, prototypes);
     }

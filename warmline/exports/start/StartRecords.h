@@ -18,12 +18,20 @@ namespace wl {
 struct StartNodeRecord {
     StartNodeRecord();
 
+    // The device at the node; an empty record for none.
+    const tracing::CAbstructDevice& Device() const {
+        static const tracing::CAbstructDevice none;
+        return device != nullptr ? *device : none;
+    }
+
     int number = 0;  // its place in the node list plus one
     // The kind of the device at the node, shared with the device's record; empty for none.
     tracing::SharedText deviceName;
     CString shortName;  // the name START shows; empty for none
     AcGePoint3d position;
-    tracing::CAbstructDevice device;
+    // Read where it lies, in the tracing graph or the builder, not copied: the builder makes
+    // records by the thousand, and the fill only reads their devices. None for no device.
+    const tracing::CAbstructDevice* device = nullptr;
 };
 
 struct StartPipeRecord {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "platform/ge/LinearEnt2d.h"
@@ -54,6 +55,41 @@ TEST(PointTests, SamePointAnswersAsTheLibraryDoes) {
                     EXPECT_EQ(wl::SamePoint(b, a, tol), b.isEqualTo(a, given));
                 }
             }
+        }
+    }
+}
+
+// Differences of every direction whose length lies a few ulps, a billionth, a millionth, a tenth
+// or half from the reach, either side; with one axis alone, components too small or too large to
+// square, not-a-number and infinite ones; reaches of both builds, tiny (one with a square below
+// the normal numbers), huge, zero and negative. The answer is hypot's every time.
+TEST(PointTests, FartherThanAnswersAsHypotDoes) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const std::vector<double> reaches = {0.1,   0.01,   1.0,      5e-14, 1e-149, 1e149,
+                                         1e160, 1e-160, 2.5e-162, 0.0,   -0.1};
+    const std::vector<double> scales = {
+        1.0,        1.0 + 1e-15, 1.0 - 1e-15, 1.0 + 1e-9, 1.0 - 1e-9, 1.0 + 2e-9, 1.0 - 2e-9,
+        1.0 + 1e-6, 1.0 - 1e-6,  0.9,         1.1,        0.5,        2.0,        0.0};
+    std::vector<std::pair<double, double>> differences = {
+        {1e-160, 0.0}, {0.0, 1e-160}, {1e-160, 1e-160}, {1e160, 0.0}, {3e-151, 0.05},
+        {nan, 0.0},    {0.0, nan},    {inf, 0.0},       {0.0, -inf},  {inf, nan}};
+    for (const double reach : reaches) {
+        for (int step = 0; step < 24; ++step) {
+            const double angle = step * 0.2617993877991494;  // a 24th of a turn
+            for (const double scale : scales) {
+                const double x = reach * scale * std::cos(angle);
+                const double y = reach * scale * std::sin(angle);
+                differences.emplace_back(x, y);
+                differences.emplace_back(std::nextafter(x, inf), y);
+                differences.emplace_back(std::nextafter(x, -inf), std::nextafter(y, inf));
+            }
+        }
+    }
+    for (const double reach : reaches) {
+        for (const auto& [dx, dy] : differences) {
+            EXPECT_EQ(wl::FartherThan(dx, dy, reach), std::hypot(dx, dy) > reach)
+                << dx << ", " << dy << " against " << reach;
         }
     }
 }
