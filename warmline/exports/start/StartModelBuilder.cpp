@@ -172,12 +172,11 @@ void CStartModelBuilder::AddPipe(const tracing::CNetEdge& edge) {
     const AcGePoint3d& start = edge.GetStartPoint();
     const AcGePoint3d& end = edge.GetEndPoint();
     if (start.distanceTo(end) <= 0.001) return;
-    // Made where it stays: a record holds two device records.
     StartPipeRecord& pipe = m_pipes.emplace_back();
     pipe.start = start;
     pipe.end = end;
-    pipe.pipe = edge.GetPipeInfo();
-    pipe.cover = edge.GetCoverInfo();
+    pipe.pipe = &edge.GetPipeInfo();
+    pipe.cover = &edge.GetCoverInfo();
     pipe.sourceEdge = edge.GetSourceEdgeIndex();
     pipe.gathered = m_pipes.size() - 1;
 }

@@ -39,8 +39,9 @@ public:
     CStartModelBuilder(const CStartModelBuilder&) = delete;
     CStartModelBuilder& operator=(const CStartModelBuilder&) = delete;
 
-    // Collects, then fills the model, which `Init` has prepared; true. The nodes read the
-    // devices on the graph's edges where they lie: the graph is borrowed for the builder's life.
+    // Collects, then fills the model, which `Init` has prepared; true. The nodes and pipes read
+    // the devices and records on the graph's edges where they lie: the graph is borrowed for the
+    // builder's life.
     bool Build(const tracing::CTracingGraph& graph, start::CSTARTModel& model);
 
     const std::vector<StartNodeRecord>& GetNodes() const { return m_nodes; }

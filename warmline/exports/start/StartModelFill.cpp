@@ -103,7 +103,7 @@ bool Same(const SectionValues& a, const SectionValues& b) {
 // wait for its stores.
 void ReadSectionValues(const StartPipeRecord& record, const std::wstring& material,
                        const std::optional<double>& density, SectionValues& values) {
-    const tracing::PipeInfo& pipe = record.pipe;
+    const tracing::PipeInfo& pipe = record.Pipe();
     values = SectionValues{};
     values.material = &material;
     values.diameter = pipe.GetExternalDiam();
@@ -114,7 +114,7 @@ void ReadSectionValues(const StartPipeRecord& record, const std::wstring& materi
     }
     const Quantities pipeQuantities(pipe);
     values.weight = pipeQuantities.Double(Keys::s_M);
-    const tracing::CoverInfo& cover = record.cover;
+    const tracing::CoverInfo& cover = record.Cover();
     if (cover.GetParam(Keys::s_Gost).IsEmpty()) {
         values.coatWeight = pipeQuantities.Double(Keys::s_Mi);
         values.coatDiameter = pipeQuantities.Double(Keys::s_Di);
@@ -131,7 +131,7 @@ void ReadSectionValues(const StartPipeRecord& record, const std::wstring& materi
 // Whether the section values of the two pipes gathered read alike: copies of one pipe record
 // and of one cover record, laid alike.
 bool ReadsAlike(const StartPipeRecord& a, const StartPipeRecord& b) {
-    return a.pipe.IsCopyOf(b.pipe) && a.cover.IsCopyOf(b.cover) && a.laying == b.laying;
+    return a.Pipe().IsCopyOf(b.Pipe()) && a.Cover().IsCopyOf(b.Cover()) && a.laying == b.laying;
 }
 
 void SetSectionValues(start::CPipeLot& lot, const SectionValues& values) {
@@ -430,7 +430,7 @@ void CStartModelBuilder::FillPipeLots(start::CSTARTModel& model,
         const StartPipeRecord& record = m_pipes[at];
         if (record.gathered == at) {
             if (lastRead == nullptr || !ReadsAlike(record, *lastRead)) {
-                if (const CString& gost = record.pipe.GetParam(Keys::s_Gost);
+                if (const CString& gost = record.Pipe().GetParam(Keys::s_Gost);
                     standard == nullptr || gost != *standard) {
                     standard = &gost;
                     material = &Material(tracing::PipeInfo::s_DevName, gost);

@@ -37,12 +37,24 @@ struct StartNodeRecord {
 struct StartPipeRecord {
     StartPipeRecord();
 
+    // The pipe and the cover of the edge the piece comes from; empty records for none.
+    const tracing::PipeInfo& Pipe() const {
+        static const tracing::PipeInfo none;
+        return pipe != nullptr ? *pipe : none;
+    }
+    const tracing::CoverInfo& Cover() const {
+        static const tracing::CoverInfo none;
+        return cover != nullptr ? *cover : none;
+    }
+
     AcGePoint3d start;
     AcGePoint3d end;
     int startNode = 0;  // 0 until a node is given
     int endNode = 0;
-    tracing::PipeInfo pipe;
-    tracing::CoverInfo cover;
+    // Read where they lie, in the tracing graph's edge, not copied: the pieces split off a pipe
+    // copy its record, and the fill only reads them.
+    const tracing::PipeInfo* pipe = nullptr;
+    const tracing::CoverInfo* cover = nullptr;
     HeatingMainType::LAYING laying = HeatingMainType::kNoLaying;
     std::uint64_t sourceEdge = 0;  // the tracing graph's edge the piece comes from
     // The pipe gathered that the piece is, or was split off: the pieces of one pipe share its

@@ -563,6 +563,32 @@ TEST_F(StartModelBuilderTest, EachPieceWritesTheRecordsOfThePipeItWasSplitOff) {
               "7 4 Ст20 159 6\n");
 }
 
+// The pieces read their edge's pipe and cover where they lie in the graph, which the builder
+// borrows, and none keeps a copy.
+TEST_F(StartModelBuilderTest, EveryPieceReadsTheRecordsOfItsEdgeInTheGraph) {
+    Plan({{0, 0, 200, 0, 0}});
+    GraphMaker maker;
+    const std::size_t v0 = maker.Vertex({0, 0, 1});
+    const std::size_t v1 = maker.Vertex({100, 0, 1});
+    const std::size_t v2 = maker.Vertex({200, 0, 1});
+    tracing::CNetEdge& first = maker.Edge(v0, v1, Pipe(108, 4));
+    first.AddDeviceOnNet(Support(kSliding, {20, 0, 1}));
+    first.AddDeviceOnNet(Support(kSliding, {40, 0, 1}));
+    const tracing::CNetEdge& second = maker.Edge(v1, v2, Pipe(133, 5));
+    wl::CStartModelBuilder builder(L"Т1", model);
+    ASSERT_TRUE(builder.Build(maker.graph, startModel));
+
+    // The pipes gathered first, then the two pieces split off the first.
+    const std::vector<wl::StartPipeRecord>& pipes = builder.GetPipes();
+    ASSERT_EQ(pipes.size(), 4u);
+    for (const std::size_t at : {0u, 2u, 3u}) {
+        EXPECT_EQ(&pipes[at].Pipe(), &first.GetPipeInfo()) << at;
+        EXPECT_EQ(&pipes[at].Cover(), &first.GetCoverInfo()) << at;
+    }
+    EXPECT_EQ(&pipes[1].Pipe(), &second.GetPipeInfo());
+    EXPECT_EQ(&pipes[1].Cover(), &second.GetCoverInfo());
+}
+
 // A node takes a pipe's end within 0.01 and a support splits a pipe within 0.1 beside it, and
 // no further, near the origin as far out in the plan.
 class StartTolerances : public StartModelBuilderTest, public testing::WithParamInterface<double> {};
