@@ -15,14 +15,18 @@
 
 namespace wl {
 
+// The record pointed at, or an empty one of its class for none.
+template <class Record>
+const Record& RecordOrNone(const Record* record) {
+    static const Record none;
+    return record != nullptr ? *record : none;
+}
+
 struct StartNodeRecord {
     StartNodeRecord();
 
     // The device at the node; an empty record for none.
-    const tracing::CAbstructDevice& Device() const {
-        static const tracing::CAbstructDevice none;
-        return device != nullptr ? *device : none;
-    }
+    const tracing::CAbstructDevice& Device() const { return RecordOrNone(device); }
 
     int number = 0;  // its place in the node list plus one
     // The kind of the device at the node, shared with the device's record; empty for none.
@@ -38,21 +42,15 @@ struct StartPipeRecord {
     StartPipeRecord();
 
     // The pipe and the cover of the edge the piece comes from; empty records for none.
-    const tracing::PipeInfo& Pipe() const {
-        static const tracing::PipeInfo none;
-        return pipe != nullptr ? *pipe : none;
-    }
-    const tracing::CoverInfo& Cover() const {
-        static const tracing::CoverInfo none;
-        return cover != nullptr ? *cover : none;
-    }
+    const tracing::PipeInfo& Pipe() const { return RecordOrNone(pipe); }
+    const tracing::CoverInfo& Cover() const { return RecordOrNone(cover); }
 
     AcGePoint3d start;
     AcGePoint3d end;
     int startNode = 0;  // 0 until a node is given
     int endNode = 0;
-    // Read where they lie, in the tracing graph's edge, not copied: the pieces split off a pipe
-    // copy its record, and the fill only reads them.
+    // Read where they lie, in the tracing graph's edge, not copied: a piece split off a pipe
+    // takes the same two, and the fill only reads them.
     const tracing::PipeInfo* pipe = nullptr;
     const tracing::CoverInfo* cover = nullptr;
     HeatingMainType::LAYING laying = HeatingMainType::kNoLaying;
