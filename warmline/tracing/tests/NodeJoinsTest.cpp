@@ -8,12 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "bom/tracing/devices/DeviceKinds.h"
+#include "common/text/NumberText.h"
 #include "warmline/tracing/TracingBuilder.h"
 #include "warmline/tracing/TracingModel.h"
 #include "warmline/tracing/tests/TracingDrawing.h"
 
 namespace {
 
+using kest::geometry::CPoint3d;
 using tracingtest::TracingDrawing;
 
 // A layout of trace segments at a scale, and how many pipes its node has (0 for none).
@@ -50,7 +53,27 @@ wl::CTraceCutProject WideCut() {
     return wide;
 }
 
-class NodeJoins : public TracingDrawing, public testing::WithParamInterface<Layout> {
+// Bends keep their parameters in their records, their angle among them: no key is made for
+// them.
+class BendParameters : public cataloguetest::MarkKeys {
+public:
+    CString GetDeviceKey(const CString& name, const CString& gost, IDevice* device) override {
+        if (name == tracing::BranchInfo::s_DevName) return L"";
+        return MarkKeys::GetDeviceKey(name, gost, device);
+    }
+};
+
+// The angles of the bends at the graph's vertices, in degrees.
+std::vector<double> BendAngles(const tracing::CTracingGraph& graph) {
+    std::vector<double> angles;
+    for (const auto& [index, vertex] : graph.GetVertexMap())
+        for (const tracing::PointDevice& device : vertex.GetPointDevVec())
+            if (device.name == tracing::BranchInfo::s_DevName)
+                angles.push_back(cmnCommonFuncs::string2double(device.params.at(L"Угол")));
+    return angles;
+}
+
+class NodeJoins : public tracingtest::RealChoice, public testing::WithParamInterface<Layout> {
 protected:
     wl::CPlanModel& Layout() {
         std::vector<Segment> segments;
@@ -66,6 +89,7 @@ protected:
     }
 
     wl::CTraceCutProject wide = WideCut();
+    const BendParameters bendParameters;
 };
 
 // The vertices a walk from the graph's first vertex reaches.
@@ -108,6 +132,89 @@ TEST_P(NodeJoins, EveryNetworksPipesFormOneGraphWithItsNodeWhereTheTraceHasOne) 
         }
     }
 }
+
+std::size_t Degree(const tracing::CTracingGraph& graph, tracing::CTracingGraph::Index vertex) {
+    std::vector<tracing::CTracingGraph::Index> edges;
+    EXPECT_TRUE(graph.GetIncedentEdges(vertex, edges));
+    return edges.size();
+}
+
+std::size_t Count(const tracing::CNetVertex& vertex, const CString& kind) {
+    std::size_t count = 0;
+    for (const tracing::PointDevice& device : vertex.GetPointDevVec())
+        if (device.name == kind) ++count;
+    return count;
+}
+
+// The fitting choice on the joined networks: a tee or a node unit where three pipes meet, a
+// bend of the trace's turn at each of its turns (the jog's two right angles), nothing more.
+TEST_P(NodeJoins, EveryNodeGetsATeeOrANodeUnitAndEveryTurnItsBend) {
+    if (GetParam().nodeDegree > 3) GTEST_SKIP() << "the choice takes three pipes at a node";
+    wl::CTracingModel tracing;
+    ASSERT_TRUE(wl::CTracingBuilder().Build(Layout(), tracing));
+    draft->SetScale(GetParam().scale);
+    ASSERT_TRUE(tracing.RunTracing());
+    for (const wchar_t* name : {L"Т1", L"Т2"}) {
+        SCOPED_TRACE(platform::WideToUtf8(name));
+        const tracing::CTracingGraph& graph = tracing.GetGraphs().at(name);
+        std::size_t nodes = 0;
+        for (const auto& [index, vertex] : graph.GetVertexMap()) {
+            const std::size_t fittings = Count(vertex, tracing::TeeInfo::s_DevName) +
+                                         Count(vertex, tracing::PolyConnectDevice::s_DevName);
+            if (Degree(graph, index) == 3) ++nodes;
+            EXPECT_EQ(fittings, Degree(graph, index) == 3 ? 1u : 0u);
+        }
+        EXPECT_EQ(nodes, GetParam().nodeDegree == 3 ? 1u : 0u);
+        const bool jog = std::string(GetParam().name) == "jog";
+        const std::vector<double> expected =
+            jog ? std::vector<double>{90.0, 90.0} : std::vector<double>{};
+        EXPECT_EQ(BendAngles(graph), expected);
+    }
+}
+
+// A straight trace whose second half climbs: the bend at the change of grade turns by the
+// grade's true angle, the plan's units taken as metres at the scale, and none is made below
+// 0.45°.
+struct GradeChange {
+    int scale;
+    double degrees;
+    bool bend;
+};
+
+class GradeChanges : public tracingtest::RealChoice,
+                     public testing::WithParamInterface<GradeChange> {
+protected:
+    const BendParameters bendParameters;
+};
+
+TEST_P(GradeChanges, BendAtTheTrueAngleAboveTheThreshold) {
+    const GradeChange change = GetParam();
+    wl::CPlanModel& built = Model({{0, 0, 100, 0}, {100, 0, 200, 0}}, change.scale);
+    const double metresPerUnit = change.scale / 1000.0;
+    const double rise = 100.0 * metresPerUnit * std::tan(change.degrees * std::numbers::pi / 180);
+    built.GetVertexMarks()[Vertex(0, 0)] = 100.0;
+    built.GetVertexMarks()[Vertex(100, 0)] = 100.0;
+    built.GetVertexMarks()[Vertex(200, 0)] = 100.0 + rise;
+    wl::CTracingModel tracing;
+    ASSERT_TRUE(wl::CTracingBuilder().Build(built, tracing));
+    ASSERT_TRUE(tracing.RunTracing());
+    for (const auto& [name, graph] : tracing.GetGraphs()) {
+        SCOPED_TRACE(platform::WideToUtf8(name.GetString()));
+        const std::vector<double> angles = BendAngles(graph);
+        ASSERT_EQ(angles.size(), change.bend ? 1u : 0u);
+        if (change.bend) {
+            EXPECT_NEAR(angles.front(), change.degrees, 1e-6);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Grades, GradeChanges,
+                         testing::Values(GradeChange{500, 7.02, true}, GradeChange{500, 0.75, true},
+                                         GradeChange{500, 0.3, false},
+                                         GradeChange{1000, 7.02, true},
+                                         GradeChange{1000, 0.3, false},
+                                         GradeChange{2000, 7.02, true},
+                                         GradeChange{2000, 0.75, true}));
 
 INSTANTIATE_TEST_SUITE_P(
     Layouts, NodeJoins,

@@ -9,12 +9,17 @@
 #include <string>
 #include <vector>
 
+#include "bom/catalogue/Catalogue.h"
 #include "bom/construction/DeviceDataKey.h"
+#include "bom/tracing/CalcParamHolder.h"
+#include "bom/tracing/TracingBinding.h"
+#include "bom/tracing/rules/SystemRulesHolder.h"
 #include "model/network/graph/TraceGraph.h"
 #include "platform/testing/FileBytes.h"
 #include "platform/testing/RunProgram.h"
 #include "warmline/plan-commands/tests/CatalogueFixture.h"
 #include "warmline/plan-commands/tests/FolderScripts.h"
+#include "warmline/plan-commands/tests/MarkKeys.h"
 #include "warmline/plan-model/PlanModel.h"
 #include "warmline/session/tests/DraftTestSupport.h"
 #include "warmline/session/tests/ScopedOption.h"
@@ -126,6 +131,37 @@ protected:
     const wltest::ScopedOption<int> drawnSupports{L"model-opt", L"sl-arranger", 1};
     wl::CTraceCutProject cut = Cut({{L"Т1", -300.0, 108.0, 100.0}, {L"Т2", 300.0, 57.0, 50.0}});
     wl::CPlanModel model;
+};
+
+// The fitting choice itself over the host's rules and catalogue: the pipes' rule cuts every
+// section into 12 m pieces; nodes, without rules of their own, get fittings made to the pipes'
+// sizes.
+class RealChoice : public TracingDrawing {
+protected:
+    RealChoice() {
+        kest::testing::WriteBytes(
+            folder / "instructions.xml",
+            "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<devices><device name=\"Общий\">"
+            "<gost val=\"Общий\"><param name=\"НаружныйД\" instruction=\"[Dн]\"/>"
+            "<param name=\"УсловныйД\" instruction=\"[Ду]\"/>"
+            "<param name=\"Длинна\" instruction=\"[L]\"/>"
+            "<param name=\"Угол\" instruction=\"[Угол]\"/></gost></device></devices>\n");
+        EXPECT_TRUE(instructions.Load(CString(folder.Wide("instructions.xml"))));
+        tracing::InitSpecDLLTracing(&instructions);
+        kest::testing::WriteBytes(
+            folder / "rules.xml",
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<tracing><system pipe=\"ГОСТ 10704\">"
+            "<line><device name=\"Труба\" gost=\"ГОСТ 10704\"/></line></system></tracing>\n");
+        EXPECT_TRUE(rules.Load(CString(folder.Wide("rules.xml"))));
+        host.systemRules = &rules;
+        host.catalogue = &catalogue;
+    }
+    ~RealChoice() override { tracing::UnInitSpecDllTracing(); }
+
+    tracing::CCalcParamHolder instructions;
+    tracing::CSystemRulesHolder rules;
+    CCatalogue catalogue;
+    const cataloguetest::MarkKeys keys;
 };
 
 // One of this folder's Python oracles; its output.

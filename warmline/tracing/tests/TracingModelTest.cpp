@@ -2,11 +2,6 @@
 
 #include <cmath>
 
-#include "bom/catalogue/Catalogue.h"
-#include "bom/tracing/CalcParamHolder.h"
-#include "bom/tracing/TracingBinding.h"
-#include "bom/tracing/rules/SystemRulesHolder.h"
-#include "warmline/plan-commands/tests/MarkKeys.h"
 #include "warmline/tracing/TracingBuilder.h"
 #include "warmline/tracing/TracingModel.h"
 #include "warmline/tracing/tests/TracingDrawing.h"
@@ -60,34 +55,7 @@ TEST_F(TracingDrawing, AGraphFailingAfterOneThatSucceededLeavesTheFlagSet) {
     EXPECT_TRUE(tracing.GetSuccess());
 }
 
-// The fitting choice itself over the host's rules and catalogue: the pipes' rule cuts every
-// section into 12 m pieces, laid out in the model drawing's units.
-class RealTracing : public TracingDrawing, public testing::WithParamInterface<int> {
-protected:
-    RealTracing() {
-        kest::testing::WriteBytes(
-            folder / "instructions.xml",
-            "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<devices><device name=\"Общий\">"
-            "<gost val=\"Общий\"><param name=\"НаружныйД\" instruction=\"[Dн]\"/>"
-            "<param name=\"УсловныйД\" instruction=\"[Ду]\"/>"
-            "<param name=\"Длинна\" instruction=\"[L]\"/></gost></device></devices>\n");
-        EXPECT_TRUE(instructions.Load(CString(folder.Wide("instructions.xml"))));
-        tracing::InitSpecDLLTracing(&instructions);
-        kest::testing::WriteBytes(
-            folder / "rules.xml",
-            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<tracing><system pipe=\"ГОСТ 10704\">"
-            "<line><device name=\"Труба\" gost=\"ГОСТ 10704\"/></line></system></tracing>\n");
-        EXPECT_TRUE(rules.Load(CString(folder.Wide("rules.xml"))));
-        host.systemRules = &rules;
-        host.catalogue = &catalogue;
-    }
-    ~RealTracing() override { tracing::UnInitSpecDllTracing(); }
-
-    tracing::CCalcParamHolder instructions;
-    tracing::CSystemRulesHolder rules;
-    CCatalogue catalogue;
-    const cataloguetest::MarkKeys keys;
-};
+class RealTracing : public tracingtest::RealChoice, public testing::WithParamInterface<int> {};
 
 // The pieces are 12 m along the sloping pipe, whatever the plan's scale: the plan's drawing
 // units become metres for the choice and back for the graph.
@@ -130,7 +98,7 @@ TEST_P(RealTracing, CutsThePipesInPiecesOfTwelveMetresAlongTheSlope) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Scales, RealTracing, testing::Values(500, 2000));
+INSTANTIATE_TEST_SUITE_P(Scales, RealTracing, testing::Values(500, 1000, 2000));
 
 TEST(TracingModel, NoGraphOrNoScaleRunsNothing) {
     wl::CTracingModel tracing;
