@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "bom/devices/commands/DevicesDrawer.h"
+#include "bom/tracing/graph/PlanScaling.h"
 #include "common/text/NumberText.h"
 #include "model/base/BaseModel.h"
 #include "options/records/DeviceOpt.h"
@@ -55,7 +56,9 @@ void AddLineDevicesToDraw(const std::vector<tracing::LineDevice>& devices,
         record.specData = device.params;
         SetNetTexts(record.specData, texts);
         if (device.name == L"Труба") {
-            const double metres = device.start.distanceTo(device.end) * scale / 1000.0;
+            // A sloping pipe's rise is in metres already.
+            const double metres =
+                tracing::ScaledPlanDistance(device.start, device.end, scale / 1000.0);
             record.specData[L"Не указывать длинну"] = L"";
             record.specData[L"L, мм"] =
                 cmnCommonFuncs::double2string(metres / 0.001, 2, 0.0, true, false);

@@ -1,5 +1,6 @@
 #include "bom/tracing/graph/PlanScaling.h"
 
+#include <cmath>
 #include <vector>
 
 namespace tracing {
@@ -17,6 +18,10 @@ void Scale(PointDevice& device, double factor) {
 }
 
 }  // namespace
+
+double ScaledPlanDistance(const AcGePoint3d& a, const AcGePoint3d& b, double factor) {
+    return std::hypot((b.x - a.x) * factor, (b.y - a.y) * factor, b.z - a.z);
+}
 
 void ScalePlan(CTracingGraph& graph, double factor) {
     std::vector<PointDevice> devices;

@@ -9,4 +9,8 @@ namespace tracing {
 
 void ScalePlan(CTracingGraph& graph, double factor);
 
+// The distance of two of the graph's points with their plan so multiplied: in metres for the
+// factor N / 1000 of a plan at 1:N.
+double ScaledPlanDistance(const AcGePoint3d& a, const AcGePoint3d& b, double factor);
+
 }  // namespace tracing

@@ -40,6 +40,15 @@ TEST(NetDevices3d, ALineDeviceIsAnchoredAtItsMiddleAndEndAndAPipeGetsItsLength) 
     EXPECT_EQ(pipe.GetParam(L"D, мм"), tracing::CAbstructDevice::s_EptyVal);
 }
 
+// The rise is in metres already: 24 units at 1:500 are 12 m of plan, and 5 m up they make a
+// pipe of 13 m.
+TEST(NetDevices3d, ASlopingPipesLengthTakesItsRiseInMetres) {
+    std::vector<DeviceToDraw> out;
+    wl::AddLineDevicesToDraw({Pipe({0, 0, 100}, {24, 0, 105})}, out, kTexts, 500);
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].specData.at(L"L, мм"), CString(L"13000,00"));
+}
+
 TEST(NetDevices3d, APointDeviceKeepsItsAnchorsAndItsParametersAsInformation) {
     tracing::PointDevice tee;
     tee.name = L"Тройник";
