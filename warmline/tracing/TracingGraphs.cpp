@@ -18,6 +18,7 @@
 #include "warmline/options/OptionVariables.h"
 #include "warmline/plan-model/PlanModel.h"
 #include "warmline/session/SessionHost.h"
+#include "warmline/shell/PointHelpers.h"
 #include "warmline/trace-cuts/TraceCutDevice.h"
 #include "warmline/tracing/PipeRecords.h"
 #include "warmline/tracing/TracingBuilder.h"
@@ -60,6 +61,28 @@ public:
 private:
     const CTraceGraph& m_graph;
     std::vector<std::array<std::optional<tracing::CNetVertex::Index>, 2>> m_ends;
+};
+
+// Each host segment's name for its sections, made once for all networks: its section number and
+// its ends, as the plan shows them, so that a message about a section leads to it.
+class SegmentNames {
+public:
+    const tracing::SharedText& Of(std::size_t index, const CEdge& edge) {
+        if (index >= m_names.size()) m_names.resize(index + 1);
+        std::optional<tracing::SharedText>& known = m_names[index];
+        if (!known) {
+            const CHeatMainSegment& segment = edge.GetSegment();
+            CString name;
+            name.Format(L"разрез %s %s-%s", segment.GetSectionNumber(),
+                        FormatPoint(segment.GetStart()).GetString(),
+                        FormatPoint(segment.GetEnd()).GetString());
+            known.emplace(name);
+        }
+        return *known;
+    }
+
+private:
+    std::vector<std::optional<tracing::SharedText>> m_names;
 };
 
 // What a run's sections share: the cover and the casing of its cut.
@@ -177,9 +200,10 @@ void FindSectionSupports(const AcGeLineSeg3d& pipe, const TracingInput& run, Sec
 }
 
 void AddGraphEdge(const CPoint3d& a, int aIndex, const CPoint3d& b, int bIndex, int index,
-                  const TracingInput& run, const RunRecords& records,
-                  const tracing::PipeInfo* pipeInfo, int scale, SectionSupports& supports,
-                  SlidingPlacements& placements, tracing::CTracingGraph& graph) {
+                  const TracingInput& run, const tracing::SharedText& name,
+                  const RunRecords& records, const tracing::PipeInfo* pipeInfo, int scale,
+                  SectionSupports& supports, SlidingPlacements& placements,
+                  tracing::CTracingGraph& graph) {
     double length = std::hypot(a.x - b.x, a.y - b.y) * scale / 1000.0;
     // A vertical step is as long as it is high.
     if (SamePlan(a, b)) length = std::sqrt((a.z - b.z) * (a.z - b.z) + length * length);
@@ -196,6 +220,7 @@ void AddGraphEdge(const CPoint3d& a, int aIndex, const CPoint3d& b, int bIndex, 
     edge->SetEndPoint(kest::cad::ToAcGe(b));
     edge->SetNetType(tracing::CNetEdge::kModelNet);
     edge->SetSourceEdgeIndex(run.edge);
+    edge->SetName(name);
     FindSectionSupports(AcGeLineSeg3d(pipeStart, pipeEnd), run, supports);
     std::vector<tracing::DeviceOnNet>& onNet = edge->GetDevicesOnNet();
     onNet.reserve(supports.sliding.size() + supports.fixed.size() +
@@ -241,6 +266,7 @@ void CTracingBuilder::BuildGraphs(const CPlanModel& model, CTracingModel& out) c
     const int scale = model.GetScale();
     PipeRecords pipes;
     HostEnds hostEnds(*graph);
+    SegmentNames segmentNames;
     SectionSupports supports;
     SlidingPlacements placements;
     LastRunRecords lastRecords;
@@ -271,6 +297,7 @@ void CTracingBuilder::BuildGraphs(const CPlanModel& model, CTracingModel& out) c
                                FindCompensatorDevice(run, point));
                 return index;
             };
+            const tracing::SharedText& segmentName = segmentNames.Of(run.edge, *edge);
             const RunRecords& records = lastRecords.Of(run);
             const tracing::PipeInfo* pipeInfo = pipes.Of(*run.pipeDevice);
             // A section's end is the next one's start: nothing is added between the two
@@ -283,8 +310,8 @@ void CTracingBuilder::BuildGraphs(const CPlanModel& model, CTracingModel& out) c
                 const int b = vertexOf(i + 1);
                 knownAt = i + 1;
                 knownVertex = b;
-                AddGraphEdge(run.points[i], a, run.points[i + 1], b, edgeIndex++, run, records,
-                             pipeInfo, scale, supports, placements, target);
+                AddGraphEdge(run.points[i], a, run.points[i + 1], b, edgeIndex++, run, segmentName,
+                             records, pipeInfo, scale, supports, placements, target);
             }
         }
     }

@@ -71,7 +71,8 @@ public:
     NetType GetNetType() const { return m_netType; }
     void SetNetType(NetType type) { m_netType = type; }
     const CString& GetName() const { return m_name.Get(); }
-    void SetName(const CString& name) { m_name = name; }
+    // Sections of one host segment share their name.
+    void SetName(const SharedText& name) { m_name = name; }
     // The host's segment the section stands for; all bits set for none.
     Index GetSourceEdgeIndex() const { return m_sourceEdgeIndex; }
     void SetSourceEdgeIndex(Index index) { m_sourceEdgeIndex = index; }

@@ -139,6 +139,21 @@ INSTANTIATE_TEST_SUITE_P(Drawings, TurnDrawings,
                                              {{0, 80, 0, 0}, {100, 80, 100, 0}, {0, 0, 100, 0}}, 4},
                                          TurnCase{{{0, 0, 100, 0}, {200, 50, 200, 150}}, 4}));
 
+// A section's name leads to its segment on the plan: the section number and the segment's
+// ends, shared by the sections of one segment.
+TEST_F(TracingDrawing, EverySectionIsNamedAfterItsPlanSegment) {
+    wl::CTracingModel tracing;
+    ASSERT_TRUE(wl::CTracingBuilder().Build(Model({{0, 0, 100, 0}, {100, 0, 100, 80}}), tracing));
+    const std::map<std::size_t, CString> names{
+        {Edge(0, 0, 100, 0), L"разрез 12 {0.000000;0.000000}-{100.000000;0.000000}"},
+        {Edge(100, 0, 100, 80), L"разрез 12 {100.000000;0.000000}-{100.000000;80.000000}"}};
+    for (const auto& [network, graph] : tracing.GetGraphs()) {
+        ASSERT_EQ(graph.GetEdgeMap().size(), 2u);
+        for (const auto& [index, edge] : graph.GetEdgeMap())
+            EXPECT_EQ(edge.GetName(), names.at(edge.GetSourceEdgeIndex()));
+    }
+}
+
 TEST_F(TracingDrawing, AUShapedLoopIsWidenedForTheOuterPipeAndNarrowedForTheInner) {
     wl::CPlanModel& built = Model({{0, 0, 100, 0}});
     built.GetEdgeContours()[Edge(0, 0, 100, 0)] = {
