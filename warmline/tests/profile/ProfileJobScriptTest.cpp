@@ -29,10 +29,13 @@ protected:
                     "prof-graphics-opt/profile-bottom-offset=2", "mark-opt/use-dynamic-DTM=false"});
     }
 
-    // The project's plan of profile_job.py with its segments laid so, and its profile made
-    // in it at (500, 500) with the dialog's scales 1:500 and 1:100; a copy kept as made.
-    void MakeProfile(int laying) {
-        ASSERT_EQ(Python({"write", listed.string(), std::to_string(laying)}).exitCode, 0);
+    // The project's plan of profile_job.py with its segments laid so (and its extras), and its
+    // profile made in it at (500, 500) with the dialog's scales 1:500 and 1:100; a copy kept
+    // as made.
+    void MakeProfile(int laying, const std::vector<std::string>& extras = {}) {
+        std::vector<std::string> arguments = {"write", listed.string(), std::to_string(laying)};
+        arguments.insert(arguments.end(), extras.begin(), extras.end());
+        ASSERT_EQ(Python(arguments).exitCode, 0);
         const auto run =
             RunOn(listed, std::string("WL_PROFILE\n\n") + kPath + "500,500\n[OK@115]\n");
         ASSERT_EQ(run.exitCode, 0) << run.output << run.errors;
@@ -94,6 +97,15 @@ TEST_F(ProfileJobScript, TheProfileFollowsThePlansPathAndMarks) {
     EXPECT_EQ(
         Read("titles", made),
         "НАЗВАНИЕ 0.0 10.0\nГОРИЗОНТАЛЬНЫЙ_МАСШТАБ 0.0 15.0\nВЕРТИКАЛЬНЫЙ_МАСШТАБ 0.0 20.0\n");
+}
+
+// The drop's vertical pipe carries the depth on each side as soon as the profile is made.
+TEST_F(ProfileJobScript, ANewProfilesDropShowsBothDepths) {
+    // Room under the pipe the drop lowers.
+    SetOptions({"prof-graphics-opt/profile-bottom-offset=4"});
+    MakeProfile(0, {"drop"});
+    EXPECT_EQ(Read("depths", made), "depths 15.000 0,80 1,80\ndepths 50.000 1,80 0,80\n")
+        << Read("traces", made);
 }
 
 TEST_F(ProfileJobScript, InfoTellsAPointsOrdinateAndMark) {

@@ -1,10 +1,10 @@
 """A plan whose profile WL_PROFILE makes, and what the saved drawing holds of that profile in
 its own terms, read by ezdxf and turned into stations and marks by numpy.
 
-    profile_job.py write OUT.dxf LAYING
+    profile_job.py write OUT.dxf LAYING [drop]
         profile_plan.py's plan (the path (0,0)-(100,0)-(100,80) at 1:500, stations 0, 50 and
         90, design marks 96.0, 95.3 and 97.2) with a characteristic point at (100, 40),
-        station 70
+        station 70; with "drop", a drop of 1 m down at (30, 0), station 30
     profile_job.py frame DXF
         "frame BX BY H V HORIZON" of the drawing's one profile frame
     profile_job.py drawing DXF S Z [S Z ...]
@@ -17,6 +17,9 @@ its own terms, read by ezdxf and turned into stations and marks by numpy.
     profile_job.py objects DXF CODE
         "CODE S Z" (three decimals) of each object of that code on the frame (its first
         point), by station
+    profile_job.py depths DXF
+        "depths S LEFT RIGHT" (three decimals) for each vertical pipe, with the texts of the
+        depths linked left and right of it ("-" for none)
     profile_job.py notes DXF
         "note S Z TEXT" (three decimals) of each mark note's line and the note it links
     profile_job.py move DXF X Y
@@ -55,10 +58,12 @@ TRACE = 108
 PROFILE_POINT = 103
 
 
-def write(out, laying):
+def write(out, laying, *extras):
     profile_plan.write(out, laying)
     doc = plan.ezdxf.readfile(out)
     plan.char_point(doc.modelspace(), (100.0, 40.0), angle=np.pi / 2)
+    if "drop" in extras:
+        plan.overfall(doc.modelspace(), (30.0, 0.0), height=1.0, up=False)
     doc.saveas(out)
 
 
@@ -153,6 +158,18 @@ def objects(path, code):
         print(line)
 
 
+def depths(path):
+    doc, frame = load(path)
+    for entity in doc.modelspace():
+        if plan.object_code(entity) != TRACE:
+            continue
+        (s0, _), (s1, _) = (frame.profile_point(x, y) for x, y in entity.get_points("xy"))
+        if abs(s1 - s0) < 1e-6:
+            texts = [profile_inserts.text_of(profile_inserts.linked(doc, entity, app, 20001))
+                     for app in ("LEFT_DEPTH", "RIGHT_DEPTH")]
+            print(f"depths {s0:.3f} {' '.join(texts)}")
+
+
 def notes(path):
     doc, frame = load(path)
     for entity in doc.modelspace().query("LWPOLYLINE"):
@@ -225,6 +242,7 @@ def marks(path, *stations):
 
 if __name__ == "__main__":
     {"write": write, "frame": show_frame, "titles": titles, "drawing": drawing, "ground": ground,
-     "traces": traces, "objects": objects, "notes": notes, "move": move, "shift": shift,
+     "traces": traces, "objects": objects, "depths": depths, "notes": notes, "move": move,
+     "shift": shift,
      "plan": plan_points, "pipe-marks": pipe_marks, "cellar": cellar,
      "marks": marks}[sys.argv[1]](*sys.argv[2:])
