@@ -192,4 +192,20 @@ TEST_F(ProfileJobScript, CopyingThePlanRedrawsTheProfile) {
               "trace 0.000 95.200 50.000 94.500\ntrace 50.000 94.500 90.000 96.400\n");
 }
 
+// The path turns left at station 50 and right at 90; the plan copied to the profile keeps the
+// sides of the unfolded plan's turns.
+TEST_F(ProfileJobScript, TheStripsTurnsKeepTheirSidesAfterASync) {
+    // The cellar's one part holds the strip.
+    SetOptions({"prof-plan-line/plan-line-cellar-head-name=Пикеты"});
+    ASSERT_EQ(Python({"write", listed.string(), "0"}).exitCode, 0);
+    RunOn(listed, "WL_PROFILE\n\n0,0\n100,0\n100,80\n160,80\n\n500,500\n[OK@115]\n");
+    const std::string turns = "turn 50.000 left\nturn 90.000 right\n";
+    EXPECT_EQ(Read("turns", saved), turns);
+    for (const auto& copy : {listed, made})
+        std::filesystem::copy_file(saved, copy, std::filesystem::copy_options::overwrite_existing);
+    const auto run = RunOn(listed, "WL_SYNC\n" + At(45.0, 95.0) + "\n[OK@174] 130=\n");
+    EXPECT_EQ(Count(run.output, "Синхронизация прошла успешно!"), 1U) << run.output;
+    EXPECT_EQ(Read("turns", saved), turns);
+}
+
 }  // namespace

@@ -20,6 +20,9 @@ its own terms, read by ezdxf and turned into stations and marks by numpy.
     profile_job.py depths DXF
         "depths S LEFT RIGHT" (three decimals) for each vertical pipe, with the texts of the
         depths linked left and right of it ("-" for none)
+    profile_job.py turns DXF
+        "turn S SIDE" (three decimals) for each turn of the unfolded plan, by station, SIDE
+        "left" or "right" as its arrow points from the strip's line
     profile_job.py notes DXF
         "note S Z TEXT" (three decimals) of each mark note's line and the note it links
     profile_job.py move DXF X Y
@@ -56,6 +59,7 @@ MARKS = [96.0, 95.3, 97.2]
 FRAME = 102
 TRACE = 108
 PROFILE_POINT = 103
+STRIP_TURN = 134
 
 
 def write(out, laying, *extras):
@@ -170,6 +174,18 @@ def depths(path):
             print(f"depths {s0:.3f} {' '.join(texts)}")
 
 
+def turns(path):
+    doc, frame = load(path)
+    found = []
+    for entity in doc.modelspace():
+        if plan.object_code(entity) == STRIP_TURN:
+            points = entity.get_points("xy")
+            side = "left" if points[-1][1] > points[0][1] else "right"
+            found.append((frame.profile_point(*points[0])[0], side))
+    for station, side in sorted(found):
+        print(f"turn {station:.3f} {side}")
+
+
 def notes(path):
     doc, frame = load(path)
     for entity in doc.modelspace().query("LWPOLYLINE"):
@@ -242,7 +258,7 @@ def marks(path, *stations):
 
 if __name__ == "__main__":
     {"write": write, "frame": show_frame, "titles": titles, "drawing": drawing, "ground": ground,
-     "traces": traces, "objects": objects, "depths": depths, "notes": notes, "move": move,
+     "traces": traces, "objects": objects, "depths": depths, "turns": turns, "notes": notes, "move": move,
      "shift": shift,
      "plan": plan_points, "pipe-marks": pipe_marks, "cellar": cellar,
      "marks": marks}[sys.argv[1]](*sys.argv[2:])
