@@ -208,4 +208,17 @@ TEST_F(ProfileJobScript, TheStripsTurnsKeepTheirSidesAfterASync) {
     EXPECT_EQ(Read("turns", saved), turns);
 }
 
+// The design ground lies 6 to 7 m below the existing one from station 0 to 25, rising into its
+// end there: the channelless pipe is buried 0.8 m under the design ground up to its end, not
+// lifted towards the existing ground over its last 5 m, and under the existing ground after.
+TEST_F(ProfileJobScript, ABuriedPipeStaysUnderADesignGroundEndingBelowTheExisting) {
+    ASSERT_EQ(Python({"dug", listed.string()}).exitCode, 0);
+    const auto run = RunOn(listed, std::string("WL_PROFILE\n\n") + kPath + "500,500\n[OK@115]\n");
+    EXPECT_EQ(Read("traces", saved),
+              "trace 0.000 93.200 20.000 92.200\ntrace 20.000 92.200 25.000 93.200\n"
+              "trace 25.000 93.200 25.000 99.200\ntrace 25.000 99.200 50.000 99.200\n"
+              "trace 50.000 99.200 90.000 99.200\n")
+        << run.output;
+}
+
 }  // namespace

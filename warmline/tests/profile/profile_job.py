@@ -5,6 +5,10 @@ its own terms, read by ezdxf and turned into stations and marks by numpy.
         profile_plan.py's plan (the path (0,0)-(100,0)-(100,80) at 1:500, stations 0, 50 and
         90, design marks 96.0, 95.3 and 97.2) with a characteristic point at (100, 40),
         station 70; with "drop", a drop of 1 m down at (30, 0), station 30
+    profile_job.py dug OUT.dxf
+        the same path laid channelless, the existing ground flat at 100.0 (black marks at its
+        vertices) and the design ground from station 0 to 25 only (red marks 94.0 at (0, 0),
+        93.0 at (40, 0) and 94.0 at (50, 0)): a design surface ending below the existing ground
     profile_job.py frame DXF
         "frame BX BY H V HORIZON" of the drawing's one profile frame
     profile_job.py drawing DXF S Z [S Z ...]
@@ -68,6 +72,19 @@ def write(out, laying, *extras):
     plan.char_point(doc.modelspace(), (100.0, 40.0), angle=np.pi / 2)
     if "drop" in extras:
         plan.overfall(doc.modelspace(), (30.0, 0.0), height=1.0, up=False)
+    doc.saveas(out)
+
+
+def dug(out):
+    doc = plan.new_plan()
+    msp = doc.modelspace()
+    plan.set_scale(doc, 500)
+    plan.trace_segment(msp, (0, 0), (100, 0), laying=0)
+    plan.trace_segment(msp, (100, 0), (100, 80), laying=0)
+    for position in ((0, 0), (100, 0), (100, 80)):
+        plan.elevation_mark(msp, position, 100.0, mark_type=0)
+    for position, level in (((0, 0), 94.0), ((40, 0), 93.0), ((50, 0), 94.0)):
+        plan.elevation_mark(msp, position, level, mark_type=1)
     doc.saveas(out)
 
 
@@ -257,8 +274,8 @@ def marks(path, *stations):
 
 
 if __name__ == "__main__":
-    {"write": write, "frame": show_frame, "titles": titles, "drawing": drawing, "ground": ground,
-     "traces": traces, "objects": objects, "depths": depths, "turns": turns, "notes": notes, "move": move,
+    {"write": write, "dug": dug, "frame": show_frame, "titles": titles, "drawing": drawing,
+     "ground": ground, "traces": traces, "objects": objects, "depths": depths, "turns": turns, "notes": notes, "move": move,
      "shift": shift,
      "plan": plan_points, "pipe-marks": pipe_marks, "cellar": cellar,
      "marks": marks}[sys.argv[1]](*sys.argv[2:])
