@@ -16,12 +16,6 @@ CString LevelText(double level) {
     return cmnCommonFuncs::double2string(level, 2, 0.0, false, false);
 }
 
-// The level as the file keeps it, to two decimals: layers whose levels are written alike are
-// one level already when read, so that what reads is written again the same.
-double KeptLevel(const CString& text) {
-    return cmnCommonFuncs::string2double(LevelText(cmnCommonFuncs::string2double(text)));
-}
-
 }  // namespace
 
 CString GroundsFilePath(const CString& projectFile) {
@@ -37,7 +31,9 @@ bool LoadGroundsFile(const CString& path, start::SoilLevels& grounds) {
     xml.IntoElem();
     while (xml.FindElem(kGround)) {
         start::SoilLevel layer;
-        layer.SetLevel(KeptLevel(xml.GetAttrib(L"level")));
+        // Read as written, not as it would be written again: every distinct level is a layer
+        // of its own, so a pipe's backfill comes from the layer it lies in.
+        layer.SetLevel(cmnCommonFuncs::string2double(xml.GetAttrib(L"level")));
         layer.SetName(xml.GetAttrib(L"name"));
         layer.SetCode(xml.GetAttrib(L"code"));
         // A layer written without a purpose keeps none.
