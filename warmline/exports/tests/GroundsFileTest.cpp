@@ -42,7 +42,9 @@ TEST_F(GroundsFileTest, TheFileLiesBesideTheProjectFile) {
               CString(L"C:\\Work\\Сеть\\Грунты.xml"));
 }
 
-TEST_F(GroundsFileTest, LayersAreWrittenInLevelOrderWithTwoDecimals) {
+// Two decimals where they hold the level; a finer level keeps its digits, so that it reads back
+// as its own layer.
+TEST_F(GroundsFileTest, LayersAreWrittenInLevelOrderWithTwoDecimalsWhereTheyHoldTheLevel) {
     start::SoilLevels grounds;
     grounds.insert(Layer(2.5, L"Песок", L"101", L"Основание"));
     grounds.insert(Layer(-0.001, L"Глина", L"201", L"Засыпка"));
@@ -53,14 +55,14 @@ TEST_F(GroundsFileTest, LayersAreWrittenInLevelOrderWithTwoDecimals) {
     EXPECT_EQ(ReadWithPython(File()),
               "utf-8\n"
               "grounds\n"
-              "ground level=0.00 name=Глина code=201 purpose=Засыпка\n"
-              "ground level=1.23 name=Торф \"верх\" & <низ> code=401 purpose=\n"
+              "ground level=-0.001 name=Глина code=201 purpose=Засыпка\n"
+              "ground level=1.234 name=Торф \"верх\" & <низ> code=401 purpose=\n"
               "ground level=2.50 name=Песок code=101 purpose=Основание\n");
 
     start::SoilLevels read;
     ASSERT_TRUE(wl::LoadGroundsFile(Path(), read));
     ASSERT_EQ(read.size(), 3u);
-    EXPECT_DOUBLE_EQ(std::next(read.begin())->GetLevel(), 1.23);
+    EXPECT_EQ(std::next(read.begin())->GetLevel(), 1.234);
     EXPECT_EQ(std::next(read.begin())->GetName(), CString(L"Торф \"верх\" & <низ>"));
     EXPECT_EQ(std::next(read.begin())->GetPurpose(), CString());
 }
