@@ -1,5 +1,6 @@
 #include "bom/fitting/LineTracer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -137,7 +138,9 @@ bool CLineTracer::CutPipe(CNetEdge& edge, const PipeInfo& pipe, double scale, do
     if (length < kFittingTolerance) return false;
     const double pieceLength = pipe.GetLength() / 1000.0;
     if (pieceLength < kFittingTolerance) return false;
-    const auto count = static_cast<long long>(std::ceil(length / pieceLength));
+    // A sloping pipe is longer than its plan: the pieces cover the longer of the two.
+    const double laid = std::max(length, from.distanceTo(to) / scale);
+    const auto count = static_cast<long long>(std::ceil(laid / pieceLength));
     if (count <= 0) return false;
     LineDevice piece;
     piece.name = PipeInfo::s_DevName;

@@ -31,8 +31,9 @@ public:
     bool Run(CTracingGraph& graph, std::vector<spec::CSpecDevice>& drawnDevices) const;
 
 private:
-    void TraceVertices(CTracingGraph& graph) const;
-    void TraceEdges(CTracingGraph& graph) const;
+    // `scale`: the graph's units per metre; a failing node is told in drawing units.
+    void TraceVertices(CTracingGraph& graph, double scale, double unitsPerMetre) const;
+    void TraceEdges(CTracingGraph& graph, double scale) const;
     // True; the drawn devices' visited marks are clear afterwards.
     bool ApplyDrawnDevices(CTracingGraph& graph,
                            std::vector<spec::CSpecDevice>& drawnDevices) const;

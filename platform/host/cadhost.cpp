@@ -85,6 +85,12 @@ int Fail(const std::string& reason) {
 
 std::string Narrow(const std::wstring& text) { return platform::WideToUtf8(text); }
 
+// A drawing is known by its absolute, normalised path, as the CAD program names its
+// documents: a project lists its drawings so, whatever path the user typed.
+std::string DocumentPath(const std::string& typed) {
+    return std::filesystem::absolute(typed).lexically_normal().string();
+}
+
 // The drawing of the session, read from the file or a new default one.
 std::unique_ptr<AcDbDatabase> OpenDrawing(const HostOptions& options, std::string& error) {
     if (!options.drawing) return std::make_unique<AcDbDatabase>();
@@ -214,7 +220,7 @@ void EndSession() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const platform::host::ParsedOptions parsed =
+    platform::host::ParsedOptions parsed =
         platform::host::ParseHostOptions(std::vector<std::string>(argv + 1, argv + argc));
     if (!parsed.options) {
         std::fprintf(stderr, "cadhost: %s\n%s\n", parsed.error.c_str(), platform::host::kHostUsage);
@@ -236,6 +242,7 @@ int main(int argc, char** argv) {
         std::vector<std::wstring>(std::begin(platform::db::kModelerDxfNames),
                                   std::end(platform::db::kModelerDxfNames)),
         KEST_SOLIDS_LIBRARY);
+    if (parsed.options->drawing) parsed.options->drawing = DocumentPath(*parsed.options->drawing);
     const int status = RunSession(*parsed.options);
     EndSession();
     return status;

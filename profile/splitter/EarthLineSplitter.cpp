@@ -10,6 +10,19 @@ namespace {
 constexpr double kShortBreak = 10.0;
 constexpr double kSameStation = 1e-9;
 
+// Whether the middle point lies above the line through the other two, by station and mark.
+bool LiesAbove(const CProfInfo& info, const AcGePoint2d& before, const AcGePoint2d& middle,
+               const AcGePoint2d& after) {
+    const double s0 = info.GetProfOrdinate(before), m0 = info.GetProfMark(before);
+    const double run = info.GetProfOrdinate(after) - s0;
+    return (info.GetProfMark(middle) - m0) * run >
+           (info.GetProfMark(after) - m0) * (info.GetProfOrdinate(middle) - s0);
+}
+
+bool IsStep(const CProfInfo& info, const AcGePoint2d& a, const AcGePoint2d& b) {
+    return std::abs(info.GetProfOrdinate(a) - info.GetProfOrdinate(b)) < kSameStation;
+}
+
 }  // namespace
 
 CEarthLineSplitter::CEarthLineSplitter(const CProfInfo& info, const ProfOpt& opt,
@@ -124,6 +137,11 @@ void CEarthLineSplitter::RemoveShortBreaks(std::vector<AcGePoint2d>& kept, bool 
             const double before = info.GetProfIncline(kept[f - 1], kept[f]);
             const double after = info.GetProfIncline(kept[f], kept[f + 1]);
             removed = underground ? after < before : after >= before;
+            // A step has no incline to compare: the point stays where dropping it would lift
+            // a buried line above the ground or sink a raised one below it.
+            if (removed &&
+                (IsStep(info, kept[f - 1], kept[f]) || IsStep(info, kept[f], kept[f + 1])))
+                removed = LiesAbove(info, kept[f - 1], kept[f], kept[f + 1]) == underground;
         }
         if (!removed) {
             ++f;

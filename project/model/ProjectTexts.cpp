@@ -102,6 +102,8 @@ CString PropProjectCountDesc;
 CString MsgNeedDrawing;
 CString MsgSaveBeforeAdd;
 CString MsgNoCurrentProject;
+CString MsgSolutionKept;
+CString MsgSolutionNotKept;
 CString TitleTemplateSelect;
 int CopyPromptDialogId = 129;
 int NewDrawingDialogId = 131;
@@ -111,7 +113,7 @@ GUID PaletteSetToolId = cmnCommonFuncs::StrToGuid(L"{1E80F79D-672D-408E-AAF2-78D
 
 namespace {
 
-const std::array<LanguageText, 94> kTexts{{
+const std::array<LanguageText, 96> kTexts{{
     {&ui::ErrorFileNotFound, L"\nНе найден файл описания ошибок проекта: %s",
      L"\nError description file not found: %s"},
     {&ui::ErrorColumn, L"Ошибка", L"Error"},
@@ -224,6 +226,15 @@ const std::array<LanguageText, 94> kTexts{{
      L"\nSave draft before add it to the project!"},
     {&ui::MsgNoCurrentProject, L"\nНе удалось найти текущий проект!",
      L"\nFailed to find current project!"},
+    {&ui::MsgSolutionKept,
+     L"\nНе удалось прочитать список проектов \"%s\": он сохранен как \"%s\", список начат "
+     L"заново.\n",
+     L"\nFailed to read the project list \"%s\": it is kept as \"%s\", a new list is started.\n"},
+    {&ui::MsgSolutionNotKept,
+     L"\nНе удалось прочитать список проектов \"%s\" и сохранить его как \"%s\": файл "
+     L"оставлен как есть.\n",
+     L"\nFailed to read the project list \"%s\" and to keep it as \"%s\": the file is left "
+     L"as it is.\n"},
     {&ui::TitleTemplateSelect, L"Выбор шаблона для новых файлов", L"Select Template for New Files"},
 }};
 

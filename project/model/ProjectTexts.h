@@ -103,6 +103,8 @@ extern CString PropProjectCountDesc;
 extern CString MsgNeedDrawing;
 extern CString MsgSaveBeforeAdd;
 extern CString MsgNoCurrentProject;
+extern CString MsgSolutionKept;
+extern CString MsgSolutionNotKept;
 extern CString TitleTemplateSelect;
 
 // The dialog of the copy prompt: 129 Russian, 130 English.

@@ -291,7 +291,12 @@ bool CSynchronizer::SyncProfileGeometry(const geometry::polyline2d& contour, CPl
     for (int i = 0; i + 1 < points.length(); ++i) {
         const AcGeVector2d leg = points[i + 1] - points[i];
         legs.push_back(leg.length() * scale / 1000.0);
-        if (i > 0) turns.push_back((points[i] - points[i - 1]).angleTo(leg));
+        // Signed as a new profile stores them, so that the strip tells right from left.
+        if (i > 0) {
+            const AcGeVector2d previous = points[i] - points[i - 1];
+            turns.push_back(GetSignedAngleZ(AcGeVector3d(previous.x, previous.y, 0.0),
+                                            AcGeVector3d(leg.x, leg.y, 0.0)));
+        }
     }
     profile.SetPathPntDist(legs);
     profile.SetAngleVec(turns);

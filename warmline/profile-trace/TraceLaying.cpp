@@ -65,6 +65,8 @@ bool CProfTraceCollection::ReplaceProfileTraces(CKestObject* profile,
         if (!CreateObject(trace)) acutPrintf(L"\nНе удалось создать сеть");
     }
     for (std::size_t i = laid.size(); i < old.size(); ++i) EraseObject(old[i].get());
+    // A drop stored before its neighbours were laid anew took their old depths.
+    UpdateVerticalTraces(profile);
     return true;
 }
 

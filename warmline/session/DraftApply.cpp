@@ -57,6 +57,10 @@ std::array<CKestBaseReactorWL*, N> Joined(const std::array<CKestBaseReactorWL*, 
     return all;
 }
 
+// Enough for every chain of kinds that make each other's entities; what is still left is
+// taken in at the next command's end.
+constexpr int kApplyPasses = 4;
+
 }  // namespace
 
 ApplyList ApplyOrder(CWLDraftImpl& d) {
@@ -95,8 +99,15 @@ void CWLDraft::Apply(const CString& commandName) {
     // The reactors open their entities for write, locked layers included.
     const cmnAcadDB::CDocLocker locker;
     const cmnAcadDB::CLayerUnlocker unlocker;
-    // A reactor that fails logs its entities itself; the others apply all the same.
-    for (CKestBaseReactorWL* reactor : ApplyOrder(*m_impl)) reactor->Apply();
+    // A reactor that fails logs its entities itself; the others apply all the same. A
+    // collection may make entities of a kind applied before it (a segment taken in lays its
+    // supports): another pass takes them in before the command is over, so that an undo
+    // straight after it finds them followed.
+    const ApplyList reactors = ApplyOrder(*m_impl);
+    for (int pass = 0; pass < kApplyPasses; ++pass) {
+        for (CKestBaseReactorWL* reactor : reactors) reactor->Apply();
+        if (GetChangesCount() == 0) break;
+    }
 }
 
 int CWLDraft::GetChangesCount() const {

@@ -104,6 +104,19 @@ TEST_F(ProjectDataScript, ADrawingOutsideTheProjectsIsTold) {
         << result.output;
 }
 
+// The project lists its drawings by absolute path: a drawing opened by a path relative to
+// the working folder, with a detour, is still the project's.
+TEST_F(ProjectDataScript, ADrawingOpenedByARelativePathIsItsProjects) {
+    Script("ВЛ_КЛИМАТ\n[Cancel]\n");
+    const kest::testing::ProgramResult result = kest::testing::RunProgram(
+        {"/usr/bin/env", "-C", folder.Path().string(), KEST_CADHOST, "--load", KEST_WARMLINE,
+         "--script", (folder / "run.scr").string(), "--open", "Проект/../Проект/./план.dxf"},
+        std::chrono::seconds(120));
+    ASSERT_EQ(result.exitCode, 0) << result.output << result.errors;
+    EXPECT_EQ(result.output.find("Нет активного проекта"), std::string::npos) << result.output;
+    EXPECT_NE(result.output.find("Команда прервана"), std::string::npos) << result.output;
+}
+
 TEST_F(ProjectDataScript, SavingFromTheEditorWithoutARegionSaysSoAndStoresNothing) {
     const std::string before = kest::testing::ReadBytes(data() / "Климатические условия.xml");
     const kest::testing::ProgramResult result =

@@ -10,7 +10,8 @@ editors, written and read with the plan fixture.
     tracedlg_plan.py inspect DRAWING.dxf
         as JSON: per segment, in drawing order, its section, laying, step, diameter, drainage,
         the channels and drainages owned by it and the sliding supports standing on it; per
-        characteristic point its rotation, map and notes
+        characteristic point its rotation, map and notes; the sliding supports' markings by
+        their numbers
 """
 
 import json
@@ -43,6 +44,8 @@ def inspect(path):
     doc = plan.ezdxf.readfile(path)
     msp = doc.modelspace()
     supports = [tuple(s.dxf.insert)[:2] for s in plan.objects(msp, plan.SL_SUPPORT)]
+    markings = sorted(((plan.read_map(s, "WL_SLSUPPORT", 7000) or {}).get("name", "")
+                       for s in plan.objects(msp, plan.SL_SUPPORT)), key=lambda n: (len(n), n))
     segments = []
     for line in plan.objects(msp, plan.TRACE):
         stored = plan.read_map(line, "WL_TRACE", 0) or {}
@@ -63,7 +66,8 @@ def inspect(path):
               for p in plan.objects(msp, plan.CHAR_POINT)]
     print(json.dumps({"segments": segments, "points": points, "canals":
                       len(plan.objects(msp, plan.CANAL)), "drainages":
-                      len(plan.objects(msp, plan.DRAINAGE)), "supports": len(supports)},
+                      len(plan.objects(msp, plan.DRAINAGE)), "supports": len(supports),
+                      "markings": markings},
                      ensure_ascii=False, sort_keys=True))
 
 

@@ -136,6 +136,8 @@ public:
     struct Ends {
         CPoint2d start;
         CPoint2d end;
+        std::size_t startVertex;
+        std::size_t endVertex;
     };
 
     explicit EdgePlanEnds(const CTraceGraph& graph)
@@ -162,21 +164,33 @@ private:
         const CEdge* found = m_graph.GetEdge(edge);
         if (found == nullptr) return std::nullopt;
         const CHeatMainSegment& segment = found->GetSegment();
-        return Ends{segment.GetStart(), segment.GetEnd()};
+        return Ends{segment.GetStart(), segment.GetEnd(), m_graph.FindVertex(segment.GetStart()),
+                    m_graph.FindVertex(segment.GetEnd())};
     }
 
     const CTraceGraph& m_graph;
     std::vector<Slot> m_slots;
 };
 
-// False where the step has to stop: a run too short, a missing edge, or adjacent edges that
-// share no end.
-bool JoinPair(EdgePlanEnds& planEnds, TracingInput& p, TracingInput& q, bool adjacent) {
-    if (p.points.size() < 2 || q.points.size() < 2) return false;
+// How a pair's join went: stopped (a run too short, a missing edge, or adjacent edges that
+// share no end), left to the node join at a vertex where more runs meet, or tried, with the
+// points moved or not.
+enum class PairJoin { kStop, kAtNode, kMoved, kKept };
+
+// The trace vertices where three or more of a network's runs end.
+using NodeVertices = std::vector<bool>;
+
+bool IsNode(const NodeVertices& nodes, std::size_t vertex) {
+    return vertex < nodes.size() && nodes[vertex];
+}
+
+PairJoin JoinPair(EdgePlanEnds& planEnds, const NodeVertices& nodes, TracingInput& p,
+                  TracingInput& q, bool adjacent) {
+    if (p.points.size() < 2 || q.points.size() < 2) return PairJoin::kStop;
     const std::optional<EdgePlanEnds::Ends> ps = planEnds.Of(p.edge);
     const std::optional<EdgePlanEnds::Ends> qs = planEnds.Of(q.edge);
-    if (!ps || !qs) return false;
-    if (!adjacent) return true;
+    if (!ps || !qs) return PairJoin::kStop;
+    if (!adjacent) return PairJoin::kKept;
     // Each later match overrides the one before.
     const std::pair<bool, bool> orders[] = {
         {true, false}, {false, false}, {true, true}, {false, true}};
@@ -189,19 +203,88 @@ bool JoinPair(EdgePlanEnds& planEnds, TracingInput& p, TracingInput& q, bool adj
         pAtStart = pStart;
         qAtStart = qStart;
     }
-    if (!matched) return false;
+    if (!matched) return PairJoin::kStop;
+    if (IsNode(nodes, pAtStart ? ps->startVertex : ps->endVertex)) return PairJoin::kAtNode;
     const RunEnd pEnd = EndOf(p, pAtStart);
     const RunEnd qEnd = EndOf(q, qAtStart);
     const bool pStep = IsStep(pEnd);
     const bool qStep = IsStep(qEnd);
     CPoint2d pFar(pEnd.far->x, pEnd.far->y);
-    CPoint2d pJoint(pEnd.joint->x, pEnd.joint->y);
+    const CPoint2d pWas(pEnd.joint->x, pEnd.joint->y);
+    CPoint2d pJoint = pWas;
     CPoint2d qFar(qEnd.far->x, qEnd.far->y);
-    CPoint2d qJoint(qEnd.joint->x, qEnd.joint->y);
+    const CPoint2d qWas(qEnd.joint->x, qEnd.joint->y);
+    CPoint2d qJoint = qWas;
     ExtendToIntersection(pFar, pJoint, qFar, qJoint);
     MoveEnd(pEnd, pJoint, pStep);
     MoveEnd(qEnd, qJoint, qStep);
-    return true;
+    return pJoint == pWas && qJoint == qWas ? PairJoin::kKept : PairJoin::kMoved;
+}
+
+// Where the lines through a1, a2 and through b1, b2 cross; none for parallel lines.
+std::optional<CPoint2d> Crossing(const CPoint2d& a1, const CPoint2d& a2, const CPoint2d& b1,
+                                 const CPoint2d& b2) {
+    const CVector2d u = a2 - a1;
+    const CVector2d v = b2 - b1;
+    const double d = u.x * v.y - u.y * v.x;
+    if (std::fabs(d) < kSamePoint * u.length() * v.length()) return std::nullopt;
+    const double t = ((b1.x - a1.x) * v.y - (b1.y - a1.y) * v.x) / d;
+    return a1 + u * t;
+}
+
+// One run's end at a node: its joint and far end in plan, and the unit direction from the far
+// end into the node.
+struct NodeEnd {
+    RunEnd end;
+    bool step;
+    CPoint2d joint;
+    CPoint2d far;
+    CVector2d in;
+    double chord;
+};
+
+// Where all the ends of one network at a node meet: the pair nearest a straight line is joined
+// first, at its chords' crossing; where that pair is straight, the branch nearest a right angle
+// to it meets the line of the pair's shorter run, so that the longer one leans the least
+// towards a pipe of another offset.
+CPoint2d NodePoint(const std::vector<NodeEnd>& ends) {
+    std::size_t a = 0;
+    std::size_t b = 1;
+    for (std::size_t i = 0; i < ends.size(); ++i)
+        for (std::size_t j = i + 1; j < ends.size(); ++j)
+            if (ends[i].in.dotProduct(ends[j].in) < ends[a].in.dotProduct(ends[b].in)) {
+                a = i;
+                b = j;
+            }
+    const NodeEnd& first = ends[a];
+    const NodeEnd& second = ends[b];
+    const CPoint2d middle = first.joint + (second.joint - first.joint) * 0.5;
+    // Nearly straight runs of different offsets cross far off, where neither meets the other.
+    const std::optional<CPoint2d> crossing =
+        Crossing(first.far, first.joint, second.far, second.joint);
+    if (crossing && first.joint.distanceTo(*crossing) < first.chord &&
+        second.joint.distanceTo(*crossing) < second.chord)
+        return *crossing;
+    const NodeEnd& through = first.chord <= second.chord ? first : second;
+    const NodeEnd* branch = nullptr;
+    for (std::size_t i = 0; i < ends.size(); ++i) {
+        if (i == a || i == b) continue;
+        if (branch == nullptr || std::fabs(ends[i].in.dotProduct(through.in)) <
+                                     std::fabs(branch->in.dotProduct(through.in)))
+            branch = &ends[i];
+    }
+    if (branch == nullptr) return middle;
+    return Crossing(through.far, through.joint, branch->far, branch->joint).value_or(middle);
+}
+
+// Brings the ends at a node to one point; an end the point lies behind by its chord's length
+// or more stays, as its run would turn round.
+void JoinAtNode(std::vector<NodeEnd>& ends) {
+    const CPoint2d point = NodePoint(ends);
+    for (const NodeEnd& end : ends) {
+        if ((point - end.joint).dotProduct(end.in) <= -end.chord) continue;
+        MoveEnd(end.end, point, end.step);
+    }
 }
 
 RunEnds EndsOf(const CTraceGraph& graph, const std::vector<TracingInput>& runs) {
@@ -245,6 +328,8 @@ public:
     std::span<const std::size_t> At(std::size_t vertex) const {
         return {m_runs.data() + m_begin[vertex], m_runs.data() + m_begin[vertex + 1]};
     }
+    // The vertices filed: those below the highest one any run ends at.
+    std::size_t Count() const { return m_begin.size() - 1; }
 
 private:
     std::vector<std::size_t> m_begin;
@@ -276,6 +361,34 @@ bool VisitLaterRuns(const RunEnds& ends, const RunsAtVertices& atVertices,
         for (auto& list : lists)
             while (!list.empty() && list.front() == q) list = list.subspan(1);
     }
+}
+
+// Joins the network's runs at every trace vertex where three or more of them end, and tells
+// which vertices those are.
+NodeVertices JoinAtNodes(const CTraceGraph& graph, EdgePlanEnds& planEnds,
+                         const RunsAtVertices& atVertices, std::vector<TracingInput>& runs,
+                         std::vector<NodeEnd>& nodeEnds) {
+    NodeVertices nodes;
+    for (std::size_t vertex = 0; vertex < atVertices.Count(); ++vertex) {
+        const std::span<const std::size_t> at = atVertices.At(vertex);
+        if (at.size() < 3) continue;
+        nodeEnds.clear();
+        for (const std::size_t r : at) {
+            const std::optional<EdgePlanEnds::Ends> plan = planEnds.Of(runs[r].edge);
+            if (!plan || plan->startVertex == plan->endVertex) continue;
+            const RunEnd end = EndOf(runs[r], plan->startVertex == vertex);
+            const CPoint2d joint(end.joint->x, end.joint->y);
+            const CPoint2d far(end.far->x, end.far->y);
+            const CVector2d in = joint - far;
+            if (in.length() < kSamePoint) continue;
+            nodeEnds.push_back({end, IsStep(end), joint, far, in / in.length(), in.length()});
+        }
+        if (nodeEnds.size() < 3) continue;
+        if (nodes.size() <= vertex) nodes.resize(graph.GetVertexMap().size());
+        nodes[vertex] = true;
+        JoinAtNode(nodeEnds);
+    }
+    return nodes;
 }
 
 // A network of a cross-section as its runs take it, read at the section's first edge.
@@ -413,19 +526,36 @@ bool CTracingBuilder::JoinRunsAtTurns(const CPlanModel& model) {
     const CTraceGraph* graph = model.GetTraceGraph();
     if (graph == nullptr) return false;
     EdgePlanEnds planEnds(*graph);
+    std::vector<NodeEnd> nodeEnds;
+    std::vector<std::pair<std::size_t, std::size_t>> kept;
     for (auto& [name, runs] : m_runs) {
         if (runs.size() < 2) continue;
         const RunEnds ends = EndsOf(*graph, runs);
         const RunsAtVertices atVertices(ends);
+        const NodeVertices nodes = JoinAtNodes(*graph, planEnds, atVertices, runs, nodeEnds);
         std::vector<std::size_t> loose;
         for (std::size_t p = 0; p < ends.size(); ++p)
             if (!ends[p]) loose.push_back(p);
+        kept.clear();
         for (std::size_t p = 0; p < runs.size(); ++p)
             if (!VisitLaterRuns(ends, atVertices, loose, p, [&](std::size_t q) {
-                    return JoinPair(planEnds, runs[p], runs[q],
-                                    ShareAVertex(*graph, ends, runs, p, q));
+                    const bool adjacent = ShareAVertex(*graph, ends, runs, p, q);
+                    const PairJoin join = JoinPair(planEnds, nodes, runs[p], runs[q], adjacent);
+                    if (adjacent && join == PairJoin::kKept) kept.emplace_back(p, q);
+                    return join != PairJoin::kStop;
                 }))
                 return false;
+        // A pair kept apart because a crossing lay behind a short run's end may meet once the
+        // run's other end has moved, as at a jog of the trace.
+        for (bool moved = true; moved;) {
+            moved = false;
+            std::erase_if(kept, [&](const std::pair<std::size_t, std::size_t>& pair) {
+                const bool now = JoinPair(planEnds, nodes, runs[pair.first], runs[pair.second],
+                                          true) == PairJoin::kMoved;
+                moved = moved || now;
+                return now;
+            });
+        }
     }
     return true;
 }

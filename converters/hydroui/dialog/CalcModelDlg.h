@@ -3,6 +3,7 @@
 // inspect and edit, the task conditions, the calculation through the runner and the results
 // of the selected object.
 
+#include <unordered_map>
 #include <vector>
 
 #include "controls/NumberEdit.h"
@@ -52,9 +53,15 @@ private:
 
     // Adding: the object goes below the selected item when the rules let it.
     void AddObject(const ObjectKind& kind);
-    bool InsertObject(std::unique_ptr<zuluRunner::CZuluObject> object);
+    // The item made, or null when the rules refused it.
+    HTREEITEM InsertObject(std::unique_ptr<zuluRunner::CZuluObject> object);
     std::vector<HTREEITEM> Walk() const;
     HTREEITEM FindById(long id) const;
+    // FindById over the items noted in `items` without a walk each time: an id noted twice
+    // (null there) is left to the walk, which alone knows which of its items comes first.
+    using ItemsById = std::unordered_map<long, HTREEITEM>;
+    static void Note(ItemsById& items, long id, HTREEITEM item);
+    HTREEITEM FindIn(const ItemsById& items, long id) const;
     bool BuildInfoMap(HTREEITEM item, CStringRecord& map) const;
     bool Gather(std::vector<CStringRecord>& maps);
     bool Apply(const std::vector<CStringRecord>& maps);

@@ -78,17 +78,17 @@ void CCalcModelDlg::AddObject(const ObjectKind& kind) {
     InsertObject(std::move(object));
 }
 
-bool CCalcModelDlg::InsertObject(std::unique_ptr<CZuluObject> object) {
+HTREEITEM CCalcModelDlg::InsertObject(std::unique_ptr<CZuluObject> object) {
     const ObjectKind* kind = KindOfType(object->GetObjType());
-    if (kind == nullptr) return false;
+    if (kind == nullptr) return nullptr;
     const HTREEITEM parent = m_tree.GetSelectedItem();
     if (parent != nullptr) {
         CZuluObject* parentObject = m_tree.ObjectOf(parent);
-        if (parentObject == nullptr) return false;
+        if (parentObject == nullptr) return nullptr;
         if (const auto refusal =
                 RefuseChild(*parentObject, m_tree.GetChildItem(parent) != nullptr)) {
             if (!refusal->message.IsEmpty()) AfxMessageBox(refusal->message);
-            return false;
+            return nullptr;
         }
     }
     const CString text = ItemText(*kind, object->GetId());
@@ -101,13 +101,13 @@ bool CCalcModelDlg::InsertObject(std::unique_ptr<CZuluObject> object) {
     insert.item.iSelectedImage = kind->image;
     insert.item.lParam = reinterpret_cast<LPARAM>(object.get());
     const HTREEITEM item = m_tree.InsertItem(&insert);
-    if (item == nullptr) return false;
+    if (item == nullptr) return nullptr;
     // New ids stay above every id the tree holds, loaded ones included.
     m_nextId = std::max(m_nextId, object->GetId()) + 1;
     object.release();
     m_tree.SelectItem(item);
     m_tree.SetFocus();
-    return true;
+    return item;
 }
 
 void CCalcModelDlg::OnEdit() {
@@ -162,6 +162,17 @@ HTREEITEM CCalcModelDlg::FindById(long id) const {
     return nullptr;
 }
 
+void CCalcModelDlg::Note(ItemsById& items, long id, HTREEITEM item) {
+    const auto [at, added] = items.emplace(id, item);
+    if (!added) at->second = nullptr;
+}
+
+HTREEITEM CCalcModelDlg::FindIn(const ItemsById& items, long id) const {
+    const auto found = items.find(id);
+    if (found == items.end()) return nullptr;
+    return found->second != nullptr ? found->second : FindById(id);
+}
+
 bool CCalcModelDlg::BuildInfoMap(HTREEITEM item, CStringRecord& map) const {
     map.clear();
     CZuluObject* object = m_tree.ObjectOf(item);
@@ -194,11 +205,14 @@ bool CCalcModelDlg::Gather(std::vector<CStringRecord>& maps) {
 }
 
 bool CCalcModelDlg::Apply(const std::vector<CStringRecord>& maps) {
+    ItemsById items;
+    for (const HTREEITEM item : Walk())
+        if (const CZuluObject* object = m_tree.ObjectOf(item)) Note(items, object->GetId(), item);
     bool all = true;
     for (const CStringRecord& map : maps) {
         // A map of no object of the tree is passed over; the others still get theirs.
         const std::optional<int> id = IntEntry(map, CZuluObject::IDkey);
-        const HTREEITEM item = id ? FindById(*id) : nullptr;
+        const HTREEITEM item = id ? FindIn(items, *id) : nullptr;
         if (item == nullptr) continue;
         if (!m_tree.ObjectOf(item)->Info2Data(map)) all = false;
     }
@@ -206,6 +220,8 @@ bool CCalcModelDlg::Apply(const std::vector<CStringRecord>& maps) {
 }
 
 void CCalcModelDlg::BuildTree(const std::vector<CStringRecord>& maps) {
+    // The tree starts empty and every item it gets is noted here.
+    ItemsById items;
     for (const CStringRecord& map : maps) {
         const std::optional<int> type = IntEntry(map, CZuluObject::ObjTypeKey);
         const std::optional<int> id = IntEntry(map, CZuluObject::IDkey);
@@ -213,8 +229,8 @@ void CCalcModelDlg::BuildTree(const std::vector<CStringRecord>& maps) {
         if (kind == nullptr) continue;
         if (kind->objType == kSegmentType)
             if (const std::optional<int> start = IntEntry(map, L"Begin_uch"))
-                if (const HTREEITEM item = FindById(*start)) m_tree.SelectItem(item);
-        InsertObject(kind->make(*id));
+                if (const HTREEITEM item = FindIn(items, *start)) m_tree.SelectItem(item);
+        if (const HTREEITEM item = InsertObject(kind->make(*id))) Note(items, *id, item);
     }
     Apply(maps);
 }

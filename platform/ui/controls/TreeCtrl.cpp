@@ -5,6 +5,7 @@
 #include <iterator>
 #include <list>
 #include <memory>
+#include <unordered_set>
 #include <utility>
 
 struct KestTreeItem {
@@ -90,7 +91,7 @@ public:
             case TVM_GETITEMRECT:
                 return ItemRect(window, reinterpret_cast<RECT*>(lParam), wParam != 0);
             case TVM_GETCOUNT:
-                return static_cast<LRESULT>(Count(m_root));
+                return static_cast<LRESULT>(m_items.size());
             case TVM_SETIMAGELIST: {
                 HIMAGELIST& slot = wParam == TVSIL_STATE ? m_stateImages : m_images;
                 return reinterpret_cast<LRESULT>(
@@ -157,12 +158,9 @@ private:
         return (GetWindowLongW(window, GWL_STYLE) & TVS_CHECKBOXES) != 0;
     }
 
-    bool Known(HTREEITEM item) const {
-        if (item == nullptr) return false;
-        for (HTREEITEM up = item; up != nullptr; up = up->parent)
-            if (up == &m_root) return item != &m_root;
-        return false;
-    }
+    // A handle the tree gave and has not deleted; the root is no item. Looked up, not walked
+    // to the root: a network's tree nests one level a segment.
+    bool Known(HTREEITEM item) const { return m_items.count(item) != 0; }
 
     HTREEITEM Parent(HTREEITEM item) const {
         if (item == nullptr || item == TVI_ROOT) return const_cast<KestTreeItem*>(&m_root);
@@ -200,6 +198,7 @@ private:
             at = std::next(insert->hInsertAfter->place);
         }
         HTREEITEM added = item.get();
+        m_items.insert(added);
         added->place = siblings.insert(at, std::move(item));
         return added;
     }
@@ -235,6 +234,7 @@ private:
         if (m_dropTarget == item) m_dropTarget = nullptr;
         if (m_pressed == item) m_pressed = nullptr;
         if (m_edited == item) m_edited = nullptr;
+        m_items.erase(item);
         item->parent->items.erase(item->place);
     }
 
@@ -504,12 +504,6 @@ private:
         return TRUE;
     }
 
-    static std::size_t Count(const KestTreeItem& item) {
-        std::size_t count = 0;
-        for (const auto& child : item.items) count += 1 + Count(*child);
-        return count;
-    }
-
     LRESULT Sort(const TVSORTCB* sort) {
         if (sort == nullptr || sort->lpfnCompare == nullptr) return FALSE;
         KestTreeItem* parent = Parent(sort->hParent);
@@ -710,6 +704,7 @@ private:
     }
 
     KestTreeItem m_root;
+    std::unordered_set<HTREEITEM> m_items;
     HTREEITEM m_caret = nullptr;
     // The shown row at the top of the window.
     std::size_t m_topRow = 0;

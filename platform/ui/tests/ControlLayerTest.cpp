@@ -102,6 +102,33 @@ TEST_F(ControlLayerTest, DeletingTellsTheParentAboutEveryItem) {
     EXPECT_EQ(m_parent.deleted, (std::vector<LPARAM>{2, 1, 3}));
 }
 
+TEST_F(ControlLayerTest, HandlesOfDeletedItemsAndOfAnotherTreeAreRefused) {
+    CTreeCtrl tree;
+    CTreeCtrl other;
+    ASSERT_TRUE(tree.Create(WS_VISIBLE, CRect(0, 0, 200, 200), &m_parent, 1));
+    ASSERT_TRUE(other.Create(WS_VISIBLE, CRect(200, 0, 400, 200), &m_parent, 2));
+    HTREEITEM top = Insert(tree, L"top", TVI_ROOT, 1);
+    std::vector<HTREEITEM> chain{top};
+    for (LPARAM depth = 2; depth <= 50; ++depth)
+        chain.push_back(Insert(tree, L"nested", chain.back(), depth));
+    const HTREEITEM kept = Insert(tree, L"kept", TVI_ROOT, 99);
+    EXPECT_EQ(tree.GetCount(), 51u);
+    EXPECT_EQ(tree.GetItemData(chain.back()), 50u);
+    EXPECT_EQ(other.GetItemData(chain.back()), 0u);
+    EXPECT_FALSE(other.SetItemText(kept, L"taken"));
+    EXPECT_EQ(other.GetCount(), 0u);
+    tree.DeleteItem(chain[10]);
+    EXPECT_EQ(tree.GetCount(), 11u);
+    EXPECT_EQ(tree.GetItemData(chain[9]), 10u);
+    for (std::size_t at = 10; at < chain.size(); ++at) {
+        EXPECT_FALSE(tree.SetItemText(chain[at], L"gone")) << at;
+        EXPECT_EQ(tree.GetNextItem(chain[at], TVGN_PARENT), nullptr) << at;
+    }
+    EXPECT_EQ(tree.GetItemText(kept), CString(L"kept"));
+    tree.DestroyWindow();
+    other.DestroyWindow();
+}
+
 TEST_F(ControlLayerTest, TheParentHearsASelectionBeforeItMovesAndMayKeepItWhereItIs) {
     CTreeCtrl tree;
     ASSERT_TRUE(tree.Create(WS_VISIBLE, CRect(0, 0, 200, 200), &m_parent, 1));

@@ -183,6 +183,18 @@ TEST_P(EarthLineTest, NetLinesKeepBreaksBeyondTheirTolerances) {
     }
 }
 
+// A red line rising into its end 5 m short of the step back up onto black: the buried line
+// keeps the red end, where dropping it would lift the line over the red ground up to the step.
+TEST_P(EarthLineTest, ABuriedNetLineKeepsTheFootOfAStepUp) {
+    CEarthLineSplitter splitter(info, opt, drawn({{{0, 94}, {20, 92.5}, {25, 94}}}),
+                                drawn({{{0, 100}, {50, 100}, {100, 100}}}));
+    geometry::polyline2d line;
+    ASSERT_TRUE(splitter.GetNetLine(line, true));
+    AcGePoint2dArray points;
+    line.getPoints(points);
+    expectValues(points, {{0, 94}, {20, 92.5}, {25, 94}, {25, 100}, {100, 100}}, "step up");
+}
+
 INSTANTIATE_TEST_SUITE_P(BaseLineAngles, EarthLineTest, ::testing::Values(0.0, 30.0));
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "project/ui/explorer/ExplorerPalette.h"
 
+#include "common/files/FileHelpers.h"
+#include "platform/base/files/CopyFile.h"
 #include "platform/base/files/FileApi.h"
+#include "platform/ed/CommandLine.h"
 #include "platform/ed/HelpRequests.h"
 #include "platform/ui/windows/Gdi.h"
 #include "platform/ui/windows/MessageMap.h"
@@ -35,6 +38,21 @@ const ButtonKind kButtons[] = {
     {IDC_NOTEBOOK_STAMP, L"IDB_STAMP_BITMAP", &ui::InsertStamp},
 };
 constexpr std::size_t kViewButton = 4;
+
+// A solution file that is there but cannot be read may list the user's projects: it is kept
+// beside before an empty one takes its place, and left alone when it cannot be kept.
+void StartEmptySolution(CSolutionHolder& solution) {
+    const CString path = solution.GetPath();
+    if (cmnCommonFuncs::IsFileExist(path)) {
+        const CString kept = path + L".bak";
+        if (!CopyFileW(path, kept, FALSE)) {
+            acutPrintf(ui::MsgSolutionNotKept, path.GetString(), kept.GetString());
+            return;
+        }
+        acutPrintf(ui::MsgSolutionKept, path.GetString(), kept.GetString());
+    }
+    solution.CreateNew();
+}
 constexpr int kButtonSide = 26;
 constexpr int kButtonTop = 2;
 constexpr int kFirstButtonLeft = 2;
@@ -86,7 +104,7 @@ int CExplorerPalette::Create(CAdUiPaletteSet* paletteSet) {
     InitMenus();
     ChangePaletteState(ProjectItem::Solution);
     ThemeModified(-1);
-    if (!m_data->solution.Load()) m_data->solution.CreateNew();
+    if (!m_data->solution.Load()) StartEmptySolution(m_data->solution);
     FillTree();
     return 1;
 }

@@ -1,5 +1,10 @@
 #include "warmline/exports/grounds/GroundsFile.h"
 
+#include <charconv>
+#include <cmath>
+#include <iterator>
+#include <string>
+
 #include "common/text/NumberText.h"
 #include "platform/xml/CMarkup.h"
 #include "warmline/project/ProjectFolders.h"
@@ -12,14 +17,20 @@ constexpr const wchar_t* kDeclaration = L"<?xml version=\"1.0\" encoding=\"utf-8
 constexpr const wchar_t* kRoot = L"grounds";
 constexpr const wchar_t* kGround = L"ground";
 
+// Two decimals, as the file has always held levels; a level given more finely keeps all its
+// digits, so that it reads back as the layer it was.
 CString LevelText(double level) {
-    return cmnCommonFuncs::double2string(level, 2, 0.0, false, false);
+    const CString text = cmnCommonFuncs::double2string(level, 2, 0.0, false, false);
+    if (cmnCommonFuncs::string2double(text) == level) return text;
+    char digits[32];
+    const auto end = std::to_chars(digits, std::end(digits), level).ptr;
+    return CString(std::string(digits, end).c_str());
 }
 
-// The level as the file keeps it, to two decimals: layers whose levels are written alike are
-// one level already when read, so that what reads is written again the same.
-double KeptLevel(const CString& text) {
-    return cmnCommonFuncs::string2double(LevelText(cmnCommonFuncs::string2double(text)));
+// A level out of range reads as no number does.
+double ReadLevel(const CString& text) {
+    const double level = cmnCommonFuncs::string2double(text);
+    return std::isfinite(level) ? level : 0.0;
 }
 
 }  // namespace
@@ -37,7 +48,9 @@ bool LoadGroundsFile(const CString& path, start::SoilLevels& grounds) {
     xml.IntoElem();
     while (xml.FindElem(kGround)) {
         start::SoilLevel layer;
-        layer.SetLevel(KeptLevel(xml.GetAttrib(L"level")));
+        // Read as written, not as it would be written again: every distinct level is a layer
+        // of its own, so a pipe's backfill comes from the layer it lies in.
+        layer.SetLevel(ReadLevel(xml.GetAttrib(L"level")));
         layer.SetName(xml.GetAttrib(L"name"));
         layer.SetCode(xml.GetAttrib(L"code"));
         // A layer written without a purpose keeps none.

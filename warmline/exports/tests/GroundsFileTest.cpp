@@ -42,7 +42,9 @@ TEST_F(GroundsFileTest, TheFileLiesBesideTheProjectFile) {
               CString(L"C:\\Work\\Сеть\\Грунты.xml"));
 }
 
-TEST_F(GroundsFileTest, LayersAreWrittenInLevelOrderWithTwoDecimals) {
+// Two decimals where they hold the level; a finer level keeps its digits, so that it reads back
+// as its own layer.
+TEST_F(GroundsFileTest, LayersAreWrittenInLevelOrderWithTwoDecimalsWhereTheyHoldTheLevel) {
     start::SoilLevels grounds;
     grounds.insert(Layer(2.5, L"Песок", L"101", L"Основание"));
     grounds.insert(Layer(-0.001, L"Глина", L"201", L"Засыпка"));
@@ -53,14 +55,14 @@ TEST_F(GroundsFileTest, LayersAreWrittenInLevelOrderWithTwoDecimals) {
     EXPECT_EQ(ReadWithPython(File()),
               "utf-8\n"
               "grounds\n"
-              "ground level=0.00 name=Глина code=201 purpose=Засыпка\n"
-              "ground level=1.23 name=Торф \"верх\" & <низ> code=401 purpose=\n"
+              "ground level=-0.001 name=Глина code=201 purpose=Засыпка\n"
+              "ground level=1.234 name=Торф \"верх\" & <низ> code=401 purpose=\n"
               "ground level=2.50 name=Песок code=101 purpose=Основание\n");
 
     start::SoilLevels read;
     ASSERT_TRUE(wl::LoadGroundsFile(Path(), read));
     ASSERT_EQ(read.size(), 3u);
-    EXPECT_DOUBLE_EQ(std::next(read.begin())->GetLevel(), 1.23);
+    EXPECT_EQ(std::next(read.begin())->GetLevel(), 1.234);
     EXPECT_EQ(std::next(read.begin())->GetName(), CString(L"Торф \"верх\" & <низ>"));
     EXPECT_EQ(std::next(read.begin())->GetPurpose(), CString());
 }
@@ -104,34 +106,27 @@ TEST_F(GroundsFileTest, ReadingKeepsTheFirstLayerOfALevelAndSortsByLevel) {
               "ground level=2.50 name=Песок code=101 purpose=Основание\n");
 }
 
-// Levels that are written alike are one level when read, so the file writes again the same.
-TEST_F(GroundsFileTest, LevelsThatWriteAlikeReadAsOneLevel) {
+// Levels are read as the file holds them: close levels, and a level just below zero, stay
+// layers of their own even where they write alike.
+TEST_F(GroundsFileTest, EveryDistinctLevelIsALayerOfItsOwn) {
     WriteBytes(File(),
                "<grounds><ground level=\"-.001\" name=\"Первый\"/>"
                "<ground name=\"Без уровня\"/>"
-               "<ground level=\"1.234\" name=\"Песок\"/>"
-               "<ground level=\"1,231\" name=\"Глина\"/>"
-               "<ground level=\"1.236\" name=\"Торф\"/></grounds>");
+               "<ground level=\"1.0\" name=\"Песок\"/>"
+               "<ground level=\"1.004\" name=\"Глина\"/>"
+               "<ground level=\"1,236\" name=\"Торф\"/>"
+               "<ground level=\"1.0040\" name=\"Повтор\"/></grounds>");
     start::SoilLevels read;
     ASSERT_TRUE(wl::LoadGroundsFile(Path(), read));
     std::vector<std::pair<double, CString>> layers;
     for (const start::SoilLevel& layer : read)
         layers.emplace_back(layer.GetLevel(), layer.GetName());
-    const std::vector<std::pair<double, CString>> expected = {
-        {0.0, L"Первый"}, {1.23, L"Песок"}, {1.24, L"Торф"}};
+    const std::vector<std::pair<double, CString>> expected = {{-0.001, L"Первый"},
+                                                              {0.0, L"Без уровня"},
+                                                              {1.0, L"Песок"},
+                                                              {1.004, L"Глина"},
+                                                              {1.236, L"Торф"}};
     EXPECT_EQ(layers, expected);
-
-    ASSERT_TRUE(wl::SaveGroundsFile(Path(), read));
-    const std::string saved = ReadBytes(File());
-    start::SoilLevels reread;
-    ASSERT_TRUE(wl::LoadGroundsFile(Path(), reread));
-    ASSERT_TRUE(wl::SaveGroundsFile(Path(), reread));
-    EXPECT_EQ(ReadBytes(File()), saved);
-    EXPECT_EQ(ReadWithPython(File()),
-              "utf-8\ngrounds\n"
-              "ground level=0.00 name=Первый code= purpose=\n"
-              "ground level=1.23 name=Песок code= purpose=\n"
-              "ground level=1.24 name=Торф code= purpose=\n");
 }
 
 TEST_F(GroundsFileTest, FilesThatAreNoGroundsFileLoadNothing) {

@@ -85,6 +85,8 @@ bool BuildProfile(CKestObject*& profile, CPlanModel& model) {
     }
     for (auto& trace : traces)
         if (!builder.InsertTrace(trace)) return false;
+    // A drop drawn before the pipe after it had no depth on that side yet.
+    draft->GetProfTraceCollection().UpdateVerticalTraces(profile);
     PlotObjects(builder, model);
     // The frame's store brings everything on it up to date, the strip drawn from the pipes as
     // laid among it; the plot stands whatever it gives. Drawn before the store as well, the

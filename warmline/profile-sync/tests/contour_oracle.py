@@ -5,7 +5,8 @@ Reads one case as JSON from the file given ({"contour": [[x, y], ...], "scale": 
 "at x y" for every station's contour point (interpolate at s × 1000 / n; "beyond" past the
 end), "station s" for every point's station (project, n × d / 1000; "off" for a point more
 than 1e-9 from the contour), then "leg m" for every leg's length in metres (hypot) and
-"turn a" for every turn between two legs (arccos of the unit vectors' dot product).
+"turn a" for every turn between two legs (signed, counter-clockwise positive: arctan2 of the
+legs' cross and dot products).
 """
 import json
 import sys
@@ -34,5 +35,4 @@ legs = np.diff(points, axis=0)
 for dx, dy in legs:
     print(f"leg {np.hypot(dx, dy) * n / 1000.0:.9f}")
 for u, v in zip(legs[:-1], legs[1:]):
-    cos = np.dot(u, v) / (np.linalg.norm(u) * np.linalg.norm(v))
-    print(f"turn {np.arccos(np.clip(cos, -1.0, 1.0)):.9f}")
+    print(f"turn {np.arctan2(u[0] * v[1] - u[1] * v[0], np.dot(u, v)):.9f}")

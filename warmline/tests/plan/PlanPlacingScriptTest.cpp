@@ -117,6 +117,27 @@ TEST_F(PlanPlacingScript, EveryKindIsPlacedAtThePointAlongTheFlowOfTheFirstSegme
     }
 }
 
+// The segment moved takes the objects its kinds' collections hold along: an object the
+// collection lost after the redo would stay behind.
+TEST_F(PlanPlacingScript, EveryKindUndoneAndRedoneMovesWithItsTrace) {
+    constexpr int kSlidingSupport = 115;
+    for (const KindRow& kind : kKinds) {
+        SCOPED_TRACE(kind.command);
+        const std::string placed =
+            std::string(kind.command) + "\n" + kind.choice + "50,0\n" + kind.answer + "\n\x1b\n";
+        EXPECT_EQ(RunAndInspect(placed + "U"), "[]\n");
+        const std::string inspected = RunAndInspect(placed + "U\nREDO\nMOVE\n25,0\n\n0,0\n0,10");
+        // A channelless segment has no sliding supports: its update takes the one it held.
+        if (kind.code == kSlidingSupport) {
+            EXPECT_EQ(inspected, "[]\n");
+            continue;
+        }
+        EXPECT_EQ(inspected.find("\"code\"", inspected.find("\"code\"") + 1), std::string::npos)
+            << inspected;
+        EXPECT_NE(inspected.find(R"("x": 50.0, "y": 10.0})"), std::string::npos) << inspected;
+    }
+}
+
 TEST_F(PlanPlacingScript, WithoutTracesEveryPointIsRefusedUntilTheUserStops) {
     ASSERT_EQ(Plan("bare", written).exitCode, 0);
     Script("OSMODE\n37\nWL_THERMAL_UNIT\n10,0\n20,0\n\x1b\nOSMODE\n\n");

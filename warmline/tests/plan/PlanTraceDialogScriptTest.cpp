@@ -129,6 +129,46 @@ TEST_F(PlanTraceDialogScript, TheEditorErasesDeletedSegmentsOnlyOnOkWithAllTheyO
     EXPECT_NE(erased.find("\"segments\": [], \"supports\": 0}"), std::string::npos) << erased;
 }
 
+// A segment drawn below the plan, from (0, -30) to (60, -30), with what its laying makes, as
+// the listing shows it.
+constexpr const char* kDrawn = "WL_TRACE\n\n0,-30\n60,-30\n\n";
+
+TEST_F(PlanTraceDialogScript, WhatASegmentMadeComesBackWithItsRedoAndGoesWithIt) {
+    const std::string before = RunAndInspect("");
+    const std::string plain = Listed({{"1", 7}, {"2", 3}, {"3", 6, "9.0", "250.0"}});
+    const struct {
+        const char* answer;
+        Segment drawn;
+    } layings[] = {
+        {"[OK] 135=1", {"", 3, "5.0", "150.0", 7}},
+        {"[OK] 132=1", {"", 1, "5.0", "150.0", 0, 1}},
+        {"[OK] 131=1 111:Дренаж=True", {"", 0, "5.0", "150.0", 0, 0, 1}},
+    };
+    for (const auto& laying : layings) {
+        SCOPED_TRACE(laying.answer);
+        const std::string made = std::string(kDrawn) + laying.answer + "\n";
+        const std::string listed =
+            plain.substr(0, plain.size() - 1) + ", " +
+            Listed({laying.drawn}).substr(std::string("\"segments\": [").size());
+        EXPECT_EQ(Segments(RunAndInspect(made)), listed);
+        EXPECT_EQ(Segments(RunAndInspect(made + "U\nREDO")), listed);
+        // Erased with its segment, so the segment held them.
+        EXPECT_EQ(RunAndInspect(made + "U\nREDO\nERASE\n33,-30\n"), before);
+    }
+}
+
+TEST_F(PlanTraceDialogScript, RedoneSupportsAreArrangedAgainAndNumberedOn) {
+    const std::string plan = RunAndInspect(std::string(kDrawn) +
+                                           "[OK] 135=1\nU\nREDO\n"
+                                           "WL_SLSUPPORT_ARRANGE\n0,-30\n"
+                                           "WL_SLSUPPORT\n35,-30\n[OK] 144=ВЛ_НИЗКАЯ_ОПОРА\n\x1b");
+    EXPECT_NE(plan.find(R"("markings": ["ОП-1", "ОП-2", "ОП-3", "ОП-4", "ОП-5", "ОП-6", "ОП-7", )"
+                        R"("ОП-8"], )"),
+              std::string::npos)
+        << plan;
+    EXPECT_NE(plan.find(R"("supports": 8}], "supports": 8})"), std::string::npos) << plan;
+}
+
 TEST_F(PlanTraceDialogScript, ACharacteristicPointTakesItsTextsFromTheDrawingAndTurnsAlong) {
     const std::string plan = RunAndInspect(
         "DBLCLICK 60,20\nWL_BLKREF_DBL_CLICK\n"

@@ -29,10 +29,13 @@ protected:
                     "prof-graphics-opt/profile-bottom-offset=2", "mark-opt/use-dynamic-DTM=false"});
     }
 
-    // The project's plan of profile_job.py with its segments laid so, and its profile made
-    // in it at (500, 500) with the dialog's scales 1:500 and 1:100; a copy kept as made.
-    void MakeProfile(int laying) {
-        ASSERT_EQ(Python({"write", listed.string(), std::to_string(laying)}).exitCode, 0);
+    // The project's plan of profile_job.py with its segments laid so (and its extras), and its
+    // profile made in it at (500, 500) with the dialog's scales 1:500 and 1:100; a copy kept
+    // as made.
+    void MakeProfile(int laying, const std::vector<std::string>& extras = {}) {
+        std::vector<std::string> arguments = {"write", listed.string(), std::to_string(laying)};
+        arguments.insert(arguments.end(), extras.begin(), extras.end());
+        ASSERT_EQ(Python(arguments).exitCode, 0);
         const auto run =
             RunOn(listed, std::string("WL_PROFILE\n\n") + kPath + "500,500\n[OK@115]\n");
         ASSERT_EQ(run.exitCode, 0) << run.output << run.errors;
@@ -94,6 +97,15 @@ TEST_F(ProfileJobScript, TheProfileFollowsThePlansPathAndMarks) {
     EXPECT_EQ(
         Read("titles", made),
         "НАЗВАНИЕ 0.0 10.0\nГОРИЗОНТАЛЬНЫЙ_МАСШТАБ 0.0 15.0\nВЕРТИКАЛЬНЫЙ_МАСШТАБ 0.0 20.0\n");
+}
+
+// The drop's vertical pipe carries the depth on each side as soon as the profile is made.
+TEST_F(ProfileJobScript, ANewProfilesDropShowsBothDepths) {
+    // Room under the pipe the drop lowers.
+    SetOptions({"prof-graphics-opt/profile-bottom-offset=4"});
+    MakeProfile(0, {"drop"});
+    EXPECT_EQ(Read("depths", made), "depths 15.000 0,80 1,80\ndepths 50.000 1,80 0,80\n")
+        << Read("traces", made);
 }
 
 TEST_F(ProfileJobScript, InfoTellsAPointsOrdinateAndMark) {
@@ -178,6 +190,35 @@ TEST_F(ProfileJobScript, CopyingThePlanRedrawsTheProfile) {
     EXPECT_EQ(Read("objects", saved, {"103"}), "103 60.000 94.000\n") << run.output;
     EXPECT_EQ(Read("traces", saved),
               "trace 0.000 95.200 50.000 94.500\ntrace 50.000 94.500 90.000 96.400\n");
+}
+
+// The path turns left at station 50 and right at 90; the plan copied to the profile keeps the
+// sides of the unfolded plan's turns.
+TEST_F(ProfileJobScript, TheStripsTurnsKeepTheirSidesAfterASync) {
+    // The cellar's one part holds the strip.
+    SetOptions({"prof-plan-line/plan-line-cellar-head-name=Пикеты"});
+    ASSERT_EQ(Python({"write", listed.string(), "0"}).exitCode, 0);
+    RunOn(listed, "WL_PROFILE\n\n0,0\n100,0\n100,80\n160,80\n\n500,500\n[OK@115]\n");
+    const std::string turns = "turn 50.000 left\nturn 90.000 right\n";
+    EXPECT_EQ(Read("turns", saved), turns);
+    for (const auto& copy : {listed, made})
+        std::filesystem::copy_file(saved, copy, std::filesystem::copy_options::overwrite_existing);
+    const auto run = RunOn(listed, "WL_SYNC\n" + At(45.0, 95.0) + "\n[OK@174] 130=\n");
+    EXPECT_EQ(Count(run.output, "Синхронизация прошла успешно!"), 1U) << run.output;
+    EXPECT_EQ(Read("turns", saved), turns);
+}
+
+// The design ground lies 6 to 7 m below the existing one from station 0 to 25, rising into its
+// end there: the channelless pipe is buried 0.8 m under the design ground up to its end, not
+// lifted towards the existing ground over its last 5 m, and under the existing ground after.
+TEST_F(ProfileJobScript, ABuriedPipeStaysUnderADesignGroundEndingBelowTheExisting) {
+    ASSERT_EQ(Python({"dug", listed.string()}).exitCode, 0);
+    const auto run = RunOn(listed, std::string("WL_PROFILE\n\n") + kPath + "500,500\n[OK@115]\n");
+    EXPECT_EQ(Read("traces", saved),
+              "trace 0.000 93.200 20.000 92.200\ntrace 20.000 92.200 25.000 93.200\n"
+              "trace 25.000 93.200 25.000 99.200\ntrace 25.000 99.200 50.000 99.200\n"
+              "trace 50.000 99.200 90.000 99.200\n")
+        << run.output;
 }
 
 }  // namespace

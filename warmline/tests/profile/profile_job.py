@@ -1,10 +1,14 @@
 """A plan whose profile WL_PROFILE makes, and what the saved drawing holds of that profile in
 its own terms, read by ezdxf and turned into stations and marks by numpy.
 
-    profile_job.py write OUT.dxf LAYING
+    profile_job.py write OUT.dxf LAYING [drop]
         profile_plan.py's plan (the path (0,0)-(100,0)-(100,80) at 1:500, stations 0, 50 and
         90, design marks 96.0, 95.3 and 97.2) with a characteristic point at (100, 40),
-        station 70
+        station 70; with "drop", a drop of 1 m down at (30, 0), station 30
+    profile_job.py dug OUT.dxf
+        the same path laid channelless, the existing ground flat at 100.0 (black marks at its
+        vertices) and the design ground from station 0 to 25 only (red marks 94.0 at (0, 0),
+        93.0 at (40, 0) and 94.0 at (50, 0)): a design surface ending below the existing ground
     profile_job.py frame DXF
         "frame BX BY H V HORIZON" of the drawing's one profile frame
     profile_job.py drawing DXF S Z [S Z ...]
@@ -17,6 +21,12 @@ its own terms, read by ezdxf and turned into stations and marks by numpy.
     profile_job.py objects DXF CODE
         "CODE S Z" (three decimals) of each object of that code on the frame (its first
         point), by station
+    profile_job.py depths DXF
+        "depths S LEFT RIGHT" (three decimals) for each vertical pipe, with the texts of the
+        depths linked left and right of it ("-" for none)
+    profile_job.py turns DXF
+        "turn S SIDE" (three decimals) for each turn of the unfolded plan, by station, SIDE
+        "left" or "right" as its arrow points from the strip's line
     profile_job.py notes DXF
         "note S Z TEXT" (three decimals) of each mark note's line and the note it links
     profile_job.py move DXF X Y
@@ -53,12 +63,28 @@ MARKS = [96.0, 95.3, 97.2]
 FRAME = 102
 TRACE = 108
 PROFILE_POINT = 103
+STRIP_TURN = 134
 
 
-def write(out, laying):
+def write(out, laying, *extras):
     profile_plan.write(out, laying)
     doc = plan.ezdxf.readfile(out)
     plan.char_point(doc.modelspace(), (100.0, 40.0), angle=np.pi / 2)
+    if "drop" in extras:
+        plan.overfall(doc.modelspace(), (30.0, 0.0), height=1.0, up=False)
+    doc.saveas(out)
+
+
+def dug(out):
+    doc = plan.new_plan()
+    msp = doc.modelspace()
+    plan.set_scale(doc, 500)
+    plan.trace_segment(msp, (0, 0), (100, 0), laying=0)
+    plan.trace_segment(msp, (100, 0), (100, 80), laying=0)
+    for position in ((0, 0), (100, 0), (100, 80)):
+        plan.elevation_mark(msp, position, 100.0, mark_type=0)
+    for position, level in (((0, 0), 94.0), ((40, 0), 93.0), ((50, 0), 94.0)):
+        plan.elevation_mark(msp, position, level, mark_type=1)
     doc.saveas(out)
 
 
@@ -153,6 +179,30 @@ def objects(path, code):
         print(line)
 
 
+def depths(path):
+    doc, frame = load(path)
+    for entity in doc.modelspace():
+        if plan.object_code(entity) != TRACE:
+            continue
+        (s0, _), (s1, _) = (frame.profile_point(x, y) for x, y in entity.get_points("xy"))
+        if abs(s1 - s0) < 1e-6:
+            texts = [profile_inserts.text_of(profile_inserts.linked(doc, entity, app, 20001))
+                     for app in ("LEFT_DEPTH", "RIGHT_DEPTH")]
+            print(f"depths {s0:.3f} {' '.join(texts)}")
+
+
+def turns(path):
+    doc, frame = load(path)
+    found = []
+    for entity in doc.modelspace():
+        if plan.object_code(entity) == STRIP_TURN:
+            points = entity.get_points("xy")
+            side = "left" if points[-1][1] > points[0][1] else "right"
+            found.append((frame.profile_point(*points[0])[0], side))
+    for station, side in sorted(found):
+        print(f"turn {station:.3f} {side}")
+
+
 def notes(path):
     doc, frame = load(path)
     for entity in doc.modelspace().query("LWPOLYLINE"):
@@ -224,7 +274,8 @@ def marks(path, *stations):
 
 
 if __name__ == "__main__":
-    {"write": write, "frame": show_frame, "titles": titles, "drawing": drawing, "ground": ground,
-     "traces": traces, "objects": objects, "notes": notes, "move": move, "shift": shift,
+    {"write": write, "dug": dug, "frame": show_frame, "titles": titles, "drawing": drawing,
+     "ground": ground, "traces": traces, "objects": objects, "depths": depths, "turns": turns, "notes": notes, "move": move,
+     "shift": shift,
      "plan": plan_points, "pipe-marks": pipe_marks, "cellar": cellar,
      "marks": marks}[sys.argv[1]](*sys.argv[2:])

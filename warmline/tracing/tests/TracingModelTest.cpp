@@ -89,7 +89,9 @@ protected:
     const cataloguetest::MarkKeys keys;
 };
 
-TEST_P(RealTracing, CutsThePipesInPiecesOfTheModelDrawingsScale) {
+// The pieces are 12 m along the sloping pipe, whatever the plan's scale: the plan's drawing
+// units become metres for the choice and back for the graph.
+TEST_P(RealTracing, CutsThePipesInPiecesOfTwelveMetresAlongTheSlope) {
     const int scale = GetParam();
     wl::CTracingModel tracing;
     ASSERT_TRUE(wl::CTracingBuilder().Build(Model({{0, 0, 100, 0}}, scale), tracing));
@@ -97,26 +99,34 @@ TEST_P(RealTracing, CutsThePipesInPiecesOfTheModelDrawingsScale) {
     draft->SetScale(100);
     ASSERT_TRUE(tracing.RunTracing());
     EXPECT_TRUE(tracing.GetSuccess());
-    const double piece = 12.0 * 1000.0 / scale;
+    const double metresPerUnit = scale / 1000.0;
+    const auto metres = [&](const AcGePoint3d& a, const AcGePoint3d& b) {
+        return std::hypot((b.x - a.x) * metresPerUnit, (b.y - a.y) * metresPerUnit, b.z - a.z);
+    };
+    // The pipe rises a metre over the 100 units.
+    const double slope = std::hypot(100.0 * metresPerUnit, Mark(100.0) - Mark(0.0));
     ASSERT_EQ(tracing.GetGraphs().size(), 2u);
     for (const auto& [name, graph] : tracing.GetGraphs()) {
         SCOPED_TRACE(platform::WideToUtf8(name.GetString()));
         ASSERT_EQ(graph.GetEdgeMap().size(), 1u);
         const std::vector<tracing::LineDevice>& pieces =
             graph.GetEdgeMap().begin()->second.GetLineDevices();
-        const auto count = static_cast<std::size_t>(std::ceil(100.0 / piece));
+        const auto count = static_cast<std::size_t>(std::ceil(slope / 12.0));
         ASSERT_EQ(pieces.size(), count);
         double laid = 0.0;
         for (std::size_t i = 0; i < count; ++i) {
-            const double length = pieces[i].start.distanceTo(pieces[i].end);
+            const double length = metres(pieces[i].start, pieces[i].end);
             if (i + 1 < count) {
-                EXPECT_NEAR(length, piece, 1e-9);
+                EXPECT_NEAR(length, 12.0, 1e-9);
             }
             EXPECT_EQ(pieces[i].key, CString(L"Труба;ГОСТ 10704;"));
             laid += length;
         }
-        // The pieces follow the pipe, which rises a metre over the 100 units.
-        EXPECT_NEAR(laid, std::hypot(100.0, Mark(100.0) - Mark(0.0)), 1e-9);
+        EXPECT_NEAR(laid, slope, 1e-9);
+        // The pieces lie on the pipe as the graph holds it, in the plan's units.
+        const tracing::CNetEdge& edge = graph.GetEdgeMap().begin()->second;
+        EXPECT_TRUE(pieces.front().start.isEqualTo(edge.GetPipeStart()));
+        EXPECT_TRUE(pieces.back().end.isEqualTo(edge.GetPipeEnd()));
     }
 }
 

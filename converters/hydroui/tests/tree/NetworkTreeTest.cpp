@@ -180,4 +180,20 @@ TEST(NetworkTree, MapsOfNoKindOrWithoutAnIdArePassedOverAndTheRestKeepTheirValue
     EXPECT_EQ(Entry(objects[2], L"H_geo"), Entry(MapOf(node, 3), L"H_geo"));
 }
 
+// Ids held twice: a segment starts below the item of its start id that the tree's walk meets
+// first, which is the one read second here (the walk takes a node's later segments before its
+// first).
+TEST(NetworkTree, ASegmentStartsBelowTheFirstItemTheWalkMeetsWithItsStartId) {
+    CNode branching;
+    branching.SetRegime(CNode::Branching);
+    const CalcSession session;
+    ASSERT_TRUE(session.Write({MapOf(CTermoSource(), 1), MapOf(Segment(1, 3), 2),
+                               MapOf(branching, 3), MapOf(Segment(3, 9), 4), MapOf(CNode(), 9),
+                               MapOf(Segment(3, 9), 6), MapOf(CNode(), 9), MapOf(Segment(9, 0), 8)},
+                              System()));
+    const auto run = session.Run(false, "[Рассчитать]\n[OK]\n[Закрыть]\n");
+    ASSERT_EQ(run.exitCode, 0) << run.output << run.errors;
+    EXPECT_EQ(Objects(session), L"1:1 6:2 2:3 6:4 6:6 2:9 6:8 2:9");
+}
+
 }  // namespace

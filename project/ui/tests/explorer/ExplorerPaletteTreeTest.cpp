@@ -6,6 +6,8 @@
 
 #include "platform/base/files/FileApi.h"
 #include "platform/base/files/FileAttributes.h"
+#include "platform/ed/CommandLine.h"
+#include "project/model/ProjectTexts.h"
 #include "project/ui/tests/explorer/ExplorerPaletteFixture.h"
 
 namespace kest::project::testing {
@@ -37,6 +39,32 @@ TEST_F(ExplorerPaletteTest, AMissingSolutionIsCreatedEmpty) {
     EXPECT_EQ(Outline(TreeOf(*palette)), Lines{"Проекты 0 0"});
     CSolutionHolder written(m_solutionPath);
     EXPECT_TRUE(written.Load());
+}
+
+TEST_F(ExplorerPaletteTest, ADamagedSolutionIsKeptBesideBeforeAnEmptyOneReplacesIt) {
+    const std::string damaged = "<?xml version=\"1.0\"?>\n<solution><project name=\"A\">";
+    kest::testing::WriteBytes(Disk("Проекты.xml"), damaged);
+    platform::ed::clearCommandLine();
+    CExplorerPalette* palette = AddPalette();
+    EXPECT_EQ(Outline(TreeOf(*palette)), Lines{"Проекты 0 0"});
+    EXPECT_EQ(kest::testing::ReadBytes(Disk("Проекты.xml.bak")), damaged);
+    CSolutionHolder written(m_solutionPath);
+    EXPECT_TRUE(written.Load());
+    CString told;
+    told.Format(ui::MsgSolutionKept, m_solutionPath.GetString(),
+                (m_solutionPath + L".bak").GetString());
+    EXPECT_NE(platform::ed::commandLineText().find(told.str()), std::wstring::npos)
+        << platform::WideToUtf8(platform::ed::commandLineText());
+}
+
+TEST_F(ExplorerPaletteTest, ADamagedSolutionThatCannotBeKeptIsLeftAsItIs) {
+    const std::string damaged = "<solution><project name=\"A\"/></solution>";
+    kest::testing::WriteBytes(Disk("Проекты.xml"), damaged);
+    std::filesystem::create_directory(Disk("Проекты.xml.bak"));
+    platform::ed::clearCommandLine();
+    AddPalette();
+    EXPECT_EQ(kest::testing::ReadBytes(Disk("Проекты.xml")), damaged);
+    EXPECT_NE(platform::ed::commandLineText().find(L"Проекты.xml.bak"), std::wstring::npos);
 }
 
 struct OrderCase {
