@@ -441,10 +441,15 @@ private:
         MemoryDwgFiler binary(AcDb::kFileFiler, &m_database, std::move(bytes));
         const Acad::ErrorStatus es = object.dwgInFields(&binary);
         if (es == Acad::eMakeMeProxy) return es;
-        if (binary.filerStatus() != Acad::eOk)
-            filer.note(L"the binary data of a " + std::wstring(object.isA()->name()) +
-                       L" holds values its class does not take; read as far as they go");
-        return Acad::eOk;
+        if (binary.filerStatus() == Acad::eOk) {
+            // The data's copy of the extended data gives way to the file's own groups after it.
+            ObjectAccess::xdata(object).clear();
+            return Acad::eOk;
+        }
+        // What the class would write of a part read would be neither these data nor valid.
+        filer.note(L"the binary data of a " + std::wstring(object.isA()->name()) +
+                   L" holds values its class does not take; the object is kept as read");
+        return Acad::eMakeMeProxy;
     }
 
     static AcDbObject* MakeForeign(bool entity, const std::wstring& type) {

@@ -390,6 +390,11 @@ Acad::ErrorStatus AcDbObject::dwgInFields(AcDbDwgFiler* filer) {
         filer->readString(name);
         app.name = name.str();
         platform::db::ReadGroups(filer, app.items);
+        // Bytes that hold no extended data would be written as a file no reader takes.
+        if (app.name.empty() ||
+            !std::all_of(app.items.begin(), app.items.end(), platform::db::IsXDataItem))
+            filer->setFilerStatus(Acad::eInvalidInput);
+        if (filer->filerStatus() != Acad::eOk) break;
         m_xdata.push_back(std::move(app));
     }
     return filer->filerStatus();

@@ -1,6 +1,7 @@
 #include "platform/db/filing/imp/GroupValue.h"
 
 #include <cstring>
+#include <iterator>
 
 #include "platform/db/objects/Stub.h"
 
@@ -13,6 +14,17 @@ bool GroupValue::operator==(const GroupValue& other) const {
         return p->x == q.x && p->y == q.y && p->z == q.z;
     }
     return value == other.value;
+}
+
+bool IsXDataItem(const GroupValue& group) {
+    // The kinds in the order of the value's alternatives.
+    static constexpr ValueKind kKinds[] = {
+        ValueKind::kNone,  ValueKind::kText,     ValueKind::kReal,
+        ValueKind::kPoint, ValueKind::kInt16,    ValueKind::kInt32,
+        ValueKind::kInt64, ValueKind::kObjectId, ValueKind::kBinary};
+    static_assert(std::size(kKinds) == std::variant_size_v<Value>);
+    return group.code != AcDb::kDxfRegAppName && IsXDataCode(group.code) &&
+           KindOfCode(group.code) == kKinds[group.value.index()];
 }
 
 void IdToName(const AcDbObjectId& id, Adesk::Int64 (&name)[2]) {
@@ -188,7 +200,7 @@ Acad::ErrorStatus ReadGroups(AcDbDwgFiler* filer, std::vector<GroupValue>& group
         filer->readUInt8(&index);
         group.code = code;
         ReadAlternative(filer, index, group.value);
-        groups.push_back(std::move(group));
+        if (filer->filerStatus() == Acad::eOk) groups.push_back(std::move(group));
     }
     return filer->filerStatus();
 }

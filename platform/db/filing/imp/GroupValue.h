@@ -29,6 +29,10 @@ struct GroupValue {
 void IdToName(const AcDbObjectId& id, Adesk::Int64 (&name)[2]);
 AcDbObjectId NameToId(const Adesk::Int64 (&name)[2]);
 
+// True for a group extended data may hold after its application's name: a code of extended
+// data other than the name's, with a value of the code's kind.
+bool IsXDataItem(const GroupValue& group);
+
 // False for a node whose type has no known kind.
 bool FromResBuf(const resbuf& node, GroupValue& group);
 ResBufChain ToResBuf(const GroupValue& group);

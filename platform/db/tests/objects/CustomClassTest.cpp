@@ -1,3 +1,7 @@
+#include <functional>
+#include <string>
+#include <utility>
+
 #include "platform/db/filing/EnumValues.h"
 #include "platform/db/tests/SampleDrawing.h"
 
@@ -73,6 +77,36 @@ TEST_F(CustomClasses, AClassWithOnlyABinaryFilerKeepsItsDataThroughADxfFile) {
     EXPECT_EQ(read->ownerId(), back.namedObjectsDictionaryId());
 }
 
+TEST_F(CustomClasses, ItsExtendedDataComesBackOnceFromEachSave) {
+    dbtest::Register(*db, L"KEST_NODE_APP");
+    auto* node = new KestTestNode;
+    resbuf* data =
+        acutBuildList(AcDb::kDxfRegAppName, L"KEST_NODE_APP", AcDb::kDxfXdInteger16, 7, 0);
+    ASSERT_EQ(node->setXData(data), Acad::eOk);
+    acutRelRb(data);
+    const AcDbObjectId id = addNode(node);
+    dbtest::TempFolder folder;
+    std::filesystem::path file = folder / "0.dxf";
+    ASSERT_EQ(db->saveAs(dbtest::Wide(file).c_str()), Acad::eOk);
+    for (const char* next : {"1.dxf", "2.dxf"}) {
+        AcDbDatabase back(false);
+        ASSERT_EQ(back.readDwgFile(dbtest::Wide(file).c_str()), Acad::eOk);
+        AcDbObjectId backId;
+        ASSERT_EQ(back.getAcDbObjectId(backId, false, id.handle()), Acad::eOk);
+        AcDbObjectPointer<KestTestNode> read(backId);
+        ASSERT_EQ(read.openStatus(), Acad::eOk);
+        const ResBufChain held(read->xData(nullptr));
+        ASSERT_NE(held, nullptr);
+        int names = 0;
+        for (const resbuf* item = held.get(); item != nullptr; item = item->rbnext)
+            names += item->restype == AcDb::kDxfRegAppName ? 1 : 0;
+        EXPECT_EQ(names, 1) << next;
+        read.close();
+        file = folder / next;
+        ASSERT_EQ(back.saveAs(dbtest::Wide(file).c_str()), Acad::eOk);
+    }
+}
+
 TEST_F(CustomClasses, WithoutItsClassTheObjectIsKeptAsItCame) {
     auto* node = new KestTestNode;
     node->label = L"kept";
@@ -96,20 +130,60 @@ TEST_F(CustomClasses, WithoutItsClassTheObjectIsKeptAsItCame) {
     EXPECT_EQ(read->label, L"kept");
 }
 
-TEST_F(CustomClasses, AValueItsClassDoesNotTakeInItsBinaryDataIsNotedAndKeepsTheDefault) {
+// The hex digits of the object's binary chunk in a saved file, as offset and length.
+std::pair<size_t, size_t> BinaryChunk(const std::string& text) {
+    const size_t chunk = text.find("310\r\n", text.find("KestBinaryData"));
+    if (chunk == std::string::npos) return {std::string::npos, 0};
+    const size_t first = chunk + 5;
+    return {first, text.find("\r\n", first) - first};
+}
+
+// A change of the hex digits of a node's chunk, as a file might bring it.
+struct Damage {
+    const char* what;
+    std::function<void(std::string& digits)> apply;
+};
+
+// The weight is the last four bytes of the chunk, little-endian; the extended data's 1070
+// group is the only one of its code.
+const Damage kDamages[] = {
+    {"a weight no line weight has",
+     [](std::string& digits) {
+         ASSERT_EQ(digits.substr(digits.size() - 8), "19000000");
+         digits.replace(digits.size() - 8, 8, "E8030000");
+     }},
+    {"an extended data group's code changed by one byte",
+     [](std::string& digits) {
+         const size_t code = digits.find("2E040000");
+         ASSERT_NE(code, std::string::npos);
+         digits.replace(code + 2, 2, "00");
+     }},
+    {"the chunk cut in the extended data",
+     [](std::string& digits) { digits.resize(digits.find("2E040000") + 8); }},
+};
+
+class DamagedBinaryData : public CustomClasses, public ::testing::WithParamInterface<Damage> {};
+
+TEST_P(DamagedBinaryData, IsNotedAndTheObjectKeptAsRead) {
+    dbtest::Register(*db, L"KEST_NODE_APP");
+    const Damage& damage = GetParam();
     auto* node = new KestTestNode;
     node->label = L"weighed";
     node->weight = AcDb::kLnWt025;
+    resbuf* data = acutBuildList(AcDb::kDxfRegAppName, L"KEST_NODE_APP", AcDb::kDxfXdAsciiString,
+                                 L"note", AcDb::kDxfXdInteger16, 7, 0);
+    ASSERT_EQ(node->setXData(data), Acad::eOk);
+    acutRelRb(data);
     const AcDbObjectId id = addNode(node);
     dbtest::TempFolder folder;
     ASSERT_EQ(db->saveAs(dbtest::Wide(folder / "a.dxf").c_str()), Acad::eOk);
     std::string text = kest::testing::ReadBytes(folder / "a.dxf");
-    // The weight is the last four bytes of the chunk, little-endian.
-    const size_t chunk = text.find("310\r\n", text.find("KestBinaryData"));
-    ASSERT_NE(chunk, std::string::npos);
-    const size_t end = text.find("\r\n", chunk + 5);
-    ASSERT_EQ(text.substr(end - 8, 8), "19000000");
-    text.replace(end - 8, 8, "E8030000");
+    const auto [first, length] = BinaryChunk(text);
+    ASSERT_NE(first, std::string::npos);
+    std::string digits = text.substr(first, length);
+    damage.apply(digits);
+    if (HasFatalFailure()) return;
+    text.replace(first, length, digits);
     kest::testing::WriteBytes(folder / "b.dxf", text);
 
     AcDbDatabase back(false);
@@ -119,10 +193,21 @@ TEST_F(CustomClasses, AValueItsClassDoesNotTakeInItsBinaryDataIsNotedAndKeepsThe
         << back.readWarnings().front();
     AcDbObjectId backId;
     ASSERT_EQ(back.getAcDbObjectId(backId, false, id.handle()), Acad::eOk);
-    AcDbObjectPointer<KestTestNode> read(backId);
+    AcDbObjectPointer<AcDbObject> read(backId);
     ASSERT_EQ(read.openStatus(), Acad::eOk);
-    EXPECT_EQ(read->label, L"weighed");
-    EXPECT_EQ(read->weight, AcDb::kLnWtByLayer);
+    EXPECT_EQ(KestTestNode::cast(read.object()), nullptr);
+    read.close();
+
+    ASSERT_EQ(back.saveAs(dbtest::Wide(folder / "c.dxf").c_str()), Acad::eOk);
+    const std::string saved = kest::testing::ReadBytes(folder / "c.dxf");
+    const auto [savedFirst, savedLength] = BinaryChunk(saved);
+    ASSERT_NE(savedFirst, std::string::npos);
+    EXPECT_EQ(saved.substr(savedFirst, savedLength), digits);
+    const dbtest::ProgramResult ezdxf = dbtest::RunScript(
+        "ezdxf_resave.py", {(folder / "c.dxf").string(), (folder / "d.dxf").string()});
+    EXPECT_EQ(ezdxf.exitCode, 0) << ezdxf.output;
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, DamagedBinaryData, ::testing::ValuesIn(kDamages));
 
 }  // namespace
