@@ -62,6 +62,9 @@ void AddLineDevicesToDraw(const std::vector<tracing::LineDevice>& devices,
             record.specData[L"Не указывать длинну"] = L"";
             record.specData[L"L, мм"] =
                 cmnCommonFuncs::double2string(metres / 0.001, 2, 0.0, true, false);
+            // Drawn at 1:scale, the true length would overshoot the end of a sloping pipe.
+            if (metres > 0)
+                record.lengthScale = device.start.distanceTo(device.end) * scale / 1000.0 / metres;
         }
         out.push_back(std::move(record));
     }

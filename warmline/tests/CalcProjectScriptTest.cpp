@@ -330,7 +330,8 @@ protected:
 // checks by where the drawn pipe ends: at the next pipe, at its run's end or a bend's leg
 // short of a node; each bend's leg drawn from its point ends at its node. The 45 m leg takes three
 // whole 12.5 m pieces, the 35 m leg two; the bends stand at the corner and where the profile breaks
-// 10 units before the consumer.
+// 10 units after the start (by 0.51° in metres, above the 0.45° a bend takes) and 10 units before
+// the consumer.
 TEST_F(TracedDevicesScript, TheDeviceViewDrawsEachNetworksPipesBendsAndSupports) {
     RunTraced("WL_3D_NETS\n");
     ExpectNodeDevicesDrawnFirst(printed);
@@ -340,10 +341,10 @@ TEST_F(TracedDevicesScript, TheDeviceViewDrawsEachNetworksPipesBendsAndSupports)
     EXPECT_EQ(Python("calc_project.py", {"devices", saved.string()}).output,
               "Т1 Теплоснабжение | Подающий трубопровод отопления\n"
               "Т1 branches 0 1 2 3\n"
-              "Т1 Опора 1 Отвод 2 Труба 9 full 5\n"
+              "Т1 Опора 1 Отвод 3 Труба 9 full 5\n"
               "Т2 Теплоснабжение | Обратный трубопровод отопления\n"
               "Т2 branches 0 1 2 3\n"
-              "Т2 Опора 1 Отвод 2 Труба 9 full 5\n");
+              "Т2 Опора 1 Отвод 3 Труба 9 full 5\n");
 }
 
 }  // namespace

@@ -22,4 +22,7 @@ struct DeviceToDraw : public tracing::CAbstructDevice {
     ParamMap specData;
     // Empty: the drawer's layer.
     CString layer;
+    // The stretch along the device's first axis: a pipe as long as its true length in metres
+    // still reaches its end in a plan whose heights are in metres and whose plan is not.
+    double lengthScale = 1.0;
 };

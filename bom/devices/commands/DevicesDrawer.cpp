@@ -6,6 +6,7 @@
 #include "options/records/DeviceOpt.h"
 #include "platform/ed/CommandLine.h"
 #include "platform/ed/StatusBarProgress.h"
+#include "platform/ge/Scale.h"
 #include "platform/ge/Tol.h"
 
 namespace {
@@ -62,6 +63,9 @@ void CDevicesDrawer::GetDevScaleMatrix(DeviceToDraw& device, AcGeMatrix3d& matri
     // The device's matrix has its origin at the device's point.
     GetDevMatrix(device.point, device.anchors, matrix);
     matrix.setToProduct(matrix, AcGeMatrix3d::scaling(m_scale, device.point));
+    if (device.lengthScale != 1.0)
+        matrix.setToProduct(
+            matrix, AcGeMatrix3d::scaling(AcGeScale3d(device.lengthScale, 1.0, 1.0), device.point));
     matrix.setToProduct(matrix, m_matrix);
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "model/base/BaseModel.h"
 #include "warmline/model-views/NetDevices3d.h"
 
@@ -41,12 +43,13 @@ TEST(NetDevices3d, ALineDeviceIsAnchoredAtItsMiddleAndEndAndAPipeGetsItsLength) 
 }
 
 // The rise is in metres already: 24 units at 1:500 are 12 m of plan, and 5 m up they make a
-// pipe of 13 m.
+// pipe of 13 m, drawn stretched so that it still ends at its end point.
 TEST(NetDevices3d, ASlopingPipesLengthTakesItsRiseInMetres) {
     std::vector<DeviceToDraw> out;
     wl::AddLineDevicesToDraw({Pipe({0, 0, 100}, {24, 0, 105})}, out, kTexts, 500);
     ASSERT_EQ(out.size(), 1u);
     EXPECT_EQ(out[0].specData.at(L"L, мм"), CString(L"13000,00"));
+    EXPECT_NEAR(13000.0 / 500 * out[0].lengthScale, std::hypot(24.0, 5.0), 1e-12);
 }
 
 TEST(NetDevices3d, APointDeviceKeepsItsAnchorsAndItsParametersAsInformation) {
