@@ -37,7 +37,8 @@ the plan fixture, and what ezdxf reads of the drawings the plug-in saves.
         order its heading, then a row per support in drawing order: the running number, the
         network, the mark, the seat (the block's first anchor in drawing coordinates) and the
         design surface's ground at the seat's plan point; the workbook keeps the reals as
-        numbers
+        numbers. Before a row, a line for a support without a seat, for a seat that is not the
+        plan's support at its net's offset, or that lies on none of its net's drawn pipes
     calc_project.py support SAVED.dxf MODEL.xml [SUPPORT-NET]
         the support test's printout of the plan's support at (30, 0) for Т1 and Т2 of the
         section (300 mm left and right, 108 mm, each on a 150 mm support of "ТС-624.000 СБ"),
@@ -281,23 +282,46 @@ def first_anchor(insert):
 
 def sliding(path):
     msp = plan.ezdxf.readfile(path).modelspace()
-    nets = {}
+    seats, pipes = {}, {}
     for insert in msp.query("INSERT"):
-        if insert.dxf.layer == MODEL_LAYER and xdata_text(insert, "DEVNAME") == "Опора":
-            nets.setdefault(device_map(insert)["Сеть"], []).append(first_anchor(insert))
+        if insert.dxf.layer != MODEL_LAYER:
+            continue
+        name, net = xdata_text(insert, "DEVNAME"), device_map(insert)["Сеть"]
+        if name == "Опора":
+            seats.setdefault(net, []).append(first_anchor(insert))
+        elif name == "Труба":
+            (drawn,) = [e for e in insert.virtual_entities() if e.dxftype() == "LINE"]
+            pipes.setdefault(net, []).append((drawn.dxf.start, drawn.dxf.end))
     row, number = 2, 0
-    for net, seats in sorted(nets.items()):
+    for net, found in sorted(seats.items()):
         print(f"A{row}|{net}|")
         row += 1
-        for seat in seats:
+        for seat in found:
             number += 1
             cells = [str(number), net, SUPPORT_DEVICE["Марка"]]
-            if seat is not None:
+            if seat is None:
+                print(f"support without a seat {net}")
+            else:
+                check_seat(net, seat, pipes[net])
                 cells += [float(f"{value:.4f}") for value in
                           (*seat, design_plane(seat.x, seat.y))]
             for column, text in zip("ABCDEFG", cells):
                 print(f"{column}{row}|{text}|")
             row += 1
+
+
+def check_seat(net, seat, pipes):
+    """Tells a seat that is not the plan's support moved to its net's pipe, or not on a pipe
+    of its net as drawn."""
+    (offset,) = [offset for marking, offset, _ in SECTION if marking == net]
+    run = offset_run(LineString([VERTICES[0][0], VERTICES[1][0]]), offset)
+    expected = run.interpolate(run.project(Point(SUPPORT)))
+    # Well under the workbook's four decimals.
+    if Point(seat.x, seat.y).distance(expected) > 1e-5:
+        print(f"seat off the plan's support {net} {point(seat)}")
+    if not any(abs(seat.distance(a) + seat.distance(b) - a.distance(b)) < 1e-5
+               for a, b in pipes):
+        print(f"seat off the pipe {net} {point(seat)}")
 
 
 SUPPORT = (30.0, 0.0)
