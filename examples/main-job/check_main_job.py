@@ -3,13 +3,15 @@ with readers of its own (ezdxf with its audit, ElementTree, openpyxl, networkx, 
 the house's PXF validator), comparing the key figures with those make_plan.py computes from
 the example's design: the trace and its sections, supports, numbering, buildings, the
 profiles' cellars against the ground, the exchange file, the hydraulic report, the bills of
-pipes and of sliding supports, the drawn cross-section, the stretch laid by hand, the
-specification of the 3D model, the START and PXF files with their supports and bends.
+pipes and of sliding supports (the plan's and the 3D model's), the drawn cross-section, the
+stretch laid by hand, the specification of the 3D model, the START and PXF files with their
+supports and bends.
 
 usage: /usr/bin/python3 check_main_job.py BUILD_FOLDER OUT_FOLDER
 """
 import math
 import os
+import re
 import subprocess
 import sys
 import unittest
@@ -328,6 +330,49 @@ class MainJob(unittest.TestCase):
         across = {net: {round(r[4] - r[2], 6) for r in found} for net, found in rows.items()}
         self.assertEqual(across, {"Т1": {make_plan.units(0.3)}, "Т2": {-make_plan.units(0.3)}})
 
+    def model_supports(self):
+        """The 3D model's sliding supports by net: each block's first anchor, its seat on the
+        pipe, in drawing coordinates."""
+        seats = {}
+        for insert in self.msp.query('INSERT[layer=="ВЛ_3М_МОДЕЛЬ"]'):
+            if xdata_text(insert, "DEVNAME") != "Опора":
+                continue
+            net = dict(re.findall(r"\[([^\]]*)\]\[([^\]]*)\]", xdata_text(insert, "MAP")))["Сеть"]
+            self.assertTrue(insert.has_xdata("ANCHOR0x"), f"a support of {net} without its seat")
+            seat = [float(xdata_text(insert, f"ANCHOR0{axis}")) for axis in "xyz"]
+            seats.setdefault(net, []).append(insert.matrix44().transform(seat))
+        return seats
+
+    def test_the_first_bill_of_sliding_supports_lists_the_3d_models_supports_at_their_seats(self):
+        path = os.path.join(self.project, "Прилагаемое", "Скользящие опоры.xls")
+        with open(path, "rb") as stream:
+            sheet = openpyxl.load_workbook(stream).worksheets[0]
+        rows, net = {}, None
+        for values in sheet.iter_rows(min_row=2, values_only=True):
+            if values[0] in ("Т1", "Т2"):
+                net = values[0]
+            elif isinstance(values[0], int):
+                rows.setdefault(net, []).append(values[:7])
+        # Numbered on from one net to the next.
+        numbers = [row[0] for net in sorted(rows) for row in rows[net]]
+        self.assertEqual(numbers, list(range(1, len(numbers) + 1)))
+        mark, _ = catalogue_support()
+        seats = self.model_supports()
+        drawn = self.drawn_sliding_supports()
+        shift = make_plan.units(0.3)
+        for net, side in (("Т1", shift), ("Т2", -shift)):
+            found = rows[net]
+            self.assertEqual({(row[1], row[2]) for row in found}, {(net, mark)})
+            # Each support of the plan holds each net's pipe at its offset across the branch.
+            self.assertEqual(sorted((round(row[3], 3), round(row[4], 3)) for row in found),
+                             sorted((round(x, 3), round(y + side, 3)) for x, y in drawn), net)
+            # The workbook's reals have four decimals.
+            self.assertEqual(sorted(row[3:6] for row in found),
+                             sorted(tuple(round(v, 4) for v in seat) for seat in seats[net]), net)
+            for row in found:
+                design = make_plan.ground(row[3], row[4]) + make_plan.DESIGN_LIFT
+                self.assertAlmostEqual(row[6], design, delta=0.00011, msg=net)
+
     def test_the_drawn_cross_section_puts_each_pipe_at_its_offset_on_its_support(self):
         pipes, supports = [], []
         for insert in self.msp.query('INSERT[layer=="ВЛ_ТРАССА_РАЗРЕЗ"]'):
@@ -543,6 +588,11 @@ class MainJob(unittest.TestCase):
         self.assertEqual({(p["Грунт_верх"], p["Грунт_основание"]) for p in start_sections(text)},
                          {(fill, base)})
         self.assertNotIn("Не удалось загрузить или отсутствуют настройки грунтов", self.printed)
+
+
+def xdata_text(entity, application):
+    """The first text of an application's extended data."""
+    return next(tag.value for tag in entity.get_xdata(application) if tag.code == 1000)
 
 
 def pxf_pipes(path):

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/excel/ExcelServer.h"
 #include "platform/testing/FileBytes.h"
 #include "platform/testing/RunProgram.h"
 #include "platform/testing/ScopedEnv.h"
@@ -308,7 +309,8 @@ protected:
             "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<tracing><system pipe=\"ГОСТ 1\">"
             "<line><device name=\"Труба\" gost=\"ГОСТ 1\"/></line></system></tracing>\n");
         // The sizes the fitting choice reads: the pipe's from its parameters, the
-        // non-standard bend's from the fields it is made with, its legs as long as its radius.
+        // non-standard bend's from the fields it is made with, its legs as long as its radius;
+        // any device's mark from its own.
         kest::testing::WriteBytes(
             data() / "Определение размеров.xml",
             "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<devices>"
@@ -321,7 +323,9 @@ protected:
             "<param name=\"РадиусПоворота\" instruction=\"[R, мм]\"/>"
             "<param name=\"Угол\" instruction=\"[A]\"/>"
             "<param name=\"УсловныйД\" instruction=\"[DN, мм]\"/>"
-            "<param name=\"Длинна\" instruction=\"[R, мм]\"/></gost></device></devices>\n");
+            "<param name=\"Длинна\" instruction=\"[R, мм]\"/></gost></device>"
+            "<device name=\"Общий\"><gost val=\"Общий\">"
+            "<param name=\"Марка\" instruction=\"[Марка]\"/></gost></device></devices>\n");
     }
 };
 
@@ -345,6 +349,29 @@ TEST_F(TracedDevicesScript, TheDeviceViewDrawsEachNetworksPipesBendsAndSupports)
               "Т2 Теплоснабжение | Обратный трубопровод отопления\n"
               "Т2 branches 0 1 2 3\n"
               "Т2 Опора 1 Отвод 3 Труба 9 full 5\n");
+}
+
+// The first list of sliding supports from the supports the device view drew: each row the
+// support's network, its mark and its seat on the pipe, as ezdxf reads the drawn blocks, and
+// the design ground under the seat, from a design surface beside the trace; openpyxl reads
+// the workbook back.
+TEST_F(TracedDevicesScript, TheFirstSupportListTakesEachDrawnSupportsMarkAndSeat) {
+    ASSERT_TRUE(platform::excel::EnsureExcelServer());
+    Python("calc_project.py", {"surface", listed.string()});
+    SetOptions({"mark-opt/use-dynamic-DTM=true"});
+    const char* workbook = "Скользящие опоры.xls";
+    fs::create_directories(data() / "Отчеты");
+    fs::copy_file(fs::path(KEST_PLAN_DATA) / "Отчеты" / workbook, data() / "Отчеты" / workbook);
+    RunTraced("WL_3D_NETS\nWL_REPORT\nСкользящиеопоры\n");
+    EXPECT_EQ(printed.find("Не удалось создать отчет!"), std::string::npos) << printed;
+    const std::string cells =
+        Python("../reports/tests/report_cells.py", {(project / "Прилагаемое" / workbook).string()})
+            .output;
+    // The rows after the template's heading.
+    const std::size_t rows = cells.find("\nA2|");
+    ASSERT_NE(rows, std::string::npos) << cells;
+    EXPECT_EQ(cells.substr(rows + 1), Python("calc_project.py", {"sliding", saved.string()}).output)
+        << printed;
 }
 
 }  // namespace

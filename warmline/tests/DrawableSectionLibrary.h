@@ -16,7 +16,8 @@ struct SectionLibraryExtras {
     // Each net's room left and right of it, in millimetres: 300 sets Т1 and Т2 300 mm left
     // and right of the axis.
     int room = 0;
-    // Each net stands on a sliding support "Опора" of the drawing "ТС-624.000 СБ", 150 mm high.
+    // Each net stands on a sliding support "Опора" of the drawing "ТС-624.000 СБ", 150 mm high,
+    // of the mark "ОПС-108".
     bool supports = false;
     // The nets carry the description, temperature and pressure of the example base model's
     // Т1 and Т2.
@@ -24,7 +25,8 @@ struct SectionLibraryExtras {
     // Each pipe comes in pieces this long, in millimetres; none when 0.
     int pieceLength = 0;
     // The pipe, the non-standard bend and the support have a 3D view "3М-1": a line along
-    // the pipe, one along the bend's leg as long as its radius and a short one for the support.
+    // the pipe, one along the bend's leg as long as its radius and a short one for the support,
+    // whose anchor is its seat on the pipe.
     bool views3d = false;
     // A net "Опора" between Т1 and Т2 that carries the channel's support and no pipe.
     bool supportNet = false;
@@ -43,14 +45,18 @@ inline constexpr const char* kSectionSupportView =
     "<anchor x=\"0\" y=\"151\" z=\"0\"/></command></object></instruction>"
     "<preview preview_path=\"p.png\"/></view>";
 
-inline std::string View3d(const char* end) {
+inline std::string View3d(const char* end, const std::string& commands = "") {
     return std::string(
                "<view name=\"3М-1\"><instruction><object><entity type=\"line\" "
                "name=\"axis\"><start x=\"0\" y=\"0\" z=\"0\"/><end x=\"") +
-           end +
-           "\" y=\"0\" z=\"0\"/></entity></object></instruction><preview "
-           "preview_path=\"p.png\"/></view>";
+           end + "\" y=\"0\" z=\"0\"/></entity>" + commands +
+           "</object></instruction><preview preview_path=\"p.png\"/></view>";
 }
+
+// The support's seat on the pipe, at its insertion point, looking along the pipe.
+inline constexpr const char* kSupportSeat =
+    "<command type=\"anchors\" name=\"seat\"><anchor x=\"0\" y=\"0\" z=\"0\"/>"
+    "<anchor x=\"1\" y=\"0\" z=\"0\"/></command>";
 
 inline std::string SectionInstructions(const SectionLibraryExtras& extras) {
     const std::string pipe3d = extras.views3d ? View3d("[L, мм]") : "";
@@ -61,7 +67,7 @@ inline std::string SectionInstructions(const SectionLibraryExtras& extras) {
                    "</product></device>";
     if (extras.supports)
         devices += std::string("<device name=\"Опора\"><product name=\"ТС-624.000 СБ\">") +
-                   kSectionSupportView + (extras.views3d ? View3d("150") : "") +
+                   kSectionSupportView + (extras.views3d ? View3d("150", kSupportSeat) : "") +
                    "</product></device>";
     return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<devices>" + devices + "</devices>\n";
 }
@@ -105,7 +111,7 @@ struct SectionNet {
 inline std::string SectionSupportXml(const std::string& x) {
     return "<device purpose=\"Опора\" name=\"Опора\" gost=\"ТС-624.000 СБ\"><pos x=\"" + x +
            "\" y=\"0\" z=\"0\"/><param name=\"H, мм\" val=\"150\"/><param name=\"ГОСТ\" "
-           "val=\"ТС-624.000 СБ\"/></device>";
+           "val=\"ТС-624.000 СБ\"/><param name=\"Марка\" val=\"ОПС-108\"/></device>";
 }
 
 inline std::string SectionNetXml(const SectionNet& net, int number,

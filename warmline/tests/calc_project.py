@@ -6,6 +6,9 @@ the plan fixture, and what ezdxf reads of the drawings the plug-in saves.
         laid so (0 when not given),
         design marks 96.0, 95.3, 97.2 at its vertices, the source "К-1" at (0, 0), the
         consumer "1" at (100, 80) and a sliding support at (30, 0), its block a circle of radius 5
+    calc_project.py surface PLAN.dxf
+        the plan given a design surface on "ПОВЕРХНОСТЬ_ПРОЕКТ" that the session's terrain
+        model reads: the plane through the trace's three marks, two faces over the plan
     calc_project.py entities SAVED.dxf [LAYER...]
         model space's entities by type and layer with their counts, sorted; with LAYERs, the
         entities on those layers one a line: lines by their ends, texts by their text,
@@ -28,6 +31,14 @@ the plan fixture, and what ezdxf reads of the drawings the plug-in saves.
         two decimals and a comma, each pipe whose drawn end meets neither the next device nor
         its run's end, each pipe whose "Не указывать длинну" is not empty, and each bend whose
         drawn leg ends off its run's nodes
+    calc_project.py sliding SAVED.dxf
+        the rows the first list of sliding supports should hold for the supports on
+        "ВЛ_3М_МОДЕЛЬ", as the workbook's cells one a line from row 2: per network in name
+        order its heading, then a row per support in drawing order: the running number, the
+        network, the mark, the seat (the block's first anchor in drawing coordinates) and the
+        design surface's ground at the seat's plan point; the workbook keeps the reals as
+        numbers. Before a row, a line for a support without a seat, for a seat that is not the
+        plan's support at its net's offset, or that lies on none of its net's drawn pipes
     calc_project.py support SAVED.dxf MODEL.xml [SUPPORT-NET]
         the support test's printout of the plan's support at (30, 0) for Т1 and Т2 of the
         section (300 mm left and right, 108 mm, each on a 150 mm support of "ТС-624.000 СБ"),
@@ -63,6 +74,30 @@ def write(out, laying="0"):
     doc.blocks.new("ВЛ_НИЗКАЯ_ОПОРА").add_circle((0, 0), 5)
     plan.sliding_support(msp, (30, 0), ordinate="ПК0+15")
     doc.saveas(out)
+
+
+DESIGN_SURFACE = "ПОВЕРХНОСТЬ_ПРОЕКТ"
+SURFACE_LAYERS_RECORD = "WL_DOCUMENT_DATA"
+
+
+def design_plane(x, y):
+    """The plane through the trace's marks: 96.0 at (0, 0), 95.3 at (100, 0), 97.2 at
+    (100, 80)."""
+    return 96.0 - 0.007 * x + 0.02375 * y
+
+
+def surface(path):
+    doc = plan.ezdxf.readfile(path)
+    params = doc.rootdict[plan.DOCUMENT_DICTIONARY]
+    doc.appids.new(SURFACE_LAYERS_RECORD)
+    params.set_xdata(SURFACE_LAYERS_RECORD, [(1070, 20001), (1040, 3.0), (1070, 20200),
+                                             (1000, DESIGN_SURFACE)])
+    doc.layers.add(DESIGN_SURFACE)
+    corners = [(x, y, design_plane(x, y)) for x, y in ((-20, -20), (120, -20), (120, 100),
+                                                       (-20, 100))]
+    for face in ((corners[0], corners[1], corners[2]), (corners[0], corners[2], corners[3])):
+        doc.modelspace().add_3dface([*face, face[2]], dxfattribs={"layer": DESIGN_SURFACE})
+    doc.saveas(path)
 
 
 def layer_of(entity):
@@ -237,12 +272,64 @@ def devices(path):
         print(f"{net} " + " ".join(f"{kind} {count}" for kind, count in
                                    sorted(entry["kinds"].items())) + f" full {entry['full']}")
 
+def first_anchor(insert):
+    """The block's first anchor point in drawing coordinates; None without anchors."""
+    if not insert.has_xdata("ANCHOR0x"):
+        return None
+    local = [float(xdata_text(insert, f"ANCHOR0{axis}")) for axis in "xyz"]
+    return insert.matrix44().transform(local)
+
+
+def sliding(path):
+    msp = plan.ezdxf.readfile(path).modelspace()
+    seats, pipes = {}, {}
+    for insert in msp.query("INSERT"):
+        if insert.dxf.layer != MODEL_LAYER:
+            continue
+        name, net = xdata_text(insert, "DEVNAME"), device_map(insert)["Сеть"]
+        if name == "Опора":
+            seats.setdefault(net, []).append(first_anchor(insert))
+        elif name == "Труба":
+            (drawn,) = [e for e in insert.virtual_entities() if e.dxftype() == "LINE"]
+            pipes.setdefault(net, []).append((drawn.dxf.start, drawn.dxf.end))
+    row, number = 2, 0
+    for net, found in sorted(seats.items()):
+        print(f"A{row}|{net}|")
+        row += 1
+        for seat in found:
+            number += 1
+            cells = [str(number), net, SUPPORT_DEVICE["Марка"]]
+            if seat is None:
+                print(f"support without a seat {net}")
+            else:
+                check_seat(net, seat, pipes[net])
+                cells += [float(f"{value:.4f}") for value in
+                          (*seat, design_plane(seat.x, seat.y))]
+            for column, text in zip("ABCDEFG", cells):
+                print(f"{column}{row}|{text}|")
+            row += 1
+
+
+def check_seat(net, seat, pipes):
+    """Tells a seat that is not the plan's support moved to its net's pipe, or not on a pipe
+    of its net as drawn."""
+    (offset,) = [offset for marking, offset, _ in SECTION if marking == net]
+    run = offset_run(LineString([VERTICES[0][0], VERTICES[1][0]]), offset)
+    expected = run.interpolate(run.project(Point(SUPPORT)))
+    # Well under the workbook's four decimals.
+    if Point(seat.x, seat.y).distance(expected) > 1e-5:
+        print(f"seat off the plan's support {net} {point(seat)}")
+    if not any(abs(seat.distance(a) + seat.distance(b) - a.distance(b)) < 1e-5
+               for a, b in pipes):
+        print(f"seat off the pipe {net} {point(seat)}")
+
+
 SUPPORT = (30.0, 0.0)
 SCALE = 500
 # The section's nets: marking, offset from the axis in millimetres (right positive), outer
 # diameter; each support's parameters.
 SECTION = (("Т1", -300.0, 108.0), ("Т2", 300.0, 108.0))
-SUPPORT_DEVICE = {"H, мм": "150", "ГОСТ": "ТС-624.000 СБ"}
+SUPPORT_DEVICE = {"H, мм": "150", "ГОСТ": "ТС-624.000 СБ", "Марка": "ОПС-108"}
 # The section's support net: its marking, no description, temperature, pressure or pipe.
 SUPPORT_NET = ("Опора", "", 0.0, 0.0, 0.0)
 # The default device height the profile's support keeps clear under the pipe, in metres.
@@ -356,5 +443,6 @@ def runs(path):
 
 
 if __name__ == "__main__":
-    {"write": write, "entities": entities, "pipes": pipes, "graph": graph,
-     "runs": runs, "devices": devices, "support": support}[sys.argv[1]](*sys.argv[2:])
+    {"write": write, "surface": surface, "entities": entities, "pipes": pipes, "graph": graph,
+     "runs": runs, "devices": devices, "support": support,
+     "sliding": sliding}[sys.argv[1]](*sys.argv[2:])
