@@ -6,7 +6,9 @@
 #include "model/network/graph/TraceGraph.h"
 #include "plinth/xdata/HandleText.h"
 #include "warmline/climate/ProjectData.h"
+#include "warmline/plan-model/ModelReports.h"
 #include "warmline/plan-model/PlanPaths.h"
+#include "warmline/profile-objects/frame/ProfObject.h"
 #include "warmline/session/SessionHost.h"
 #include "warmline/session/WLDraft.h"
 #include "warmline/trace-cut-drawing/TraceCutCollection.h"
@@ -64,6 +66,7 @@ void CPlanModelBuilder::GatherDrawing(CWLDraft& draft) {
     const CTraceGraph* graph = draft.GetTraceGraph();
     if (graph != nullptr && !graph->GetVertexMap().empty()) {
         // The last plan drawing in the project's order wins.
+        if (m_planDraft != nullptr) m_leftPlans.push_back(m_planDraft->GetPath());
         m_planDraft = &draft;
         m_charPointCollection = &draft.GetCharPointCollection();
         m_compensatorCollection = &draft.GetCompensatorCollection();
@@ -92,6 +95,8 @@ void CPlanModelBuilder::GatherProfiles(CWLDraft& draft) {
         AddProfileSource(path, key.second);
         // A profile recorded twice in one drawing is walked once.
         if (std::find(m_profiles.begin(), m_profiles.end(), key) != m_profiles.end()) continue;
+        if (const CProfView* view = profile::FrameView(profile); view != nullptr)
+            m_profileNames[key] = view->GetProfInfo().GetName();
         std::vector<CHeatMainSegment> segments;
         draft.GetProfTraceCollection().GetProfileTraces(profile, &segments, nullptr, false);
         Store(m_segments, key, std::move(segments));
@@ -121,6 +126,11 @@ void CPlanModelBuilder::GatherProfiles(CWLDraft& draft) {
     }
 }
 
+CString CPlanModelBuilder::ProfileName(const ProfileKey& profile) const {
+    const auto found = m_profileNames.find(profile);
+    return found != m_profileNames.end() ? found->second : CString();
+}
+
 void CPlanModelBuilder::CopyPlanRecords(CPlanModel& model) const {
     CopyRecords(m_charPointCollection, model.GetCharPoints());
     CopyRecords(m_compensatorCollection, model.GetCompensators());
@@ -140,6 +150,7 @@ bool CPlanModelBuilder::CollectObjects(CPlanModel& model) {
     if (ReadProjectData(&data, m_projectData) && !data.climate.name.IsEmpty())
         model.SetClimate(data.climate.name, data.climate.data);
     if (m_planDraft == nullptr) return false;
+    for (const CString& left : m_leftPlans) ReportPlanLeftOut(m_planDraft->GetPath(), left);
     model.SetDraft(m_planDraft);
     CopyPlanRecords(model);
     model.SetState(CPlanModel::kObjects);

@@ -107,9 +107,12 @@ private:
     void CarryProfileData(CPlanModel& model, const ProfileKey& profile,
                           const AcGePoint2dArray& line) const;
     void SetSupportHeights(CPlanModel& model) const;
+    CString ProfileName(const ProfileKey& profile) const;
 
     CPlanModel::ProfileSources m_profileSources;
     CWLDraft* m_planDraft = nullptr;
+    // Drawings of the project with traces that a later one replaced as the plan.
+    std::vector<CString> m_leftPlans;
     CString m_projectData;
     plan::CCharPointCollection* m_charPointCollection = nullptr;
     plan::CCompensatorCollection* m_compensatorCollection = nullptr;
@@ -122,6 +125,8 @@ private:
     plan::CSLSupportCollection* m_slSupportCollection = nullptr;
     plan::CSourcePointCollection* m_sourceCollection = nullptr;
     std::vector<ProfileKey> m_profiles;
+    // What the user calls each profile, for the messages that name it.
+    std::map<ProfileKey, CString> m_profileNames;
     PerProfile<CHeatMainSegment> m_segments;
     PerProfile<AbonentInfo> m_abonents;
     PerProfile<AbonentInfo> m_sources;

@@ -11,6 +11,7 @@
 #include "model/network/graph/TraceGraph.h"
 #include "platform/ed/CommandLine.h"
 #include "plinth/module/GeConversions.h"
+#include "warmline/plan-model/ModelReports.h"
 #include "warmline/plan-model/PlanModelBuilder.h"
 #include "warmline/plan-model/PlanPaths.h"
 
@@ -270,10 +271,17 @@ bool CPlanModelBuilder::BuildGraph(CPlanModel& model) {
     std::vector<std::vector<std::size_t>> paths(m_profiles.size());
     std::vector<bool> walked(m_profiles.size());
     for (std::size_t i = 0; i < m_profiles.size(); ++i) {
-        walked[i] = model.GetProfilePath(starts, m_profiles[i].second, paths[i]);
-        if (walked[i] ? !BuildProfileContours(model, m_profiles[i], paths[i])
-                      : m_segments.contains(m_profiles[i]))
+        const auto& [drawing, handle] = m_profiles[i];
+        walked[i] = model.GetProfilePath(starts, handle, paths[i]);
+        if (!walked[i] && m_segments.contains(m_profiles[i])) {
+            ReportProfileNotOnPlan(ProfileName(m_profiles[i]), drawing, handle,
+                                   model.GetDrawingPath());
             return false;
+        }
+        if (walked[i] && !BuildProfileContours(model, m_profiles[i], paths[i])) {
+            ReportProfileOffPlan(ProfileName(m_profiles[i]), drawing, handle);
+            return false;
+        }
     }
     model.GetValves().clear();
     for (std::size_t i = 0; i < m_profiles.size(); ++i) {

@@ -32,9 +32,10 @@ void FillPalettes(kest::project::CProjPaletteSet& set, Mishap::CErrorHandlerI& h
                   CAdUiPalette* navigator) {
     if (set.GetPaletteCount() != 0) return;
     const CString data = g_dataRoot.GetPath();
-    auto* notebook = new kest::project::CExplorerPalette(handler, data + L"Проекты.xml");
-    notebook->SetSettings(ExplorerSettings());
-    set.AddPalette(kNotebookPalette, notebook);
+    // Brought in through its set-up call, which also hooks it to the editor's saves of the
+    // projects' drawings.
+    auto* notebook = new kest::project::CExplorerPalette(handler);
+    notebook->Init(kNotebookPalette, data + L"Проекты.xml", ExplorerSettings(), set, nullptr);
     set.AddPalette(kNavigatorPalette, navigator != nullptr ? navigator : new CAdUiPalette);
     set.AddErrorPalette(kErrorPalette);
     set.AddPalette(kCommandPalette,

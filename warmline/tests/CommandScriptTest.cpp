@@ -116,6 +116,8 @@ TEST_F(CommandScript, EveryLocalNameRunsLogsExactlyTheRunnersCommandsAndChangesN
     // Every command has a body.
     EXPECT_EQ(result.output.find("ещё не реализована"), std::string::npos) << result.output;
     EXPECT_TRUE(kest::testing::ReadBytes(with) == kest::testing::ReadBytes(without));
+    // The unnamed drawing's listing lies beside it, in the session's folder.
+    EXPECT_TRUE(std::filesystem::exists(folder / "drawing1.dxf.txt"));
 }
 
 // The lines of marked_lines.py lie along y = 0 ("KEST_WL"), 10 ("KEST_TEV"), 20 (both) and

@@ -13,6 +13,7 @@
 #include "platform/db/objects/ObjectPointer.h"
 #include "platform/db/tables/BlockTable.h"
 #include "platform/db/tables/LayerTable.h"
+#include "platform/testing/DxfValueTypes.h"
 #include "warmline/tests/ProjectSession.h"
 
 namespace {
@@ -94,7 +95,10 @@ protected:
         return result.output;
     }
 
-    std::string Read() const { return Oracle({"read", saved.string()}); }
+    std::string Read() const {
+        EXPECT_EQ(kest::testing::DxfGroupsOfWrongType(saved), "");
+        return Oracle({"read", saved.string()});
+    }
     std::string Rows() const { return Oracle({"expected", model.string()}); }
 
     std::filesystem::path model = project / "Модель.xml";

@@ -38,11 +38,13 @@ protected:
         kest::testing::WriteBytes(folder / "run.scr", lines + "\n");
     }
 
-    // More cadhost arguments after the module and the script.
+    // More cadhost arguments after the module and the script. The session works in the test's
+    // folder, where what it writes beside an unnamed drawing or a relative path lands.
     kest::testing::ProgramResult Run(const std::string& module = KEST_WARMLINE,
                                      const std::vector<std::string>& more = {}) const {
-        std::vector<std::string> arguments = {KEST_CADHOST, "--load", module, "--script",
-                                              (folder / "run.scr").string()};
+        std::vector<std::string> arguments = {"/usr/bin/env", "-C", folder.Path().string()};
+        arguments.insert(arguments.end(), {KEST_CADHOST, "--load", module, "--script",
+                                           (folder / "run.scr").string()});
         arguments.insert(arguments.end(), more.begin(), more.end());
         return kest::testing::RunProgram(arguments, std::chrono::seconds(120));
     }

@@ -209,6 +209,21 @@ TEST_F(ProfileCommandScript, AFailedMarkingIsToldAndTheProfileDrawingIsCurrentAg
     EXPECT_NE(Inspect(savedOther).find("codes 102:1 104:1 108:2\n"), std::string::npos);
 }
 
+// A plan never saved cannot be opened again to be marked: "Запрос" asks for it to be saved
+// and keeps nothing, so the next "Создать" asks no question.
+TEST_F(ProfileCommandScript, RequestingOnADrawingNeverSavedAsksForItToBeSaved) {
+    WritePlan(0);
+    Script("DOCOPEN\n" + listed.string() + "\nCOPYCLIP\n50,0\n100,40\n\nDOCCLOSE\n" +
+           listed.string() + "\nPASTECLIP\n0,0\nWL_PROFILE\nЗапрос\nWL_PROFILE\nСоздать\n\x1b\n");
+    const auto run = Run(KEST_WARMLINE, {"--load", KEST_DOCUMENT_COMMANDS, "--echo"});
+    EXPECT_EQ(run.exitCode, 0) << run.output << run.errors;
+    printed = run.output;
+    EXPECT_EQ(Printed("\nДля сбора данных профиля чертеж плана должен быть сохранен на диске!"), 1U)
+        << printed;
+    EXPECT_EQ(Printed("собраны"), 0U) << printed;
+    EXPECT_EQ(Printed("Создать профиль по собранной информации с плана?"), 0U) << printed;
+}
+
 // "Обновить" asks again outside every profile and goes on until the input is cancelled.
 TEST_F(ProfileCommandScript, UpdatingGoesOnUntilTheInputIsCancelled) {
     WritePlan(0);

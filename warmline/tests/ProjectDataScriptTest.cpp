@@ -108,10 +108,8 @@ TEST_F(ProjectDataScript, ADrawingOutsideTheProjectsIsTold) {
 // the working folder, with a detour, is still the project's.
 TEST_F(ProjectDataScript, ADrawingOpenedByARelativePathIsItsProjects) {
     Script("ВЛ_КЛИМАТ\n[Cancel]\n");
-    const kest::testing::ProgramResult result = kest::testing::RunProgram(
-        {"/usr/bin/env", "-C", folder.Path().string(), KEST_CADHOST, "--load", KEST_WARMLINE,
-         "--script", (folder / "run.scr").string(), "--open", "Проект/../Проект/./план.dxf"},
-        std::chrono::seconds(120));
+    const kest::testing::ProgramResult result =
+        Run(KEST_WARMLINE, {"--open", "Проект/../Проект/./план.dxf"});
     ASSERT_EQ(result.exitCode, 0) << result.output << result.errors;
     EXPECT_EQ(result.output.find("Нет активного проекта"), std::string::npos) << result.output;
     EXPECT_NE(result.output.find("Команда прервана"), std::string::npos) << result.output;

@@ -15,6 +15,7 @@
 #include "platform/db/tables/BlockTable.h"
 #include "platform/db/tables/DimStyleTable.h"
 #include "platform/ge/Array.h"
+#include "platform/testing/DxfValueTypes.h"
 #include "platform/testing/RunProgram.h"
 #include "warmline/data-folder/PreviewIcon.h"
 #include "warmline/data-folder/TemplateDrawings.h"
@@ -234,6 +235,16 @@ TEST(TemplateDrawings, EzdxfFindsEachBlockWithItsPreview) {
         EXPECT_EQ(read.exitCode, 0) << read.errors;
         EXPECT_EQ(read.output, lines);
     }
+}
+
+// The drawings the build ships, the report tables' among them, as another reader takes them.
+TEST(TemplateDrawings, EveryDrawingOfTheDataFolderHoldsEachGroupInItsCodesType) {
+    std::vector<std::filesystem::path> drawings;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(KEST_PLAN_DATA))
+        if (entry.path().extension() == ".dwg" || entry.path().extension() == ".dxf")
+            drawings.push_back(entry.path());
+    EXPECT_GT(drawings.size(), 1u);
+    EXPECT_EQ(kest::testing::DxfGroupsOfWrongType(drawings), "");
 }
 
 // Both readers find the styles a drawing lends, the cross-sections' among them.

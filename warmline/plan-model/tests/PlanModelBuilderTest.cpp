@@ -101,6 +101,26 @@ TEST_F(PlanGathering, ADrawingWithoutTracesIsNoPlan) {
     EXPECT_EQ(model.GetState(), CPlanModel::kEmpty);
 }
 
+TEST_F(PlanGathering, OfTwoPlanDrawingsTheLastIsTakenAndTheOtherIsToldLeftOut) {
+    wl::CWLDraft& first = Plan();
+    OpenNew(L"C:\\Work\\Part.dwg");
+    AddTrace(10, 10, 20, 10);
+    wl::CWLDraft second(L"c:\\work\\part.dwg");
+    ASSERT_TRUE(second.Load());
+    Serve({&first, &second});
+    CPlanModel model;
+    EXPECT_TRUE(CPlanModelBuilder().CollectObjects(model));
+    EXPECT_EQ(model.GetDraft(), &second);
+    second.Close();
+    ASSERT_EQ(project.errors.size(), 1u);
+    const drafttest::ErrorEntry& told = project.errors[0];
+    EXPECT_EQ(told.title, CString(L"План проекта в двух чертежах"));
+    EXPECT_EQ(told.text, CString(L"Модель проекта собрана по плану чертежа c:\\work\\part.dwg, "
+                                 L"последнего в проекте чертежа с трассами; трасс чертежа "
+                                 L"c:\\work\\plan.dwg в ней нет."));
+    EXPECT_EQ(told.kind, 1);
+}
+
 struct ClimateCase {
     const char* name;
     CString data;
@@ -186,6 +206,27 @@ TEST_F(ProfileGathering, AProfileWithoutTracesIsRecordedOnceUnderItsDrawing) {
     // Gathering again starts afresh.
     ASSERT_TRUE(builder.GatherObjects());
     EXPECT_EQ(builder.GetProfiles().size(), 1u);
+}
+
+TEST_F(ProfileGathering, AProfileNoPlanSegmentStartsFailsTheModelAndIsNamed) {
+    const wl::profile::CProfObject* frame = Draw();
+    ASSERT_NE(frame, nullptr);
+    const CString handle = utlXData::handleToStr(frame->getObjectId().handle());
+    AddTrace(0, 0, 10, 0);
+    DropDraft();
+    LoadDraft();
+    Serve();
+    CPlanModel model;
+    EXPECT_FALSE(CPlanModelBuilder().BuildGraph(model));
+    ASSERT_EQ(project.errors.size(), 1u);
+    const drafttest::ErrorEntry& told = project.errors[0];
+    EXPECT_EQ(told.title, CString(L"Профиль не найден на плане"));
+    EXPECT_EQ(told.text, L"Профиль \"Профиль 1\" (рамка " + handle + L" чертежа " +
+                             draft->GetPath() + L"): на плане " + draft->GetPath() +
+                             L" нет сегмента трассы, с которого начинается путь профиля "
+                             L"(сегменты стерты, рамка профиля скопирована или сегменты "
+                             L"ссылаются на прежний профиль).");
+    EXPECT_EQ(told.kind, 0);
 }
 
 // A building flagged as the source goes to the profile's sources, every other to its

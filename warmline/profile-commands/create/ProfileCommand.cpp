@@ -8,6 +8,7 @@
 #include "platform/base/interaction/MessageBox.h"
 #include "platform/ed/CommandLine.h"
 #include "plinth/database/DocLocker.h"
+#include "plinth/database/DrawingFiles.h"
 #include "plinth/entities/Texts.h"
 #include "plinth/interact/PointPrompts.h"
 #include "plinth/interact/ValuePrompts.h"
@@ -135,14 +136,16 @@ void CreateProfile(bool collectOnly) {
         GetApp()->GetLastProfile(source.planPath, source.points, source.info, source.model);
         GetApp()->ResetLastProfile();
     } else {
+        // The plan is opened again by its file to be marked, so data collected from a drawing
+        // never saved could not be used; what an earlier request kept stays.
+        if (collectOnly && !cmnAcadDB::IsSaveCurrentFile()) {
+            acutPrintf(L"\nДля сбора данных профиля чертеж плана должен быть сохранен на диске!");
+            return;
+        }
         if (!CollectFromPlan(source)) return;
         if (collectOnly) {
             GetApp()->SetLastProfile(source.planPath, source.points, source.info, source.model);
-            // Kept only under the plan's path, by which the plan is marked later.
-            acutPrintf(GetApp()->HasLastProfile()
-                           ? L"\nДанные для создания профиля в другом чертеже собраны."
-                           : L"\nДанные для создания профиля не сохранены: у чертежа плана нет "
-                             L"пути к файлу.");
+            acutPrintf(L"\nДанные для создания профиля в другом чертеже собраны.");
             return;
         }
     }

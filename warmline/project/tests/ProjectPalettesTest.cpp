@@ -6,10 +6,15 @@
 #include "errors/Mishap.h"
 #include "platform/db/database/Database.h"
 #include "platform/db/database/HostServices.h"
+#include "platform/ed/DocManager.h"
 #include "platform/testing/TempFolder.h"
 #include "platform/testing/WideText.h"
 #include "platform/ui/controls/ListCtrl.h"
+#include "project/model/ProjectEvents.h"
+#include "project/model/ProjectHolder.h"
+#include "project/model/SolutionHolder.h"
 #include "project/ui/errors/ErrPalette.h"
+#include "project/ui/explorer/ExplorerDocObserver.h"
 #include "project/ui/explorer/ExplorerPalette.h"
 #include "project/ui/palettes/CommandPalette.h"
 #include "project/ui/palettes/ProjPaletteSet.h"
@@ -138,6 +143,65 @@ TEST_F(ProjectPalettes, TheNotebookTakesItsSettingsFromTheProjectOptions) {
 
     wl::FillPalettes(set, handler);
     EXPECT_EQ(wl::FindNotebook(set)->GetSettings().drawingTemplatePath, L"мой.dwt");
+}
+
+// The saves of drawings the notebook tells the host of, as "event drawing".
+class SavesHeard : public kest::project::IProjectEvent {
+public:
+    bool OnCurrentProjectChanged(const CString&) override { return true; }
+    void OnSolutionChanged() override {}
+    bool OnProjectChanged(const CString&) override { return true; }
+    bool OnProjectCreate(kest::project::CProjectHolder&) override { return true; }
+    void OnProjectDocsClosed(const CString&) override {}
+    void OnProjectDeleted(const CString&) override {}
+    void OnFileAdded(const CString&, const CString&) override {}
+    void OnFileRenamed(const CString&, const CString&, const CString&) override {}
+    void OnFileDeleted(const CString&, const CString&) override {}
+    void OnDocSave(const CString&, AcApDocument* document) override { Hear("save", document); }
+    bool CanSaveDoc(const CString&, AcApDocument* document) override {
+        Hear("can save", document);
+        return true;
+    }
+    void OnDocSaved(const CString&, AcApDocument* document, bool) override {
+        Hear("saved", document);
+    }
+    void OnDocSaveAs(const CString&, AcApDocument* document) override { Hear("save as", document); }
+    void OnStamp() override {}
+    void OnDrawingList() override {}
+
+    std::vector<std::string> heard;
+
+private:
+    void Hear(const char* event, AcApDocument* document) {
+        heard.push_back(std::string(event) + " " +
+                        std::filesystem::path(document->fileName()).filename().string());
+    }
+};
+
+TEST_F(ProjectPalettes, TheNotebookHearsTheSavesOfAProjectsDrawing) {
+    const CString projectPath = kest::testing::WidePath(data / "Сеть.prj");
+    const CString drawingPath = kest::testing::WidePath(data / "plan.dxf");
+    {
+        ASSERT_EQ(AcDbDatabase().saveAs(drawingPath.GetString()), Acad::eOk);
+        kest::project::CProjectHolder project;
+        ASSERT_TRUE(project.Create(projectPath));
+        ASSERT_TRUE(project.AddFile({}, kest::project::ProjFile(L"plan.dxf", drawingPath, L"")));
+        kest::project::CSolutionHolder solution(wl::g_dataRoot.GetPath() + L"Проекты.xml");
+        ASSERT_TRUE(solution.CreateNew());
+        ASSERT_TRUE(solution.AddProject(projectPath, L"Сеть"));
+    }
+    wl::FillPalettes(set, handler);
+    SavesHeard events;
+    wl::FindNotebook(set)->SetEventInterface(&events);
+    // The document reactor the application object makes on the notebook.
+    const kest::project::CExplorerPaletteDocReactor documents(*wl::FindNotebook(set));
+    AcApDocument* document =
+        acDocManager->addDocument(std::make_unique<AcDbDatabase>(), drawingPath.str());
+    acDocManager->activateDocument(document);
+    EXPECT_EQ(document->database()->saveAs(drawingPath.GetString()), Acad::eOk);
+    acDocManager->closeAll();
+    EXPECT_EQ(events.heard,
+              (std::vector<std::string>{"can save plan.dxf", "save plan.dxf", "saved plan.dxf"}));
 }
 
 TEST_F(ProjectPalettes, EveryKindButErrorsAndNotesIsAWarning) {

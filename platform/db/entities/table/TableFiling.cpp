@@ -33,11 +33,12 @@ void WriteCellText(AcDbDxfFiler* filer, const std::wstring& text) {
 
 void WriteCell(AcDbDxfFiler* filer, const AcDbTable::Cell& cell) {
     filer->writeInt16(Code(171), kTextCell);
-    filer->writeInt32(Code(172), 0);
-    filer->writeInt32(Code(173), 0);
+    // Groups 170 to 179 hold 16-bit integers: the flags, then one row and one column merged.
+    filer->writeInt16(Code(172), 0);
+    filer->writeInt16(Code(173), 0);
     filer->writeInt16(Code(174), 0);
-    filer->writeDouble(Code(175), 1.0);
-    filer->writeDouble(Code(176), 1.0);
+    filer->writeInt16(Code(175), 1);
+    filer->writeInt16(Code(176), 1);
     Adesk::Int32 overrides = kCellAlignmentSet | kCellHeightSet;
     if (!cell.textStyle.isNull()) overrides |= kCellStyleSet;
     filer->writeInt32(Code(91), overrides);

@@ -5,6 +5,7 @@
 #include "platform/db/tables/Material.h"
 #include "platform/db/testing/Json.h"
 #include "platform/db/tests/SampleDrawing.h"
+#include "platform/testing/DxfValueTypes.h"
 
 namespace {
 
@@ -23,6 +24,7 @@ protected:
         const dbtest::ProgramResult result = dbtest::RunScript(
             "dxf_oracle.py", {drawing.string(), (folder / "checks.json").string()});
         EXPECT_EQ(result.exitCode, 0) << result.output;
+        EXPECT_EQ(kest::testing::DxfGroupsOfWrongType(drawing), "");
     }
 };
 

@@ -31,6 +31,7 @@
 #include "platform/db/tables/Xrecord.h"
 #include "platform/db/testing/DbTestSupport.h"
 #include "platform/db/testing/HandSeed.h"
+#include "platform/testing/DxfValueTypes.h"
 #include "platform/testing/FileBytes.h"
 
 namespace {
@@ -97,6 +98,7 @@ TEST_P(VersionRoundTrip, OpenAndSaveKeepsTheVersionHeaderTablesAndEntities) {
     const dbtest::ProgramResult compared =
         dbtest::RunScript("roundtrip_oracle.py", {source.string(), saved.string()});
     EXPECT_EQ(compared.exitCode, 0) << compared.output;
+    EXPECT_EQ(kest::testing::DxfGroupsOfWrongType(saved), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(EzdxfWritten, VersionRoundTrip,

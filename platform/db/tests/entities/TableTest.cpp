@@ -13,6 +13,7 @@
 #include "platform/db/filing/FilerHelpers.h"
 #include "platform/db/tables/TextStyleTable.h"
 #include "platform/db/testing/DbTestSupport.h"
+#include "platform/testing/DxfValueTypes.h"
 
 namespace {
 
@@ -252,6 +253,7 @@ TEST_F(TableTest, EzdxfReadsTheCellsAndThePictureAndFindsNothingToMend) {
     ASSERT_EQ(db->saveAs(dbtest::Wide(file).c_str()), Acad::eOk);
     const auto result = dbtest::RunScript("table_oracle.py", {"read", file.string()});
     ASSERT_EQ(result.exitCode, 0) << result.errors;
+    EXPECT_EQ(kest::testing::DxfGroupsOfWrongType(file), "");
     const std::string wide = platform::WideToUtf8(longText);
     EXPECT_NE(result.output.find("audit 0 0\n"), std::string::npos) << result.output;
     EXPECT_NE(result.output.find("size 2 2\ncell|Лист\ncell|" + wide +

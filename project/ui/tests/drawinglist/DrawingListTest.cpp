@@ -19,6 +19,7 @@
 #include "platform/ed/CommandLine.h"
 #include "platform/ed/DocManager.h"
 #include "platform/ed/StatusBarProgress.h"
+#include "platform/testing/DxfValueTypes.h"
 #include "plinth/blocks/BlockAttributes.h"
 #include "plinth/blocks/DynBlocks.h"
 #include "plinth/xdata/EntityMarks.h"
@@ -105,6 +106,7 @@ protected:
         EXPECT_EQ(Plan()->saveAs(dbtest::Wide(file).c_str()), Acad::eOk);
         const auto result = dbtest::RunScript("drawing_list_oracle.py", {"read", file.string()});
         EXPECT_EQ(result.exitCode, 0) << result.errors;
+        EXPECT_EQ(kest::testing::DxfGroupsOfWrongType(file), "");
         return result.output;
     }
 

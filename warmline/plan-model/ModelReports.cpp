@@ -1,0 +1,47 @@
+#include "warmline/plan-model/ModelReports.h"
+
+#include "warmline/session/SessionHost.h"
+
+namespace wl {
+
+namespace {
+
+constexpr int kError = 0;
+constexpr int kWarning = 1;
+
+void Report(const CString& title, const CString& text, int kind) {
+    if (ISessionHost* host = GetSessionHost(); host != nullptr) host->AddError(title, text, kind);
+}
+
+}  // namespace
+
+void ReportPlanLeftOut(const CString& taken, const CString& leftOut) {
+    CString text;
+    text.Format(
+        L"Модель проекта собрана по плану чертежа %s, последнего в проекте чертежа с "
+        L"трассами; трасс чертежа %s в ней нет.",
+        taken.GetString(), leftOut.GetString());
+    Report(L"План проекта в двух чертежах", text, kWarning);
+}
+
+void ReportProfileNotOnPlan(const CString& name, const CString& drawing, const CString& handle,
+                            const CString& plan) {
+    CString text;
+    text.Format(
+        L"Профиль \"%s\" (рамка %s чертежа %s): на плане %s нет сегмента трассы, с "
+        L"которого начинается путь профиля (сегменты стерты, рамка профиля скопирована "
+        L"или сегменты ссылаются на прежний профиль).",
+        name.GetString(), handle.GetString(), drawing.GetString(), plan.GetString());
+    Report(L"Профиль не найден на плане", text, kError);
+}
+
+void ReportProfileOffPlan(const CString& name, const CString& drawing, const CString& handle) {
+    CString text;
+    text.Format(
+        L"Профиль \"%s\" (рамка %s чертежа %s): путь профиля не совпадает с трассами "
+        L"плана.",
+        name.GetString(), handle.GetString(), drawing.GetString());
+    Report(L"Профиль не совпадает с планом", text, kError);
+}
+
+}  // namespace wl

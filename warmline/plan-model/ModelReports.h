@@ -1,0 +1,18 @@
+#pragma once
+// What the error palette tells of a project model that is not built as the user may expect:
+// the drawing taken as the plan, a profile whose path the plan does not hold.
+
+#include "platform/base/strings/CString.h"
+
+namespace wl {
+
+// The plan is one drawing's: the traces of another plan drawing of the project stay out.
+void ReportPlanLeftOut(const CString& taken, const CString& leftOut);
+// No segment of the plan starts the path of the profile, named by its name, its drawing and
+// its frame's handle.
+void ReportProfileNotOnPlan(const CString& name, const CString& drawing, const CString& handle,
+                            const CString& plan);
+// The profile's path runs where the plan has no edge, or the plan has no scale to lay it by.
+void ReportProfileOffPlan(const CString& name, const CString& drawing, const CString& handle);
+
+}  // namespace wl
