@@ -44,6 +44,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "platform/base/interaction/Interaction.h"
@@ -89,6 +90,16 @@ std::string Narrow(const std::wstring& text) { return platform::WideToUtf8(text)
 // documents: a project lists its drawings so, whatever path the user typed.
 std::string DocumentPath(const std::string& typed) {
     return std::filesystem::absolute(typed).lexically_normal().string();
+}
+
+// A module typed as a file the working folder holds is that file, as a shell user means it;
+// any other name is looked for as the CAD program looks for modules.
+std::string ModulePath(const std::string& typed) {
+    std::error_code error;
+    if (std::filesystem::path(typed).is_relative() &&
+        std::filesystem::is_regular_file(typed, error))
+        return DocumentPath(typed);
+    return typed;
 }
 
 // The drawing of the session, read from the file or a new default one.
@@ -243,6 +254,7 @@ int main(int argc, char** argv) {
                                   std::end(platform::db::kModelerDxfNames)),
         KEST_SOLIDS_LIBRARY);
     if (parsed.options->drawing) parsed.options->drawing = DocumentPath(*parsed.options->drawing);
+    for (std::string& module : parsed.options->modules) module = ModulePath(module);
     const int status = RunSession(*parsed.options);
     EndSession();
     return status;

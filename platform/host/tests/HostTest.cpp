@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -187,6 +188,20 @@ TEST_F(Cadhost, HelpFoldersAndMissingModulesAreToldOnce) {
     const size_t first = said.find("Unable to find module");
     ASSERT_NE(first, std::string::npos) << said;
     EXPECT_EQ(said.find("Unable to find module", first + 1), std::string::npos) << said;
+}
+
+// The module's folder is beside the working folder, so only the working folder resolves the
+// typed path; a bare name still goes by the module search.
+TEST_F(Cadhost, AModuleTypedAsAPathIsFoundFromTheWorkingFolder) {
+    const std::filesystem::path module(KEST_ASK_MODULE);
+    kest::testing::WriteBytes(folder / "run.scr", "ASKYESNO\n[Yes]\n");
+    const std::string typed =
+        (module.parent_path().filename() / "." / module.filename()).string();
+    const auto loaded = kest::testing::RunProgram(
+        {"/usr/bin/env", "-C", module.parent_path().parent_path().string(), KEST_CADHOST,
+         "--load", typed, "--script", (folder / "run.scr").string()});
+    EXPECT_EQ(loaded.exitCode, 0) << loaded.output << loaded.errors;
+    EXPECT_EQ(run("", {"--load", module.filename().string()}).exitCode, 0);
 }
 
 TEST_F(Cadhost, WithTheCadSwitchesAndNoScriptItLoadsTellsTheKeptSwitchesAndEnds) {
