@@ -5,6 +5,7 @@
 #include "project/model/ProjectHolder.h"
 #include "warmline/module/App.h"
 #include "warmline/module/AppImpl.h"
+#include "warmline/plan-model/ModelReports.h"
 #include "warmline/plan-model/PlanModelBuilder.h"
 #include "warmline/project/ProjectList.h"
 
@@ -53,11 +54,15 @@ bool CApp::TracePlanModel(CPlanModel& model, CTracingModel& tracing) {
         acutPrintf(L"\nНе удалось собрать полную модель проекта!");
         return false;
     }
+    const bool unlaid = ReportSegmentsWithoutProfile(model);
     if (!CTracingBuilder().Build(model, tracing)) {
         acutPrintf(L"\nТест линий сетей провалился!");
         return false;
     }
     if (!tracing.RunTracing()) {
+        if (unlaid)
+            acutPrintf(L"\nНе все сегменты трассы проложены профилями, а отметки труб берутся "
+                       L"из профилей.");
         acutPrintf(L"\nНе удалось выполнить трассировку модели!");
         return false;
     }

@@ -1,5 +1,8 @@
 #include "warmline/plan-model/ModelReports.h"
 
+#include <vector>
+
+#include "warmline/plan-model/SegmentNames.h"
 #include "warmline/session/SessionHost.h"
 
 namespace wl {
@@ -42,6 +45,18 @@ void ReportProfileOffPlan(const CString& name, const CString& drawing, const CSt
         L"плана.",
         name.GetString(), handle.GetString(), drawing.GetString());
     Report(L"Профиль не совпадает с планом", text, kError);
+}
+
+bool ReportSegmentsWithoutProfile(const CPlanModel& model) {
+    const std::vector<CString> segments = SegmentsWithoutProfile(model);
+    if (segments.empty()) return false;
+    CString names;
+    for (const CString& segment : segments) names += (names.IsEmpty() ? L"" : L"; ") + segment;
+    const CString text = L"Ни один профиль не прокладывает сегменты трассы " + names +
+                         L", а отметки труб берутся из профилей: постройте профили по этим "
+                         L"сегментам (ВЛ_ПРОФИЛЬ).";
+    Report(L"Сегменты трассы без профиля", text, kError);
+    return true;
 }
 
 }  // namespace wl

@@ -1,10 +1,13 @@
 #pragma once
 // What the error palette tells of a project model that is not built as the user may expect:
-// the drawing taken as the plan, a profile whose path the plan does not hold.
+// the drawing taken as the plan, a profile whose path the plan does not hold, segments no
+// profile lays.
 
 #include "platform/base/strings/CString.h"
 
 namespace wl {
+
+class CPlanModel;
 
 // The plan is one drawing's: the traces of another plan drawing of the project stay out.
 void ReportPlanLeftOut(const CString& taken, const CString& leftOut);
@@ -14,5 +17,8 @@ void ReportProfileNotOnPlan(const CString& name, const CString& drawing, const C
                             const CString& plan);
 // The profile's path runs where the plan has no edge, or the plan has no scale to lay it by.
 void ReportProfileOffPlan(const CString& name, const CString& drawing, const CString& handle);
+// The pipes' marks come from the profiles: one row names the segments of the complete model
+// that no profile lays, when there are any. True when it told of some.
+bool ReportSegmentsWithoutProfile(const CPlanModel& model);
 
 }  // namespace wl

@@ -140,6 +140,22 @@ TEST_F(CalcProjectScript, TheTestCalculationTakesTheTracedPipes) {
         << run.output;
 }
 
+// The section drawn and no profile made: the tracing finds no mark for the section's supports,
+// and either export says the marks come from the profiles before it stops, asking for no file.
+TEST_F(CalcProjectScript, WithoutAProfileEitherExportSaysTheSegmentsNeedOne) {
+    for (const char* command : {"WL_PXF_EXP", "WL_START_EXP"}) {
+        SCOPED_TRACE(command);
+        RunOnPlan(SectionDrawn() + command + "\n");
+        EXPECT_NE(printed.find("\nНе все сегменты трассы проложены профилями, а отметки труб "
+                               "берутся из профилей.\nНе удалось выполнить трассировку модели!"),
+                  std::string::npos)
+            << printed;
+        EXPECT_EQ(printed.find("PXF Files"), std::string::npos) << printed;
+        EXPECT_EQ(printed.find("dialog 2039"), std::string::npos) << printed;
+        EXPECT_EQ(printed.find("успешно завершен"), std::string::npos) << printed;
+    }
+}
+
 }  // namespace
 
 namespace {

@@ -37,16 +37,24 @@ protected:
         return result;
     }
 
-    // The lines that trace the plan: section "12" drawn beside it, then the profile of the
-    // whole trace inserted at (500, 500).
+    // The lines that draw section "12" beside the plan.
+    static std::string SectionDrawn() {
+        return "WL_TRACE_CUT\n[OK@175] ?224=\"Разрез 12\" 219=12\n-300,-300\n";
+    }
+
+    // The lines that trace the plan: its section drawn, then the profile of the whole trace
+    // inserted at (500, 500).
     static std::string Traced() {
-        return "WL_TRACE_CUT\n[OK@175] ?224=\"Разрез 12\" 219=12\n-300,-300\n"
+        return SectionDrawn() +
                "WL_PROFILE\nСоздать\n0,0\n100,0\n100,80\n\n500,500\n[OK@115]\n";
     }
 
     // The plan traced, `lines` run after, the plan saved.
-    std::string RunTraced(const std::string& lines) {
-        Script(Traced() + lines);
+    std::string RunTraced(const std::string& lines) { return RunOnPlan(Traced() + lines); }
+
+    // The script's lines on the plan, the plan saved.
+    std::string RunOnPlan(const std::string& lines) {
+        Script(lines);
         const auto run =
             Run(KEST_WARMLINE, {"--open", listed.string(), "--save", saved.string(), "--echo"});
         EXPECT_EQ(run.exitCode, 0) << run.output << run.errors;

@@ -17,8 +17,8 @@
 #include "plinth/module/GeConversions.h"
 #include "warmline/options/OptionVariables.h"
 #include "warmline/plan-model/PlanModel.h"
+#include "warmline/plan-model/SegmentNames.h"
 #include "warmline/session/SessionHost.h"
-#include "warmline/shell/PointHelpers.h"
 #include "warmline/trace-cuts/TraceCutDevice.h"
 #include "warmline/tracing/PipeRecords.h"
 #include "warmline/tracing/TracingBuilder.h"
@@ -70,14 +70,7 @@ public:
     const tracing::SharedText& Of(std::size_t index, const CEdge& edge) {
         if (index >= m_names.size()) m_names.resize(index + 1);
         std::optional<tracing::SharedText>& known = m_names[index];
-        if (!known) {
-            const CHeatMainSegment& segment = edge.GetSegment();
-            CString name;
-            name.Format(L"разрез %s %s-%s", segment.GetSectionNumber(),
-                        FormatPoint(segment.GetStart()).GetString(),
-                        FormatPoint(segment.GetEnd()).GetString());
-            known.emplace(name);
-        }
+        if (!known) known.emplace(SegmentName(edge.GetSegment()));
         return *known;
     }
 

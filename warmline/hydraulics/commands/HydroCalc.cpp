@@ -6,6 +6,7 @@
 #include "platform/ed/CommandLine.h"
 #include "warmline/hydraulics/HydroReport.h"
 #include "warmline/module/App.h"
+#include "warmline/plan-model/ModelReports.h"
 #include "warmline/plan-model/PlanModel.h"
 #include "warmline/reports/ReportTemplate.h"
 
@@ -100,6 +101,8 @@ void HydroCalcCommand() {
         acutPrintf(L"\nНе удалось собрать полную модель!");
         return;
     }
+    // The nodes' heights come from the profiles' marks.
+    ReportSegmentsWithoutProfile(model);
     HydroRecords records;
     if (!CalculateFromFirstSource(model, L"\nНа чертеже не найдено источников!", false, records))
         return;

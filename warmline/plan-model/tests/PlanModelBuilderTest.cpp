@@ -8,7 +8,9 @@
 #include "plinth/xdata/HandleText.h"
 #include "warmline/climate/ClimatXml.h"
 #include "warmline/climate/ProjectData.h"
+#include "warmline/plan-model/ModelReports.h"
 #include "warmline/plan-model/PlanModelBuilder.h"
+#include "warmline/plan-model/SegmentNames.h"
 #include "warmline/plan-model/tests/ProjectHost.h"
 #include "warmline/profile-objects/house/ProfAbonentCollection.h"
 #include "warmline/profile-objects/tests/ProfileDrawing.h"
@@ -119,6 +121,46 @@ TEST_F(PlanGathering, OfTwoPlanDrawingsTheLastIsTakenAndTheOtherIsToldLeftOut) {
                                  L"последнего в проекте чертежа с трассами; трасс чертежа "
                                  L"c:\\work\\plan.dwg в ней нет."));
     EXPECT_EQ(told.kind, 1);
+}
+
+// The plan's two segments without a section number, named by their ends in edge order; a
+// segment a profile's walk gave a contour is laid.
+TEST_F(PlanGathering, TheSegmentsNoProfileLaysAreNamedInOneRow) {
+    Plan();
+    CPlanModel model;
+    ASSERT_TRUE(CPlanModelBuilder().BuildFullModel(model));
+    ASSERT_NE(model.GetTraceGraph(), nullptr);
+    const auto& edges = model.GetTraceGraph()->GetEdgeMap();
+    ASSERT_EQ(edges.size(), 2u);
+    std::vector<CString> names;
+    for (const auto& [id, edge] : edges) names.push_back(wl::SegmentName(edge.GetSegment()));
+    EXPECT_EQ(names, (std::vector<CString>{L"{10.000000;0.000000}-{10.000000;10.000000}",
+                                           L"{0.000000;0.000000}-{10.000000;0.000000}"}));
+    ASSERT_TRUE(wl::ReportSegmentsWithoutProfile(model));
+    ASSERT_EQ(project.errors.size(), 1u);
+    EXPECT_EQ(project.errors[0].title, CString(L"Сегменты трассы без профиля"));
+    EXPECT_EQ(project.errors[0].text,
+              L"Ни один профиль не прокладывает сегменты трассы " + names[0] + L"; " + names[1] +
+                  L", а отметки труб берутся из профилей: постройте профили по этим сегментам "
+                  L"(ВЛ_ПРОФИЛЬ).");
+    EXPECT_EQ(project.errors[0].kind, 0);
+    model.GetEdgeContours()[edges.begin()->first];
+    EXPECT_EQ(wl::SegmentsWithoutProfile(model), std::vector<CString>{names[1]});
+    model.GetEdgeContours()[edges.rbegin()->first];
+    EXPECT_FALSE(wl::ReportSegmentsWithoutProfile(model));
+    EXPECT_EQ(project.errors.size(), 1u);
+}
+
+TEST(SegmentName, ASectionNumberComesBeforeTheEnds) {
+    for (const auto& [section, name] :
+         {std::pair{L"12", L"разрез 12 {1.500000;-2.000000}-{3.000000;4.250000}"},
+          std::pair{L"", L"{1.500000;-2.000000}-{3.000000;4.250000}"}}) {
+        wl::CHeatMainSegment segment;
+        segment.GetStart4M() = kest::geometry::CPoint2d(1.5, -2.0);
+        segment.GetEnd4M() = kest::geometry::CPoint2d(3.0, 4.25);
+        segment.SetSectionNumber(section);
+        EXPECT_EQ(wl::SegmentName(segment), CString(name));
+    }
 }
 
 struct ClimateCase {
