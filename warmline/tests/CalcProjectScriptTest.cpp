@@ -40,6 +40,7 @@ TEST_F(CalcProjectScript, ThePxfExportWritesTheTracedPipesInAFileTheCheckerTakes
     EXPECT_NE(printed.find("\nЭкспорт в PXF завершен, но пропущено отводов: 6!"), std::string::npos)
         << printed;
     EXPECT_EQ(printed.find("\nЭкспорт в PXF успешно завершен!"), std::string::npos) << printed;
+    EXPECT_EQ(printed.find("проложены профилями"), std::string::npos) << printed;
     const auto checked = Python("../../converters/pxf/tests/validate_pxf.py", {written.string()});
     EXPECT_EQ(checked.output,
               "description 1\npipe 8\nbend 0\ntee 0\nreducer 0\nsupport 0\nvalve 0\nwell 0\n");
