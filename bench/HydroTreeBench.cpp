@@ -184,24 +184,14 @@ bool SameTrees() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!SameTrees()) {
-        std::fprintf(stderr, "the dialog's tree and the bare walk's differ\n");
-        return 1;
-    }
-    kest::bench::TimesReporter collector;
-    if (!kest::bench::RunBenchmarks(argc, argv, collector)) return 1;
-    std::vector<kest::bench::RatioRow> rows;
-    for (const int segments : kSizes) {
-        const std::string size = std::to_string(segments);
-        rows.push_back({"dialog of a run of " + size + " segments",
-                        collector.Time("OpenAndClose/" + size),
-                        collector.Time("BareWalk/" + size)});
-    }
-    kest::bench::PrintRatios("the calculation dialog's tree of one unbranched run", "ms",
-                             "bare walk", rows);
-    std::printf("\ngrowth exponent (time ~ segments^k)\n");
-    kest::bench::PrintGrowth("200 to 400 segments", "bare walk", 200, 400, rows[0], rows[1]);
-    kest::bench::PrintGrowth("400 to 800 segments", "bare walk", 400, 800, rows[1], rows[2]);
-    benchmark::Shutdown();
-    return 0;
+    return kest::bench::RunBySize(
+        argc, argv,
+        [] {
+            if (SameTrees()) return true;
+            std::fprintf(stderr, "the dialog's tree and the bare walk's differ\n");
+            return false;
+        },
+        {"the calculation dialog's tree of one unbranched run", "bare walk", "dialog of a run",
+         "segments", "OpenAndClose", "BareWalk"},
+        kSizes);
 }

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -108,6 +109,53 @@ inline void PrintGrowth(const char* what, const char* peerName, double fromSize,
     const double peer = std::log(to.peer / from.peer) / sizes;
     std::printf("%-36s %14.2f %14.2f\n", what, ours, peer);
     KeepRow(what, ours, peer, "exponent", peerName, "-", "");
+}
+
+// A comparison at growing sizes: the benchmarks `ours` and `peer` each run at every size as
+// "<name>/<size>", the peer's name perhaps followed by more of Google Benchmark's suffix.
+struct BySize {
+    const char* title;
+    const char* peerName;
+    // A row reads "<rowName>, <size> <sizeName>".
+    const char* rowName;
+    const char* sizeName;
+    std::string ours;
+    std::string peer;
+    std::string peerSuffix = {};
+    std::string note = {};
+};
+
+// One table of the times in ms, a row a size, then the growth from each size to the next.
+inline void PrintBySize(const TimesReporter& times, const BySize& table,
+                        std::span<const int> sizes) {
+    std::vector<RatioRow> rows;
+    for (const int size : sizes) {
+        const std::string at = "/" + std::to_string(size);
+        rows.push_back(
+            {std::string(table.rowName) + ", " + std::to_string(size) + " " + table.sizeName,
+             times.Time(table.ours + at), times.Time(table.peer + at + table.peerSuffix),
+             table.note});
+    }
+    PrintRatios(table.title, "ms", table.peerName, rows);
+    std::printf("\ngrowth exponent (time ~ %s^k)\n", table.sizeName);
+    for (std::size_t at = 1; at < rows.size(); ++at) {
+        const std::string what = std::to_string(sizes[at - 1]) + " to " +
+                                 std::to_string(sizes[at]) + " " + table.sizeName;
+        PrintGrowth(what.c_str(), table.peerName, sizes[at - 1], sizes[at], rows[at - 1], rows[at]);
+    }
+}
+
+// The main of such a benchmark: nothing is timed unless `sameResults()` holds, for times of
+// different work mean nothing.
+template <class SameResults>
+int RunBySize(int argc, char** argv, SameResults sameResults, const BySize& table,
+              std::span<const int> sizes) {
+    if (!sameResults()) return 1;
+    TimesReporter collector;
+    if (!RunBenchmarks(argc, argv, collector)) return 1;
+    PrintBySize(collector, table, sizes);
+    benchmark::Shutdown();
+    return 0;
 }
 
 }  // namespace kest::bench

@@ -9,10 +9,8 @@
 #include <memory>
 #include <vector>
 
-#include "BlockTemplate.h"
 #include "RatioReport.h"
-#include "SessionBenchHost.h"
-#include "TraceSegments.h"
+#include "SupportRoute.h"
 #include "core/params/CoreMapAccess.h"
 #include "core/xdata/ParamXData.h"
 #include "platform/db/database/Database.h"
@@ -36,60 +34,14 @@
 namespace {
 
 constexpr int kSegments = 2000;
-constexpr const wchar_t* kBlock = L"ВЛ_НИЗКАЯ_ОПОРА";
-
-// The zigzag's vertex i.
-AcGePoint3d Vertex(int i) { return AcGePoint3d(i * 36.0, (i % 2) * 27.0, 0.0); }
-
-// A drawing of the route as the plug-in stores it, open as the current document, with its
-// session loaded and the supports' options set.
-class Route {
-public:
-    Route() {
-        bench::WriteBlockTemplate(m_session.folder.Wide("Опоры.dwg"), kBlock);
-        wl::OptionValue<CString>(L"slsupport-opt", L"SLSupportTemplatePath") =
-            m_session.folder.Wide("Опоры.dwg").c_str();
-        wl::OptionValue<CString>(L"slsupport-opt", L"SLSupportLowBlockName") = kBlock;
-        wl::OptionValue<CString>(L"slsupport-opt", L"note-prefix") = L"ОП-";
-        wl::OptionValue<double>(L"slsupport-opt", L"koef1") = 0.67;
-        wl::OptionValue<double>(L"slsupport-opt", L"koef2") = 0.82;
-        auto owned = std::make_unique<AcDbDatabase>();
-        m_db = owned.get();
-        AcApDocument* document = acDocManager->addDocument(std::move(owned), L"c:\\route.dwg");
-        acDocManager->setCurDocument(document);
-        acDocManager->lockDocument(document);
-        wl::plan::CTraceSegmentObject laid(
-            wl::CHeatMainSegment(wl::HeatingMainType::kLowSupports, {0, 0}, {1, 0}));
-        CoreMap map;
-        laid.Data2Map(map, CKestObject::eXData);
-        AcDbObjectPointer<AcDbBlockTableRecord> space(m_db->modelSpaceId(), AcDb::kForWrite);
-        for (int i = 0; i < kSegments; ++i)
-            if (bench::AppendTraceSegment(*space, m_db, Vertex(i), Vertex(i + 1), map).isNull())
-                break;
-        space.close();
-        m_draft = std::make_unique<wl::CWLDraft>(L"c:\\route.dwg");
-        m_session.host.draft = m_draft.get();
-        m_draft->Load();
-    }
-    ~Route() {
-        m_draft->Close();
-        m_draft.reset();
-    }
-
-    wl::CWLDraft& Draft() { return *m_draft; }
-    AcDbDatabase* Database() const { return m_db; }
-
-private:
-    kest::bench::BenchSession m_session;
-    AcDbDatabase* m_db = nullptr;
-    std::unique_ptr<wl::CWLDraft> m_draft;
-};
+constexpr const wchar_t* kBlock = bench::kSupportBlock;
+using Route = bench::SupportRoute;
 
 void Arrangement(benchmark::State& state) {
     std::size_t supports = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto route = std::make_unique<Route>();
+        auto route = std::make_unique<Route>(kSegments);
         route->Draft().GetTraceGraph();
         state.ResumeTiming();
         if (!wl::plan::ArrangeSLSupportsFrom(0)) {
@@ -109,7 +61,7 @@ void InsertingLoop(benchmark::State& state) {
     std::size_t supports = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto route = std::make_unique<Route>();
+        auto route = std::make_unique<Route>(kSegments);
         std::vector<std::pair<AcGePoint2dArray, double>> segments;
         for (const auto& segment : route->Draft().GetTraceCollection().GetObjects()) {
             AcGePoint2dArray positions;

@@ -66,9 +66,11 @@ bool ArxDbgAppXdata::isEndList(const resbuf* node) {
     return node != nullptr && node->restype == 1002 && std::wcscmp(node->resval.rstring, L"}") == 0;
 }
 
-resbuf* ArxDbgAppXdata::findItemStart(int tag) const {
-    if (!storable(tag)) return nullptr;
+const ArxDbgAppXdata::TagIndex& ArxDbgAppXdata::tagIndex() const {
+    if (m_index) return *m_index;
+    TagIndex index;
     int depth = 0;
+    bool wantsValue = false;
     resbuf* node = m_xdata.data();
     while (node != nullptr) {
         if (isBeginList(node)) {
@@ -76,15 +78,26 @@ resbuf* ArxDbgAppXdata::findItemStart(int tag) const {
         } else if (isEndList(node)) {
             --depth;
         } else if (node->restype == 1070 && depth == 0) {
-            if (node->resval.rint == tag) return node;
+            index.starts.emplace(node->resval.rint, node);
             // The value after a tag is never a tag, and a list value is walked by depth.
             node = node->rbnext;
-            if (node == nullptr) return nullptr;
+            if (node == nullptr) {
+                wantsValue = true;
+                break;
+            }
             if (node->restype == 1002) continue;
         }
         node = node->rbnext;
     }
-    return nullptr;
+    index.closed = depth == 0 && !wantsValue;
+    return m_index.emplace(std::move(index));
+}
+
+resbuf* ArxDbgAppXdata::findItemStart(int tag) const {
+    if (!storable(tag)) return nullptr;
+    const TagIndex& index = tagIndex();
+    const auto found = index.starts.find(tag);
+    return found != index.starts.end() ? found->second : nullptr;
 }
 
 resbuf* ArxDbgAppXdata::findItemEnd(resbuf* tagNode) const {
@@ -102,7 +115,9 @@ resbuf* ArxDbgAppXdata::detach(int tag) {
     resbuf* start = findItemStart(tag);
     if (start == nullptr) return nullptr;
     resbuf* end = findItemEnd(start);
-    return end != nullptr ? m_xdata.detach(start, end) : nullptr;
+    if (end == nullptr) return nullptr;
+    changed();
+    return m_xdata.detach(start, end);
 }
 
 void ArxDbgAppXdata::addTagNode(int tag) { m_xdata.addTail(xdataValue::newInteger(tag)); }
@@ -116,9 +131,15 @@ resbuf* ArxDbgAppXdata::valueOf(int tag, int group) const {
 resbuf* ArxDbgAppXdata::slot(int tag, int group) {
     if (!storable(tag)) return nullptr;
     if (findItemStart(tag) == nullptr) {
-        addTagNode(tag);
+        resbuf* tagNode = xdataValue::newInteger(tag);
         resbuf* node = acutNewRb(group);
+        m_xdata.addTail(tagNode);
         m_xdata.addTail(node);
+        // The look-up made the index; the value is no list, so a closed walk stays closed.
+        if (m_index && m_index->closed)
+            m_index->starts.emplace(tag, tagNode);
+        else
+            changed();
         return node;
     }
     return valueOf(tag, group);
@@ -257,6 +278,7 @@ void ArxDbgAppXdata::setList(int tag, ArxDbgXdataList& list) {
     ArxDbgRbList members(copyResbufChain(list.m_list.data()));
     m_xdata.append(members);
     m_xdata.addTail(xdataValue::newString(1002, L"}"));
+    changed();
 }
 
 bool ArxDbgAppXdata::remove(int tag) {
@@ -267,6 +289,7 @@ bool ArxDbgAppXdata::remove(int tag) {
 }
 
 bool ArxDbgAppXdata::getXdata(const AcDbObject* object) {
+    changed();
     m_xdata.removeAll();
     resbuf* chain = object->xData(getAppName());
     if (chain == nullptr) return false;
@@ -304,6 +327,7 @@ Acad::ErrorStatus ArxDbgAppXdata::setXdataItems(AcDbObject* object, const wchar_
 }
 
 void ArxDbgAppXdata::adoptResbufChain(resbuf* chain) {
+    changed();
     m_xdata.removeAll();
     for (int group : {-3, 1001}) {
         if (chain == nullptr || chain->restype != group) continue;

@@ -2,6 +2,8 @@
 // The extended data of one application on one object, read and written item by item
 // under 16-bit tags.
 
+#include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/base/strings/CString.h"
@@ -85,7 +87,19 @@ private:
     bool getGenericPoint(int tag, AcGePoint3d& value, int group) const;
     void setGenericPoint(int tag, const AcGePoint3d& value, int group);
 
+    // Where each tag's item starts, as findItemStart's walk meets it first: made by the first
+    // look-up, kept while items are only appended, dropped at any other change of the list.
+    struct TagIndex {
+        std::unordered_map<int, resbuf*> starts;
+        // The walk ended outside every list and not in want of a value: an item appended
+        // then starts where the walk would find it.
+        bool closed = true;
+    };
+    const TagIndex& tagIndex() const;
+    void changed() { m_index.reset(); }
+
     ArxDbgRbList m_xdata;
     resbuf* m_appNameNode;
     AcDbDatabase* m_database;
+    mutable std::optional<TagIndex> m_index;
 };

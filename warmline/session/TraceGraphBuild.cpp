@@ -48,14 +48,13 @@ bool CWLDraftImpl::BuildTraceGraph() {
         if (!sourceTable.empty() &&
             SourcePointCollection.FindByConnectionId(sourceTable.front().GetId(), info))
             traceGraph->SetSourcePoint(info.GetPos());
+        const auto connections = ConsumerPointCollection.ConnectionsById();
         for (const BaseModel::CConsumer& consumer : model->GetConsumerTable()) {
             const std::vector<std::wstring> markings = GetConsumerNetMarkings(*model, consumer);
             if (markings.empty()) continue;
-            if (!ConsumerPointCollection.FindByConnectionId(consumer.GetId(), info)) continue;
-            std::vector<std::size_t> path;
-            if (!traceGraph->GetShortestEdgePathToSource(info.GetPos(), path) || path.empty())
-                continue;
-            for (const std::size_t edge : path) traceGraph->UpdateEdgeNets(edge, markings);
+            const auto connection = connections.find(static_cast<int>(consumer.GetId()));
+            if (connection == connections.end()) continue;
+            traceGraph->AddNetsToSource(connection->second->GetPos(), markings);
         }
     } else if (!segments.empty()) {
         // Without source connections the network runs from the first trace's start.

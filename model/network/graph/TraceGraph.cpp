@@ -126,6 +126,8 @@ bool CTraceGraph::SetSourcePoint(const CPoint2d& point) {
     sourceDescription = vertex;
     BuildShortestTree(vertex, shortTree);
     CorrectDirection();
+    netsAlongTree = std::all_of(edges.begin(), edges.end(),
+                                [](const CEdge* edge) { return edge->GetNets().empty(); });
     return true;
 }
 
@@ -152,7 +154,30 @@ bool CTraceGraph::GetDirection(const CPoint2d& point, CVector2d& direction) cons
 
 bool CTraceGraph::UpdateEdgeNets(std::size_t edge, const std::vector<std::wstring>& names) {
     if (edge >= edges.size()) return false;
+    if (!names.empty()) netsAlongTree = false;
     edges[edge]->UpdateNets(names);
+    return true;
+}
+
+bool CTraceGraph::AddNetsToSource(const CPoint2d& point, const std::vector<std::wstring>& names) {
+    const std::size_t vertex = FindVertex(point);
+    if (vertex == kNone || sourceDescription == kNone || !Reached(shortTree, vertex) ||
+        shortTree[vertex].predecessor == kNone)
+        return false;
+    const auto holdsAll = [&names](const CEdge& edge) {
+        const std::vector<std::wstring>& held = edge.GetNets();
+        return std::all_of(names.begin(), names.end(), [&held](const std::wstring& name) {
+            return std::find(held.begin(), held.end(), name) != held.end();
+        });
+    };
+    // From the point towards the source: each edge's names are its own, so the order of the
+    // edges changes nothing.
+    for (std::size_t step = vertex; shortTree[step].predecessor != kNone;
+         step = shortTree[step].predecessor) {
+        CEdge& edge = *edges[shortTree[step].predecessorEdge];
+        if (netsAlongTree && holdsAll(edge)) break;
+        edge.UpdateNets(names);
+    }
     return true;
 }
 

@@ -73,6 +73,10 @@ public:
     bool GetDirection(const kest::geometry::CPoint2d& point,
                       kest::geometry::CVector2d& direction) const;
     bool UpdateEdgeNets(std::size_t edge, const std::vector<std::wstring>& names);
+    // UpdateEdgeNets of every edge of GetShortestEdgePathToSource(point); false where that
+    // gives no path or an empty one.
+    bool AddNetsToSource(const kest::geometry::CPoint2d& point,
+                         const std::vector<std::wstring>& names);
 
     const VertexMap& GetVertexMap() const { return vertexMap; }
     const EdgeMap& GetEdgeMap() const { return edgeMap; }
@@ -158,6 +162,9 @@ private:
     kest::geometry::CPoint2d sourcePoint;
     std::size_t sourceDescription = kNone;
     ShortTree shortTree;
+    // Every name an edge holds came along a whole path of the tree to the source, so the edges
+    // nearer the source hold it too: AddNetsToSource may stop at an edge holding its names.
+    bool netsAlongTree = true;
 
     CVertexGrid vertexGrid;
     CEdgeGrid edgeGrid;

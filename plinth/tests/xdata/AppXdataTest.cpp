@@ -359,4 +359,63 @@ TEST_F(AppXdata, AdoptDropsTheStartAndNameGroups) {
     EXPECT_STREQ(data.getAppName(), L"KEST_APP");
 }
 
+// Read data may be odd: a tag held twice, a last tag without its value, a list left open or
+// closed twice. An item appended then is found only where a walk of the whole list finds it.
+TEST_F(AppXdata, AnItemAppendedToOddDataIsFoundWhereTheWalkFindsIt) {
+    struct Case {
+        const char* what;
+        resbuf* (*chain)();
+        const wchar_t* first;  // the text of tag 1, null when no item is found under it
+        bool appendedFound;    // tag 9 set to 42 reads back
+    };
+    const Case cases[] = {
+        {"a tag held twice",
+         [] { return acutBuildList(1070, 1, 1000, L"a", 1070, 1, 1000, L"b", 0); }, L"a", true},
+        {"a last tag without its value",
+         [] { return acutBuildList(1070, 1, 1000, L"a", 1070, 5, 0); }, L"a", false},
+        {"a list left open",
+         [] {
+             return acutBuildList(1070, 1, 1000, L"a", 1070, 2, 1002, L"{", 1070, 3, 1000, L"x", 0);
+         },
+         L"a", false},
+        {"a list closed twice", [] { return acutBuildList(1002, L"}", 1070, 1, 1000, L"a", 0); },
+         nullptr, false},
+    };
+    for (const Case& c : cases) {
+        ArxDbgAppXdata data(L"KEST_APP", db.get());
+        data.adoptResbufChain(c.chain());
+        CString text;
+        EXPECT_EQ(data.getString(1, text), c.first != nullptr) << c.what;
+        if (c.first != nullptr) {
+            EXPECT_STREQ(text.GetString(), c.first) << c.what;
+        }
+        data.setInteger(9, 42);
+        int value = 0;
+        EXPECT_EQ(data.getInteger(9, value), c.appendedFound) << c.what;
+        if (c.appendedFound) {
+            EXPECT_EQ(value, 42) << c.what;
+        }
+    }
+}
+
+// Thousands of pieces under consecutive tags, as a long text is kept: each reads back, and
+// one changed in the middle leaves the others alone.
+TEST_F(AppXdata, ThousandsOfItemsReadBackAfterChangesInTheMiddle) {
+    ArxDbgAppXdata data(L"KEST_APP", db.get());
+    constexpr int kCount = 5000;
+    for (int i = 0; i < kCount; ++i) data.setString(i, CString(std::to_wstring(i).c_str()));
+    EXPECT_TRUE(data.remove(2500));
+    ArxDbgXdataList list;
+    list.appendInteger(7);
+    data.setList(100, list);
+    data.setString(2500, L"again");
+    for (int i = 0; i < kCount; ++i) {
+        CString text;
+        ASSERT_EQ(data.getString(i, text), i != 100) << i;
+        if (i == 100) continue;
+        EXPECT_STREQ(text.GetString(), i == 2500 ? L"again" : std::to_wstring(i).c_str()) << i;
+    }
+    EXPECT_TRUE(data.getList(100, list));
+}
+
 }  // namespace

@@ -11,6 +11,7 @@
 #include "platform/ed/CommandLine.h"
 #include "platform/ge/LineSeg3d.h"
 #include "platform/ge/LinearEnt2d.h"
+#include "plinth/geometry2d/EqualPoints.h"
 #include "warmline/exports/pxf/PlanCells.h"
 #include "warmline/exports/pxf/PointTests.h"
 #include "warmline/exports/pxf/SplitPipes.h"
@@ -73,6 +74,14 @@ void ReadAhead(const void* from, std::size_t bytes) {
     const auto past = reinterpret_cast<std::uintptr_t>(from) + bytes;
     for (std::uintptr_t line = first; line < past; line += kLine)
         __builtin_prefetch(reinterpret_cast<const void*>(line));
+}
+
+// The plan positions of the records, numbered in their order.
+template <class Record>
+geometry::EqualPoints Positions(const std::vector<Record>& records, const AcGeTol& tol) {
+    ::geometry::EqualPoints positions(tol);
+    for (const Record& record : records) positions.Add(Plan(record.GetPos()));
+    return positions;
 }
 
 const CTraceGraph* TraceGraphOrSay(const CPlanModel& plan) {
@@ -185,6 +194,7 @@ void CStartModelBuilder::CollectVertexNodes(
     const std::vector<const tracing::CNetVertex*>& vertices) {
     const CTraceGraph* traces = TraceGraphOrSay(m_plan);
     ISessionHost* host = GetSessionHost();
+    const ::geometry::EqualPoints charPoints = Positions(m_plan.GetCharPoints(), AcGeContext::gTol);
     for (std::size_t at = 0; at < vertices.size(); ++at) {
         if (at + kReadAhead < vertices.size())
             ReadAhead(vertices[at + kReadAhead], sizeof(tracing::CNetVertex));
@@ -202,11 +212,9 @@ void CStartModelBuilder::CollectVertexNodes(
         const CVertex* trace =
             traces == nullptr ? nullptr : traces->GetVertex(vertex.GetSourceIndex());
         if (trace == nullptr) continue;
-        for (const CharPointInfo& point : m_plan.GetCharPoints()) {
-            if (!Plan(point.GetPos()).isEqualTo(Plan(trace->GetPos()))) continue;
-            node.shortName = point.GetName();
-            break;
-        }
+        const std::size_t named = charPoints.FindFirst(Plan(trace->GetPos()));
+        if (named != ::geometry::EqualPoints::kNone)
+            node.shortName = m_plan.GetCharPoints()[named].GetName();
     }
 }
 
@@ -253,6 +261,8 @@ void CStartModelBuilder::SnapSupportsToPipes(const CPlanCells& cells) {
     // and the pieces split off them since.
     CSplitPipes pieces(m_pipes.size());
     std::vector<std::size_t> near;
+    const ::geometry::EqualPoints fixedSupports =
+        Positions(m_plan.GetFixedSupports(), MakeTol(0.01));
     for (StartNodeRecord& node : m_nodes) {
         if (!IsSupport(node.deviceName)) continue;
         cells.Near(node.position, near);
@@ -265,7 +275,7 @@ void CStartModelBuilder::SnapSupportsToPipes(const CPlanCells& cells) {
                 SamePoint(node.position, pipe.end, kAtEnd))
                 continue;
             node.position = AcGeLineSeg3d(pipe.start, pipe.end).closestPointTo(node.position);
-            NameFixedSupportNode(node, pipe);
+            NameFixedSupportNode(node, pipe, fixedSupports);
             SplitPipeAtNode(at, node);
             pieces.Split(at);
             break;
@@ -273,7 +283,8 @@ void CStartModelBuilder::SnapSupportsToPipes(const CPlanCells& cells) {
     }
 }
 
-void CStartModelBuilder::NameFixedSupportNode(StartNodeRecord& node, const StartPipeRecord& pipe) {
+void CStartModelBuilder::NameFixedSupportNode(StartNodeRecord& node, const StartPipeRecord& pipe,
+                                              const ::geometry::EqualPoints& fixedSupports) {
     if (!(node.deviceName == tracing::FixedSupportInfo::s_DevName)) return;
     const CTraceGraph* traces = TraceGraphOrSay(m_plan);
     if (traces == nullptr) return;
@@ -281,13 +292,9 @@ void CStartModelBuilder::NameFixedSupportNode(StartNodeRecord& node, const Start
     if (edge == nullptr) return;
     const AcGeLineSeg2d trace(Plan(edge->GetSegment().GetStart()),
                               Plan(edge->GetSegment().GetEnd()));
-    const AcGePoint2d projected = trace.closestPointTo(Plan(node.position));
-    const AcGeTol tol = MakeTol(0.01);
-    for (const FixedSupportInfo& support : m_plan.GetFixedSupports()) {
-        if (!projected.isEqualTo(Plan(support.GetPos()), tol)) continue;
-        node.shortName = support.GetName();
-        return;
-    }
+    const std::size_t named = fixedSupports.FindFirst(trace.closestPointTo(Plan(node.position)));
+    if (named != ::geometry::EqualPoints::kNone)
+        node.shortName = m_plan.GetFixedSupports()[named].GetName();
 }
 
 void CStartModelBuilder::SplitPipeAtNode(std::size_t at, const StartNodeRecord& node) {

@@ -14,6 +14,10 @@
 #include "bom/tracing/devices/Placements.h"
 #include "warmline/exports/start/StartRecords.h"
 
+namespace geometry {
+class EqualPoints;
+}  // namespace geometry
+
 namespace start {
 class CSTARTModel;
 class KeyText;
@@ -62,7 +66,8 @@ private:
     void AssignPipeEndNodes(const CPlanCells& cells);
     void CollectNetDeviceNodes(const NetDevices& devices);
     void SnapSupportsToPipes(const CPlanCells& cells);
-    void NameFixedSupportNode(StartNodeRecord& node, const StartPipeRecord& pipe);
+    void NameFixedSupportNode(StartNodeRecord& node, const StartPipeRecord& pipe,
+                              const ::geometry::EqualPoints& fixedSupports);
     void SplitPipeAtNode(std::size_t pipe, const StartNodeRecord& node);
     void AddMissingEndNodes();
 

@@ -9,11 +9,13 @@
 #include "plinth/database/DimStyles.h"
 #include "plinth/database/Erasing.h"
 #include "plinth/database/SpaceEntities.h"
+#include "plinth/geometry2d/EqualPoints.h"
 #include "plinth/module/GeConversions.h"
 #include "plinth/view/EntitySearch.h"
 #include "plinth/xdata/EntityMarks.h"
 #include "warmline/options/OptionVariables.h"
 #include "warmline/plan-commands/decoration/DecorationFlags.h"
+#include "warmline/plan-commands/decoration/SegmentIndex.h"
 #include "warmline/plan-nodes/compensator/CompensatorCollection.h"
 #include "warmline/plan-nodes/fixedsupport/FixedSupportCollection.h"
 #include "warmline/plan-nodes/slsupport/SLSupportCollection.h"
@@ -56,16 +58,42 @@ void Dress(AcDbDimension& dimension, const AcDbObjectId& style) {
         .ApplyOptions(&dimension, Working());
 }
 
+// For each segment, the kind's objects standing on it, in collection order.
+template <class Collection>
+std::vector<std::vector<std::size_t>> StandingOn(const CSegmentIndex& index,
+                                                 const Collection& collection) {
+    std::vector<CPoint2d> positions;
+    positions.reserve(collection.GetObjects().size());
+    for (const auto& object : collection.GetObjects())
+        positions.push_back(object->GetInfo().GetPos());
+    return index.Standing(positions);
+}
+
 // The positions of the kind's objects standing on the segment, in collection order.
 template <class Collection>
-void AppendOnSegment(const Collection& collection, const CHeatMainSegment& segment,
-                     std::vector<AcGePoint2d>& points) {
-    for (const auto& object : collection.GetObjects())
-        if (segment.HasPoint(object->GetInfo().GetPos()))
-            points.push_back(ToAcGe(object->GetInfo().GetPos()));
+void AppendStanding(const Collection& collection, const std::vector<std::size_t>& standing,
+                    std::vector<AcGePoint2d>& points) {
+    for (const std::size_t at : standing)
+        points.push_back(ToAcGe(collection.GetObjects()[at]->GetInfo().GetPos()));
+}
+
+// The traces' segment records, in collection order.
+std::vector<const CHeatMainSegment*> Records(const CTraceCollection& traces) {
+    std::vector<const CHeatMainSegment*> records;
+    records.reserve(traces.GetObjects().size());
+    for (const auto& segment : traces.GetObjects()) records.push_back(&segment->GetSegment());
+    return records;
 }
 
 }  // namespace
+
+// For each segment, what stands on it of the kinds the flags draw, in collection order.
+struct CTraceDecorator::Standing {
+    std::vector<std::vector<std::size_t>> compensators;
+    std::vector<std::vector<std::size_t>> fixedSupports;
+    std::vector<std::vector<std::size_t>> slidingSupports;
+    std::vector<std::vector<std::size_t>> drops;
+};
 
 CTraceDecorator::CTraceDecorator(CTraceCollection& traces, CCompensatorCollection& compensators,
                                  CFixedSupportCollection& fixedSupports,
@@ -82,9 +110,19 @@ CTraceDecorator::CTraceDecorator(CTraceCollection& traces, CCompensatorCollectio
 
 bool CTraceDecorator::Decorate() {
     EraseOld();
-    for (const auto& segment : m_traces.GetObjects()) {
+    const CSegmentIndex index(Records(m_traces));
+    Standing standing;
+    if ((m_flags & bits::kCompensators) != 0)
+        standing.compensators = StandingOn(index, m_compensators);
+    if ((m_flags & bits::kFixedSupports) != 0)
+        standing.fixedSupports = StandingOn(index, m_fixedSupports);
+    if ((m_flags & bits::kSlidingSupports) != 0)
+        standing.slidingSupports = StandingOn(index, m_slidingSupports);
+    if ((m_flags & bits::kDrops) != 0) standing.drops = StandingOn(index, m_drops);
+    const auto& segments = m_traces.GetObjects();
+    for (std::size_t at = 0; at < segments.size(); ++at) {
         std::vector<LeaderPair> pairs;
-        if (!CollectLinearLeaders(segment.get(), pairs)) {
+        if (!CollectLinearLeaders(segments[at].get(), standing, at, pairs)) {
             acutPrintf(L"\nНе удалось собрать линейные выноски для трассы!");
             return false;
         }
@@ -111,6 +149,7 @@ void CTraceDecorator::EraseOld() {
 }
 
 bool CTraceDecorator::CollectLinearLeaders(const CTraceSegmentObject* segment,
+                                           const Standing& standing, std::size_t at,
                                            std::vector<LeaderPair>& pairs) {
     if (segment == nullptr) return false;
     const CHeatMainSegment& record = segment->GetSegment();
@@ -120,24 +159,25 @@ bool CTraceDecorator::CollectLinearLeaders(const CTraceSegmentObject* segment,
         points.push_back(ToAcGe(record.GetEnd()));
     }
     if ((m_flags & bits::kCompensators) != 0)
-        for (const auto& compensator : m_compensators.GetObjects()) {
-            const CompensatorInfo& info = compensator->GetInfo();
-            if (!record.HasPoint(info.GetPos())) continue;
-            const AcGePoint2d at = ToAcGe(info.GetPos());
+        for (const std::size_t compensator : standing.compensators[at]) {
+            const CompensatorInfo& info = m_compensators.GetObjects()[compensator]->GetInfo();
+            const AcGePoint2d middle = ToAcGe(info.GetPos());
             const CompensatorInfoType::Side side = info.GetSide();
             if (side != CompensatorInfoType::kUp && side != CompensatorInfoType::kDown) {
-                points.push_back(at);
+                points.push_back(middle);
                 continue;
             }
             // A loop across the segment takes its width along it.
             const AcGeVector2d half = ToAcGe(record.GetDirection()).normal() *
                                       (info.GetWidth() * 0.5 * (1000.0 / m_scale));
-            points.push_back(at + half);
-            points.push_back(at - half);
+            points.push_back(middle + half);
+            points.push_back(middle - half);
         }
-    if ((m_flags & bits::kFixedSupports) != 0) AppendOnSegment(m_fixedSupports, record, points);
-    if ((m_flags & bits::kSlidingSupports) != 0) AppendOnSegment(m_slidingSupports, record, points);
-    if ((m_flags & bits::kDrops) != 0) AppendOnSegment(m_drops, record, points);
+    if ((m_flags & bits::kFixedSupports) != 0)
+        AppendStanding(m_fixedSupports, standing.fixedSupports[at], points);
+    if ((m_flags & bits::kSlidingSupports) != 0)
+        AppendStanding(m_slidingSupports, standing.slidingSupports[at], points);
+    if ((m_flags & bits::kDrops) != 0) AppendStanding(m_drops, standing.drops[at], points);
     pairs = ChainByNearest(points);
     return true;
 }
@@ -165,20 +205,28 @@ bool CTraceDecorator::DrawLinearLeaders(const std::vector<LeaderPair>& pairs) {
 }
 
 bool CTraceDecorator::CollectVertices(AcGePoint2dArray& vertices) const {
+    // Every vertex held stays, alike or not, and the ends are told against them.
+    ::geometry::EqualPoints kept(AcGeContext::gTol);
+    for (const AcGePoint2d& vertex : vertices) kept.Add(vertex);
     for (const auto& segment : m_traces.GetObjects())
         for (const CPoint2d& end :
              {segment->GetSegment().GetStart(), segment->GetSegment().GetEnd()})
-            if (!vertices.contains(ToAcGe(end))) vertices.append(ToAcGe(end));
+            if (kept.AddNew(ToAcGe(end))) vertices.append(ToAcGe(end));
     return true;
 }
 
 bool CTraceDecorator::CollectAngleNotes(const AcGePoint2dArray& vertices,
                                         std::vector<AngleNote>& notes) const {
     notes.clear();
+    const std::vector<const CHeatMainSegment*> records = Records(m_traces);
+    const CSegmentIndex index(records);
+    std::vector<std::size_t> holding;
     for (const AcGePoint2d& vertex : vertices) {
+        index.Holding(CPoint2d(vertex.x, vertex.y), holding);
+        if (holding.size() < 2) continue;
         std::vector<CHeatMainSegment> meeting;
-        m_traces.GetSegmentsAtPoint(vertex, meeting);
-        if (meeting.size() < 2) continue;
+        meeting.reserve(holding.size());
+        for (const std::size_t at : holding) meeting.push_back(*records[at]);
         const std::vector<AngleNote> here = AngleNotesAt(vertex, meeting);
         notes.insert(notes.end(), here.begin(), here.end());
     }

@@ -4,6 +4,7 @@
 // angle neither straight nor right. Each dimension carries the run's mark from the moment it
 // is added, so that the next run erases everything an earlier one drew, even one that failed.
 
+#include <cstddef>
 #include <vector>
 
 #include "platform/base/strings/CString.h"
@@ -33,7 +34,6 @@ public:
     bool Decorate();
 
     void EraseOld();
-    bool CollectLinearLeaders(const CTraceSegmentObject* segment, std::vector<LeaderPair>& pairs);
     bool DrawLinearLeaders(const std::vector<LeaderPair>& pairs);
     bool CollectVertices(AcGePoint2dArray& vertices) const;
     bool CollectAngleNotes(const AcGePoint2dArray& vertices, std::vector<AngleNote>& notes) const;
@@ -42,6 +42,11 @@ public:
     const AcDbObjectIdArray& GetCreated() const { return m_created; }
 
 private:
+    struct Standing;
+
+    // The segment (at that place in the collection) between its ends and what stands on it.
+    bool CollectLinearLeaders(const CTraceSegmentObject* segment, const Standing& standing,
+                              std::size_t at, std::vector<LeaderPair>& pairs);
     // Added to model space and marked at once; false, the entity deleted, when either fails.
     bool AddMarked(AcDbEntity* entity);
 

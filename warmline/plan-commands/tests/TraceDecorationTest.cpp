@@ -172,6 +172,35 @@ TEST_F(TraceDecoration, EverySegmentGetsItsLeaderAndTheTurnItsNoteAtTheOffsetOnT
     EXPECT_TRUE(Marked(found.angular[0]));
 }
 
+// Each segment's leaders run between its ends and the supports standing on it, in the order
+// they were laid: one at the shared vertex stands on both segments, one beside the route on none.
+TEST_F(TraceDecoration, EachSegmentsLeadersTakeTheSupportsStandingOnIt) {
+    const double s = 100 / std::sqrt(2.0);
+    const AcGePoint2d start(0, 0), vertex(100, 0), turn(100 + s, s), end(100, 2 * s);
+    const AcGePoint2d onSecond = vertex + (turn - vertex) * 0.25;
+    const AcGePoint2d onFirst(40, 0), beside(60, 3);
+    for (const AcGePoint2d& at : {onSecond, onFirst, vertex, beside})
+        ASSERT_NE(Create(slsuptest::Record(at.x, at.y)), nullptr);
+    wl::plan::CTraceDecorator decorator = Decorator();
+    decorator.SetFlags(wl::plan::decoration::kSegmentEnds | wl::plan::decoration::kSlidingSupports);
+    ASSERT_TRUE(decorator.Decorate());
+    std::vector<wl::plan::LeaderPair> expected;
+    for (const std::vector<AcGePoint2d>& points : std::vector<std::vector<AcGePoint2d>>{
+             {start, vertex, onFirst, vertex}, {vertex, turn, onSecond, vertex}, {turn, end}})
+        for (const wl::plan::LeaderPair& pair : wl::plan::ChainByNearest(points))
+            if (pair.from.distanceTo(pair.to) >= 1e-6) expected.push_back(pair);
+    const Found found = Dimensions();
+    ASSERT_EQ(found.aligned.size(), expected.size());
+    for (std::size_t at = 0; at < expected.size(); ++at) {
+        AcDbObjectPointer<AcDbAlignedDimension> dimension(found.aligned[at], AcDb::kForRead);
+        SCOPED_TRACE(at);
+        EXPECT_TRUE(dimension->xLine1Point().isEqualTo(
+            AcGePoint3d(expected[at].from.x, expected[at].from.y, 0)));
+        EXPECT_TRUE(dimension->xLine2Point().isEqualTo(
+            AcGePoint3d(expected[at].to.x, expected[at].to.y, 0)));
+    }
+}
+
 TEST_F(TraceDecoration, EzdxfReadsTheMarkedDimensionsWithTheirPointsAndPictures) {
     wl::plan::CTraceDecorator decorator = Decorator();
     decorator.SetFlags(wl::plan::decoration::kEverything);

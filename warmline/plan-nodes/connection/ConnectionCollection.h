@@ -3,6 +3,7 @@
 // kind's dialog, the lookup by the base model's id that
 // the session's trace graph uses, and the records along a line that the model builder takes.
 
+#include <unordered_map>
 #include <vector>
 
 #include "model/network/records/AbonentInfo.h"
@@ -33,6 +34,15 @@ public:
             return true;
         }
         return false;
+    }
+
+    // FindByConnectionId of many ids in one pass: the first connection of each id, by id. The
+    // records are the collection's, valid while it keeps its objects.
+    std::unordered_map<int, const AbonentInfo*> ConnectionsById() const {
+        std::unordered_map<int, const AbonentInfo*> connections;
+        for (const auto& object : Base::GetObjects())
+            connections.emplace(object->GetInfo().GetConnectionObjectId(), &object->GetInfo());
+        return connections;
     }
 
     using Base::GetInfosOnLine;

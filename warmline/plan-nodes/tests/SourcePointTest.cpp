@@ -7,6 +7,8 @@
 
 #include <cmath>
 #include <numbers>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "model/base/BaseModel.h"
@@ -89,6 +91,73 @@ TEST_F(SourcePoints, TheGraphRunsFromTheConnectionOfTheModelsFirstSource) {
     ASSERT_NE(graph, nullptr);
     EXPECT_NEAR(graph->GetSourcePoint().x, 10, 1e-9);
     EXPECT_NEAR(graph->GetSourcePoint().y, 0, 1e-9);
+    host.baseModel = nullptr;
+}
+
+// A trunk from the source at (0, 0) to (30, 0) with branches up at 10 and 20. Each edge on a
+// consumer's path to the source takes its systems' nets, consumers in table order; a
+// consumer's first connection in collection order counts, and one without a connection or
+// nets is passed over.
+TEST_F(SourcePoints, EachEdgeTakesTheNetsOfTheConsumersBeyondItInTableOrder) {
+    using wl::BaseModel::CConsumer;
+    using wl::BaseModel::CNet;
+    using wl::BaseModel::CSystem;
+    wl::BaseModel::BaseModelConfig config;
+    wl::BaseModel::CBaseModel model(config);
+    const LONG source = model.AddSource(wl::BaseModel::CSource(L"К-1", L"Котельная", {}));
+    std::vector<LONG> nets;
+    for (const wchar_t* marking : {L"Т1", L"Т2", L"Т3", L"Т4"})
+        nets.push_back(model.AddNet(CNet(marking, L"", -1, 100.0, 1.6, {})));
+    const LONG a = model.AddSystem(CSystem(L"А", 0, true, {nets[0], nets[1]}));
+    const LONG b = model.AddSystem(CSystem(L"Б", 0, true, {nets[2]}));
+    const LONG c = model.AddSystem(CSystem(L"В", 0, true, {nets[1], nets[3]}));
+    const auto consumer = [&](const wchar_t* name, std::vector<LONG> systems) {
+        wl::BaseModel::SystemPropMap props;
+        for (const LONG system : systems) props[system] = {};
+        return static_cast<int>(model.AddConsumer(CConsumer(name, L"", {}, props)));
+    };
+    const int far = consumer(L"1", {a});
+    const int first = consumer(L"2", {b});
+    const int second = consumer(L"3", {c});
+    const int again = consumer(L"4", {a});
+    const int twice = consumer(L"5", {b});
+    const int unconnected = consumer(L"6", {a, c});
+    const int bare = consumer(L"7", {});
+    host.baseModel = &model;
+    for (const auto& [from, to] :
+         std::vector<std::pair<kest::geometry::CPoint2d, kest::geometry::CPoint2d>>{
+             {{0, 0}, {10, 0}},
+             {{10, 0}, {20, 0}},
+             {{20, 0}, {30, 0}},
+             {{10, 0}, {10, 10}},
+             {{20, 10}, {20, 0}}})
+        ASSERT_TRUE(draft->GetTraceCollection().CreateObject(
+            std::make_shared<wl::plan::CTraceSegmentObject>(
+                wl::CHeatMainSegment(wl::HeatingMainType::kChannelless, from, to))));
+    ASSERT_NE(Create(Record(static_cast<int>(source), 0, 0)), nullptr);
+    for (const auto& [id, x, y] : std::vector<std::tuple<int, double, double>>{{far, 30, 0},
+                                                                               {first, 10, 10},
+                                                                               {second, 20, 10},
+                                                                               {again, 20, 10},
+                                                                               {twice, 30, 0},
+                                                                               {twice, 10, 10},
+                                                                               {bare, 10, 10}})
+        ASSERT_NE(consumertest::ConsumerDrawing::Create(Record(id, x, y)), nullptr);
+    (void)unconnected;
+    draft->ResetTraceGraph();
+    const wl::CTraceGraph* graph = draft->GetTraceGraph();
+    ASSERT_NE(graph, nullptr);
+    const auto netsAt = [graph](double x, double y) {
+        const std::size_t edge = graph->FindEdge(kest::geometry::CPoint2d(x, y));
+        return edge != wl::CTraceGraph::kNone ? graph->GetEdge(edge)->GetNets()
+                                              : std::vector<std::wstring>{L"<no edge>"};
+    };
+    using Nets = std::vector<std::wstring>;
+    EXPECT_EQ(netsAt(5, 0), (Nets{L"Т1", L"Т2", L"Т3", L"Т4"}));
+    EXPECT_EQ(netsAt(15, 0), (Nets{L"Т1", L"Т2", L"Т4", L"Т3"}));
+    EXPECT_EQ(netsAt(25, 0), (Nets{L"Т1", L"Т2", L"Т3"}));
+    EXPECT_EQ(netsAt(10, 5), (Nets{L"Т3"}));
+    EXPECT_EQ(netsAt(20, 5), (Nets{L"Т2", L"Т4", L"Т1"}));
     host.baseModel = nullptr;
 }
 
