@@ -19,6 +19,7 @@
 #include "profile/info/ProfInfo.h"
 #include "warmline/plan-model/PlanModel.h"
 #include "warmline/plan-model/PlanPaths.h"
+#include "warmline/profile-sync/ContinuousPipe.h"
 #include "warmline/profile-sync/SyncRecords.h"
 #include "warmline/profile-trace/arranger/NetArranger.h"
 
@@ -209,6 +210,7 @@ bool CSynchronizer::SyncSegments(const geometry::polyline2d& contour, CPlanModel
     contour.getPoints(points);
     std::vector<const CEdge*> edges;
     std::vector<CHeatMainSegment> laid;
+    double contourEnd = 0.0;
     for (int i = 0; i + 1 < points.length(); ++i) {
         const std::size_t a = graph->FindVertex(ToKest(points[i]));
         const std::size_t b = graph->FindVertex(ToKest(points[i + 1]));
@@ -219,6 +221,7 @@ bool CSynchronizer::SyncSegments(const geometry::polyline2d& contour, CPlanModel
             !contour.GetDistAtPoint(points[i + 1], end))
             return false;
         edges.push_back(edge);
+        contourEnd = end;
         CHeatMainSegment copy = edge->GetSegment();
         copy.GetProfStart4M() = kest::geometry::CPoint2d(Station(scale, start), 0.0);
         copy.GetProfEnd4M() = kest::geometry::CPoint2d(Station(scale, end), 0.0);
@@ -233,6 +236,9 @@ bool CSynchronizer::SyncSegments(const geometry::polyline2d& contour, CPlanModel
     std::vector<CHeatMainSegment> arranged;
     for (const auto& trace : arranger.GetArrangedTraces())
         if (const CHeatMainSegment* segment = trace->GetSegment()) arranged.push_back(*segment);
+    // Through the old pipe line the rules may leave a break, where the plan's route changed
+    // its length: the profile then keeps its own pipe.
+    if (!sync::IsContinuousPipe(arranged, Station(scale, contourEnd))) return false;
 
     for (const CEdge* edge : edges) {
         const CHeatMainSegment& segment = edge->GetSegment();

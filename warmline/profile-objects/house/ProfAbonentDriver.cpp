@@ -227,6 +227,11 @@ bool CProfAbonentDriver::SerializeGraphicLoad(AcDbEntity* entity, CoreMap&) {
     GetXDataLinkedId(id, link_keys::kHatch, house->GetHatchId());
     GetXDataLinkedId(house->GetDepthLineId(), link_keys::kDepthText, house->GetDepthTextId());
     GetLinkedOrdinateId(id, house->GetOrdinateId());
+    AbonentInfo& info = house->GetInfo();
+    // The record keeps no ordinate text: the drawn one is what the next store draws again.
+    CString ordinateText;
+    if (CProfDriver::GetOrdinateText(house->GetOrdinateId(), ordinateText))
+        info.SetOrdinateText(ordinateText.GetString());
     AcGePoint2d base, top, bottom;
     if (outline->getPointAt(0, base) != Acad::eOk || outline->getPointAt(4, top) != Acad::eOk ||
         outline->getPointAt(1, bottom) != Acad::eOk)
@@ -238,7 +243,6 @@ bool CProfAbonentDriver::SerializeGraphicLoad(AcDbEntity* entity, CoreMap&) {
         if (leader.openStatus() == Acad::eOk && leader->getStartPoint(start) == Acad::eOk)
             noted = AcGePoint2d(start.x, start.y);
     }
-    AbonentInfo& info = house->GetInfo();
     info.SetPos(kest::geometry::CPoint2d(base.x, base.y));
     CWLDraft* draft = plan::CurrentDraft();
     if (draft == nullptr) return false;

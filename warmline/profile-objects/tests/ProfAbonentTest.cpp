@@ -250,6 +250,7 @@ TEST_F(ProfHouses, UpdatesChangeOnlyTheOutlinesHatchLink) {
     for (int update = 0; update < 2; ++update) {
         SCOPED_TRACE(update);
         const AcDbObjectId earlier = house->GetHatchId();
+        ASSERT_NE(house->GetProfile(), nullptr);
         ASSERT_TRUE(Houses().UpdateObject(house.get()));
         EXPECT_TRUE(earlier.isErased());
         AcDbObjectId linked;
@@ -554,6 +555,34 @@ TEST_F(StoredHouses, AStoreOfAChangedFrameMovesTheBuildings) {
         }
         ExpectHatchedAnew(hatches);
     }
+}
+
+// The record keeps no ordinate text: a session that reads the drawing again takes each one
+// from the drawn text, and a store that places the building again keeps it.
+TEST_F(ProfHouses, ABuildingReadAgainKeepsItsOrdinateTextThroughAStore) {
+    const wltest::ScopedOption<bool> sources(L"prof-house", L"source-ordinate", true);
+    const wltest::ScopedOption<bool> consumers(L"prof-house", L"customer-ordinate", true);
+    CProfObject* frame = Draw();
+    ASSERT_NE(frame, nullptr);
+    AbonentInfo source = Record(220, 104, L"Котельная №1");
+    source.SetIsSource(true);
+    Create(frame, Record(60, 103, L"Школа №3"));
+    Create(frame, source);
+    DropDraft();
+    LoadDraft();
+    ASSERT_EQ(Houses().GetCount(), 2u);
+    const CProfView& view = *Frames().GetObjects().front()->GetProfView();
+    std::vector<CString> read, stored;
+    for (const auto& house : Houses().GetObjects()) {
+        read.emplace_back(house->GetInfo().GetOrdinateText());
+        ASSERT_TRUE(Houses().UpdateObject(house.get()));
+        CString text;
+        EXPECT_TRUE(view.GetOrdinateText(house->GetOrdinateId(), text));
+        stored.push_back(text);
+    }
+    const std::vector<CString> names{L"Школа №3", L"Котельная №1"};
+    EXPECT_EQ(read, names);
+    EXPECT_EQ(stored, names);
 }
 
 TEST_F(ProfHouses, TheNavigatorNamesTheBuildingAndShowsItsPlace) {

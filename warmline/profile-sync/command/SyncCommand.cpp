@@ -10,6 +10,7 @@
 #include "warmline/profile-objects/builder/ProfilePlotting.h"
 #include "warmline/profile-objects/frame/ProfObject.h"
 #include "warmline/profile-objects/frame/ProfilePick.h"
+#include "warmline/profile-sync/ContinuousPipe.h"
 #include "warmline/profile-sync/dialog/SyncDlg.h"
 
 namespace wl {
@@ -46,7 +47,10 @@ void SyncCommand() {
         cmnAcadDB::PrintUserAbort();
         return;
     }
-    if (toProfile && !profile::UpdateProfile(profile, profileModel, info)) {
+    // A copy that could not re-lay the pipe leaves the old one, which the new geometry would
+    // break: nothing is written then.
+    if (toProfile && (!sync::IsContinuousPipe(profileModel.GetSegments(), info.GetProfLength()) ||
+                      !profile::UpdateProfile(profile, profileModel, info))) {
         acutPrintf(L"\nНе удалось обновить профиль по проекту!");
         return;
     }

@@ -1,8 +1,9 @@
-// A stretch of a profile's pipe laid anew: what lies in it gives way, what reaches out of it
-// stays, and a new trace that cannot be drawn leaves the old stretch whole.
+// A stretch of a profile's pipe laid anew: what lies in it gives way, what reaches into it keeps
+// what lies beside it, and a new trace that cannot be drawn leaves the old stretch whole.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -43,12 +44,12 @@ void ExpectLaid(const std::vector<std::pair<CPoint2d, CPoint2d>>& laid,
     }
 }
 
-TEST_F(TraceRange, TheTracesInTheStretchGiveWayAndThoseReachingOutOfItStay) {
+TEST_F(TraceRange, TheTracesInTheStretchGiveWayAndThoseReachingIntoItKeepWhatLiesBeside) {
     CProfObject* frame = Draw();
     ASSERT_NE(frame, nullptr);
     Create(frame, {0, 104}, {20, 103});
     const auto inside = Create(frame, {25, 103}, {40, 102});
-    // Reaches past the stretch's end: only partly in it, so it stays.
+    // Reaches past the stretch's end: cut back to 50-70 on its own line.
     Create(frame, {40, 102}, {70, 101});
     const AcDbObjectId insideId = inside->getObjectId();
     ASSERT_TRUE(wl::profile::ReplaceTracesInRange(
@@ -57,9 +58,40 @@ TEST_F(TraceRange, TheTracesInTheStretchGiveWayAndThoseReachingOutOfItStay) {
     ExpectLaid(Laid(Traces(), frame), {{{0, 104}, {20, 103}},
                                        {{20, 101}, {30, 100.5}},
                                        {{30, 100.5}, {50, 100}},
-                                       {{40, 102}, {70, 101}}});
+                                       {{50, 101 + 2.0 / 3.0}, {70, 101}}});
     for (const auto& trace : Traces().GetProfileTraceList(frame))
         EXPECT_EQ(trace->GetProfile(), frame);
+}
+
+// One old trace 0-100 falling from 100 to 90 and a stretch laid at mark 80: no station keeps
+// two pipes, and less than a millimetre beside the stretch is no pipe worth keeping.
+TEST_F(TraceRange, AnOldTraceKeepsOnlyWhatLiesBesideTheStretch) {
+    const struct {
+        const char* what;
+        double from, to;
+        std::vector<std::pair<CPoint2d, CPoint2d>> kept;
+    } cases[] = {
+        {"inside: split in two", 20, 70, {{{0, 100}, {20, 98}}, {{70, 93}, {100, 90}}}},
+        {"over the start", 0, 40, {{{40, 96}, {100, 90}}}},
+        {"over the end", 60, 100, {{{0, 100}, {60, 94}}}},
+        {"a hair short of the end", 60, 99.99997, {{{0, 100}, {60, 94}}}},
+        {"a hair past the start and short of the end", 0.0005, 99.9995, {}},
+    };
+    CProfObject* frame = Draw();
+    ASSERT_NE(frame, nullptr);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Create(frame, {0, 100}, {100, 90});
+        ASSERT_TRUE(wl::profile::ReplaceTracesInRange(frame, c.from, c.to,
+                                                      {NewTrace({c.from, 80}, {c.to, 80})}));
+        auto expected = c.kept;
+        expected.push_back({{c.from, 80}, {c.to, 80}});
+        std::sort(expected.begin(), expected.end(),
+                  [](const auto& a, const auto& b) { return a.first.x < b.first.x; });
+        ExpectLaid(Laid(Traces(), frame), expected);
+        for (const auto& trace : Traces().GetProfileTraceList(frame))
+            ASSERT_TRUE(Traces().EraseObject(trace.get()));
+    }
 }
 
 // The new stretch lies where the old one did: the old traces are taken before the new join.

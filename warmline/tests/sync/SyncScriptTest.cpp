@@ -215,6 +215,27 @@ TEST_F(SyncScript, AFailedCopyToTheProjectRefillsItsTreeAndStillWritesThePlan) {
     EXPECT_FALSE(kest::testing::ReadBytes(listed) == plan);
 }
 
+// The route's vertex (20, 60) moved 15 m aside makes the contour 18.5 m longer than the
+// profile's pipe: laid again through the old pipe line, the pipe would stop short of the new
+// end. The copy says so, and OK writes no profile over the broken pipe and reports no
+// success: the profile stays as it was.
+TEST_F(SyncScript, ACopyThatCannotLayAContinuousPipeLeavesTheProfileAsItWas) {
+    const auto moved = Python({"move-vertex", listed.string(), "20", "60", "-10", "60"});
+    ASSERT_EQ(moved.exitCode, 0) << moved.errors;
+    const auto before = Python({"profile", profile.string()});
+    ASSERT_EQ(before.exitCode, 0) << before.errors;
+    const auto run = Sync("[OK@174] 130=\n[OK]", {"--save-each"});
+    ASSERT_EQ(run.exitCode, 0) << run.output << run.errors;
+    EXPECT_NE(run.output.find("Ошибка при синхронизации с проекта в профиль!"), std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find("Не удалось обновить профиль по проекту!"), std::string::npos)
+        << run.output;
+    EXPECT_EQ(run.output.find("Синхронизация прошла успешно!"), std::string::npos) << run.output;
+    const auto after = Python({"profile", profile.string()});
+    ASSERT_EQ(after.exitCode, 0) << after.errors;
+    EXPECT_EQ(after.output, before.output);
+}
+
 // A profile drawing outside every project has no plan model to synchronise with: the
 // command says so and opens no dialog.
 TEST_F(SyncScript, OutsideAProjectThereIsNoPlanModel) {

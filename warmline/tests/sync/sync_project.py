@@ -10,6 +10,9 @@
         consumer "Дом 2" at (-50, 0) and the source "Котельная" at (-50, 20), off the route
     sync_project.py unblock PROFILE.dxf
         the profile's characteristic point keeps no block name
+    sync_project.py move-vertex PLAN.dxf X Y NEW_X NEW_Y
+        the plan's trace segments that end at (X, Y) end at (NEW_X, NEW_Y) instead, as a user's
+        move of the route's vertex leaves them
     sync_project.py plan PLAN.dxf
         one line a plan object: code, its map's "name" (or "-"), the insertion point and the
         rotation in degrees from 0 to 360, six decimals, in drawing order
@@ -62,6 +65,17 @@ def set_point_block(path, block):
         mapping["blockName"] = block
         plan.store_map(point, *plan.KINDS[103], mapping)
     profile.saveas(path)
+
+
+def move_vertex(path, x, y, new_x, new_y):
+    doc = ezdxf.readfile(path)
+    at, moved = (float(x), float(y)), (float(new_x), float(new_y))
+    for line in plan.objects(doc.modelspace(), plan.TRACE):
+        for end in ("start", "end"):
+            point = line.dxf.get(end)
+            if abs(point.x - at[0]) < 1e-9 and abs(point.y - at[1]) < 1e-9:
+                line.dxf.set(end, moved)
+    doc.saveas(path)
 
 
 def list_plan(path):
@@ -121,6 +135,6 @@ def contours(path):
 
 if __name__ == "__main__":
     mode, *rest = sys.argv[1:]
-    {"write": write, "plan": list_plan, "handles": handles,
+    {"write": write, "move-vertex": move_vertex, "plan": list_plan, "handles": handles,
      "unblock": lambda path: set_point_block(path, ""), "profile": list_profile,
      "contours": contours}[mode](*rest)
