@@ -181,6 +181,26 @@ void Interaction::SetMessageObserver(std::function<void(const ShownMessage&)> ob
     m_observer = std::move(observer);
 }
 
+void Interaction::ShowPalette(const ShownPalette& shown) {
+    std::function<void(const ShownPalette&)> observer;
+    {
+        std::lock_guard lock(m_mutex);
+        m_shownPalettes.push_back(shown);
+        observer = m_paletteObserver;
+    }
+    if (observer) observer(shown);
+}
+
+std::vector<ShownPalette> Interaction::ShownPalettes() const {
+    std::lock_guard lock(m_mutex);
+    return m_shownPalettes;
+}
+
+void Interaction::SetPaletteObserver(std::function<void(const ShownPalette&)> observer) {
+    std::lock_guard lock(m_mutex);
+    m_paletteObserver = std::move(observer);
+}
+
 void Interaction::QueuePathDialogAnswer(std::wstring path) {
     QueuePathDialogAnswer(std::vector<std::wstring>{std::move(path)});
 }
@@ -427,6 +447,7 @@ void Interaction::Reset() {
     m_shown.clear();
     m_pathDialogAnswers.clear();
     m_shownPathDialogs.clear();
+    m_shownPalettes.clear();
     m_input.clear();
     m_shownPrompts.clear();
     m_unansweredPrompts = 0;
