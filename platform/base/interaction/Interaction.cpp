@@ -121,8 +121,8 @@ int Interaction::answerFromDialogLine(const DialogAnswer& answer, const std::wst
 }
 
 int Interaction::ShowMessageBox(const std::wstring& text, const std::wstring& caption, UINT type) {
-    ShownMessage shown{text, caption, type, 0};
     const RelabelledButtons relabelled = RelabelBox(text, caption, type);
+    ShownMessage shown{text, caption, type, 0, relabelled};
     std::optional<int> queued;
     std::function<void(const ShownMessage&)> showing;
     {

@@ -22,6 +22,8 @@ struct ShownMessage {
     std::wstring caption;
     UINT type = 0;
     int answer = 0;
+    // The buttons the application relabels as the box shows: result and caption worn.
+    std::vector<std::pair<int, std::wstring>> relabelled;
 };
 
 // A palette as the frame shows it: its name and its list's rows, as ListRowText reads

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "platform/base/system/MessageBoxStyles.h"
 #include "platform/ui/windows/Gdi.h"
 
 namespace platform::ui {
@@ -87,6 +88,21 @@ HICON StockIcon(LPCWSTR id, int width, int height) {
     for (const Stock& stock : kStock)
         if (stock.id == number) return Draw(stock, width, height);
     return nullptr;
+}
+
+HICON MessageBoxIcon(UINT type, int size) {
+    switch (type & MB_ICONMASK) {
+        case MB_ICONERROR:
+            return StockIcon(IDI_ERROR, size, size);
+        case MB_ICONQUESTION:
+            return StockIcon(IDI_QUESTION, size, size);
+        case MB_ICONWARNING:
+            return StockIcon(IDI_WARNING, size, size);
+        case MB_ICONINFORMATION:
+            return StockIcon(IDI_INFORMATION, size, size);
+        default:
+            return nullptr;
+    }
 }
 
 }  // namespace platform::ui

@@ -20,4 +20,7 @@ namespace platform::ui {
 // A new icon for DestroyIcon; null for an id that is none of the standard icons.
 HICON StockIcon(LPCWSTR id, int width, int height);
 
+// The icon a message box of that type shows (MB_ICONERROR...); null when it shows none.
+HICON MessageBoxIcon(UINT type, int size);
+
 }  // namespace platform::ui
