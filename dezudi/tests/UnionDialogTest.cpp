@@ -39,6 +39,14 @@ TEST(UnionDialog, AWidthOutsideTheRangeIsRefusedWithItsLimits) {
     }
 }
 
+TEST(UnionDialog, TheWidthRefusesLettersAndTheRunStopsThere) {
+    const auto result = RunDialogScript("DZUNION\n[OK@114] Ширина=широко\n");
+    EXPECT_NE(result.exitCode, 0) << result.output;
+    EXPECT_NE(result.errors.find("the control Ширина refuses \"широко\""), std::string::npos)
+        << result.errors;
+    EXPECT_FALSE(Shows(result, "Union: 1")) << result.output;
+}
+
 TEST(UnionDialog, TheNameTakesAtMost128Characters) {
     const std::string longName(130, 'N');
     const auto result = RunDialogScript("DZUNION\n[OK@114] 9857=" + longName + "\n");

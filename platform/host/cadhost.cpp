@@ -32,6 +32,7 @@
 //   [Button@NAME] control=...    at the command prompt, answers the modeless dialog that
 //                                stands under that name (its template id or dialog name);
 //                                the dialogs its handler opens take the lines after it.
+// Each time a palette set is shown, its palette's list rows are printed, "[NAME] row".
 // The input is taken in the script's order: a dialog, box or file dialog takes the
 // answer on the line after what opened it, and one with no answer there fails the run, as
 // does an answer where no dialog is open, one naming another dialog ([OK@NAME]) and a
@@ -132,6 +133,11 @@ void EchoInteraction(bool everything) {
                    meter.shown ? L"started" : L"ended");
     });
     platform::Interaction& service = platform::Interaction::instance();
+    // A palette shown is read as its user reads it, row by row.
+    service.SetPaletteObserver([](const platform::ShownPalette& shown) {
+        for (const std::wstring& row : shown.rows)
+            acutPrintf(L"\n[%s] %s", shown.name.c_str(), row.c_str());
+    });
     if (everything) {
         service.SetEchoObserver(
             [](const std::wstring& line) { acutPrintf(L"\n%s", line.c_str()); });

@@ -119,6 +119,19 @@ TEST_P(HydroCalcEnds, TheCommandEndsWithItsMessageAndWritesNoExchangeFile) {
     EXPECT_FALSE(std::filesystem::exists(exchange));
 }
 
+// The palette the command shows after its end tells why, row by row, and is pictured.
+TEST_F(HydroCalcScript, TheErrorPaletteShowsWhyTheModelCouldNotBeBuilt) {
+    Python({"write", listed.string(), "source"});
+    const auto result = Command("ВЛ_ГИДРО_РАСЧЕТ", listed, "");
+    ASSERT_EQ(result.exitCode, 0) << result.output << result.errors;
+    EXPECT_NE(result.output.find(
+                  "\nНе удалось собрать модель гидравлического расчета!\n[Проверки] error: "
+                  "Фрагменту трассы не задан номер сечение либо сечения с таким номером нет."
+                  "|Ошибка выполнения гидравлического расчета"),
+              std::string::npos)
+        << result.output;
+}
+
 // The trace has no cross-section, so the first segment fails the build.
 INSTANTIATE_TEST_SUITE_P(
     Plans, HydroCalcEnds,

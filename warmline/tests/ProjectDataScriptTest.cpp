@@ -86,6 +86,22 @@ TEST_F(ProjectDataScript, AnotherDocumentSwitchesTheListsAndShowsItsPlacesClimat
     EXPECT_EQ(Kept(), "stamp \nsoil 1.800 2.500\ncity Москва\nmid-t 5,400\n");
 }
 
+TEST_F(ProjectDataScript, OnlyTheChosenTabsPageTakesAnswers) {
+    // At opening the warm period's page waits behind its tab.
+    const kest::testing::ProgramResult opened = Climat(listed, "[OK] ?192/113=0\n");
+    EXPECT_NE(opened.exitCode, 0) << opened.output;
+    EXPECT_NE(opened.errors.find("the control 113 is hidden"), std::string::npos) << opened.errors;
+    const kest::testing::ProgramResult chosen =
+        Climat(listed,
+               "[OK] 192=\"Характеристика теплого периода года\" ?192/113=0 193=Россия "
+               "194=\"Московская область\" 195=Москва\n");
+    ASSERT_EQ(chosen.exitCode, 0) << chosen.output << chosen.errors;
+    const kest::testing::ProgramResult left =
+        Climat(listed, "[OK] 192=\"Характеристика теплого периода года\" ?192/211=0.0\n");
+    EXPECT_NE(left.exitCode, 0) << left.output;
+    EXPECT_NE(left.errors.find("the control 211 is hidden"), std::string::npos) << left.errors;
+}
+
 TEST_F(ProjectDataScript, NoPlaceOrACancelKeepsTheClimateAndSaysTheAbort) {
     for (const char* answer : {"[OK] 193=Россия\n", "[Cancel]\n"}) {
         const std::string before = kest::testing::ReadBytes(projectFile);

@@ -121,8 +121,8 @@ int Interaction::answerFromDialogLine(const DialogAnswer& answer, const std::wst
 }
 
 int Interaction::ShowMessageBox(const std::wstring& text, const std::wstring& caption, UINT type) {
-    ShownMessage shown{text, caption, type, 0};
     const RelabelledButtons relabelled = RelabelBox(text, caption, type);
+    ShownMessage shown{text, caption, type, 0, relabelled};
     std::optional<int> queued;
     std::function<void(const ShownMessage&)> showing;
     {
@@ -179,6 +179,26 @@ void Interaction::ClearShownMessages() {
 void Interaction::SetMessageObserver(std::function<void(const ShownMessage&)> observer) {
     std::lock_guard lock(m_mutex);
     m_observer = std::move(observer);
+}
+
+void Interaction::ShowPalette(const ShownPalette& shown) {
+    std::function<void(const ShownPalette&)> observer;
+    {
+        std::lock_guard lock(m_mutex);
+        m_shownPalettes.push_back(shown);
+        observer = m_paletteObserver;
+    }
+    if (observer) observer(shown);
+}
+
+std::vector<ShownPalette> Interaction::ShownPalettes() const {
+    std::lock_guard lock(m_mutex);
+    return m_shownPalettes;
+}
+
+void Interaction::SetPaletteObserver(std::function<void(const ShownPalette&)> observer) {
+    std::lock_guard lock(m_mutex);
+    m_paletteObserver = std::move(observer);
 }
 
 void Interaction::QueuePathDialogAnswer(std::wstring path) {
@@ -427,6 +447,7 @@ void Interaction::Reset() {
     m_shown.clear();
     m_pathDialogAnswers.clear();
     m_shownPathDialogs.clear();
+    m_shownPalettes.clear();
     m_input.clear();
     m_shownPrompts.clear();
     m_unansweredPrompts = 0;

@@ -22,6 +22,15 @@ struct ShownMessage {
     std::wstring caption;
     UINT type = 0;
     int answer = 0;
+    // The buttons the application relabels as the box shows: result and caption worn.
+    std::vector<std::pair<int, std::wstring>> relabelled;
+};
+
+// A palette as the frame shows it: its name and its list's rows, as ListRowText reads
+// them, each after the name of its row's icon when that is one of the system's.
+struct ShownPalette {
+    std::wstring name;
+    std::vector<std::wstring> rows;
 };
 
 enum class PathDialogKind { Open, Save, Folder };
@@ -95,6 +104,12 @@ public:
     void ClearShownMessages();
     // Called with every message shown (the host echoes them to its log).
     void SetMessageObserver(std::function<void(const ShownMessage&)> observer);
+
+    // A palette the frame shows, recorded and told to the palette observer (the host prints
+    // its rows).
+    void ShowPalette(const ShownPalette& shown);
+    std::vector<ShownPalette> ShownPalettes() const;
+    void SetPaletteObserver(std::function<void(const ShownPalette&)> observer);
 
     // The input, one queue in the order it is given: prompts take the typed entries and
     // dialogs, boxes and file dialogs the answers (after the boxes' and file dialogs' own
@@ -198,6 +213,8 @@ private:
     std::deque<std::vector<std::wstring>> m_pathDialogAnswers;
     std::vector<ShownPathDialog> m_shownPathDialogs;
     std::function<void(const ShownPathDialog&)> m_pathDialogObserver;
+    std::vector<ShownPalette> m_shownPalettes;
+    std::function<void(const ShownPalette&)> m_paletteObserver;
     std::deque<QueuedInput> m_input;
     std::vector<std::wstring> m_shownPrompts;
     size_t m_unansweredPrompts = 0;

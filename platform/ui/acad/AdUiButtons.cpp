@@ -1,6 +1,14 @@
 #include "platform/ui/acad/AdUiButtons.h"
 
+#include <algorithm>
+
 #include "platform/base/modules/Resources.h"
+
+namespace {
+
+constexpr COLORREF kTransparentKey = RGB(255, 0, 255);
+
+}  // namespace
 
 IMPLEMENT_DYNAMIC(CAdUiOwnerDrawButton, CButton)
 IMPLEMENT_DYNAMIC(CAdUiBitmapButton, CAdUiOwnerDrawButton)
@@ -33,6 +41,8 @@ BOOL CAdUiBitmapButton::LoadBitmapResource(LPCWSTR name, HINSTANCE module) {
     auto* loaded = static_cast<HBITMAP>(
         static_cast<KestGdiObject*>(LoadImageW(module, name, IMAGE_BITMAP, 0, 0, 0)));
     if (loaded == nullptr) return FALSE;
+    // The buttons' pictures are drawn on magenta, which the button leaves out.
+    std::replace(loaded->pixels.begin(), loaded->pixels.end(), kTransparentKey, CLR_INVALID);
     if (m_bitmap != nullptr) DeleteObject(static_cast<KestGdiObject*>(m_bitmap));
     m_bitmap = loaded;
     if (m_hWnd != nullptr) Invalidate();

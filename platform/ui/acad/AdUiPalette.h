@@ -28,6 +28,8 @@ public:
     int InsertPalette(int index, CAdUiPalette* palette);
     int GetPaletteCount() const { return static_cast<int>(m_palettes.size()); }
     CAdUiPalette* GetPalette(int index) const;
+    // The palette of the tab shown; null while the set holds none.
+    CAdUiPalette* GetActivePalette() const { return m_activePalette; }
 
     // Shows the palette of the tab and hides the others; false for a tab the set lacks.
     BOOL SetActivePalette(int index);

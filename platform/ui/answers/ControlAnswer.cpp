@@ -137,8 +137,18 @@ std::wstring TypeInto(HWND control, const std::wstring& value) {
     Click(control, POINT{1, 1});
     ::SendMessageW(control, EM_SETSEL, 0, -1);
     PressKey(VK_DELETE);
+    // An edit whose owner drops keys (a number-only edit given letters) refuses the answer
+    // as it would refuse the user's typing.
+    const auto* state = StateOf<EditState>(control);
+    const int before = state != nullptr ? state->charsReceived : 0;
     TypeText(value);
-    return {};
+    if (state == nullptr || !::IsWindow(control) ||
+        state->charsReceived - before >= static_cast<int>(value.size()))
+        return {};
+    std::wstring shown(static_cast<size_t>(::GetWindowTextLengthW(control)) + 1, L'\0');
+    shown.resize(static_cast<size_t>(
+        ::GetWindowTextW(control, shown.data(), static_cast<int>(shown.size()))));
+    return L"the edit refuses some of the keys typed, and shows \"" + shown + L"\"";
 }
 
 std::wstring ItemText(HWND control, UINT lengthMessage, UINT textMessage, int index) {

@@ -27,13 +27,14 @@ DWORD Style(HWND window) { return static_cast<DWORD>(::GetWindowLongW(window, GW
 
 bool IsPage(HWND window) { return IsWindowClass(window, L"#32770"); }
 
-// The pages shown inside the window (a tab's child dialogs), and theirs, the deepest last.
-void ShownPages(HWND window, std::vector<HWND>& pages) {
+// The pages inside the window (a tab's child dialogs), and theirs, the deepest last: the
+// shown ones, or all when `hidden` too.
+void Pages(HWND window, bool hidden, std::vector<HWND>& pages) {
     for (HWND child = ::GetWindow(window, GW_CHILD); child != nullptr;
          child = ::GetWindow(child, GW_HWNDNEXT))
-        if (IsPage(child) && (Style(child) & WS_VISIBLE) != 0) {
+        if (IsPage(child) && (hidden || (Style(child) & WS_VISIBLE) != 0)) {
             pages.push_back(child);
-            ShownPages(child, pages);
+            Pages(child, hidden, pages);
         }
 }
 
@@ -62,40 +63,48 @@ AnswerControl OneOf(HWND dialog, const std::vector<HWND>& found, const std::wstr
     return {nullptr, L"there is no control " + name};
 }
 
-// The controls of the window with that id; a page's own come before the window's.
+// The controls of the window with that id; a shown page's own come before the window's,
+// and those of hidden pages last, so that such a control is refused as hidden.
 std::vector<HWND> WithId(HWND parent, int id) {
-    std::vector<HWND> pages;
-    ShownPages(parent, pages);
     std::vector<HWND> found;
     auto collect = [&found, id](HWND window) {
         for (HWND child = ::GetWindow(window, GW_CHILD); child != nullptr;
              child = ::GetWindow(child, GW_HWNDNEXT))
             if (!IsPage(child) && ::GetDlgCtrlID(child) == id) found.push_back(child);
     };
-    for (HWND page : pages) collect(page);
-    if (found.empty()) collect(parent);
+    for (const bool hidden : {false, true}) {
+        std::vector<HWND> pages;
+        Pages(parent, hidden, pages);
+        for (HWND page : pages) collect(page);
+        if (found.empty() && !hidden) collect(parent);
+        if (!found.empty()) break;
+    }
     return found;
 }
 
 bool IsId(const std::wstring& name) { return OrdinalOf(name) > 0 && !name.starts_with(L'#'); }
 
 // The controls of the window and its shown pages that go by the name, inside a group box
-// of that caption when one is given.
+// of that caption when one is given; else those of its hidden pages, refused as hidden.
 std::vector<HWND> Named(HWND parent, const std::wstring& name, const std::wstring* group) {
-    std::vector<HWND> windows{parent};
-    ShownPages(parent, windows);
     const std::wstring seen = SeenCaption(name);
     std::vector<HWND> found;
-    for (HWND window : windows)
-        for (const NamedControl& control : NameControls(window)) {
-            const bool inGroup =
-                group == nullptr || std::find(control.groups.begin(), control.groups.end(),
-                                              SeenCaption(*group)) != control.groups.end();
-            const bool named = IsId(name) ? ::GetDlgCtrlID(control.control) == OrdinalOf(name)
-                                          : std::find(control.names.begin(), control.names.end(),
-                                                      seen) != control.names.end();
-            if (inGroup && named) found.push_back(control.control);
-        }
+    for (const bool hidden : {false, true}) {
+        std::vector<HWND> windows{parent};
+        Pages(parent, hidden, windows);
+        for (HWND window : windows)
+            for (const NamedControl& control : NameControls(window)) {
+                const bool inGroup =
+                    group == nullptr || std::find(control.groups.begin(), control.groups.end(),
+                                                  SeenCaption(*group)) != control.groups.end();
+                const bool named = IsId(name)
+                                       ? ::GetDlgCtrlID(control.control) == OrdinalOf(name)
+                                       : std::find(control.names.begin(), control.names.end(),
+                                                   seen) != control.names.end();
+                if (inGroup && named) found.push_back(control.control);
+            }
+        if (!found.empty()) break;
+    }
     return found;
 }
 

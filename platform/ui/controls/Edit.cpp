@@ -187,6 +187,7 @@ void EditState::Copy(HWND window) {
 }
 
 LRESULT EditState::OnChar(HWND window, wchar_t ch) {
+    ++charsReceived;
     const DWORD style = static_cast<DWORD>(GetWindowLongW(window, GWL_STYLE));
     const bool readOnly = (style & ES_READONLY) != 0;
     switch (ch) {

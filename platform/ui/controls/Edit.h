@@ -40,6 +40,9 @@ public:
     bool canUndo = false;
     std::wstring undoText;
     std::wstring cueBanner;
+    // The characters typed that reached the edit itself; a subclass that refuses a key
+    // keeps it from here.
+    int charsReceived = 0;
 
 protected:
     // Replaces the selection as typing does; false when the limit refuses it.

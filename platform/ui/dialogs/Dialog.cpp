@@ -169,8 +169,12 @@ BOOL CDialog::Create(LPCWSTR templateName, CWnd* parent) {
 BOOL CDialog::CreateModeless(CWnd* parent) {
     m_pParentWnd = parent;
     const platform::ui::DialogTemplate* dialog = Template();
-    if (dialog == nullptr || !CreateFromTemplate(*dialog, parent, true)) return FALSE;
-    platform::ui::PictureShownDialog(m_hWnd, AnswerName(), dialog->pointSize);
+    if (dialog == nullptr) return FALSE;
+    // A page (a child dialog) shows only when its template says so, as the dialog manager
+    // makes it, so that a tab's page waits for its tab to be chosen.
+    if (!CreateFromTemplate(*dialog, parent, (dialog->style & WS_CHILD) == 0)) return FALSE;
+    if ((GetStyle() & WS_VISIBLE) != 0)
+        platform::ui::PictureShownDialog(m_hWnd, AnswerName(), dialog->pointSize);
     platform::ui::ModelessDialogOpened(m_hWnd, AnswerName());
     return TRUE;
 }

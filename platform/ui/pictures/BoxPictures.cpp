@@ -9,6 +9,7 @@
 #include "platform/ui/controls/ComboBox.h"
 #include "platform/ui/pictures/Canvas.h"
 #include "platform/ui/pictures/DialogPicture.h"
+#include "platform/ui/windows/StockIcons.h"
 #include "platform/ui/windows/Window.h"
 
 namespace platform::ui {
@@ -23,6 +24,7 @@ constexpr int kButtonWidth = 75;
 constexpr int kButtonHeight = 23;
 constexpr int kMinimumTextWidth = 180;
 constexpr int kMaximumTextWidth = 420;
+constexpr int kBoxIcon = 32;
 
 // A window the picture is taken of, destroyed with its children once taken.
 class TemporaryWindow {
@@ -59,6 +61,15 @@ private:
     HWND m_window;
 };
 
+// The icon's opaque pixels over the picture, its corner at `at`.
+void PaintIcon(Picture& picture, const KestIcon& icon, POINT at) {
+    for (int y = 0; y < icon.height; ++y)
+        for (int x = 0; x < icon.width; ++x)
+            if (const COLORREF pixel = icon.pixels[static_cast<std::size_t>(y * icon.width + x)];
+                pixel != CLR_INVALID && picture.Contains(at.x + x, at.y + y))
+                picture.Blend(at.x + x, at.y + y, pixel, 255);
+}
+
 GlyphFont BoxFont() { return GlyphFont{MulDiv(kBoxPoints, 96, 72), false}; }
 
 // The descriptions of a filter "Text|*.txt|All|*.*||", in order.
@@ -79,25 +90,39 @@ std::vector<std::wstring> FilterTypes(const std::wstring& filter) {
 Picture PictureOfMessageBox(const ShownMessage& box) {
     std::vector<std::wstring> captions;
     const int chosen = Interaction::DefaultButton(box.type);
-    for (const int button : Interaction::Buttons(box.type))
-        captions.insert(button == chosen ? captions.begin() : captions.end(),
-                        Interaction::ButtonName(button));
+    for (const int button : Interaction::Buttons(box.type)) {
+        std::wstring caption = Interaction::ButtonName(button);
+        for (const auto& [relabelled, worn] : box.relabelled)
+            if (relabelled == button) caption = worn;
+        captions.insert(button == chosen ? captions.begin() : captions.end(), caption);
+    }
     const GlyphFont font = BoxFont();
     int width = kMinimumTextWidth;
     for (const std::wstring& line : TextLines(box.text, kMaximumTextWidth, false, font))
         width = std::max(width, std::min(kMaximumTextWidth, GlyphLineWidth(line, font)));
     const int lines = static_cast<int>(TextLines(box.text, width, true, font).size());
     const int textHeight = lines * GlyphLineHeight(font);
+    // The box's icon stands at the left of its text.
+    const std::unique_ptr<const KestIcon> icon(
+        static_cast<const KestIcon*>(MessageBoxIcon(box.type, kBoxIcon)));
+    const int textLeft = icon != nullptr ? kMargin + kBoxIcon + kMargin : kMargin;
     const int buttons = static_cast<int>(captions.size()) * (kButtonWidth + kGap) - kGap;
-    const int clientWidth = std::max(width, buttons) + 2 * kMargin;
-    const int band = textHeight + 2 * kMargin;
+    const int clientWidth = std::max(textLeft + width, kMargin + buttons) + kMargin;
+    const int band = std::max(textHeight, icon != nullptr ? kBoxIcon : 0) + 2 * kMargin;
     const TemporaryWindow window(box.caption, clientWidth, band + kButtonHeight + 2 * kMargin);
     // The text on white above the face that holds the buttons, as the system draws a box.
     window.Add(L"Static", L"", SS_WHITERECT, RECT{0, 0, clientWidth, band});
     window.Add(L"Static", box.text, SS_LEFT | SS_NOPREFIX,
-               RECT{kMargin, kMargin, kMargin + width, kMargin + textHeight});
+               RECT{textLeft, kMargin, textLeft + width, kMargin + textHeight});
     window.AddButtons(captions, clientWidth - kMargin, band + kMargin);
-    return window.Take();
+    Picture picture = window.Take();
+    if (icon != nullptr) {
+        // The client area lies inside the frame's border, below the caption.
+        const int border = (picture.Width() - clientWidth) / 2;
+        const int top = picture.Height() - border - (band + kButtonHeight + 2 * kMargin);
+        PaintIcon(picture, *icon, POINT{border + kMargin, top + kMargin});
+    }
+    return picture;
 }
 
 Picture PictureOfPathDialog(const PathDialogRequest& request) {

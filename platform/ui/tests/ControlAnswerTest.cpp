@@ -31,6 +31,19 @@ LRESULT Send(const CWnd& dialog, UINT id, UINT message, WPARAM wParam, LPARAM lP
                           lParam);
 }
 
+// An edit that keeps every key but digits from its base, as the house's number edits do.
+class DigitsEdit : public CEdit {
+protected:
+    afx_msg void OnChar(UINT ch, UINT repeat, UINT flags) {
+        if (ch >= L'0' && ch <= L'9') CEdit::OnChar(ch, repeat, flags);
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(DigitsEdit, CEdit)
+ON_WM_CHAR()
+END_MESSAGE_MAP()
+
 // What the dialog shows after the answer, read when OK is pressed.
 using Reader = std::function<std::wstring(CWnd& dialog)>;
 
@@ -73,6 +86,7 @@ protected:
         m_grid.Create(WS_CHILD | WS_VISIBLE, Below(233, 40), this, IDC_ANSWER_GRID);
         height = new CMFCPropertyGridProperty(L"Высота текста", COleVariant(L"2.5"));
         m_grid.AddProperty(height);
+        m_height.SubclassDlgItem(IDC_ANSWER_HEIGHT, this);
         return TRUE;
     }
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override {
@@ -102,6 +116,7 @@ private:
     CListCtrl m_rows;
     CXHtmlTree m_tree;
     CMFCPropertyGridCtrl m_grid;
+    DigitsEdit m_height;
 };
 
 std::wstring Text(CWnd& dialog, UINT id) {
@@ -193,6 +208,9 @@ TEST_F(ControlAnswer, EachKindTakesItsValueAsAUserSetsItOrRefusesWithAReason) {
         {id(IDC_ANSWER_NAME), L"Труба", TextOf(IDC_ANSWER_NAME), L"Труба", true, EN_CHANGE},
         {L"Имя", L"Труба 2", TextOf(IDC_ANSWER_NAME), L"Труба 2", true, EN_CHANGE},
         {L"Высота опоры", L"5", TextOf(IDC_ANSWER_HEIGHT), L"5", true, EN_CHANGE},
+        // An edit whose subclass keeps letters from it refuses them as it refuses the user's.
+        {L"Высота опоры", L"5м", nullptr,
+         L"the edit refuses some of the keys typed, and shows \"5\"", false},
         {L"Ширина", L"5", nullptr, L"there is no control Ширина", false},
         // A check box by its own caption, set and left.
         {L"Видимый", L"1", CheckOf(IDC_ANSWER_VISIBLE), L"1", true, BN_CLICKED},

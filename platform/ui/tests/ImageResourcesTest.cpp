@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/base/modules/Resources.h"
 #include "platform/ui/acad/AdUiButtons.h"
 #include "platform/ui/windows/Gdi.h"
@@ -121,6 +124,15 @@ TEST(BitmapButtonAutoLoad, TheApplicationLayersButtonLoadsAlike) {
     AutoLoadsFromItsText<CAcUiBitmapButton>();
     CAcUiBitmapButton button;
     EXPECT_TRUE(button.IsKindOf(RUNTIME_CLASS(CAdUiBitmapButton)));
+}
+
+TEST(BitmapButtonAutoLoad, ThePicturesMagentaIsLeftOut) {
+    CAdUiBitmapButton button;
+    ASSERT_TRUE(button.LoadBitmapResource(L"KEYED", AfxGetResourceHandle()));
+    const std::vector<COLORREF>& pixels = button.GetBitmap()->pixels;
+    EXPECT_EQ(std::count(pixels.begin(), pixels.end(), RGB(255, 0, 255)), 0);
+    EXPECT_EQ(std::count(pixels.begin(), pixels.end(), CLR_INVALID), 16 * 16 - 8 * 8);
+    EXPECT_EQ(std::count(pixels.begin(), pixels.end(), RGB(0, 0, 128)), 8 * 8);
 }
 
 TEST(CreateFont, EveryFieldGoesIntoTheFontsDescription) {

@@ -7,6 +7,7 @@
 #include "platform/base/interaction/Interaction.h"
 #include "platform/ui/acad/AcUiTabDialog.h"
 #include "platform/ui/acad/AdUiButtons.h"
+#include "platform/ui/answers/DialogAnswering.h"
 #include "platform/ui/dialogs/DataExchange.h"
 #include "platform/ui/tests/dialogs/bases.h"
 #include "platform/ui/windows/Keyboard.h"
@@ -130,6 +131,28 @@ TEST_F(TabDialogTest, OkExchangesEveryMadePageAndStaysOnAFailingOne) {
     dialog.OnOK();
     EXPECT_EQ(dialog.second.number, 7);
     EXPECT_EQ(dialog.log, (std::vector<std::wstring>{L"first ok", L"second ok"}));
+}
+
+TEST_F(TabDialogTest, APageWhoseTemplateLacksVisibleWaitsForItsShow) {
+    CDialog page(IDD_TABS_PAGE, &dialog);
+    ASSERT_TRUE(page.Create(IDD_TABS_PAGE, &dialog));
+    EXPECT_FALSE(page.IsWindowVisible());
+    page.ShowWindow(SW_SHOW);
+    EXPECT_TRUE(page.IsWindowVisible());
+    page.DestroyWindow();
+}
+
+TEST_F(TabDialogTest, AnAnswerTakesTheShownPagesControlAndCallsAHiddenPagesOneHidden) {
+    ClickTab(1);
+    ClickTab(0);
+    const std::wstring number = std::to_wstring(IDC_PAGE_NUMBER);
+    EXPECT_EQ(platform::ui::LocateAnswerControl(dialog.m_hWnd, number).control,
+              ::GetDlgItem(dialog.first.m_hWnd, IDC_PAGE_NUMBER));
+    dialog.first.ShowWindow(SW_HIDE);
+    const platform::ui::AnswerControl hidden =
+        platform::ui::LocateAnswerControl(dialog.m_hWnd, number);
+    EXPECT_EQ(hidden.control, nullptr);
+    EXPECT_EQ(hidden.refusal, L"the control " + number + L" is hidden");
 }
 
 // Picks a point between the editor command's ends; records what it saw.

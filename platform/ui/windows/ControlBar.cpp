@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "platform/ui/answers/PaletteAnswers.h"
+
 IMPLEMENT_DYNAMIC(CControlBar, CWnd)
 IMPLEMENT_DYNAMIC(CFrameWnd, CWnd)
 IMPLEMENT_DYNAMIC(CMDIFrameWnd, CFrameWnd)
@@ -42,7 +44,10 @@ CSize CControlBar::CalcFixedLayout(BOOL, BOOL) {
 }
 
 void CFrameWnd::ShowControlBar(CControlBar* bar, BOOL show, BOOL) {
-    if (bar != nullptr && bar->m_hWnd != nullptr) bar->ShowWindow(show ? SW_SHOW : SW_HIDE);
+    if (bar == nullptr || bar->m_hWnd == nullptr) return;
+    bar->ShowWindow(show ? SW_SHOW : SW_HIDE);
+    // Shown again, a bar comes to the front with what it shows now.
+    if (show) platform::ui::ControlBarShown(bar->m_hWnd);
 }
 
 BOOL CFrameWnd::DockControlBar(CControlBar* bar, UINT dockBar, LPCRECT rect) {

@@ -7,6 +7,7 @@
 
 #include "platform/base/modules/BinaryResources.h"
 #include "platform/ui/windows/DibPixels.h"
+#include "platform/ui/windows/StockIcons.h"
 
 namespace platform::ui {
 
@@ -49,7 +50,7 @@ const KestIcon* LoadEntry(HINSTANCE module, const IconGroupEntry& entry) {
     std::optional<DibImage> pixels =
         ReadDib(Bytes(module, image), SizeofResource(module, image), Extent(entry.height), true);
     if (!pixels) return nullptr;
-    return new KestIcon{pixels->width, pixels->height, std::move(pixels->pixels)};
+    return new KestIcon{pixels->width, pixels->height, std::move(pixels->pixels), {}};
 }
 
 std::vector<IconGroupEntry> GroupOf(HINSTANCE module, LPCWSTR name) {
@@ -72,6 +73,10 @@ const KestIcon* LoadIconResource(HINSTANCE module, LPCWSTR name, int width) {
 
 HICON LoadIconImage(HINSTANCE module, LPCWSTR name, int width, int height) {
     using platform::ui::IconGroupEntry;
+    if (module == nullptr)
+        if (HICON stock =
+                platform::ui::StockIcon(name, width == 0 ? 32 : width, height == 0 ? 32 : height))
+            return stock;
     const std::vector<IconGroupEntry> entries = platform::ui::GroupOf(module, name);
     const auto found = std::find_if(entries.begin(), entries.end(), [&](const IconGroupEntry& e) {
         return width == 0 ||

@@ -3,7 +3,7 @@
 namespace {
 
 KestImageList* NewList(int width, int height, int count, bool system) {
-    auto* list = new KestImageList{width, height, count, system, {}, {}};
+    auto* list = new KestImageList{width, height, count, system, {}, {}, {}};
     list->wrapper.m_hImageList = list;
     return list;
 }
@@ -71,17 +71,32 @@ int CImageList::Add(CBitmap* bitmap, COLORREF mask) {
 
 int CImageList::Add(HICON icon) {
     const auto* source = static_cast<const KestIcon*>(icon);
-    if (m_hImageList == nullptr || source == nullptr || source->width != m_hImageList->width ||
-        source->height != m_hImageList->height)
+    if (m_hImageList == nullptr || source == nullptr || source->width <= 0 || source->height <= 0)
         return -1;
-    m_hImageList->images.push_back(source->pixels);
-    return m_hImageList->count++;
+    const int width = m_hImageList->width;
+    const int height = m_hImageList->height;
+    std::vector<COLORREF> image;
+    image.reserve(static_cast<std::size_t>(width * height));
+    // Each pixel from the icon's pixel under its middle.
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            image.push_back(source->pixels[static_cast<std::size_t>(
+                (y * source->height / height) * source->width + x * source->width / width)]);
+    m_hImageList->images.push_back(std::move(image));
+    const int index = m_hImageList->count++;
+    if (!source->name.empty()) {
+        m_hImageList->names.resize(static_cast<std::size_t>(index) + 1);
+        m_hImageList->names.back() = source->name;
+    }
+    return index;
 }
 
 BOOL CImageList::Remove(int index) {
     if (m_hImageList == nullptr || index < 0 ||
         index >= static_cast<int>(m_hImageList->images.size()))
         return FALSE;
+    std::vector<std::wstring>& names = m_hImageList->names;
+    if (index < static_cast<int>(names.size())) names.erase(names.begin() + index);
     m_hImageList->images.erase(m_hImageList->images.begin() + index);
     --m_hImageList->count;
     return TRUE;
@@ -92,7 +107,8 @@ HICON CImageList::ExtractIcon(int index) {
         index >= static_cast<int>(m_hImageList->images.size()))
         return nullptr;
     return new KestIcon{m_hImageList->width, m_hImageList->height,
-                        m_hImageList->images[static_cast<std::size_t>(index)]};
+                        m_hImageList->images[static_cast<std::size_t>(index)],
+                        platform::ui::ImageName(m_hImageList, index)};
 }
 
 BOOL DestroyIcon(HICON icon) {
@@ -108,9 +124,14 @@ CImageList* CImageList::FromHandle(HIMAGELIST list) {
 namespace platform::ui {
 
 // The system lists live as long as the process and are never deleted.
+std::wstring ImageName(HIMAGELIST list, int index) {
+    if (list == nullptr || index < 0 || index >= static_cast<int>(list->names.size())) return {};
+    return list->names[static_cast<std::size_t>(index)];
+}
+
 HIMAGELIST SystemImageList(bool small) {
-    static KestImageList smallIcons{16, 16, 40, true, {}, {}};
-    static KestImageList largeIcons{32, 32, 40, true, {}, {}};
+    static KestImageList smallIcons{16, 16, 40, true, {}, {}, {}};
+    static KestImageList largeIcons{32, 32, 40, true, {}, {}, {}};
     KestImageList& list = small ? smallIcons : largeIcons;
     list.wrapper.m_hImageList = &list;
     return &list;

@@ -2,6 +2,7 @@
 // Image lists: a count of images of one size. The system lists of small and large icons
 // live as long as the process.
 
+#include <string>
 #include <vector>
 
 #include "platform/base/system/Point.h"
@@ -36,7 +37,7 @@ public:
     // Adds the bitmap cut into images of the list's width; pixels of the mask colour are
     // transparent. The index of the first, or -1.
     int Add(CBitmap* bitmap, COLORREF mask);
-    // Adds an icon of the list's size; its index, or -1.
+    // Adds the icon, scaled to the list's size as the system does; its index, or -1.
     int Add(HICON icon);
     BOOL Remove(int index);
     // A new icon of the image; the caller destroys it with DestroyIcon.
@@ -62,12 +63,16 @@ struct KestImageList {
     CImageList wrapper;
     // The pixels of images added from bitmaps, in order (transparent ones are CLR_INVALID).
     std::vector<std::vector<COLORREF>> images;
+    // The names of images added from named icons, by index (empty for the others).
+    std::vector<std::wstring> names;
 };
 
 struct KestIcon {
     int width = 0;
     int height = 0;
     std::vector<COLORREF> pixels;
+    // The system's icons are named ("error"); an icon of a module's resources is not.
+    std::wstring name;
 };
 
 BOOL DestroyIcon(HICON icon);
@@ -75,6 +80,9 @@ BOOL DestroyIcon(HICON icon);
 namespace platform::ui {
 
 HIMAGELIST SystemImageList(bool small);
+
+// The name of the named icon the image was added from; empty for any other image.
+std::wstring ImageName(HIMAGELIST list, int index);
 
 // The image being dragged, as the drag calls left it.
 struct ImageDrag {

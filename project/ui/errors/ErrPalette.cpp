@@ -8,8 +8,10 @@
 #include "platform/gs/HighlightColor.h"
 #include "platform/ui/acad/AdUiListCtrl.h"
 #include "platform/ui/controls/SimpleBrowser.h"
+#include "platform/ui/windows/IconResource.h"
 #include "platform/ui/windows/ImageList.h"
 #include "platform/ui/windows/MessageMap.h"
+#include "platform/ui/windows/StockIcons.h"
 #include "plinth/common/EntityTransforms.h"
 #include "plinth/database/DocLocker.h"
 #include "plinth/database/Documents.h"
@@ -98,7 +100,11 @@ int CErrPalette::Create(CAdUiPaletteSet* paletteSet) {
     if (CThemePalette::Create(paletteSet) == 0) return 0;
     m_data->images.Create(16, 16, ILC_COLOR8, 3, 1);
     // The error, warning and information pictures, images 0, 1 and 2.
-    m_data->images.AddImages(3);
+    for (LPCWSTR icon : {IDI_ERROR, IDI_WARNING, IDI_INFORMATION}) {
+        const HICON loaded = ::LoadIconW(nullptr, icon);
+        m_data->images.Add(loaded);
+        ::DestroyIcon(loaded);
+    }
     CRect client;
     GetClientRect(&client);
     const int split = (2 * client.bottom) / 3;

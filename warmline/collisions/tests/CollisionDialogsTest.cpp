@@ -8,9 +8,11 @@
 #include <vector>
 
 #include "platform/base/interaction/Interaction.h"
+#include "platform/base/strings/Utf8.h"
 #include "platform/db/entities/Circle.h"
 #include "platform/db/entities/Line.h"
 #include "platform/db/objects/ObjectPointer.h"
+#include "platform/ui/acad/AdUiButtons.h"
 #include "platform/ui/controls/ListCtrl.h"
 #include "plinth/database/Layers.h"
 #include "warmline/collisions/CollisionIds.h"
@@ -128,6 +130,15 @@ protected:
     std::vector<wl::CollisionResult> results;
     std::vector<CString> taken;
 };
+
+TEST(CollisionDialogPictures, EveryPictureButtonOfTheRuleSetsFindsItsBitmap) {
+    for (const wchar_t* name : {L"IDB_TOPO_IMPORT", L"ADDNEWPROP", L"EDIT", L"DELETEPROP",
+                                L"IDB_LIST", L"IDB_SEL_OBJ", L"IDB_SEL_LAYER"}) {
+        SCOPED_TRACE(platform::WideToUtf8(name));
+        CAdUiBitmapButton button;
+        EXPECT_TRUE(button.LoadBitmapResource(name, AfxGetResourceHandle()));
+    }
+}
 
 TEST(RuleSetNames, TheNextDefaultNameFollowsTheHighestNumberAnyNameCarries) {
     const struct {

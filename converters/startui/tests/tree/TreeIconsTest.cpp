@@ -22,10 +22,16 @@ TEST(TreeIcons, TheModulesIconsLoadInTheirColoursAndSize) {
     ASSERT_TRUE(list.Create(16, 16, ILC_COLOR32, 0, 4));
     EXPECT_EQ(list.Add(icon), 0);
     EXPECT_EQ(list.Add(icon), 1);
+    // A list of another size takes the icon drawn to its size, as the system draws it.
     CImageList large;
     ASSERT_TRUE(large.Create(32, 32, ILC_COLOR32, 0, 4));
-    EXPECT_EQ(large.Add(icon), -1);
-    EXPECT_EQ(large.GetImageCount(), 0);
+    EXPECT_EQ(large.Add(icon), 0);
+    const auto* scaled = static_cast<const KestIcon*>(large.ExtractIcon(0));
+    ASSERT_NE(scaled, nullptr);
+    EXPECT_EQ(scaled->width, 32);
+    ASSERT_EQ(scaled->pixels.size(), 32u * 32u);
+    EXPECT_EQ(scaled->pixels.back(), RGB(136, 224, 92));
+    DestroyIcon(scaled);
     DestroyIcon(icon);
 }
 

@@ -490,13 +490,13 @@ TEST(DialogPictureFolder, BoxesFileDialogsAndModelessDialogsShownAreWrittenToo) 
     std::string bytes;
     ASSERT_TRUE(platform::ReadWholeFile((folder / "01-Сеть.png").string(), bytes, error));
     EXPECT_EQ(bytes, platform::ui::EncodePng(platform::ui::PictureOfMessageBox(
-                         {L"Удалить участок?", L"Сеть", MB_YESNO, 0})));
+                         {L"Удалить участок?", L"Сеть", MB_YESNO, 0, {}})));
     platform::Interaction::instance().Reset();
 }
 
 TEST(BoxPicture, TheBoxIsWideEnoughForItsButtonsAndWrapsALongText) {
     const auto box = [](const std::wstring& text, UINT type) {
-        return platform::ui::PictureOfMessageBox({text, L"Сеть", type, 0});
+        return platform::ui::PictureOfMessageBox({text, L"Сеть", type, 0, {}});
     };
     const Picture one = box(L"Готово", MB_OK);
     const Picture three = box(L"Готово", MB_YESNOCANCEL);
@@ -508,6 +508,38 @@ TEST(BoxPicture, TheBoxIsWideEnoughForItsButtonsAndWrapsALongText) {
     // The text stands on white above the face that holds the buttons.
     EXPECT_EQ(one.Pixel(5, one.Height() / 3), RGB(255, 255, 255));
     EXPECT_EQ(one.Pixel(5, one.Height() - 5), GetSysColor(COLOR_BTNFACE));
+}
+
+int PixelsOf(const Picture& picture, COLORREF colour) {
+    int count = 0;
+    for (int y = 0; y < picture.Height(); ++y)
+        for (int x = 0; x < picture.Width(); ++x) count += picture.Pixel(x, y) == colour ? 1 : 0;
+    return count;
+}
+
+TEST(BoxPicture, TheIconOfTheBoxsTypeStandsLeftOfItsText) {
+    constexpr COLORREF kErrorRed = RGB(0xD3, 0x2F, 0x2F);
+    constexpr COLORREF kWarningYellow = RGB(0xF9, 0xC8, 0x0E);
+    const auto box = [](UINT type) {
+        return platform::ui::PictureOfMessageBox({L"Готово", L"Сеть", type, 0, {}});
+    };
+    const Picture plain = box(MB_OK);
+    const Picture error = box(MB_OK | MB_ICONERROR);
+    const Picture warning = box(MB_OK | MB_ICONWARNING);
+    EXPECT_EQ(PixelsOf(plain, kErrorRed), 0);
+    EXPECT_GT(PixelsOf(error, kErrorRed), 400) << "a disc of 32 pixels across";
+    EXPECT_EQ(PixelsOf(error, kWarningYellow), 0);
+    EXPECT_GT(PixelsOf(warning, kWarningYellow), 200);
+    EXPECT_GT(error.Width(), plain.Width()) << "the text moves right of the icon";
+}
+
+TEST(BoxPicture, AButtonTheApplicationRelabelsIsPicturedWithItsNewCaption) {
+    const auto box = [](std::vector<std::pair<int, std::wstring>> relabelled) {
+        return platform::ui::EncodePng(platform::ui::PictureOfMessageBox(
+            {L"Разрез есть", L"Сеть", MB_YESNO, 0, std::move(relabelled)}));
+    };
+    EXPECT_NE(box({{IDYES, L"Изменить"}}), box({}));
+    EXPECT_EQ(box({{IDYES, L"Yes"}}), box({})) << "the same caption gives the same picture";
 }
 
 TEST(DialogPictureFolder, AFolderThatCannotBeMadeIsRefusedWithItsName) {
