@@ -346,8 +346,6 @@ std::vector<CString> StoredTemplates() {
 }
 
 TEST_F(Records, SavingWritesTheCellarTemplatesAfterTheRecordsAndOnlyWhenTheyAreWritten) {
-    // The cellar module registers the class of the templates' node when it loads.
-    dezudi::CDezudiDwgNode::rxInit();
     auto cellar = std::make_shared<DezudiTmpl>();
     cellar->name = L"Подвал";
     impl().dezudiTemplates.AddNewTemplate(cellar);
@@ -358,7 +356,6 @@ TEST_F(Records, SavingWritesTheCellarTemplatesAfterTheRecordsAndOnlyWhenTheyAreW
     impl().collisionRuleSets.clear();
     EXPECT_TRUE(impl().SaveDocumentData());
     EXPECT_EQ(StoredTemplates(), std::vector<CString>{L"Подвал"});
-    deleteAcRxClass(dezudi::CDezudiDwgNode::desc());
 }
 
 std::string Items(std::vector<std::pair<int, std::string>> items) {

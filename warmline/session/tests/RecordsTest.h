@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "dezudi/templates/DwgSerialize.h"
 #include "platform/db/entities/Line.h"
 #include "platform/db/testing/DbTestSupport.h"
 #include "plinth/database/NamedObjectDictionary.h"
@@ -24,6 +25,17 @@ inline bool OpenDocumentDictionary(AcDbObjectPointer<AcDbDictionary>& dictionary
     return cmnAcadDB::getNODNoPrompt(kDocumentDictionary, opened, mode) == Acad::eOk &&
            dictionary.acquire(opened) == Acad::eOk;
 }
+
+// The cellar module registers the class of the templates' node while it is loaded, as it is
+// beside every session of the plug-in.
+struct CellarNodeClass {
+    CellarNodeClass() { dezudi::CDezudiDwgNode::rxInit(); }
+    ~CellarNodeClass() {
+        if (AcRxClass* registered = dezudi::CDezudiDwgNode::desc()) deleteAcRxClass(registered);
+    }
+    CellarNodeClass(const CellarNodeClass&) = delete;
+    CellarNodeClass& operator=(const CellarNodeClass&) = delete;
+};
 
 class SessionDrawing : public dbtest::DrawingTest {
 protected:
@@ -52,6 +64,7 @@ protected:
         return add(new AcDbLine(AcGePoint3d(x, 0, 0), AcGePoint3d(x, 10, 0)));
     }
 
+    const CellarNodeClass cellarNodeClass;
     std::unique_ptr<wl::CWLDraft> draft = NewSession();
 };
 
