@@ -6,13 +6,13 @@
 #include <memory>
 #include <vector>
 
-#include "dezudi/templates/DwgSerialize.h"
 #include "platform/db/entities/Line.h"
 #include "platform/db/testing/DbTestSupport.h"
 #include "plinth/database/NamedObjectDictionary.h"
 #include "plinth/xdata/AppXdata.h"
 #include "warmline/session/WLDraft.h"
 #include "warmline/session/WLDraftImpl.h"
+#include "warmline/session/tests/CellarNodeClass.h"
 
 namespace wltest {
 
@@ -25,17 +25,6 @@ inline bool OpenDocumentDictionary(AcDbObjectPointer<AcDbDictionary>& dictionary
     return cmnAcadDB::getNODNoPrompt(kDocumentDictionary, opened, mode) == Acad::eOk &&
            dictionary.acquire(opened) == Acad::eOk;
 }
-
-// The cellar module registers the class of the templates' node while it is loaded, as it is
-// beside every session of the plug-in.
-struct CellarNodeClass {
-    CellarNodeClass() { dezudi::CDezudiDwgNode::rxInit(); }
-    ~CellarNodeClass() {
-        if (AcRxClass* registered = dezudi::CDezudiDwgNode::desc()) deleteAcRxClass(registered);
-    }
-    CellarNodeClass(const CellarNodeClass&) = delete;
-    CellarNodeClass& operator=(const CellarNodeClass&) = delete;
-};
 
 class SessionDrawing : public dbtest::DrawingTest {
 protected:
