@@ -93,8 +93,9 @@ CString StoredText() { return AcDbObjectPointer<CDeviceDwgNode>(NodeId())->GetXm
 
 void ReadDrawingCatalogue(const uint8_t* data, size_t size) {
     const WorkingDrawing drawing;
-    // A drawing without a copy gets an empty one.
-    if (!CDwgCatalog().Load()) std::abort();
+    // The drawing's copy, as the first device stored makes it.
+    CDwgCatalog made;
+    if (!made.Load() || !made.AddDevice(L"k", {})) std::abort();
     kest::fuzz::FileInFields(*AcDbObjectPointer<CDeviceDwgNode>(NodeId(), AcDb::kForWrite).object(),
                              data, size);
     CDwgCatalog read;

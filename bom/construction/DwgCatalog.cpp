@@ -37,8 +37,9 @@ bool CDwgCatalog::Load() {
         case Stored::Unreadable:
             return false;
         case Stored::Missing:
-            if (!Save() || LoadFromCurDwg(document) != Stored::Read) return false;
-            break;
+            // Nothing is added until a device is stored: a drawing of a version without room
+            // for the copy is saved in its own version.
+            return true;
     }
     document.ResetPos();
     if (!document.FindElem(L"data") || !document.IntoElem()) return false;

@@ -16,8 +16,9 @@ class CDwgCatalog {
 public:
     using DeviceMap = std::map<CString, ParamMap>;
 
-    // Replaces the catalogue by the drawing's copy; a drawing without one gets an empty copy.
-    // An entry "DEVICES" of another class is left alone and gives false.
+    // Replaces the catalogue by the drawing's copy; a drawing without one has an empty
+    // catalogue and gets its copy when a device is first added. An entry "DEVICES" of another
+    // class is left alone and gives false.
     bool Load();
     // Sets the key's entry and rewrites the drawing's copy; the entry stays in memory when
     // the write fails.

@@ -41,6 +41,8 @@ Acad::ErrorStatus ReadNode(AcDbDatabase* database, CString& text) {
 
 // The new node replaces the old one only once the dictionary has taken it.
 Acad::ErrorStatus StoreNode(const CDezudiTemplateHolder& holder, AcDbDatabase* database) {
+    // A node of no registered class would be filed under no type at all.
+    if (!CDezudiDwgNode::desc()) return Acad::eNotThatKindOfClass;
     CMarkup doc;
     if (!holder.SaveData(doc)) return kNoDocument;
     AcDbObjectPointer<AcDbDictionary> named(database->namedObjectsDictionaryId(), AcDb::kForWrite);

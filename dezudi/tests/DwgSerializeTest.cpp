@@ -66,6 +66,20 @@ TEST_F(DrawingTemplates, SavedTemplatesLoadBackBesideThoseHeld) {
     EXPECT_EQ(holder.GetNameVec(), (std::vector<CString>{L"А", L"Б", L"В"}));
 }
 
+TEST_F(DrawingTemplates, WithoutItsClassRegisteredASaveFailsAndTheStoredNodeStays) {
+    CDezudiTemplateHolder saved;
+    saved.AddNewTemplate(Named(L"Б"));
+    ASSERT_TRUE(CDezudiDwgSerialize::Save(saved));
+    deleteAcRxClass(CDezudiDwgNode::desc());
+    ASSERT_EQ(CDezudiDwgNode::desc(), nullptr);
+    saved.AddNewTemplate(Named(L"В"));
+    EXPECT_FALSE(CDezudiDwgSerialize::Save(saved));
+    CDezudiDwgNode::rxInit();
+    CDezudiTemplateHolder holder;
+    ASSERT_TRUE(CDezudiDwgSerialize::Load(holder));
+    EXPECT_EQ(holder.GetNameVec(), std::vector<CString>{L"Б"});
+}
+
 TEST_F(DrawingTemplates, TheNodeFilesItsTextAsACountedUtf16Run) {
     CDezudiDwgNode node;
     node.SetText(L"<a/>Ж");

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/appmain/ScriptAnswers.h"
+#include "platform/base/files/FileSizeLimit.h"
 #include "platform/base/interaction/Interaction.h"
 #include "platform/base/modules/WinApp.h"
 #include "platform/base/strings/Utf8.h"
@@ -34,6 +35,8 @@ void ShowOnStandardError(const platform::ShownMessage& shown) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A write over the file-size limit fails as one on a full disk does.
+    platform::TakeFileSizeLimitAsWriteError();
     platform::Interaction::instance().SetMessageObserver(ShowOnStandardError);
     static std::wstring commandLine;
     bool scripted = false;

@@ -48,6 +48,7 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/base/files/FileSizeLimit.h"
 #include "platform/base/interaction/Interaction.h"
 #include "platform/base/strings/Utf8.h"
 #include "platform/base/system/HugePages.h"
@@ -237,6 +238,8 @@ void EndSession() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A save or a log over the file-size limit fails as one on a full disk does.
+    platform::TakeFileSizeLimitAsWriteError();
     platform::host::ParsedOptions parsed =
         platform::host::ParseHostOptions(std::vector<std::string>(argv + 1, argv + argc));
     if (!parsed.options) {

@@ -12,6 +12,13 @@
 
 namespace wl {
 
+// The largest scale denominator a plan is drawn at: past it a metre of the site is less
+// than a hundredth of a drawing unit, and a drawing holding such a scale is damaged.
+inline constexpr int kLargestScale = 100000;
+
+// True for a denominator N the plan can be drawn at 1:N.
+constexpr bool IsUsableScale(long long scale) { return scale > 0 && scale <= kLargestScale; }
+
 class CCoordSystem {
 public:
     // The options of the plan as they stand now; no grid (state 0).

@@ -81,13 +81,15 @@ bool CWLDraftImpl::SerializeKestDocumentData(bool save) {
         return record.setXdata(dictionary.object()) == Acad::eOk;
     }
     if (!record.getXdata(dictionary.object())) return true;
-    // A missing or non-positive scale would leave the drawing with no units at all: the
-    // session keeps the one it has.
+    // A missing scale or one the plan cannot be drawn at would leave the drawing without
+    // usable units: the session keeps the one it has, and a damaged one is reported.
     int scale = 0;
-    if (GetWholeNumber(record, kScaleTag, scale) && scale > 0) coordSystem.SetScale(scale);
+    const bool present = GetWholeNumber(record, kScaleTag, scale);
+    const bool usable = present && IsUsableScale(scale);
+    if (usable) coordSystem.SetScale(scale);
     int number = 0;
     if (GetWholeNumber(record, kDocumentNumberTag, number)) documentNumber = number;
-    return true;
+    return usable || !present;
 }
 
 bool CWLDraftImpl::SerializeCoordData(bool save) {

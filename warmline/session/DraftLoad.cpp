@@ -91,7 +91,11 @@ bool CWLDraftImpl::LoadObjectCache() {
 template <class Collection>
 bool CWLDraftImpl::LoadCollection(Collection& collection, const CString& displayName) {
     const long long start = NowMs();
-    if (!collection.Load()) {
+    const bool loaded = collection.Load();
+    // The objects that loaded are followed by edits all the same; a side drawing's entities
+    // are gone with its database, so nothing of it is watched.
+    if (!sideDraft) collection.ConnectAll();
+    if (!loaded) {
         if (ISessionHost* host = GetSessionHost()) {
             CString text;
             text.Format(
@@ -104,8 +108,6 @@ bool CWLDraftImpl::LoadCollection(Collection& collection, const CString& display
         }
         return false;
     }
-    // A side drawing's entities are gone with its database: nothing of it is watched.
-    if (!sideDraft) collection.ConnectAll();
     const long long elapsed = NowMs() - start;
     const auto count = static_cast<int>(collection.GetCount());
     if (count > 0 && OptionValue<bool>(L"model-opt", L"output-collection-info"))

@@ -4,6 +4,8 @@
 Usage: canal_plan.py write OUT.dxf LAYING SIDE [owned]
        canal_plan.py check SAVED.dxf START_X START_Y END_X END_Y SIDE [WRITTEN.dxf]
        canal_plan.py none SAVED.dxf
+       canal_plan.py tee OUT.dxf [apart]
+       canal_plan.py outlines SAVED.dxf
 
 `write` draws one trace segment from (0, 0) to (10, 0) with the laying, the drainage flag set
 and the drainage side; with `owned` also its channel outline and drainage line where the
@@ -11,6 +13,10 @@ builders put them for a wall offset of 2 and a drainage offset of 4. `check` exp
 saved drawing one segment with those ends, one closed channel outline of four vertices
 around it at 2 and one open drainage line at 4 on the side, both owned by the segment's
 handle; with WRITTEN, they are the entities that drawing had. `none` expects no segment, channel or drainage at all.
+`tee` draws a segment from (0, 0) to (60, 0) in a through channel; with `apart` also one from
+(30, 10) to (30, 20) in a channel, which a move by (0, -10) puts on the first one's middle.
+`outlines` prints, one line a segment by its ends, the vertices of the channel outlines it
+owns, rounded to 6 decimals.
 """
 import math
 import sys
@@ -49,6 +55,27 @@ def write(out, laying, side, owned):
         outline.closed = True
         pf.drainage(msp, trace, drainage_line(start, end, side))
     doc.saveas(out)
+
+
+def tee(out, apart):
+    doc = pf.new_plan()
+    msp = doc.modelspace()
+    pf.trace_segment(msp, (0.0, 0.0), (60.0, 0.0), laying=1)
+    if apart:
+        pf.trace_segment(msp, (30.0, 10.0), (30.0, 20.0), laying=1)
+    doc.saveas(out)
+
+
+def outlines(path):
+    msp = ezdxf.readfile(path).modelspace()
+    canals = pf.objects(msp, pf.CANAL)
+    rows = []
+    for line in pf.objects(msp, pf.TRACE):
+        ends = sorted((round(p.x, 6), round(p.y, 6)) for p in (line.dxf.start, line.dxf.end))
+        owned = [sorted((round(x, 6), round(y, 6)) for x, y in vertices(c)) for c in canals
+                 if pf.read_map(c, "WL_CANAL", 7000).get("trace") == line.dxf.handle.upper()]
+        rows.append(f"{ends}: {sorted(owned)}")
+    return sorted(rows)
 
 
 def near(found, expected):
@@ -108,6 +135,12 @@ def none(path):
 def main(arguments):
     if arguments[0] == "write":
         write(arguments[1], int(arguments[2]), int(arguments[3]), arguments[4:] == ["owned"])
+        return 0
+    if arguments[0] == "tee":
+        tee(arguments[1], arguments[2:] == ["apart"])
+        return 0
+    if arguments[0] == "outlines":
+        print("\n".join(outlines(arguments[1])))
         return 0
     if arguments[0] == "check":
         x1, y1, x2, y2 = (float(a) for a in arguments[2:6])

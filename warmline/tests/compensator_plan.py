@@ -4,6 +4,9 @@
         a 1:500 plan of one trace segment from (0, 0) to (20, 0), a left U-shaped loop on it
         at (5, 0) (back 4 and reach 3 drawing units in its block, 1.5 m of reach in its data)
         and a bellows at (15, 0) with the device of one network in its added data
+    compensator_plan.py unknown OUT.dxf
+        the same segment with one loop at (5, 0) whose data gives side 7, which no loop has,
+        standing as the left loop's block
     compensator_plan.py inspect DRAWING.dxf
         per compensator, in drawing order, as JSON: the block it stands for, its position,
         rotation and scale, its map and the number of notes linked to it
@@ -29,6 +32,19 @@ def write(out):
                      side=0, height=1.5)
     plan.compensator(msp, (15, 0), ordinate="СК-1", ins_type=1, add_data={"Т1": "a;b;СКО-100"},
                      length=0.8)
+    doc.saveas(out)
+
+
+def write_unknown(out):
+    doc = plan.new_plan()
+    msp = doc.modelspace()
+    plan.set_scale(doc, 500)
+    plan.trace_segment(msp, (0, 0), (20, 0))
+    name = plan.COMPENSATOR_BLOCKS[0]
+    plan.dynamic_block(doc, name, {"Ширина": 4.0, "Высота": 3.0})
+    loop = msp.add_blockref(name, (5, 0))
+    plan.mark_kind(loop, plan.COMPENSATOR,
+                   plan.compensator_map(ordinate="ПК-1", side=7, height=1.5))
     doc.saveas(out)
 
 
@@ -61,4 +77,4 @@ def inspect(path):
 
 
 if __name__ == "__main__":
-    {"write": write, "inspect": inspect}[sys.argv[1]](sys.argv[2])
+    {"write": write, "unknown": write_unknown, "inspect": inspect}[sys.argv[1]](sys.argv[2])

@@ -89,11 +89,11 @@ protected:
     AcApDocument* document = nullptr;
 };
 
-TEST_F(DeviceNodeViewer, ADrawingWithoutACatalogueGetsAnEmptyCopyAndShowsNothing) {
+TEST_F(DeviceNodeViewer, ADrawingWithoutACatalogueShowsNothingAndGetsNoCopy) {
     ProbedDeviceNodeDlg dialog;
     Answer({});
     EXPECT_EQ(dialog.DoModal(), IDOK);
-    EXPECT_TRUE(HasDevicesEntry());
+    EXPECT_FALSE(HasDevicesEntry());
     EXPECT_TRUE(dialog.opened.keys.empty());
     EXPECT_EQ(dialog.opened.columns, 0);
     EXPECT_TRUE(dialog.closed.rows.empty());

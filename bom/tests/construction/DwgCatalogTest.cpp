@@ -76,9 +76,15 @@ protected:
         ASSERT_EQ(data->setAt(key, other.object(), id), Acad::eOk);
     }
 
-    void storeText(const wchar_t* text) {
+    // The drawing's copy, made as a device's registration makes it.
+    static void storeCopy() {
         CDwgCatalog catalog;
         ASSERT_TRUE(catalog.Load());
+        ASSERT_TRUE(catalog.AddDevice(L"k", {{L"a", L"1"}}));
+    }
+
+    void storeText(const wchar_t* text) {
+        storeCopy();
         AcDbObjectPointer<AcDbDictionary> data(dataId(), AcDb::kForRead);
         AcDbObjectId id;
         ASSERT_EQ(data->getAt(L"DEVICES", id), Acad::eOk);
@@ -91,11 +97,15 @@ protected:
     AcApDocument* document = nullptr;
 };
 
-TEST_F(DrawingCatalog, LoadOnADrawingWithoutACopyCreatesAnEmptyOne) {
+TEST_F(DrawingCatalog, LoadOnADrawingWithoutACopyAddsNothingUntilADeviceIsAdded) {
     CDwgCatalog catalog;
     ASSERT_TRUE(catalog.Load());
     EXPECT_TRUE(catalog.GetDevices().empty());
-    EXPECT_EQ(storedText(), L"<?xml version=\"1.0\" encoding=\"utf-8\" ?>\n<data/>\r\n");
+    EXPECT_TRUE(dataId().isNull());
+    ASSERT_TRUE(catalog.AddDevice(L"k", {}));
+    EXPECT_EQ(storedText(),
+              L"<?xml version=\"1.0\" encoding=\"utf-8\" ?>\n<data>\r\n"
+              L"<device dev_id=\"k\"/>\r\n</data>\r\n");
 }
 
 TEST_F(DrawingCatalog, AddedDevicesReadBackInKeyOrderWithTheirTexts) {
@@ -189,8 +199,8 @@ TEST_F(DrawingCatalog, ATextWithoutDataFailsAndChangesNothing) {
 }
 
 TEST_F(DrawingCatalog, AnEntryOfAnotherClassIsNeverReplaced) {
+    storeCopy();
     CDwgCatalog catalog;
-    ASSERT_TRUE(catalog.Load());
     {
         AcDbObjectPointer<AcDbDictionary> data(dataId(), AcDb::kForWrite);
         ASSERT_EQ(data->remove(L"DEVICES"), Acad::eOk);
@@ -205,7 +215,7 @@ TEST_F(DrawingCatalog, AnEntryOfAnotherClassIsNeverReplaced) {
 TEST_F(DrawingCatalog, DeleteCacheRemovesTheCopyAndKeepsTheSharedDictionary) {
     CDwgCatalog catalog;
     EXPECT_FALSE(catalog.DeleteCache());
-    ASSERT_TRUE(catalog.Load());
+    storeCopy();
     storeOther(L"DEZUDI_TEMPLATES");
     ASSERT_TRUE(catalog.DeleteCache());
     EXPECT_EQ(storedText(), L"(none)");

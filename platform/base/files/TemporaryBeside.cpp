@@ -12,6 +12,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "platform/base/files/FileSizeLimit.h"
 #include "platform/base/files/PathParts.h"
 
 namespace platform {
@@ -48,6 +49,8 @@ pid_t WriterOf(std::string_view entry, const std::string& prefix) {
 int CreateTemporaryBeside(const std::string& target, std::string& temporaryPath,
                           mode_t permissions) {
     static std::atomic<unsigned> counter{0};
+    // The temporary file is removed when a write fails, not left behind by the signal.
+    TakeFileSizeLimitAsWriteError();
     const Beside beside = SplitTarget(target);
     const std::string stem = beside.folder + Prefix(beside) + std::to_string(getpid()) + "-";
     for (int attempt = 0; attempt < 100; ++attempt) {

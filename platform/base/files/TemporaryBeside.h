@@ -10,7 +10,8 @@
 namespace platform {
 
 // Creates a new temporary file beside the target, open for writing with the permissions
-// less the umask; its descriptor, or -1 with errno and the path left empty.
+// less the umask; its descriptor, or -1 with errno and the path left empty. From then on a
+// write past the process's file-size limit fails with EFBIG instead of ending the process.
 int CreateTemporaryBeside(const std::string& target, std::string& temporaryPath,
                           mode_t permissions = 0666);
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -169,6 +171,29 @@ TEST_F(Cadhost, ADrawingIsSavedInTheVersionItWasReadInOrTheOneAskedFor) {
         EXPECT_EQ(text.find("AC10", variable), text.find("AC1015", variable)) << file;
     }
     EXPECT_EQ(linesIn(kept), 2u);
+}
+
+TEST_F(Cadhost, ASaveOverTheFileSizeLimitFailsAsOneOnAFullDiskAndLeavesTheTargetAlone) {
+    const std::string drawing = drawingWithTwoLines();
+    const std::string out = (folder / "out.dxf").string();
+    ASSERT_EQ(run("", {"--open", drawing, "--save", out}).exitCode, 0);
+    const std::string saved = kest::testing::ReadBytes(out);
+    kest::testing::WriteBytes(folder / "run.scr", "");
+    const std::string limited = "ulimit -f 2; exec " + std::string(KEST_CADHOST) + " --script " +
+                                (folder / "run.scr").string() + " --open " + drawing + " --save " +
+                                out;
+    const auto overLimit = kest::testing::RunProgram({"/bin/sh", "-c", limited});
+    const auto fullDisk = run("", {"--open", drawing, "--save", "/dev/full"});
+    EXPECT_EQ(fullDisk.exitCode, 1) << fullDisk.errors;
+    EXPECT_NE(fullDisk.errors.find("cannot save /dev/full: "), std::string::npos)
+        << fullDisk.errors;
+    EXPECT_EQ(overLimit.exitCode, fullDisk.exitCode) << overLimit.output << overLimit.errors;
+    EXPECT_NE(overLimit.errors.find("cannot save " + out + ": "), std::string::npos)
+        << overLimit.errors;
+    EXPECT_NE(overLimit.errors.find(std::strerror(EFBIG)), std::string::npos) << overLimit.errors;
+    EXPECT_EQ(kest::testing::ReadBytes(out), saved);
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+        EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
 }
 
 TEST_F(Cadhost, HelpFoldersAndMissingModulesAreToldOnce) {

@@ -141,9 +141,8 @@ int ArrangeCharPoints(std::size_t start) {
     return WalkCharPoints(
         start, [](const WalkVertex& at, CharPointKind kind, CharPointCounters& counters) {
             if (IsVertexOccupied(at.position)) return false;
-            // Counted whether or not the point could be made: the collection has said why not.
-            PlaceCharPointOfKind(kind, at.position, at.angle, counters.Take(kind));
-            return true;
+            // Only the points made are counted; the collection has said why one was not.
+            return PlaceCharPointOfKind(kind, at.position, at.angle, counters.Take(kind));
         });
 }
 

@@ -84,7 +84,7 @@ bool TakeXData(const CoreMap& map, CompensatorInfo& info) {
     return true;
 }
 
-void PutSizes(CoreMap& map, const CompensatorInfo& info) {
+void PutSizes(CoreMap& map, const CompensatorInfo& info, bool loading) {
     if (IsBellows(info)) {
         // The bellows block is dynamic only so that the properties' step finds it so.
         SetDataToCoreMap(map, L"bugFix", 1.0);
@@ -101,7 +101,12 @@ void PutSizes(CoreMap& map, const CompensatorInfo& info) {
             SetDataToCoreMap(map, L"Ширина", back);
             break;
         case Reach::Invalid:
-            WriteLogLine(kBadSide);
+            // A load only names what to read; the block's values are then left unused, so
+            // that a loop of no known side is still loaded. Its store fails on the empty map.
+            if (loading)
+                SetDataToCoreMap(map, L"Ширина", back);
+            else
+                WriteLogLine(kBadSide);
             break;
     }
 }
@@ -168,7 +173,7 @@ void CCompensator::Data2Map(CoreMap& map, DataType part) const {
             PutXData(map, info);
             break;
         case eParam:
-            PutSizes(map, info);
+            PutSizes(map, info, GetAction() == eLoad);
             break;
         case eGrafix:
             PutPlacement(map, kCompensatorKind, info);

@@ -5,6 +5,7 @@
 #include "warmline/plan-nodes/compensator/CompensatorCollection.h"
 #include "warmline/plan-traces/editor/KindEditor.h"
 #include "warmline/plan-traces/editor/LayingCell.h"
+#include "warmline/plan-traces/editor/NumberCell.h"
 
 namespace wl::plan {
 
@@ -32,12 +33,6 @@ const ListEditorTexts kTexts{
     kColumns,
 };
 
-CString Metres(double value) {
-    CString text;
-    text.Format(L"%.3f", value);
-    return text;
-}
-
 CString SideText(CompensatorInfoType::Side side) {
     switch (side) {
         case CompensatorInfoType::kLeft:
@@ -61,9 +56,9 @@ std::vector<CString> CompensatorRow(const CCompensator& compensator) {
             info.GetOrdinateText(),
             LayingAt(compensator.GetInsertPosition()),
             loop ? SideText(info.GetSide()) : CString(),
-            loop ? Metres(info.GetHeight()) : CString(),
-            loop ? Metres(info.GetWidth()) : CString(),
-            loop ? CString() : Metres(info.GetWidth())};
+            loop ? FixedCell(info.GetHeight(), 3) : CString(),
+            loop ? FixedCell(info.GetWidth(), 3) : CString(),
+            loop ? CString() : FixedCell(info.GetWidth(), 3)};
 }
 
 void ShowCompensatorEditor() {

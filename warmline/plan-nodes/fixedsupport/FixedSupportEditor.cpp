@@ -2,10 +2,10 @@
 
 #include <array>
 
-#include "common/text/NumberText.h"
 #include "warmline/plan-nodes/fixedsupport/FixedSupportCollection.h"
 #include "warmline/plan-traces/editor/KindEditor.h"
 #include "warmline/plan-traces/editor/LayingCell.h"
+#include "warmline/plan-traces/editor/NumberCell.h"
 
 namespace wl::plan {
 
@@ -29,14 +29,10 @@ const ListEditorTexts kTexts{
     kColumns,
 };
 
-CString Coordinate(double value) {
-    return cmnCommonFuncs::double2string(value, 3, 0.0, true, false);
-}
-
 std::vector<CString> Cells(const CFixedSupport& support) {
     const FixedSupportInfo& info = support.GetInfo();
-    return {info.GetName(), LayingAt(support.GetInsertPosition()), Coordinate(info.GetPos().x),
-            Coordinate(info.GetPos().y)};
+    return {info.GetName(), LayingAt(support.GetInsertPosition()), FixedCell(info.GetPos().x, 3),
+            FixedCell(info.GetPos().y, 3)};
 }
 
 }  // namespace

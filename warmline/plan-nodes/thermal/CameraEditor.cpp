@@ -2,11 +2,11 @@
 
 #include <array>
 
-#include "common/text/NumberText.h"
 #include "plinth/module/GeConversions.h"
 #include "warmline/plan-nodes/thermal/CameraCollection.h"
 #include "warmline/plan-traces/editor/KindEditor.h"
 #include "warmline/plan-traces/editor/LayingCell.h"
+#include "warmline/plan-traces/editor/NumberCell.h"
 
 namespace wl::plan {
 
@@ -36,10 +36,6 @@ const ListEditorTexts kTexts{
     kColumns,
 };
 
-CString Number(double value, int decimals) {
-    return cmnCommonFuncs::double2string(value, decimals, 0.0, true, false);
-}
-
 std::vector<CString> Cells(const CCamera& unit) {
     const CameraInfo& info = unit.GetInfo();
     const bool round = info.GetForma() == CameraType::kRound;
@@ -48,11 +44,11 @@ std::vector<CString> Cells(const CCamera& unit) {
             LayingAt(unit.GetInsertPosition()),
             info.GetStateStr(),
             info.GetConstructStr(),
-            Number(round ? 2.0 * info.GetRadius() : 0.0, 2),
-            Number(round ? 0.0 : info.GetWidth(), 2),
-            Number(round ? 0.0 : info.GetLength(), 2),
-            Number(info.GetPos().x, 3),
-            Number(info.GetPos().y, 3)};
+            FixedCell(round ? 2.0 * info.GetRadius() : 0.0, 2),
+            FixedCell(round ? 0.0 : info.GetWidth(), 2),
+            FixedCell(round ? 0.0 : info.GetLength(), 2),
+            FixedCell(info.GetPos().x, 3),
+            FixedCell(info.GetPos().y, 3)};
 }
 
 }  // namespace

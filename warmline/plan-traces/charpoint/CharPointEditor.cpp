@@ -5,6 +5,7 @@
 #include "warmline/plan-traces/charpoint/CharPointCollection.h"
 #include "warmline/plan-traces/editor/KindEditor.h"
 #include "warmline/plan-traces/editor/LayingCell.h"
+#include "warmline/plan-traces/editor/NumberCell.h"
 
 namespace wl::plan {
 
@@ -29,16 +30,10 @@ const ListEditorTexts kTexts{
     kColumns,
 };
 
-CString Coordinate(double value) {
-    CString text;
-    text.Format(L"%.3f", value);
-    return text;
-}
-
 std::vector<CString> Cells(const CCharPoint& point) {
     const CharPointInfo& info = point.GetInfo();
     return {info.GetName(), info.GetOrdinateText(), LayingAt(point.GetInsertPosition()),
-            Coordinate(info.GetPos().x), Coordinate(info.GetPos().y)};
+            FixedCell(info.GetPos().x, 3), FixedCell(info.GetPos().y, 3)};
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "plinth/dialogs/DrawingView.h"
 #include "warmline/options/OptionVariables.h"
 #include "warmline/plan-traces/editor/EntityView.h"
+#include "warmline/plan-traces/editor/NumberCell.h"
 #include "warmline/plan-traces/mark/MarkIds.h"
 #include "warmline/plan-traces/mark/MarkPointCollection.h"
 #include "warmline/plan-traces/pattern/PlanSession.h"
@@ -40,12 +41,6 @@ constexpr std::array<Column, 5> kColumns = {{
     {L"Z", 90, Type::dtDouble},
 }};
 constexpr Column kOffset = {L"Смещение", 90, Type::dtDouble};
-
-CString Fixed(double value, int decimals) {
-    CString text;
-    text.Format(L"%.*f", decimals, value);
-    return text;
-}
 
 bool IsLeftOut(const std::vector<AcDbObjectId>& leaveOut, const AcDbObjectId& id) {
     return std::find(leaveOut.begin(), leaveOut.end(), id) != leaveOut.end();
@@ -119,10 +114,10 @@ void CMarkEditorDlg::SetRow(const CMarkPoint& mark, int row) {
     item.lParam = reinterpret_cast<LPARAM>(static_cast<AcDbStub*>(mark.getObjectId()));
     m_list.InsertItem(&item);
     m_list.SetItemText(row, CEditMarkList::kGroup, info.GetSurface());
-    m_list.SetItemText(row, CEditMarkList::kX, Fixed(info.GetPos().x, 3));
-    m_list.SetItemText(row, CEditMarkList::kY, Fixed(info.GetPos().y, 3));
+    m_list.SetItemText(row, CEditMarkList::kX, FixedCell(info.GetPos().x, 3));
+    m_list.SetItemText(row, CEditMarkList::kY, FixedCell(info.GetPos().y, 3));
     m_list.SetItemText(row, CEditMarkList::kLevel,
-                       Fixed(info.GetMark(), OptionValue<int>(L"mark-opt", L"level-prec-opt")));
+                       FixedCell(info.GetMark(), OptionValue<int>(L"mark-opt", L"level-prec-opt")));
 }
 
 void CMarkEditorDlg::FillList(const std::vector<AcDbObjectId>& leaveOut) {
@@ -160,7 +155,7 @@ void CMarkEditorDlg::FillListByTraces(const std::vector<AcDbObjectId>& leaveOut)
             const int row = m_list.GetItemCount();
             SetRow(*mark, row);
             m_list.SetItemText(row, CEditMarkList::kOffset,
-                               Fixed(metres * start.distanceTo(at), 2) + L" м");
+                               FixedCell(metres * start.distanceTo(at), 2) + L" м");
             listed.push_back(markId);
         }
     }

@@ -74,7 +74,14 @@ void CTraceCollection::SplitAtCrossings(const AcDbObjectId& id) {
         else if (IsInMiddle(line, crossing))
             splits[id] = crossing;
     }
-    for (const auto& [splitId, point] : splits) Split(splitId, point);
+    bool teeMade = false;
+    for (const auto& [splitId, point] : splits)
+        if (Split(splitId, point) && splitId != id) teeMade = true;
+    // Its channel was drawn before the other was split: it is drawn again with the junction.
+    if (teeMade && Find(id)) {
+        GetCurrent()->SetChanged(true);
+        UpdateObject(GetCurrent());
+    }
     Find(id);
 }
 

@@ -166,6 +166,8 @@ BOOL CTracePropDlg::OnInitDialog() {
         const CWLDraft* draft = CurrentDraft();
         length = draft != nullptr ? draft->DrawingToMeters(m_segment.GetLengthAcad()) : 0.0;
     }
+    // Shown, never edited: the focus leaves its two decimals.
+    m_lengthBox.DisableAction();
     m_lengthBox.SetPrecision(2);
     m_lengthBox.SetValue(length);
     return TRUE;

@@ -33,6 +33,7 @@
 #include "warmline/session/SessionHost.h"
 #include "warmline/session/WLDraft.h"
 #include "warmline/session/WLDraftImpl.h"
+#include "warmline/session/tests/CellarNodeClass.h"
 
 namespace drafttest {
 
@@ -252,6 +253,7 @@ protected:
 
     static std::wstring CommandLine() { return platform::ed::commandLineText(); }
 
+    const wltest::CellarNodeClass cellarNodeClass;
     RecordingHost host;
     AcDbDatabase* db = nullptr;
     AcDbObjectId block;

@@ -191,6 +191,24 @@ TEST_F(DraftDrawing, ADamagedDocumentRecordIsReportedOnceAndTheRestLoads) {
     EXPECT_TRUE(loaded.GetTraceCollection().IsConnected(trace));
 }
 
+TEST_F(DraftDrawing, TheObjectsThatLoadAreFollowedWhenAnotherOfTheirKindFails) {
+    OpenNew();
+    const AcDbObjectId trace = AddTrace(0, 0, 10, 0);
+    // A segment's line without the segment's data.
+    AddLine(0, 5, 10, 5, wl::plan::CTraceSegmentObject::GetCode());
+    draft = std::make_unique<wl::CWLDraft>(L"c:\\work\\plan.dwg");
+    host.currentDraft = draft.get();
+    // The kinds' own load alone, before the session attaches every kind's reactor.
+    ASSERT_TRUE(draft->GetImpl().LoadObjectCache());
+    draft->GetImpl().LoadCaches();
+    ASSERT_EQ(host.errors.size(), 1u);
+    AcDbObjectIdArray ids;
+    draft->GetTraceCollection().GetObjectIds(ids);
+    ASSERT_EQ(ids.length(), 1);
+    EXPECT_EQ(ids[0], trace);
+    EXPECT_TRUE(draft->GetTraceCollection().IsConnected(trace));
+}
+
 TEST(DraftConstruction, ThePathIsKeptInLowerCase) {
     for (const auto& [given, kept] :
          {std::pair{L"C:\\Work\\Plan.dwg", L"c:\\work\\plan.dwg"},

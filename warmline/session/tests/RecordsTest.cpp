@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "dezudi/templates/DwgSerialize.h"
@@ -52,16 +53,25 @@ struct ScaleCase {
     int value;
     bool sixteenBits;
     int expected;
+    // False for a scale the record holds and the plan cannot be drawn at.
+    bool usable;
 };
 
 // The session holds 1:2000 before; a drawing without a usable scale keeps it.
 const ScaleCase kScaleCases[] = {
-    {"Missing", false, 0, false, 2000},         {"Zero", true, 0, false, 2000},
-    {"Negative", true, -500, false, 2000},      {"Written", true, 50000, false, 50000},
-    {"EarlierDrawing", true, 1000, true, 1000}, {"EarlierNegative", true, -15536, true, 2000},
+    {"Missing", false, 0, false, 2000, true},
+    {"Zero", true, 0, false, 2000, false},
+    {"Negative", true, -500, false, 2000, false},
+    {"Written", true, 50000, false, 50000, true},
+    {"Largest", true, 100000, false, 100000, true},
+    {"PastTheLargest", true, 100001, false, 2000, false},
+    {"LargestInteger", true, 2147483647, false, 2000, false},
+    {"SmallestInteger", true, -2147483647, false, 2000, false},
+    {"EarlierDrawing", true, 1000, true, 1000, true},
+    {"EarlierNegative", true, -15536, true, 2000, false},
 };
 
-TEST_F(Records, TheScaleIsReadWhenItIsThereAndPositive) {
+TEST_F(Records, TheScaleIsReadWhenThePlanCanBeDrawnAtItAndADamagedOneIsReported) {
     for (const ScaleCase& row : kScaleCases) {
         SCOPED_TRACE(row.name);
         impl().coordSystem.SetScale(2000);
@@ -71,9 +81,23 @@ TEST_F(Records, TheScaleIsReadWhenItIsThereAndPositive) {
             if (row.present && !row.sixteenBits) record.setLong(21004, row.value);
             record.setLong(21005, 70000);
         });
-        EXPECT_TRUE(impl().SerializeKestDocumentData(false));
+        EXPECT_EQ(impl().SerializeKestDocumentData(false), row.usable);
         EXPECT_EQ(impl().coordSystem.GetScale(), row.expected);
         EXPECT_EQ(impl().documentNumber, 70000);
+    }
+}
+
+// A profile drawn after the load measures at the trace model's scale: the session's.
+TEST_F(Records, ADamagedScaleFailsTheLoadAndTheTraceModelKeepsTheSessionsScale) {
+    for (const int damaged : {0, 2147483647, -2147483647}) {
+        SCOPED_TRACE(damaged);
+        Store(kKest, [&](ArxDbgAppXdata& record) { record.setLong(21004, damaged); });
+        const std::unique_ptr<wl::CWLDraft> session = NewSession();
+        wl::CWLDraftImpl& opened = session->GetImpl();
+        opened.coordSystem.SetScale(500);
+        EXPECT_FALSE(opened.LoadDocumentData());
+        EXPECT_EQ(opened.coordSystem.GetScale(), 500);
+        EXPECT_DOUBLE_EQ(opened.traceModel.MeterToAcadUnit(1.0), 2.0);
     }
 }
 
@@ -346,8 +370,6 @@ std::vector<CString> StoredTemplates() {
 }
 
 TEST_F(Records, SavingWritesTheCellarTemplatesAfterTheRecordsAndOnlyWhenTheyAreWritten) {
-    // The cellar module registers the class of the templates' node when it loads.
-    dezudi::CDezudiDwgNode::rxInit();
     auto cellar = std::make_shared<DezudiTmpl>();
     cellar->name = L"Подвал";
     impl().dezudiTemplates.AddNewTemplate(cellar);
@@ -358,7 +380,6 @@ TEST_F(Records, SavingWritesTheCellarTemplatesAfterTheRecordsAndOnlyWhenTheyAreW
     impl().collisionRuleSets.clear();
     EXPECT_TRUE(impl().SaveDocumentData());
     EXPECT_EQ(StoredTemplates(), std::vector<CString>{L"Подвал"});
-    deleteAcRxClass(dezudi::CDezudiDwgNode::desc());
 }
 
 std::string Items(std::vector<std::pair<int, std::string>> items) {

@@ -12,6 +12,7 @@
 #include "plinth/xdata/AppXdata.h"
 #include "warmline/session/WLDraft.h"
 #include "warmline/session/WLDraftImpl.h"
+#include "warmline/session/tests/CellarNodeClass.h"
 
 namespace wltest {
 
@@ -52,6 +53,7 @@ protected:
         return add(new AcDbLine(AcGePoint3d(x, 0, 0), AcGePoint3d(x, 10, 0)));
     }
 
+    const CellarNodeClass cellarNodeClass;
     std::unique_ptr<wl::CWLDraft> draft = NewSession();
 };
 

@@ -90,4 +90,23 @@ TEST_F(PlanCanalScript, ErasingTheSegmentTakesThemUndoingBringsThemBackRedoingTa
     EXPECT_EQ(redone.exitCode, 0) << redone.output << redone.errors << run.output;
 }
 
+// The tee a move makes is outlined as the one the trace command draws: the moved segment's
+// outline meets the split one's at the junction.
+TEST_F(PlanCanalScript, ASegmentMovedOntoTheMiddleOfAnotherIsOutlinedAsADrawnTee) {
+    const auto outlines = [this](const char* plan, const std::string& lines) {
+        const kest::testing::ProgramResult made = Python({"tee", written.string(), plan});
+        EXPECT_EQ(made.exitCode, 0) << made.errors;
+        Script(lines);
+        run = Run(KEST_WARMLINE, {"--open", written.string(), "--save", saved.string()});
+        EXPECT_EQ(run.exitCode, 0) << run.output << run.errors;
+        const kest::testing::ProgramResult read = Python({"outlines", saved.string()});
+        EXPECT_EQ(read.exitCode, 0) << read.errors;
+        return read.output;
+    };
+    const std::string drawn = outlines("", "WL_TRACE\n\n30,0\n30,10\n\n[OK] 132=1");
+    const std::string moved = outlines("apart", "WL_REACT_APPLY\nMOVE\n30,15\n\n0,0\n0,-10");
+    EXPECT_NE(drawn.find("[(30.0, 0.0), (30.0, 10.0)]"), std::string::npos) << drawn;
+    EXPECT_EQ(moved, drawn);
+}
+
 }  // namespace

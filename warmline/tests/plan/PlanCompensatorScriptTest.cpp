@@ -58,6 +58,20 @@ TEST_F(PlanCompensatorScript, ABellowsPickWithoutTraceCutsThenCancelLeavesTheRec
     EXPECT_EQ(compensators.find("\"notes\": 1"), std::string::npos) << compensators;
 }
 
+TEST_F(PlanCompensatorScript, ALoopOfNoKnownSideIsLoadedAndTheEditorGivesItOne) {
+    ASSERT_EQ(Plan("unknown", written).exitCode, 0);
+    const std::string compensators = RunAndInspect(
+        "WL_COMP_EDITOR\n"
+        "[182@206] 206=#1\n"
+        "[OK@125] 117=К-1 157=1 145=2.5 146=3\n"
+        "[OK@206]");
+    EXPECT_NE(compensators.find("\"block\": \"ВЛ_ПКОМПЕНСАТОР_ВВЕРХ\""), std::string::npos)
+        << compensators;
+    EXPECT_NE(compensators.find("\"JackSide\": 1, \"Ordinate\": \"ПК-1\", \"Высота\": 2.5}"),
+              std::string::npos)
+        << compensators;
+}
+
 TEST_F(PlanCompensatorScript, TheEditorSaysWhenTheDrawingHasNoCompensators) {
     std::filesystem::remove(written);
     Script("WL_COMP_EDITOR");

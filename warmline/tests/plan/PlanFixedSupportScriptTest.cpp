@@ -78,4 +78,12 @@ TEST_F(PlanFixedSupportScript, ADoubleClickedSupportTakesItsMarkingAndTheDeviceC
         << inspected;
 }
 
+TEST_F(PlanFixedSupportScript, TheEditorListsCoordinatesWithThreeDecimalsAfterAPoint) {
+    ASSERT_EQ(Plan("route", written).exitCode, 0);
+    Script("WL_FIXSUP_EDITOR\n[OK@206] \"?206:#1\"=|Бесканальная|4.000|0.000");
+    const kest::testing::ProgramResult run =
+        Run(KEST_WARMLINE, {"--open", written.string(), "--save", saved.string()});
+    EXPECT_EQ(run.exitCode, 0) << run.output << run.errors;
+}
+
 }  // namespace

@@ -55,4 +55,14 @@ TEST_F(PlanThermalUnitScript, TheEditorSaysWhenTheDrawingHasNoUnits) {
         << run.output;
 }
 
+TEST_F(PlanThermalUnitScript, TheEditorListsSizesAndCoordinatesWithAPoint) {
+    Script(
+        "WL_THERMAL_UNIT_EDITOR\n[OK@206] "
+        "\"?206:ТК-9\"=\"ТК-9|Камера|Не опредеденно|Проектируемый|Сборная|2000.00|0.00|0.00|"
+        "100.000|50.000\"");
+    const kest::testing::ProgramResult run =
+        Run(KEST_WARMLINE, {"--open", written.string(), "--save", saved.string()});
+    EXPECT_EQ(run.exitCode, 0) << run.output << run.errors;
+}
+
 }  // namespace

@@ -43,11 +43,13 @@ TEST_F(PlanTraceCommandScript, PointsTypedInTheTurnedUcsGiveSegmentsAtTheirWorld
 }
 
 TEST_F(PlanTraceCommandScript, TheDialogShowsTheLengthInMetresAtThePlansScale) {
-    // 100 units drawn, and the chords of the line and the polyline, 120 units, at 1:500.
+    // 100 units drawn, and the chords of the line and the polyline, 120 units, at 1:500, with
+    // two decimals whatever has the focus.
     for (const std::string& lines :
-         {std::string("WL_TRACE\n\n0,0\n60,0\n60,40\n\n[OK] \"?Длина сегмента, м\"=50"),
+         {std::string("WL_TRACE\n\n0,0\n60,0\n60,40\n\n[OK] \"?Длина сегмента, м\"=50.00"),
+          std::string("WL_TRACE\n\n0,0\n10,10\n\n[OK] \"?Длина сегмента, м\"=7.07"),
           "WL_TRACE\nУказать\n" + Typed(20, -60) + "\n" + Typed(40, 40) +
-              "\n\n[OK] \"?Длина сегмента, м\"=60"}) {
+              "\n\n[OK] \"?Длина сегмента, м\"=60.00"}) {
         Script(lines);
         const kest::testing::ProgramResult run =
             Run(KEST_WARMLINE, {"--open", written.string(), "--save", saved.string()});

@@ -135,6 +135,14 @@ TEST_F(PlanTraceWalkScript, NumberingSkipsFreeVerticesAndByHandAGraphEndIsAnEndP
         << byHand;
 }
 
+TEST_F(PlanTraceWalkScript, WithoutTheTemplateDrawingNoPointIsMadeOrCounted) {
+    SetOptions({"char-point-opt/CharPointTemplatePath=Нет такого.dwg"});
+    const auto [output, inspected] = RunOn("run", "WL_CHAR_POINT\nРасставить\n0,0");
+    EXPECT_NE(output.find("Расставлено 0 характерных точек."), std::string::npos) << output;
+    EXPECT_NE(output.find("Нет такого.dwg"), std::string::npos) << output;
+    EXPECT_EQ(inspected, Points("[]"));
+}
+
 TEST_F(PlanTraceWalkScript, AVertexWithAFixedSupportOrAThermalUnitGetsNoPoint) {
     const auto [output, inspected] = RunOn("taken", "WL_CHAR_POINT\nРасставить\n0,0");
     EXPECT_NE(output.find("Расставлено 0 характерных точек."), std::string::npos) << output;

@@ -6,13 +6,17 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <string_view>
 #include <thread>
 
 #include "platform/base/files/WholeFile.h"
+#include "platform/base/strings/Utf8.h"
+#include "platform/testing/FreshProcess.h"
 #include "platform/testing/TempFolder.h"
 
 namespace platform {
@@ -127,6 +131,32 @@ TEST(WholeFile, AFileWrittenInPiecesReplacesTheOldOnlyWhenAllWereWritten) {
     EXPECT_NE(carelessError.find(L"cannot write"), std::wstring::npos);
     ASSERT_TRUE(ReadWholeFile(path, bytes, error));
     EXPECT_EQ(bytes.size(), 300000u);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()),
+                            std::filesystem::directory_iterator()),
+              1);
+}
+
+TEST(WholeFile, AFileSizeLimitFailsTheWriteAsAFullDiskDoesAndLeavesNoTemporary) {
+    const kest::testing::TempFolder folder;
+    const std::string path = (folder / "data.bin").string();
+    std::wstring error;
+    ASSERT_TRUE(ReplaceFile(path, "old", error));
+    // In a child: the limit's signal at its default would end the test program.
+    kest::testing::InFreshProcess([&] {
+        std::signal(SIGXFSZ, SIG_DFL);
+        rlimit limited{};
+        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limited), 0);
+        limited.rlim_cur = 1000;
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+        std::wstring limitError;
+        EXPECT_FALSE(ReplaceFile(path, Pieces(2, 1000), limitError));
+        EXPECT_NE(limitError.find(L"cannot write"), std::wstring::npos);
+        EXPECT_NE(limitError.find(Utf8ToWide(std::strerror(EFBIG))), std::wstring::npos)
+            << WideToUtf8(limitError);
+    });
+    std::string bytes;
+    ASSERT_TRUE(ReadWholeFile(path, bytes, error));
+    EXPECT_EQ(bytes, "old");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()),
                             std::filesystem::directory_iterator()),
               1);
