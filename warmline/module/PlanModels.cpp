@@ -61,8 +61,9 @@ bool CApp::TracePlanModel(CPlanModel& model, CTracingModel& tracing) {
     }
     if (!tracing.RunTracing()) {
         if (unlaid)
-            acutPrintf(L"\nНе все сегменты трассы проложены профилями, а отметки труб берутся "
-                       L"из профилей.");
+            acutPrintf(
+                L"\nНе все сегменты трассы проложены профилями, а отметки труб берутся "
+                L"из профилей.");
         acutPrintf(L"\nНе удалось выполнить трассировку модели!");
         return false;
     }

@@ -45,8 +45,7 @@ protected:
     // The lines that trace the plan: its section drawn, then the profile of the whole trace
     // inserted at (500, 500).
     static std::string Traced() {
-        return SectionDrawn() +
-               "WL_PROFILE\nСоздать\n0,0\n100,0\n100,80\n\n500,500\n[OK@115]\n";
+        return SectionDrawn() + "WL_PROFILE\nСоздать\n0,0\n100,0\n100,80\n\n500,500\n[OK@115]\n";
     }
 
     // The plan traced, `lines` run after, the plan saved.

@@ -124,12 +124,15 @@ TEST_F(HydroCalcScript, TheErrorPaletteShowsWhyTheModelCouldNotBeBuilt) {
     Python({"write", listed.string(), "source"});
     const auto result = Command("ВЛ_ГИДРО_РАСЧЕТ", listed, "");
     ASSERT_EQ(result.exitCode, 0) << result.output << result.errors;
-    EXPECT_NE(result.output.find(
-                  "\nНе удалось собрать модель гидравлического расчета!\n[Проверки] error: "
-                  "Фрагменту трассы не задан номер сечение либо сечения с таким номером нет."
-                  "|Ошибка выполнения гидравлического расчета"),
-              std::string::npos)
-        << result.output;
+    const std::size_t failed =
+        result.output.find("\nНе удалось собрать модель гидравлического расчета!\n");
+    ASSERT_NE(failed, std::string::npos) << result.output;
+    // The plan has no profile either, which its own row tells.
+    for (const char* row :
+         {"\n[Проверки] error: Ни один профиль не прокладывает сегменты трассы",
+          "\n[Проверки] error: Фрагменту трассы не задан номер сечение либо сечения с таким "
+          "номером нет.|Ошибка выполнения гидравлического расчета\n"})
+        EXPECT_NE(result.output.find(row, failed), std::string::npos) << row << result.output;
 }
 
 // The trace has no cross-section, so the first segment fails the build.

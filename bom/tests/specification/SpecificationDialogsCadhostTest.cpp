@@ -168,8 +168,14 @@ TEST_F(SpecificationDialogsCadhost, ACountInPiecesIsRaisedToAWholeOneAndLettersA
         const char* typed;
         const char* count;
     };
+    // The edit keeps letters from being typed, so the answer is refused and the run stops.
+    const auto refused =
+        run("[110@147] 173=#4\n[OK@148] Количество=abc Примечание=новое\n[OK@147]\n");
+    EXPECT_NE(refused.exitCode, 0);
+    EXPECT_TRUE(Has(refused.output + refused.errors, "the control Количество refuses \"abc\""))
+        << refused.output << refused.errors;
     // In order: each run starts from the rows the run before stored.
-    const Case cases[] = {{"abc", "2"}, {"2.3", "3"}, {"2.0000005", "2"}, {"4", "4"}};
+    const Case cases[] = {{"2.3", "3"}, {"2.0000005", "2"}, {"4", "4"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         const std::string output = runs(std::string("[110@147] 173=#4\n[OK@148] Количество=") +

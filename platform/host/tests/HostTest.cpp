@@ -220,11 +220,10 @@ TEST_F(Cadhost, HelpFoldersAndMissingModulesAreToldOnce) {
 TEST_F(Cadhost, AModuleTypedAsAPathIsFoundFromTheWorkingFolder) {
     const std::filesystem::path module(KEST_ASK_MODULE);
     kest::testing::WriteBytes(folder / "run.scr", "ASKYESNO\n[Yes]\n");
-    const std::string typed =
-        (module.parent_path().filename() / "." / module.filename()).string();
+    const std::string typed = (module.parent_path().filename() / "." / module.filename()).string();
     const auto loaded = kest::testing::RunProgram(
-        {"/usr/bin/env", "-C", module.parent_path().parent_path().string(), KEST_CADHOST,
-         "--load", typed, "--script", (folder / "run.scr").string()});
+        {"/usr/bin/env", "-C", module.parent_path().parent_path().string(), KEST_CADHOST, "--load",
+         typed, "--script", (folder / "run.scr").string()});
     EXPECT_EQ(loaded.exitCode, 0) << loaded.output << loaded.errors;
     EXPECT_EQ(run("", {"--load", module.filename().string()}).exitCode, 0);
 }
