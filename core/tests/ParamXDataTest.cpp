@@ -16,6 +16,7 @@
 #include "platform/db/testing/DbTestSupport.h"
 #include "platform/ed/CommandLine.h"
 #include "platform/testing/FileBytes.h"
+#include "plinth/database/ExtensionTexts.h"
 #include "plinth/xdata/AppXdata.h"
 #include "plinth/xdata/HandleText.h"
 
@@ -134,10 +135,6 @@ TEST_F(ParamXData, MapsThatCouldNotBeReadBackAreRefusedAndTheEarlierDataStays) {
     CoreMap badKey = good;
     SetDataToCoreMap(badKey, L"two words", 1);
     EXPECT_FALSE(store(badKey));
-    // Over the 16 KB a drawing keeps per entity.
-    CoreMap huge;
-    SetDataToCoreMap(huge, L"name", CString(L'ж', 20000));
-    EXPECT_FALSE(store(huge));
     CoreMap back;
     ASSERT_TRUE(load(back));
     EXPECT_EQ(back.at(L"name").GetStr(), L"ТК-1");
@@ -149,6 +146,108 @@ TEST_F(ParamXData, MapsThatCouldNotBeReadBackAreRefusedAndTheEarlierDataStays) {
     EXPECT_FALSE(StoreParamXData(entity.object(), kApp, -32768, good));
     EXPECT_FALSE(StoreParamXData(entity.object(), kApp, 32767, MapOfTextLength(200)));
     EXPECT_TRUE(StoreParamXData(entity.object(), kApp, 32767, good));
+}
+
+// Over the 16 KB a drawing keeps of one entity's extended data.
+CoreMap HugeMap(wchar_t letter) {
+    CoreMap map;
+    SetDataToCoreMap(map, L"name", CString(letter, 20000));
+    return map;
+}
+
+CString TextOf(const CoreMap& map) {
+    CString text;
+    MapToXMLStr(text, map);
+    return text;
+}
+
+// A text over the limit stands whole in the extension dictionary behind a count of none, and
+// leaves it when a text that fits is stored again.
+TEST_F(ParamXData, ATextOverTheLimitStandsAsideAndLeavesWhenOneFitsAgain) {
+    const CoreMap huge = HugeMap(L'ж');
+    ASSERT_TRUE(store(huge));
+    const auto held = [&](CString& aside) {
+        AcDbObjectPointer<AcDbEntity> entity(line, AcDb::kForRead);
+        ArxDbgAppXdata xdata(kApp, db.get());
+        EXPECT_TRUE(xdata.getXdata(entity.object()));
+        int count = -1;
+        EXPECT_TRUE(xdata.getInteger(kTag - 1, count));
+        CString piece;
+        if (count == 0) {
+            EXPECT_FALSE(xdata.getString(kTag, piece));
+        }
+        aside.Empty();
+        cmnAcadDB::getStringFromExtensionDictionary(*entity, kApp, aside);
+        return count;
+    };
+    CString aside;
+    EXPECT_EQ(held(aside), 0);
+    EXPECT_EQ(aside, TextOf(huge));
+    CoreMap back;
+    ASSERT_TRUE(load(back));
+    EXPECT_EQ(TextOf(back), TextOf(huge));
+
+    const CoreMap small = MapOfTextLength(200);
+    ASSERT_TRUE(store(small));
+    EXPECT_EQ(held(aside), 2);
+    EXPECT_TRUE(aside.IsEmpty());
+    ASSERT_TRUE(load(back));
+    EXPECT_EQ(TextOf(back), TextOf(small));
+}
+
+// Where the other applications leave no room for the count either, the store is refused with
+// the limit told, and nothing is put aside.
+TEST_F(ParamXData, AStoreWithNoRoomEvenForTheCountIsRefusedAndToldAndLeavesNothing) {
+    {
+        // Texts of 255 letters, then of one, as many as fit.
+        AcDbObjectPointer<AcDbEntity> entity(line, AcDb::kForWrite);
+        const auto fill = [&](int longTexts, int shortTexts) {
+            ArxDbgAppXdata other(L"OTHER_APP", db.get());
+            for (int i = 0; i < longTexts + shortTexts; ++i)
+                other.setString(i, CString(L'x', i < longTexts ? 255 : 1).GetString());
+            return other.setXdata(entity.object()) == Acad::eOk;
+        };
+        int longTexts = 0;
+        while (fill(longTexts + 1, 0)) ++longTexts;
+        int shortTexts = 0;
+        while (fill(longTexts, shortTexts + 1)) ++shortTexts;
+        ASSERT_TRUE(fill(longTexts, shortTexts));
+    }
+    platform::ed::clearCommandLine();
+    EXPECT_FALSE(store(HugeMap(L'ж')));
+    EXPECT_EQ(platform::ed::commandLineText(),
+              L"\nДанные объекта не помещаются в предел расширенных данных чертежа (16 КБ).");
+    CoreMap back;
+    EXPECT_FALSE(load(back));
+    AcDbObjectPointer<AcDbEntity> entity(line, AcDb::kForRead);
+    CString aside;
+    EXPECT_EQ(cmnAcadDB::getStringFromExtensionDictionary(*entity, kApp, aside),
+              Acad::eKeyNotFound);
+}
+
+// The text aside is part of the store's one change: undone, the earlier text is back.
+TEST_F(ParamXData, ATextAsideIsUndoneAndRedoneWithItsStore) {
+    const CoreMap first = HugeMap(L'ж');
+    const CoreMap second = HugeMap(L'ы');
+    const CoreMap small = MapOfTextLength(300);
+    const auto loaded = [&] {
+        CoreMap map;
+        EXPECT_TRUE(load(map));
+        return TextOf(map);
+    };
+    ASSERT_TRUE(store(first));
+    platform::db::UndoLog& undo = db->undoLog();
+    for (const CoreMap* next : {&second, &small}) {
+        const CString before = loaded();
+        undo.beginGroup();
+        ASSERT_TRUE(store(*next));
+        undo.endGroup();
+        EXPECT_EQ(loaded(), TextOf(*next));
+        ASSERT_EQ(undo.undo(), Acad::eOk);
+        EXPECT_EQ(loaded(), before);
+        ASSERT_EQ(undo.redo(), Acad::eOk);
+        EXPECT_EQ(loaded(), TextOf(*next));
+    }
 }
 
 // The count one before the first piece, below zero too.

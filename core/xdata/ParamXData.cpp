@@ -8,6 +8,7 @@
 
 #include "core/xdata/ParamText.h"
 #include "platform/ed/CommandLine.h"
+#include "plinth/database/ExtensionTexts.h"
 #include "plinth/xdata/AppXdata.h"
 #include "plinth/xdata/XdataValue.h"
 
@@ -18,6 +19,37 @@ namespace {
 // Item numbers are 16-bit; the trace segment keeps its count at -1.
 constexpr int kFirstItemNumber = -32768;
 constexpr int kLastItemNumber = 32767;
+
+// The count item says no pieces when the text stands whole in the extension dictionary under
+// the application's name; a text kept in pieces counts one at least.
+constexpr int kKeptAside = 0;
+
+void ReportSizeLimit() {
+    acutPrintf(L"\nДанные объекта не помещаются в предел расширенных данных чертежа (16 КБ).");
+}
+
+// The count item alone in the extended data, the text aside; when even the count item does
+// not fit, the text aside is put back as it was.
+bool StoreInExtensionDictionary(AcDbEntity* entity, const CString& application, int tag,
+                                const CString& text) {
+    CString held;
+    const bool heldBefore =
+        cmnAcadDB::getStringFromExtensionDictionary(*entity, application, held) == Acad::eOk;
+    if (cmnAcadDB::storeStringInExtensionDictionary(*entity, application, text) != Acad::eOk)
+        return false;
+    std::vector<platform::db::GroupValue> items{
+        {AcDb::kDxfXdInteger16, xdataValue::toShort(tag - 1)},
+        {AcDb::kDxfXdInteger16, xdataValue::toShort(kKeptAside)}};
+    const Acad::ErrorStatus written =
+        ArxDbgAppXdata::setXdataItems(entity, application, entity->database(), std::move(items));
+    if (written == Acad::eOk) return true;
+    if (written == Acad::eXdataSizeExceeded) ReportSizeLimit();
+    if (heldBefore)
+        cmnAcadDB::storeStringInExtensionDictionary(*entity, application, held);
+    else
+        cmnAcadDB::eraseStringFromExtensionDictionary(*entity, application);
+    return false;
+}
 
 }  // namespace
 
@@ -44,8 +76,12 @@ bool StoreParamXData(AcDbEntity* entity, const CString& application, int tag, co
         item(AcDb::kDxfXdInteger16, xdataValue::toShort(tag + i));
         item(AcDb::kDxfXdAsciiString, std::wstring(piece));
     }
-    return ArxDbgAppXdata::setXdataItems(entity, application, entity->database(),
-                                         std::move(items)) == Acad::eOk;
+    const Acad::ErrorStatus written =
+        ArxDbgAppXdata::setXdataItems(entity, application, entity->database(), std::move(items));
+    if (written == Acad::eXdataSizeExceeded)
+        return StoreInExtensionDictionary(entity, application, tag, text);
+    return written == Acad::eOk &&
+           cmnAcadDB::eraseStringFromExtensionDictionary(*entity, application) == Acad::eOk;
 }
 
 bool LoadParamXData(const AcDbEntity* entity, const CString& application, int tag, CoreMap& map) {
@@ -58,6 +94,10 @@ bool LoadParamXData(const AcDbEntity* entity, const CString& application, int ta
         return false;
     }
     CString text;
+    if (count == kKeptAside)
+        return cmnAcadDB::getStringFromExtensionDictionary(*entity, application, text) ==
+                   Acad::eOk &&
+               XMLStrToMap(text, map);
     for (int i = 0; i < count; ++i) {
         CString piece;
         if (xdata.getString(tag + i, piece)) text += piece;

@@ -22,19 +22,6 @@ Acad::ErrorStatus createSubDictionary(const CString& key, AcDbObjectId& id) {
     return found == Acad::eKeyNotFound ? nod::addSubDictionary(*named, key, id) : found;
 }
 
-// The entry leaves the dictionary only together with its object: the object is opened
-// first, and an object that refuses to be erased gets its entry back.
-Acad::ErrorStatus removeAndErase(AcDbDictionary& dictionary, const CString& key) {
-    AcDbObjectId id;
-    if (const Acad::ErrorStatus es = dictionary.getAt(key, id); es != Acad::eOk) return es;
-    AcDbObjectPointer<AcDbObject> object(id, AcDb::kForWrite);
-    if (object.openStatus() != Acad::eOk) return object.openStatus();
-    if (const Acad::ErrorStatus es = dictionary.remove(key); es != Acad::eOk) return es;
-    const Acad::ErrorStatus erased = object->erase();
-    if (erased != Acad::eOk) dictionary.setAt(key, object.object(), id);
-    return erased;
-}
-
 // The sub-dictionary under `key`, read from the database's named-object dictionary.
 Acad::ErrorStatus subDictionaryId(AcDbDatabase* database, const CString& key, AcDbObjectId& id) {
     Dictionary named(database->namedObjectsDictionaryId(), AcDb::kForRead);
@@ -99,7 +86,7 @@ Acad::ErrorStatus eraseKeyFromNOD(const CString& key, const CString& entryKey,
     if (const Acad::ErrorStatus es = subDictionaryId(database, key, id); es != Acad::eOk) return es;
     Dictionary sub(id, AcDb::kForWrite);
     if (sub.openStatus() != Acad::eOk) return sub.openStatus();
-    return removeAndErase(*sub, entryKey);
+    return nod::removeAndErase(*sub, entryKey);
 }
 
 Acad::ErrorStatus eraseRootKeyFromNOD(const CString& key, AcDbDatabase* database) {
@@ -107,7 +94,7 @@ Acad::ErrorStatus eraseRootKeyFromNOD(const CString& key, AcDbDatabase* database
     if (database == nullptr) return Acad::eFileAccessErr;
     Dictionary named(database->namedObjectsDictionaryId(), AcDb::kForWrite);
     if (named.openStatus() != Acad::eOk) return named.openStatus();
-    return removeAndErase(*named, key);
+    return nod::removeAndErase(*named, key);
 }
 
 Acad::ErrorStatus getObjectIdFromNOD(const CString& key, const CString& entryKey, AcDbObjectId& id,

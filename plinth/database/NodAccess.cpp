@@ -25,4 +25,15 @@ Acad::ErrorStatus findOrAddSubDictionary(AcDbDictionary& dictionary, const CStri
     return addSubDictionary(dictionary, key, id);
 }
 
+Acad::ErrorStatus removeAndErase(AcDbDictionary& dictionary, const CString& key) {
+    AcDbObjectId id;
+    if (const Acad::ErrorStatus es = dictionary.getAt(key, id); es != Acad::eOk) return es;
+    AcDbObjectPointer<AcDbObject> object(id, AcDb::kForWrite);
+    if (object.openStatus() != Acad::eOk) return object.openStatus();
+    if (const Acad::ErrorStatus es = dictionary.remove(key); es != Acad::eOk) return es;
+    const Acad::ErrorStatus erased = object->erase();
+    if (erased != Acad::eOk) dictionary.setAt(key, object.object(), id);
+    return erased;
+}
+
 }  // namespace cmnAcadDB::nod

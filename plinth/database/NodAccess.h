@@ -1,6 +1,6 @@
 #pragma once
-// What the named-object dictionary helpers share: the database they work on and the
-// sub-dictionary found or added under a key.
+// What the dictionary helpers share: the database they work on, the sub-dictionary found or
+// added under a key and an entry erased with its object.
 
 #include "platform/base/strings/CString.h"
 #include "platform/db/database/Database.h"
@@ -19,5 +19,10 @@ Acad::ErrorStatus addSubDictionary(AcDbDictionary& dictionary, const CString& ke
 // upgraded to write.
 Acad::ErrorStatus findOrAddSubDictionary(AcDbDictionary& dictionary, const CString& key,
                                          AcDbObjectId& id);
+
+// The entry leaves the dictionary only together with its object: the object is opened
+// first, and an object that refuses to be erased gets its entry back. `dictionary` is open
+// for write.
+Acad::ErrorStatus removeAndErase(AcDbDictionary& dictionary, const CString& key);
 
 }  // namespace cmnAcadDB::nod

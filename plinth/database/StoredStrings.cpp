@@ -3,6 +3,7 @@
 #include "platform/db/data/ResBuf.h"
 #include "platform/db/objects/ObjectPointer.h"
 #include "platform/db/tables/Xrecord.h"
+#include "plinth/database/ExtensionTexts.h"
 #include "plinth/database/NamedObjectDictionary.h"
 #include "plinth/database/NodAccess.h"
 #include "plinth/database/UndoDisabler.h"
@@ -97,9 +98,11 @@ Acad::ErrorStatus getStringFromDic(const AcDbObjectId& dictionaryId, const CStri
     return Acad::eOk;
 }
 
-Acad::ErrorStatus storeStringInDic(const AcDbObjectId& dictionaryId, const CString& entryKey,
+namespace {
+
+// Recorded for undo as the caller's undo setting has it.
+Acad::ErrorStatus writeStringEntry(const AcDbObjectId& dictionaryId, const CString& entryKey,
                                    const CString& text) {
-    const CUndoDisabler noUndo;
     AcDbObjectId id;
     {
         Dictionary dictionary(dictionaryId, AcDb::kForWrite);
@@ -116,6 +119,41 @@ Acad::ErrorStatus storeStringInDic(const AcDbObjectId& dictionaryId, const CStri
     if (record.openStatus() != Acad::eOk) return record.openStatus();
     const ResBufChain chain = buildPieceChain(text);
     return record->setFromRbChain(*chain, nullptr);
+}
+
+}  // namespace
+
+Acad::ErrorStatus storeStringInDic(const AcDbObjectId& dictionaryId, const CString& entryKey,
+                                   const CString& text) {
+    const CUndoDisabler noUndo;
+    return writeStringEntry(dictionaryId, entryKey, text);
+}
+
+Acad::ErrorStatus storeStringInExtensionDictionary(AcDbObject& object, const CString& entryKey,
+                                                   const CString& text) {
+    if (object.extensionDictionary().isNull() || object.extensionDictionary().isErased()) {
+        if (const Acad::ErrorStatus es = object.createExtensionDictionary(); es != Acad::eOk)
+            return es;
+    }
+    return writeStringEntry(object.extensionDictionary(), entryKey, text);
+}
+
+Acad::ErrorStatus getStringFromExtensionDictionary(const AcDbObject& object,
+                                                   const CString& entryKey, CString& text) {
+    text.Empty();
+    if (object.extensionDictionary().isNull()) return Acad::eKeyNotFound;
+    return getStringFromDic(object.extensionDictionary(), entryKey, text);
+}
+
+Acad::ErrorStatus eraseStringFromExtensionDictionary(const AcDbObject& object,
+                                                     const CString& entryKey) {
+    const AcDbObjectId dictionaryId = object.extensionDictionary();
+    if (dictionaryId.isNull() || dictionaryId.isErased()) return Acad::eOk;
+    Dictionary dictionary(dictionaryId, AcDb::kForRead);
+    if (dictionary.openStatus() != Acad::eOk) return dictionary.openStatus();
+    if (!dictionary->has(entryKey)) return Acad::eOk;
+    if (const Acad::ErrorStatus es = dictionary->upgradeOpen(); es != Acad::eOk) return es;
+    return nod::removeAndErase(*dictionary, entryKey);
 }
 
 }  // namespace cmnAcadDB

@@ -75,6 +75,18 @@ std::shared_ptr<const CTraceStationIndex> CProfTraceCollection::GetStationIndex(
     return index;
 }
 
+bool CProfTraceCollection::FindWithChannelLines(const AcDbObjectId& id) {
+    if (id.isNull()) return false;
+    if (Find(id)) return true;
+    for (std::size_t i = 0; i < m_objects.size(); ++i) {
+        CProfTrace& trace = *m_objects[i];
+        if (trace.GetUpLineId() != id && trace.GetDownLineId() != id) continue;
+        SetCurrent(i);
+        return true;
+    }
+    return false;
+}
+
 bool CProfTraceCollection::GetTraceMark(CKestObject* profile, kest::geometry::CPoint2d& point,
                                         bool withoutChannel) {
     return GetStationIndex(profile)->GetTraceMark(point, withoutChannel);

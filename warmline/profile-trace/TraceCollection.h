@@ -34,6 +34,9 @@ public:
     // of the drawing is made, written, read again or erased through the collection: the many
     // objects of one plot or relay read the same traces.
     std::shared_ptr<const CTraceStationIndex> GetStationIndex(CKestObject* profile);
+    // The trace whose polyline or channel line the id is, made current; false for another id.
+    // A channel's bottom line lies on its pipe, so a pick at the pipe finds the line.
+    bool FindWithChannelLines(const AcDbObjectId& id);
     // The pipe mark at the point's station on the profile; false when no trace covers it.
     bool GetTraceMark(CKestObject* profile, kest::geometry::CPoint2d& point, bool withoutChannel);
     // Erases the traces of the profile, from the last; a trace without profile stays, as it

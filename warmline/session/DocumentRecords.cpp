@@ -6,6 +6,7 @@
 #include "common/text/Tokens.h"
 #include "dezudi/templates/DwgSerialize.h"
 #include "platform/db/objects/ObjectPointer.h"
+#include "platform/ed/CommandLine.h"
 #include "platform/ui/windows/Wnd.h"
 #include "plinth/database/Layers.h"
 #include "plinth/database/NamedObjectDictionary.h"
@@ -191,7 +192,12 @@ bool CWLDraftImpl::SerializeCollisionData(bool save) {
             for (int i = 0; i < set.objects.length(); ++i)
                 record.setHandle(tag++, set.objects[i].handle());
         }
-        return record.setXdata(dictionary.object()) == Acad::eOk;
+        const Acad::ErrorStatus written = record.setXdata(dictionary.object());
+        if (written == Acad::eXdataSizeExceeded)
+            acutPrintf(
+                L"\nНаборы объектов коллизий не помещаются в предел расширенных данных "
+                L"чертежа (16 КБ).");
+        return written == Acad::eOk;
     }
     if (!record.getXdata(dictionary.object())) return true;
     int count = 0;

@@ -43,10 +43,12 @@ protected:
         text.replace(text.find(from), from.size(), to);
     }
 
-    void WritePlan(int laying) const {
+    void WritePlan(int laying) const { WritePlan("write", laying); }
+    void WriteRoute(int segments) const { WritePlan("write-route", segments); }
+    void WritePlan(const char* how, int number) const {
         const auto written = kest::testing::RunProgram(
-            {"/usr/bin/python3", std::string(KEST_TEST_SCRIPTS) + "/profile_plan.py", "write",
-             listed.string(), std::to_string(laying)},
+            {"/usr/bin/python3", std::string(KEST_TEST_SCRIPTS) + "/profile_plan.py", how,
+             listed.string(), std::to_string(number)},
             std::chrono::seconds(120));
         ASSERT_EQ(written.exitCode, 0) << written.errors;
     }
@@ -234,6 +236,27 @@ TEST_F(ProfileCommandScript, UpdatingGoesOnUntilTheInputIsCancelled) {
     EXPECT_EQ(Printed("\nПрофиль успешно обновлен!"), 2U) << printed;
     EXPECT_EQ(Printed("\nНе удалось обновить профиль!"), 0U) << printed;
     EXPECT_NE(inspected.find("codes 102:1 104:1 108:2\n"), std::string::npos) << inspected;
+}
+
+// A route of a thousand segments keeps more than one object's extended data holds: the frame
+// keeps its text aside, marks every segment, and reads back once the drawing is opened again.
+TEST_F(ProfileCommandScript, AThousandSegmentRouteMakesAProfileThatReadsBack) {
+    WriteRoute(1000);
+    const std::string inspected =
+        RunOnPlan("WL_PROFILE\nСоздать\n0,0\n4000,0\n\n500,500\n[OK@115]\n");
+    EXPECT_NE(inspected.find("HOR_SCALE=0.00200000000000 VERT_SCALE=0.01000000000000 "
+                             "HORIZON=94.00000000000000 template=Теплосеть в канале\n"),
+              std::string::npos)
+        << inspected.substr(0, 1000) << printed;
+    EXPECT_NE(inspected.find("codes 102:1 108:1000\n"), std::string::npos);
+    std::size_t marked = 0;
+    for (auto at = inspected.find(" F1#"); at != std::string::npos;
+         at = inspected.find(" F1#", at + 1))
+        ++marked;
+    EXPECT_EQ(marked, 1000U);
+    std::filesystem::copy_file(saved, listed, std::filesystem::copy_options::overwrite_existing);
+    EXPECT_EQ(RunOnPlan("WL_PROFILE\nОбновить\n520,503\n\x1b\n"), inspected);
+    EXPECT_EQ(Printed("\nПрофиль успешно обновлен!"), 1U) << printed;
 }
 
 }  // namespace

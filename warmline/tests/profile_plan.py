@@ -5,6 +5,10 @@ saved drawings keep of the profiles made on it, read by ezdxf.
         a 1:500 plan of the L-shaped trace (0, 0)-(100, 0)-(100, 80), both segments laid so,
         with a branch (100, 80)-(160, 80) and design marks 96.0, 95.3, 97.2 at the path's
         vertices and 96.5 at the branch's end
+    profile_plan.py write-route OUT.dxf COUNT
+        a 1:500 plan of one channelless route of COUNT segments, a zigzag of 4-unit steps
+        east from (0, 0) that turns 2 units north and back at each vertex, with design marks
+        at its ends
     profile_plan.py inspect SAVED.dxf [FRAMES.dxf]
         for each profile frame "frame Fn" (n its place in model space), its attributes, scales,
         horizon and cellar template as stored; the counts of frames, connections and pipes
@@ -19,6 +23,7 @@ from collections import Counter
 import plan_fixture as plan
 
 PROFILE_APP = "KEST_PROFILE"
+FRAME_TAG = 2000
 FIELDS = ("HOR_SCALE", "VERT_SCALE", "HORIZON")
 # Frames, connections and pipes on a profile.
 PROFILE_CODES = (102, 104, 108)
@@ -38,10 +43,29 @@ def write(out, laying):
     doc.saveas(out)
 
 
+def write_route(out, count):
+    doc = plan.new_plan()
+    msp = doc.modelspace()
+    plan.set_scale(doc, 500)
+    count = int(count)
+    vertices = [(4 * i, 2 * (i % 2)) for i in range(count + 1)]
+    for start, end in zip(vertices, vertices[1:]):
+        plan.trace_segment(msp, start, end)
+    plan.elevation_mark(msp, vertices[0], 96.0)
+    plan.elevation_mark(msp, vertices[-1], 97.0)
+    doc.saveas(out)
+
+
 def profile_text(entity):
+    """The frame's stored text: its pieces, or with a count of none the text its extension
+    dictionary keeps under the application's name."""
     if not entity.xdata or PROFILE_APP not in entity.xdata.data:
         return None
-    return "".join(str(tag.value) for tag in entity.xdata.data[PROFILE_APP] if tag.code == 1000)
+    tags = [tag for tag in entity.xdata.data[PROFILE_APP] if tag.code != 1001]
+    if [tag.value for tag in tags[:2]] == [FRAME_TAG - 1, 0]:
+        record = entity.get_extension_dict()[PROFILE_APP]
+        return "".join(str(value) for code, value in record.tags if code == 1)
+    return "".join(str(tag.value) for tag in tags if tag.code == 1000)
 
 
 def field(text, name):
@@ -92,4 +116,4 @@ def inspect(path, frames_from=None):
 
 
 if __name__ == "__main__":
-    {"write": write, "inspect": inspect}[sys.argv[1]](*sys.argv[2:])
+    {"write": write, "write-route": write_route, "inspect": inspect}[sys.argv[1]](*sys.argv[2:])

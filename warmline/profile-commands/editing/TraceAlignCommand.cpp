@@ -41,7 +41,8 @@ bool PickSource(CWLDraft& draft, AlignSource& source) {
             return false;
         }
         if (picked != Acad::eOk) continue;
-        if (CProfTraceCollection& traces = draft.GetProfTraceCollection(); traces.Find(id)) {
+        if (CProfTraceCollection& traces = draft.GetProfTraceCollection();
+            traces.FindWithChannelLines(id)) {
             const CProfTrace& trace = *traces.GetCurrent();
             const CPoint2d start = trace.GetSegment()->GetProfStart();
             const CPoint2d end = trace.GetSegment()->GetProfEnd();
@@ -73,7 +74,7 @@ void ProfAlignCommand() {
     const CProfView* view = FrameView(source.profile);
     if (view == nullptr) return;
     AcDbObjectIdArray ids;
-    if (!SelectTraces(L"\nУкажите трассу:", L"WL_ProfTrace", ids)) {
+    if (!SelectTraces(L"\nУкажите трассу:", draft->GetProfTraceCollection(), ids)) {
         cmnAcadDB::PrintUserAbort();
         return;
     }

@@ -136,15 +136,16 @@ void ProfTraceMoveCommand() {
         acutPrintf(L"\n");
         return;
     }
+    CWLDraft* draft = plan::CurrentDraft();
+    if (draft == nullptr) return;
     AcDbObjectIdArray ids;
-    if (!SelectTraces(L"\nУкажите трассы:", L"WL_PROFTRACE", ids)) {
+    if (!SelectTraces(L"\nУкажите трассы:", draft->GetProfTraceCollection(), ids)) {
         cmnAcadDB::PrintUserAbort();
         return;
     }
     AcGePoint2d point;
     CProfObject* frame = PickProfilePoint(point, L"\nУкажите базовую точку:");
-    CWLDraft* draft = plan::CurrentDraft();
-    if (frame == nullptr || draft == nullptr || frame->GetProfView() == nullptr) return;
+    if (frame == nullptr || frame->GetProfView() == nullptr) return;
     const CProfInfo& geometry = frame->GetProfView()->GetProfInfo();
     MoveBase base{draft->GetProfTraceCollection(), *frame, geometry,
                   CPoint2d(geometry.GetProfOrdinate(point), geometry.GetProfMark(point))};

@@ -7,8 +7,11 @@
 
 namespace wl::profile {
 
-// The polylines carrying the application's data, in selection order; false, with nothing
-// added, when the user chose none or cancelled.
-bool SelectTraces(const CString& prompt, const CString& application, AcDbObjectIdArray& ids);
+class CProfTraceCollection;
+
+// The traces of the polylines chosen, in selection order, each once: a trace's channel line
+// stands for its trace, other polylines are left out. False, with nothing added, when the
+// user chose no trace or cancelled.
+bool SelectTraces(const CString& prompt, CProfTraceCollection& traces, AcDbObjectIdArray& ids);
 
 }  // namespace wl::profile

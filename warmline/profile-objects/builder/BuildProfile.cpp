@@ -71,6 +71,10 @@ bool BuildProfile(CKestObject*& profile, CPlanModel& model) {
     if (frame == nullptr) delete profile;
     auto& frames = draft->GetProfObjectCollection();
     if (frame == nullptr || !frames.CreateObject(frame)) {
+        // A frame the drawing refuses is erased whole; the user hears which.
+        if (frame != nullptr)
+            acutPrintf(L"\nПрофиль \"%s\" не удалось сохранить в чертеже!",
+                       static_cast<const wchar_t*>(frame->GetProfView()->GetProfInfo().GetName()));
         // The pointer would dangle once the frame is gone.
         profile = nullptr;
         return false;

@@ -40,6 +40,30 @@ TEST_F(ProfileTraces, ATraceIsDrawnInStationOrderAndReadsBackOnItsFrame) {
     EXPECT_STREQ(read->GetSegment()->GetSectionNumber(), L"1");
 }
 
+// A pick at a channel's pipe finds its bottom line, which lies on it: either channel line
+// stands for its trace, any other entity for none.
+TEST_F(ProfileTraces, AChannelLineIsFoundAsItsTrace) {
+    CProfObject* frame = Draw();
+    ASSERT_NE(frame, nullptr);
+    const auto channel =
+        Create(frame, {{10, 106}, {60, 105}, wl::HeatingMainType::kNonThroughChannel, 0.8});
+    const auto plain = Create(frame, {60, 105}, {80, 104});
+    ASSERT_FALSE(channel->GetDownLineId().isNull());
+    const struct {
+        AcDbObjectId id;
+        const CProfTrace* found;
+    } cases[] = {{channel->getObjectId(), channel.get()},   {channel->GetUpLineId(), channel.get()},
+                 {channel->GetDownLineId(), channel.get()}, {plain->getObjectId(), plain.get()},
+                 {frame->getObjectId(), nullptr},           {AcDbObjectId::kNull, nullptr}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id.handle().value());
+        EXPECT_EQ(Traces().FindWithChannelLines(c.id), c.found != nullptr);
+        if (c.found != nullptr) {
+            EXPECT_EQ(Traces().GetCurrent(), c.found);
+        }
+    }
+}
+
 // A step down and a step up, each end a hair off the station as a turned frame reads it back:
 // the trace keeps the way it was drawn, else a step would link against the pipe it joins.
 TEST_F(ProfileTraces, AVerticalTraceReadsBackInTheDirectionItWasDrawn) {

@@ -7,6 +7,7 @@
 
 #include "dezudi/templates/DwgSerialize.h"
 #include "platform/db/testing/Json.h"
+#include "platform/ed/CommandLine.h"
 #include "plinth/xdata/HandleText.h"
 #include "warmline/session/DocumentRecords.h"
 
@@ -324,8 +325,12 @@ TEST_F(Records, ARecordTheDrawingCannotHoldIsReportedAndTheStoredOneStays) {
     // The tags have room for 11 762 objects; the extended data of one object has not.
     impl().collisionRuleSets = {RuleSet(L"большой", std::vector<AcDbObjectId>(11762, line))};
     ASSERT_TRUE(wl::CollisionRecordHasRoom(impl().collisionRuleSets));
+    platform::ed::clearCommandLine();
     EXPECT_FALSE(impl().SerializeCollisionData(true));
     EXPECT_EQ(StoredSetCount(*db), 1);
+    EXPECT_EQ(platform::ed::commandLineText(),
+              L"\nНаборы объектов коллизий не помещаются в предел расширенных "
+              L"данных чертежа (16 КБ).");
 
     impl().collisionRuleSets = {RuleSet(L"тысяча", std::vector<AcDbObjectId>(1000, line))};
     ASSERT_TRUE(impl().SerializeCollisionData(true));
