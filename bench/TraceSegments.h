@@ -52,6 +52,7 @@ public:
     explicit TraceRoute(const std::vector<TraceLine>& lines, const SegmentDress& dress = nullptr) {
         auto owned = std::make_unique<AcDbDatabase>();
         AcDbDatabase* db = owned.get();
+        m_db = db;
         AcApDocument* document = acDocManager->addDocument(std::move(owned), L"c:\\traces.dwg");
         acDocManager->setCurDocument(document);
         acDocManager->lockDocument(document);
@@ -80,11 +81,13 @@ public:
     TraceRoute& operator=(const TraceRoute&) = delete;
 
     wl::CWLDraft& Draft() { return *m_draft; }
+    AcDbDatabase* Database() const { return m_db; }
     const std::vector<AcDbObjectId>& Ids() const { return m_ids; }
     std::size_t Segments() const { return m_draft->GetTraceCollection().GetCount(); }
 
 private:
     kest::bench::BenchSession m_session;
+    AcDbDatabase* m_db = nullptr;
     std::vector<AcDbObjectId> m_ids;
     std::unique_ptr<wl::CWLDraft> m_draft;
 };
