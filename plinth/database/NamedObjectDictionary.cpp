@@ -18,8 +18,7 @@ Acad::ErrorStatus createSubDictionary(const CString& key, AcDbObjectId& id) {
     if (database == nullptr) return Acad::eNoDatabase;
     Dictionary named(database->namedObjectsDictionaryId(), AcDb::kForWrite);
     if (named.openStatus() != Acad::eOk) return named.openStatus();
-    const Acad::ErrorStatus found = named->getAt(key, id);
-    return found == Acad::eKeyNotFound ? nod::addSubDictionary(*named, key, id) : found;
+    return nod::findOrAddSubDictionary(*named, key, id);
 }
 
 // The sub-dictionary under `key`, read from the database's named-object dictionary.
@@ -64,6 +63,12 @@ Acad::ErrorStatus getNODNoPrompt(const CString& key, AcDbDictionary*& dictionary
     AcDbObjectId id;
     if (const Acad::ErrorStatus es = createNODNoPrompt(key, id); es != Acad::eOk) return es;
     return getNOD(id, dictionary, mode);
+}
+
+bool nodEntryPointsToNothing(const CString& key) {
+    AcDbDatabase* database = databaseOr(nullptr);
+    AcDbObjectId id;
+    return database != nullptr && nod::pointsToNothing(subDictionaryId(database, key, id));
 }
 
 bool getNODKeys(const CString& key, std::vector<CString>& keys) {

@@ -12,7 +12,8 @@
 
 namespace cmnAcadDB {
 
-// The sub-dictionary of the working database, created when missing. The named-object
+// The sub-dictionary of the working database, created when missing or when its entry points
+// to nothing. The named-object
 // dictionary is opened for write even when the key is there.
 Acad::ErrorStatus createNOD(const CString& key, AcDbObjectId& id);
 Acad::ErrorStatus createNODNoPrompt(const CString& key, AcDbObjectId& id);
@@ -24,6 +25,10 @@ Acad::ErrorStatus getNOD(AcDbObjectId id, AcDbDictionary*& dictionary, AcDb::Ope
 Acad::ErrorStatus getNOD(const CString& key, AcDbDictionary*& dictionary, AcDb::OpenMode mode);
 Acad::ErrorStatus getNODNoPrompt(const CString& key, AcDbDictionary*& dictionary,
                                  AcDb::OpenMode mode);
+
+// Whether the working database's entry under `key` points to no object, as a damaged file's
+// may; the next create puts a new sub-dictionary in its place.
+bool nodEntryPointsToNothing(const CString& key);
 
 // The entry keys of the working database's sub-dictionary, in its order; false, with the
 // list empty, when there are none or the sub-dictionary is missing (it is not created).

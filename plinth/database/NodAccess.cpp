@@ -16,10 +16,12 @@ Acad::ErrorStatus addSubDictionary(AcDbDictionary& dictionary, const CString& ke
     return dictionary.setAt(key, added.object(), id);
 }
 
+bool pointsToNothing(Acad::ErrorStatus found) { return found == Acad::eUnknownHandle; }
+
 Acad::ErrorStatus findOrAddSubDictionary(AcDbDictionary& dictionary, const CString& key,
                                          AcDbObjectId& id) {
     const Acad::ErrorStatus found = dictionary.getAt(key, id);
-    if (found != Acad::eKeyNotFound) return found;
+    if (found != Acad::eKeyNotFound && !pointsToNothing(found)) return found;
     const Acad::ErrorStatus upgraded = dictionary.upgradeOpen();
     if (upgraded != Acad::eOk && upgraded != Acad::eWasOpenForWrite) return upgraded;
     return addSubDictionary(dictionary, key, id);

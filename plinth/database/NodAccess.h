@@ -15,8 +15,11 @@ AcDbDatabase* databaseOr(AcDbDatabase* database);
 Acad::ErrorStatus addSubDictionary(AcDbDictionary& dictionary, const CString& key,
                                    AcDbObjectId& id);
 
-// The id under `key`; a missing key gets a new empty dictionary, after the open for read is
-// upgraded to write.
+// Whether a look-up found an entry whose object is not in the drawing (a damaged file's).
+bool pointsToNothing(Acad::ErrorStatus found);
+
+// The id under `key`; a missing key, or one pointing to nothing, gets a new empty dictionary,
+// after the open for read is upgraded to write.
 Acad::ErrorStatus findOrAddSubDictionary(AcDbDictionary& dictionary, const CString& key,
                                          AcDbObjectId& id);
 

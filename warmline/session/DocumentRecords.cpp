@@ -225,8 +225,11 @@ bool CWLDraftImpl::SerializeCollisionData(bool save) {
 }
 
 bool CWLDraftImpl::LoadDocumentData() {
+    // Records whose dictionary entry points to nothing are lost: the defaults stand, and the
+    // drawing is reported as damaged.
+    const bool reachable = !cmnAcadDB::nodEntryPointsToNothing(kDictionary);
     const bool loaded = SerializeKestDocumentData(false) && SerializeCoordData(false) &&
-                        SerializeDtmLayerData(false) && SerializeCollisionData(false);
+                        SerializeDtmLayerData(false) && SerializeCollisionData(false) && reachable;
     traceModel.SetScale(coordSystem.GetScale());
     return loaded;
 }

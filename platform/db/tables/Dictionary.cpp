@@ -57,10 +57,19 @@ std::vector<AcDbDictionary::Entry> AcDbDictionary::liveEntries() const {
 Acad::ErrorStatus AcDbDictionary::getAt(const ACHAR* key, AcDbObjectId& id) const {
     id.setNull();
     if (key == nullptr) return Acad::eInvalidKey;
-    const auto entry = FindEntry(m_entries, key);
-    if (entry == m_entries.end()) return Acad::eKeyNotFound;
-    id = entry->id;
-    return Acad::eOk;
+    if (const auto entry = FindEntry(m_entries, key); entry != m_entries.end()) {
+        id = entry->id;
+        return Acad::eOk;
+    }
+    // An entry read from a file whose object never came: its reader learns it points to
+    // nothing, and whoever asks for a live entry finds none.
+    for (const Entry& entry : m_entries) {
+        if (SameKey(entry.key, key) && !entry.id.isNull() && !entry.id.isValid()) {
+            id = entry.id;
+            return Acad::eUnknownHandle;
+        }
+    }
+    return Acad::eKeyNotFound;
 }
 
 Acad::ErrorStatus AcDbDictionary::getAt(const ACHAR* key, AcDbObject*& object,

@@ -1,6 +1,7 @@
 #pragma once
 // Dictionaries: objects owned under keys that are found without regard to letter case.
-// Entries whose objects are erased are not found.
+// Entries whose objects are erased are not found; `getAt` tells an entry read from a file whose
+// object is not there by eUnknownHandle, with its id.
 
 #include <string>
 #include <utility>

@@ -233,4 +233,37 @@ TEST_F(HandleRange, AnEntryNamingAHandleGivenAfreshNamesNoObjectOfTheReaders) {
     SavedTwice(text);
 }
 
+// An entry whose object the file lacks is told apart by its look-up, so that its reader learns it
+// points to nothing; it is no entry to anything else, and the save leaves it out.
+TEST_F(HandleRange, AnEntryNamingNoObjectIsFoundButOpensNothing) {
+    const std::string text = platform::db::WriteDxfPairs({{0, "SECTION"},
+                                                          {2, "BLOCKS"},
+                                                          {0, "BLOCK"},
+                                                          {2, "*Model_Space"},
+                                                          {0, "ENDBLK"},
+                                                          {0, "ENDSEC"},
+                                                          {0, "SECTION"},
+                                                          {2, "OBJECTS"},
+                                                          {0, "DICTIONARY"},
+                                                          {5, "A"},
+                                                          {330, "0"},
+                                                          {100, "AcDbDictionary"},
+                                                          {3, "APP_DATA"},
+                                                          {350, "FFFF1"},
+                                                          {0, "ENDSEC"},
+                                                          {0, "EOF"}});
+    AcDbDatabase read(false);
+    ASSERT_EQ(platform::db::ReadDxfText(read, text), Acad::eOk) << read.lastFileError();
+    AcDbDictionary* named = nullptr;
+    ASSERT_EQ(read.getNamedObjectsDictionary(named, AcDb::kForRead), Acad::eOk);
+    AcDbObjectId entry;
+    EXPECT_EQ(named->getAt(L"APP_DATA", entry), Acad::eUnknownHandle);
+    EXPECT_FALSE(entry.isNull());
+    EXPECT_FALSE(named->has(L"APP_DATA"));
+    named->close();
+    AcDbObject* object = nullptr;
+    EXPECT_NE(acdbOpenObject(object, entry, AcDb::kForRead), Acad::eOk);
+    EXPECT_FALSE(Holds(PairsOf(SavedTwice(text)), 3, "APP_DATA"));
+}
+
 }  // namespace
