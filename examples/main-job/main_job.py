@@ -61,7 +61,7 @@ def write_data_folder(build, data, project_file):
                                        "Канал.dwg"))
     with open(os.path.join(data, "Проекты.xml"), "w", encoding="utf-8", newline="") as out:
         out.write('<?xml version="1.0" encoding="utf-8"?>\n<solution>\r\n'
-                  f'<project name="{PROJECT_NAME}">\r\n<path>{project_file}</path>\r\n'
+                  f'<project name="{PROJECT_NAME} [{project_file}]">\r\n<path>{project_file}</path>\r\n'
                   '</project>\r\n</solution>\r\n')
 
 

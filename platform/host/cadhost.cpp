@@ -30,7 +30,9 @@
 //   (NAME)                       calls the AutoLISP function a module defined and prints
 //                                its result.
 //   [Button@NAME] control=...    at the command prompt, answers the modeless dialog that
-//                                stands under that name (its template id or dialog name);
+//                                stands under that name (its template id or dialog name),
+//                                else the palette of that name, whose set must be shown
+//                                ([@NAME] sets a palette's controls and presses nothing);
 //                                the dialogs its handler opens take the lines after it.
 // Each time a palette set is shown, its palette's list rows are printed, "[NAME] row".
 // The input is taken in the script's order: a dialog, box or file dialog takes the
@@ -75,6 +77,7 @@
 #include "platform/rx/DynamicLinker.h"
 #include "platform/rx/LispFunctions.h"
 #include "platform/ui/answers/ModelessAnswers.h"
+#include "platform/ui/answers/PaletteAnswers.h"
 #include "platform/ui/pictures/DialogPictures.h"
 
 namespace {
@@ -202,7 +205,8 @@ int RunSession(const HostOptions& options) {
                                acutPrintf(L"\n%s", platform::rx::CallLisp(entry).c_str());
                                return std::wstring();
                            }});
-    session.setStandingDialogs(platform::ui::AnswerModelessDialog);
+    session.setStandingDialogs(
+        [] { return platform::ui::AnswerModelessDialog() || platform::ui::AnswerPalette(); });
     for (const platform::host::ScriptFileLine& line : *script)
         session.type(line.text, true, line.number);
     const platform::ed::SessionResult result = session.run();

@@ -1,6 +1,7 @@
 #include "warmline/data-folder/TemplateDrawings.h"
 
 #include <cmath>
+#include <utility>
 
 namespace wl::datafolder {
 
@@ -51,6 +52,21 @@ TemplateBlock ProfileSupport() {
         {L"КОЛИЧЕСТВО_ТРАВЕРС",
          {L"траверс-1", L"траверс-2", L"траверс-3", L"траверс-4", L"траверс-5"}});
     return support;
+}
+
+// A title block: its table in millimetres of the sheet, the stamp's texts as attributes, and
+// the sheet's format, which the user's sheet picks.
+TemplateBlock TitleBlock(const wchar_t* name, double height, std::vector<const wchar_t*> tags) {
+    static const std::vector<const wchar_t*> formats = {
+        L"A4",   L"A4x3", L"A4x4", L"A4x5", L"A4x6", L"A4x7", L"A4x8", L"A4x9",
+        L"A3",   L"A3x3", L"A3x4", L"A3x5", L"A3x6", L"A3x7", L"A2",   L"A2x3",
+        L"A2x4", L"A2x5", L"A1",   L"A1x3", L"A1x4", L"A0",   L"A0x2", L"A0x3"};
+    return {name,
+            {LineShape{{0.0, 0.0}, {185.0, 0.0}}, LineShape{{185.0, 0.0}, {185.0, height}},
+             LineShape{{185.0, height}, {0.0, height}}, LineShape{{0.0, height}, {0.0, 0.0}}},
+            {},
+            std::move(tags),
+            {{L"Формат", formats}}};
 }
 
 }  // namespace
@@ -204,6 +220,15 @@ const std::vector<TemplateDrawing>& TemplateDrawings() {
             LineShape{{0.5, 0.5}, {-0.5, 0.5}}, LineShape{{-0.5, 0.5}, {-0.5, -0.5}}}}}},
         // The diagram's angle marks take their style from here.
         {L"Шаблоны/Схема_оформление.dwg", {}, {{L"ВЛ_СХЕМА_ОФОРМЛЕНИЕ_УГОЛ", 2.5, 0}}},
+        // The notebook's title blocks: the large one with every text of the stamp, the small
+        // one of the following sheets with the code and the sheet's number.
+        {L"Шаблоны/Штамп.dwg",
+         {TitleBlock(
+             L"ВЛ_ШТАМП", 55.0,
+             {L"Разраб.", L"Зав. гр.", L"Гл. спец.", L"Нач. отд.", L"Н. контр.", L"ГИП", L"Шифр",
+              L"ПРОЕКТ_1_1", L"ПРОЕКТ_1_2", L"ПРОЕКТ_2_1", L"ПРОЕКТ_2_2", L"Стадия", L"Лист",
+              L"Листов", L"НАИМЕНОВАНИЕ1", L"НАИМЕНОВАНИЕ2", L"ОРГАНИЗАЦИЯ1", L"ОРГАНИЗАЦИЯ2"})}},
+        {L"Шаблоны/Штамп малый.dwg", {TitleBlock(L"ВЛ_ШТАМП_МАЛЫЙ", 15.0, {L"Шифр", L"Лист"})}},
     };
     return drawings;
 }

@@ -29,13 +29,13 @@ inline void WriteProjectFile(const std::filesystem::path& file,
             files + "</files>\n<add-data>" + additionalData + "</add-data>\n</project>\n");
 }
 
-// The solution of the one project "Сеть".
+// The solution of the one project "Сеть", named as the navigator shows it.
 inline void WriteSolution(const std::filesystem::path& data,
                           const std::filesystem::path& projectFile) {
     kest::testing::WriteBytes(data / "Проекты.xml",
                               "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<solution>\r\n"
-                              "<project name=\"Сеть\">\r\n<path>" +
-                                  projectFile.string() +
+                              "<project name=\"Сеть [" +
+                                  projectFile.string() + "]\">\r\n<path>" + projectFile.string() +
                                   "</path>\r\n</project>\r\n</solution>\r\n");
     kest::testing::WriteBytes(data / "Спецификация.xml",
                               "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<products/>\n");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <regex>
 #include <string>
 
@@ -37,6 +38,14 @@ protected:
         output = result.output;
     }
 
+    // The errors of a script that must fail.
+    std::string Refused(const std::string& lines) {
+        Script(lines);
+        const kest::testing::ProgramResult result = Run();
+        EXPECT_NE(result.exitCode, 0) << result.output;
+        return result.errors;
+    }
+
     std::string output;
 };
 
@@ -63,6 +72,31 @@ TEST_F(ProjectPalettesScript, TheShownPalettesAreShownAgainAtTheNextStartOnTheir
     RunScript("ВЛ_ПРОЕКТ\n");
     EXPECT_EQ(Option("RollupProjPalette"), "false");
     EXPECT_EQ(Option("ActivePalette"), "1");
+}
+
+TEST_F(ProjectPalettesScript, APaletteOfTheShownSetAnswersTheScriptOnItsTab) {
+    RunScript("ВЛ_ПРОЕКТ\n[@команды] ?5100/5102=Калорис 5100/5102=Калорис\n");
+    EXPECT_EQ(Option("ActivePalette"), "3") << "the answer chose the palette's tab";
+
+    const std::string wrong = Refused("ВЛ_ПРОЕКТ\n[@Команды] ?5100/5102=Команды\n");
+    EXPECT_NE(wrong.find("the palette Команды: the control 5100/5102 shows \"Калорис\""),
+              std::string::npos)
+        << wrong;
+}
+
+TEST_F(ProjectPalettesScript, TheShownPaletteIsPicturedEachTimeTheSetShows) {
+    Script("ВЛ_ПРОЕКТ\nВЛ_ПРОЕКТ\n[@Команды] 5100/5102=Калорис\nВЛ_ПРОЕКТ\n");
+    const kest::testing::ProgramResult result =
+        Run(KEST_WARMLINE, {"--dialog-pictures", (folder / "pictures").string()});
+    ASSERT_EQ(result.exitCode, 0) << result.output << result.errors;
+    for (const char* picture : {"01-Навигатор.png", "02-Навигатор.png", "03-Команды.png"})
+        EXPECT_TRUE(std::filesystem::exists(folder / "pictures" / picture)) << picture;
+}
+
+TEST_F(ProjectPalettesScript, APaletteOfAHiddenSetTakesNoAnswer) {
+    const std::string errors = Refused("[@Команды] ?5100/5102=Калорис\n");
+    EXPECT_NE(errors.find("the palette Команды: its palette set is not shown"), std::string::npos)
+        << errors;
 }
 
 TEST_F(ProjectPalettesScript, TheNotebooksDrawingTemplateIsKept) {

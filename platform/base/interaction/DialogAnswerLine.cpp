@@ -52,7 +52,9 @@ ScriptLine ParseScriptLine(const std::wstring& line) {
     const std::wstring head = line.substr(1, close - 1);
     const size_t at_sign = head.find(L'@');
     ScriptLine parsed{ScriptLine::Kind::kDialogAnswer, {}, {head.substr(0, at_sign), {}}, {}};
-    if (parsed.answer.button.empty()) return Bad(line, L"no button is named");
+    // A palette takes its controls' answers without a button: [@Объекты] 1001=Трасса.
+    if (parsed.answer.button.empty() && at_sign == std::wstring::npos)
+        return Bad(line, L"no button is named");
     if (at_sign != std::wstring::npos) {
         parsed.answer.dialog = head.substr(at_sign + 1);
         if (parsed.answer.dialog.empty()) return Bad(line, L"no dialog is named after @");

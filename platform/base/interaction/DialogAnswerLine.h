@@ -13,6 +13,8 @@
 //                                      shown fails the run; wait= lets its timers run that
 //                                      long before the button. A modeless dialog standing
 //                                      while a command runs takes only answers naming it.
+//   [@Объекты] 1001=Трасса             a palette at the command prompt, by its name: its
+//                                      controls set, no button pressed
 //   [1005]                             a button pressed by its control id or caption
 //   [OK] ?1001=50 "?Длина, м"=50       a control that must show that text, else the run fails
 //                                      there; nothing is set
@@ -33,16 +35,15 @@
 // refused; a hidden or disabled control refuses every answer; page=Краны shows the tab of
 // a dialog's tab control, as it shows a property sheet's page. Values by kind: check
 // boxes and radios 0 or 1; combos and lists an item's exact text; list views a row's text
-// or #number, with + or - for its check mark; trees a path "Проект/Чертёж", with + or - for
-// its check mark; tabs a caption or number; a push button named with no value ("Загрузить=")
-// is pressed there; a control inside another is named by both, "1017/New=" (the new button
-// of the editable list 1017)
-// (platform/ui/answers/ControlAnswer.h). A value the control refuses (an item it lacks,
-// letters in a number-only edit or row) fails the run there, and no line after it is taken;
-// where the dialog answers a bad value with a box of its own, the next line answers the box.
-// Answers are separated by blanks (spaces or tabs); a name or value with blanks is written
-// in double quotes, a quote in it doubled. A line that starts with "[[" is typed as it
-// is, less its first "[".
+// or #number, with + or - for its check mark; trees a path "Проект/Чертёж" (\/ a caption's own
+// slash), with + or - for its check mark; tabs a caption or number; a push button named with no
+// value ("Загрузить=") is pressed there; a control inside another is named by both, "1017/New="
+// (the new button of the editable list 1017) (platform/ui/answers/ControlAnswer.h). A value the
+// control refuses (an item it lacks, letters in a number-only edit or row) fails the run there, and
+// no line after it is taken; where the dialog answers a bad value with a box of its own, the next
+// line answers the box. Answers are separated by blanks (spaces or tabs); a name or value with
+// blanks is written in double quotes, a quote in it doubled. A line that starts with "[[" is typed
+// as it is, less its first "[".
 
 #include <string>
 

@@ -5,10 +5,29 @@
 IMPLEMENT_DYNAMIC(CAdUiPaletteSet, CAdUiDockControlBar)
 IMPLEMENT_DYNAMIC(CAdUiPalette, CWnd)
 
+namespace {
+
+std::vector<CAdUiPaletteSet*>& Sets() {
+    static std::vector<CAdUiPaletteSet*> sets;
+    return sets;
+}
+
+}  // namespace
+
+namespace platform::ui {
+
+const std::vector<CAdUiPaletteSet*>& PaletteSets() { return Sets(); }
+
+}  // namespace platform::ui
+
+CAdUiPaletteSet::~CAdUiPaletteSet() { std::erase(Sets(), this); }
+
 BOOL CAdUiPaletteSet::Create(LPCWSTR title, DWORD style, const RECT& rect, CWnd* parent,
                              DWORD paletteSetStyle) {
     m_paletteSetStyle = paletteSetStyle;
-    return CAdUiDockControlBar::Create(title, style, rect, parent, 0);
+    if (!CAdUiDockControlBar::Create(title, style, rect, parent, 0)) return FALSE;
+    if (std::find(Sets().begin(), Sets().end(), this) == Sets().end()) Sets().push_back(this);
+    return TRUE;
 }
 
 int CAdUiPaletteSet::AddPalette(CAdUiPalette* palette) {

@@ -17,6 +17,11 @@ class CAdUiPaletteSet : public CAdUiDockControlBar {
     DECLARE_DYNAMIC(CAdUiPaletteSet)
 
 public:
+    CAdUiPaletteSet() = default;
+    ~CAdUiPaletteSet() override;
+    CAdUiPaletteSet(const CAdUiPaletteSet&) = delete;
+    CAdUiPaletteSet& operator=(const CAdUiPaletteSet&) = delete;
+
     BOOL Create(LPCWSTR title, DWORD style, const RECT& rect, CWnd* parent,
                 DWORD paletteSetStyle = PSS_AUTO_ROLLUP | PSS_PROPERTIES_MENU | PSS_CLOSE_BUTTON);
     DWORD GetPaletteSetStyle() const { return m_paletteSetStyle; }
@@ -54,6 +59,13 @@ private:
     CAdUiPalette* m_creating = nullptr;
     int m_opacity = 100;
 };
+
+namespace platform::ui {
+
+// The palette sets made and not yet destroyed, in the order they were made.
+const std::vector<CAdUiPaletteSet*>& PaletteSets();
+
+}  // namespace platform::ui
 
 class CAdUiPalette : public CWnd {
     DECLARE_DYNAMIC(CAdUiPalette)

@@ -357,25 +357,38 @@ std::wstring DoubleClickTreeItem(HWND control, HTREEITEM item) {
     return {};
 }
 
+// A tree path's captions; "\\/" is a slash of a caption (a disk path in a project's).
+std::vector<std::wstring> TreePathParts(const std::wstring& path) {
+    std::vector<std::wstring> parts(1);
+    for (size_t i = 0; i < path.size(); ++i) {
+        if (path[i] == L'\\' && i + 1 < path.size() && path[i + 1] == L'/')
+            parts.back() += path[++i];
+        else if (path[i] == L'/')
+            parts.emplace_back();
+        else
+            parts.back() += path[i];
+    }
+    return parts;
+}
+
 std::wstring SetTree(HWND control, const std::wstring& answer) {
     const bool check = answer.starts_with(L'+') || answer.starts_with(L'-');
     const bool doubleClick = answer.starts_with(L'*');
     const std::wstring value = check || doubleClick ? answer.substr(1) : answer;
+    const std::vector<std::wstring> parts = TreePathParts(value);
     HTREEITEM level = TreeNext(control, TVGN_ROOT, nullptr);
     HTREEITEM found = nullptr;
-    size_t start = 0;
-    while (start <= value.size()) {
-        const size_t end = std::min(value.find(L'/', start), value.size());
-        const std::wstring part = value.substr(start, end - start);
+    std::wstring walked;
+    for (size_t i = 0; i < parts.size(); ++i) {
+        walked += (i == 0 ? L"" : L"/") + parts[i];
         found = level;
-        while (found != nullptr && TreeText(control, found) != part)
+        while (found != nullptr && TreeText(control, found) != parts[i])
             found = TreeNext(control, TVGN_NEXT, found);
-        if (found == nullptr) return L"the tree has no item \"" + value.substr(0, end) + L"\"";
-        if (end < value.size()) {
+        if (found == nullptr) return L"the tree has no item \"" + walked + L"\"";
+        if (i + 1 < parts.size()) {
             ::SendMessageW(control, TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(found));
             level = TreeNext(control, TVGN_CHILD, found);
         }
-        start = end + 1;
     }
     if (doubleClick) return DoubleClickTreeItem(control, found);
     if (check)

@@ -263,6 +263,7 @@ std::wstring SetNamedControl(HWND parent, const std::wstring& name, const std::w
 }
 
 std::wstring PressAnswerButton(HWND dialog, const std::wstring& button) {
+    if (button.empty()) return L"no button is named";
     const std::optional<int> id = Interaction::ButtonId(button);
     HWND pressed = id ? ::GetDlgItem(dialog, *id) : nullptr;
     if (pressed == nullptr) {

@@ -1,10 +1,13 @@
 #include "platform/ui/answers/PaletteAnswers.h"
 
+#include <optional>
+
 #include "platform/base/interaction/Interaction.h"
 #include "platform/base/strings/CString.h"
 #include "platform/ui/acad/AdUiPalette.h"
 #include "platform/ui/answers/ControlAnswer.h"
 #include "platform/ui/answers/ControlNames.h"
+#include "platform/ui/answers/DialogAnswering.h"
 #include "platform/ui/controls/ListCtrl.h"
 #include "platform/ui/pictures/DialogPictures.h"
 #include "platform/ui/windows/ImageList.h"
@@ -39,6 +42,17 @@ void CollectRows(HWND window, std::vector<std::wstring>& rows) {
     }
 }
 
+CAdUiPalette* FindPalette(const std::wstring& name, CAdUiPaletteSet*& set) {
+    for (CAdUiPaletteSet* candidate : PaletteSets())
+        for (int tab = 0; tab < candidate->GetPaletteCount(); ++tab)
+            if (CAdUiPalette* palette = candidate->GetPalette(tab);
+                palette->GetName().CompareNoCase(name.c_str()) == 0) {
+                set = candidate;
+                return palette;
+            }
+    return nullptr;
+}
+
 }  // namespace
 
 void ControlBarShown(HWND bar) {
@@ -54,6 +68,38 @@ std::vector<std::wstring> PaletteRows(HWND palette) {
     std::vector<std::wstring> rows;
     CollectRows(palette, rows);
     return rows;
+}
+
+bool AnswerPalette() {
+    Interaction& service = Interaction::instance();
+    const std::optional<DialogAnswer> next = service.NextDialogAnswer();
+    if (!next || next->dialog.empty()) return false;
+    CAdUiPaletteSet* set = nullptr;
+    CAdUiPalette* palette = FindPalette(next->dialog, set);
+    if (palette == nullptr) return false;
+    const std::optional<DialogAnswer> answer = service.TakeDialogAnswer(next->dialog);
+    if (!answer) return false;
+    const std::wstring named = L"the palette " + answer->dialog + L": ";
+    if (!::IsWindowVisible(set->m_hWnd)) {
+        service.ReportAnswerFault(named + L"its palette set is not shown");
+        return true;
+    }
+    if (!::IsWindowEnabled(set->m_hWnd) || !::IsWindowEnabled(palette->m_hWnd)) {
+        service.ReportAnswerFault(named + L"it is disabled");
+        return true;
+    }
+    set->SetActivePalette(palette);
+    for (const auto& [control, value] : answer->controls)
+        if (const std::wstring refused = SetNamedControl(palette->m_hWnd, control, value);
+            !refused.empty()) {
+            service.ReportAnswerFault(named + refused);
+            return true;
+        }
+    if (!answer->button.empty())
+        if (const std::wstring refused = PressAnswerButton(palette->m_hWnd, answer->button);
+            !refused.empty())
+            service.ReportAnswerFault(named + refused);
+    return true;
 }
 
 }  // namespace platform::ui

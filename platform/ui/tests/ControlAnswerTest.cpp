@@ -76,7 +76,8 @@ protected:
         m_tree.Create(WS_CHILD | WS_VISIBLE, Below(200, 30), this, IDC_ANSWER_TREE);
         const HTREEITEM project = m_tree.InsertItem(L"Проект");
         m_tree.InsertItem(L"План", project);
-        m_tree.InsertItem(L"Чертёж", project);
+        const HTREEITEM drawing = m_tree.InsertItem(L"Чертёж", project);
+        m_tree.InsertItem(L"Сеть [/work/Сеть.prj]", drawing);
         for (const wchar_t* caption : {L"Общие", L"Слои"}) {
             TCITEMW tab;
             tab.mask = TCIF_TEXT;
@@ -250,6 +251,11 @@ TEST_F(ControlAnswer, EachKindTakesItsValueAsAUserSetsItOrRefusesWithAReason) {
         {id(IDC_ANSWER_TREE), L"Проект", TreeSelection(), L"Проект", true, TVN_SELCHANGED},
         {id(IDC_ANSWER_TREE), L"Проект/Схема", nullptr, L"the tree has no item \"Проект/Схема\"",
          false},
+        // A slash of a caption, as a project's path has, is escaped.
+        {id(IDC_ANSWER_TREE), L"Проект/Чертёж/Сеть [\\/work\\/Сеть.prj]", TreeSelection(),
+         L"Сеть [/work/Сеть.prj]", true, TVN_SELCHANGED},
+        {id(IDC_ANSWER_TREE), L"Проект/Чертёж/Сеть [/work/Сеть.prj]", nullptr,
+         L"the tree has no item \"Проект/Чертёж/Сеть [\"", false},
         // A tree item's check mark by + and -, leaving the selection alone.
         {id(IDC_ANSWER_TREE), L"+Проект/Чертёж", TreeChecks(), L"Чертёж|none", true, 0},
         {id(IDC_ANSWER_TREE), L"-Проект/Чертёж", TreeChecks(), L"|none", true, 0},

@@ -1,13 +1,16 @@
-// Palettes in a script: what the frame shows is told row by row.
+// Palettes in a script: what the frame shows is told row by row, and a palette of a shown
+// set takes the answers that name it.
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "platform/base/interaction/DialogAnswerLine.h"
 #include "platform/base/interaction/Interaction.h"
 #include "platform/ui/acad/AcadFrame.h"
 #include "platform/ui/acad/AdUiPalette.h"
+#include "platform/ui/answers/PaletteAnswers.h"
 #include "platform/ui/controls/Edit.h"
 #include "platform/ui/controls/ListCtrl.h"
 #include "platform/ui/windows/IconResource.h"
@@ -68,6 +71,15 @@ protected:
         platform::Interaction::instance().Reset();
     }
 
+    static void Queue(const std::wstring& line) {
+        platform::Interaction::instance().QueueDialogAnswer(platform::ParseScriptLine(line).answer);
+    }
+    static std::wstring Text(const CWnd& window) {
+        CString text;
+        window.GetWindowText(text);
+        return static_cast<LPCWSTR>(text);
+    }
+
     CAdUiPaletteSet set;
     ListPalette errors;
     ListPalette other;
@@ -87,6 +99,48 @@ TEST_F(PaletteAnswerTest, EachShowOfTheSetTellsTheRowsOfItsPaletteShownWithTheir
     EXPECT_EQ(shown[1].rows, (std::vector<std::wstring>{L"error: Нет номера сечения|Гидравлика",
                                                         L"warning: Короткий сегмент|Трасса",
                                                         L"Без значка|Прочее"}));
+}
+
+TEST_F(PaletteAnswerTest, APaletteOfAShownSetTakesItsAnswerOnItsTabChosenFirst) {
+    set.ShowWindow(SW_SHOW);
+    Queue(L"[@другая] 5=Трасса ?5=Трасса");
+    EXPECT_TRUE(platform::ui::AnswerPalette());
+    EXPECT_EQ(set.GetActivePalette(), &other);
+    EXPECT_EQ(Text(other.edit), L"Трасса");
+    EXPECT_EQ(Text(errors.edit), L"");
+    EXPECT_TRUE(platform::Interaction::instance().TakeAnswerFaults().empty());
+}
+
+TEST_F(PaletteAnswerTest, AnAnswerItCannotTakeIsAFault) {
+    struct Case {
+        bool shown;
+        const wchar_t* line;
+        const wchar_t* fault;
+    };
+    const Case cases[] = {
+        {false, L"[@Проверки] 5=x", L"the palette Проверки: its palette set is not shown"},
+        {true, L"[@Проверки] 9=x", L"the palette Проверки: there is no control 9"},
+        {true, L"[Обновить@Проверки] 5=x", L"the palette Проверки: there is no button [Обновить]"},
+        {true, L"[@Проверки] 5=x ?5=y",
+         L"the palette Проверки: the control 5 shows \"x\", not \"y\""},
+    };
+    for (const Case& c : cases) {
+        set.ShowWindow(c.shown ? SW_SHOW : SW_HIDE);
+        Queue(c.line);
+        EXPECT_TRUE(platform::ui::AnswerPalette()) << c.line;
+        const std::vector<std::wstring> faults =
+            platform::Interaction::instance().TakeAnswerFaults();
+        ASSERT_EQ(faults.size(), 1u) << c.line;
+        EXPECT_NE(faults[0].find(c.fault), std::wstring::npos) << faults[0];
+        platform::Interaction::instance().Reset();
+    }
+}
+
+TEST_F(PaletteAnswerTest, AnAnswerNamingNoPaletteIsLeftForOthers) {
+    set.ShowWindow(SW_SHOW);
+    Queue(L"[OK@Нет такой] 5=x");
+    EXPECT_FALSE(platform::ui::AnswerPalette());
+    EXPECT_TRUE(platform::Interaction::instance().NextDialogAnswer().has_value());
 }
 
 }  // namespace
