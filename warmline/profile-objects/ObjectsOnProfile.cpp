@@ -2,7 +2,9 @@
 // else carries the frame's handle.
 
 #include "plinth/database/Erasing.h"
+#include "plinth/xdata/HandleText.h"
 #include "warmline/plan-traces/pattern/PlanSession.h"
+#include "warmline/plan-traces/trace/TraceCollection.h"
 #include "warmline/profile-objects/frame/ProfObjDriver.h"
 #include "warmline/profile-objects/frame/ProfObject.h"
 #include "warmline/profile-objects/strip/PlanStrip.h"
@@ -30,7 +32,9 @@ bool EraseObjectsOnProfile(CKestObject* frame) {
         const AcDbObjectIdArray dimensions = ProfileDimensions(*profile);
         if (!dimensions.isEmpty()) cmnAcadDB::EraseEntitys(dimensions);
     }
-    return true;
+    // The plan's segments of this drawing would still name a profile that is gone.
+    return draft->GetTraceCollection().ForgetProfile(
+        utlXData::handleToStr(frame->getObjectId().handle()));
 }
 
 }  // namespace wl::profile

@@ -112,6 +112,23 @@ TEST_F(ProfileCommandScript, EnterMakesAProfileOfTheTypedPathAndMarksItsSegments
         << printed;
 }
 
+// The profile's drawing erased takes the frame's mark off every plan segment: the plan names no
+// profile that is gone.
+TEST_F(ProfileCommandScript, AnErasedProfileLeavesNoMarkOnThePlan) {
+    WritePlan(0);
+    const std::string inspected =
+        RunOnPlan("WL_PROFILE\n" + kCreate + "ERASE\nW\n400,400\n100000,100000\n\n");
+    EXPECT_EQ(inspected.find("frame F1"), std::string::npos) << inspected << printed;
+    EXPECT_NE(inspected.find(kUnmarked), std::string::npos) << inspected << printed;
+
+    // Taken back, the profile names its segments again.
+    const std::string back =
+        RunOnPlan("WL_PROFILE\n" + kCreate + "ERASE\nW\n400,400\n100000,100000\n\nU\n");
+    EXPECT_NE(back.find("segment (0,0)-(100,0) F1#0;\nsegment (100,0)-(100,80) F1#2;\n"),
+              std::string::npos)
+        << back << printed;
+}
+
 // The template the options propose by the laying of the path's first segment, taken where the
 // data folder has it; "Первый" would be the fallback.
 TEST_F(ProfileCommandScript, TheCellarTemplateProposedFollowsTheLayingOfThePath) {

@@ -13,6 +13,7 @@
 #include "platform/ed/CurrentUcs.h"
 #include "platform/ed/Input.h"
 #include "platform/ed/selection/EntityPick.h"
+#include "platform/ed/selection/SelectionGeometry.h"
 
 namespace platform::ed {
 
@@ -21,6 +22,17 @@ namespace {
 std::vector<AcDbObjectId>& Previous() {
     static std::vector<AcDbObjectId> previous;
     return previous;
+}
+
+// "W" takes what lies inside the two corners typed next, "C" also what meets the window.
+bool AskWindow(bool crossing, std::vector<AcDbObjectId>& found) {
+    ads_point first = {0, 0, 0};
+    ads_point second = {0, 0, 0};
+    if (acedGetPoint(nullptr, L"\nSpecify first corner: ", first) != RTNORM ||
+        acedGetPoint(first, L"\nSpecify opposite corner: ", second) != RTNORM)
+        return false;
+    found = InWindow(WindowPolygon(first, second), crossing);
+    return true;
 }
 
 void Report(size_t found, size_t counted, const ACHAR* what) {
@@ -105,6 +117,11 @@ int SelectObjects(std::vector<AcDbObjectId>& chosen, const SelectionPrompts& pro
             found = AllSelectable();
         } else if (option == L"L" || option == L"LAST") {
             if (const AcDbObjectId last = LastEntity(); !last.isNull()) found.push_back(last);
+        } else if (option == L"W" || option == L"WINDOW" || option == L"C" ||
+                   option == L"CROSSING") {
+            // A command with a window of its own (STRETCH's) takes the letter first.
+            const bool taken = prompts.other && prompts.other(answer, found);
+            if (!taken && !AskWindow(option.front() == L'C', found)) return RTCAN;
         } else if (option == L"P" || option == L"PREVIOUS") {
             found = Previous();
         } else if (option == L"R" || option == L"REMOVE") {
@@ -117,7 +134,9 @@ int SelectObjects(std::vector<AcDbObjectId>& chosen, const SelectionPrompts& pro
             found = EntityAt(point);
             if (found.empty()) acutPrintf(L"\n0 found");
         } else if (!prompts.other || !prompts.other(answer, found)) {
-            acutPrintf(L"\n*Invalid selection*\nExpects a point or Last/ALL/Previous/Add/Remove");
+            acutPrintf(
+                L"\n*Invalid selection*\nExpects a point or "
+                L"Window/Last/Crossing/ALL/Previous/Add/Remove");
             continue;
         }
         if (found.empty()) continue;
@@ -128,6 +147,17 @@ int SelectObjects(std::vector<AcDbObjectId>& chosen, const SelectionPrompts& pro
         if (prompts.single && !chosen.empty()) break;
     }
     return chosen.empty() ? RTNONE : RTNORM;
+}
+
+std::vector<AcDbObjectId> InWindow(const std::vector<AcGePoint3d>& window, bool crossing) {
+    std::vector<AcDbObjectId> found;
+    for (const AcDbObjectId& id : CurrentSpaceEntities()) {
+        const auto* entity = AcDbEntity::cast(id.stub()->object());
+        if (entity != nullptr &&
+            (crossing ? CrossesPolygon(*entity, window) : InsidePolygon(*entity, window)))
+            found.push_back(id);
+    }
+    return found;
 }
 
 bool OnFrozenLayer(const AcDbObjectId& id) {

@@ -2,14 +2,16 @@
 // Choosing objects at the "Select objects:" prompt of the editing commands: a point
 // ("x,y[,z]", current UCS) picks the topmost entity there, "ALL" takes every entity of the
 // current space but those on frozen layers, "L" (Last) the last one added, "P" (Previous) the set
-// the last editing command worked on; "R" (Remove) turns to taking chosen objects out again, "A"
-// (Add) back to adding; an empty answer ends the choice.
+// the last editing command worked on, "W" (Window) what lies inside the two corners typed next
+// and "C" (Crossing) also what meets that window; "R" (Remove) turns to taking chosen objects
+// out again, "A" (Add) back to adding; an empty answer ends the choice.
 
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/db/ids/ObjectId.h"
+#include "platform/ge/Point3d.h"
 
 namespace platform::ed {
 
@@ -29,6 +31,8 @@ struct SelectionPrompts {
 int SelectObjects(std::vector<AcDbObjectId>& chosen, const SelectionPrompts& prompts = {});
 // The entities of the current space, in drawing order.
 std::vector<AcDbObjectId> CurrentSpaceEntities();
+// Those of them inside the world polygon, or with `crossing` also those meeting its outline.
+std::vector<AcDbObjectId> InWindow(const std::vector<AcGePoint3d>& window, bool crossing);
 // Whether the entity lies on a frozen layer, which hides it from "ALL".
 bool OnFrozenLayer(const AcDbObjectId& id);
 // The last entity of the current space that can be seen: one on a frozen or off layer is passed

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/db/entities/Polyline.h"
+#include "platform/ed/CurrentUcs.h"
 
 namespace platform::ed {
 
@@ -75,6 +76,16 @@ std::optional<bool> PassesNear(const AcDbEntity& entity, const AcGePoint3d& poin
     if (entity.intersectWith(Outline(square, true).get(), AcDb::kOnBothOperands, met) != Acad::eOk)
         return std::nullopt;
     return !met.isEmpty() || InsidePolygon(entity, square);
+}
+
+std::vector<AcGePoint3d> WindowPolygon(const double* first, const double* second) {
+    const double corners[4][3] = {{first[0], first[1], 0.0},
+                                  {second[0], first[1], 0.0},
+                                  {second[0], second[1], 0.0},
+                                  {first[0], second[1], 0.0}};
+    std::vector<AcGePoint3d> window;
+    for (const auto& corner : corners) window.push_back(UcsToWorld(corner));
+    return window;
 }
 
 }  // namespace platform::ed

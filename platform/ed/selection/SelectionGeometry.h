@@ -15,6 +15,9 @@ bool CrossesFence(const AcDbEntity& entity, const std::vector<AcGePoint3d>& fenc
 bool InsidePolygon(const AcDbEntity& entity, const std::vector<AcGePoint3d>& polygon);
 // Inside, or meeting its outline.
 bool CrossesPolygon(const AcDbEntity& entity, const std::vector<AcGePoint3d>& polygon);
+// The window of two corners given in the current UCS, as a world polygon.
+std::vector<AcGePoint3d> WindowPolygon(const double* first, const double* second);
+
 // Whether the entity's plan passes through the square of half side `reach` round the point:
 // nullopt for an entity whose plan is not known by its segments and arcs.
 std::optional<bool> PassesNear(const AcDbEntity& entity, const AcGePoint3d& point, double reach);

@@ -79,17 +79,6 @@ std::optional<std::vector<AcGePoint3d>> ChainPoints(const void* chain) {
     return points;
 }
 
-// The window of two corners given in the current UCS, as a world polygon.
-std::vector<AcGePoint3d> Window(const double* first, const double* second) {
-    const double corners[4][3] = {{first[0], first[1], 0.0},
-                                  {second[0], first[1], 0.0},
-                                  {second[0], second[1], 0.0},
-                                  {first[0], second[1], 0.0}};
-    std::vector<AcGePoint3d> window;
-    for (const auto& corner : corners) window.push_back(platform::ed::UcsToWorld(corner));
-    return window;
-}
-
 template <class Test>
 Ids Matching(const Ids& ids, Test test) {
     Ids found;
@@ -230,12 +219,8 @@ int Candidates(const ACHAR* mode, const void* point1, const void* point2, const 
         candidates = platform::ed::PreviousSelection();
     } else if (word == L"W" || word == L"C" || word == L"B") {
         if (corner1 == nullptr || corner2 == nullptr) return RTERROR;
-        const std::vector<AcGePoint3d> window = Window(corner1, corner2);
         const bool inside = word == L"W" || (word == L"B" && corner1[0] <= corner2[0]);
-        candidates = Matching(platform::ed::CurrentSpaceEntities(), [&](const AcDbEntity& entity) {
-            return inside ? platform::ed::InsidePolygon(entity, window)
-                          : platform::ed::CrossesPolygon(entity, window);
-        });
+        candidates = platform::ed::InWindow(platform::ed::WindowPolygon(corner1, corner2), !inside);
     } else if (word == L"WP" || word == L"CP" || word == L"F") {
         const std::optional<std::vector<AcGePoint3d>> points = ChainPoints(point1);
         if (!points) return RTERROR;

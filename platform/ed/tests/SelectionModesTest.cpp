@@ -116,6 +116,16 @@ TEST_F(SelectionModes, WindowsTakeWhatLiesInsideAndCrossingsWhatTheyMeet) {
     EXPECT_EQ(Select(L"_C", nullptr, right, RTERROR), Ids{});
 }
 
+// At the prompt, as a user types them: the window's corners after its letter.
+TEST_F(SelectionModes, WindowAndCrossingAtThePromptTakeTheirCorners) {
+    Answer({L"W", L"-1,-1", L"11,1", L""});
+    EXPECT_EQ(Select(L"_"), Ids{along});
+    Answer({L"c", L"5,-1", L"21,1", L""});
+    EXPECT_EQ(Select(L"_"), (Ids{along, ring}));
+    Answer({L"W", L"-1,-1", L"11,1", L"R", L"C", L"5,-1", L"6,1", L"A", L"5,15", L""});
+    EXPECT_EQ(Select(L"_"), Ids{slant});
+}
+
 TEST_F(SelectionModes, PolygonsAndFences) {
     const ResBufChain triangle = Chain({{-2, -1, 0}, {12, -1, 0}, {5, 6, 0}});
     const ResBufChain square = Chain({{15, -5, 0}, {25, -5, 0}, {25, 5, 0}, {15, 5, 0}});

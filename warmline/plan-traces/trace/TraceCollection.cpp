@@ -188,6 +188,17 @@ bool CTraceCollection::AssignProfile(const CString& name, const AcGePoint2dArray
     return true;
 }
 
+bool CTraceCollection::ForgetProfile(const CString& name) {
+    const std::wstring profile(name.GetString());
+    for (const Pointer& segment : m_objects) {
+        CHeatMainSegment record = segment->GetSegment();
+        if (record.GetProfIdentMap4M().erase(profile) == 0) continue;
+        segment->SetSegment(record);
+        if (!UpdateObject(segment.get())) return false;
+    }
+    return true;
+}
+
 bool CTraceCollection::EditSegment(const AcDbObjectId& id) {
     if (!Find(id)) return false;
     CHeatMainSegment record = GetCurrent()->GetSegment();

@@ -46,6 +46,9 @@ public:
     // Marks the profile on the path's segments and stores them; false at the first failed
     // store, for a name the stored text cannot hold, or when no segment lies on the path.
     bool AssignProfile(const CString& name, const AcGePoint2dArray& path);
+    // The profile's mark taken off every segment that has it, each stored again; false at
+    // the first failed store.
+    bool ForgetProfile(const CString& name);
     // The properties dialog on a copy of the segment, stored on OK; false for an id of no
     // segment, so that the caller tries the other kinds, and true on Cancel.
     bool EditSegment(const AcDbObjectId& id);

@@ -75,7 +75,8 @@ private:
 };
 
 // Erases the objects of every kind that lie on the frame, through their collections, its
-// unfolded plan and its dimensions.
+// unfolded plan and its dimensions, and takes the frame's mark off the drawing's plan
+// segments; false when a segment cannot be stored again.
 bool EraseObjectsOnProfile(CKestObject* frame);
 // The dimensions linked to the frame, drawn in this session or found in a drawing reopened.
 AcDbObjectIdArray ProfileDimensions(const CProfObject& frame);
