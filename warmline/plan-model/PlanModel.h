@@ -42,6 +42,9 @@ class CWLDraft;
 // A missing elevation; values not above kMissingMarkLimit count as missing.
 inline constexpr double kMissingMark = -20000.0;
 inline constexpr double kMissingMarkLimit = -19999.0;
+// The station of a plan record the model carried a profile's values to: such a record is
+// shown on a profile.
+inline constexpr double kCarriedFromProfile = -1.0;
 
 class CPlanModel {
 public:

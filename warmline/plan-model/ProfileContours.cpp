@@ -97,7 +97,7 @@ void CarryKind(const PerProfile<Record>& objects, const ProfileKey& profile,
         const CPoint2d at = kest::cad::ToKest(point);
         for (Record& record : records) {
             if (!record.GetPos().isEqualTo(at, kest::geometry::CContext::gTol)) continue;
-            record.SetProfPos(CPoint2d(-1.0, object.GetProfPos().y));
+            record.SetProfPos(CPoint2d(kCarriedFromProfile, object.GetProfPos().y));
             if (further != nullptr) further(object, record);
         }
     }

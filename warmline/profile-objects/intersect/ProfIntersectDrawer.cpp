@@ -239,6 +239,8 @@ bool CProfIntersectDrawer::PlaceGraphics() {
     CProfView* view = intersect == nullptr ? nullptr : FrameView(intersect->GetProfile());
     if (view == nullptr) return false;
     const CProfInfo& profile = view->GetProfInfo();
+    // Every store, as a crossing drawn now and never read back would otherwise report none.
+    CalcFactDistInLight(intersect->GetProfile(), intersect->GetInfo());
     const IntersectInfo& info = intersect->GetInfo();
     CalcDrawSizes(profile, *intersect);
     {

@@ -89,6 +89,8 @@ std::optional<ExcelRow> CharPointRow(const CharPointInfo& point, int number,
 
 std::optional<ExcelRow> IntersectRow(const IntersectInfo& intersect, int number,
                                      const CPlanModel& marks) {
+    // The clear distance is measured on a profile: a crossing no profile shows has none.
+    const bool onProfile = intersect.GetProfPos().x == kCarriedFromProfile;
     ExcelRow row;
     row.cells = {{1, Number(number)},
                  {2, intersect.GetName()},
@@ -99,9 +101,9 @@ std::optional<ExcelRow> IntersectRow(const IntersectInfo& intersect, int number,
                  {7, Real(intersect.GetPos().y)},
                  {8, MarkText(SurfaceMark(marks, intersect.GetPos(), kDesignSurface))},
                  {9, Real(intersect.GetMinDistanceInLight())},
-                 {10, Real(intersect.GetFactDistInLight())},
+                 {10, onProfile ? Real(intersect.GetFactDistInLight()) : std::wstring()},
                  {11, MarkText(TraceMark(marks, intersect.GetPos()))}};
-    if (intersect.GetMinDistanceInLight() > intersect.GetFactDistInLight())
+    if (onProfile && intersect.GetMinDistanceInLight() > intersect.GetFactDistInLight())
         row.format.fillColorIndex = kRedFill;
     return row;
 }

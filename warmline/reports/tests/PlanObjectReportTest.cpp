@@ -9,6 +9,7 @@
 #include "platform/excel/ExcelServer.h"
 #include "platform/testing/ComServerRegistration.h"
 #include "platform/testing/RunProgram.h"
+#include "warmline/plan-model/PlanModel.h"
 #include "warmline/reports/ReportKinds.h"
 #include "warmline/reports/tests/ReportFolders.h"
 
@@ -96,6 +97,8 @@ TEST_F(PlanObjectReport, AnIntersectionTooCloseIsFilledRed) {
         wl::IntersectInfo intersect;
         intersect.SetMinDistanceInLight(0.5);
         intersect.SetFactDistInLight(actual);
+        // Shown on a profile, as the model marks a crossing it carried a profile's values to.
+        intersect.SetProfPos({wl::kCarriedFromProfile, 95.0});
         model.GetIntersects().push_back(intersect);
     }
     ASSERT_TRUE(Run(L"Пересечения")) << Printed();

@@ -6,6 +6,7 @@
 
 #include "common/text/NumberText.h"
 #include "warmline/plan-model/PlanModel.h"
+#include "warmline/reports/ReportCells.h"
 #include "warmline/reports/plan/PlanReportRows.h"
 
 namespace {
@@ -66,6 +67,8 @@ TEST(PlanReportRows, AnIntersectionIsRedOnlyWhenItsClearDistanceIsBelowTheLeast)
         intersect.SetDiameter(0.159);
         intersect.SetDiameterCase(0.325);
         intersect.SetPos({1.0, 2.0});
+        // Shown on a profile, as the plan model marks the crossing it carried a profile's to.
+        intersect.SetProfPos({wl::kCarriedFromProfile, 95.0});
         intersect.SetMinDistanceInLight(c.least);
         intersect.SetFactDistInLight(c.actual);
         const std::optional<ExcelRow> row = wl::IntersectRow(intersect, 1, kNoMarks);
@@ -74,8 +77,19 @@ TEST(PlanReportRows, AnIntersectionIsRedOnlyWhenItsClearDistanceIsBelowTheLeast)
         EXPECT_EQ(row->cells.at(4), L"0.1590");
         EXPECT_EQ(row->cells.at(5), L"0.3250");
         EXPECT_EQ(row->cells.at(9), L"0.5000");
+        EXPECT_EQ(row->cells.at(10), wl::cells::Real(c.actual));
         EXPECT_EQ(row->cells.size(), 11u);
     }
+}
+
+// No profile shows the crossing: no clear distance was measured, so none is told or judged.
+TEST(PlanReportRows, AnIntersectionOnNoProfileLeavesItsClearDistanceEmpty) {
+    wl::IntersectInfo intersect;
+    intersect.SetMinDistanceInLight(0.5);
+    const std::optional<ExcelRow> row = wl::IntersectRow(intersect, 1, kNoMarks);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->cells.at(10), L"");
+    EXPECT_EQ(row->format.fillColorIndex, -4142);
 }
 
 TEST(PlanReportRows, ACompensatorIsNumberedByItsNameAndABellowsOneHasItsWidthAlone) {

@@ -6,9 +6,12 @@
 
 #include <chrono>
 #include <filesystem>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "platform/excel/ExcelServer.h"
 #include "platform/testing/RunProgram.h"
 #include "warmline/tests/ProjectSession.h"
 
@@ -32,12 +35,14 @@ protected:
     // The project's plan of profile_job.py with its segments laid so (and its extras), and its
     // profile made in it at (500, 500) with the dialog's scales 1:500 and 1:100; a copy kept
     // as made.
-    void MakeProfile(int laying, const std::vector<std::string>& extras = {}) {
+    // `frame` answers the profile's dialog further.
+    void MakeProfile(int laying, const std::vector<std::string>& extras = {},
+                     const std::string& frame = "") {
         std::vector<std::string> arguments = {"write", listed.string(), std::to_string(laying)};
         arguments.insert(arguments.end(), extras.begin(), extras.end());
         ASSERT_EQ(Python(arguments).exitCode, 0);
-        const auto run =
-            RunOn(listed, std::string("WL_PROFILE\n\n") + kPath + "500,500\n[OK@115]\n");
+        const auto run = RunOn(
+            listed, std::string("WL_PROFILE\n\n") + kPath + "500,500\n[OK@115]" + frame + "\n");
         ASSERT_EQ(run.exitCode, 0) << run.output << run.errors;
         std::filesystem::copy_file(saved, listed,
                                    std::filesystem::copy_options::overwrite_existing);
@@ -219,6 +224,47 @@ TEST_F(ProfileJobScript, ABuriedPipeStaysUnderADesignGroundEndingBelowTheExistin
               "trace 25.000 93.200 25.000 99.200\ntrace 25.000 99.200 50.000 99.200\n"
               "trace 50.000 99.200 90.000 99.200\n")
         << run.output;
+}
+
+// The crossings' report gives each crossing's clear distance from the pipe on the profile: the
+// gas main of 200 mm at station 30, under the pipe, as numpy measures it on the saved profile;
+// alike on the profile just drawn and on one read back.
+TEST_F(ProfileJobScript, TheCrossingsReportGivesTheClearDistanceOnTheProfile) {
+    ASSERT_TRUE(platform::excel::EnsureExcelServer());
+    std::filesystem::create_directories(data() / "Отчеты");
+    std::filesystem::copy_file(std::filesystem::path(KEST_PLAN_DATA) / "Отчеты" / "Пересечения.xls",
+                               data() / "Отчеты" / "Пересечения.xls");
+    const auto reported = [&](const std::string& lines) {
+        const auto run = RunOn(listed, lines + "ВЛ_ОТЧЕТ\nПересечения\n");
+        EXPECT_EQ(Count(run.output, "Не удалось создать отчет!"), 0U) << run.output;
+        const std::filesystem::path workbook = project / "Прилагаемое" / "Пересечения.xls";
+        const auto cells = kest::testing::RunProgram(
+            {"/usr/bin/python3",
+             std::string(KEST_TEST_SCRIPTS) + "/../reports/tests/report_cells.py",
+             workbook.string()});
+        EXPECT_EQ(cells.exitCode, 0) << cells.errors;
+        // The next report is made anew, not asked about this one.
+        std::filesystem::remove(workbook);
+        std::smatch clear;
+        const bool found =
+            std::regex_search(cells.output, clear, std::regex("\nJ2\\|([0-9.]+)\\|"));
+        EXPECT_TRUE(found) << cells.output;
+        return found ? std::stod(clear[1]) : -1.0;
+    };
+    // The horizon under the crossing, so that the profile shows it.
+    const std::string frame = " 118=90";
+    MakeProfile(0, {"crossing"}, frame);
+    std::istringstream measured(Read("clearances", listed));
+    std::string word;
+    double station = 0.0, mark = 0.0, axis = 0.0;
+    ASSERT_TRUE(measured >> word >> station >> mark >> axis) << measured.str();
+    EXPECT_NEAR(station, 30.0, 1e-3);
+    EXPECT_NEAR(reported(""), axis - 0.1, 1e-4);
+
+    ASSERT_EQ(Python({"write", listed.string(), "0", "crossing"}).exitCode, 0);
+    EXPECT_NEAR(
+        reported(std::string("WL_PROFILE\n\n") + kPath + "500,500\n[OK@115]" + frame + "\n"),
+        axis - 0.1, 1e-4);
 }
 
 }  // namespace

@@ -4,7 +4,8 @@ its own terms, read by ezdxf and turned into stations and marks by numpy.
     profile_job.py write OUT.dxf LAYING [drop]
         profile_plan.py's plan (the path (0,0)-(100,0)-(100,80) at 1:500, stations 0, 50 and
         90, design marks 96.0, 95.3 and 97.2) with a characteristic point at (100, 40),
-        station 70; with "drop", a drop of 1 m down at (30, 0), station 30
+        station 70; with "drop", a drop of 1 m down at (30, 0), station 30; with "crossing", a
+        gas main "Г-1" of 200 mm 3 m deep crossing at (60, 0), station 30
     profile_job.py dug OUT.dxf
         the same path laid channelless, the existing ground flat at 100.0 (black marks at its
         vertices) and the design ground from station 0 to 25 only (red marks 94.0 at (0, 0),
@@ -18,6 +19,10 @@ its own terms, read by ezdxf and turned into stations and marks by numpy.
         of the plan's marks at the vertex's station, "ground N DIFF" (N the vertices)
     profile_job.py traces DXF
         "trace S0 Z0 S1 Z1" (three decimals) per profile pipe, in station order
+    profile_job.py clearances DXF
+        "clearance S Z D" of each crossing: its centre's station and mark (three decimals)
+        and the distance of the centre from the axis of the first pipe over its station
+        (four decimals)
     profile_job.py objects DXF CODE
         "CODE S Z" (three decimals) of each object of that code on the frame (its first
         point), by station
@@ -61,6 +66,7 @@ import profile_plan  # noqa: E402
 STATIONS = [0.0, 50.0, 90.0]
 MARKS = [96.0, 95.3, 97.2]
 FRAME = 102
+CROSSING = 105
 TRACE = 108
 PROFILE_POINT = 103
 STRIP_TURN = 134
@@ -72,6 +78,9 @@ def write(out, laying, *extras):
     plan.char_point(doc.modelspace(), (100.0, 40.0), angle=np.pi / 2)
     if "drop" in extras:
         plan.overfall(doc.modelspace(), (30.0, 0.0), height=1.0, up=False)
+    if "crossing" in extras:
+        plan.intersection(doc.modelspace(), (60.0, 0.0), name="Г-1", diameter=200.0, depth=3.0,
+                          mark=92.6)
     doc.saveas(out)
 
 
@@ -263,6 +272,23 @@ def cellar(path):
         print(f"{station:.3f} {text}")
 
 
+def clearances(path):
+    """Each crossing's centre and its distance from the axis of the first pipe over its
+    station, measured on the profile in metres."""
+    doc, frame = load(path)
+    pipes = [pipe for pipe in profile_traces(doc, frame) if pipe[1][0] - pipe[0][0] > 1e-6]
+    for entity in doc.modelspace().query("ELLIPSE"):
+        if plan.object_code(entity) != CROSSING:
+            continue
+        centre = np.array(frame.profile_point(entity.dxf.center.x, entity.dxf.center.y))
+        start, end = (np.array(p) for p in next(
+            (s, e) for s, e in pipes if s[0] - 1e-6 <= centre[0] <= e[0] + 1e-6))
+        along = end - start
+        t = np.clip(np.dot(centre - start, along) / np.dot(along, along), 0.0, 1.0)
+        distance = np.linalg.norm(start + t * along - centre)
+        print(f"clearance {centre[0]:.3f} {centre[1]:.3f} {distance:.4f}")
+
+
 def marks(path, *stations):
     doc, frame = load(path)
     pipes = profile_traces(doc, frame)
@@ -278,4 +304,4 @@ if __name__ == "__main__":
      "ground": ground, "traces": traces, "objects": objects, "depths": depths, "turns": turns, "notes": notes, "move": move,
      "shift": shift,
      "plan": plan_points, "pipe-marks": pipe_marks, "cellar": cellar,
-     "marks": marks}[sys.argv[1]](*sys.argv[2:])
+     "marks": marks, "clearances": clearances}[sys.argv[1]](*sys.argv[2:])
