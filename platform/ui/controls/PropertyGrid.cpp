@@ -13,6 +13,8 @@ namespace {
 
 constexpr UINT kEndEditLater = WM_USER + 0x3B1;
 constexpr int kTextMargin = 3;
+// Half the side of a row's expand box, less its middle pixel.
+constexpr int kExpandBoxHalf = 4;
 constexpr UINT kTextFormat = DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS;
 
 // The framework's own prompts, for when no module of the resource chain has them.
@@ -222,6 +224,19 @@ CString CMFCPropertyGridProperty::FormatProperty() {
 void CMFCPropertyGridProperty::OnDrawName(CDC* dc, CRect rect) {
     rect.DeflateRect(kTextMargin, 0);
     dc->DrawText(m_strName, rect, DT_LEFT | kTextFormat);
+}
+
+void CMFCPropertyGridProperty::OnDrawExpandBox(CDC* dc, CRect rect, BOOL opened) {
+    const CPoint centre((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+    const CRect box(centre.x - kExpandBoxHalf, centre.y - kExpandBoxHalf,
+                    centre.x + kExpandBoxHalf + 1, centre.y + kExpandBoxHalf + 1);
+    dc->FillSolidRect(box, GetSysColor(COLOR_WINDOW));
+    CBrush frame;
+    frame.CreateSolidBrush(GetSysColor(COLOR_3DSHADOW));
+    dc->FrameRect(box, &frame);
+    const COLORREF sign = GetSysColor(COLOR_WINDOWTEXT);
+    dc->FillSolidRect(CRect(centre.x - 2, centre.y, centre.x + 3, centre.y + 1), sign);
+    if (!opened) dc->FillSolidRect(CRect(centre.x, centre.y - 2, centre.x + 1, centre.y + 3), sign);
 }
 
 void CMFCPropertyGridProperty::OnDrawValue(CDC* dc, CRect rect) {
@@ -593,16 +608,23 @@ int CMFCPropertyGridCtrl::OnDrawProperty(CDC* dc, CMFCPropertyGridProperty* row)
     if (row == nullptr) return 0;
     CRect name = row->m_Rect;
     name.right = name.left + m_nLeftColumnWidth;
+    if (IsPlainGroup(row) && m_clrGroupBackground != static_cast<COLORREF>(-1))
+        dc->FillSolidRect(row->m_Rect, m_clrGroupBackground);
+    // A row with sub-items starts with its expand box; its name follows.
+    CRect named = row->IsGroup() ? row->m_Rect : name;
+    if (row->GetSubItemsCount() > 0) {
+        const CRect box(named.left, named.top, named.left + m_nRowHeight, named.bottom);
+        row->OnDrawExpandBox(dc, box, row->IsExpanded());
+        named.left = box.right;
+    }
     if (IsPlainGroup(row)) {
-        if (m_clrGroupBackground != static_cast<COLORREF>(-1))
-            dc->FillSolidRect(row->m_Rect, m_clrGroupBackground);
         const COLORREF before = dc->SetTextColor(OrSystem(m_clrGroupText, COLOR_WINDOWTEXT));
-        row->OnDrawName(dc, row->m_Rect);
+        row->OnDrawName(dc, named);
         dc->SetTextColor(before);
         DrawValueAndButton(dc, row, true);
         return 1;
     }
-    row->OnDrawName(dc, row->IsGroup() ? row->m_Rect : name);
+    row->OnDrawName(dc, named);
     DrawValueAndButton(dc, row, false);
     return 1;
 }

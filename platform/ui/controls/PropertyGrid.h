@@ -75,6 +75,8 @@ public:
 
     virtual CString FormatProperty();
     virtual void OnDrawName(CDC* dc, CRect rect);
+    // The box that opens and closes a row with sub-items: "-" while open, "+" while closed.
+    virtual void OnDrawExpandBox(CDC* dc, CRect rect, BOOL opened);
     virtual void OnDrawValue(CDC* dc, CRect rect);
     virtual void OnDrawButton(CDC* dc, CRect rect);
     virtual BOOL OnUpdateValue();

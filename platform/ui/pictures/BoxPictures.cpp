@@ -1,12 +1,18 @@
 #include "platform/ui/pictures/BoxPictures.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/base/files/DiskPath.h"
+#include "platform/base/files/PathParts.h"
+#include "platform/base/files/Wildcards.h"
+#include "platform/base/strings/Utf8.h"
 #include "platform/base/system/ButtonIds.h"
 #include "platform/ui/controls/ComboBox.h"
+#include "platform/ui/controls/ListBox.h"
 #include "platform/ui/pictures/Canvas.h"
 #include "platform/ui/pictures/DialogPicture.h"
 #include "platform/ui/windows/StockIcons.h"
@@ -85,6 +91,20 @@ std::vector<std::wstring> FilterTypes(const std::wstring& filter) {
     return types;
 }
 
+// The search masks of the filter's first type, "*.dwg;*.dxf" read as two.
+std::vector<std::wstring> FirstTypeMasks(const std::wstring& filter) {
+    const std::size_t bar = filter.find(L'|');
+    if (bar == std::wstring::npos) return {L"*.*"};
+    const std::wstring patterns = filter.substr(bar + 1, filter.find(L'|', bar + 1) - bar - 1);
+    std::vector<std::wstring> masks;
+    for (std::size_t start = 0; start <= patterns.size();) {
+        const std::size_t end = std::min(patterns.find(L';', start), patterns.size());
+        if (end > start) masks.push_back(patterns.substr(start, end - start));
+        start = end + 1;
+    }
+    return masks;
+}
+
 }  // namespace
 
 Picture PictureOfMessageBox(const ShownMessage& box) {
@@ -125,6 +145,33 @@ Picture PictureOfMessageBox(const ShownMessage& box) {
     return picture;
 }
 
+std::vector<std::wstring> PathDialogEntries(const PathDialogRequest& request) {
+    namespace fs = std::filesystem;
+    const PathSplit initial = SplitPath(request.initialName);
+    std::error_code error;
+    const fs::path folder =
+        initial.folder.empty() ? fs::current_path(error) : fs::path(DiskPath(initial.folder));
+    std::vector<std::wstring> folders;
+    std::vector<std::wstring> files;
+    const std::vector<std::wstring> masks = FirstTypeMasks(request.filter);
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        const std::wstring name = Utf8ToWide(entry->path().filename().string());
+        if (entry->is_directory(error)) {
+            folders.push_back(name);
+        } else if (request.kind != PathDialogKind::Folder &&
+                   std::ranges::any_of(masks, [&](const std::wstring& mask) {
+                       return MatchesWildcard(name, mask);
+                   })) {
+            files.push_back(name);
+        }
+    }
+    std::ranges::sort(folders);
+    std::ranges::sort(files);
+    folders.insert(folders.end(), files.begin(), files.end());
+    return folders;
+}
+
 Picture PictureOfPathDialog(const PathDialogRequest& request) {
     constexpr int kWidth = 560;
     constexpr int kLabelWidth = 90;
@@ -139,7 +186,10 @@ Picture PictureOfPathDialog(const PathDialogRequest& request) {
                                       : folder                             ? L"Browse For Folder"
                                                                            : L"Open");
     const TemporaryWindow window(title, kWidth, height);
-    window.Add(L"ListBox", L"", WS_BORDER, RECT{kMargin, kMargin, kWidth - kMargin, listBottom});
+    const HWND list = window.Add(L"ListBox", L"", WS_BORDER,
+                                 RECT{kMargin, kMargin, kWidth - kMargin, listBottom});
+    for (const std::wstring& entry : PathDialogEntries(request))
+        SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(entry.c_str()));
     const RECT field{kMargin + kLabelWidth, 0, kWidth - kMargin, kButtonHeight};
     int top = listBottom + kMargin;
     window.Add(L"Static", folder ? L"Folder:" : L"File name:", SS_LEFT | SS_CENTERIMAGE,

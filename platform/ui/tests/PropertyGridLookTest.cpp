@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/ui/controls/PropertyGrid.h"
@@ -113,6 +114,27 @@ TEST_F(PropertyGridLook, CustomColoursPaintTheRowsAndCanBeReadBack) {
     ASSERT_FALSE(dc.Drawn().empty());
     EXPECT_EQ(dc.Drawn().front().kind, platform::ui::DrawnItem::FilledRect);
     EXPECT_EQ(dc.Drawn().front().fill, RGB(1, 1, 1));
+}
+
+// The box before the group's name: a bar across while open, a cross while closed.
+TEST_F(PropertyGridLook, AGroupsBoxShowsWhetherItIsOpen) {
+    const auto signs = [&] {
+        CClientDC dc(&m_grid);
+        m_grid.OnDrawList(&dc);
+        int across = 0, upright = 0;
+        for (const platform::ui::DrawnItem& item : dc.Drawn()) {
+            if (item.kind != platform::ui::DrawnItem::FilledRect ||
+                item.fill != GetSysColor(COLOR_WINDOWTEXT) ||
+                !CRect(m_group->GetRect()).PtInRect(item.rect.TopLeft()))
+                continue;
+            across += item.rect.Width() > item.rect.Height();
+            upright += item.rect.Height() > item.rect.Width();
+        }
+        return std::pair{across, upright};
+    };
+    EXPECT_EQ(signs(), std::pair(1, 0));
+    m_group->Expand(FALSE);
+    EXPECT_EQ(signs(), std::pair(1, 1));
 }
 
 // Draws nothing for rows named "beta".

@@ -11,6 +11,7 @@
 #include "platform/base/interaction/Interaction.h"
 #include "platform/base/interaction/MessageBox.h"
 #include "platform/base/strings/Utf8.h"
+#include "platform/testing/FileBytes.h"
 #include "platform/testing/FileSizeLimit.h"
 #include "platform/testing/RunProgram.h"
 #include "platform/testing/TempFolder.h"
@@ -492,6 +493,24 @@ TEST(DialogPictureFolder, BoxesFileDialogsAndModelessDialogsShownAreWrittenToo) 
     EXPECT_EQ(bytes, platform::ui::EncodePng(platform::ui::PictureOfMessageBox(
                          {L"Удалить участок?", L"Сеть", MB_YESNO, 0, {}})));
     platform::Interaction::instance().Reset();
+}
+
+TEST(PathDialogPicture, ListsTheFoldersThenTheFilesOfTheFirstTypeInTheInitialNamesFolder) {
+    const kest::testing::TempFolder folder;
+    for (const char* file : {"б.dxf", "а.dxf", "заметки.txt"})
+        kest::testing::WriteBytes(folder / file, "");
+    std::filesystem::create_directories(folder / "Проект");
+    const std::wstring initial = platform::Utf8ToWide((folder / "план.dxf").string());
+    const std::wstring filter = L"Чертежи (*.dxf;*.dwg)|*.dxf;*.dwg|Все файлы|*.*||";
+    using Kind = platform::PathDialogKind;
+    EXPECT_EQ(platform::ui::PathDialogEntries({Kind::Open, L"", filter, L"dxf", initial}),
+              (std::vector<std::wstring>{L"Проект", L"а.dxf", L"б.dxf"}));
+    EXPECT_EQ(platform::ui::PathDialogEntries({Kind::Folder, L"", L"", L"", initial}),
+              std::vector<std::wstring>{L"Проект"});
+    // A folder that is not there lists nothing.
+    EXPECT_TRUE(
+        platform::ui::PathDialogEntries({Kind::Open, L"", filter, L"dxf", initial + L"/x/y.dxf"})
+            .empty());
 }
 
 TEST(BoxPicture, TheBoxIsWideEnoughForItsButtonsAndWrapsALongText) {
