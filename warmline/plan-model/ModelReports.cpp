@@ -9,8 +9,8 @@ namespace wl {
 
 namespace {
 
-constexpr int kError = 0;
-constexpr int kWarning = 1;
+using row_kinds::kError;
+using row_kinds::kWarning;
 
 void Report(const CString& title, const CString& text, int kind) {
     if (ISessionHost* host = GetSessionHost(); host != nullptr) host->AddError(title, text, kind);

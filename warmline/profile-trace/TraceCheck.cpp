@@ -18,8 +18,8 @@ namespace wl::profile {
 
 namespace {
 
-constexpr int kError = 0;
-constexpr int kWarning = 1;
+using row_kinds::kError;
+using row_kinds::kWarning;
 
 const wchar_t kShortTitle[] = L"Сегмент трассы на профиле очень малой длины";
 const wchar_t kShortText[] =

@@ -38,9 +38,16 @@ class CTraceCutProjectList;
 class CDistConfigHolder;
 struct CLayingRules;
 
+// The kinds of the rows a session hands the error palette.
+namespace row_kinds {
+inline constexpr int kError = 0;
+inline constexpr int kWarning = 1;
+inline constexpr int kNote = 2;
+}  // namespace row_kinds
+
 class ISessionHost {
 public:
-    // Kind 0 is an error, 2 a note, any other a warning.
+    // Kind 0 is an error, 2 a note, any other a warning (`row_kinds`).
     virtual void AddError(const CString& title, const CString& text, int kind) = 0;
     // Bound to the entity, or to the extents, which the palette zooms to.
     virtual void AddError(const CString& title, const CString& text, const AcDbObjectId& id,
