@@ -596,6 +596,11 @@ void CMFCPropertyGridCtrl::OnDrawList(CDC* dc) {
     dc->SelectObject(previous);
 }
 
+void CMFCPropertyGridCtrl::SetGroupNameFullWidth(BOOL fullWidth, BOOL redraw) {
+    m_bGroupNameFullWidth = fullWidth;
+    if (redraw && m_hWnd != nullptr) Invalidate();
+}
+
 void CMFCPropertyGridCtrl::ExpandAll(BOOL expand) {
     std::vector<CMFCPropertyGridProperty*> all;
     AppendRows(m_lstProps, false, all);
@@ -611,7 +616,7 @@ int CMFCPropertyGridCtrl::OnDrawProperty(CDC* dc, CMFCPropertyGridProperty* row)
     if (IsPlainGroup(row) && m_clrGroupBackground != static_cast<COLORREF>(-1))
         dc->FillSolidRect(row->m_Rect, m_clrGroupBackground);
     // A row with sub-items starts with its expand box; its name follows.
-    CRect named = row->IsGroup() ? row->m_Rect : name;
+    CRect named = row->IsGroup() && m_bGroupNameFullWidth ? row->m_Rect : name;
     if (row->GetSubItemsCount() > 0) {
         const CRect box(named.left, named.top, named.left + m_nRowHeight, named.bottom);
         row->OnDrawExpandBox(dc, box, row->IsExpanded());

@@ -158,6 +158,9 @@ public:
 
     void MarkModifiedProperties(BOOL mark = TRUE) { m_bMarkModifiedProperties = mark; }
     BOOL IsMarkModifiedProperties() const { return m_bMarkModifiedProperties; }
+    // A group's name across the whole row, else in the name column only.
+    void SetGroupNameFullWidth(BOOL fullWidth = TRUE, BOOL redraw = TRUE);
+    BOOL IsGroupNameFullWidth() const { return m_bGroupNameFullWidth; }
     // What a value-list row puts, with a blank, between its sub-rows' values.
     void SetListDelimiter(wchar_t delimiter) { m_cListDelimeter = delimiter; }
     CFont* GetBoldFont() { return &m_fontBold; }
@@ -239,6 +242,7 @@ private:
     std::vector<CMFCPropertyGridProperty*> m_lstProps;
     CMFCPropertyGridProperty* m_pSel = nullptr;
     BOOL m_bMarkModifiedProperties = FALSE;
+    BOOL m_bGroupNameFullWidth = TRUE;
     CFont m_fontBold;
     int m_nRowHeight = 20;
     BOOL m_bHeaderCtrl = FALSE;

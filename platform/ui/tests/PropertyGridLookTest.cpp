@@ -137,6 +137,21 @@ TEST_F(PropertyGridLook, AGroupsBoxShowsWhetherItIsOpen) {
     EXPECT_EQ(signs(), std::pair(1, 1));
 }
 
+TEST_F(PropertyGridLook, AGroupsNameTakesTheWholeRowOrTheNameColumn) {
+    const auto groupText = [&] {
+        CClientDC dc(&m_grid);
+        m_grid.OnDrawList(&dc);
+        for (const platform::ui::DrawnItem& item : dc.Drawn())
+            if (item.kind == platform::ui::DrawnItem::Text && item.text == L"Группа")
+                return CRect(item.rect);
+        return CRect();
+    };
+    EXPECT_TRUE(m_grid.IsGroupNameFullWidth());
+    EXPECT_GT(groupText().right, m_grid.GetLeftColumnWidth());
+    m_grid.SetGroupNameFullWidth(FALSE);
+    EXPECT_LE(groupText().right, m_grid.GetLeftColumnWidth());
+}
+
 // Draws nothing for rows named "beta".
 class SkippingGrid : public CMFCPropertyGridCtrl {
 public:

@@ -46,7 +46,7 @@ struct DraftPaletteParts {
     CToolTipCtrl tips;
 };
 
-IMPLEMENT_DYNAMIC(CDraftPalette, CAdUiPalette)
+IMPLEMENT_DYNCREATE(CDraftPalette, CAdUiPalette)
 
 BEGIN_MESSAGE_MAP(CDraftPalette, CAdUiPalette)
 ON_WM_SIZE()
@@ -120,6 +120,7 @@ void CDraftPalette::CreatePanes() {
     grid.SetVSDotNetLook(TRUE);
     grid.MarkModifiedProperties(TRUE);
     grid.SetAlphabeticMode(FALSE);
+    grid.SetGroupNameFullWidth(TRUE);
     CDraftTree& tree = m_parts->tree;
     tree.SetBkColor(0xFFFFFF);
     tree.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | TVS_SHOWSELALWAYS |

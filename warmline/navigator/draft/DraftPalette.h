@@ -23,8 +23,9 @@ inline constexpr UINT kFindObjectCommand = 5103;
 inline constexpr UINT kShowObjectCommand = 5104;
 inline constexpr UINT kObjectPropertiesCommand = 5105;
 
+// Creatable by its class name, as the CAD program makes the palettes of a palette set.
 class CDraftPalette : public CAdUiPalette {
-    DECLARE_DYNAMIC(CDraftPalette)
+    DECLARE_DYNCREATE(CDraftPalette)
 
 public:
     CDraftPalette();

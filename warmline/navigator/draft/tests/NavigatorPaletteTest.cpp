@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "platform/base/interaction/Interaction.h"
 #include "platform/base/interaction/MessageBox.h"
 #include "platform/ed/SessionVariables.h"
@@ -89,6 +91,21 @@ TEST_F(NavigatorPalette, HoldsItsButtonsOverTheSplitTreeAndGrid) {
     group->GetWindowRect(&placed);
     palette.ScreenToClient(&placed);
     EXPECT_EQ(placed, CRect(0, 32, 200, 300));
+}
+
+// The CAD program makes a set's palettes from their class names.
+TEST_F(NavigatorPalette, IsMadeFromItsClassNameWithItsPanes) {
+    const CRuntimeClass* found = CRuntimeClass::FromName("CDraftPalette");
+    ASSERT_EQ(found, wl::CDraftPalette::GetThisClass());
+    std::unique_ptr<CObject> made(found->CreateObject());
+    auto* navigator = dynamic_cast<wl::CDraftPalette*>(made.get());
+    ASSERT_NE(navigator, nullptr);
+    CAdUiPaletteSet other;
+    ASSERT_TRUE(other.Create(L"Другой набор", WS_POPUP, CRect(0, 0, 300, 400), acedGetAcadFrame()));
+    ASSERT_EQ(other.AddPalette(navigator), 0);
+    EXPECT_NE(navigator->GetTree()->GetSafeHwnd(), nullptr);
+    EXPECT_NE(navigator->GetGrid()->GetSafeHwnd(), nullptr);
+    navigator->DestroyWindow();
 }
 
 TEST_F(NavigatorPalette, ARightClickOpensTheMenuWithItsShortcuts) {
