@@ -167,8 +167,8 @@ void BareWalk(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(BareItems(segments));
 }
 
-BENCHMARK(OpenAndClose)->Arg(200)->Arg(400)->Arg(800)->Unit(benchmark::kMillisecond);
-BENCHMARK(BareWalk)->Arg(200)->Arg(400)->Arg(800)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenAndClose)->Apply(kest::bench::AtSizes<kSizes>);
+BENCHMARK(BareWalk)->Apply(kest::bench::AtSizes<kSizes>);
 
 // Every item at its depth with its text on both sides, or the times mean nothing.
 bool SameTrees() {

@@ -145,6 +145,14 @@ inline void PrintBySize(const TimesReporter& times, const BySize& table,
     }
 }
 
+// Registers a benchmark at each of the sizes RunBySize prints, timed in milliseconds:
+// BENCHMARK(Run)->Apply(AtSizes<kSizes>).
+template <const auto& Sizes>
+void AtSizes(benchmark::internal::Benchmark* registered) {
+    for (const int size : Sizes) registered->Arg(size);
+    registered->Unit(benchmark::kMillisecond);
+}
+
 // The main of such a benchmark: nothing is timed unless `sameResults()` holds, for times of
 // different work mean nothing.
 template <class SameResults>

@@ -158,16 +158,8 @@ void BufferedStreamNames(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(StreamNames(named));
 }
 
-BENCHMARK(StartBuildNames)
-    ->Arg(kSizes[0])
-    ->Arg(kSizes[1])
-    ->Arg(kSizes[2])
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BufferedStreamNames)
-    ->Arg(kSizes[0])
-    ->Arg(kSizes[1])
-    ->Arg(kSizes[2])
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(StartBuildNames)->Apply(kest::bench::AtSizes<kSizes>);
+BENCHMARK(BufferedStreamNames)->Apply(kest::bench::AtSizes<kSizes>);
 
 // Every vertex and every support named alike on both sides, or the times mean nothing.
 bool SameNames() {

@@ -174,12 +174,8 @@ void PlainDimensions(benchmark::State& state) {
     }
 }
 
-BENCHMARK(Decorate)->Arg(kSizes[0])->Arg(kSizes[1])->Arg(kSizes[2])->Unit(benchmark::kMillisecond);
-BENCHMARK(PlainDimensions)
-    ->Arg(kSizes[0])
-    ->Arg(kSizes[1])
-    ->Arg(kSizes[2])
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(Decorate)->Apply(kest::bench::AtSizes<kSizes>);
+BENCHMARK(PlainDimensions)->Apply(kest::bench::AtSizes<kSizes>);
 
 bool SameDimensions() {
     for (const int segments : {kSizes[0], kSizes[1]}) {

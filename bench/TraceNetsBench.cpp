@@ -171,16 +171,8 @@ void BoostGraphWithNets(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(BuildBoost(network));
 }
 
-BENCHMARK(TraceGraphWithNets)
-    ->Arg(kSizes[0])
-    ->Arg(kSizes[1])
-    ->Arg(kSizes[2])
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BoostGraphWithNets)
-    ->Arg(kSizes[0])
-    ->Arg(kSizes[1])
-    ->Arg(kSizes[2])
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(TraceGraphWithNets)->Apply(kest::bench::AtSizes<kSizes>);
+BENCHMARK(BoostGraphWithNets)->Apply(kest::bench::AtSizes<kSizes>);
 
 // Every edge with the same nets on both sides, and the trunk's first edge with all four.
 bool SameNets() {

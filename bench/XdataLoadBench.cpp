@@ -93,18 +93,8 @@ void EzdxfLoad(benchmark::State& state) {
     }
 }
 
-BENCHMARK(OpenAndLoad)
-    ->Arg(kSizes[0])
-    ->Arg(kSizes[1])
-    ->Arg(kSizes[2])
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(EzdxfLoad)
-    ->Arg(kSizes[0])
-    ->Arg(kSizes[1])
-    ->Arg(kSizes[2])
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
-    ->UseManualTime();
+BENCHMARK(OpenAndLoad)->Apply(kest::bench::AtSizes<kSizes>);
+BENCHMARK(EzdxfLoad)->Apply(kest::bench::AtSizes<kSizes>)->Iterations(1)->UseManualTime();
 
 // Both sides read the same text, every piece of it, or the times mean nothing.
 bool SameTexts() {

@@ -3,9 +3,13 @@
 #include <cmath>
 #include <utility>
 
+#include "common/text/TitleBlock.h"
+
 namespace wl::datafolder {
 
 namespace {
+
+namespace titleblock = kest::titleblock;
 
 std::vector<Shape> MarkShapes() {
     return {LineShape{{0.0, 0.0}, {-1.0, 1.5}}, LineShape{{-1.0, 1.5}, {1.0, 1.5}},
@@ -54,19 +58,24 @@ TemplateBlock ProfileSupport() {
     return support;
 }
 
-// A title block: its table in millimetres of the sheet, the stamp's texts as attributes, and
-// the sheet's format, which the user's sheet picks.
-TemplateBlock TitleBlock(const wchar_t* name, double height, std::vector<const wchar_t*> tags) {
-    static const std::vector<const wchar_t*> formats = {
-        L"A4",   L"A4x3", L"A4x4", L"A4x5", L"A4x6", L"A4x7", L"A4x8", L"A4x9",
-        L"A3",   L"A3x3", L"A3x4", L"A3x5", L"A3x6", L"A3x7", L"A2",   L"A2x3",
-        L"A2x4", L"A2x5", L"A1",   L"A1x3", L"A1x4", L"A0",   L"A0x2", L"A0x3"};
+// A title block: its table in millimetres of the sheet, the stamp's texts as attributes (of the
+// small one only those it holds), and the sheet's format, which the user's sheet picks.
+TemplateBlock TitleBlock(const wchar_t* name, double height, bool small) {
+    static const std::vector<const wchar_t*> formats = [] {
+        std::vector<const wchar_t*> names;
+        for (const titleblock::SheetFormat& format : titleblock::kSheetFormats)
+            names.push_back(format.name);
+        return names;
+    }();
+    std::vector<const wchar_t*> tags;
+    for (const titleblock::StampText& text : titleblock::kStampTexts)
+        if (!small || text.onSmall) tags.push_back(text.tag);
     return {name,
             {LineShape{{0.0, 0.0}, {185.0, 0.0}}, LineShape{{185.0, 0.0}, {185.0, height}},
              LineShape{{185.0, height}, {0.0, height}}, LineShape{{0.0, height}, {0.0, 0.0}}},
             {},
             std::move(tags),
-            {{L"Формат", formats}}};
+            {{titleblock::kFormatProperty, formats}}};
 }
 
 }  // namespace
@@ -222,13 +231,8 @@ const std::vector<TemplateDrawing>& TemplateDrawings() {
         {L"Шаблоны/Схема_оформление.dwg", {}, {{L"ВЛ_СХЕМА_ОФОРМЛЕНИЕ_УГОЛ", 2.5, 0}}},
         // The notebook's title blocks: the large one with every text of the stamp, the small
         // one of the following sheets with the code and the sheet's number.
-        {L"Шаблоны/Штамп.dwg",
-         {TitleBlock(
-             L"ВЛ_ШТАМП", 55.0,
-             {L"Разраб.", L"Зав. гр.", L"Гл. спец.", L"Нач. отд.", L"Н. контр.", L"ГИП", L"Шифр",
-              L"ПРОЕКТ_1_1", L"ПРОЕКТ_1_2", L"ПРОЕКТ_2_1", L"ПРОЕКТ_2_2", L"Стадия", L"Лист",
-              L"Листов", L"НАИМЕНОВАНИЕ1", L"НАИМЕНОВАНИЕ2", L"ОРГАНИЗАЦИЯ1", L"ОРГАНИЗАЦИЯ2"})}},
-        {L"Шаблоны/Штамп малый.dwg", {TitleBlock(L"ВЛ_ШТАМП_МАЛЫЙ", 15.0, {L"Шифр", L"Лист"})}},
+        {L"Шаблоны/Штамп.dwg", {TitleBlock(L"ВЛ_ШТАМП", 55.0, false)}},
+        {L"Шаблоны/Штамп малый.dwg", {TitleBlock(L"ВЛ_ШТАМП_МАЛЫЙ", 15.0, true)}},
     };
     return drawings;
 }

@@ -224,11 +224,11 @@ int Candidates(const ACHAR* mode, const void* point1, const void* point2, const 
     } else if (word == L"WP" || word == L"CP" || word == L"F") {
         const std::optional<std::vector<AcGePoint3d>> points = ChainPoints(point1);
         if (!points) return RTERROR;
-        candidates = Matching(platform::ed::CurrentSpaceEntities(), [&](const AcDbEntity& entity) {
-            if (word == L"F") return platform::ed::CrossesFence(entity, *points);
-            return word == L"WP" ? platform::ed::InsidePolygon(entity, *points)
-                                 : platform::ed::CrossesPolygon(entity, *points);
-        });
+        candidates = word == L"F" ? Matching(platform::ed::CurrentSpaceEntities(),
+                                             [&](const AcDbEntity& entity) {
+                                                 return platform::ed::CrossesFence(entity, *points);
+                                             })
+                                  : platform::ed::InWindow(*points, word == L"CP");
     } else {
         const std::optional<Switches> switches = ParseSwitches(word);
         if (!switches) return RTERROR;

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/base/files/DiskPath.h"
@@ -78,31 +80,33 @@ void PaintIcon(Picture& picture, const KestIcon& icon, POINT at) {
 
 GlyphFont BoxFont() { return GlyphFont{MulDiv(kBoxPoints, 96, 72), false}; }
 
-// The descriptions of a filter "Text|*.txt|All|*.*||", in order.
-std::vector<std::wstring> FilterTypes(const std::wstring& filter) {
-    std::vector<std::wstring> types;
-    std::size_t start = 0;
-    for (bool description = true; start < filter.size(); description = !description) {
-        const std::size_t bar = std::min(filter.find(L'|', start), filter.size());
-        if (bar == start) break;
-        if (description) types.push_back(filter.substr(start, bar - start));
-        start = bar + 1;
+// The parts of `text` between the separators, empty parts left out.
+std::vector<std::wstring> Parts(std::wstring_view text, wchar_t separator) {
+    std::vector<std::wstring> parts;
+    for (std::size_t start = 0; start <= text.size();) {
+        const std::size_t end = std::min(text.find(separator, start), text.size());
+        if (end > start) parts.emplace_back(text.substr(start, end - start));
+        start = end + 1;
     }
+    return parts;
+}
+
+// The types of a filter "Text|*.txt|All|*.*||" up to the empty field that ends it: each a
+// description, then its patterns.
+std::vector<std::pair<std::wstring, std::wstring>> FilterTypes(const std::wstring& filter) {
+    std::vector<std::pair<std::wstring, std::wstring>> types;
+    const std::wstring_view fields = std::wstring_view(filter).substr(0, filter.find(L"||"));
+    const std::vector<std::wstring> parts = Parts(fields, L'|');
+    for (std::size_t i = 0; i < parts.size(); i += 2)
+        types.emplace_back(parts[i], i + 1 < parts.size() ? parts[i + 1] : std::wstring());
     return types;
 }
 
-// The search masks of the filter's first type, "*.dwg;*.dxf" read as two.
+// The search masks of the filter's first type, "*.dwg;*.dxf" read as two; any name without a
+// filter.
 std::vector<std::wstring> FirstTypeMasks(const std::wstring& filter) {
-    const std::size_t bar = filter.find(L'|');
-    if (bar == std::wstring::npos) return {L"*.*"};
-    const std::wstring patterns = filter.substr(bar + 1, filter.find(L'|', bar + 1) - bar - 1);
-    std::vector<std::wstring> masks;
-    for (std::size_t start = 0; start <= patterns.size();) {
-        const std::size_t end = std::min(patterns.find(L';', start), patterns.size());
-        if (end > start) masks.push_back(patterns.substr(start, end - start));
-        start = end + 1;
-    }
-    return masks;
+    const auto types = FilterTypes(filter);
+    return types.empty() ? std::vector<std::wstring>{L"*.*"} : Parts(types.front().second, L';');
 }
 
 }  // namespace
@@ -202,8 +206,8 @@ Picture PictureOfPathDialog(const PathDialogRequest& request) {
                    RECT{kMargin, top, kMargin + kLabelWidth, top + kButtonHeight});
         const HWND types = window.Add(L"ComboBox", L"", CBS_DROPDOWNLIST | WS_VSCROLL,
                                       RECT{field.left, top, field.right, top + 200});
-        for (const std::wstring& type : FilterTypes(request.filter))
-            SendMessageW(types, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(type.c_str()));
+        for (const auto& [description, patterns] : FilterTypes(request.filter))
+            SendMessageW(types, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(description.c_str()));
         SendMessageW(types, CB_SETCURSEL, 0, 0);
     }
     const std::wstring action = folder                                 ? L"OK"

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "common/files/FileHelpers.h"
+#include "common/text/TitleBlock.h"
 #include "platform/db/database/Database.h"
 #include "platform/db/entities/BlockReference.h"
 #include "platform/db/objects/ObjectPointer.h"
@@ -21,57 +22,25 @@ namespace kest::project {
 
 namespace {
 
-struct SheetFormat {
-    const wchar_t* name;
-    double width;
-    double height;
-};
-
-constexpr SheetFormat kSheetFormats[] = {
-    {L"A4", 297, 210},    {L"A4x3", 630, 297},  {L"A4x4", 841, 297},   {L"A4x5", 1051, 297},
-    {L"A4x6", 1261, 297}, {L"A4x7", 1471, 297}, {L"A4x8", 1682, 297},  {L"A4x9", 1892, 297},
-    {L"A3", 420, 297},    {L"A3x3", 891, 420},  {L"A3x4", 1189, 420},  {L"A3x5", 1486, 420},
-    {L"A3x6", 1783, 420}, {L"A3x7", 2080, 420}, {L"A2", 594, 420},     {L"A2x3", 1261, 594},
-    {L"A2x4", 1682, 594}, {L"A2x5", 2102, 594}, {L"A1", 841, 594},     {L"A1x3", 1783, 841},
-    {L"A1x4", 2378, 841}, {L"A0", 1189, 841},   {L"A0x2", 1682, 1189}, {L"A0x3", 2523, 1189},
-};
-
 // The sheet around the drawing area: the binding margin on the left, narrow ones elsewhere.
 constexpr double kLeftMargin = 20.0;
 constexpr double kMargin = 5.0;
 
-struct Tag {
-    const wchar_t* name;
-    CString StampAttributes::*field;
-    bool onSmall;
+// The stamp's fields, each beside its text in the title block's table.
+constexpr CString StampAttributes::*kFields[] = {
+    &StampAttributes::develop,    &StampAttributes::zavGroup, &StampAttributes::glavSpec,
+    &StampAttributes::nachOtdela, &StampAttributes::nControl, &StampAttributes::gip,
+    &StampAttributes::code,       &StampAttributes::project1, &StampAttributes::project2,
+    &StampAttributes::desc1,      &StampAttributes::desc2,    &StampAttributes::stadia,
+    &StampAttributes::list,       &StampAttributes::listov,   &StampAttributes::name1,
+    &StampAttributes::name2,      &StampAttributes::company1, &StampAttributes::company2,
 };
-
-// In the order the block's attributes are written and read.
-const Tag kTags[] = {
-    {L"Разраб.", &StampAttributes::develop, false},
-    {L"Зав. гр.", &StampAttributes::zavGroup, false},
-    {L"Гл. спец.", &StampAttributes::glavSpec, false},
-    {L"Нач. отд.", &StampAttributes::nachOtdela, false},
-    {L"Н. контр.", &StampAttributes::nControl, false},
-    {L"ГИП", &StampAttributes::gip, false},
-    {L"Шифр", &StampAttributes::code, true},
-    {L"ПРОЕКТ_1_1", &StampAttributes::project1, false},
-    {L"ПРОЕКТ_1_2", &StampAttributes::project2, false},
-    {L"ПРОЕКТ_2_1", &StampAttributes::desc1, false},
-    {L"ПРОЕКТ_2_2", &StampAttributes::desc2, false},
-    {L"Стадия", &StampAttributes::stadia, false},
-    {L"Лист", &StampAttributes::list, true},
-    {L"Листов", &StampAttributes::listov, false},
-    {L"НАИМЕНОВАНИЕ1", &StampAttributes::name1, false},
-    {L"НАИМЕНОВАНИЕ2", &StampAttributes::name2, false},
-    {L"ОРГАНИЗАЦИЯ1", &StampAttributes::company1, false},
-    {L"ОРГАНИЗАЦИЯ2", &StampAttributes::company2, false},
-};
+static_assert(std::size(kFields) == std::size(titleblock::kStampTexts));
 
 void FillSheetFormats() {
     std::vector<PaperType>& formats = PaperTypes();
     if (!formats.empty()) return;
-    for (const SheetFormat& format : kSheetFormats)
+    for (const titleblock::SheetFormat& format : titleblock::kSheetFormats)
         formats.emplace_back(format.name, format.width, format.height);
 }
 
@@ -79,8 +48,9 @@ template <class Visit>
 bool ForEachTag(AcDbObjectId reference, AcDb::OpenMode mode, bool small, Visit visit) {
     AcDbObjectPointer<AcDbBlockReference> block(reference, mode);
     if (block.openStatus() != Acad::eOk) return false;
-    for (const Tag& tag : kTags)
-        if (!small || tag.onSmall) visit(block.object(), tag);
+    for (std::size_t i = 0; i < std::size(kFields); ++i)
+        if (!small || titleblock::kStampTexts[i].onSmall)
+            visit(block.object(), titleblock::kStampTexts[i].tag, kFields[i]);
     return true;
 }
 
@@ -124,22 +94,22 @@ bool TitleBlockInserter::InsertTitleBlockReference(const CString& templatePath,
         return false;
     }
     if (!cmnAcadDB::createBlockRef(templatePath, blockName, insertionPoint, id)) return false;
-    return cmnDynBlockFuncs::SetValue(id, L"Формат", formatName);
+    return cmnDynBlockFuncs::SetValue(id, titleblock::kFormatProperty, formatName);
 }
 
 bool TitleBlockInserter::WriteStampAttributes(AcDbObjectId reference, const StampAttributes& record,
                                               bool small) {
     return ForEachTag(reference, AcDb::kForWrite, small,
-                      [&record](AcDbBlockReference* block, const Tag& tag) {
-                          cmnAcadDB::SetAttributeText(block, tag.name, record.*tag.field);
+                      [&record](AcDbBlockReference* block, const wchar_t* tag, auto field) {
+                          cmnAcadDB::SetAttributeText(block, tag, record.*field);
                       });
 }
 
 bool TitleBlockInserter::ReadStampAttributes(AcDbObjectId reference, StampAttributes& record,
                                              bool small) {
     return ForEachTag(reference, AcDb::kForRead, small,
-                      [&record](AcDbBlockReference* block, const Tag& tag) {
-                          cmnAcadDB::GetAttributeText(block, tag.name, record.*tag.field);
+                      [&record](AcDbBlockReference* block, const wchar_t* tag, auto field) {
+                          cmnAcadDB::GetAttributeText(block, tag, record.*field);
                       });
 }
 
