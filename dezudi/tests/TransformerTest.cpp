@@ -41,8 +41,8 @@ protected:
     // (a failure in a suite's set-up would only skip the suite).
     static double Width(const std::wstring& text) {
         static const std::map<std::wstring, std::pair<double, double>> widths =
-            dezuditest::OracleExtents(kText,
-                                      {"12", "12,5", "0,005", "0,0055", "L=2", "Уклон", "Длина"});
+            dezuditest::OracleExtents(
+                kText, {"12", "12,5", "0,005", "0,0055", "L=2", "Уклон", "Длина", "Отметки"});
         return widths.at(text).first;
     }
 
@@ -259,11 +259,14 @@ TEST_F(Transformers, ANarrowLengthAndInclineShowsOneNote) {
     }
 }
 
+// A head text flows from its start: centred or on the right, it still lies inside its cell.
 TEST_F(Transformers, AHeadTextFollowsTheStylesModesAndTheCellsDirection) {
     const double h = kText;
-    const Placement cases[] = {{dezudi::Left, dezudi::Middle, 1.5, 5.0},
-                               {dezudi::Right, dezudi::Top, kWidth - 1.5, h / 2.0},
-                               {dezudi::Center, dezudi::Bottom, kWidth / 2.0, kHeight - h / 2.0}};
+    const double w = Width(L"Отметки");
+    const Placement cases[] = {
+        {dezudi::Left, dezudi::Middle, 1.5, 5.0},
+        {dezudi::Right, dezudi::Top, kWidth - 1.5 - w, h / 2.0},
+        {dezudi::Center, dezudi::Bottom, (kWidth - w) / 2.0, kHeight - h / 2.0}};
     for (const auto& c : cases) {
         const auto record = std::make_shared<CellHeadInfo>(L"Отметки", dezudi::Right, 1.5);
         const CellObjectList objects = Lay(record, Style(c.align, c.position, 45.0));

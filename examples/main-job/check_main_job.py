@@ -20,6 +20,7 @@ import xml.etree.ElementTree as ET
 import configparser
 
 import ezdxf
+from ezdxf import bbox
 import networkx
 import openpyxl
 
@@ -259,6 +260,36 @@ class MainJob(unittest.TestCase):
                 x, y = make_plan.point_along(run, station)
                 ground = make_plan.ground(x, y) + make_plan.DESIGN_LIFT
                 self.assertAlmostEqual(mark - depth, ground, delta=0.011, msg=(run, station))
+
+    def test_no_two_texts_of_a_profile_overlap(self):
+        """Each profile's texts, its frame's head and its cellar's included, by the boxes ezdxf
+        gives them: none runs over another."""
+        texts = []
+        for entity in self.msp.query("TEXT MTEXT INSERT"):
+            for text in entity.attribs if entity.dxftype() == "INSERT" else [entity]:
+                box = bbox.extents([text])
+                if box.has_data:
+                    texts.append((text.plain_text() if text.dxftype() == "MTEXT"
+                                  else text.dxf.text, box))
+        for run, insert in zip(make_plan.RUNS, make_plan.PROFILE_INSERTS):
+            length = sum(math.dist(a, b) for a, b in zip(run, run[1:]))
+            # From the frame's head, left of its start, to its end; from under the cellar to
+            # the top of the profile, short of the next frame.
+            shown = {}
+            for text, box in texts:
+                centre = box.center
+                if (insert[0] - 150 < centre.x < insert[0] + length + 30 and
+                        insert[1] - 60 < centre.y < insert[1] + 240):
+                    # A drop's depths, equal on both sides, stand one on the other as one.
+                    shown[(text, round(box.extmin.x, 6), round(box.extmin.y, 6))] = box
+            self.assertGreater(len(shown), 20, insert)
+            boxes = list(shown.items())
+            for i, ((a, *_), one) in enumerate(boxes):
+                for (b, *_), other in boxes[i + 1:]:
+                    across = (min(one.extmax.x, other.extmax.x) -
+                              max(one.extmin.x, other.extmin.x))
+                    up = min(one.extmax.y, other.extmax.y) - max(one.extmin.y, other.extmin.y)
+                    self.assertFalse(across > 1e-6 and up > 1e-6, (insert, a, b))
 
     def test_the_pxf_file_holds_both_nets_pipes_at_the_profiles_marks(self):
         path = os.path.join(self.project, "сеть.pxf")

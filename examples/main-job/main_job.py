@@ -30,7 +30,7 @@ PROJECT_NAME = "Сеть"
 # The pictures of the saved plan: the plan with its grid and the diagram above it, and the
 # first profile, in drawing units.
 PICTURES = {"план-итог.png": [(-40, -60), (230, 330)],
-            "профиль-1.png": [(220, -340), (580, -140)]}
+            "профиль-1.png": [(180, -350), (580, -130)]}
 # The project's soils for the START export, backfill then base: level, name and the code of
 # the house's sample soils database.
 SOILS = [("100.00", "Суглинок", "301"), ("98.00", "Песок крупный", "102")]

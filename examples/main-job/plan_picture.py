@@ -3,6 +3,7 @@ Pillow back end of our own (ezdxf's own Pillow back end needs matplotlib for its
 
 usage: /usr/bin/python3 plan_picture.py DRAWING.dxf OUT.png [WIDTH_IN_PIXELS [X0 Y0 X1 Y1]]
 """
+import math
 import sys
 
 import ezdxf
@@ -64,8 +65,17 @@ class PictureBackend(Backend):
     def draw_text(self, text, transform, properties, cap_height):
         size = max(int(cap_height * self.resolution * 1.4), 6)
         where = self.pixel(transform.transform((0, 0, 0)))
+        along = transform.transform_direction((1, 0, 0))
+        angle = math.degrees(math.atan2(along.y, along.x))
         font = ImageFont.truetype(FONT, size)
-        self.draw.text((where[0], where[1] - size), text, fill=self.colour(properties), font=font)
+        # The text is drawn level about its start on a square of its own, turned about that
+        # start and laid over the picture there.
+        reach = int(font.getlength(text)) + 2 * size
+        square = Image.new("L", (2 * reach, 2 * reach), 0)
+        ImageDraw.Draw(square).text((reach, reach - size), text, fill=255, font=font)
+        turned = square.rotate(angle, center=(reach, reach), resample=Image.BICUBIC)
+        ink = Image.new("RGB", turned.size, self.colour(properties))
+        self.image.paste(ink, (int(where[0]) - reach, int(where[1]) - reach), turned)
 
     def get_font_measurements(self, cap_height, font=None):
         return FontMeasurements(baseline=0.0, cap_height=cap_height, x_height=cap_height * 0.7,

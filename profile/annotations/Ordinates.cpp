@@ -27,16 +27,30 @@ AcGePoint2d TextPoint(const CProfView& view, const AcGePoint2d& foot) {
     return foot + info.GetOrdinateVec() - info.GetBaseLineVec();
 }
 
-bool CreateOrdinateText(const CProfView& view, const AcGePoint2d& textPoint, const CString& text,
-                        const CMTextOptItem& textOpt, AcDbObjectId& textId,
-                        const AcDbObjectId& ordinateId) {
+// Where the text, running up the ordinate from its foot, stands: at its point, unless its
+// attachment would leave part of a long text under the base line, in the cellar; then lifted
+// so that it starts on the base line.
+Acad::ErrorStatus PlaceOrdinateText(const CProfView& view, AcDbMText& label,
+                                    const AcGePoint2d& textPoint, const AcGePoint2d& foot) {
+    if (const Acad::ErrorStatus es = label.setDirection(Along(view)); es != Acad::eOk) return es;
+    const AcGeVector2d up = view.GetProfInfo().GetOrdinateVec().normal();
+    // Of the attachment's column, left, centre or right: how much of the text lies before it.
+    const int column = (static_cast<int>(label.attachment()) - 1) % 3;
+    const double before = label.actualWidth() * column / 2.0;
+    const double room = (textPoint - foot).dotProduct(up);
+    const AcGePoint2d at = before > room ? textPoint + up * (before - room) : textPoint;
+    return label.setLocation(At(at));
+}
+
+bool CreateOrdinateText(const CProfView& view, const AcGePoint2d& textPoint,
+                        const AcGePoint2d& foot, const CString& text, const CMTextOptItem& textOpt,
+                        AcDbObjectId& textId, const AcDbObjectId& ordinateId) {
     if (text.IsEmpty()) return true;
     auto label = std::make_unique<AcDbMText>();
     label->setTextHeight(textOpt.height);
-    label->setLocation(At(textPoint));
     label->setContents(text.GetString());
     textOpt.ApplyOptions(label.get());
-    label->setDirection(Along(view));
+    if (PlaceOrdinateText(view, *label, textPoint, foot) != Acad::eOk) return false;
     if (cmnAcadDB::addToModelSpace(label.get(), textId) != Acad::eOk) return false;
     label.release();
     utlXData::markEntityEx(ordinateId, profile_keys::kText, textId.handle());
@@ -86,7 +100,7 @@ bool CProfDriver::DrawOrdinate(const CProfView& view, const AcGePoint2d& point, 
         fat.release();
         utlXData::markEntityEx(ordinateId, profile_keys::kFat, fatId.handle());
     }
-    return CreateOrdinateText(view, textPoint, text, textOpt, textId, ordinateId);
+    return CreateOrdinateText(view, textPoint, foot, text, textOpt, textId, ordinateId);
 }
 
 bool CProfDriver::DrawOrdinate(const CProfView& view, const AcDbBlockReference* block,
@@ -141,13 +155,12 @@ bool CProfDriver::MoveOrdinate(const CProfView& view, const AcGePoint2d& point, 
                 return true;
             }
             label->setContents(text.GetString());
-            return label->setLocation(At(textPoint)) == Acad::eOk &&
-                   label->setDirection(Along(view)) == Acad::eOk;
+            return PlaceOrdinateText(view, *label, textPoint, foot) == Acad::eOk;
         }
     }
     AcDbObjectId newTextId;
-    return CreateOrdinateText(view, textPoint, text, view.GetProfOpt().ordinateTextOpt, newTextId,
-                              ordinateId);
+    return CreateOrdinateText(view, textPoint, foot, text, view.GetProfOpt().ordinateTextOpt,
+                              newTextId, ordinateId);
 }
 
 bool CProfDriver::GetOrdinateText(const AcDbObjectId& ordinateId, CString& text) {

@@ -67,9 +67,11 @@ TemplateBlock TitleBlock(const wchar_t* name, double height, bool small) {
             names.push_back(format.name);
         return names;
     }();
-    std::vector<const wchar_t*> tags;
+    // One above the other over the insertion point.
+    std::vector<AttributeShape> tags;
     for (const titleblock::StampText& text : titleblock::kStampTexts)
-        if (!small || text.onSmall) tags.push_back(text.tag);
+        if (!small || text.onSmall)
+            tags.push_back({text.tag, {0.0, 10.0 + 5.0 * static_cast<double>(tags.size())}});
     return {name,
             {LineShape{{0.0, 0.0}, {185.0, 0.0}}, LineShape{{185.0, 0.0}, {185.0, height}},
              LineShape{{185.0, height}, {0.0, height}}, LineShape{{0.0, height}, {0.0, 0.0}}},
@@ -166,14 +168,20 @@ const std::vector<TemplateDrawing>& TemplateDrawings() {
         {L"Шаблоны/Развернутый план.dwg",
          {},
          {{L"ВЛ_Р_ПЛАН_РАЗМЕР", 2.5, 2}, {L"ВЛ_Р_ПЛАН_РАЗМЕР_УГОЛ", 2.5, 0}}},
-        // The profile frame: its base line, the name and scale attributes, and the frame's
-        // length, height and scale offset, which the profile sets; the style of the
+        // The profile frame: its base line on the horizon, and the frame's length, height
+        // and scale offset, which the profile sets. The name and the scales stand in the
+        // frame's head, from where the default options draw the scale rule, and the scale
+        // offset moves them further left, clear of the rule's numbers; the style of the
         // dimensions between the objects on a profile, in metres to two decimals.
         {L"Шаблоны/Профиль.dwg",
          {{L"ВЛ_ПРОФИЛЬ_РАМКА",
            {LineShape{{0.0, 0.0}, {100.0, 0.0}}},
-           {{L"ШИРИНА", 100.0}, {L"ВЫСОТА", 50.0}, {L"МАСШТ_ОТСТУП", 0.0}},
-           {L"НАЗВАНИЕ", L"ГОРИЗОНТАЛЬНЫЙ_МАСШТАБ", L"ВЕРТИКАЛЬНЫЙ_МАСШТАБ"}}},
+           {{L"ШИРИНА", 100.0},
+            {L"ВЫСОТА", 50.0},
+            {L"МАСШТ_ОТСТУП", 0.0, {}, {-1.0, 0.0}, {0, 1, 2}}},
+           {{L"НАЗВАНИЕ", {-46.0, 62.0}},
+            {L"ГОРИЗОНТАЛЬНЫЙ_МАСШТАБ", {-10.0, 55.0}},
+            {L"ВЕРТИКАЛЬНЫЙ_МАСШТАБ", {-10.0, 50.0}}}}},
          {{L"ВЛ_ПРОФИЛЬ_РАЗМЕРЫ", 2.5, 2}}},
         // The compensators on a profile: each loop shows its back and reach, the bellows is
         // dynamic through its one property.

@@ -24,13 +24,20 @@ struct CircleShape {
 
 using Shape = std::variant<LineShape, CircleShape>;
 
-// A real property: a value other than its default moves the shapes of those indices by the
-// difference times the direction.
+// A real property: a value other than its default moves the shapes and attribute definitions
+// of those indices by the difference times the direction.
 struct DynamicSize {
     const wchar_t* name;
     double defaultValue = 0.0;
     std::vector<int> movedShapes = {};
     AcGeVector2d direction = {};
+    std::vector<int> movedAttributes = {};
+};
+
+// An attribute definition by its tag, where it stands about the insertion point.
+struct AttributeShape {
+    const wchar_t* tag;
+    AcGePoint2d at;
 };
 
 // A text property that takes one of its values, the first by default; it moves nothing.
@@ -44,8 +51,7 @@ struct TemplateBlock {
     std::vector<Shape> shapes;
     // Empty for a block that is not dynamic.
     std::vector<DynamicSize> sizes = {};
-    // Attribute definitions by tag, one above the other over the insertion point.
-    std::vector<const wchar_t*> attributes = {};
+    std::vector<AttributeShape> attributes = {};
     // After the sizes among the block's properties.
     std::vector<DynamicChoice> choices = {};
 };

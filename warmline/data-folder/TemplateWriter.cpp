@@ -31,13 +31,16 @@ std::unique_ptr<AcDbEntity> EntityOf(const Shape& shape) {
 }
 
 Acad::ErrorStatus SetProperties(AcDbBlockTableRecord& record, const TemplateBlock& block,
-                                const std::vector<AcDbObjectId>& shapes) {
+                                const std::vector<AcDbObjectId>& shapes,
+                                const std::vector<AcDbObjectId>& attributes) {
     std::vector<platform::db::DynamicPropertyDefinition> properties;
     for (const DynamicSize& size : block.sizes) {
         platform::db::DynamicPropertyDefinition property{size.name,
                                                          AcDbEvalVariant(size.defaultValue)};
         for (const int index : size.movedShapes)
             property.movedEntities.push_back(shapes.at(static_cast<std::size_t>(index)));
+        for (const int index : size.movedAttributes)
+            property.movedEntities.push_back(attributes.at(static_cast<std::size_t>(index)));
         property.direction = AcGeVector3d(size.direction.x, size.direction.y, 0.0);
         properties.push_back(std::move(property));
     }
@@ -69,19 +72,22 @@ Acad::ErrorStatus AddBlock(AcDbDatabase& database, const TemplateBlock& block) {
             return es;
         shapes.push_back(shapeId);
     }
-    for (std::size_t i = 0; i < block.attributes.size(); ++i) {
+    std::vector<AcDbObjectId> attributes;
+    for (const AttributeShape& attribute : block.attributes) {
         auto* made =
-            new AcDbAttributeDefinition(AcGePoint3d(0.0, 10.0 + 5.0 * static_cast<double>(i), 0.0),
-                                        L"", block.attributes[i], L"Введите");
+            new AcDbAttributeDefinition(OnPlane(attribute.at), L"", attribute.tag, L"Введите");
         made->setHeight(2.5);
         AcDbObjectPointer<AcDbAttributeDefinition> definition;
         definition.acquire(made);
-        if (const Acad::ErrorStatus es = record->appendAcDbEntity(definition.object());
+        AcDbObjectId attributeId;
+        if (const Acad::ErrorStatus es = record->appendAcDbEntity(attributeId, definition.object());
             es != Acad::eOk)
             return es;
+        attributes.push_back(attributeId);
     }
     if (!block.sizes.empty() || !block.choices.empty())
-        if (const Acad::ErrorStatus es = SetProperties(*record, block, shapes); es != Acad::eOk)
+        if (const Acad::ErrorStatus es = SetProperties(*record, block, shapes, attributes);
+            es != Acad::eOk)
             return es;
     AcArray<Adesk::UInt8> icon;
     for (const std::uint8_t byte : PreviewIcon(block.shapes)) icon.append(byte);

@@ -59,7 +59,10 @@ bool Controler::PlaceHeadText(AcDbMText& text, const CString& contents, double o
     double h = 0.0;
     double w = 0.0;
     Measure(text, h, w);
-    const double along = ByMode(StyleHorizontalMode(), offset, m_width / 2.0, m_width - offset);
+    // The head's texts flow from their start: a centred or right one starts that much before
+    // its mark, or it would run over the cell's border.
+    const double along =
+        ByMode(StyleHorizontalMode(), offset, (m_width - w) / 2.0, m_width - offset - w);
     const double d = ByMode(StyleVerticalMode(), h / 2.0, m_height / 2.0, m_height - h / 2.0);
     if (!SetLocation(text, CellPosition(along, d))) return false;
     return SetDirection(text, m_dirX);

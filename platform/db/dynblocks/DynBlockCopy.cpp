@@ -1,9 +1,11 @@
 #include "platform/db/dynblocks/DynBlockCopy.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "platform/db/database/Database.h"
 #include "platform/db/dynblocks/DynBlockDefinition.h"
+#include "platform/db/entities/AttributeDefinition.h"
 #include "platform/db/objects/ObjectPointer.h"
 #include "platform/db/tables/ExtensionRecord.h"
 
@@ -112,6 +114,34 @@ Acad::ErrorStatus Refill(AcDbBlockTableRecord& copy, const AcDbBlockTableRecord&
     return Acad::eOk;
 }
 
+// The reference's attributes follow their definitions as the values move them, from where the
+// values before had them.
+Acad::ErrorStatus MoveAttributes(AcDbBlockReference& reference,
+                                 const AcDbBlockTableRecord& definition,
+                                 const std::vector<PropertyValue>& values,
+                                 const std::vector<PropertyValue>& before) {
+    const std::vector<DynamicPropertyDefinition> properties = GetDynamicProperties(definition);
+    const AcGeMatrix3d toWorld = reference.blockTransform();
+    for (const AcDbObjectId& id : definition.entityIds()) {
+        const AcGeVector3d move = MoveOf(id, properties, values) - MoveOf(id, properties, before);
+        if (move.isZeroLength()) continue;
+        AcDbObjectPointer<AcDbAttributeDefinition> tagged(id, AcDb::kForRead);
+        if (tagged.openStatus() != Acad::eOk) continue;
+        AcGeMatrix3d shift;
+        shift.setToTranslation(toWorld * move);
+        for (const AcDbObjectId& attributeId : reference.attributeIds()) {
+            AcDbAttribute* attribute = nullptr;
+            if (reference.openAttribute(attribute, attributeId, AcDb::kForWrite) != Acad::eOk)
+                continue;
+            AcDbObjectPointer<AcDbAttribute> held;
+            held.acquire(attribute);
+            if (std::wstring_view(held->tagConst()) != tagged->tagConst()) continue;
+            if (const Acad::ErrorStatus es = held->transformBy(shift); es != Acad::eOk) return es;
+        }
+    }
+    return Acad::eOk;
+}
+
 }  // namespace
 
 std::vector<PropertyValue> ReadPropertyValues(const AcDbBlockReference& reference) {
@@ -139,7 +169,8 @@ Acad::ErrorStatus WritePropertyValues(AcDbBlockReference& reference,
 }
 
 Acad::ErrorStatus ShowValues(AcDbBlockReference& reference, AcDbObjectId definitionId,
-                             const std::vector<PropertyValue>& values) {
+                             const std::vector<PropertyValue>& values,
+                             const std::vector<PropertyValue>& before) {
     if (!reference.isWriteEnabled()) return Acad::eNotOpenForWrite;
     if (reference.database() == nullptr) return Acad::eNotInDatabase;
     AcDbObjectPointer<AcDbBlockTableRecord> definition(definitionId, AcDb::kForRead);
@@ -149,7 +180,8 @@ Acad::ErrorStatus ShowValues(AcDbBlockReference& reference, AcDbObjectId definit
         return es;
     AcDbObjectPointer<AcDbBlockTableRecord> copy(copyId, AcDb::kForWrite);
     if (copy.openStatus() != Acad::eOk) return copy.openStatus();
-    return Refill(*copy, *definition, values);
+    if (const Acad::ErrorStatus es = Refill(*copy, *definition, values); es != Acad::eOk) return es;
+    return MoveAttributes(reference, *definition, values, before);
 }
 
 }  // namespace platform::db

@@ -21,8 +21,10 @@ Acad::ErrorStatus WritePropertyValues(AcDbBlockReference& reference,
                                       const std::vector<PropertyValue>& values);
 // Gives the reference, open for write, an anonymous copy of the definition that no other
 // reference shows, and fills the copy with the definition's entities as its values (the
-// defaults where it has none) place them.
+// defaults where it has none) place them; the reference's attributes move with their
+// definitions from where the values `before` placed them.
 Acad::ErrorStatus ShowValues(AcDbBlockReference& reference, AcDbObjectId definition,
-                             const std::vector<PropertyValue>& values);
+                             const std::vector<PropertyValue>& values,
+                             const std::vector<PropertyValue>& before);
 
 }  // namespace platform::db

@@ -29,7 +29,9 @@ Acad::ErrorStatus AcDbDynBlockReferenceProperty::setValue(const AcDbEvalVariant&
 
     AcDbObjectPointer<AcDbBlockReference> reference(m_reference, AcDb::kForWrite);
     if (reference.openStatus() != Acad::eOk) return reference.openStatus();
-    std::vector<platform::db::PropertyValue> values = platform::db::ReadPropertyValues(*reference);
+    const std::vector<platform::db::PropertyValue> before =
+        platform::db::ReadPropertyValues(*reference);
+    std::vector<platform::db::PropertyValue> values = before;
     const auto kept = std::find_if(values.begin(), values.end(),
                                    [&](const auto& v) { return v.name == m_definition.name; });
     if (kept != values.end())
@@ -37,7 +39,7 @@ Acad::ErrorStatus AcDbDynBlockReferenceProperty::setValue(const AcDbEvalVariant&
     else
         values.push_back({m_definition.name, typed});
     Acad::ErrorStatus es = platform::db::WritePropertyValues(*reference, values);
-    if (es == Acad::eOk) es = platform::db::ShowValues(*reference, m_dynamicBlock, values);
+    if (es == Acad::eOk) es = platform::db::ShowValues(*reference, m_dynamicBlock, values, before);
     if (es == Acad::eOk) m_value = typed;
     return es;
 }

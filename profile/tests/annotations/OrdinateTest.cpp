@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/db/entities/MText.h"
 #include "profile/driver/GraphicKeys.h"
 #include "profile/tests/driver/GraphicsFixture.h"
@@ -72,6 +74,29 @@ TEST_F(OrdinateTest, AWidthAboveTheToleranceDrawsAFatFootThatCarriesTheText) {
         ExpectNear(points[1], AcGePoint2d(1100, 2008));
         EXPECT_EQ(ConstantWidth(fatId), 0.5);
         ExpectNear(TextLocation(textId), AcGePoint2d(1100, 2004));
+    }
+}
+
+// A centred text longer than the fat foot would run under the base line into the cellar: it is
+// lifted to start on the base line, when drawn and when moved; a short one keeps its place.
+TEST_F(OrdinateTest, ACentredTextLongerThanItsFootStartsOnTheBaseLine) {
+    for (const wchar_t* text : {L"1", L"Жилой дом, ул. Лесная, 5"}) {
+        CPolyOptItem line;
+        line.globalWidth = 0.5;
+        CMTextOptItem textOpt;
+        textOpt.height = 3.0;
+        textOpt.attachment = AcDbMText::kMiddleCenter;
+        ASSERT_TRUE(
+            view.DrawOrdinate(AcGePoint2d(1100, 2200), text, line, textOpt, ordinateId, textId));
+        double half = 0.0;
+        {
+            AcDbObjectPointer<AcDbMText> label(textId, AcDb::kForRead);
+            half = label->actualWidth() / 2.0;
+        }
+        const double lifted = std::max(2004.0, 2000.0 + half);
+        ExpectNear(TextLocation(textId), AcGePoint2d(1100, lifted));
+        ASSERT_TRUE(view.MoveOrdinate(AcGePoint2d(1200, 2100), text, ordinateId));
+        ExpectNear(TextLocation(textId), AcGePoint2d(1200, lifted));
     }
 }
 

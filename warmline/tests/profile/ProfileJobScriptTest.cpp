@@ -98,10 +98,12 @@ TEST_F(ProfileJobScript, TheProfileFollowsThePlansPathAndMarks) {
     EXPECT_EQ(Read("traces", made),
               "trace 0.000 95.200 50.000 94.500\ntrace 50.000 94.500 90.000 96.400\n");
     EXPECT_EQ(Read("objects", made, {"103"}), "103 70.000 94.000\n");
-    // The frame's titles stand where its block defines them, not at the drawing's origin.
-    EXPECT_EQ(
-        Read("titles", made),
-        "НАЗВАНИЕ 0.0 10.0\nГОРИЗОНТАЛЬНЫЙ_МАСШТАБ 0.0 15.0\nВЕРТИКАЛЬНЫЙ_МАСШТАБ 0.0 20.0\n");
+    // The frame's titles stand in its head, not at the drawing's origin: the scales the
+    // options' 30 units left of where the scale rule stands, clear of its numbers, the name
+    // above them.
+    EXPECT_EQ(Read("titles", made),
+              "НАЗВАНИЕ -76.0 62.0\nГОРИЗОНТАЛЬНЫЙ_МАСШТАБ -40.0 55.0\n"
+              "ВЕРТИКАЛЬНЫЙ_МАСШТАБ -40.0 50.0\n");
 }
 
 // The drop's vertical pipe carries the depth on each side as soon as the profile is made.

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <map>
+#include <string>
+
 #include "platform/db/objects/IdMapping.h"
 #include "platform/db/testing/DynBlockDrawing.h"
 #include "platform/testing/TableRow.h"
@@ -183,6 +187,56 @@ TEST_F(DynBlockReferences, ADefinitionWithBadPropertiesIsRefused) {
                   *plain, {{L"Н", AcDbEvalVariant(1.0)}, {L"н", AcDbEvalVariant(2.0)}}),
               Acad::eOk);
     EXPECT_EQ(platform::db::GetDynamicProperties(*plain).size(), 2u);
+}
+
+// A frame whose offset moves its title along -x in the block, inserted turned a quarter and
+// doubled: the reference's own title follows its definition, the other attribute stays.
+TEST_F(DynBlockReferences, AttributesFollowTheirDefinitionsAsAValueMovesThem) {
+    const AcDbObjectId frame = dbtest::AddBlock(*db, L"РАМКА", AcGePoint3d::kOrigin);
+    dbtest::AddEntity(frame, new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(100, 0, 0)));
+    const AcDbObjectId title = dbtest::AddEntity(
+        frame, new AcDbAttributeDefinition(AcGePoint3d(0, 10, 0), L"", L"НАЗВАНИЕ", L"?"));
+    dbtest::AddEntity(frame,
+                      new AcDbAttributeDefinition(AcGePoint3d(0, 20, 0), L"", L"НОМЕР", L"?"));
+    platform::db::DynamicPropertyDefinition offset{L"ОТСТУП", AcDbEvalVariant(0.0)};
+    offset.movedEntities = {title};
+    offset.direction = AcGeVector3d(-1, 0, 0);
+    {
+        AcDbObjectPointer<AcDbBlockTableRecord> block(frame, AcDb::kForWrite);
+        ASSERT_EQ(platform::db::SetDynamicProperties(*block, {offset}), Acad::eOk);
+    }
+    const AcDbObjectId placed =
+        dbtest::AddReference(db->modelSpaceId(), AcGePoint3d(100, 0, 0), frame);
+    {
+        AcDbObjectPointer<AcDbBlockReference> reference(placed, AcDb::kForWrite);
+        reference->setRotation(M_PI / 2);
+        reference->setScaleFactors(AcGeScale3d(2.0));
+        for (const auto& [tag, at] : {std::pair{L"НАЗВАНИЕ", AcGePoint3d(80, 0, 0)},
+                                      std::pair{L"НОМЕР", AcGePoint3d(60, 0, 0)}}) {
+            AcDbObjectPointer<AcDbAttribute> attribute;
+            attribute.create();
+            attribute->setTag(tag);
+            attribute->setPosition(at);
+            ASSERT_EQ(reference->appendAttribute(attribute), Acad::eOk);
+        }
+    }
+    const auto positions = [&] {
+        std::map<std::wstring, AcGePoint3d> found;
+        AcDbObjectPointer<AcDbBlockReference> reference(placed, AcDb::kForRead);
+        for (const AcDbObjectId& id : reference->attributeIds()) {
+            AcDbObjectPointer<AcDbAttribute> attribute(id, AcDb::kForRead);
+            found[attribute->tagConst()] = attribute->position();
+        }
+        return found;
+    };
+    ASSERT_EQ(Property(placed, L"ОТСТУП").setValue(AcDbEvalVariant(30.0)), Acad::eOk);
+    EXPECT_TRUE(positions()[L"НАЗВАНИЕ"].isEqualTo(AcGePoint3d(80, -60, 0)));
+    EXPECT_TRUE(positions()[L"НОМЕР"].isEqualTo(AcGePoint3d(60, 0, 0)));
+    // From where the last value put it, not from the definition's place.
+    ASSERT_EQ(Property(placed, L"ОТСТУП").setValue(AcDbEvalVariant(10.0)), Acad::eOk);
+    EXPECT_TRUE(positions()[L"НАЗВАНИЕ"].isEqualTo(AcGePoint3d(80, -20, 0)));
+    ASSERT_EQ(Property(placed, L"ОТСТУП").setValue(AcDbEvalVariant(10.0)), Acad::eOk);
+    EXPECT_TRUE(positions()[L"НАЗВАНИЕ"].isEqualTo(AcGePoint3d(80, -20, 0)));
 }
 
 TEST_F(DynBlockReferences, ValuesCopiesAndDefinitionsSurviveASaveAndARead) {
