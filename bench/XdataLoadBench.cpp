@@ -44,7 +44,7 @@ std::string Source(int pieces) {
 
 // The drawing opened, then its line's pieces read as a map is loaded: the count, then each
 // piece by its tag. Empty when the drawing or its data cannot be read.
-std::wstring LoadText(const std::wstring& file) {
+CString LoadText(const std::wstring& file) {
     auto database = std::make_unique<AcDbDatabase>(false);
     if (database->readDwgFile(file.c_str()) != Acad::eOk) return {};
     AcDbObjectPointer<AcDbBlockTableRecord> space(database->modelSpaceId(), AcDb::kForRead);
@@ -55,12 +55,7 @@ std::wstring LoadText(const std::wstring& file) {
     if (line.openStatus() != Acad::eOk || !xdata.getXdata(line.object()) ||
         !xdata.getInteger(-1, count))
         return {};
-    std::wstring text;
-    for (int tag = 0; tag < count; ++tag) {
-        CString piece;
-        if (xdata.getString(tag, piece)) text += piece.GetString();
-    }
-    return text;
+    return xdata.joinStrings(0, count);
 }
 
 // ezdxf's text of the same pieces and the seconds it took; a negative time when it failed.
@@ -100,9 +95,9 @@ BENCHMARK(EzdxfLoad)->Apply(kest::bench::AtSizes<kSizes>)->Iterations(1)->UseMan
 bool SameTexts() {
     for (const int pieces : kSizes) {
         std::string peer;
-        const std::wstring ours = LoadText(platform::Utf8ToWide(Source(pieces)));
-        if (PeerRead(pieces, peer) < 0.0 || ours.size() != static_cast<std::size_t>(pieces) * 128 ||
-            platform::WideToUtf8(ours) != peer) {
+        const CString ours = LoadText(platform::Utf8ToWide(Source(pieces)));
+        if (PeerRead(pieces, peer) < 0.0 || ours.GetLength() != pieces * 128 ||
+            platform::WideToUtf8(ours.GetString()) != peer) {
             std::fprintf(stderr, "%d pieces: the texts differ\n", pieces);
             return false;
         }

@@ -93,16 +93,13 @@ bool LoadParamXData(const AcDbEntity* entity, const CString& application, int ta
         acutPrintf(L"\nОбнаружены объекты созданые в более ранней версии программы!");
         return false;
     }
-    CString text;
-    if (count == kKeptAside)
+    if (count == kKeptAside) {
+        CString text;
         return cmnAcadDB::getStringFromExtensionDictionary(*entity, application, text) ==
                    Acad::eOk &&
                XMLStrToMap(text, map);
-    for (int i = 0; i < count; ++i) {
-        CString piece;
-        if (xdata.getString(tag + i, piece)) text += piece;
     }
-    return XMLStrToMap(text, map);
+    return XMLStrToMap(xdata.joinStrings(tag, count), map);
 }
 
 }  // namespace kest::core::text

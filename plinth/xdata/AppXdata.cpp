@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <memory>
+#include <vector>
 
 #include "platform/db/data/RegisteredApps.h"
 #include "platform/db/objects/XDataApps.h"
@@ -171,6 +172,17 @@ bool ArxDbgAppXdata::getScale(int tag, double& value, bool) const {
 
 bool ArxDbgAppXdata::getString(int tag, CString& value, bool) const {
     return getGenericString(tag, value, 1000);
+}
+
+CString ArxDbgAppXdata::joinStrings(int first, int count) const {
+    std::vector<CString> pieces(count > 0 ? static_cast<std::size_t>(count) : 0);
+    int length = 0;
+    for (std::size_t i = 0; i < pieces.size(); ++i)
+        if (getString(first + static_cast<int>(i), pieces[i])) length += pieces[i].GetLength();
+    CString text;
+    text.Preallocate(length);
+    for (const CString& piece : pieces) text += piece;
+    return text;
 }
 
 bool ArxDbgAppXdata::getHandle(int tag, AcDbHandle& value, bool) const {

@@ -32,6 +32,9 @@ public:
     bool getPosition(int tag, AcGePoint3d& value, bool report = true) const;
     bool getDisplacement(int tag, AcGePoint3d& value, bool report = true) const;
     bool getDirection(int tag, AcGeVector3d& value, bool report = true) const;
+    // The strings of the `count` tags from `first` on, joined in tag order; a tag that holds
+    // none adds nothing. The text is sized once, so a long one is not copied as it grows.
+    CString joinStrings(int first, int count) const;
 
     void setInteger(int tag, int value);
     void setLong(int tag, long value);

@@ -169,6 +169,27 @@ TEST_F(AppXdata, AnItemOfAnotherKindIsNeitherReadNorChanged) {
     EXPECT_EQ(value, 4);
 }
 
+// Pieces joined in tag order, whatever order they were set in; a tag holding no string, or
+// another kind, adds nothing; no count, nothing.
+TEST_F(AppXdata, StringsOfARunOfTagsAreJoinedInTagOrder) {
+    ArxDbgAppXdata data(L"KEST_APP", db.get());
+    data.setString(12, L"ре");
+    data.setString(10, L"Пе");
+    data.setInteger(13, 7);
+    data.setString(14, L"дача");
+    data.setString(15, L"не из ряда");
+    struct Run {
+        int first;
+        int count;
+        const wchar_t* joined;
+    };
+    const Run runs[] = {{10, 5, L"Передача"}, {10, 3, L"Пере"}, {10, 2, L"Пе"},
+                        {12, 3, L"редача"},   {10, 0, L""},     {10, -2, L""}};
+    for (const Run& run : runs)
+        EXPECT_STREQ(data.joinStrings(run.first, run.count).GetString(), run.joined)
+            << run.first << " " << run.count;
+}
+
 TEST_F(AppXdata, TagsOutsideSixteenBitsAreRefused) {
     ArxDbgAppXdata data(L"KEST_APP", db.get());
     for (int i = 0; i < 3; ++i) data.setInteger(70000, i);
