@@ -31,6 +31,8 @@ BOOL CAdUiCoupledGroupCtrl::SetPanes(CWnd* upper, CWnd* lower, double upperShare
 
 void CAdUiCoupledGroupCtrl::OnSize(UINT, int, int) {
     Default();
+    if (!m_keepShare && m_laidUpper >= 0 && PaneRoom() > 0)
+        m_share = std::clamp(static_cast<double>(m_laidUpper) / PaneRoom(), 0.0, 1.0);
     Layout();
 }
 
@@ -59,6 +61,7 @@ void CAdUiCoupledGroupCtrl::Layout() {
     CRect client;
     GetClientRect(&client);
     const int upper = UpperHeight();
+    m_laidUpper = upper;
     m_upper->MoveWindow(0, 0, client.Width(), upper);
     const int lowerTop = std::min(client.Height(), upper + kSplitterHeight);
     m_lower->MoveWindow(0, lowerTop, client.Width(), client.Height() - lowerTop);

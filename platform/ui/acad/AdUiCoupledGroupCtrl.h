@@ -1,7 +1,8 @@
 #pragma once
 // The CAD program's coupled group control: two panes stacked one over the other with a
-// splitter bar between them that the user drags; the upper pane keeps its share of the
-// height when the control is resized.
+// splitter bar between them that the user drags. When the control is resized the upper pane
+// keeps its height and the lower one takes the change, or, with the flag the system's palettes
+// switch on, each pane keeps its share of the height.
 
 #include "platform/ui/acad/AdUiTheme.h"
 #include "platform/ui/windows/Wnd.h"
@@ -22,6 +23,8 @@ public:
     CWnd* GetUpperPane() const { return m_upper; }
     CWnd* GetLowerPane() const { return m_lower; }
     double GetUpperShare() const { return m_share; }
+    void SetKeepShareOnResize(bool keep) { m_keepShare = keep; }
+    bool GetKeepShareOnResize() const { return m_keepShare; }
 
 protected:
     afx_msg void OnSize(UINT type, int cx, int cy);
@@ -39,5 +42,8 @@ private:
     CWnd* m_upper = nullptr;
     CWnd* m_lower = nullptr;
     double m_share = 0.5;
+    bool m_keepShare = false;
+    // The upper pane's height as last laid out; none before the panes are coupled.
+    int m_laidUpper = -1;
     bool m_dragging = false;
 };

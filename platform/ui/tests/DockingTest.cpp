@@ -196,7 +196,7 @@ TEST_F(DockingTest, PalettesAreTabsOfTheSetAndOnlyTheActiveOneIsShown) {
     set.DestroyWindow();
 }
 
-TEST_F(DockingTest, TheCoupledPanesKeepTheirShareAndFollowTheSplitter) {
+TEST_F(DockingTest, TheCoupledPanesTakeAResizeAsTheirFlagSaysAndFollowTheSplitter) {
     CWnd parent;
     ASSERT_TRUE(parent.CreateEx(0, AfxRegisterWndClass(0), L"", WS_POPUP | WS_VISIBLE,
                                 CRect(0, 0, 300, 600), nullptr, 0));
@@ -221,7 +221,14 @@ TEST_F(DockingTest, TheCoupledPanesKeepTheirShareAndFollowTheSplitter) {
     ASSERT_TRUE(group.SetPanes(&tree, &grid, 0.7));
     EXPECT_EQ(heights(), std::tuple(70, 4, 30));
     group.MoveWindow(0, 0, 200, 204);
-    EXPECT_EQ(heights(), std::tuple(140, 4, 60)) << "a resize keeps the share";
+    EXPECT_EQ(heights(), std::tuple(70, 4, 130)) << "the lower pane takes a resize";
+    group.MoveWindow(0, 0, 200, 54);
+    EXPECT_EQ(heights(), std::tuple(50, 4, 0)) << "the upper pane shrinks as far as it must";
+    group.MoveWindow(0, 0, 200, 104);
+    ASSERT_TRUE(group.SetPanes(&tree, &grid, 0.7));
+    group.SetKeepShareOnResize(true);
+    group.MoveWindow(0, 0, 200, 204);
+    EXPECT_EQ(heights(), std::tuple(140, 4, 60)) << "with the flag a resize keeps the share";
 
     group.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 141));
     group.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(10, 52));

@@ -166,6 +166,7 @@ void CDataPalette::CreateControls() {
     grid.SetAlphabeticMode(FALSE);
     m_data->group.SetTheme(GetTheme());
     m_data->group.SetPanes(&m_data->tree, &grid, 0.7);
+    m_data->group.SetKeepShareOnResize(true);
 }
 
 void CDataPalette::OnSize(UINT /*type*/, int cx, int cy) {

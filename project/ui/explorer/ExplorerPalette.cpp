@@ -148,6 +148,7 @@ void CExplorerPalette::CreateControls() {
     grid.EnableHeaderCtrl(FALSE, L"Property", L"Value");
     splitter.SetTheme(GetTheme());
     splitter.SetPanes(&tree, &grid, kTreeShare);
+    splitter.SetKeepShareOnResize(true);
     tree.InitImages();
 }
 

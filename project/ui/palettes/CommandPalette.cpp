@@ -100,6 +100,7 @@ int CCommandPalette::Create(CAdUiPaletteSet* paletteSet) {
     m_description->SetFont(m_tree->GetFont());
     LoadCommands();
     m_group->SetPanes(m_tree.get(), m_description.get(), 0.7);
+    m_group->SetKeepShareOnResize(true);
     ThemeModified(-1);
     return 1;
 }

@@ -128,6 +128,7 @@ void CDraftPalette::CreatePanes() {
                 pane, &group, kNavigatorTreeId);
     tree.SetRedraw(TRUE);
     group.SetPanes(&tree, &grid, kTreeShare);
+    group.SetKeepShareOnResize(true);
 }
 
 BOOL CDraftPalette::OnSetActive() {

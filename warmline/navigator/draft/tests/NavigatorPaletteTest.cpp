@@ -10,6 +10,7 @@
 #include "platform/base/interaction/MessageBox.h"
 #include "platform/ed/SessionVariables.h"
 #include "platform/ui/acad/AdUiButtons.h"
+#include "platform/ui/acad/AdUiCoupledGroupCtrl.h"
 #include "platform/ui/controls/MfcButton.h"
 #include "platform/ui/controls/PropertyGrid.h"
 #include "platform/ui/menus/Menu.h"
@@ -91,6 +92,14 @@ TEST_F(NavigatorPalette, HoldsItsButtonsOverTheSplitTreeAndGrid) {
     group->GetWindowRect(&placed);
     palette.ScreenToClient(&placed);
     EXPECT_EQ(placed, CRect(0, 32, 200, 300));
+    // The tree keeps its share of the panes as the palette is resized.
+    for (const int height : {300, 632}) {
+        palette.MoveWindow(0, 0, 200, height);
+        CRect tree;
+        Tree().GetWindowRect(&tree);
+        const int room = height - 32 - CAdUiCoupledGroupCtrl::kSplitterHeight;
+        EXPECT_NEAR(tree.Height(), 0.7 * room, 1.0) << height;
+    }
 }
 
 // The CAD program makes a set's palettes from their class names.
