@@ -585,8 +585,8 @@ class MainJob(unittest.TestCase):
     # The fitting selection takes a tee where two of the three pipes run on in line, within
     # 0.45°, and the third leaves square to them; else, or out of one plane, its own node
     # unit. Only at 160 does the trunk run straight on. At chamber ТК-1 its grade breaks by
-    # 1.1°, from the stretch laid by hand to the rest of the profile; at 120 and at 200 it
-    # turns, and the branch going on from it climbs at a grade of its own, 3.6° and 1.8° off
+    # about 1°, from the stretch laid by hand to the rest of the profile; at 120 and at 200 it
+    # turns, and the branch going on from it climbs at a grade of its own, about 4° and 2° off
     # the trunk's line.
     def test_a_catalogue_tee_where_the_trunk_runs_straight_on_else_a_node_unit(self):
         tee = catalogue_row("Тройники.xlsx")
