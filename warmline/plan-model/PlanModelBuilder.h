@@ -5,7 +5,6 @@
 
 #include <cstddef>
 #include <map>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -23,6 +22,7 @@ namespace wl {
 
 class CTraceCutProject;
 class CWLDraft;
+class VertexMarkWriter;
 
 namespace plan {
 class CCharPointCollection;
@@ -103,11 +103,8 @@ private:
     void GatherDrawing(CWLDraft& draft);
     void GatherProfiles(CWLDraft& draft);
     void CopyPlanRecords(CPlanModel& model) const;
-    // `through` holds the vertices that the profiles walked before run through, whose marks
-    // are theirs; the profile adds its own.
     bool BuildProfileContours(CPlanModel& model, const ProfileKey& profile,
-                              const std::vector<std::size_t>& path,
-                              std::unordered_set<std::size_t>& through) const;
+                              const std::vector<std::size_t>& path, VertexMarkWriter& marks) const;
     void CarryProfileData(CPlanModel& model, const ProfileKey& profile,
                           const AcGePoint2dArray& line) const;
     void SetSupportHeights(CPlanModel& model) const;

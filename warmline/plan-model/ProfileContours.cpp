@@ -6,7 +6,6 @@
 #include <cmath>
 #include <numbers>
 #include <tuple>
-#include <unordered_set>
 
 #include "geometry/core/Tol.h"
 #include "model/network/graph/TraceGraph.h"
@@ -14,6 +13,7 @@
 #include "plinth/module/GeConversions.h"
 #include "warmline/plan-model/PlanModelBuilder.h"
 #include "warmline/plan-model/PlanPaths.h"
+#include "warmline/plan-model/VertexMarkWriter.h"
 
 namespace wl {
 
@@ -34,18 +34,6 @@ struct PointLess {
     }
 };
 using Links = std::map<CPoint3d, CPoint3d, PointLess>;
-
-// A run keeps its own mark at the vertices it runs through: a profile that only starts or ends
-// there, a branch's, meets the run at the run's height and takes the difference in its first
-// piece, as a designer draws a branch leaving a run. Otherwise the mark written last holds.
-void SetVertexMark(CPlanModel& model, std::unordered_set<std::size_t>& through, std::size_t vertex,
-                   double mark, bool runsThrough) {
-    if (runsThrough)
-        through.insert(vertex);
-    else if (through.contains(vertex))
-        return;
-    model.GetVertexMarks()[vertex] = mark;
-}
 
 bool AtPlan(const CPoint3d& p, const CPoint2d& at) {
     return std::abs(p.x - at.x) < kStationSlack && std::abs(p.y - at.y) < kStationSlack;
@@ -212,7 +200,7 @@ bool CPlanModelBuilder::BuildEdgeContour(const std::vector<CHeatMainSegment>& se
 
 bool CPlanModelBuilder::BuildProfileContours(CPlanModel& model, const ProfileKey& profile,
                                              const std::vector<std::size_t>& path,
-                                             std::unordered_set<std::size_t>& through) const {
+                                             VertexMarkWriter& marks) const {
     const auto segments = m_segments.find(profile);
     if (segments == m_segments.end()) return true;
     const auto loops = m_compensators.find(profile);
@@ -239,8 +227,7 @@ bool CPlanModelBuilder::BuildProfileContours(CPlanModel& model, const ProfileKey
                               distance + length, model.GetScale(), contour))
             return false;
         if (contour.size() >= 2) {
-            SetVertexMark(model, through, path[i], contour.front().z, i > 0);
-            SetVertexMark(model, through, path[i + 1], contour.back().z, i + 2 < path.size());
+            marks.WriteEdge(path, i, contour.front().z, contour.back().z);
             model.GetEdgeContours()[id].assign(contour.begin() + 1, contour.end() - 1);
         }
         distance += length;
@@ -283,10 +270,10 @@ bool CPlanModelBuilder::BuildGraph(CPlanModel& model) {
     const CPlanModel::ProfileStarts starts = model.GetProfileStarts();
     std::vector<std::vector<std::size_t>> paths(m_profiles.size());
     std::vector<bool> walked(m_profiles.size());
-    std::unordered_set<std::size_t> through;
+    VertexMarkWriter marks(model.GetVertexMarks());
     for (std::size_t i = 0; i < m_profiles.size(); ++i) {
         walked[i] = model.GetProfilePath(starts, m_profiles[i].second, paths[i]);
-        if (walked[i] ? !BuildProfileContours(model, m_profiles[i], paths[i], through)
+        if (walked[i] ? !BuildProfileContours(model, m_profiles[i], paths[i], marks)
                       : m_segments.contains(m_profiles[i]))
             return false;
     }
