@@ -417,6 +417,7 @@ class MainJob(unittest.TestCase):
         shift = make_plan.units(0.3)
         expected = [(x, y + side) for x, y in drawn for side in (shift, -shift)]
         self.assertEqual(len(places), len(expected))
+
         def across_then_along(place):
             return (round(place[1], 3), place[0])
         for place, drawn_place in zip(sorted(places, key=across_then_along),
@@ -526,8 +527,8 @@ class MainJob(unittest.TestCase):
             self.assertAlmostEqual(z / 1000.0, mark + 0.159 / 2, delta=0.001, msg=(x, y))
 
     # The trunk's stations along the first run where the branches leave: chamber ТК-1 at 60,
-    # chamber ТК-2 at 120 (the trunk turns north, the branch on low supports 2 m above it goes
-    # on east), 160 and 200 (the trunk turns east, the branch goes on north).
+    # the second chamber at 120 (the trunk turns north, the branch on low supports 2 m above it
+    # goes on east), 160 and 200 (the trunk turns east, the branch goes on north).
     BRANCH_STATIONS = (60.0, 120.0, 160.0, 200.0)
 
     def branch_station_near(self, point, within):
@@ -560,24 +561,22 @@ class MainJob(unittest.TestCase):
     def test_the_start_file_puts_each_tee_at_the_trunks_own_mark(self):
         with open(os.path.join(self.project, "сеть.ini"), encoding="cp1251", newline="") as f:
             text = f.read()
-        # Its one net's nodes walked from the first node, which lies beside the first tee's
-        # vertex: the tees are as far apart, and as far above each other, as the vertices on
-        # the first profile.
+        # Its one net's nodes, walked from its first node: each tee lies beside its vertex, so
+        # the tees lie as the vertices do once the first is put beside its own.
         nodes = start_node_points(start_sections(text))
         tees = [nodes[r["№узла"]] for r in start_records(text, "Тройник_штампосварной", "№узла")]
         self.assertEqual(len(tees), len(self.BRANCH_STATIONS))
-        marks = self.cellar_rows(make_plan.PROFILE_INSERTS[0])
         x0, y0, z0 = tees[0]
 
-        def station_from(first):
+        def stations_if_first_at(first):
             fx, fy = make_plan.point_along(make_plan.RUNS[0], first)
-            at = (make_plan.metres(fx), make_plan.metres(fy))
-            return [self.branch_station_near((at[0] + x - x0, at[1] + y - y0), 1.0)
-                    for x, y, _ in tees]
+            dx, dy = make_plan.metres(fx) - x0, make_plan.metres(fy) - y0
+            return [self.branch_station_near((x + dx, y + dy), 1.0) for x, y, _ in tees]
 
-        placed = next(stations for stations in map(station_from, self.BRANCH_STATIONS)
-                      if sorted(stations, key=str) == sorted(self.BRANCH_STATIONS, key=str))
-        # Two marks of the cellar, each to the centimetre.
+        placed = next(stations for stations in map(stations_if_first_at, self.BRANCH_STATIONS)
+                      if None not in stations and len(set(stations)) == len(stations))
+        # As far above each other as the first profile's marks there, each to the centimetre.
+        marks = self.cellar_rows(make_plan.PROFILE_INSERTS[0])
         for (x, y, z), station in zip(tees, placed):
             self.assertAlmostEqual(z - z0, marks[station][0] - marks[placed[0]][0], delta=0.011,
                                    msg=station)
