@@ -39,6 +39,19 @@ def number(text):
     return float(text.replace(",", "."))
 
 
+def assert_within_a_millimetre(case, places, expected):
+    """The plan places, in drawing units, one to one with the expected ones along the branch
+    (across it, then along), each within a millimetre."""
+    case.assertEqual(len(places), len(expected))
+
+    def across_then_along(place):
+        return (round(place[1], 3), place[0])
+    for place, drawn_place in zip(sorted(places, key=across_then_along),
+                                  sorted(expected, key=across_then_along)):
+        case.assertLess(make_plan.metres(math.dist(place, drawn_place)), 0.001,
+                        (place, drawn_place))
+
+
 def sliding_supports(start, end, spacing, koef1, koef2):
     """Where the sliding supports of one span stand: one in the middle of a span up to two
     steps, the outer two koef1 steps in from the ends, then the middle for a span up to 3.24
@@ -240,7 +253,7 @@ class MainJob(unittest.TestCase):
         rows = {}
         for name in ("Отметки трубы", "Глубина заложения"):
             self.assertIn(name, heads)
-            rows[name] = {round(x - insert[0], 6): number(text) for x, y, text in texts
+            rows[name] = {round(x - insert[0], 3): number(text) for x, y, text in texts
                           if y == heads[name] and x >= insert[0]}
         self.assertEqual(rows["Отметки трубы"].keys(), rows["Глубина заложения"].keys())
         return {s: (rows["Отметки трубы"][s], rows["Глубина заложения"][s])
@@ -314,10 +327,10 @@ class MainJob(unittest.TestCase):
                   sum(math.dist(m[:2], end[:2]) for m, *ends in bends + tees for end in ends))
         self.assertAlmostEqual(across / 1000.0, 2 * self.figures["trace_length"], delta=0.5)
         # The pipe's axis is half its 159 mm over the first profile's marks, which are the
-        # pipe's bottom, in millimetres, where no branch of another height leaves; both nets'
-        # pipes lie there at their offsets across the trace, one on each side. (Where a branch
-        # leaves, at 60, the pipes meet at the corners of their offsets instead; elsewhere the
-        # bends at the profile's breaks take the pipes' ends away from its stations.)
+        # pipe's bottom, in millimetres; both nets' pipes lie there at their offsets across the
+        # trace, one on each side. (Where a branch leaves, the pipes meet at the corners of
+        # their offsets instead; elsewhere the bends at the profile's breaks take the pipes'
+        # ends away from its stations.)
         marks = self.cellar_rows(make_plan.PROFILE_INSERTS[0])
         radius = 0.159 / 2
         offsets = section_offsets(OUT)
@@ -394,9 +407,10 @@ class MainJob(unittest.TestCase):
         for net, side in (("Т1", shift), ("Т2", -shift)):
             found = rows[net]
             self.assertEqual({(row[1], row[2]) for row in found}, {(net, mark)})
-            # Each support of the plan holds each net's pipe at its offset across the branch.
-            self.assertEqual(sorted((round(row[3], 3), round(row[4], 3)) for row in found),
-                             sorted((round(x, 3), round(y + side, 3)) for x, y in drawn), net)
+            # Each support of the plan holds each net's pipe at its offset across the branch,
+            # within the millimetre the supports on the branch's climbing first piece move.
+            assert_within_a_millimetre(self, [row[3:5] for row in found],
+                                       [(x, y + side) for x, y in drawn])
             # The workbook's reals have four decimals.
             self.assertEqual(sorted(row[3:6] for row in found),
                              sorted(tuple(round(v, 4) for v in seat) for seat in seats[net]), net)
@@ -450,8 +464,8 @@ class MainJob(unittest.TestCase):
         all_tees = [r for r in pxf_records(os.path.join(self.project, "сеть.pxf"))
                     if r.get("2100") == "AT_TEE"]
         tees = [r for r in all_tees if r["2050"] == tee["ГОСТ"]]
-        # Where the three pipes do not lie in one plane the selection makes a node unit of
-        # its own, named by its size.
+        # Where the trunk bends at a node the selection makes a node unit of its own, named by
+        # its size.
         units = [r for r in all_tees if r["2050"] == "Нестандартный"]
         self.assertEqual(len(tees) + len(units), len(all_tees))
         expected = sorted([
@@ -486,11 +500,14 @@ class MainJob(unittest.TestCase):
             point = pxf_point(support["3000"])
             # The support holds a node of the pipes, where their ends meet it.
             self.assertEqual(ends.get(support["3007"]), {point}, support)
-            places.append((round(point[0] / scale, 3), round(point[1] / scale, 3)))
-        # On the branch along x, each net's pipe at its offset across, one on each side.
+            places.append((point[0] / scale, point[1] / scale))
+        # On the branch along x, each net's pipe at its offset across, one on each side. The
+        # branch's first piece climbs from the trunk, and each support goes to the nearest
+        # point of its net's pipe, within a millimetre of its place.
         shift = make_plan.units(0.3)
-        expected = [(round(x, 3), round(y + side, 3)) for x, y in drawn for side in (shift, -shift)]
-        self.assertEqual(sorted(places), sorted(expected))
+        expected = [(x, y + side) for x, y in drawn for side in (shift, -shift)]
+        self.assertEqual(len(places), len(expected))
+        assert_within_a_millimetre(self, places, expected)
 
     def test_the_pxf_file_holds_a_fixed_support_on_each_nets_pipe_at_each_placed_one(self):
         records = pxf_records(os.path.join(self.project, "сеть.pxf"))
@@ -519,7 +536,10 @@ class MainJob(unittest.TestCase):
         nodes = start_node_positions(start_sections(text))
         found = [nodes[s["№узла"]] for s in supports]
         metres = [(make_plan.metres(x), make_plan.metres(y)) for x, y in drawn]
-        self.assertEqual(pairwise(found), pairwise(metres))
+        # Within the millimetre each support on the branch's climbing first piece moves.
+        self.assertEqual(len(found), len(metres))
+        for a, b in zip(pairwise(found), pairwise(metres)):
+            self.assertAlmostEqual(a, b, delta=0.002)
         # The fixed supports placed, with the sliding ones, where its one net's pipe passes
         # them, on its side of each segment; the compensator's leaning legs move the nodes
         # past it by some millimetres.
@@ -590,16 +610,77 @@ class MainJob(unittest.TestCase):
             mark = z0 + (z1 - z0) * (x - s0 * 1000.0) / (corner - s0 * 1000.0)
             self.assertAlmostEqual(z / 1000.0, mark + 0.159 / 2, delta=0.001, msg=(x, y))
 
-    # At (120, 0) the trunk, 1 m under the ground, meets the branch on low supports 1 m above
-    # it (and at (120, 40) a branch leaves 6 cm below the trunk). The profiles say so, but the
-    # network model keeps one mark per vertex, the last profile's, so the trunk's pipes end
-    # there at the branch's height.
-    @unittest.expectedFailure
-    def test_where_the_branch_on_supports_leaves_the_trunk_keeps_its_own_mark(self):
-        pipes = pxf_pipes(os.path.join(self.project, "сеть.pxf"))
+    # The trunk's stations along the first run where the branches leave: chamber ТК-1 at 60,
+    # the second chamber at 120 (the trunk turns north, the branch on low supports 2 m above it
+    # goes on east), 160 and 200 (the trunk turns east, the branch goes on north).
+    BRANCH_STATIONS = (60.0, 120.0, 160.0, 200.0)
+
+    def branch_station_near(self, point, within):
+        """The branch station whose vertex lies within `within` metres of a plan point given
+        in metres, else None."""
+        for station in self.BRANCH_STATIONS:
+            x, y = make_plan.point_along(make_plan.RUNS[0], station)
+            if math.dist(point, (make_plan.metres(x), make_plan.metres(y))) < within:
+                return station
+        return None
+
+    # The trunk keeps its own marks where the branches, each laid at its own height, leave it:
+    # each net's tee stands on it there.
+    def test_the_pxf_file_puts_each_tee_at_the_trunks_own_mark(self):
+        records = pxf_records(os.path.join(self.project, "сеть.pxf"))
         marks = self.cellar_rows(make_plan.PROFILE_INSERTS[0])
-        found = pxf_heights_at(pipes, make_plan.point_along(make_plan.RUNS[0], 120.0))
-        self.assertTrue(any(abs(z - marks[120.0][0] - 0.159 / 2) < 0.006 for z in found), found)
+        heights = {}
+        for r in records:
+            if r.get("2100") == "AT_TEE":
+                x, y, z = pxf_point(r["3060"])
+                station = self.branch_station_near((x / 1000.0, y / 1000.0), 1.0)
+                heights.setdefault(station, []).append(z / 1000.0)
+        self.assertEqual(sorted(heights), list(self.BRANCH_STATIONS))
+        for station, found in heights.items():
+            self.assertEqual(len(found), 2, station)
+            for z in found:
+                self.assertAlmostEqual(z, marks[station][0] + 0.159 / 2, delta=0.006,
+                                       msg=station)
+
+    def test_the_start_file_puts_each_tee_at_the_trunks_own_mark(self):
+        with open(os.path.join(self.project, "сеть.ini"), encoding="cp1251", newline="") as f:
+            text = f.read()
+        # Its one net's nodes, walked from its first node: each tee lies beside its vertex, so
+        # the tees lie as the vertices do once the first is put beside its own.
+        nodes = start_node_points(start_sections(text))
+        tees = [nodes[r["№узла"]] for r in start_records(text, "Тройник_штампосварной", "№узла")]
+        self.assertEqual(len(tees), len(self.BRANCH_STATIONS))
+        x0, y0, z0 = tees[0]
+
+        def stations_if_first_at(first):
+            fx, fy = make_plan.point_along(make_plan.RUNS[0], first)
+            dx, dy = make_plan.metres(fx) - x0, make_plan.metres(fy) - y0
+            return [self.branch_station_near((x + dx, y + dy), 1.0) for x, y, _ in tees]
+
+        placed = next(stations for stations in map(stations_if_first_at, self.BRANCH_STATIONS)
+                      if None not in stations and len(set(stations)) == len(stations))
+        # As far above each other as the first profile's marks there, each to the centimetre.
+        marks = self.cellar_rows(make_plan.PROFILE_INSERTS[0])
+        for (x, y, z), station in zip(tees, placed):
+            self.assertAlmostEqual(z - z0, marks[station][0] - marks[placed[0]][0], delta=0.011,
+                                   msg=station)
+
+    # The fitting selection takes a tee where two of the three pipes run on in line, within
+    # 0.45°, and the third leaves square to them; else, or out of one plane, its own node
+    # unit. Only at 160 does the trunk run straight on. At chamber ТК-1 its grade breaks by
+    # about 1°, from the stretch laid by hand to the rest of the profile; at 120 and at 200 it
+    # turns, and the branch going on from it climbs at a grade of its own, about 4° and 2° off
+    # the trunk's line.
+    def test_a_catalogue_tee_where_the_trunk_runs_straight_on_else_a_node_unit(self):
+        tee = catalogue_row("Тройники.xlsx")
+        kinds = {}
+        for r in pxf_records(os.path.join(self.project, "сеть.pxf")):
+            if r.get("2100") == "AT_TEE":
+                x, y, _ = pxf_point(r["3060"])
+                station = self.branch_station_near((x / 1000.0, y / 1000.0), 1.0)
+                kinds.setdefault(station, set()).add(r["2050"])
+        self.assertEqual(kinds, {60.0: {"Нестандартный"}, 120.0: {"Нестандартный"},
+                                 160.0: {tee["ГОСТ"]}, 200.0: {"Нестандартный"}})
 
     def test_the_start_file_runs_one_net_along_the_whole_trace_in_metres(self):
         with open(os.path.join(self.project, "сеть.ini"), encoding="cp1251", newline="") as f:
@@ -775,27 +856,30 @@ def start_records(text, section, first):
 
 
 def start_node_positions(sections):
-    """Each node's plan position in metres, walked along the pipe runs (each from its start
-    node to its end node) from the first node."""
-    positions = {sections[0]["Nузла_начало"]: (0.0, 0.0)}
+    """Each node's plan position in metres from the first node."""
+    return {node: point[:2] for node, point in start_node_points(sections).items()}
+
+
+def start_node_points(sections):
+    """Each node's (x, y, z) in metres, walked along the pipe runs (each from its start node
+    to its end node) from the first node."""
+    points = {sections[0]["Nузла_начало"]: (0.0, 0.0, 0.0)}
     pending = list(sections)
     while pending:
         left = []
         for p in pending:
             start, end = p["Nузла_начало"], p["Nузла_конец"]
-            run = (float(p["X"]), float(p["Y"]))
-            if start in positions:
-                x, y = positions[start]
-                positions[end] = (x + run[0], y + run[1])
-            elif end in positions:
-                x, y = positions[end]
-                positions[start] = (x - run[0], y - run[1])
+            run = (float(p["X"]), float(p["Y"]), float(p["Z"]))
+            if start in points:
+                points[end] = tuple(a + b for a, b in zip(points[start], run))
+            elif end in points:
+                points[start] = tuple(a - b for a, b in zip(points[end], run))
             else:
                 left.append(p)
         if len(left) == len(pending):
             raise ValueError("pipe runs not joined to the first node")
         pending = left
-    return positions
+    return points
 
 
 if __name__ == "__main__":

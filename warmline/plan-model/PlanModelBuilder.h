@@ -22,6 +22,7 @@ namespace wl {
 
 class CTraceCutProject;
 class CWLDraft;
+class VertexMarkWriter;
 
 namespace plan {
 class CCharPointCollection;
@@ -103,7 +104,7 @@ private:
     void GatherProfiles(CWLDraft& draft);
     void CopyPlanRecords(CPlanModel& model) const;
     bool BuildProfileContours(CPlanModel& model, const ProfileKey& profile,
-                              const std::vector<std::size_t>& path) const;
+                              const std::vector<std::size_t>& path, VertexMarkWriter& marks) const;
     void CarryProfileData(CPlanModel& model, const ProfileKey& profile,
                           const AcGePoint2dArray& line) const;
     void SetSupportHeights(CPlanModel& model) const;

@@ -14,6 +14,7 @@
 #include "warmline/plan-model/ModelReports.h"
 #include "warmline/plan-model/PlanModelBuilder.h"
 #include "warmline/plan-model/PlanPaths.h"
+#include "warmline/plan-model/VertexMarkWriter.h"
 
 namespace wl {
 
@@ -199,7 +200,8 @@ bool CPlanModelBuilder::BuildEdgeContour(const std::vector<CHeatMainSegment>& se
 }
 
 bool CPlanModelBuilder::BuildProfileContours(CPlanModel& model, const ProfileKey& profile,
-                                             const std::vector<std::size_t>& path) const {
+                                             const std::vector<std::size_t>& path,
+                                             VertexMarkWriter& marks) const {
     const auto segments = m_segments.find(profile);
     if (segments == m_segments.end()) return true;
     const auto loops = m_compensators.find(profile);
@@ -226,8 +228,7 @@ bool CPlanModelBuilder::BuildProfileContours(CPlanModel& model, const ProfileKey
                               distance + length, model.GetScale(), contour))
             return false;
         if (contour.size() >= 2) {
-            model.GetVertexMarks()[path[i]] = contour.front().z;
-            model.GetVertexMarks()[path[i + 1]] = contour.back().z;
+            marks.WriteEdge(path, i, contour.front().z, contour.back().z);
             model.GetEdgeContours()[id].assign(contour.begin() + 1, contour.end() - 1);
         }
         distance += length;
@@ -270,6 +271,7 @@ bool CPlanModelBuilder::BuildGraph(CPlanModel& model) {
     const CPlanModel::ProfileStarts starts = model.GetProfileStarts();
     std::vector<std::vector<std::size_t>> paths(m_profiles.size());
     std::vector<bool> walked(m_profiles.size());
+    VertexMarkWriter marks(model.GetVertexMarks());
     for (std::size_t i = 0; i < m_profiles.size(); ++i) {
         const auto& [drawing, handle] = m_profiles[i];
         walked[i] = model.GetProfilePath(starts, handle, paths[i]);
@@ -278,7 +280,7 @@ bool CPlanModelBuilder::BuildGraph(CPlanModel& model) {
                                    model.GetDrawingPath());
             return false;
         }
-        if (walked[i] && !BuildProfileContours(model, m_profiles[i], paths[i])) {
+        if (walked[i] && !BuildProfileContours(model, m_profiles[i], paths[i], marks)) {
             ReportProfileOffPlan(ProfileName(m_profiles[i]), drawing, handle);
             return false;
         }

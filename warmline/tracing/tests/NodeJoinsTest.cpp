@@ -208,6 +208,98 @@ TEST_P(GradeChanges, BendAtTheTrueAngleAboveTheThreshold) {
     }
 }
 
+// A run of a 1% grade through the trace vertex at x = 100, which keeps the run's mark, where a
+// branch laid at another height leaves: the branch's first piece, to its contour's first point,
+// takes the difference.
+struct BranchLayout {
+    const char* name;
+    std::vector<std::array<double, 4>> lines;
+    // The branch's first contour point, its height the branch's own.
+    std::array<double, 3> branchStart;
+    // Whether two pipes run on in line through the node with the third square to them.
+    bool tee;
+};
+
+class BranchHeights : public tracingtest::RealChoice,
+                      public testing::WithParamInterface<BranchLayout> {
+protected:
+    wl::CPlanModel& Layout() {
+        std::vector<Segment> segments;
+        for (const auto& [x1, y1, x2, y2] : GetParam().lines) segments.push_back({x1, y1, x2, y2});
+        wl::CPlanModel& built = Model(segments, 1000);
+        const auto [x, y, z] = GetParam().branchStart;
+        const auto& [x1, y1, x2, y2] = GetParam().lines.back();
+        built.GetEdgeContours()[Edge(x1, y1, x2, y2)] = {{x, y, z}};
+        return built;
+    }
+
+    // The mark the plan gives the trace point nearest to the pipe's point: a vertex's or the
+    // branch's first contour point's.
+    double MarkNear(const AcGePoint3d& point) const {
+        const auto [x, y, z] = GetParam().branchStart;
+        if (std::hypot(point.x - x, point.y - y) < 1) return z;
+        return Mark(std::round(point.x / 100) * 100);
+    }
+};
+
+TEST_P(BranchHeights, TheRunKeepsItsMarkAndTheBranchTakesTheDifferenceInItsFirstPiece) {
+    wl::CTracingModel tracing;
+    ASSERT_TRUE(wl::CTracingBuilder().Build(Layout(), tracing));
+    for (const wchar_t* name : {L"Т1", L"Т2"}) {
+        SCOPED_TRACE(platform::WideToUtf8(name));
+        const tracing::CTracingGraph& graph = tracing.GetGraphs().at(name);
+        EXPECT_EQ(Reached(graph), graph.GetVertexMap().size());
+        ASSERT_EQ(HighestDegree(graph), 3u);
+        for (const auto& [index, vertex] : graph.GetVertexMap()) {
+            if (Degree(graph, index) == 3) {
+                EXPECT_DOUBLE_EQ(vertex.GetPos().z, Mark(100));
+            }
+        }
+        for (const auto& [index, edge] : graph.GetEdgeMap())
+            for (const AcGePoint3d& end : {edge.GetStartPoint(), edge.GetEndPoint()})
+                EXPECT_NEAR(end.z, MarkNear(end), 1e-9) << end.x << " " << end.y;
+    }
+}
+
+TEST_P(BranchHeights, TheNodeGetsATeeWhereTwoPipesRunOnInLineElseANodeUnit) {
+    wl::CTracingModel tracing;
+    ASSERT_TRUE(wl::CTracingBuilder().Build(Layout(), tracing));
+    draft->SetScale(1000);
+    ASSERT_TRUE(tracing.RunTracing());
+    for (const wchar_t* name : {L"Т1", L"Т2"}) {
+        SCOPED_TRACE(platform::WideToUtf8(name));
+        const tracing::CTracingGraph& graph = tracing.GetGraphs().at(name);
+        std::size_t nodes = 0;
+        for (const auto& [index, vertex] : graph.GetVertexMap()) {
+            if (Degree(graph, index) != 3) continue;
+            ++nodes;
+            EXPECT_EQ(Count(vertex, tracing::TeeInfo::s_DevName), GetParam().tee ? 1u : 0u);
+            EXPECT_EQ(Count(vertex, tracing::PolyConnectDevice::s_DevName),
+                      GetParam().tee ? 0u : 1u);
+        }
+        EXPECT_EQ(nodes, 1u);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, BranchHeights,
+    testing::Values(
+        // The branch square to the straight run, 2 m above it 20 m on.
+        BranchLayout{
+            "above", {{0, 0, 100, 0}, {100, 0, 200, 0}, {100, 0, 100, 80}}, {100, 20, 103.0}, true},
+        // The same, 6 cm below it 10 m on.
+        BranchLayout{"below",
+                     {{0, 0, 100, 0}, {100, 0, 200, 0}, {100, 0, 100, 80}},
+                     {100, 10, 100.94},
+                     true},
+        // The run turns where the branch goes straight on, climbing off the run's line: no
+        // two pipes run on in line.
+        BranchLayout{"turningRun",
+                     {{0, 0, 100, 0}, {100, 0, 100, 80}, {100, 0, 200, 0}},
+                     {120, 0, 103.0},
+                     false}),
+    [](const testing::TestParamInfo<BranchLayout>& info) { return info.param.name; });
+
 INSTANTIATE_TEST_SUITE_P(Grades, GradeChanges,
                          testing::Values(GradeChange{500, 7.02, true}, GradeChange{500, 0.75, true},
                                          GradeChange{500, 0.3, false},
