@@ -20,7 +20,6 @@ import xml.etree.ElementTree as ET
 import configparser
 
 import ezdxf
-from ezdxf import bbox
 import networkx
 import openpyxl
 
@@ -30,6 +29,7 @@ import catalogue_workbooks  # noqa: E402
 import main_job  # noqa: E402
 import make_plan  # noqa: E402
 import plan_fixture as plan  # noqa: E402  (on the path through make_plan)
+import text_boxes  # noqa: E402
 
 BUILD, OUT = (None, None)
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
@@ -277,32 +277,16 @@ class MainJob(unittest.TestCase):
     def test_no_two_texts_of_a_profile_overlap(self):
         """Each profile's texts, its frame's head and its cellar's included, by the boxes ezdxf
         gives them: none runs over another."""
-        texts = []
-        for entity in self.msp.query("TEXT MTEXT INSERT"):
-            for text in entity.attribs if entity.dxftype() == "INSERT" else [entity]:
-                box = bbox.extents([text])
-                if box.has_data:
-                    texts.append((text.plain_text() if text.dxftype() == "MTEXT"
-                                  else text.dxf.text, box))
+        texts = text_boxes.text_boxes(self.msp)
         for run, insert in zip(make_plan.RUNS, make_plan.PROFILE_INSERTS):
             length = sum(math.dist(a, b) for a, b in zip(run, run[1:]))
             # From the frame's head, left of its start, to its end; from under the cellar to
             # the top of the profile, short of the next frame.
-            shown = {}
-            for text, box in texts:
-                centre = box.center
-                if (insert[0] - 150 < centre.x < insert[0] + length + 30 and
-                        insert[1] - 60 < centre.y < insert[1] + 240):
-                    # A drop's depths, equal on both sides, stand one on the other as one.
-                    shown[(text, round(box.extmin.x, 6), round(box.extmin.y, 6))] = box
+            shown = [(text, box) for text, box in texts
+                     if insert[0] - 150 < box.center.x < insert[0] + length + 30 and
+                     insert[1] - 60 < box.center.y < insert[1] + 240]
             self.assertGreater(len(shown), 20, insert)
-            boxes = list(shown.items())
-            for i, ((a, *_), one) in enumerate(boxes):
-                for (b, *_), other in boxes[i + 1:]:
-                    across = (min(one.extmax.x, other.extmax.x) -
-                              max(one.extmin.x, other.extmin.x))
-                    up = min(one.extmax.y, other.extmax.y) - max(one.extmin.y, other.extmin.y)
-                    self.assertFalse(across > 1e-6 and up > 1e-6, (insert, a, b))
+            self.assertEqual(text_boxes.overlapping(shown), [], insert)
 
     def test_the_pxf_file_holds_both_nets_pipes_at_the_profiles_marks(self):
         path = os.path.join(self.project, "сеть.pxf")

@@ -115,6 +115,15 @@ TEST_F(ProfileJobScript, ANewProfilesDropShowsBothDepths) {
         << Read("traces", made);
 }
 
+// A new profile's texts stand clear of each other: its frame's name and scales, its rule's
+// numbers, its ordinates and depths, its cellar; with a drop and a crossing on it, on a plan
+// and with templates the example's are not.
+TEST_F(ProfileJobScript, ANewProfilesTextsStandClearOfEachOther) {
+    SetOptions({"prof-graphics-opt/profile-bottom-offset=4"});
+    MakeProfile(0, {"drop", "crossing"});
+    EXPECT_EQ(Read("overlaps", made), "");
+}
+
 TEST_F(ProfileJobScript, InfoTellsAPointsOrdinateAndMark) {
     MakeProfile(0);
     const auto run =

@@ -43,6 +43,8 @@ its own terms, read by ezdxf and turned into stations and marks by numpy.
         parts
     profile_job.py cellar DXF
         "S TEXT" (three decimals) for each number text of the cellar below the frame's base line
+    profile_job.py overlaps DXF
+        "overlap A | B" for each pair of the profile's texts whose boxes run over each other
     profile_job.py marks DXF S [S ...]
         numpy's marks of the pipes at each station, as the cellar writes them (a mark two pipes
         share once), "S TEXT"
@@ -62,6 +64,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import plan_fixture as plan  # noqa: E402
 import profile_inserts  # noqa: E402
 import profile_plan  # noqa: E402
+import text_boxes  # noqa: E402
 
 STATIONS = [0.0, 50.0, 90.0]
 MARKS = [96.0, 95.3, 97.2]
@@ -289,6 +292,17 @@ def clearances(path):
         print(f"clearance {centre[0]:.3f} {centre[1]:.3f} {distance:.4f}")
 
 
+def overlaps(path):
+    """Each pair of the profile's texts that run over each other: its frame's head, the
+    frame and its cellar, left of its start by the head's room and above the drawing's
+    plan."""
+    doc, frame = load(path)
+    shown = [(text, box) for text, box in text_boxes.text_boxes(doc.modelspace())
+             if box.center.x > frame.base[0] - 150 and box.center.y > frame.base[1] - 150]
+    for a, b in text_boxes.overlapping(shown):
+        print(f"overlap {a} | {b}")
+
+
 def marks(path, *stations):
     doc, frame = load(path)
     pipes = profile_traces(doc, frame)
@@ -304,4 +318,4 @@ if __name__ == "__main__":
      "ground": ground, "traces": traces, "objects": objects, "depths": depths, "turns": turns, "notes": notes, "move": move,
      "shift": shift,
      "plan": plan_points, "pipe-marks": pipe_marks, "cellar": cellar,
-     "marks": marks, "clearances": clearances}[sys.argv[1]](*sys.argv[2:])
+     "marks": marks, "clearances": clearances, "overlaps": overlaps}[sys.argv[1]](*sys.argv[2:])
