@@ -145,11 +145,13 @@ bool CProfCompensatorCollection::RelayProfileObjects(CKestObject* profile,
 }
 
 bool CProfCompensatorCollection::UpdateData(const AcDbObjectId& id) {
+    const CKestObject* frame = Find(id) ? GetCurrent()->GetProfile() : nullptr;
     if (!CProfKindCollection::UpdateData(id)) return false;
     CWLDraft* draft = plan::CurrentDraft();
     if (draft == nullptr || !Find(id)) return false;
     CProfCompensator* held = GetCurrent();
-    held->SetProfile(draft->GetProfObjectCollection().FindByPoint(held->GetInsertPosition()));
+    held->SetProfile(
+        draft->GetProfObjectCollection().FindByPoint(held->GetInsertPosition(), frame));
     return true;
 }
 

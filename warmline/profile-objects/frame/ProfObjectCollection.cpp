@@ -33,6 +33,13 @@ CProfObject* CProfObjectCollection::FindByPoint(const AcGePoint2d& point) const 
     return nullptr;
 }
 
+CProfObject* CProfObjectCollection::FindByPoint(const AcGePoint2d& point,
+                                                const CKestObject* current) const {
+    for (const Pointer& frame : m_objects)
+        if (frame.get() == current && InfoOf(*frame).IsPointInProf(point)) return frame.get();
+    return FindByPoint(point);
+}
+
 CProfObject* CProfObjectCollection::FindByUcsPoint(const AcGePoint2d& point) const {
     return FindByPoint(cmnCommonFuncs::ucsToWcs(point));
 }

@@ -18,6 +18,9 @@ public:
 
     // The first frame, in collection order, whose profile holds the world point.
     CProfObject* FindByPoint(const AcGePoint2d& point) const;
+    // The frame an object already lies on, while it still holds the point and is held here;
+    // else the first that holds it. Frames drawn one over another keep their own objects.
+    CProfObject* FindByPoint(const AcGePoint2d& point, const CKestObject* current) const;
     CProfObject* FindByUcsPoint(const AcGePoint2d& point) const;
     // The frame holding the point, else the one whose outline lies nearest, closer than
     // `maxDistance`; of equal distances the first.

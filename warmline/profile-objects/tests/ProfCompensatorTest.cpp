@@ -189,6 +189,37 @@ TEST_F(CompensatorsOnProfile, ARelayGivesTheRecordsOfTheFramesCompensators) {
     EXPECT_EQ(Jacks().GetClassName(), CString(L"CProfJackCollection"));
 }
 
+// A second frame drawn over the first: the compensator laid on it keeps to it through the
+// relay, and goes when that frame is erased, while the first frame's stays.
+TEST_F(CompensatorsOnProfile, AFrameOverAnotherKeepsItsOwnCompensators) {
+    ASSERT_NE(frame, nullptr);
+    wl::profile::CProfObject* under = frame;
+    frame = Draw(AcGePoint2d(1000.0, 2000.0), L"Профиль 2");
+    ASSERT_NE(frame, nullptr);
+    for (wl::profile::CProfObject* each : {under, frame})
+        Create(each, CPoint2d(90.0, 104.0), CPoint2d(110.0, 104.0));
+    CProfCompensator* kept = nullptr;
+    {
+        std::swap(frame, under);
+        kept = Place(Record(95.0, Jack::kUShaped, Jack::kUp));
+        std::swap(frame, under);
+    }
+    CProfCompensator* over = Place(Record(105.0, Jack::kUShaped, Jack::kUp));
+    ASSERT_NE(kept, nullptr);
+    ASSERT_NE(over, nullptr);
+    const AcDbObjectId keptId = kept->getObjectId();
+    const AcDbObjectId overId = over->getObjectId();
+    std::vector<CompensatorInfo> records;
+    ASSERT_TRUE(Jacks().RelayProfileObjects(frame, records));
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_NEAR(records[0].GetProfPos().x, 105.0, 1e-9);
+    ASSERT_TRUE(Frames().EraseObject(frame));
+    EXPECT_TRUE(overId.isErased());
+    EXPECT_FALSE(keptId.isErased());
+    ASSERT_EQ(Jacks().GetObjects().size(), 1u);
+    EXPECT_EQ(Jacks().GetObjects()[0]->getObjectId(), keptId);
+}
+
 // The middle one widened past the pipe's ends cannot be laid again; the one after it still
 // follows the pipe half a metre lower, and every record reaches the model, the unfolded plan's
 // source.
