@@ -117,11 +117,13 @@ TEST_F(ProfileJobScript, ANewProfilesDropShowsBothDepths) {
 
 // A new profile's texts stand clear of each other: its frame's name and scales, its rule's
 // numbers, its ordinates and depths, its cellar; with a drop and a crossing on it, on a plan
-// and with templates the example's are not.
+// and with templates the example's are not, at the dialog's scales and at others.
 TEST_F(ProfileJobScript, ANewProfilesTextsStandClearOfEachOther) {
     SetOptions({"prof-graphics-opt/profile-bottom-offset=4"});
-    MakeProfile(0, {"drop", "crossing"});
-    EXPECT_EQ(Read("overlaps", made), "");
+    for (const char* scales : {"", " 128=1:1000 129=1:200", " 128=1:2000 129=1:500"}) {
+        MakeProfile(0, {"drop", "crossing"}, scales);
+        EXPECT_EQ(Read("overlaps", made), "") << scales;
+    }
 }
 
 TEST_F(ProfileJobScript, InfoTellsAPointsOrdinateAndMark) {
