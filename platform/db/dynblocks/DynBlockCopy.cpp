@@ -114,6 +114,15 @@ Acad::ErrorStatus Refill(AcDbBlockTableRecord& copy, const AcDbBlockTableRecord&
     return Acad::eOk;
 }
 
+// Whether the reference's attribute of that id carries the tag, read without a change.
+bool HasTag(AcDbBlockReference& reference, AcDbObjectId attributeId, const ACHAR* tag) {
+    AcDbAttribute* attribute = nullptr;
+    if (reference.openAttribute(attribute, attributeId, AcDb::kForRead) != Acad::eOk) return false;
+    AcDbObjectPointer<AcDbAttribute> read;
+    read.acquire(attribute);
+    return std::wstring_view(read->tagConst()) == tag;
+}
+
 // The reference's attributes follow their definitions as the values move them, from where the
 // values before had them.
 Acad::ErrorStatus MoveAttributes(AcDbBlockReference& reference,
@@ -130,13 +139,17 @@ Acad::ErrorStatus MoveAttributes(AcDbBlockReference& reference,
         AcGeMatrix3d shift;
         shift.setToTranslation(toWorld * move);
         for (const AcDbObjectId& attributeId : reference.attributeIds()) {
+            // Only the attribute of the tag is opened for write: an open for write is a change.
+            if (!HasTag(reference, attributeId, tagged->tagConst())) continue;
             AcDbAttribute* attribute = nullptr;
-            if (reference.openAttribute(attribute, attributeId, AcDb::kForWrite) != Acad::eOk)
-                continue;
-            AcDbObjectPointer<AcDbAttribute> held;
-            held.acquire(attribute);
-            if (std::wstring_view(held->tagConst()) != tagged->tagConst()) continue;
-            if (const Acad::ErrorStatus es = held->transformBy(shift); es != Acad::eOk) return es;
+            if (const Acad::ErrorStatus es =
+                    reference.openAttribute(attribute, attributeId, AcDb::kForWrite);
+                es != Acad::eOk)
+                return es;
+            AcDbObjectPointer<AcDbAttribute> written;
+            written.acquire(attribute);
+            if (const Acad::ErrorStatus es = written->transformBy(shift); es != Acad::eOk)
+                return es;
         }
     }
     return Acad::eOk;
