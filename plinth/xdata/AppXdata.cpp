@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "platform/db/data/RegisteredApps.h"
@@ -175,13 +176,19 @@ bool ArxDbgAppXdata::getString(int tag, CString& value, bool) const {
 }
 
 CString ArxDbgAppXdata::joinStrings(int first, int count) const {
-    std::vector<CString> pieces(count > 0 ? static_cast<std::size_t>(count) : 0);
-    int length = 0;
-    for (std::size_t i = 0; i < pieces.size(); ++i)
-        if (getString(first + static_cast<int>(i), pieces[i])) length += pieces[i].GetLength();
+    // The pieces are read in place, not copied one by one.
+    std::vector<std::wstring_view> pieces;
+    pieces.reserve(count > 0 ? static_cast<std::size_t>(count) : 0);
+    std::size_t length = 0;
+    for (int tag = first; tag < first + count; ++tag)
+        if (const resbuf* node = valueOf(tag, 1000); node != nullptr && node->resval.rstring) {
+            pieces.emplace_back(node->resval.rstring);
+            length += pieces.back().size();
+        }
     CString text;
-    text.Preallocate(length);
-    for (const CString& piece : pieces) text += piece;
+    text.Preallocate(static_cast<int>(length));
+    for (const std::wstring_view piece : pieces)
+        text.Append(piece.data(), static_cast<int>(piece.size()));
     return text;
 }
 
