@@ -12,7 +12,6 @@
 #include "platform/db/entities/BlockReference.h"
 #include "platform/db/entities/Circle.h"
 #include "platform/db/entities/Line.h"
-#include "platform/db/entities/Polyline.h"
 #include "platform/db/objects/ObjectPointer.h"
 #include "platform/db/tables/BlockTable.h"
 #include "platform/ed/DocManager.h"
@@ -25,29 +24,43 @@ namespace {
 
 constexpr int kObjects = 20000;
 
-struct Kind {
-    int code;
-    const wchar_t* key;
-};
-
-// Four kinds of three entity classes, a quarter each.
-constexpr Kind kKinds[] = {{123, L"WL_TRACE_PLANLINE"},
-                           {106, L"WL_PROF_SUPPORT"},
-                           {140, L"WL_TRACE_CUT"},
-                           {143, L"WL_SCH_NET"}};
-
+// Four kinds of the unfolded plan's strip, three on lines and one on block references, a
+// quarter each.
 AcDbEntity* Entity(int kind, double x, AcDbObjectId block) {
     switch (kind) {
         case 1:
             return new AcDbBlockReference(AcGePoint3d(x, 10, 0), block);
-        case 2: {
-            auto* polyline = new AcDbPolyline;
-            polyline->addVertexAt(0, AcGePoint2d(x, 20));
-            polyline->addVertexAt(1, AcGePoint2d(x + 5, 25));
-            return polyline;
-        }
         default:
             return new AcDbLine(AcGePoint3d(x, kind * 10.0, 0), AcGePoint3d(x + 5, kind * 10.0, 0));
+    }
+}
+
+// The kind's map as its own driver writes it.
+template <class Object, class Driver>
+bool Write(Object object, const AcDbObjectId& id) {
+    object.setObjectId(id);
+    Driver driver;
+    driver.SetObject(&object);
+    return driver.Update();
+}
+
+bool WriteRecord(int kind, const AcDbObjectId& id, double x) {
+    using namespace wl::profile;
+    const AcGePoint2d start(x, 0);
+    const AcGePoint2d end(x + 5, 0);
+    switch (kind) {
+        case 0:
+            return Write<CProfPLineTrace, CProfPLineTraceDriver>(
+                CProfPLineTrace(start, end, AcDbHandle(1), 0), id);
+        case 1:
+            return Write<CProfPLinePumpPlant, CProfPLinePumpDriver>(
+                CProfPLinePumpPlant(start, AcGeVector2d::kXAxis, AcDbHandle(1)), id);
+        case 2:
+            return Write<CProfPLineCanal, CProfPLineCanalDriver>(
+                CProfPLineCanal(start, end, AcDbHandle(1)), id);
+        default:
+            return Write<CProfPLineDrainage, CProfPLineDrainageDriver>(
+                CProfPLineDrainage(start, end, AcDbHandle(1)), id);
     }
 }
 
@@ -74,29 +87,14 @@ struct Drawing {
         }
         AcDbObjectPointer<AcDbBlockTableRecord> space(db->modelSpaceId(), AcDb::kForWrite);
         for (int i = 0; i < kObjects; ++i) {
-            const Kind& kind = kKinds[i % 4];
             AcDbObjectPointer<AcDbEntity> entity;
             AcDbEntity* made = Entity(i % 4, i * 10.0, block);
             entity.acquire(made);
             AcDbObjectId id;
             if (space->appendAcDbEntity(id, entity.object()) != Acad::eOk) break;
-            ArxDbgAppXdata mark(L"KEST_WL", db);
-            mark.setInteger(7500, kind.code);
-            mark.setXdata(entity.object());
-            if (kind.code == wl::profile::CProfPLineTrace::GetCode()) {
-                // A strip trace loads only with its own map, which its driver writes.
-                entity.close();
-                wl::profile::CProfPLineTrace trace(AcGePoint2d(i * 10.0, 0),
-                                                   AcGePoint2d(i * 10.0 + 5, 0), AcDbHandle(1), 0);
-                trace.setObjectId(id);
-                wl::profile::CProfPLineTraceDriver driver;
-                driver.SetObject(&trace);
-                if (!driver.Update()) break;
-            } else {
-                ArxDbgAppXdata data(kind.key, db);
-                data.setInteger(1, kind.code);
-                data.setXdata(entity.object());
-            }
+            // Each kind loads only with its own map and code stamp, which its driver writes.
+            entity.close();
+            if (!WriteRecord(i % 4, id, i * 10.0)) break;
             ++count;
         }
     }
@@ -117,8 +115,10 @@ int Count(Collection& collection) {
 }
 
 int ObjectCount(wl::CWLDraft& draft) {
-    return Count(draft.GetProfPLineTraceCollection()) + Count(draft.GetProfSupportCollection()) +
-           Count(draft.GetTraceCutCollection()) + Count(draft.GetSchNetCollection());
+    return Count(draft.GetProfPLineTraceCollection()) +
+           Count(draft.GetProfPLinePumpPlantCollection()) +
+           Count(draft.GetProfPLineCanalCollection()) +
+           Count(draft.GetProfPLineDrainageCollection());
 }
 
 void SessionOpen(benchmark::State& state) {
