@@ -150,6 +150,48 @@ TEST(ParameterText, TheReaderToleratesWhatWritersVaryAndRefusesWrongShapes) {
     }
 }
 
+// The writer's own form is read without a document; a comment before it makes the document
+// read it: both give the same map, or both refuse the text.
+TEST(ParameterText, TheWritersFormReadsAsTheDocumentReadsIt) {
+    CString written;
+    MapToXMLStr(written, SampleMap());
+    const std::vector<CString> texts = {
+        written,
+        platform::Utf8ToWide(Golden()),
+        L"<a type=\"1\">1</a><a type=\"2\">2,5</a>",
+        L"<a type=\"0\"></a>\r\n<b type=\"0\"/>",
+        L"<a type=\"0\">x > y</a>",
+        L"<a type=\"0\">&lt;&amp;</a>",
+        L"<a type=\"0\"> x </a>",
+        L"<a type=\"0\">one\r\ntwo</a>",
+        L"<a type=\"0\">]]></a>",
+        L"<a type=\"0\">\x01</a>",
+        L"<ключ type=\"1\">3</ключ>",
+        L"<a type=\"1\">1</a>tail",
+        L"<a type=\"1\">1</b>",
+        L"<a  type=\"1\">1</a>",
+    };
+    const auto same = [](const CoreMap& one, const CoreMap& other) {
+        if (one.size() != other.size()) return false;
+        for (const auto& [key, value] : one) {
+            const auto found = other.find(key);
+            if (found == other.end()) return false;
+            const CoreParam& twin = found->second;
+            if (value.GetType() != twin.GetType() || value.GetStr() != twin.GetStr() ||
+                value.GetDbl() != twin.GetDbl() || !(value.GetPoint3d() == twin.GetPoint3d()))
+                return false;
+        }
+        return true;
+    };
+    for (const CString& text : texts) {
+        SCOPED_TRACE(platform::WideToUtf8(text.GetString()));
+        CoreMap plain;
+        CoreMap read;
+        EXPECT_EQ(XMLStrToMap(text, plain), XMLStrToMap(CString(L"<!---->") + text, read));
+        EXPECT_TRUE(same(plain, read));
+    }
+}
+
 TEST(ParameterText, AnEmptyTextLeavesTheMapAndABrokenOneEmptiesIt) {
     CoreMap map;
     SetDataToCoreMap(map, L"kept", 1);

@@ -1,7 +1,9 @@
 #include "core/xdata/ParamText.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/text/NumberText.h"
 #include "common/text/Tokens.h"
@@ -117,6 +119,57 @@ CoreParam ValueOf(const CString& text, int type) {
     return value;
 }
 
+// One element of a map's text as the writer writes it.
+struct PlainElement {
+    std::wstring_view key;
+    std::wstring_view type;
+    std::wstring_view data;
+};
+
+bool IsBlank(wchar_t c) { return c == L' ' || c == L'\t' || c == L'\r' || c == L'\n'; }
+
+// The elements of a text that holds only what the writer writes: `<key type="N">data</key>` or
+// `<key type="N"/>`, blanks between them, key names, data of characters XML allows with no
+// markup, reference or line break, and no blank at its ends. False for anything else, which a
+// document reads as XML does.
+bool ReadPlainElements(std::wstring_view text, std::vector<PlainElement>& elements) {
+    constexpr std::wstring_view kType = L" type=\"";
+    std::size_t at = 0;
+    for (;;) {
+        while (at < text.size() && IsBlank(text[at])) ++at;
+        if (at == text.size()) return true;
+        if (text[at] != L'<') return false;
+        const std::size_t keyEnd = std::min(text.find_first_of(L" \t\r\n/>", at + 1), text.size());
+        const std::wstring_view key = text.substr(at + 1, keyEnd - at - 1);
+        if (!IsKeyName(key) || text.compare(keyEnd, kType.size(), kType) != 0) return false;
+        const std::size_t typeStart = keyEnd + kType.size();
+        const std::size_t typeEnd = text.find(L'"', typeStart);
+        if (typeEnd == std::wstring_view::npos) return false;
+        const std::wstring_view type = text.substr(typeStart, typeEnd - typeStart);
+        if (type.find_first_of(L"<&") != std::wstring_view::npos) return false;
+        if (text.compare(typeEnd + 1, 2, L"/>") == 0) {
+            elements.push_back({key, type, {}});
+            at = typeEnd + 3;
+            continue;
+        }
+        if (typeEnd + 1 >= text.size() || text[typeEnd + 1] != L'>') return false;
+        const std::size_t dataStart = typeEnd + 2;
+        const std::size_t dataEnd = text.find_first_of(L"<&\r", dataStart);
+        if (dataEnd == std::wstring_view::npos || text[dataEnd] != L'<') return false;
+        const std::wstring_view data = text.substr(dataStart, dataEnd - dataStart);
+        if (!data.empty() && (IsBlank(data.front()) || IsBlank(data.back()))) return false;
+        if (data.find(L"]]>") != std::wstring_view::npos ||
+            platform::xml::FindDisallowedChar(data) != std::wstring_view::npos)
+            return false;
+        if (text.compare(dataEnd, 2, L"</") != 0 ||
+            text.compare(dataEnd + 2, key.size(), key) != 0 ||
+            dataEnd + 2 + key.size() >= text.size() || text[dataEnd + 2 + key.size()] != L'>')
+            return false;
+        elements.push_back({key, type, data});
+        at = dataEnd + 3 + key.size();
+    }
+}
+
 }  // namespace
 
 void MapToXMLStr(CString& text, const CoreMap& map) {
@@ -147,6 +200,14 @@ int TrimString(const CString& text, std::vector<CString>& pieces) {
 bool XMLStrToMap(const CString& text, CoreMap& map) {
     if (text.IsEmpty()) return true;
     map.clear();
+    // Every object's load reads its map: the writer's own form is read in place.
+    std::vector<PlainElement> elements;
+    if (ReadPlainElements(text.str(), elements)) {
+        for (const PlainElement& element : elements)
+            map[CString(element.key)] =
+                ValueOf(CString(element.data), LeadingInt(CString(element.type)));
+        return true;
+    }
     CMarkup markup;
     if (!markup.SetDoc(text)) return false;
     markup.ResetPos();
