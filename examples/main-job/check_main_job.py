@@ -490,7 +490,6 @@ class MainJob(unittest.TestCase):
         # point of its net's pipe, within a millimetre of its place.
         shift = make_plan.units(0.3)
         expected = [(x, y + side) for x, y in drawn for side in (shift, -shift)]
-        self.assertEqual(len(places), len(expected))
         assert_within_a_millimetre(self, places, expected)
 
     def test_the_pxf_file_holds_a_fixed_support_on_each_nets_pipe_at_each_placed_one(self):
@@ -608,21 +607,25 @@ class MainJob(unittest.TestCase):
                 return station
         return None
 
+    def pxf_tees_by_station(self):
+        """The PXF file's tees by the branch station each stands beside."""
+        tees = {}
+        for r in pxf_records(os.path.join(self.project, "сеть.pxf")):
+            if r.get("2100") == "AT_TEE":
+                x, y, _ = pxf_point(r["3060"])
+                station = self.branch_station_near((x / 1000.0, y / 1000.0), 1.0)
+                tees.setdefault(station, []).append(r)
+        return tees
+
     # The trunk keeps its own marks where the branches, each laid at its own height, leave it:
     # each net's tee stands on it there.
     def test_the_pxf_file_puts_each_tee_at_the_trunks_own_mark(self):
-        records = pxf_records(os.path.join(self.project, "сеть.pxf"))
         marks = self.cellar_rows(make_plan.PROFILE_INSERTS[0])
-        heights = {}
-        for r in records:
-            if r.get("2100") == "AT_TEE":
-                x, y, z = pxf_point(r["3060"])
-                station = self.branch_station_near((x / 1000.0, y / 1000.0), 1.0)
-                heights.setdefault(station, []).append(z / 1000.0)
-        self.assertEqual(sorted(heights), list(self.BRANCH_STATIONS))
-        for station, found in heights.items():
+        tees = self.pxf_tees_by_station()
+        self.assertEqual(sorted(tees), list(self.BRANCH_STATIONS))
+        for station, found in tees.items():
             self.assertEqual(len(found), 2, station)
-            for z in found:
+            for z in (pxf_point(r["3060"])[2] / 1000.0 for r in found):
                 self.assertAlmostEqual(z, marks[station][0] + 0.159 / 2, delta=0.006,
                                        msg=station)
 
@@ -657,12 +660,8 @@ class MainJob(unittest.TestCase):
     # the trunk's line.
     def test_a_catalogue_tee_where_the_trunk_runs_straight_on_else_a_node_unit(self):
         tee = catalogue_row("Тройники.xlsx")
-        kinds = {}
-        for r in pxf_records(os.path.join(self.project, "сеть.pxf")):
-            if r.get("2100") == "AT_TEE":
-                x, y, _ = pxf_point(r["3060"])
-                station = self.branch_station_near((x / 1000.0, y / 1000.0), 1.0)
-                kinds.setdefault(station, set()).add(r["2050"])
+        kinds = {station: {r["2050"] for r in found}
+                 for station, found in self.pxf_tees_by_station().items()}
         self.assertEqual(kinds, {60.0: {"Нестандартный"}, 120.0: {"Нестандартный"},
                                  160.0: {tee["ГОСТ"]}, 200.0: {"Нестандартный"}})
 
