@@ -10,6 +10,7 @@
 #include "platform/ed/CommandLine.h"
 #include "plinth/database/ExtensionTexts.h"
 #include "plinth/xdata/AppXdata.h"
+#include "plinth/xdata/AppXdataView.h"
 #include "plinth/xdata/XdataValue.h"
 
 namespace kest::core::text {
@@ -86,8 +87,9 @@ bool StoreParamXData(AcDbEntity* entity, const CString& application, int tag, co
 
 bool LoadParamXData(const AcDbEntity* entity, const CString& application, int tag, CoreMap& map) {
     if (entity == nullptr) return false;
-    ArxDbgAppXdata xdata(application, entity->database());
-    if (!xdata.getXdata(entity)) return false;
+    // Read in place: every object of a drawing is loaded through here when it opens.
+    const ArxDbgAppXdataView xdata(*entity, application);
+    if (!xdata.held()) return false;
     int count = 0;
     if (!xdata.getInteger(tag - 1, count)) {
         acutPrintf(L"\nОбнаружены объекты созданые в более ранней версии программы!");

@@ -8,7 +8,7 @@
 #include "platform/db/tables/BlockTable.h"
 #include "platform/ed/CommandLine.h"
 #include "platform/ui/windows/Wnd.h"
-#include "plinth/xdata/AppXdata.h"
+#include "plinth/xdata/AppXdataView.h"
 #include "warmline/options/OptionVariables.h"
 #include "warmline/session/DocumentRecords.h"
 #include "warmline/session/ObjectKinds.h"
@@ -75,14 +75,13 @@ bool CWLDraftImpl::LoadObjectCache() {
     if (space->newIterator(walk, true, true) != Acad::eOk || walk == nullptr) return false;
     const std::unique_ptr<AcDbBlockTableRecordIterator> owned(walk);
     objectCache.Clear();
-    ArxDbgAppXdata mark(kProductMark, database);
     for (; !walk->done(); walk->step(true, true)) {
         AcDbObjectId id;
         if (walk->getEntityId(id) != Acad::eOk) continue;
         AcDbObjectPointer<AcDbEntity> entity(id, AcDb::kForRead);
         if (entity.openStatus() != Acad::eOk) continue;
         int code = 0;
-        if (mark.getXdata(entity.object()) && mark.getInteger(kObjectCodeTag, code))
+        if (ArxDbgAppXdataView(*entity.object(), kProductMark).getInteger(kObjectCodeTag, code))
             objectCache.Add(code, id);
     }
     return true;

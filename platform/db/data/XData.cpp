@@ -253,11 +253,17 @@ const std::vector<XDataApp>& XDataApps(const AcDbObject& object) {
     return ObjectAccess::xdata(const_cast<AcDbObject&>(object));
 }
 
-bool HasXData(const AcDbObject& object, const ACHAR* application) {
-    if (application == nullptr) return false;
+const std::vector<GroupValue>* XDataItems(const AcDbObject& object, const ACHAR* application) {
+    if (application == nullptr) return nullptr;
     const std::vector<XDataApp>& apps = XDataApps(object);
-    return std::any_of(apps.begin(), apps.end(),
-                       [&](const XDataApp& app) { return SameName(app.name, application); });
+    const auto found = std::find_if(apps.begin(), apps.end(), [&](const XDataApp& app) {
+        return SameName(app.name, application);
+    });
+    return found != apps.end() ? &found->items : nullptr;
+}
+
+bool HasXData(const AcDbObject& object, const ACHAR* application) {
+    return XDataItems(object, application) != nullptr;
 }
 
 bool HoldsXData(const AcDbObject& object, const resbuf* chain) {

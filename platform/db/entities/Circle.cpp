@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "platform/db/entities/imp/EntityParts.h"
+#include "platform/db/entities/imp/PlacedExtents.h"
 #include "platform/db/entities/imp/PlanShadow.h"
 #include "platform/db/objects/SetField.h"
 
@@ -146,12 +147,34 @@ Acad::ErrorStatus AcDbCircle::getArea(double& area) const {
     return Acad::eOk;
 }
 
+bool platform::db::PlaceCircle(const AcGeMatrix3d& matrix, AcGePoint3d& center,
+                               AcGeVector3d& normal, double& radius) {
+    if (!matrix.isUniScaledOrtho()) return false;
+    center.transformBy(matrix);
+    normal.transformBy(matrix).normalize();
+    radius *= matrix.scale();
+    return true;
+}
+
+AcDbExtents platform::db::CircleExtents(const AcGePoint3d& center, const AcGeVector3d& normal,
+                                        double radius, double thickness) {
+    AcDbExtents extents;
+    AcGeVector3d reach;
+    for (unsigned int axis = 0; axis < 3; ++axis)
+        reach[axis] = radius * std::sqrt(std::max(0.0, 1.0 - normal[axis] * normal[axis]));
+    extents.addPoint(center - reach);
+    extents.addPoint(center + reach);
+    if (thickness != 0.0) {
+        extents.addPoint(center - reach + normal * thickness);
+        extents.addPoint(center + reach + normal * thickness);
+    }
+    return extents;
+}
+
 Acad::ErrorStatus AcDbCircle::subTransformBy(const AcGeMatrix3d& matrix) {
-    if (!matrix.isUniScaledOrtho()) return Acad::eCannotScaleNonUniformly;
-    m_center.transformBy(matrix);
-    m_normal.transformBy(matrix).normalize();
-    m_radius *= matrix.scale();
-    return Acad::eOk;
+    return platform::db::PlaceCircle(matrix, m_center, m_normal, m_radius)
+               ? Acad::eOk
+               : Acad::eCannotScaleNonUniformly;
 }
 
 Acad::ErrorStatus AcDbCircle::planShadowOf(double startAngle, double sweep,
@@ -184,16 +207,7 @@ Acad::ErrorStatus AcDbCircle::subGetGripPoints(AcGePoint3dArray& gripPoints,
 }
 
 Acad::ErrorStatus AcDbCircle::subGetGeomExtents(AcDbExtents& extents) const {
-    extents = AcDbExtents();
-    AcGeVector3d reach;
-    for (unsigned int axis = 0; axis < 3; ++axis)
-        reach[axis] = m_radius * std::sqrt(std::max(0.0, 1.0 - m_normal[axis] * m_normal[axis]));
-    extents.addPoint(m_center - reach);
-    extents.addPoint(m_center + reach);
-    if (m_thickness != 0.0) {
-        extents.addPoint(m_center - reach + m_normal * m_thickness);
-        extents.addPoint(m_center + reach + m_normal * m_thickness);
-    }
+    extents = platform::db::CircleExtents(m_center, m_normal, m_radius, m_thickness);
     return Acad::eOk;
 }
 

@@ -13,6 +13,9 @@ const std::vector<XDataApp>& XDataApps(const AcDbObject& object);
 // Whether the object carries data of the application, the names compared as xData compares
 // them; false for a null name.
 bool HasXData(const AcDbObject& object, const ACHAR* application);
+// The items of that application's data as the object keeps them, the names compared as
+// above; null when it carries none. Valid while the object is open and unchanged.
+const std::vector<GroupValue>* XDataItems(const AcDbObject& object, const ACHAR* application);
 // Whether setXData(chain) would leave the object's data as it is: every application of the
 // chain holds the same items, reals bit for bit, or is absent where the chain removes it.
 // False for a chain setXData would refuse; it reads only, so the object may be open for read.

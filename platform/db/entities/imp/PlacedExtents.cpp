@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 
+#include "platform/db/entities/Circle.h"
 #include "platform/db/entities/Line.h"
 
 namespace platform::db {
@@ -15,9 +16,20 @@ bool IsFinite(const AcGeMatrix3d& matrix) {
 }
 
 bool PlacedExtents(const AcDbEntity& part, const AcGeMatrix3d& placing, AcDbExtents& box) {
-    // Lines are most of what blocks hold, and a copy costs many times their arithmetic.
-    if (part.isA() == AcDbLine::desc()) {
+    // Lines and circles are most of what blocks hold, and a copy costs many times their
+    // arithmetic.
+    if (part.isA() == AcDbLine::desc() || part.isA() == AcDbCircle::desc())
         if (!IsFinite(placing)) return false;
+    if (part.isA() == AcDbCircle::desc()) {
+        const auto& circle = static_cast<const AcDbCircle&>(part);
+        AcGePoint3d center = circle.center();
+        AcGeVector3d normal = circle.normal();
+        double radius = circle.radius();
+        if (!PlaceCircle(placing, center, normal, radius)) return false;
+        box = CircleExtents(center, normal, radius, circle.thickness());
+        return true;
+    }
+    if (part.isA() == AcDbLine::desc()) {
         const auto& line = static_cast<const AcDbLine&>(part);
         AcGePoint3d start = line.startPoint();
         AcGePoint3d end = line.endPoint();

@@ -1,7 +1,8 @@
 #pragma once
 // A block's part measured where a reference places it: the extents its copy, transformed,
-// would have. A line is measured without the copy, through the same arithmetic its own
-// transform and extents use, so both give the same bits; any other kind through the copy.
+// would have. A line or a circle is measured without the copy, through the same arithmetic
+// its own transform and extents use, so both give the same bits; any other kind through the
+// copy.
 
 #include "platform/db/entities/Entity.h"
 
@@ -18,5 +19,12 @@ void PlaceLine(const AcGeMatrix3d& matrix, AcGePoint3d& start, AcGePoint3d& end,
                AcGeVector3d& normal);
 AcDbExtents LineExtents(const AcGePoint3d& start, const AcGePoint3d& end,
                         const AcGeVector3d& normal, double thickness);
+
+// The circle's own placing, false for a scale that is not the same along every axis, and
+// its measure.
+bool PlaceCircle(const AcGeMatrix3d& matrix, AcGePoint3d& center, AcGeVector3d& normal,
+                 double& radius);
+AcDbExtents CircleExtents(const AcGePoint3d& center, const AcGeVector3d& normal, double radius,
+                          double thickness);
 
 }  // namespace platform::db

@@ -1,5 +1,5 @@
 // A part of a block measured where a reference places it must have, bit for bit, the extents
-// of its copy transformed there: lines are measured without the copy.
+// of its copy transformed there: lines and circles are measured without the copy.
 
 #include <cmath>
 #include <cstring>
@@ -31,7 +31,7 @@ bool SameBits(const Measure& a, const Measure& b) {
     return std::memcmp(&points[0], &points[2], 2 * sizeof(AcGePoint3d)) == 0;
 }
 
-// How the part was measured before lines had their own way: a transformed copy.
+// How the part was measured before lines and circles had their own way: a transformed copy.
 Measure ThroughCopy(const AcDbEntity& part, const AcGeMatrix3d& placing) {
     Measure m;
     AcDbEntity* copy = nullptr;
@@ -89,20 +89,32 @@ std::vector<AcDbLine*> Lines() {
     return {plain, thick, point, zeros};
 }
 
-TEST(PlacedExtentsTest, ALineMeasuresAsItsTransformedCopyBitForBit) {
-    for (AcDbLine* line : Lines()) {
+std::vector<AcDbCircle*> Circles() {
+    auto* plain = new AcDbCircle(AcGePoint3d(3, 4, 0), AcGeVector3d::kZAxis, 2.5);
+    auto* thick = new AcDbCircle(AcGePoint3d(-1, 2, 3), AcGeVector3d(0.3, -0.4, 1).normal(), 7);
+    thick->setThickness(-1.5);
+    auto* point = new AcDbCircle(AcGePoint3d(7, 7, 7), AcGeVector3d::kXAxis, 0.0);
+    return {plain, thick, point};
+}
+
+TEST(PlacedExtentsTest, ALineOrACircleMeasuresAsItsTransformedCopyBitForBit) {
+    std::vector<AcDbEntity*> parts;
+    for (AcDbLine* line : Lines()) parts.push_back(line);
+    for (AcDbCircle* circle : Circles()) parts.push_back(circle);
+    for (std::size_t i = 0; i < parts.size(); ++i) {
         for (const Placing& placing : Placings()) {
-            EXPECT_TRUE(SameBits(Placed(*line, placing.matrix), ThroughCopy(*line, placing.matrix)))
-                << placing.name << ", line from " << line->startPoint().x;
+            EXPECT_TRUE(
+                SameBits(Placed(*parts[i], placing.matrix), ThroughCopy(*parts[i], placing.matrix)))
+                << placing.name << ", part " << i;
         }
-        delete line;
+        delete parts[i];
     }
 }
 
 TEST(PlacedExtentsTest, AnotherKindIsMeasuredThroughItsCopy) {
-    AcDbCircle circle(AcGePoint3d(3, 4, 0), AcGeVector3d::kZAxis, 2.5);
+    AcDbArc arc(AcGePoint3d(3, 4, 0), 2.5, 0.3, 2.0);
     for (const Placing& placing : Placings())
-        EXPECT_TRUE(SameBits(Placed(circle, placing.matrix), ThroughCopy(circle, placing.matrix)))
+        EXPECT_TRUE(SameBits(Placed(arc, placing.matrix), ThroughCopy(arc, placing.matrix)))
             << placing.name;
 }
 

@@ -1,0 +1,87 @@
+#include "plinth/xdata/AppXdataView.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "platform/db/objects/XDataApps.h"
+
+namespace {
+
+using platform::db::GroupValue;
+
+bool IsControl(const GroupValue& item, std::wstring_view brace) {
+    const auto* text = std::get_if<std::wstring>(&item.value);
+    return item.code == 1002 && text != nullptr && *text == brace;
+}
+
+// A stored text ends at its first null, as a result buffer's does.
+std::wstring_view TextOf(const GroupValue& item) {
+    const auto* text = std::get_if<std::wstring>(&item.value);
+    return text != nullptr ? std::wstring_view(text->c_str()) : std::wstring_view();
+}
+
+}  // namespace
+
+ArxDbgAppXdataView::ArxDbgAppXdataView(const AcDbObject& object, const wchar_t* appName)
+    : m_items(platform::db::XDataItems(object, appName)) {}
+
+template <class Visit>
+void ArxDbgAppXdataView::forEachItem(Visit visit) const {
+    if (m_items == nullptr) return;
+    const std::vector<GroupValue>& items = *m_items;
+    int depth = 0;
+    for (std::size_t at = 0; at < items.size(); ++at) {
+        const GroupValue& item = items[at];
+        if (IsControl(item, L"{")) {
+            ++depth;
+        } else if (IsControl(item, L"}")) {
+            --depth;
+        } else if (const auto* tag = std::get_if<Adesk::Int16>(&item.value);
+                   tag != nullptr && item.code == 1070 && depth == 0) {
+            const GroupValue* value = at + 1 < items.size() ? &items[at + 1] : nullptr;
+            if (!visit(int(*tag), value)) return;
+            // The value after a tag is never a tag, and a list value is walked by depth.
+            if (value != nullptr && value->code != 1002) ++at;
+        }
+    }
+}
+
+bool ArxDbgAppXdataView::getInteger(int tag, int& value) const {
+    bool found = false;
+    forEachItem([&](int at, const GroupValue* item) {
+        if (at != tag) return true;
+        // The first item of a tag is the one read.
+        const auto* number = item != nullptr && item->code == 1070
+                                 ? std::get_if<Adesk::Int16>(&item->value)
+                                 : nullptr;
+        if (number != nullptr) value = *number;
+        found = number != nullptr;
+        return false;
+    });
+    return found;
+}
+
+CString ArxDbgAppXdataView::joinStrings(int first, int count) const {
+    if (count <= 0) return CString();
+    std::vector<std::wstring_view> pieces(static_cast<std::size_t>(count));
+    std::vector<bool> seen(static_cast<std::size_t>(count), false);
+    std::size_t length = 0;
+    forEachItem([&](int tag, const GroupValue* item) {
+        if (tag < first || tag - first >= count) return true;
+        const std::size_t slot = static_cast<std::size_t>(tag - first);
+        if (seen[slot]) return true;
+        seen[slot] = true;
+        if (item != nullptr && item->code == 1000) {
+            pieces[slot] = TextOf(*item);
+            length += pieces[slot].size();
+        }
+        return true;
+    });
+    CString text;
+    text.Preallocate(static_cast<int>(length));
+    for (const std::wstring_view piece : pieces)
+        text.Append(piece.data(), static_cast<int>(piece.size()));
+    return text;
+}
