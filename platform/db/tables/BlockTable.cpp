@@ -60,6 +60,14 @@ Acad::ErrorStatus AcDbBlockTableRecord::appendAcDbEntity(AcDbObjectId& id, AcDbE
     return Acad::eOk;
 }
 
+const std::vector<AcDbObjectId>& AcDbBlockTableRecord::standingEntityIds() const {
+    static const platform::db::EraseJournal kNoJournal;
+    const AcDbDatabase* db = database();
+    // Outside a drawing nothing is journalled: the list is looked at whole each time.
+    if (db == nullptr) m_standing.forget();
+    return m_standing.of(m_entities, db != nullptr ? db->eraseJournal() : kNoJournal, objectId());
+}
+
 Acad::ErrorStatus AcDbBlockTableRecord::getBlockReferenceIds(AcDbObjectIdArray& ids,
                                                              bool directOnly, bool) const {
     AcDbDatabase* db = database();
@@ -217,6 +225,7 @@ Acad::ErrorStatus AcDbBlockTableRecord::dwgOutFields(AcDbDwgFiler* filer) const 
 
 Acad::ErrorStatus AcDbBlockTableRecord::dwgInFields(AcDbDwgFiler* filer) {
     AcDbSymbolTableRecord::dwgInFields(filer);
+    m_standing.forget();
     Adesk::UInt32 count = 0;
     filer->readUInt32(&count);
     if (filer->filerType() == AcDb::kUndoFiler) {

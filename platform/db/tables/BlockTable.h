@@ -8,6 +8,7 @@
 #include "platform/db/entities/Entity.h"
 #include "platform/db/tables/SymbolTable.h"
 #include "platform/db/tables/imp/RecordFields.h"
+#include "platform/db/tables/imp/StandingEntities.h"
 #include "platform/ge/Array.h"
 
 #define ACDB_MODEL_SPACE L"*Model_Space"
@@ -29,6 +30,9 @@ public:
     Acad::ErrorStatus newIterator(AcDbBlockTableRecordIterator*& iterator, bool atBeginning = true,
                                   bool skipDeleted = true) const;
     const std::vector<AcDbObjectId>& entityIds() const { return m_entities; }
+    // The entities not erased, in order, at a cost of what changed since the last call
+    // rather than of the erased ones undo keeps. Valid until the drawing changes.
+    const std::vector<AcDbObjectId>& standingEntityIds() const;
     // The references of this block in its database in id order; with `directOnly` false
     // also those of the blocks that nest it. Erased references are left out. Each answer
     // costs what it finds, not the size of the drawing.
@@ -92,6 +96,7 @@ private:
     static constexpr Adesk::Int16 kUnloaded = 128;
 
     std::vector<AcDbObjectId> m_entities;
+    mutable platform::db::StandingEntities m_standing;
     AcGePoint3d m_origin;
     std::wstring m_comments;
     std::wstring m_pathName;

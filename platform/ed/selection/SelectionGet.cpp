@@ -62,8 +62,8 @@ Ids LayoutEntities() {
         layouts.insert(model ? layouts.begin() : layouts.end(), record);
     }
     for (const AcDbBlockTableRecord* record : layouts)
-        for (const AcDbObjectId& id : record->entityIds())
-            if (id.isValid() && !id.isErased() && id.stub()->hasObject()) ids.push_back(id);
+        for (const AcDbObjectId& id : record->standingEntityIds())
+            if (id.stub()->hasObject()) ids.push_back(id);
     return ids;
 }
 

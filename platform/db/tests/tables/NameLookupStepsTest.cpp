@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <random>
 #include <string>
 #include <vector>
 
-#include "platform/db/objects/UndoLog.h"
+#include "platform/db/testing/RandomUndoSteps.h"
 #include "platform/db/tests/SampleDrawing.h"
 
 namespace {
@@ -64,41 +63,27 @@ protected:
 // in every letter case, is found as a walk over the table finds it; so it is in the drawing
 // saved and read back.
 TEST_P(NameLookupSteps, EveryStepFindsWhatAWalkOverTheTableFinds) {
-    platform::db::UndoLog& log = db->undoLog();
     std::vector<AcDbObjectId> added;
-    std::mt19937 random(GetParam());
-    const auto pick = [&random](std::size_t n) {
-        return std::uniform_int_distribution<std::size_t>(0, n - 1)(random);
-    };
-    const auto anyName = [&] { return kNames[pick(std::size(kNames))]; };
-    for (int step = 0; step < 400; ++step) {
-        SCOPED_TRACE(step);
-        const std::size_t what = pick(12);
-        if (what == 0 && log.undoCount() > 0) {
-            ASSERT_EQ(log.undo(), Acad::eOk);
-        } else if (what == 1 && log.redoCount() > 0) {
-            ASSERT_EQ(log.redo(), Acad::eOk);
-        } else {
-            log.beginGroup();
-            for (std::size_t change = 0, changes = 1 + pick(3); change < changes; ++change) {
-                const std::size_t kind = pick(8);
-                if (kind <= 2 || added.empty()) {
-                    Add(anyName(), added);
-                    continue;
-                }
-                AcDbObjectPointer<AcDbLayerTableRecord> record(added[pick(added.size())],
-                                                               AcDb::kForWrite, true);
-                if (record.openStatus() != Acad::eOk) continue;
-                if (kind <= 4)
-                    record->setName(anyName());
-                else
-                    record->erase(!record->isErased());
+    dbtest::RandomUndoSteps steps(GetParam());
+    const auto anyName = [&] { return kNames[steps.pick(std::size(kNames))]; };
+    steps.run(
+        db->undoLog(), 400, 3,
+        [&](int) {
+            const std::size_t kind = steps.pick(8);
+            if (kind <= 2 || added.empty()) {
+                Add(anyName(), added);
+                return;
             }
-            log.endGroup();
-        }
-        ExpectLookUpsAsTheWalk(*db);
-        if (HasFatalFailure() || HasNonfatalFailure()) return;
-    }
+            AcDbObjectPointer<AcDbLayerTableRecord> record(added[steps.pick(added.size())],
+                                                           AcDb::kForWrite, true);
+            if (record.openStatus() != Acad::eOk) return;
+            if (kind <= 4)
+                record->setName(anyName());
+            else
+                record->erase(!record->isErased());
+        },
+        [&] { ExpectLookUpsAsTheWalk(*db); });
+    if (HasFailure()) return;
     dbtest::TempFolder folder;
     ASSERT_EQ(db->saveAs(folder.Wide("names.dxf").c_str()), Acad::eOk);
     AcDbDatabase read(false, true);
