@@ -57,7 +57,8 @@ Acad::ErrorStatus AcDbDatabase::addAcDbObject(AcDbObjectId& id, AcDbObject* obje
     if (object == nullptr) return Acad::eNullObjectPointer;
     if (!object->objectId().isNull()) return Acad::eAlreadyInDb;
     const AcDbHandle handle = platform::db::DatabaseAccess::newHandle(*this);
-    AcDbStub& stub = m_stubs.try_emplace(handle, this, handle).first->second;
+    // A new handle mostly comes after every other: put there without a walk down the map.
+    AcDbStub& stub = m_stubs.try_emplace(m_stubs.end(), handle, this, handle)->second;
     stub.adopt(std::unique_ptr<AcDbObject>(object));
     platform::db::ObjectAccess::attach(*object, &stub);
     id = AcDbObjectId(&stub);
@@ -420,7 +421,11 @@ Acad::ErrorStatus DatabaseAccess::addWithHandle(AcDbDatabase& database, AcDbObje
 // objects came in: it stays so, and new objects take the lowest handles free.
 AcDbHandle DatabaseAccess::newHandle(AcDbDatabase& database) {
     AcDbHandle& seed = database.m_handseed;
-    while (!seed.isNull() && database.m_stubs.count(seed) != 0) ++seed;
+    // Past the last entry no handle is taken; undo keeps every erased object's entry, so a
+    // look-up there would walk down an ever deeper map for each new object.
+    const platform::db::StubMap& stubs = database.m_stubs;
+    if (!stubs.empty() && !(stubs.rbegin()->first < seed))
+        while (!seed.isNull() && stubs.count(seed) != 0) ++seed;
     AcDbHandle given = seed;
     if (!seed.isNull()) {
         ++seed;

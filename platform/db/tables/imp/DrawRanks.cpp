@@ -1,6 +1,7 @@
 #include "platform/db/tables/imp/DrawRanks.h"
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
 
 #include "platform/db/database/Database.h"
@@ -20,6 +21,10 @@ Adesk::UInt64 HandleOf(const AcDbObjectId& id) { return Adesk::UInt64(id.handle(
 bool ByHandle(const AcDbObjectId& a, const AcDbObjectId& b) { return HandleOf(a) < HandleOf(b); }
 
 bool ByRank(const Placed& a, const Placed& b) { return a.rank < b.rank; }
+
+bool ByEntry(const AcDbObjectId& a, const AcDbObjectId& b) {
+    return std::less<const AcDbStub*>()(a.stub(), b.stub());
+}
 
 // Tells an undo record of a move from whatever else the filer may hold.
 constexpr Adesk::UInt32 kMoveRecord = 0x4d4f5645;
@@ -238,7 +243,9 @@ DrawRanks::Move DrawRanks::move(const std::vector<AcDbObjectId>& ids, bool toTop
     m_loose.clear();
     m_looseSorted = 0;
 
-    std::sort(m_erased.begin(), m_erased.end());
+    // Only told apart, never ordered: sorted by their entries' places, which needs no look
+    // at the entries themselves.
+    std::sort(m_erased.begin(), m_erased.end(), ByEntry);
     m_erased.erase(std::unique(m_erased.begin(), m_erased.end()), m_erased.end());
     for (const AcDbObjectId& id : m_erased)
         if (holds(id) && id.isErased())
