@@ -25,7 +25,7 @@
 #include "plinth/xdata/AppXdata.h"
 #include "warmline/options/OptionVariables.h"
 #include "warmline/plan-commands/SLSupportArrange.h"
-#include "warmline/plan-commands/TraceSLSupports.h"
+#include "warmline/plan-nodes/TraceSLSupports.h"
 #include "warmline/plan-nodes/slsupport/SLSupportCollection.h"
 #include "warmline/plan-traces/trace/TraceCollection.h"
 #include "warmline/session/WLDraft.h"

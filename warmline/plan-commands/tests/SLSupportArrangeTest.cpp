@@ -13,10 +13,10 @@
 #include "platform/ed/SystemVariables.h"
 #include "platform/testing/RunProgram.h"
 #include "warmline/options/OptionVariables.h"
-#include "warmline/plan-commands/SupportSpacing.h"
-#include "warmline/plan-commands/SupportSpans.h"
-#include "warmline/plan-commands/TraceSLSupports.h"
 #include "warmline/plan-commands/tests/SLSupportRouteFixture.h"
+#include "warmline/plan-nodes/TraceSLSupports.h"
+#include "warmline/plan-nodes/slsupport/SupportSpacing.h"
+#include "warmline/plan-nodes/slsupport/SupportSpans.h"
 
 namespace {
 

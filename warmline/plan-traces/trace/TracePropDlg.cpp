@@ -11,7 +11,7 @@
 #include "plinth/database/DocLocker.h"
 #include "plinth/dialogs/DrawingView.h"
 #include "plinth/view/EntityPicking.h"
-#include "warmline/plan-commands/SupportSpacing.h"
+#include "warmline/plan-nodes/slsupport/SupportSpacing.h"
 #include "warmline/plan-traces/pattern/PlanDialog.h"
 #include "warmline/plan-traces/pattern/PlanSession.h"
 #include "warmline/plan-traces/trace/TraceCollection.h"
