@@ -1,4 +1,4 @@
-#include "warmline/plan-nodes/slsupport/SupportSpacing.h"
+#include "warmline/plan-traces/trace/SupportSpacing.h"
 
 #include <cwchar>
 

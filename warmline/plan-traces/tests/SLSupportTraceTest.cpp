@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "warmline/plan-commands/tests/SLSupportRouteFixture.h"
-#include "warmline/plan-nodes/TraceSLSupports.h"
+#include "warmline/plan-traces/TraceSLSupports.h"
 
 namespace {
 

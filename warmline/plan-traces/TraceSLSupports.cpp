@@ -1,4 +1,4 @@
-#include "warmline/plan-nodes/TraceSLSupports.h"
+#include "warmline/plan-traces/TraceSLSupports.h"
 
 #include <algorithm>
 #include <numbers>
