@@ -7,8 +7,8 @@
 #include "plinth/module/GeConversions.h"
 #include "warmline/options/OptionVariables.h"
 #include "warmline/plan-nodes/slsupport/SLSupportCollection.h"
-#include "warmline/plan-nodes/slsupport/SupportSpans.h"
 #include "warmline/plan-traces/pattern/PlanSession.h"
+#include "warmline/plan-traces/trace/SupportSpans.h"
 #include "warmline/plan-traces/trace/TraceSegmentObject.h"
 #include "warmline/session/WLDraft.h"
 

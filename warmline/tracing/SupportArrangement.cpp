@@ -11,8 +11,8 @@
 #include "platform/ge/LinearEnt2d.h"
 #include "plinth/module/GeConversions.h"
 #include "warmline/plan-model/PlanModel.h"
-#include "warmline/plan-nodes/slsupport/SupportSpans.h"
 #include "warmline/plan-traces/trace/SupportSpacing.h"
+#include "warmline/plan-traces/trace/SupportSpans.h"
 #include "warmline/trace-cuts/TraceCutDevice.h"
 #include "warmline/tracing/TracingBuilder.h"
 

@@ -14,9 +14,9 @@
 #include "platform/testing/RunProgram.h"
 #include "warmline/options/OptionVariables.h"
 #include "warmline/plan-commands/tests/SLSupportRouteFixture.h"
-#include "warmline/plan-nodes/slsupport/SupportSpans.h"
 #include "warmline/plan-traces/TraceSLSupports.h"
 #include "warmline/plan-traces/trace/SupportSpacing.h"
+#include "warmline/plan-traces/trace/SupportSpans.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "warmline/plan-nodes/slsupport/SupportSpans.h"
+#include "warmline/plan-traces/trace/SupportSpans.h"
 
 #include <cmath>
 
