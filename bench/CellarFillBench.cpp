@@ -20,6 +20,8 @@
 #include "warmline/options/OptionVariables.h"
 #include "warmline/profile-objects/ProfileCollections.h"
 #include "warmline/profile-objects/frame/ProfObjectCollection.h"
+#include "warmline/profile-objects/support/ProfFixedSupportCollection.h"
+#include "warmline/profile-objects/support/ProfSupportCollection.h"
 #include "warmline/profile-trace/InclineUnits.h"
 #include "warmline/profile-trace/TraceCollection.h"
 #include "warmline/session/WLDraft.h"

@@ -21,9 +21,10 @@
 #include "profile/tests/SampleProfile.h"
 #include "warmline/options/OptionVariables.h"
 #include "warmline/plan-model/PlanModel.h"
-#include "warmline/plan-model/PlanModelBuilder.h"
+#include "warmline/plan-model/builder/PlanModelBuilder.h"
 #include "warmline/plan-nodes/fixedsupport/FixedSupportCollection.h"
 #include "warmline/profile-objects/ProfileCollections.h"
+#include "warmline/profile-objects/frame/ProfObjectCollection.h"
 
 namespace {
 

@@ -31,6 +31,7 @@
 #include "warmline/plan-model/PlanModel.h"
 #include "warmline/profile-objects/frame/ProfObjectCollection.h"
 #include "warmline/profile-objects/strip/PlanStrip.h"
+#include "warmline/profile-trace/strip/StripCollection.h"
 #include "warmline/session/WLDraft.h"
 
 namespace {

@@ -27,6 +27,10 @@
 #include "profile/tests/SampleProfile.h"
 #include "warmline/options/OptionVariables.h"
 #include "warmline/profile-objects/ProfileCollections.h"
+#include "warmline/profile-objects/charpoint/ProfCharPntCollection.h"
+#include "warmline/profile-objects/connect/ProfConnectCollection.h"
+#include "warmline/profile-objects/frame/ProfObjectCollection.h"
+#include "warmline/profile-objects/house/ProfAbonentCollection.h"
 #include "warmline/session/WLDraft.h"
 #include "warmline/shell/LogFile.h"
 

@@ -33,7 +33,17 @@
 #include "warmline/options/OptionVariables.h"
 #include "warmline/plan-model/PlanModel.h"
 #include "warmline/profile-objects/builder/ProfilePlotting.h"
+#include "warmline/profile-objects/charpoint/ProfCharPntCollection.h"
+#include "warmline/profile-objects/compensator/ProfCompensatorCollection.h"
+#include "warmline/profile-objects/connect/ProfConnectCollection.h"
 #include "warmline/profile-objects/frame/ProfObjectCollection.h"
+#include "warmline/profile-objects/house/ProfAbonentCollection.h"
+#include "warmline/profile-objects/intersect/ProfIntersectCollection.h"
+#include "warmline/profile-objects/pump/ProfPumpPlantCollection.h"
+#include "warmline/profile-objects/support/ProfFixedSupportCollection.h"
+#include "warmline/profile-objects/support/ProfSupportCollection.h"
+#include "warmline/profile-objects/well/ProfCameraCollection.h"
+#include "warmline/profile-trace/strip/StripCollection.h"
 #include "warmline/session/WLDraft.h"
 
 namespace {

@@ -26,6 +26,8 @@
 #include "profile/tests/SampleProfile.h"
 #include "warmline/options/OptionVariables.h"
 #include "warmline/profile-objects/ProfileCollections.h"
+#include "warmline/profile-objects/frame/ProfObjectCollection.h"
+#include "warmline/profile-trace/TraceCollection.h"
 #include "warmline/profile-trace/TraceKeys.h"
 #include "warmline/session/WLDraft.h"
 

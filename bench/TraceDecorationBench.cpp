@@ -22,10 +22,14 @@
 #include "plinth/module/GeConversions.h"
 #include "plinth/xdata/EntityMarks.h"
 #include "warmline/plan-commands/SLSupportArrange.h"
-#include "warmline/plan-commands/TraceSLSupports.h"
 #include "warmline/plan-commands/decoration/DecorationFlags.h"
 #include "warmline/plan-commands/decoration/DecorationGeometry.h"
 #include "warmline/plan-commands/decoration/TraceDecorator.h"
+#include "warmline/plan-nodes/compensator/CompensatorCollection.h"
+#include "warmline/plan-nodes/fixedsupport/FixedSupportCollection.h"
+#include "warmline/plan-nodes/slsupport/SLSupportCollection.h"
+#include "warmline/plan-traces/TraceSLSupports.h"
+#include "warmline/plan-traces/drop/OverfallCollection.h"
 #include "warmline/plan-traces/trace/TraceCollection.h"
 
 namespace {

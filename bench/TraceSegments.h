@@ -16,6 +16,7 @@
 #include "platform/db/tables/BlockTable.h"
 #include "platform/ed/DocManager.h"
 #include "plinth/xdata/AppXdata.h"
+#include "warmline/plan-traces/trace/TraceCollection.h"
 #include "warmline/plan-traces/trace/TraceSegmentObject.h"
 #include "warmline/session/WLDraft.h"
 

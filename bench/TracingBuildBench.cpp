@@ -19,6 +19,7 @@
 #include "model/network/graph/TraceGraph.h"
 #include "warmline/options/OptionVariables.h"
 #include "warmline/plan-model/PlanModel.h"
+#include "warmline/plan-traces/trace/TraceCollection.h"
 #include "warmline/trace-cuts/TraceCutProject.h"
 #include "warmline/tracing/TracingBuilder.h"
 #include "warmline/tracing/TracingModel.h"

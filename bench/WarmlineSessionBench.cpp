@@ -17,6 +17,7 @@
 #include "platform/ed/DocManager.h"
 #include "platform/ge/Matrix3d.h"
 #include "plinth/xdata/AppXdata.h"
+#include "warmline/profile-trace/strip/StripCollection.h"
 #include "warmline/profile-trace/strip/StripDrivers.h"
 #include "warmline/session/WLDraft.h"
 

@@ -25,6 +25,9 @@ library links publicly only what its headers include: a public link that none of
 includes must be private. A folder's README that lists what its modules may use ("## Uses")
 says what the order says.
 
+A folder that holds a `folder-order.txt` gives its subfolders floors (see folder_floors.py):
+no file includes a file of a floor above its own.
+
     check_layers.py MANIFEST REPOSITORY_ROOT [--order FILE] [--suggest]
 
 --suggest prints, per target, the links that could be private.
@@ -34,6 +37,7 @@ import re
 import sys
 from collections import namedtuple
 
+from folder_floors import folder_orders
 from module_order import ModuleOrder
 
 Target = namedtuple("Target", "name roots kind direct public circles_known folder_order "
@@ -189,6 +193,30 @@ def link_line(target, link, repository):
     return f"{os.path.relpath(listing, repository)}:{number + 1}"
 
 
+def repository_includes(path, repository):
+    """Each include of the file that names a file of the repository: what it names, that
+    file, and `path:line` of the include."""
+    text = open(path, encoding="utf-8", errors="replace").read()
+    for match in INCLUDE.finditer(text):
+        named = match.group(1) or match.group(2)
+        header = resolve(named, path, repository, angle=match.group(2) is not None)
+        if header is not None:
+            line = text.count("\n", 0, match.start()) + 1
+            yield named, header, f"{os.path.relpath(path, repository)}:{line}"
+
+
+def floor_faults(floors, repository):
+    """Includes that climb a folder order's floors, and folders it does not name."""
+    paths = [os.path.realpath(p) for p in sources_below(floors.folder)]
+    errors = list(floors.faults) + floors.unnamed(paths)
+    for path in paths:
+        for named, header, where in repository_includes(path, repository):
+            fault = floors.fault(path, where, named, header)
+            if fault:
+                errors.append(fault)
+    return errors
+
+
 def order_faults(targets, order, needed_publicly, repository):
     """Links the order does not allow, targets it does not name, and public links no header
     needs."""
@@ -239,15 +267,8 @@ def main(argv):
                 topics[target].add(topic)
             # Only the headers of a library that others link reach other targets.
             is_header = path.endswith(HEADER_SUFFIXES) and targets[target].kind in LIBRARY_KINDS
-            text = open(path, encoding="utf-8", errors="replace").read()
-            for match in INCLUDE.finditer(text):
-                named = match.group(1) or match.group(2)
-                header = resolve(named, path, repository, angle=match.group(2) is not None)
-                if header is None:
-                    continue
+            for named, header, where in repository_includes(path, repository):
                 other = owner_of(header, roots, target)
-                line = text.count("\n", 0, match.start()) + 1
-                where = f"{os.path.relpath(path, repository)}:{line}"
                 if other == target:
                     there = topic_of(header, targets[target])
                     layered = not targets[target].headers_only or path.endswith(HEADER_SUFFIXES)
@@ -284,6 +305,8 @@ def main(argv):
         for cycle in circles(edges):
             errors.append(f"{name}: its folders include each other in a circle: {' -> '.join(cycle)}")
     errors += order_faults(targets, order, needed_publicly, repository)
+    for floors in folder_orders(repository):
+        errors += floor_faults(floors, repository)
     for readme in readmes(repository):
         errors += order.readme_faults(readme, os.path.relpath(readme, repository))
     if suggest:

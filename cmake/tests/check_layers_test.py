@@ -84,6 +84,30 @@ class CheckLayers(unittest.TestCase):
         ]
         self.check_cases(files, cases, ordered)
 
+    def test_a_folder_order_file_holds_every_include_to_its_floors(self):
+        floors = "# bottom up\nlow\nmid side\nhigh\nhigh/top\n"
+        files = {"lib/folder-order.txt": floors, "lib/low/L.h": "", "lib/mid/M.h": "",
+                 "lib/side/S.h": "", "lib/high/H.h": "", "lib/high/top/T.h": ""}
+        cases = [
+            # (what, extra files, expected exit code, text the report must hold)
+            ("downwards and along a floor", {"lib/mid/m.cpp": '#include "lib/low/L.h"\n'
+                                             '#include "lib/side/S.h"\n'}, 0, "0 layer faults"),
+            ("upwards", {"lib/low/l.cpp": '#include "lib/mid/M.h"\n'}, 1,
+             'lib/low/l.cpp:1: folder low includes "lib/mid/M.h" of mid, which '
+             "lib/folder-order.txt:3 puts above it (lib/folder-order.txt:2)"),
+            ("into a named subfolder above its folder", {"lib/high/h.cpp": '#include "lib/high/top/T.h"\n'},
+             1, 'folder high includes "lib/high/top/T.h" of high/top'),
+            ("a test includes what it tests", {"lib/low/tests/t.cpp": '#include "lib/high/H.h"\n'}, 0,
+             "0 layer faults"),
+            ("a folder no floor names", {"lib/other/O.h": ""}, 1,
+             "lib/folder-order.txt: its folder other is missing from the order"),
+        ]
+        alone = ["lib\t{root}/lib\tSHARED_LIBRARY\t\t"]
+        self.check_cases(files, cases, alone)
+        code, out = self.run_check({**files, "lib/folder-order.txt": floors + "gone\n"}, alone)
+        self.assertEqual(code, 1, out)
+        self.assertIn("lib/folder-order.txt:6: there is no folder gone", out)
+
     def test_an_order_of_headers_only_lets_sources_include_any_folder(self):
         headers_only = ["base\t{root}/base\tSHARED_LIBRARY\t\t",
                         "lib\t{root}/lib\tSHARED_LIBRARY\tbase\t\t\tlow;high\tTRUE"]

@@ -3,6 +3,7 @@
 #include "plinth/xdata/HandleText.h"
 #include "warmline/options/OptionVariables.h"
 #include "warmline/plan-traces/pattern/PlanSession.h"
+#include "warmline/profile-objects/frame/ProfObjectCollection.h"
 #include "warmline/session/WLDraft.h"
 
 namespace wl {

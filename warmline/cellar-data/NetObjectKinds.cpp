@@ -10,6 +10,16 @@
 #include "warmline/plan-nodes/fixedsupport/FixedSupportHeight.h"
 #include "warmline/plan-traces/pattern/PlanSession.h"
 #include "warmline/profile-objects/ProfileCollections.h"
+#include "warmline/profile-objects/charpoint/ProfCharPntCollection.h"
+#include "warmline/profile-objects/compensator/ProfCompensatorCollection.h"
+#include "warmline/profile-objects/connect/ProfConnectCollection.h"
+#include "warmline/profile-objects/house/ProfAbonentCollection.h"
+#include "warmline/profile-objects/intersect/ProfIntersectCollection.h"
+#include "warmline/profile-objects/pump/ProfPumpPlantCollection.h"
+#include "warmline/profile-objects/support/ProfFixedSupportCollection.h"
+#include "warmline/profile-objects/support/ProfSupportCollection.h"
+#include "warmline/profile-objects/well/ProfCameraCollection.h"
+#include "warmline/profile-trace/TraceCollection.h"
 #include "warmline/session/WLDraft.h"
 
 namespace wl {

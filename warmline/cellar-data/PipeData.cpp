@@ -7,6 +7,7 @@
 #include "warmline/plan-traces/pattern/PlanSession.h"
 #include "warmline/profile-objects/ProfileCollections.h"
 #include "warmline/profile-trace/InclineUnits.h"
+#include "warmline/profile-trace/TraceCollection.h"
 #include "warmline/session/WLDraft.h"
 #include "warmline/trace-cut-drawing/TraceCutCollection.h"
 #include "warmline/trace-cuts/TraceCutProject.h"

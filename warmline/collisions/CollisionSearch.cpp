@@ -13,7 +13,7 @@
 #include "plinth/view/ScopedSavers.h"
 #include "warmline/collisions/CollisionZone.h"
 #include "warmline/plan-model/PlanModel.h"
-#include "warmline/plan-model/PlanModelBuilder.h"
+#include "warmline/plan-model/builder/PlanModelBuilder.h"
 #include "warmline/session/SessionHost.h"
 #include "warmline/trace-cuts/TraceCutProject.h"
 

@@ -6,7 +6,7 @@
 #include "warmline/module/App.h"
 #include "warmline/module/AppImpl.h"
 #include "warmline/plan-model/ModelReports.h"
-#include "warmline/plan-model/PlanModelBuilder.h"
+#include "warmline/plan-model/builder/PlanModelBuilder.h"
 #include "warmline/project/ProjectList.h"
 
 namespace wl {

@@ -6,7 +6,22 @@
 #include "warmline/module/App.h"
 #include "warmline/objects/ImpliedObject.h"
 #include "warmline/plan-commands/devices/DeviceCommand.h"
+#include "warmline/plan-nodes/compensator/CompensatorCollection.h"
+#include "warmline/plan-nodes/consumer/ConsumerPointCollection.h"
+#include "warmline/plan-nodes/fixedsupport/FixedSupportCollection.h"
+#include "warmline/plan-nodes/pump/PumpPlantCollection.h"
+#include "warmline/plan-nodes/slsupport/SLSupportCollection.h"
+#include "warmline/plan-nodes/source/SourcePointCollection.h"
+#include "warmline/plan-nodes/thermal/CameraCollection.h"
+#include "warmline/plan-traces/charpoint/CharPointCollection.h"
+#include "warmline/plan-traces/drop/OverfallCollection.h"
+#include "warmline/plan-traces/intersect/IntersectCollection.h"
+#include "warmline/plan-traces/mark/MarkPointCollection.h"
+#include "warmline/plan-traces/trace/TraceCollection.h"
+#include "warmline/profile-objects/frame/ProfObjectCollection.h"
+#include "warmline/profile-objects/valve/ProfValveCollection.h"
 #include "warmline/session/WLDraft.h"
+#include "warmline/trace-cut-drawing/TraceCutCollection.h"
 
 namespace wl {
 

@@ -5,7 +5,7 @@
 #include "model/network/graph/TraceGraph.h"
 #include "platform/ed/CommandLine.h"
 #include "warmline/plan-commands/StartVertex.h"
-#include "warmline/plan-commands/TraceSLSupports.h"
+#include "warmline/plan-traces/TraceSLSupports.h"
 #include "warmline/plan-traces/pattern/PlanSession.h"
 #include "warmline/plan-traces/trace/TraceCollection.h"
 #include "warmline/session/WLDraft.h"

@@ -8,3 +8,14 @@
 #include "warmline/plan-nodes/slsupport/SLSupportCollection.h"
 #include "warmline/plan-nodes/source/SourcePointCollection.h"
 #include "warmline/plan-nodes/thermal/CameraCollection.h"
+
+namespace wl {
+class CDraftRegistry;
+}
+
+namespace wl::plan {
+
+// Their slots and the trace graph, whose source and consumers are nodes.
+void RegisterPlanNodeKinds(CDraftRegistry& registry);
+
+}  // namespace wl::plan

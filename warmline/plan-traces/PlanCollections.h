@@ -9,3 +9,14 @@
 #include "warmline/plan-traces/mark/MarkPointCollection.h"
 #include "warmline/plan-traces/trace/TraceCollection.h"
 #include "warmline/plan-traces/trace/TraceSectionReactor.h"
+
+namespace wl {
+class CDraftRegistry;
+}
+
+namespace wl::plan {
+
+// Their slots, the ground marks along the traces and the segments' self-check.
+void RegisterPlanTraceKinds(CDraftRegistry& registry);
+
+}  // namespace wl::plan

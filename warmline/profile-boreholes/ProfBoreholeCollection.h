@@ -8,11 +8,18 @@
 #include "core/collections/KestLoader.h"
 #include "warmline/profile-boreholes/ProfBorehole.h"
 
+namespace wl {
+class CDraftRegistry;
+}
+
 namespace wl::profile {
 
 class CProfBoreholeCollection : public CKestCollection<CProfBorehole, std::vector> {
 public:
     explicit CProfBoreholeCollection(const IObjectCache& cache);
 };
+
+// Its slot of the drawing session.
+void RegisterBoreholeKind(CDraftRegistry& registry);
 
 }  // namespace wl::profile

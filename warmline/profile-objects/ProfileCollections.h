@@ -13,3 +13,14 @@
 #include "warmline/profile-objects/valve/ProfValveCollection.h"
 #include "warmline/profile-objects/well/ProfCameraCollection.h"
 #include "warmline/profile-trace/TraceCollection.h"
+
+namespace wl {
+class CDraftRegistry;
+}
+
+namespace wl::profile {
+
+// Their slots.
+void RegisterProfileObjectKinds(CDraftRegistry& registry);
+
+}  // namespace wl::profile

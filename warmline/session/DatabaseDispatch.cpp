@@ -24,9 +24,9 @@ namespace {
 
 using ReactorOf = CKestBaseReactorWL& (*)(CWLDraftImpl&);
 
-template <auto Member>
+template <DraftSlot Slot>
 CKestBaseReactorWL& Pick(CWLDraftImpl& draft) {
-    return draft.*Member;
+    return *draft.parts[static_cast<std::size_t>(Slot)].Reactor();
 }
 
 // One candidate: an entity of the class that carries the application's data and is not
@@ -40,44 +40,42 @@ struct Candidate {
 // Per entity class, in the order the classes are tested, the kinds drawn as it in the order
 // they are tried; the profile compensator stands under both classes it is drawn as.
 const Candidate kCandidates[] = {
-    {&AcDbLine::desc, &Pick<&CWLDraftImpl::TraceCollection>, L"WL_TRACE"},
-    {&AcDbLine::desc, &Pick<&CWLDraftImpl::SchNetCollection>, L"WL_SCH_NET"},
-    {&AcDbPolyline::desc, &Pick<&CWLDraftImpl::DrainageCollection>, L"WL_DRAINAGE"},
-    {&AcDbPolyline::desc, &Pick<&CWLDraftImpl::CanalCollection>, L"WL_CANAL"},
-    {&AcDbPolyline::desc, &Pick<&CWLDraftImpl::ProfCharPntCollection>, L"WL_ProfCharPnt"},
-    {&AcDbPolyline::desc, &Pick<&CWLDraftImpl::ProfAbonentCollection>, L"WL_ProfHouse"},
-    {&AcDbPolyline::desc, &Pick<&CWLDraftImpl::ProfCameraCollection>, L"WL_ProfWell"},
-    {&AcDbPolyline::desc, &Pick<&CWLDraftImpl::ProfTraceCollection>, L"WL_ProfTrace"},
-    {&AcDbPolyline::desc, &Pick<&CWLDraftImpl::ProfCompensatorCollection>, L"WL_ProfJack"},
-    {&AcDbPolyline::desc, &Pick<&CWLDraftImpl::SchFixSupCollection>, L"WL_SCH_FIX_SUP"},
-    {&AcDbPolyline::desc, &Pick<&CWLDraftImpl::TraceCutCollection>, L"WL_TRACE_CUT"},
-    {&AcDbBlockReference::desc, &Pick<&CWLDraftImpl::FixedSupportCollection>, L"WL_FIXEDSUPPORT"},
-    {&AcDbBlockReference::desc, &Pick<&CWLDraftImpl::IntersectCollection>, L"WL_INTERSECTION"},
-    {&AcDbBlockReference::desc, &Pick<&CWLDraftImpl::CharPointCollection>, L"WL_CPNT"},
-    {&AcDbBlockReference::desc, &Pick<&CWLDraftImpl::MarkPointCollection>, L"WL_MARK"},
-    {&AcDbBlockReference::desc, &Pick<&CWLDraftImpl::CompensatorCollection>, L"WL_PCOMPENSATOR"},
-    {&AcDbBlockReference::desc, &Pick<&CWLDraftImpl::PumpPlantCollection>, L"WL_PUMP_PLANT"},
-    {&AcDbBlockReference::desc, &Pick<&CWLDraftImpl::OverfallCollection>, L"WL_OVERFALL"},
-    {&AcDbBlockReference::desc, &Pick<&CWLDraftImpl::SLSupportCollection>, L"WL_SLSUPPORT"},
-    {&AcDbBlockReference::desc, &Pick<&CWLDraftImpl::ConsumerPointCollection>, L"WL_ConsumerPoint"},
-    {&AcDbBlockReference::desc, &Pick<&CWLDraftImpl::SourcePointCollection>, L"WL_SourcePoint"},
-    {&AcDbBlockReference::desc, &Pick<&CWLDraftImpl::CameraCollection>, L"WL_THERMAL_UNIT"},
-    {&AcDbBlockReference::desc, &Pick<&CWLDraftImpl::ProfPumpPlantCollection>,
-     L"WL_PROFILE_PUMPPLANT"},
-    {&AcDbBlockReference::desc, &Pick<&CWLDraftImpl::ProfSupportCollection>, L"WL_PROF_SUPPORT"},
-    {&AcDbBlockReference::desc, &Pick<&CWLDraftImpl::ProfFixedSupportCollection>,
+    {&AcDbLine::desc, &Pick<DraftSlot::TraceCollection>, L"WL_TRACE"},
+    {&AcDbLine::desc, &Pick<DraftSlot::SchNetCollection>, L"WL_SCH_NET"},
+    {&AcDbPolyline::desc, &Pick<DraftSlot::DrainageCollection>, L"WL_DRAINAGE"},
+    {&AcDbPolyline::desc, &Pick<DraftSlot::CanalCollection>, L"WL_CANAL"},
+    {&AcDbPolyline::desc, &Pick<DraftSlot::ProfCharPntCollection>, L"WL_ProfCharPnt"},
+    {&AcDbPolyline::desc, &Pick<DraftSlot::ProfAbonentCollection>, L"WL_ProfHouse"},
+    {&AcDbPolyline::desc, &Pick<DraftSlot::ProfCameraCollection>, L"WL_ProfWell"},
+    {&AcDbPolyline::desc, &Pick<DraftSlot::ProfTraceCollection>, L"WL_ProfTrace"},
+    {&AcDbPolyline::desc, &Pick<DraftSlot::ProfCompensatorCollection>, L"WL_ProfJack"},
+    {&AcDbPolyline::desc, &Pick<DraftSlot::SchFixSupCollection>, L"WL_SCH_FIX_SUP"},
+    {&AcDbPolyline::desc, &Pick<DraftSlot::TraceCutCollection>, L"WL_TRACE_CUT"},
+    {&AcDbBlockReference::desc, &Pick<DraftSlot::FixedSupportCollection>, L"WL_FIXEDSUPPORT"},
+    {&AcDbBlockReference::desc, &Pick<DraftSlot::IntersectCollection>, L"WL_INTERSECTION"},
+    {&AcDbBlockReference::desc, &Pick<DraftSlot::CharPointCollection>, L"WL_CPNT"},
+    {&AcDbBlockReference::desc, &Pick<DraftSlot::MarkPointCollection>, L"WL_MARK"},
+    {&AcDbBlockReference::desc, &Pick<DraftSlot::CompensatorCollection>, L"WL_PCOMPENSATOR"},
+    {&AcDbBlockReference::desc, &Pick<DraftSlot::PumpPlantCollection>, L"WL_PUMP_PLANT"},
+    {&AcDbBlockReference::desc, &Pick<DraftSlot::OverfallCollection>, L"WL_OVERFALL"},
+    {&AcDbBlockReference::desc, &Pick<DraftSlot::SLSupportCollection>, L"WL_SLSUPPORT"},
+    {&AcDbBlockReference::desc, &Pick<DraftSlot::ConsumerPointCollection>, L"WL_ConsumerPoint"},
+    {&AcDbBlockReference::desc, &Pick<DraftSlot::SourcePointCollection>, L"WL_SourcePoint"},
+    {&AcDbBlockReference::desc, &Pick<DraftSlot::CameraCollection>, L"WL_THERMAL_UNIT"},
+    {&AcDbBlockReference::desc, &Pick<DraftSlot::ProfPumpPlantCollection>, L"WL_PROFILE_PUMPPLANT"},
+    {&AcDbBlockReference::desc, &Pick<DraftSlot::ProfSupportCollection>, L"WL_PROF_SUPPORT"},
+    {&AcDbBlockReference::desc, &Pick<DraftSlot::ProfFixedSupportCollection>,
      L"WL_PROF_FIXED_SUPPORT"},
-    {&AcDbBlockReference::desc, &Pick<&CWLDraftImpl::ProfCompensatorCollection>, L"WL_PROFJACK"},
-    {&AcDbBlockReference::desc, &Pick<&CWLDraftImpl::SchCompensatorCollection>,
-     L"WL_SCH_COMPENSATOR"},
-    {&AcDbBlockReference::desc, &Pick<&CWLDraftImpl::SchTUnitCollection>, L"WL_SCH_THERMAL_UNIT"},
-    {&AcDbBlockReference::desc, &Pick<&CWLDraftImpl::ProfValveCollection>, L"WL_ProfValve"},
-    {&AcDbEllipse::desc, &Pick<&CWLDraftImpl::ProfIntersectCollection>, L"WL_PROFILE_INTERSECTION"},
-    {&AcDbEllipse::desc, &Pick<&CWLDraftImpl::ProfConnectCollection>, L"WL_PROFILE_CONNECTION"},
-    {&AcDbCircle::desc, &Pick<&CWLDraftImpl::SchCharPointCollection>, L"WL_SCH_CHAR_POINT"},
-    {&AcDbPoint::desc, &Pick<&CWLDraftImpl::SchOverfallCollection>, L"WL_SCH_OVERFALL"},
-    {&AcDbPoint::desc, &Pick<&CWLDraftImpl::SchSCompensatorCollection>, L"WL_SCH_SCOMPENSATOR"},
-    {&AcDbText::desc, &Pick<&CWLDraftImpl::TraceSectionReactor>, L"WL_TRACE_SEC"},
+    {&AcDbBlockReference::desc, &Pick<DraftSlot::ProfCompensatorCollection>, L"WL_PROFJACK"},
+    {&AcDbBlockReference::desc, &Pick<DraftSlot::SchCompensatorCollection>, L"WL_SCH_COMPENSATOR"},
+    {&AcDbBlockReference::desc, &Pick<DraftSlot::SchTUnitCollection>, L"WL_SCH_THERMAL_UNIT"},
+    {&AcDbBlockReference::desc, &Pick<DraftSlot::ProfValveCollection>, L"WL_ProfValve"},
+    {&AcDbEllipse::desc, &Pick<DraftSlot::ProfIntersectCollection>, L"WL_PROFILE_INTERSECTION"},
+    {&AcDbEllipse::desc, &Pick<DraftSlot::ProfConnectCollection>, L"WL_PROFILE_CONNECTION"},
+    {&AcDbCircle::desc, &Pick<DraftSlot::SchCharPointCollection>, L"WL_SCH_CHAR_POINT"},
+    {&AcDbPoint::desc, &Pick<DraftSlot::SchOverfallCollection>, L"WL_SCH_OVERFALL"},
+    {&AcDbPoint::desc, &Pick<DraftSlot::SchSCompensatorCollection>, L"WL_SCH_SCOMPENSATOR"},
+    {&AcDbText::desc, &Pick<DraftSlot::TraceSectionReactor>, L"WL_TRACE_SEC"},
 };
 
 // The candidates' applications, bit i standing for kCandidates[i].
@@ -176,7 +174,7 @@ bool CWLDraft::GetMark(const AcGePoint2d& point, double& mark, bool design) {
     const CHeatMainSegment& segment = edge->GetSegment();
     const AcGePoint2d start(segment.GetStart().x, segment.GetStart().y);
     const AcGePoint2d end(segment.GetEnd().x, segment.GetEnd().y);
-    return m_impl->MarkPointCollection.GetMarkAt(point, mark, start, end, design);
+    return DraftRegistry().MarkAt(*this, point, mark, start, end, design);
 }
 
 }  // namespace wl

@@ -10,6 +10,7 @@
 #include "plinth/database/DrawingFiles.h"
 #include "plinth/view/ScopedSavers.h"
 #include "warmline/session/DraftOrder.h"
+#include "warmline/session/DraftRegistry.h"
 #include "warmline/session/WLDraft.h"
 
 namespace wl {
@@ -21,30 +22,30 @@ constexpr std::size_t kTail = 24;
 using Tail = std::array<CKestBaseReactorWL*, kTail>;
 
 Tail StripSchemeAndCuts(CWLDraftImpl& d) {
-    return {&d.ProfPLineTraceCollection,
-            &d.ProfPLineCPCollection,
-            &d.ProfPLineTermalUnitCollection,
-            &d.ProfPLineSLSupCollection,
-            &d.ProfPLineFixSupCollection,
-            &d.ProfPLinePumpPlantCollection,
-            &d.ProfPLineOverfallCollection,
-            &d.ProfPLineCompensatorCollection,
-            &d.ProfPLineCanalCollection,
-            &d.ProfPLineDrainageCollection,
-            &d.ProfPLineIntersectCollection,
-            &d.ProfPLineSourceCollection,
-            &d.ProfPLineCustomerCollection,
-            &d.ProfPLineConnectionCollection,
-            &d.ProfPLineTurnCollection,
-            &d.ProfPLineDimCollection,
-            &d.SchNetCollection,
-            &d.SchFixSupCollection,
-            &d.SchCompensatorCollection,
-            &d.SchCharPointCollection,
-            &d.SchOverfallCollection,
-            &d.SchTUnitCollection,
-            &d.SchSCompensatorCollection,
-            &d.TraceCutCollection};
+    return {d.ProfPLineTraceCollection.Reactor(),
+            d.ProfPLineCPCollection.Reactor(),
+            d.ProfPLineTermalUnitCollection.Reactor(),
+            d.ProfPLineSLSupCollection.Reactor(),
+            d.ProfPLineFixSupCollection.Reactor(),
+            d.ProfPLinePumpPlantCollection.Reactor(),
+            d.ProfPLineOverfallCollection.Reactor(),
+            d.ProfPLineCompensatorCollection.Reactor(),
+            d.ProfPLineCanalCollection.Reactor(),
+            d.ProfPLineDrainageCollection.Reactor(),
+            d.ProfPLineIntersectCollection.Reactor(),
+            d.ProfPLineSourceCollection.Reactor(),
+            d.ProfPLineCustomerCollection.Reactor(),
+            d.ProfPLineConnectionCollection.Reactor(),
+            d.ProfPLineTurnCollection.Reactor(),
+            d.ProfPLineDimCollection.Reactor(),
+            d.SchNetCollection.Reactor(),
+            d.SchFixSupCollection.Reactor(),
+            d.SchCompensatorCollection.Reactor(),
+            d.SchCharPointCollection.Reactor(),
+            d.SchOverfallCollection.Reactor(),
+            d.SchTUnitCollection.Reactor(),
+            d.SchSCompensatorCollection.Reactor(),
+            d.TraceCutCollection.Reactor()};
 }
 
 template <std::size_t N, std::size_t H>
@@ -65,32 +66,36 @@ constexpr int kApplyPasses = 4;
 
 ApplyList ApplyOrder(CWLDraftImpl& d) {
     const std::array<CKestBaseReactorWL*, 27> head{
-        &d.DrainageCollection,         &d.CanalCollection,
-        &d.SLSupportCollection,        &d.TraceCollection,
-        &d.TraceSectionReactor,        &d.CharPointCollection,
-        &d.ConsumerPointCollection,    &d.FixedSupportCollection,
-        &d.IntersectCollection,        &d.CompensatorCollection,
-        &d.PumpPlantCollection,        &d.SourcePointCollection,
-        &d.CameraCollection,           &d.MarkPointCollection,
-        &d.OverfallCollection,         &d.ProfObjectCollection,
-        &d.ProfTraceCollection,        &d.ProfCameraCollection,
-        &d.ProfAbonentCollection,      &d.ProfIntersectCollection,
-        &d.ProfConnectCollection,      &d.ProfSupportCollection,
-        &d.ProfFixedSupportCollection, &d.ProfCharPntCollection,
-        &d.ProfPumpPlantCollection,    &d.ProfCompensatorCollection,
-        &d.ProfValveCollection};
+        d.DrainageCollection.Reactor(),         d.CanalCollection.Reactor(),
+        d.SLSupportCollection.Reactor(),        d.TraceCollection.Reactor(),
+        d.TraceSectionReactor.Reactor(),        d.CharPointCollection.Reactor(),
+        d.ConsumerPointCollection.Reactor(),    d.FixedSupportCollection.Reactor(),
+        d.IntersectCollection.Reactor(),        d.CompensatorCollection.Reactor(),
+        d.PumpPlantCollection.Reactor(),        d.SourcePointCollection.Reactor(),
+        d.CameraCollection.Reactor(),           d.MarkPointCollection.Reactor(),
+        d.OverfallCollection.Reactor(),         d.ProfObjectCollection.Reactor(),
+        d.ProfTraceCollection.Reactor(),        d.ProfCameraCollection.Reactor(),
+        d.ProfAbonentCollection.Reactor(),      d.ProfIntersectCollection.Reactor(),
+        d.ProfConnectCollection.Reactor(),      d.ProfSupportCollection.Reactor(),
+        d.ProfFixedSupportCollection.Reactor(), d.ProfCharPntCollection.Reactor(),
+        d.ProfPumpPlantCollection.Reactor(),    d.ProfCompensatorCollection.Reactor(),
+        d.ProfValveCollection.Reactor()};
     return Joined<std::tuple_size_v<ApplyList>>(head, StripSchemeAndCuts(d));
 }
 
 ConnectList ConnectOrder(CWLDraftImpl& d) {
     const std::array<CKestBaseReactorWL*, 21> head{
-        &d.SLSupportCollection,     &d.TraceCollection,           &d.CharPointCollection,
-        &d.MarkPointCollection,     &d.FixedSupportCollection,    &d.IntersectCollection,
-        &d.CompensatorCollection,   &d.CameraCollection,          &d.ConsumerPointCollection,
-        &d.PumpPlantCollection,     &d.SourcePointCollection,     &d.OverfallCollection,
-        &d.CanalCollection,         &d.DrainageCollection,        &d.TraceSectionReactor,
-        &d.ProfObjectCollection,    &d.ProfTraceCollection,       &d.ProfIntersectCollection,
-        &d.ProfPumpPlantCollection, &d.ProfCompensatorCollection, &d.ProfValveCollection};
+        d.SLSupportCollection.Reactor(),     d.TraceCollection.Reactor(),
+        d.CharPointCollection.Reactor(),     d.MarkPointCollection.Reactor(),
+        d.FixedSupportCollection.Reactor(),  d.IntersectCollection.Reactor(),
+        d.CompensatorCollection.Reactor(),   d.CameraCollection.Reactor(),
+        d.ConsumerPointCollection.Reactor(), d.PumpPlantCollection.Reactor(),
+        d.SourcePointCollection.Reactor(),   d.OverfallCollection.Reactor(),
+        d.CanalCollection.Reactor(),         d.DrainageCollection.Reactor(),
+        d.TraceSectionReactor.Reactor(),     d.ProfObjectCollection.Reactor(),
+        d.ProfTraceCollection.Reactor(),     d.ProfIntersectCollection.Reactor(),
+        d.ProfPumpPlantCollection.Reactor(), d.ProfCompensatorCollection.Reactor(),
+        d.ProfValveCollection.Reactor()};
     return Joined<std::tuple_size_v<ConnectList>>(head, StripSchemeAndCuts(d));
 }
 
@@ -151,9 +156,6 @@ bool CWLDraft::ScaleEntity(AcDbEntity* entity, const AcGePoint2d& base) const {
     return ScaleEntity(entity, AcGePoint3d(base.x, base.y, 0.0));
 }
 
-void CWLDraft::CheckTraces() {
-    m_impl->TraceCollection.CheckSegments();
-    m_impl->ProfTraceCollection.CheckTraces();
-}
+void CWLDraft::CheckTraces() { DraftRegistry().CheckTraces(*this); }
 
 }  // namespace wl

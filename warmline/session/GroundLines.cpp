@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "terrain/marks/GroundMark.h"
 #include "warmline/options/OptionVariables.h"
 #include "warmline/session/GroundLineBuilder.h"
 #include "warmline/session/WLDraftImpl.h"
@@ -67,7 +68,7 @@ bool CWLDraft::GetGroundLines(const AcGePoint2dArray& path, GroundLines& lines, 
         return true;
     }
     std::vector<const dtm::CGroundMark*> marks;
-    m_impl->MarkPointCollection.GetGroundMarksOnLine(path, marks, design ? 1 : 0);
+    DraftRegistry().MarksAlong(*this, path, marks, design);
     // A stable sort: the order leaves marks incomparable when a distance cannot be had,
     // which an unstable sort may not be given.
     std::stable_sort(marks.begin(), marks.end(), CGroundMarkAlongPathLess(line));

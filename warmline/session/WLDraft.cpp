@@ -36,10 +36,7 @@ const dtm::CDtm& CWLDraft::GetDtm() const { return m_impl->dtm; }
 
 CTraceModel& CWLDraft::GetTraceModel() { return m_impl->traceModel; }
 
-CDraftBinder& CWLDraft::GetDraftBinder() {
-    m_impl->binder.SetDraft(this);
-    return m_impl->binder;
-}
+CDraftBinder& CWLDraft::GetDraftBinder() { return m_impl->binder.As<CDraftBinder>(); }
 
 CWnd* CWLDraft::GetCollisionResultWindow() const { return m_impl->collisionWindow; }
 
@@ -62,12 +59,33 @@ bool CWLDraft::GetExternalRefs(std::vector<XRefInfo>& refs) const {
 
 bool CWLDraft::SaveDocumentData() { return m_impl->SaveDocumentData(); }
 
-#define WL_DRAFT_ACCESSOR(Stem, Type)                    \
-    Type& CWLDraft::Get##Stem() { return m_impl->Stem; } \
-    const Type& CWLDraft::Get##Stem() const { return m_impl->Stem; }
-#define WL_DRAFT_MUTABLE_ACCESSOR(Stem, Type) \
-    Type& CWLDraft::Get##Stem() { return m_impl->Stem; }
-#define WL_DRAFT_NO_ACCESSOR(Stem, Type)
+bool CWLDraftImpl::BuildTraceGraph() {
+    ResetTraceGraph();
+    traceGraph = new CTraceGraph();
+    DraftRegistry().BuildGraph(owner, *traceGraph);
+    return true;
+}
+
+void CWLDraftImpl::ResetTraceGraph() {
+    delete traceGraph;
+    traceGraph = nullptr;
+}
+
+CTraceGraph* CWLDraft::GetTraceGraph() {
+    if (m_impl->traceGraph == nullptr) m_impl->BuildTraceGraph();
+    return m_impl->traceGraph;
+}
+
+void CWLDraft::ResetTraceGraph() { m_impl->ResetTraceGraph(); }
+
+#define WL_DRAFT_ACCESSOR(Stem, Namespace, Name)                                          \
+    Namespace::Name& CWLDraft::Get##Stem() { return m_impl->Stem.As<Namespace::Name>(); } \
+    const Namespace::Name& CWLDraft::Get##Stem() const {                                  \
+        return m_impl->Stem.As<Namespace::Name>();                                        \
+    }
+#define WL_DRAFT_MUTABLE_ACCESSOR(Stem, Namespace, Name) \
+    Namespace::Name& CWLDraft::Get##Stem() { return m_impl->Stem.As<Namespace::Name>(); }
+#define WL_DRAFT_NO_ACCESSOR(Stem, Namespace, Name)
 WL_DRAFT_COLLECTIONS(WL_DRAFT_ACCESSOR, WL_DRAFT_MUTABLE_ACCESSOR, WL_DRAFT_NO_ACCESSOR)
 #undef WL_DRAFT_ACCESSOR
 #undef WL_DRAFT_MUTABLE_ACCESSOR

@@ -77,7 +77,7 @@ public:
     // when the model cannot be read or the drawing cannot keep the lists.
     bool SetDtmLayers(const std::vector<CString>& design, const std::vector<CString>& existing);
     CTraceModel& GetTraceModel();
-    // Bound to this session first.
+    // The navigator's tree of the drawing, bound to this session.
     CDraftBinder& GetDraftBinder();
 
     // Owned by the session from then on; it is destroyed with the session.
@@ -111,11 +111,12 @@ public:
     // Self-checks of the plan and the profile traces.
     void CheckTraces();
 
-#define WL_DRAFT_ACCESSOR(Stem, Type) \
-    Type& Get##Stem();                \
-    const Type& Get##Stem() const;
-#define WL_DRAFT_MUTABLE_ACCESSOR(Stem, Type) Type& Get##Stem();
-#define WL_DRAFT_NO_ACCESSOR(Stem, Type)
+    // Each kind's collection; a caller includes the kind's header to use it.
+#define WL_DRAFT_ACCESSOR(Stem, Namespace, Name) \
+    Namespace::Name& Get##Stem();                \
+    const Namespace::Name& Get##Stem() const;
+#define WL_DRAFT_MUTABLE_ACCESSOR(Stem, Namespace, Name) Namespace::Name& Get##Stem();
+#define WL_DRAFT_NO_ACCESSOR(Stem, Namespace, Name)
     WL_DRAFT_COLLECTIONS(WL_DRAFT_ACCESSOR, WL_DRAFT_MUTABLE_ACCESSOR, WL_DRAFT_NO_ACCESSOR)
 #undef WL_DRAFT_ACCESSOR
 #undef WL_DRAFT_MUTABLE_ACCESSOR

@@ -12,9 +12,8 @@
 #include "platform/db/objects/DatabaseReactor.h"
 #include "terrain/model/Dtm.h"
 #include "warmline/coords/CoordSystem.h"
-#include "warmline/navigator/draft/DraftBinders.h"
 #include "warmline/session/CollisionRuleSet.h"
-#include "warmline/session/DraftCollections.h"
+#include "warmline/session/DraftRegistry.h"
 #include "warmline/session/ObjectCache.h"
 #include "warmline/session/XRefInfo.h"
 
@@ -51,6 +50,12 @@ public:
     // One load step, alike for every collection.
     template <class Collection>
     bool LoadCollection(Collection& collection, const CString& displayName);
+    // The slot made from the cache and the slots made before it.
+    CDraftPart& Build(DraftSlot slot) {
+        CDraftPart& part = parts[static_cast<std::size_t>(slot)];
+        part = DraftRegistry().Make(slot, objectCache, parts);
+        return part;
+    }
     bool BuildTraceGraph();
     void ResetTraceGraph();
 
@@ -72,19 +77,20 @@ public:
     CObjectCache objectCache;
     CCoordSystem coordSystem;
 
-#define WL_DRAFT_MEMBER(Stem, Type) Type Stem{objectCache};
-// The one reactor without a collection watches the trace segments' marks.
-#define WL_DRAFT_REACTOR(Stem, Type) Type Stem{TraceCollection};
-    WL_DRAFT_COLLECTIONS(WL_DRAFT_MEMBER, WL_DRAFT_MEMBER, WL_DRAFT_REACTOR)
+    // Every slot of the list, each made by its kind's folder in the list's order and named
+    // by its stem below.
+    DraftParts parts;
+#define WL_DRAFT_MEMBER(Stem, Namespace, Name) CDraftPart& Stem = Build(DraftSlot::Stem);
+    WL_DRAFT_COLLECTIONS(WL_DRAFT_MEMBER, WL_DRAFT_MEMBER, WL_DRAFT_MEMBER)
 #undef WL_DRAFT_MEMBER
-#undef WL_DRAFT_REACTOR
 
     dezudi::CDezudiTemplateHolder dezudiTemplates;
     std::vector<XRefInfo> externalRefs;
     std::vector<CString> designLayers;
     std::vector<CString> existingLayers;
     dtm::CDtm dtm{false};
-    CDraftBinder binder;
+    // The navigator's tree of the drawing, bound to this session.
+    CDraftPart binder = DraftRegistry().MakeTree(owner);
     CTraceModel traceModel;
     // Owned; destroyed with the session.
     CWnd* collisionWindow = nullptr;

@@ -5,8 +5,9 @@
 
 #include "platform/ed/CommandLine.h"
 #include "warmline/options/OptionVariables.h"
-#include "warmline/plan-commands/DeviceScales.h"
 #include "warmline/plan-traces/pattern/PlanSession.h"
+#include "warmline/session/DraftRegistry.h"
+#include "warmline/trace-cut-drawing/DeviceScales.h"
 #include "warmline/trace-cut-drawing/TraceCutDriver.h"
 #include "warmline/trace-cut-drawing/TraceCutEditing.h"
 
@@ -122,6 +123,10 @@ bool CTraceCutCollection::GetObjectHint(const AcDbObjectId& id, CString& hint) {
     if (!Find(id)) return false;
     hint = L"Разрез трассы";
     return true;
+}
+
+void RegisterTraceCutKind(CDraftRegistry& registry) {
+    registry.Register<DraftSlot::TraceCutCollection>();
 }
 
 }  // namespace wl

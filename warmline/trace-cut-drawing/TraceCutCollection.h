@@ -11,6 +11,8 @@
 
 namespace wl {
 
+class CDraftRegistry;
+
 class CTraceCutCollection : public CKestCollection<CTraceCutObj, std::vector>,
                             public CKestBaseReactorWL {
 public:
@@ -45,5 +47,8 @@ public:
     CString GetClassName() const override { return L"CTraceCutCollection"; }
     IReactorCollection* GetReactorCollection() override { return this; }
 };
+
+// Its slot of the drawing session.
+void RegisterTraceCutKind(CDraftRegistry& registry);
 
 }  // namespace wl

@@ -10,9 +10,9 @@
 #include "platform/ge/CircArc2d.h"
 #include "platform/ge/LinearEnt2d.h"
 #include "plinth/module/GeConversions.h"
-#include "warmline/plan-commands/SupportSpacing.h"
-#include "warmline/plan-commands/SupportSpans.h"
 #include "warmline/plan-model/PlanModel.h"
+#include "warmline/plan-traces/trace/SupportSpacing.h"
+#include "warmline/plan-traces/trace/SupportSpans.h"
 #include "warmline/trace-cuts/TraceCutDevice.h"
 #include "warmline/tracing/TracingBuilder.h"
 

@@ -12,6 +12,7 @@
 #include "warmline/module/ModuleInstance.h"
 #include "warmline/options/OptionVariables.h"
 #include "warmline/profile-objects/builder/ProfilePlotting.h"
+#include "warmline/profile-objects/frame/ProfObjectCollection.h"
 #include "warmline/profile-objects/frame/ProfilePick.h"
 #include "warmline/session/WLDraft.h"
 

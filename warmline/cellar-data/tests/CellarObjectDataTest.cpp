@@ -12,6 +12,12 @@
 #include "warmline/cellar-data/ProfileData.h"
 #include "warmline/cellar-data/tests/CellarDrawing.h"
 #include "warmline/coords/CoordSystem.h"
+#include "warmline/profile-objects/charpoint/ProfCharPntCollection.h"
+#include "warmline/profile-objects/compensator/ProfCompensatorCollection.h"
+#include "warmline/profile-objects/connect/ProfConnectCollection.h"
+#include "warmline/profile-objects/house/ProfAbonentCollection.h"
+#include "warmline/profile-objects/pump/ProfPumpPlantCollection.h"
+#include "warmline/profile-objects/support/ProfSupportCollection.h"
 #include "warmline/session/tests/ScopedOption.h"
 
 namespace {

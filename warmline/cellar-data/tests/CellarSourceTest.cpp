@@ -11,6 +11,8 @@
 #include "warmline/cellar-data/DezudiInformer.h"
 #include "warmline/cellar-data/ProfSource.h"
 #include "warmline/cellar-data/tests/CellarDrawing.h"
+#include "warmline/profile-objects/house/ProfAbonentCollection.h"
+#include "warmline/profile-objects/pump/ProfPumpPlantCollection.h"
 
 namespace {
 

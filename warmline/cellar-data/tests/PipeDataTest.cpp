@@ -63,7 +63,7 @@ protected:
             project.GetNets().push_back(net);
             ++netNumber;
         }
-        ASSERT_TRUE(draft->GetImpl().TraceCutCollection.Create(project));
+        ASSERT_TRUE(draft->GetTraceCutCollection().Create(project));
     }
 
     wl::profile::CProfObject* frame;

@@ -21,7 +21,7 @@
 #include "warmline/collisions/CollisionSearch.h"
 #include "warmline/collisions/CollisionZone.h"
 #include "warmline/plan-model/PlanModel.h"
-#include "warmline/plan-model/PlanModelBuilder.h"
+#include "warmline/plan-model/builder/PlanModelBuilder.h"
 #include "warmline/plan-model/tests/ProjectHost.h"
 #include "warmline/trace-cuts/TraceCutNet.h"
 #include "warmline/trace-cuts/TraceCutProject.h"

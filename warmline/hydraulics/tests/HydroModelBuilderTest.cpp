@@ -18,6 +18,7 @@
 #include "platform/base/strings/Utf8.h"
 #include "warmline/hydraulics/HydroModelBuilder.h"
 #include "warmline/plan-model/PlanModel.h"
+#include "warmline/plan-traces/trace/TraceCollection.h"
 #include "warmline/session/tests/DraftTestSupport.h"
 #include "warmline/trace-cut-drawing/tests/SampleSection.h"
 #include "warmline/trace-cuts/TraceCutProject.h"

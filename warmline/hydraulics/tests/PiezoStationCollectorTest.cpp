@@ -7,6 +7,7 @@
 #include "plinth/xdata/HandleText.h"
 #include "warmline/hydraulics/PiezoStationCollector.h"
 #include "warmline/plan-model/PlanModel.h"
+#include "warmline/plan-traces/trace/TraceCollection.h"
 #include "warmline/profile-objects/frame/ProfObject.h"
 #include "warmline/session/tests/DraftTestSupport.h"
 

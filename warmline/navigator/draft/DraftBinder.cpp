@@ -4,6 +4,7 @@
 #include "warmline/navigator/ItemKinds.h"
 #include "warmline/navigator/draft/DraftBinders.h"
 #include "warmline/navigator/draft/SectionRows.h"
+#include "warmline/session/DraftRegistry.h"
 
 namespace wl {
 
@@ -57,6 +58,14 @@ bool CDraftBinder::UpdateObjectItem(CTreeCtrl* tree, int kind, CObjPropBinder* o
     if (follow == Follow::Segment) m_plan.UpdateSegment(tree, object);
     DropEmptyLostObjectsItem(tree);
     return follow != Follow::Unknown;
+}
+
+void RegisterDraftTree(CDraftRegistry& registry) {
+    registry.SetTreeMaker([](CWLDraft& draft) {
+        auto binder = std::make_unique<CDraftBinder>();
+        binder->SetDraft(&draft);
+        return CDraftPart::Of(std::move(binder));
+    });
 }
 
 }  // namespace wl

@@ -12,6 +12,7 @@ class CTreeCtrl;
 
 namespace wl {
 
+class CDraftRegistry;
 class CTraceCutProject;
 class CWLDraft;
 
@@ -103,5 +104,8 @@ private:
     CTraceCutBinder m_traceCuts;
     CSchemeBinder m_scheme;
 };
+
+// The tree every drawing session makes of its drawing.
+void RegisterDraftTree(CDraftRegistry& registry);
 
 }  // namespace wl

@@ -1,11 +1,38 @@
 #pragma once
 // The drawing objects of a session's collections that the navigator can show: those whose
-// kind is a binder. A collection that is still a stand-in holds none.
+// kind is a binder.
 
 #include <memory>
 #include <type_traits>
 
 #include "warmline/navigator/ObjPropBinder.h"
+#include "warmline/plan-nodes/compensator/CompensatorCollection.h"
+#include "warmline/plan-nodes/consumer/ConsumerPointCollection.h"
+#include "warmline/plan-nodes/fixedsupport/FixedSupportCollection.h"
+#include "warmline/plan-nodes/pump/PumpPlantCollection.h"
+#include "warmline/plan-nodes/slsupport/SLSupportCollection.h"
+#include "warmline/plan-nodes/source/SourcePointCollection.h"
+#include "warmline/plan-nodes/thermal/CameraCollection.h"
+#include "warmline/plan-traces/charpoint/CharPointCollection.h"
+#include "warmline/plan-traces/drop/OverfallCollection.h"
+#include "warmline/plan-traces/intersect/IntersectCollection.h"
+#include "warmline/plan-traces/mark/MarkPointCollection.h"
+#include "warmline/profile-objects/charpoint/ProfCharPntCollection.h"
+#include "warmline/profile-objects/compensator/ProfCompensatorCollection.h"
+#include "warmline/profile-objects/connect/ProfConnectCollection.h"
+#include "warmline/profile-objects/house/ProfAbonentCollection.h"
+#include "warmline/profile-objects/intersect/ProfIntersectCollection.h"
+#include "warmline/profile-objects/pump/ProfPumpPlantCollection.h"
+#include "warmline/profile-objects/support/ProfFixedSupportCollection.h"
+#include "warmline/profile-objects/support/ProfSupportCollection.h"
+#include "warmline/profile-objects/well/ProfCameraCollection.h"
+#include "warmline/profile-trace/TraceCollection.h"
+#include "warmline/scheme/charpoint/SchCharPointCollection.h"
+#include "warmline/scheme/compensator/SchCompensatorCollection.h"
+#include "warmline/scheme/fixsup/SchFixSupCollection.h"
+#include "warmline/scheme/overfall/SchOverfall.h"
+#include "warmline/scheme/scompensator/SchSCompensator.h"
+#include "warmline/scheme/tunit/SchTUnit.h"
 #include "warmline/session/WLDraft.h"
 
 namespace wl {

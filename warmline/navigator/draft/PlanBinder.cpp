@@ -6,6 +6,7 @@
 #include "warmline/navigator/draft/DraftBinders.h"
 #include "warmline/navigator/draft/DraftObjects.h"
 #include "warmline/navigator/draft/SectionRows.h"
+#include "warmline/plan-traces/trace/TraceCollection.h"
 
 namespace wl {
 

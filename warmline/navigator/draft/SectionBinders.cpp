@@ -8,6 +8,9 @@
 #include "warmline/navigator/draft/DraftBinders.h"
 #include "warmline/navigator/draft/DraftObjects.h"
 #include "warmline/navigator/draft/SectionRows.h"
+#include "warmline/profile-objects/frame/ProfObjectCollection.h"
+#include "warmline/scheme/net/SchNetCollection.h"
+#include "warmline/trace-cut-drawing/TraceCutCollection.h"
 
 namespace wl {
 

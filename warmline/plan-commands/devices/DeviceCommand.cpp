@@ -9,9 +9,9 @@
 #include "warmline/module/AppConfig.h"
 #include "warmline/options/OptionVariables.h"
 #include "warmline/options/Options.h"
-#include "warmline/plan-commands/DeviceScales.h"
 #include "warmline/plan-commands/KeywordChoice.h"
 #include "warmline/session/WLDraft.h"
+#include "warmline/trace-cut-drawing/DeviceScales.h"
 
 namespace wl {
 

@@ -11,7 +11,7 @@
 #include "plinth/view/ScopedSavers.h"
 #include "warmline/plan-commands/explication/ExplicationTable.h"
 #include "warmline/plan-model/PlanModel.h"
-#include "warmline/plan-model/PlanModelBuilder.h"
+#include "warmline/plan-model/builder/PlanModelBuilder.h"
 #include "warmline/plan-traces/pattern/PlanSession.h"
 
 namespace wl::plan {

@@ -12,7 +12,7 @@
 #include "plinth/common/UcsMatrix.h"
 #include "plinth/database/SpaceEntities.h"
 #include "warmline/options/OptionVariables.h"
-#include "warmline/plan-commands/TraceSLSupports.h"
+#include "warmline/plan-traces/TraceSLSupports.h"
 #include "warmline/plan-traces/pattern/PlanSession.h"
 #include "warmline/session/WLDraft.h"
 

@@ -4,6 +4,8 @@
 #include "plinth/module/GeConversions.h"
 #include "warmline/plan-traces/PlanCollections.h"
 #include "warmline/plan-traces/editor/EntityView.h"
+#include "warmline/plan-traces/mark/MarkPointCollection.h"
+#include "warmline/plan-traces/trace/TraceCollection.h"
 #include "warmline/session/WLDraft.h"
 
 namespace wl::plan {

@@ -13,7 +13,10 @@
 #include "warmline/plan-commands/StartVertex.h"
 #include "warmline/plan-commands/numbering/CharPointNumOptDlg.h"
 #include "warmline/plan-nodes/PlanNodeCollections.h"
+#include "warmline/plan-nodes/fixedsupport/FixedSupportCollection.h"
+#include "warmline/plan-nodes/thermal/CameraCollection.h"
 #include "warmline/plan-traces/PlanCollections.h"
+#include "warmline/plan-traces/charpoint/CharPointCollection.h"
 #include "warmline/plan-traces/pattern/PlanSession.h"
 #include "warmline/session/WLDraft.h"
 

@@ -8,6 +8,7 @@
 #include "warmline/plan-commands/placing/PlaceOnTraces.h"
 #include "warmline/plan-nodes/PlanNodeCollections.h"
 #include "warmline/plan-traces/PlanCollections.h"
+#include "warmline/plan-traces/mark/MarkPointCollection.h"
 #include "warmline/session/WLDraft.h"
 
 namespace wl::plan {

@@ -13,10 +13,10 @@
 #include "platform/ed/SystemVariables.h"
 #include "platform/testing/RunProgram.h"
 #include "warmline/options/OptionVariables.h"
-#include "warmline/plan-commands/SupportSpacing.h"
-#include "warmline/plan-commands/SupportSpans.h"
-#include "warmline/plan-commands/TraceSLSupports.h"
 #include "warmline/plan-commands/tests/SLSupportRouteFixture.h"
+#include "warmline/plan-traces/TraceSLSupports.h"
+#include "warmline/plan-traces/trace/SupportSpacing.h"
+#include "warmline/plan-traces/trace/SupportSpans.h"
 
 namespace {
 

@@ -19,6 +19,9 @@
 #include "warmline/plan-commands/decoration/TraceDecorator.h"
 #include "warmline/plan-commands/decoration/TraceDecoratorDlg.h"
 #include "warmline/plan-commands/tests/SLSupportRouteFixture.h"
+#include "warmline/plan-nodes/compensator/CompensatorCollection.h"
+#include "warmline/plan-nodes/fixedsupport/FixedSupportCollection.h"
+#include "warmline/plan-traces/drop/OverfallCollection.h"
 #include "warmline/plan-traces/pattern/PlanDialog.h"
 #include "warmline/plan-traces/tests/DialogInput.h"
 

@@ -3,7 +3,12 @@
 #include "warmline/plan-commands/decoration/TraceDecorator.h"
 #include "warmline/plan-commands/decoration/TraceDecoratorDlg.h"
 #include "warmline/plan-commands/traces/TraceCommand.h"
+#include "warmline/plan-nodes/compensator/CompensatorCollection.h"
+#include "warmline/plan-nodes/fixedsupport/FixedSupportCollection.h"
+#include "warmline/plan-nodes/slsupport/SLSupportCollection.h"
+#include "warmline/plan-traces/drop/OverfallCollection.h"
 #include "warmline/plan-traces/pattern/PlanSession.h"
+#include "warmline/plan-traces/trace/TraceCollection.h"
 #include "warmline/session/WLDraft.h"
 
 namespace wl::plan {

@@ -9,6 +9,7 @@
 #include "warmline/plan-commands/traces/NewSegments.h"
 #include "warmline/plan-commands/traces/TraceCommand.h"
 #include "warmline/plan-traces/pattern/PlanSession.h"
+#include "warmline/plan-traces/trace/TraceCollection.h"
 #include "warmline/plan-traces/trace/TracePropDlg.h"
 #include "warmline/session/WLDraft.h"
 

@@ -1,5 +1,6 @@
 #include <vector>
 
+#include "platform/ed/CommandLine.h"
 #include "plinth/database/DocLocker.h"
 #include "plinth/database/Erasing.h"
 #include "plinth/entities/Texts.h"
@@ -9,6 +10,7 @@
 #include "warmline/plan-traces/canal/Canal.h"
 #include "warmline/plan-traces/canal/Drainage.h"
 #include "warmline/plan-traces/pattern/PlanSession.h"
+#include "warmline/plan-traces/trace/TraceCollection.h"
 #include "warmline/plan-traces/trace/TracePropDlg.h"
 #include "warmline/session/WLDraft.h"
 

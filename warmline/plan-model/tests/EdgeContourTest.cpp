@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "warmline/plan-model/PlanModelBuilder.h"
+#include "warmline/plan-model/builder/PlanModelBuilder.h"
 #include "warmline/plan-model/tests/RunOracle.h"
 
 namespace {

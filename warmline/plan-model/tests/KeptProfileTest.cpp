@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "warmline/plan-model/KeptProfile.h"
-#include "warmline/plan-model/PlanModelBuilder.h"
+#include "warmline/plan-model/builder/PlanModelBuilder.h"
 #include "warmline/plan-model/tests/ProjectHost.h"
 #include "warmline/session/tests/DraftTestSupport.h"
 

@@ -16,6 +16,7 @@
 #include "plinth/module/GeConversions.h"
 #include "warmline/plan-model/PlanModel.h"
 #include "warmline/plan-model/PlanPaths.h"
+#include "warmline/plan-traces/trace/TraceCollection.h"
 #include "warmline/session/tests/DraftTestSupport.h"
 #include "warmline/trace-cut-drawing/tests/SampleSection.h"
 #include "warmline/trace-cuts/TraceCutProject.h"

@@ -8,9 +8,10 @@
 #include "model/network/graph/TraceGraph.h"
 #include "platform/base/strings/Utf8.h"
 #include "profile/info/ProfInfo.h"
-#include "warmline/plan-model/PlanModelBuilder.h"
+#include "warmline/plan-model/builder/PlanModelBuilder.h"
 #include "warmline/plan-model/tests/ProjectHost.h"
 #include "warmline/plan-model/tests/RunOracle.h"
+#include "warmline/plan-traces/intersect/IntersectCollection.h"
 #include "warmline/plan-traces/tests/IntersectTesting.h"
 #include "warmline/plan-traces/tests/MarkTesting.h"
 

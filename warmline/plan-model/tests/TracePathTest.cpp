@@ -9,6 +9,7 @@
 #include "platform/db/entities/Polyline.h"
 #include "platform/db/objects/ObjectPointer.h"
 #include "platform/ed/SystemVariables.h"
+#include "plinth/module/GeConversions.h"
 #include "warmline/plan-model/PathPreview.h"
 #include "warmline/plan-model/TracePath.h"
 #include "warmline/session/tests/DraftTestSupport.h"

@@ -9,7 +9,7 @@
 #include "controls/SortListCtrl.h"
 #include "model/network/records/CompensatorInfo.h"
 #include "platform/ui/acad/AcUiDialog.h"
-#include "warmline/plan-commands/CatalogueSelector.h"
+#include "warmline/plan-nodes/catalogue/CatalogueSelector.h"
 
 namespace wl::plan {
 

@@ -3,7 +3,7 @@
 // bellows workbook whose nominal bore is the pipe's (within 1 mm, exclusive) and whose
 // nominal pressure holds the network's design pressure.
 
-#include "warmline/plan-commands/CatalogueSelector.h"
+#include "warmline/plan-nodes/catalogue/CatalogueSelector.h"
 
 namespace wl {
 

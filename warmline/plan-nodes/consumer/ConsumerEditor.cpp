@@ -10,6 +10,7 @@
 #include "warmline/plan-traces/editor/PointListEditor.h"
 #include "warmline/plan-traces/pattern/PlanDialog.h"
 #include "warmline/plan-traces/pattern/PlanSession.h"
+#include "warmline/plan-traces/trace/TraceCollection.h"
 #include "warmline/session/SessionHost.h"
 #include "warmline/session/WLDraft.h"
 

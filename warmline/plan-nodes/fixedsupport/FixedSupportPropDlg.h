@@ -8,7 +8,7 @@
 #include "platform/ui/acad/AcUiDialog.h"
 #include "platform/ui/acad/AcUiEdit.h"
 #include "platform/ui/dialogs/DataExchange.h"
-#include "warmline/plan-commands/CatalogueSelector.h"
+#include "warmline/plan-nodes/catalogue/CatalogueSelector.h"
 
 namespace wl::plan {
 

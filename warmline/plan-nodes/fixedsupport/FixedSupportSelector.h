@@ -3,7 +3,7 @@
 // laying's workbook whose diameter fits the pipe and, for the drawings whose height
 // decides, whose height fits the support's.
 
-#include "warmline/plan-commands/CatalogueSelector.h"
+#include "warmline/plan-nodes/catalogue/CatalogueSelector.h"
 
 namespace wl {
 

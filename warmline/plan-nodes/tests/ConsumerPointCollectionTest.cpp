@@ -13,6 +13,7 @@
 #include "plinth/blocks/Blocks.h"
 #include "warmline/plan-nodes/tests/ConsumerPointTesting.h"
 #include "warmline/plan-traces/tests/UserEdits.h"
+#include "warmline/plan-traces/trace/TraceCollection.h"
 #include "warmline/session/ObjectCache.h"
 
 namespace {

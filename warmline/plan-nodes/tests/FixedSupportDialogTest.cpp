@@ -15,6 +15,7 @@
 #include "warmline/plan-nodes/tests/FixedSupportTesting.h"
 #include "warmline/plan-traces/pattern/PlanDialog.h"
 #include "warmline/plan-traces/tests/DialogAnswers.h"
+#include "warmline/plan-traces/trace/TraceCollection.h"
 
 namespace {
 

@@ -16,6 +16,7 @@
 #include "warmline/plan-nodes/tests/FixedSupportTesting.h"
 #include "warmline/plan-traces/editor/LayingCell.h"
 #include "warmline/plan-traces/tests/DialogAnswers.h"
+#include "warmline/plan-traces/trace/TraceCollection.h"
 
 namespace {
 

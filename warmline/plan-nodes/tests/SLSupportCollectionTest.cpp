@@ -13,6 +13,7 @@
 #include "plinth/xdata/AppXdata.h"
 #include "warmline/plan-nodes/slsupport/SLSupportNoteManager.h"
 #include "warmline/plan-nodes/tests/SLSupportTesting.h"
+#include "warmline/plan-traces/charpoint/CharPointCollection.h"
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include "warmline/plan-nodes/slsupport/SLSupportDlgIds.h"
 #include "warmline/plan-nodes/tests/SLSupportTesting.h"
 #include "warmline/plan-traces/tests/DialogAnswers.h"
+#include "warmline/plan-traces/trace/TraceCollection.h"
 
 namespace {
 

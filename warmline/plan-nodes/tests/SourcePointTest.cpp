@@ -15,6 +15,7 @@
 #include "model/network/graph/TraceGraph.h"
 #include "warmline/plan-nodes/source/SourcePointCollection.h"
 #include "warmline/plan-nodes/tests/ConsumerPointTesting.h"
+#include "warmline/plan-traces/trace/TraceCollection.h"
 
 namespace {
 

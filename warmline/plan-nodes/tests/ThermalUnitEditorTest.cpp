@@ -16,6 +16,7 @@
 #include "warmline/plan-nodes/tests/ThermalUnitTesting.h"
 #include "warmline/plan-nodes/thermal/CameraEditor.h"
 #include "warmline/plan-traces/tests/ListEditorAnswers.h"
+#include "warmline/plan-traces/trace/TraceCollection.h"
 
 namespace {
 

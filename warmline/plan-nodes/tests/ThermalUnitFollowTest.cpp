@@ -10,6 +10,7 @@
 #include "platform/base/interaction/Interaction.h"
 #include "warmline/plan-nodes/tests/ThermalUnitTesting.h"
 #include "warmline/plan-traces/tests/UserEdits.h"
+#include "warmline/plan-traces/trace/TraceCollection.h"
 
 namespace {
 

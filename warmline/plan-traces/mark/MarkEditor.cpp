@@ -6,6 +6,7 @@
 #include "warmline/plan-traces/mark/MarkPointCollection.h"
 #include "warmline/plan-traces/pattern/PlanDialog.h"
 #include "warmline/plan-traces/pattern/PlanSession.h"
+#include "warmline/plan-traces/trace/TraceCollection.h"
 #include "warmline/session/WLDraft.h"
 
 namespace wl::plan {

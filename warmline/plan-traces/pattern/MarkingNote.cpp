@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "core/objects/KestObject.h"
 #include "core/params/CoreMapAccess.h"
 #include "options/records/MTextOptItem.h"
 #include "warmline/options/OptionVariables.h"

@@ -10,6 +10,7 @@
 #include "warmline/coords/CoordSystem.h"
 #include "warmline/plan-traces/tests/IntersectTesting.h"
 #include "warmline/plan-traces/tests/UserEdits.h"
+#include "warmline/plan-traces/trace/TraceCollection.h"
 #include "warmline/session/ObjectCache.h"
 
 namespace {

@@ -13,6 +13,7 @@
 #include "warmline/plan-traces/intersect/PlnIntersectDlg.h"
 #include "warmline/plan-traces/intersect/PlnIntersectDlgIds.h"
 #include "warmline/plan-traces/tests/IntersectTesting.h"
+#include "warmline/plan-traces/trace/TraceCollection.h"
 
 namespace {
 

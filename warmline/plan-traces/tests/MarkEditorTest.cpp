@@ -15,6 +15,7 @@
 #include "warmline/plan-traces/mark/MarkIds.h"
 #include "warmline/plan-traces/tests/EditorRuns.h"
 #include "warmline/plan-traces/tests/MarkTesting.h"
+#include "warmline/plan-traces/trace/TraceCollection.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "platform/base/interaction/Interaction.h"
 #include "plinth/blocks/Blocks.h"
 #include "warmline/plan-traces/tests/CharPointTesting.h"
+#include "warmline/plan-traces/trace/TraceCollection.h"
 #include "warmline/session/tests/DraftTestSupport.h"
 #include "warmline/session/tests/ScopedOption.h"
 

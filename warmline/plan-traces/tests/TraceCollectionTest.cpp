@@ -5,6 +5,7 @@
 #include "core/params/CoreMapAccess.h"
 #include "core/xdata/ParamXData.h"
 #include "warmline/plan-traces/tests/TraceRouteFixture.h"
+#include "warmline/plan-traces/trace/TraceCollection.h"
 
 namespace {
 

@@ -17,6 +17,8 @@
 #include "plinth/database/SpaceEntities.h"
 #include "warmline/options/OptionVariables.h"
 #include "warmline/plan-commands/tests/SLSupportRouteFixture.h"
+#include "warmline/plan-traces/canal/CanalCollection.h"
+#include "warmline/plan-traces/canal/DrainageCollection.h"
 #include "warmline/plan-traces/editor/TraceEditor.h"
 #include "warmline/plan-traces/tests/DialogInput.h"
 #include "warmline/plan-traces/trace/TraceDlgIds.h"

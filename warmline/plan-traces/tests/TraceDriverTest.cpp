@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "warmline/plan-nodes/slsupport/SLSupportCollection.h"
+#include "warmline/plan-traces/canal/CanalCollection.h"
+#include "warmline/plan-traces/canal/DrainageCollection.h"
 #include "warmline/plan-traces/tests/TraceRouteFixture.h"
 
 namespace {

@@ -6,6 +6,7 @@
 
 #include "warmline/plan-traces/tests/CharPointTesting.h"
 #include "warmline/plan-traces/tests/UserEdits.h"
+#include "warmline/plan-traces/trace/TraceCollection.h"
 #include "warmline/session/tests/ScopedOption.h"
 
 namespace {

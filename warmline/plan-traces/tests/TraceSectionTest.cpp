@@ -8,6 +8,7 @@
 #include "notes/KestSection/KestSection.h"
 #include "platform/rx/DynamicLinker.h"
 #include "warmline/plan-traces/tests/TraceRouteFixture.h"
+#include "warmline/plan-traces/trace/TraceCollection.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ TEST_F(TraceSection, TheMarkStandsAtTheMiddleInSheetMillimetres) {
     EXPECT_EQ(mark->GetBasePoint(), AcGePoint2d(15, 0));
     EXPECT_NEAR(mark->height(), 2.5 * 1000.0 / draft->GetScale(), 1e-9);
     CString hint;
-    ASSERT_TRUE(draft->GetImpl().TraceSectionReactor.GetObjectHint(Marks()[0], hint));
+    ASSERT_TRUE(draft->GetImpl().TraceSectionReactor.Reactor()->GetObjectHint(Marks()[0], hint));
     EXPECT_EQ(hint, CString(L"Сечение на трассе"));
 }
 

@@ -6,8 +6,8 @@
 
 #include "plinth/geometry2d/Polyline2d.h"
 #include "warmline/options/OptionVariables.h"
+#include "warmline/plan-traces/TraceFollowers.h"
 #include "warmline/plan-traces/trace/SectionManager.h"
-#include "warmline/plan-traces/trace/TraceFollowers.h"
 #include "warmline/plan-traces/trace/TracePropDlg.h"
 #include "warmline/session/WLDraft.h"
 #include "warmline/shell/PointHelpers.h"

@@ -19,6 +19,7 @@
 #include "warmline/options/OptionVariables.h"
 #include "warmline/plan-model/PlanModel.h"
 #include "warmline/plan-model/TracePath.h"
+#include "warmline/plan-traces/trace/TraceCollection.h"
 #include "warmline/profile-objects/builder/ProfilePlotting.h"
 #include "warmline/profile-objects/frame/ProfCreateDlg.h"
 #include "warmline/profile-objects/frame/ProfObject.h"

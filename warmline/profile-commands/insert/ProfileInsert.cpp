@@ -10,9 +10,11 @@
 #include "warmline/plan-traces/pattern/PlanSession.h"
 #include "warmline/profile-commands/insert/ProfileInserts.h"
 #include "warmline/profile-objects/ProfileCollections.h"
+#include "warmline/profile-objects/charpoint/ProfCharPntCollection.h"
 #include "warmline/profile-objects/frame/ProfObject.h"
 #include "warmline/profile-objects/frame/ProfilePick.h"
 #include "warmline/profile-objects/notes/ProfBuilder.h"
+#include "warmline/profile-trace/TraceCollection.h"
 #include "warmline/session/WLDraft.h"
 
 namespace wl::profile {

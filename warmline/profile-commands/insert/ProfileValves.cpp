@@ -6,6 +6,8 @@
 #include "warmline/profile-commands/insert/ProfileInserts.h"
 #include "warmline/profile-objects/ProfileCollections.h"
 #include "warmline/profile-objects/frame/ProfilePick.h"
+#include "warmline/profile-objects/valve/ProfValveCollection.h"
+#include "warmline/profile-trace/TraceCollection.h"
 #include "warmline/session/WLDraft.h"
 
 namespace wl::profile {

@@ -11,8 +11,10 @@
 #include "warmline/profile-objects/builder/ProfilePlotting.h"
 #include "warmline/profile-objects/frame/ProfObjDriver.h"
 #include "warmline/profile-objects/frame/ProfObject.h"
+#include "warmline/profile-objects/frame/ProfObjectCollection.h"
 #include "warmline/profile-objects/notes/ProfBuilder.h"
 #include "warmline/profile-objects/strip/PlanStrip.h"
+#include "warmline/profile-trace/TraceCollection.h"
 #include "warmline/profile-trace/arranger/NetArranger.h"
 #include "warmline/session/WLDraft.h"
 

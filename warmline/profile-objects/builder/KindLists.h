@@ -1,6 +1,6 @@
 #pragma once
-// A kind's list of model records against its collection on one profile. A kind still held by
-// a stand-in makes no object from a record and holds none on a profile.
+// A kind's list of model records against its collection on one profile. A kind whose objects
+// are not made from a record makes none and holds none on a profile.
 
 #include <type_traits>
 #include <vector>
@@ -14,7 +14,7 @@ concept HoldsRecords =
     std::is_constructible_v<typename Collection::Pointer::element_type, const Record&>;
 
 // An empty list erases the kind from the profile, whatever the erase gives; records make the
-// profile's objects match them. A stand-in cannot take records.
+// profile's objects match them.
 template <class Collection, class Record>
 bool UpdateKind(Collection& collection, CKestObject* profile, const std::vector<Record>& records) {
     if constexpr (HoldsRecords<Collection, Record>) {

@@ -10,7 +10,18 @@
 #include "warmline/plan-traces/pattern/PlanSession.h"
 #include "warmline/profile-objects/builder/KindLists.h"
 #include "warmline/profile-objects/builder/ProfilePlotting.h"
+#include "warmline/profile-objects/charpoint/ProfCharPntCollection.h"
+#include "warmline/profile-objects/compensator/ProfCompensatorCollection.h"
+#include "warmline/profile-objects/connect/ProfConnectCollection.h"
+#include "warmline/profile-objects/frame/ProfObjectCollection.h"
+#include "warmline/profile-objects/house/ProfAbonentCollection.h"
+#include "warmline/profile-objects/intersect/ProfIntersectCollection.h"
+#include "warmline/profile-objects/pump/ProfPumpPlantCollection.h"
 #include "warmline/profile-objects/strip/PlanStrip.h"
+#include "warmline/profile-objects/support/ProfFixedSupportCollection.h"
+#include "warmline/profile-objects/support/ProfSupportCollection.h"
+#include "warmline/profile-objects/well/ProfCameraCollection.h"
+#include "warmline/profile-trace/TraceCollection.h"
 #include "warmline/session/WLDraft.h"
 
 namespace wl::profile {

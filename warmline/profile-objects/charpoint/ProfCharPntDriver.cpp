@@ -5,6 +5,7 @@
 #include "warmline/profile-objects/charpoint/ProfCharPntCollection.h"
 #include "warmline/profile-objects/frame/OrdinateOptions.h"
 #include "warmline/profile-objects/frame/ProfObject.h"
+#include "warmline/profile-objects/frame/ProfObjectCollection.h"
 #include "warmline/profile-objects/frame/ProfileLinks.h"
 #include "warmline/session/WLDraft.h"
 

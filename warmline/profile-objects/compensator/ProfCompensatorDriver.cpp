@@ -11,6 +11,8 @@
 #include "warmline/plan-traces/pattern/PlanSession.h"
 #include "warmline/profile-objects/compensator/ProfCompensatorCollection.h"
 #include "warmline/profile-objects/frame/ProfObject.h"
+#include "warmline/profile-objects/frame/ProfObjectCollection.h"
+#include "warmline/profile-trace/TraceCollection.h"
 #include "warmline/session/WLDraft.h"
 
 namespace wl::profile {

@@ -8,6 +8,7 @@
 #include "warmline/plan-traces/pattern/PlanSession.h"
 #include "warmline/profile-objects/connect/ProfConnectCollection.h"
 #include "warmline/profile-objects/frame/ProfObject.h"
+#include "warmline/profile-objects/frame/ProfObjectCollection.h"
 #include "warmline/profile-objects/frame/ProfileLinks.h"
 #include "warmline/session/WLDraft.h"
 

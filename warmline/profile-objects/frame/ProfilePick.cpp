@@ -6,6 +6,7 @@
 #include "plinth/entities/Texts.h"
 #include "plinth/interact/PointPrompts.h"
 #include "warmline/plan-traces/pattern/PlanSession.h"
+#include "warmline/profile-objects/frame/ProfObjectCollection.h"
 #include "warmline/session/WLDraft.h"
 
 namespace wl::profile {

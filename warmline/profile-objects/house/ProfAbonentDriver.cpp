@@ -15,6 +15,7 @@
 #include "warmline/options/OptionVariables.h"
 #include "warmline/plan-traces/pattern/PlanSession.h"
 #include "warmline/profile-objects/frame/ProfObject.h"
+#include "warmline/profile-objects/frame/ProfObjectCollection.h"
 #include "warmline/profile-objects/frame/ProfileLinks.h"
 #include "warmline/profile-objects/house/ProfAbonentCollection.h"
 #include "warmline/profile-objects/house/ProfAbonentPlacing.h"

@@ -15,9 +15,11 @@
 #include "warmline/plan-traces/pattern/PlanSession.h"
 #include "warmline/profile-objects/frame/OrdinateOptions.h"
 #include "warmline/profile-objects/frame/ProfObject.h"
+#include "warmline/profile-objects/frame/ProfObjectCollection.h"
 #include "warmline/profile-objects/frame/ProfileLinks.h"
 #include "warmline/profile-objects/intersect/ProfIntersectCollection.h"
 #include "warmline/profile-objects/notes/ProfBuilder.h"
+#include "warmline/profile-trace/TraceCollection.h"
 #include "warmline/profile-trace/TraceStations.h"
 #include "warmline/session/WLDraft.h"
 

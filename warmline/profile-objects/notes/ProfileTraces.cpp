@@ -1,6 +1,7 @@
 #include "warmline/profile-objects/notes/ProfileTraces.h"
 
 #include "warmline/plan-traces/pattern/PlanSession.h"
+#include "warmline/profile-trace/TraceCollection.h"
 #include "warmline/profile-trace/TraceStations.h"
 #include "warmline/session/WLDraft.h"
 

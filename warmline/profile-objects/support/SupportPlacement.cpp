@@ -7,6 +7,7 @@
 #include "warmline/plan-traces/pattern/PlanSession.h"
 #include "warmline/plan-traces/pattern/PropertyRows.h"
 #include "warmline/profile-objects/frame/ProfObject.h"
+#include "warmline/profile-objects/frame/ProfObjectCollection.h"
 #include "warmline/profile-objects/notes/ProfBuilder.h"
 #include "warmline/session/WLDraft.h"
 

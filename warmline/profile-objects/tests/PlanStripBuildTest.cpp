@@ -12,8 +12,10 @@
 #include "warmline/plan-model/PlanModel.h"
 #include "warmline/profile-objects/charpoint/ProfCharPntCollection.h"
 #include "warmline/profile-objects/frame/ProfObjDriver.h"
+#include "warmline/profile-objects/frame/ProfObjectCollection.h"
 #include "warmline/profile-objects/strip/PlanStrip.h"
 #include "warmline/profile-objects/tests/FrameTemplate.h"
+#include "warmline/profile-trace/strip/StripCollection.h"
 #include "warmline/profile-trace/tests/PlanStripDrawing.h"
 
 namespace {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "warmline/plan-traces/tests/PointDrawing.h"
+#include "warmline/profile-objects/frame/ProfObjectCollection.h"
 #include "warmline/profile-objects/tests/FrameTemplate.h"
 
 namespace proftest {

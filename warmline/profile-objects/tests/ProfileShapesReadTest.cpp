@@ -15,6 +15,8 @@
 #include "platform/db/objects/ObjectPointer.h"
 #include "platform/testing/RunProgram.h"
 #include "warmline/profile-objects/ProfileCollections.h"
+#include "warmline/profile-objects/charpoint/ProfCharPntCollection.h"
+#include "warmline/profile-objects/connect/ProfConnectCollection.h"
 #include "warmline/profile-objects/tests/ProfileDrawing.h"
 #include "warmline/session/tests/ScopedOption.h"
 

@@ -8,8 +8,10 @@
 #include "warmline/options/OptionVariables.h"
 #include "warmline/plan-traces/pattern/PlanSession.h"
 #include "warmline/profile-objects/frame/ProfObject.h"
+#include "warmline/profile-objects/frame/ProfObjectCollection.h"
 #include "warmline/profile-objects/frame/ProfileLinks.h"
 #include "warmline/profile-objects/valve/ProfValveCollection.h"
+#include "warmline/profile-trace/TraceCollection.h"
 #include "warmline/session/WLDraft.h"
 
 namespace wl::profile {

@@ -4,6 +4,7 @@
 #include "warmline/plan-traces/pattern/PlanSession.h"
 #include "warmline/profile-objects/valve/ProfValveCollection.h"
 #include "warmline/profile-objects/valve/ProfValveDlg.h"
+#include "warmline/profile-trace/TraceCollection.h"
 #include "warmline/session/WLDraft.h"
 
 namespace wl::profile {

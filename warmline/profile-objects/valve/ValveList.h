@@ -4,7 +4,7 @@
 
 #include "model/network/records/ProfValveInfo.h"
 #include "platform/ui/controls/ListCtrl.h"
-#include "warmline/plan-commands/CatalogueSelector.h"
+#include "warmline/plan-nodes/catalogue/CatalogueSelector.h"
 
 namespace wl::profile {
 

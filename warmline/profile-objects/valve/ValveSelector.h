@@ -4,7 +4,7 @@
 // over a main pipe wider than "threshold-diam", else "thin-pipe-diam". The valve and its
 // branch pipe of a net are so chosen for the same size.
 
-#include "warmline/plan-commands/CatalogueSelector.h"
+#include "warmline/plan-nodes/catalogue/CatalogueSelector.h"
 
 namespace wl::profile {
 

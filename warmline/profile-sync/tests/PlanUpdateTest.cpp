@@ -12,8 +12,10 @@
 #include "platform/base/strings/Utf8.h"
 #include "platform/testing/RunProgram.h"
 #include "warmline/plan-model/PlanModel.h"
+#include "warmline/plan-nodes/fixedsupport/FixedSupportCollection.h"
 #include "warmline/plan-nodes/tests/SLSupportTesting.h"
 #include "warmline/plan-traces/tests/CharPointTesting.h"
+#include "warmline/plan-traces/trace/TraceCollection.h"
 #include "warmline/profile-sync/PlanUpdate.h"
 #include "warmline/profile-sync/tests/SyncOracle.h"
 

@@ -12,9 +12,10 @@
 #include "profile/info/ProfInfo.h"
 #include "profile/tests/SampleProfile.h"
 #include "warmline/plan-model/PlanModel.h"
-#include "warmline/plan-model/PlanModelBuilder.h"
+#include "warmline/plan-model/builder/PlanModelBuilder.h"
 #include "warmline/plan-model/tests/ProjectHost.h"
 #include "warmline/plan-traces/tests/MarkTesting.h"
+#include "warmline/plan-traces/trace/TraceCollection.h"
 #include "warmline/session/tests/ScopedOption.h"
 
 namespace synctest {

@@ -111,30 +111,34 @@ private:
     }
 };
 
+// Each strip kind's collection, a class of its own so that the session can name it before
+// its definition.
+#define WL_STRIP_COLLECTION(Name, Object, Driver)                         \
+    class Name final : public CPlanStripCollection<Object, Driver> {      \
+    public:                                                               \
+        using CPlanStripCollection<Object, Driver>::CPlanStripCollection; \
+    };
+
 // In the order the session makes them and a strip's erase takes them.
-using CProfPLineTraceCollection = CPlanStripCollection<CProfPLineTrace, CProfPLineTraceDriver>;
-using CProfPLineCPCollection = CPlanStripCollection<CProfPLineCP, CProfPLineCPDriver>;
-using CProfPLineTermalUnitCollection =
-    CPlanStripCollection<CProfPLineTermalUnit, CProfPLineTermalUnitDriver>;
-using CProfPLineSLSupCollection = CPlanStripCollection<CProfPLineSLSup, CProfPLineSLSupDriver>;
-using CProfPLineFixSupCollection = CPlanStripCollection<CProfPLineFixSup, CProfPLineFixSupDriver>;
-using CProfPLinePumpPlantCollection =
-    CPlanStripCollection<CProfPLinePumpPlant, CProfPLinePumpDriver>;
-using CProfPLineOverfallCollection =
-    CPlanStripCollection<CProfPLineOverfall, CProfPLineOverfallDriver>;
-using CProfPLineCompensatorCollection =
-    CPlanStripCollection<CProfPLineCompensator, CProfPLineCompensatorDriver>;
-using CProfPLineCanalCollection = CPlanStripCollection<CProfPLineCanal, CProfPLineCanalDriver>;
-using CProfPLineDrainageCollection =
-    CPlanStripCollection<CProfPLineDrainage, CProfPLineDrainageDriver>;
-using CProfPLineIntersectCollection =
-    CPlanStripCollection<CProfPLineIntersect, CProfPLineIsectDriver>;
-using CProfPLineSourceCollection = CPlanStripCollection<CProfPLineSource, CProfPLineSourceDriver>;
-using CProfPLineCustomerCollection =
-    CPlanStripCollection<CProfPLineCustomer, CProfPLineCustomerDriver>;
-using CProfPLineConnectionCollection =
-    CPlanStripCollection<CProfPLineConnection, CProfPLineConnectDriver>;
-using CProfPLineTurnCollection = CPlanStripCollection<CProfPLineTurn, CProfPLineTurnDriver>;
-using CProfPLineDimCollection = CPlanStripCollection<CProfPLineDim, CProfPLineDimDriver>;
+WL_STRIP_COLLECTION(CProfPLineTraceCollection, CProfPLineTrace, CProfPLineTraceDriver)
+WL_STRIP_COLLECTION(CProfPLineCPCollection, CProfPLineCP, CProfPLineCPDriver)
+WL_STRIP_COLLECTION(CProfPLineTermalUnitCollection, CProfPLineTermalUnit,
+                    CProfPLineTermalUnitDriver)
+WL_STRIP_COLLECTION(CProfPLineSLSupCollection, CProfPLineSLSup, CProfPLineSLSupDriver)
+WL_STRIP_COLLECTION(CProfPLineFixSupCollection, CProfPLineFixSup, CProfPLineFixSupDriver)
+WL_STRIP_COLLECTION(CProfPLinePumpPlantCollection, CProfPLinePumpPlant, CProfPLinePumpDriver)
+WL_STRIP_COLLECTION(CProfPLineOverfallCollection, CProfPLineOverfall, CProfPLineOverfallDriver)
+WL_STRIP_COLLECTION(CProfPLineCompensatorCollection, CProfPLineCompensator,
+                    CProfPLineCompensatorDriver)
+WL_STRIP_COLLECTION(CProfPLineCanalCollection, CProfPLineCanal, CProfPLineCanalDriver)
+WL_STRIP_COLLECTION(CProfPLineDrainageCollection, CProfPLineDrainage, CProfPLineDrainageDriver)
+WL_STRIP_COLLECTION(CProfPLineIntersectCollection, CProfPLineIntersect, CProfPLineIsectDriver)
+WL_STRIP_COLLECTION(CProfPLineSourceCollection, CProfPLineSource, CProfPLineSourceDriver)
+WL_STRIP_COLLECTION(CProfPLineCustomerCollection, CProfPLineCustomer, CProfPLineCustomerDriver)
+WL_STRIP_COLLECTION(CProfPLineConnectionCollection, CProfPLineConnection, CProfPLineConnectDriver)
+WL_STRIP_COLLECTION(CProfPLineTurnCollection, CProfPLineTurn, CProfPLineTurnDriver)
+WL_STRIP_COLLECTION(CProfPLineDimCollection, CProfPLineDim, CProfPLineDimDriver)
+
+#undef WL_STRIP_COLLECTION
 
 }  // namespace wl::profile

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "core/params/CoreMapAccess.h"
+#include "options/records/EntOptItem.h"
 #include "platform/db/entities/Circle.h"
 #include "plinth/database/SpaceEntities.h"
 #include "plinth/module/GeConversions.h"

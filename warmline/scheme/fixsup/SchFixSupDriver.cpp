@@ -4,6 +4,7 @@
 
 #include "core/params/CoreMapAccess.h"
 #include "geometry/curves/LineSegment2d.h"
+#include "options/records/EntOptItem.h"
 #include "platform/db/entities/Polyline.h"
 #include "plinth/database/SpaceEntities.h"
 #include "plinth/module/GeConversions.h"

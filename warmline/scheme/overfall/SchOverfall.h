@@ -3,9 +3,9 @@
 // net's pipe lines there. It has no marking and so no note.
 
 #include "core/drivers/KestDriver.h"
+#include "warmline/scheme/SymbolPointDriver.h"
 #include "warmline/scheme/pattern/SchCollection.h"
 #include "warmline/scheme/pattern/SchObject.h"
-#include "warmline/scheme/pattern/SymbolPointDriver.h"
 
 namespace wl::scheme {
 

@@ -5,9 +5,9 @@
 
 #include "core/drivers/KestDriver.h"
 #include "platform/base/strings/CString.h"
+#include "warmline/scheme/SymbolPointDriver.h"
 #include "warmline/scheme/pattern/SchCollection.h"
 #include "warmline/scheme/pattern/SchObject.h"
-#include "warmline/scheme/pattern/SymbolPointDriver.h"
 
 namespace wl::scheme {
 

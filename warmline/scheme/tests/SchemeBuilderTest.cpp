@@ -16,7 +16,13 @@
 #include "platform/testing/RunProgram.h"
 #include "warmline/plan-model/PlanModel.h"
 #include "warmline/scheme/builder/SchemeBuilder.h"
+#include "warmline/scheme/charpoint/SchCharPointCollection.h"
+#include "warmline/scheme/compensator/SchCompensatorCollection.h"
+#include "warmline/scheme/fixsup/SchFixSupCollection.h"
+#include "warmline/scheme/overfall/SchOverfall.h"
+#include "warmline/scheme/scompensator/SchSCompensator.h"
 #include "warmline/scheme/tests/SchemeDrawing.h"
+#include "warmline/scheme/tunit/SchTUnit.h"
 #include "warmline/session/tests/ScopedOption.h"
 #include "warmline/trace-cut-drawing/tests/SampleSection.h"
 

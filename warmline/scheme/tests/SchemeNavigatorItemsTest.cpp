@@ -11,7 +11,14 @@
 #include "platform/ui/windows/WindowStyles.h"
 #include "warmline/navigator/draft/DraftBinders.h"
 #include "warmline/navigator/draft/tests/TreeText.h"
+#include "warmline/scheme/charpoint/SchCharPointCollection.h"
+#include "warmline/scheme/compensator/SchCompensatorCollection.h"
+#include "warmline/scheme/fixsup/SchFixSupCollection.h"
+#include "warmline/scheme/net/SchNetCollection.h"
+#include "warmline/scheme/overfall/SchOverfall.h"
+#include "warmline/scheme/scompensator/SchSCompensator.h"
 #include "warmline/scheme/tests/SchemeDrawing.h"
+#include "warmline/scheme/tunit/SchTUnit.h"
 #include "warmline/session/tests/ScopedOption.h"
 
 namespace {

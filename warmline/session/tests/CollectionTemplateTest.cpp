@@ -6,12 +6,12 @@
 
 #include "core/collections/KestCollection.h"
 #include "warmline/session/ObjectCache.h"
-#include "warmline/session/standins/StandInObject.h"
+#include "warmline/session/tests/PlainObject.h"
 #include "warmline/session/tests/ReactorTesting.h"
 
 namespace {
 
-using Point = wl::CStandInObject<wl::kinds::kProfPLineCP>;
+using Point = wl::CPlainObject<wl::kinds::kProfPLineCP>;
 
 // A driver that writes nothing and says which calls it had, on which object, and fails the
 // calls it is told to.

@@ -16,6 +16,16 @@
 #include "platform/db/objects/ObjectPointer.h"
 #include "platform/db/objects/UndoLog.h"
 #include "warmline/options/OptionVariables.h"
+#include "warmline/plan-traces/canal/CanalCollection.h"
+#include "warmline/plan-traces/charpoint/CharPointCollection.h"
+#include "warmline/plan-traces/trace/TraceCollection.h"
+#include "warmline/profile-objects/compensator/ProfCompensatorCollection.h"
+#include "warmline/profile-objects/connect/ProfConnectCollection.h"
+#include "warmline/profile-objects/intersect/ProfIntersectCollection.h"
+#include "warmline/profile-objects/valve/ProfValveCollection.h"
+#include "warmline/scheme/charpoint/SchCharPointCollection.h"
+#include "warmline/scheme/net/SchNetCollection.h"
+#include "warmline/scheme/scompensator/SchSCompensator.h"
 #include "warmline/session/WLDraftImpl.h"
 #include "warmline/session/tests/DraftTestSupport.h"
 
@@ -132,7 +142,7 @@ TEST_F(Dispatch, AWatchingCandidateLeavesTheEntityToTheNext) {
 
 // Told of a new label, the session leaves it; told of a changed one, it takes it up.
 TEST_F(Dispatch, ASectionLabelCountsWhenModifiedNotWhenAppended) {
-    auto& labels = draft->GetImpl().TraceSectionReactor;
+    auto& labels = *draft->GetImpl().TraceSectionReactor.Reactor();
     const AcDbObjectId id = Appended(new AcDbText(AcGePoint3d(), L"1"), {});
     WriteData(id, L"WL_TRACE_SEC");
     // Taken up and then let go, so that the next notices find it unwatched.
@@ -166,9 +176,9 @@ enum class Shape { kLine, kPolyline, kInsert, kEllipse, kCircle, kPoint, kText }
 
 using KindOf = wl::CKestBaseReactorWL& (*)(wl::CWLDraftImpl&);
 
-template <auto Member>
+template <wl::DraftSlot Slot>
 wl::CKestBaseReactorWL& Kind(wl::CWLDraftImpl& draft) {
-    return draft.*Member;
+    return *draft.parts[static_cast<std::size_t>(Slot)].Reactor();
 }
 
 struct KindRow {
@@ -177,43 +187,42 @@ struct KindRow {
     KindOf kind;
 };
 
-using Impl = wl::CWLDraftImpl;
 const KindRow kKinds[] = {
-    {Shape::kLine, L"WL_TRACE", &Kind<&Impl::TraceCollection>},
-    {Shape::kLine, L"WL_SCH_NET", &Kind<&Impl::SchNetCollection>},
-    {Shape::kPolyline, L"WL_DRAINAGE", &Kind<&Impl::DrainageCollection>},
-    {Shape::kPolyline, L"WL_CANAL", &Kind<&Impl::CanalCollection>},
-    {Shape::kPolyline, L"WL_ProfCharPnt", &Kind<&Impl::ProfCharPntCollection>},
-    {Shape::kPolyline, L"WL_ProfHouse", &Kind<&Impl::ProfAbonentCollection>},
-    {Shape::kPolyline, L"WL_ProfWell", &Kind<&Impl::ProfCameraCollection>},
-    {Shape::kPolyline, L"WL_ProfTrace", &Kind<&Impl::ProfTraceCollection>},
-    {Shape::kPolyline, L"WL_ProfJack", &Kind<&Impl::ProfCompensatorCollection>},
-    {Shape::kPolyline, L"WL_SCH_FIX_SUP", &Kind<&Impl::SchFixSupCollection>},
-    {Shape::kPolyline, L"WL_TRACE_CUT", &Kind<&Impl::TraceCutCollection>},
-    {Shape::kInsert, L"WL_FIXEDSUPPORT", &Kind<&Impl::FixedSupportCollection>},
-    {Shape::kInsert, L"WL_INTERSECTION", &Kind<&Impl::IntersectCollection>},
-    {Shape::kInsert, L"WL_CPNT", &Kind<&Impl::CharPointCollection>},
-    {Shape::kInsert, L"WL_MARK", &Kind<&Impl::MarkPointCollection>},
-    {Shape::kInsert, L"WL_PCOMPENSATOR", &Kind<&Impl::CompensatorCollection>},
-    {Shape::kInsert, L"WL_PUMP_PLANT", &Kind<&Impl::PumpPlantCollection>},
-    {Shape::kInsert, L"WL_OVERFALL", &Kind<&Impl::OverfallCollection>},
-    {Shape::kInsert, L"WL_SLSUPPORT", &Kind<&Impl::SLSupportCollection>},
-    {Shape::kInsert, L"WL_ConsumerPoint", &Kind<&Impl::ConsumerPointCollection>},
-    {Shape::kInsert, L"WL_SourcePoint", &Kind<&Impl::SourcePointCollection>},
-    {Shape::kInsert, L"WL_THERMAL_UNIT", &Kind<&Impl::CameraCollection>},
-    {Shape::kInsert, L"WL_PROFILE_PUMPPLANT", &Kind<&Impl::ProfPumpPlantCollection>},
-    {Shape::kInsert, L"WL_PROF_SUPPORT", &Kind<&Impl::ProfSupportCollection>},
-    {Shape::kInsert, L"WL_PROF_FIXED_SUPPORT", &Kind<&Impl::ProfFixedSupportCollection>},
-    {Shape::kInsert, L"WL_PROFJACK", &Kind<&Impl::ProfCompensatorCollection>},
-    {Shape::kInsert, L"WL_SCH_COMPENSATOR", &Kind<&Impl::SchCompensatorCollection>},
-    {Shape::kInsert, L"WL_SCH_THERMAL_UNIT", &Kind<&Impl::SchTUnitCollection>},
-    {Shape::kInsert, L"WL_ProfValve", &Kind<&Impl::ProfValveCollection>},
-    {Shape::kEllipse, L"WL_PROFILE_INTERSECTION", &Kind<&Impl::ProfIntersectCollection>},
-    {Shape::kEllipse, L"WL_PROFILE_CONNECTION", &Kind<&Impl::ProfConnectCollection>},
-    {Shape::kCircle, L"WL_SCH_CHAR_POINT", &Kind<&Impl::SchCharPointCollection>},
-    {Shape::kPoint, L"WL_SCH_OVERFALL", &Kind<&Impl::SchOverfallCollection>},
-    {Shape::kPoint, L"WL_SCH_SCOMPENSATOR", &Kind<&Impl::SchSCompensatorCollection>},
-    {Shape::kText, L"WL_TRACE_SEC", &Kind<&Impl::TraceSectionReactor>},
+    {Shape::kLine, L"WL_TRACE", &Kind<wl::DraftSlot::TraceCollection>},
+    {Shape::kLine, L"WL_SCH_NET", &Kind<wl::DraftSlot::SchNetCollection>},
+    {Shape::kPolyline, L"WL_DRAINAGE", &Kind<wl::DraftSlot::DrainageCollection>},
+    {Shape::kPolyline, L"WL_CANAL", &Kind<wl::DraftSlot::CanalCollection>},
+    {Shape::kPolyline, L"WL_ProfCharPnt", &Kind<wl::DraftSlot::ProfCharPntCollection>},
+    {Shape::kPolyline, L"WL_ProfHouse", &Kind<wl::DraftSlot::ProfAbonentCollection>},
+    {Shape::kPolyline, L"WL_ProfWell", &Kind<wl::DraftSlot::ProfCameraCollection>},
+    {Shape::kPolyline, L"WL_ProfTrace", &Kind<wl::DraftSlot::ProfTraceCollection>},
+    {Shape::kPolyline, L"WL_ProfJack", &Kind<wl::DraftSlot::ProfCompensatorCollection>},
+    {Shape::kPolyline, L"WL_SCH_FIX_SUP", &Kind<wl::DraftSlot::SchFixSupCollection>},
+    {Shape::kPolyline, L"WL_TRACE_CUT", &Kind<wl::DraftSlot::TraceCutCollection>},
+    {Shape::kInsert, L"WL_FIXEDSUPPORT", &Kind<wl::DraftSlot::FixedSupportCollection>},
+    {Shape::kInsert, L"WL_INTERSECTION", &Kind<wl::DraftSlot::IntersectCollection>},
+    {Shape::kInsert, L"WL_CPNT", &Kind<wl::DraftSlot::CharPointCollection>},
+    {Shape::kInsert, L"WL_MARK", &Kind<wl::DraftSlot::MarkPointCollection>},
+    {Shape::kInsert, L"WL_PCOMPENSATOR", &Kind<wl::DraftSlot::CompensatorCollection>},
+    {Shape::kInsert, L"WL_PUMP_PLANT", &Kind<wl::DraftSlot::PumpPlantCollection>},
+    {Shape::kInsert, L"WL_OVERFALL", &Kind<wl::DraftSlot::OverfallCollection>},
+    {Shape::kInsert, L"WL_SLSUPPORT", &Kind<wl::DraftSlot::SLSupportCollection>},
+    {Shape::kInsert, L"WL_ConsumerPoint", &Kind<wl::DraftSlot::ConsumerPointCollection>},
+    {Shape::kInsert, L"WL_SourcePoint", &Kind<wl::DraftSlot::SourcePointCollection>},
+    {Shape::kInsert, L"WL_THERMAL_UNIT", &Kind<wl::DraftSlot::CameraCollection>},
+    {Shape::kInsert, L"WL_PROFILE_PUMPPLANT", &Kind<wl::DraftSlot::ProfPumpPlantCollection>},
+    {Shape::kInsert, L"WL_PROF_SUPPORT", &Kind<wl::DraftSlot::ProfSupportCollection>},
+    {Shape::kInsert, L"WL_PROF_FIXED_SUPPORT", &Kind<wl::DraftSlot::ProfFixedSupportCollection>},
+    {Shape::kInsert, L"WL_PROFJACK", &Kind<wl::DraftSlot::ProfCompensatorCollection>},
+    {Shape::kInsert, L"WL_SCH_COMPENSATOR", &Kind<wl::DraftSlot::SchCompensatorCollection>},
+    {Shape::kInsert, L"WL_SCH_THERMAL_UNIT", &Kind<wl::DraftSlot::SchTUnitCollection>},
+    {Shape::kInsert, L"WL_ProfValve", &Kind<wl::DraftSlot::ProfValveCollection>},
+    {Shape::kEllipse, L"WL_PROFILE_INTERSECTION", &Kind<wl::DraftSlot::ProfIntersectCollection>},
+    {Shape::kEllipse, L"WL_PROFILE_CONNECTION", &Kind<wl::DraftSlot::ProfConnectCollection>},
+    {Shape::kCircle, L"WL_SCH_CHAR_POINT", &Kind<wl::DraftSlot::SchCharPointCollection>},
+    {Shape::kPoint, L"WL_SCH_OVERFALL", &Kind<wl::DraftSlot::SchOverfallCollection>},
+    {Shape::kPoint, L"WL_SCH_SCOMPENSATOR", &Kind<wl::DraftSlot::SchSCompensatorCollection>},
+    {Shape::kText, L"WL_TRACE_SEC", &Kind<wl::DraftSlot::TraceSectionReactor>},
 };
 
 // The name with its ASCII letters in one case.
@@ -291,13 +300,13 @@ TEST_F(DispatchOfKinds, DataOfOtherApplicationsOnlyReachesNoKind) {
     WriteData(insert, L"WL_TRACE");
     ExpectHeardByNone();
     WriteData(insert, L"wl_cpnt");
-    ExpectHeardOnceBy(draft->GetImpl().CharPointCollection);
+    ExpectHeardOnceBy(draft->GetCharPointCollection());
 }
 
 // What is heard follows the data an undo or a redo leaves; an erased entity is still heard by
 // its kind, which takes nothing of it when applied.
 TEST_F(DispatchOfKinds, UndoAndRedoAreHeardAsTheDataTheyLeave) {
-    auto& traces = draft->GetImpl().TraceCollection;
+    auto& traces = draft->GetTraceCollection();
     const AcDbObjectId line =
         Appended(new AcDbLine(AcGePoint3d(), AcGePoint3d(1, 0, 0)), {L"KEST_WL"});
     ExpectHeardByNone();
@@ -328,13 +337,13 @@ TEST_F(DispatchOfKinds, UndoAndRedoAreHeardAsTheDataTheyLeave) {
     applied();
 
     const AcDbObjectId insert = Appended(Insert(), {L"wl_ProfValve"});
-    ExpectHeardOnceBy(draft->GetImpl().ProfValveCollection);
+    ExpectHeardOnceBy(draft->GetProfValveCollection());
     db->undoLog().beginGroup();
     erase(insert);
     db->undoLog().endGroup();
     applied();
     ASSERT_EQ(db->undoLog().undo(), Acad::eOk);  // back with its data
-    ExpectHeardOnceBy(draft->GetImpl().ProfValveCollection);
+    ExpectHeardOnceBy(draft->GetProfValveCollection());
 }
 
 // A profile crossing its collection watches is its entity reactor's: modified, it is
@@ -364,7 +373,7 @@ TEST_F(DraftDrawing, WithoutTheTerrainOptionAndWithoutAGraphThereIsNoMark) {
     EXPECT_EQ(loaded.GetImpl().traceGraph, nullptr);
     // The trace model asks the session.
     EXPECT_FALSE(loaded.GetTraceModel().GetMark(kest::geometry::CPoint2d(5, 0), mark, false));
-    // With the graph built, the marks on the trace answer; a stand-in trace carries none.
+    // With the graph built, the marks on the trace answer; this trace carries none.
     ASSERT_NE(loaded.GetTraceGraph(), nullptr);
     EXPECT_FALSE(loaded.GetMark(AcGePoint2d(5, 0), mark, true));
     // The terrain model without surfaces knows no mark either.

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <type_traits>
 #include <vector>
 
 #include "platform/db/entities/Line.h"
 #include "platform/db/objects/ObjectPointer.h"
+#include "warmline/plan-traces/trace/TraceCollection.h"
+#include "warmline/profile-objects/intersect/ProfIntersectCollection.h"
+#include "warmline/profile-trace/strip/StripCollection.h"
+#include "warmline/scheme/scompensator/SchSCompensator.h"
 #include "warmline/session/DraftOrder.h"
 #include "warmline/session/tests/DraftTestSupport.h"
 
@@ -13,18 +16,10 @@ namespace {
 using drafttest::DraftDrawing;
 using wl::CKestBaseReactorWL;
 
-template <class Member>
-CKestBaseReactorWL* AsReactor(Member& member) {
-    if constexpr (std::is_base_of_v<CKestBaseReactorWL, Member>)
-        return &member;
-    else
-        return nullptr;
-}
-
 // The session's members by their number, 1 to 52, in the order it holds them.
 std::vector<CKestBaseReactorWL*> ByNumber(wl::CWLDraftImpl& d) {
     std::vector<CKestBaseReactorWL*> members{nullptr};
-#define WL_NUMBERED(Stem, Type) members.push_back(AsReactor(d.Stem));
+#define WL_NUMBERED(Stem, Namespace, Name) members.push_back(d.Stem.Reactor());
     WL_DRAFT_COLLECTIONS(WL_NUMBERED, WL_NUMBERED, WL_NUMBERED)
 #undef WL_NUMBERED
     return members;
@@ -76,7 +71,7 @@ TEST_F(DraftDrawing, ChangesOfEveryAppliedReactorCount) {
     // The plan-strip trace, the bellows compensators and the section labels.
     loaded.GetProfPLineTraceCollection().RecordRestored(AddLine(0, 0, 1, 0));
     loaded.GetSchSCompensatorCollection().RecordRestored(AddLine(0, 1, 1, 1));
-    loaded.GetImpl().TraceSectionReactor.RecordRestored(AddLine(0, 2, 1, 2));
+    loaded.GetImpl().TraceSectionReactor.Reactor()->RecordRestored(AddLine(0, 2, 1, 2));
     EXPECT_EQ(loaded.GetChangesCount(), 3);
 }
 

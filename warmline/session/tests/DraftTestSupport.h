@@ -30,6 +30,7 @@
 #include "platform/testing/TempFolder.h"
 #include "plinth/xdata/AppXdata.h"
 #include "warmline/plan-traces/trace/TraceSegmentObject.h"
+#include "warmline/profile-objects/intersect/ProfIntersect.h"
 #include "warmline/session/SessionHost.h"
 #include "warmline/session/WLDraft.h"
 #include "warmline/session/WLDraftImpl.h"

@@ -9,6 +9,7 @@
 
 #include "model/network/graph/TraceGraph.h"
 #include "warmline/plan-nodes/source/SourcePoint.h"
+#include "warmline/plan-nodes/source/SourcePointCollection.h"
 #include "warmline/session/tests/DraftTestSupport.h"
 
 namespace {

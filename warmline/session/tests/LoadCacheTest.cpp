@@ -11,6 +11,7 @@
 #include "platform/db/tables/Dictionary.h"
 #include "platform/ui/windows/Wnd.h"
 #include "warmline/options/OptionVariables.h"
+#include "warmline/plan-traces/trace/TraceCollection.h"
 #include "warmline/profile-trace/PlanStripKinds.h"
 #include "warmline/session/tests/DraftTestSupport.h"
 

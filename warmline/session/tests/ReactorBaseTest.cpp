@@ -12,7 +12,7 @@
 #include "platform/testing/FileBytes.h"
 #include "platform/testing/TempFolder.h"
 #include "warmline/session/ObjectCache.h"
-#include "warmline/session/standins/Collections.h"
+#include "warmline/session/tests/PlainCollection.h"
 #include "warmline/session/tests/ReactorTesting.h"
 #include "warmline/shell/LogFile.h"
 
@@ -22,7 +22,7 @@ constexpr const wchar_t* kNet = L"WL_SCH_NET";
 
 // Lines under the diagram net's key, read as a kind not built yet reads them.
 inline constexpr wl::ObjectKind kLines{143, kNet, L"линии", wl::KindEntity::Line, "CLines"};
-using CLines = wl::CStandInCollection<wl::CStandInObject<kLines>>;
+using CLines = wl::CPlainCollection<wl::CPlainObject<kLines>>;
 
 // A collection of lines, counting what the reactor base asks of it.
 class WatchedTraces : public CLines {
@@ -48,8 +48,8 @@ public:
         return CLines::EraseData(id);
     }
 
-    // The lines' places are read from the drawing: a stand-in keeps none.
-    wl::CStandInObject<kLines>* held(const AcDbObjectId& id) {
+    // The lines' places are read from the drawing: the plain object keeps none.
+    wl::CPlainObject<kLines>* held(const AcDbObjectId& id) {
         return Find(id) ? GetCurrent() : nullptr;
     }
 
@@ -170,7 +170,7 @@ TEST_F(ReactorBase, WhatTheCollectionsOwnDriverDoesIsNotRecorded) {
         SCOPED_TRACE(c.what);
         const AcDbObjectId id = line({0, 0}, {10, 0}, kNet);
         loaded({id});
-        wl::CStandInObject<kLines>* object = traces->held(id);
+        wl::CPlainObject<kLines>* object = traces->held(id);
         ASSERT_NE(object, nullptr);
         object->SetAction(CKestObject::eUpdate);
         c.change(id);

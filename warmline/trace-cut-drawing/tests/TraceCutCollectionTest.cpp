@@ -44,7 +44,7 @@ protected:
         acrxUnloadModule(L"KestNotes.dbx");
     }
 
-    wl::CTraceCutCollection& Collection() { return draft->GetImpl().TraceCutCollection; }
+    wl::CTraceCutCollection& Collection() { return draft->GetTraceCutCollection(); }
 
     std::vector<AcDbObjectId> ModelSpace() const {
         std::vector<AcDbObjectId> ids;

@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "warmline/options/OptionVariables.h"
-#include "warmline/plan-commands/SupportSpans.h"
+#include "warmline/plan-traces/trace/SupportSpans.h"
 #include "warmline/tracing/TracingBuilder.h"
 #include "warmline/tracing/TracingModel.h"
 #include "warmline/tracing/tests/TracingDrawing.h"

@@ -7,7 +7,12 @@
 
 #include "platform/db/entities/BlockReference.h"
 #include "warmline/navigator/ItemKinds.h"
+#include "warmline/navigator/draft/DraftBinders.h"
 #include "warmline/navigator/draft/tests/NavigatorTestDrawing.h"
+#include "warmline/plan-nodes/fixedsupport/FixedSupportCollection.h"
+#include "warmline/plan-traces/intersect/IntersectCollection.h"
+#include "warmline/plan-traces/mark/MarkPointCollection.h"
+#include "warmline/plan-traces/trace/TraceCollection.h"
 
 namespace {
 

@@ -35,8 +35,8 @@
 #include "warmline/plan-commands/tests/MarkKeys.h"
 #include "warmline/session/SessionHost.h"
 #include "warmline/session/WLDraft.h"
-#include "warmline/session/WLDraftImpl.h"
 #include "warmline/shell/Folders.h"
+#include "warmline/trace-cut-drawing/TraceCutCollection.h"
 #include "warmline/trace-cut-drawing/TraceCutCommands.h"
 #include "warmline/trace-cut-drawing/tests/SampleSection.h"
 
@@ -85,7 +85,7 @@ public:
             m_draft = std::make_unique<wl::CWLDraft>(curDoc()->fileName());
             m_draft->Load();
         }
-        return m_draft->GetImpl().TraceCutCollection;
+        return m_draft->GetTraceCutCollection();
     }
 
     void commandEnded(const ACHAR* name) override {
