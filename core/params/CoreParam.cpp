@@ -16,8 +16,7 @@ using kest::core::LeadingInt;
 void CoreParam::SetValue(const CString& value) {
     m_type = eStr;
     m_str = value;
-    m_int = LeadingInt(value);
-    m_dbl = cmnCommonFuncs::string2double(value);
+    m_numbersInText = true;
 }
 
 void CoreParam::SetValue(int value) {
@@ -25,6 +24,7 @@ void CoreParam::SetValue(int value) {
     m_str = CString(std::to_wstring(value));
     m_int = value;
     m_dbl = value;
+    m_numbersInText = false;
 }
 
 void CoreParam::SetValue(double value) {
@@ -32,6 +32,14 @@ void CoreParam::SetValue(double value) {
     m_str = FixedText(value, 10);
     m_int = cmnMathDefs::TruncateToInt(value);
     m_dbl = value;
+    m_numbersInText = false;
+}
+
+void CoreParam::ReadTextNumbers() const {
+    if (!m_numbersInText) return;
+    m_int = LeadingInt(m_str);
+    m_dbl = cmnCommonFuncs::string2double(m_str);
+    m_numbersInText = false;
 }
 
 void CoreParam::SetValue(const AcGePoint2d& value) {

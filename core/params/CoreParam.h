@@ -35,8 +35,14 @@ public:
     CoreParam& operator=(double value);
 
     const CString& GetStr() const { return m_str; }
-    int GetInt() const { return m_int; }
-    double GetDbl() const { return m_dbl; }
+    int GetInt() const {
+        ReadTextNumbers();
+        return m_int;
+    }
+    double GetDbl() const {
+        ReadTextNumbers();
+        return m_dbl;
+    }
     AcGePoint2d GetPoint2d() const;
     const AcGePoint3d& GetPoint3d() const { return m_point; }
     Type GetType() const { return m_type; }
@@ -54,11 +60,17 @@ public:
     void SetAttParam(const AttProperties& placement);
 
 private:
+    // A text's numbers are read when first asked for: a drawing's load sets every value from
+    // text, and most are never read as numbers.
+    void ReadTextNumbers() const;
+
     std::shared_ptr<AttProperties> m_attParam;
     CString m_str;
-    double m_dbl = 0.0;
+    mutable double m_dbl = 0.0;
     AcGePoint3d m_point;
-    int m_int = 0;
+    mutable int m_int = 0;
+    // The numbers are still to be read from the text.
+    mutable bool m_numbersInText = false;
     Type m_type = eStr;
 };
 

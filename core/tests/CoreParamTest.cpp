@@ -224,6 +224,31 @@ TEST(CoreParamViews, EverySetterFillsTheViewsOfItsTypeAsCFormattingDoes) {
     }
 }
 
+// The views a setter leaves are those the setter before gave, whichever is asked for first.
+TEST(CoreParamViews, ASetterLeavesTheOtherViewsAsTheOneBeforeGaveThem) {
+    CoreParam text;
+    text.SetValue(CString(L"12,5 м"));
+    text.SetValue(AcGePoint2d(3, 4));
+    EXPECT_EQ(text.GetInt(), 12);
+    EXPECT_EQ(text.GetDbl(), 12.5);
+    EXPECT_EQ(text.GetStr().str(), L"12,5 м");
+
+    CoreParam copied = text;
+    copied.SetValue(CString(L"-7"));
+    const CoreParam kept = copied;
+    copied.SetValue(2.75);
+    EXPECT_EQ(kept.GetInt(), -7);
+    EXPECT_EQ(kept.GetDbl(), -7.0);
+    EXPECT_EQ(copied.GetInt(), 2);
+    EXPECT_EQ(copied.GetDbl(), 2.75);
+
+    CoreParam number;
+    number.SetValue(40);
+    number.SetValue(CString(L"x"));
+    EXPECT_EQ(number.GetInt(), 0);
+    EXPECT_EQ(number.GetDbl(), 0.0);
+}
+
 TEST(CoreParamViews, PointsKeepTheirCoordinates) {
     CoreParam value;
     value.SetValue(AcGePoint2d(3, 4));
