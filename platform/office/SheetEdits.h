@@ -3,6 +3,7 @@
 // the formats a spreadsheet program sets by its automation constants, and merged ranges.
 // Written back into the file they came from, everything else of it left as it was.
 
+#include <compare>
 #include <map>
 #include <optional>
 #include <string>
@@ -34,12 +35,14 @@ inline constexpr int kEdgeRight = 10;
 struct BorderLine {
     long lineStyle = xl::kNone;
     long weight = xl::kThin;
+    auto operator<=>(const BorderLine&) const = default;
 };
 
 struct CellFill {
     long colorIndex = xl::kNone;
     long pattern = xl::kSolid;
     long patternColorIndex = xl::kAutomatic;
+    auto operator<=>(const CellFill&) const = default;
 };
 
 struct CellEdit {

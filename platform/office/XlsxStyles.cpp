@@ -153,6 +153,15 @@ int StyleSheet::Apply(int base, const CellEdit& edit) {
     if (!edit.numberFormat && !edit.horizontalAlignment && !edit.bold && edit.borders.empty() &&
         !edit.fill)
         return base;
+    FormatChange change{base,      edit.numberFormat, edit.horizontalAlignment,
+                        edit.bold, edit.borders,      edit.fill};
+    if (const auto made = m_made.find(change); made != m_made.end()) return made->second;
+    const int format = Make(base, edit);
+    m_made.emplace(std::move(change), format);
+    return format;
+}
+
+int StyleSheet::Make(int base, const CellEdit& edit) {
     pugi::xml_document scratch;
     const pugi::xml_node old = Format(base);
     pugi::xml_node format = old ? scratch.append_copy(old) : scratch.append_child("xf");

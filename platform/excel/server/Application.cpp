@@ -53,33 +53,40 @@ HRESULT ReturnBool(VARIANT* result, bool value) {
 
 namespace {
 
-bool ConvertedArgument(const Arguments& arguments, std::size_t index, VARTYPE type,
-                       COleVariant& converted) {
-    if (index >= arguments.size()) return false;
-    converted = COleVariant(*arguments[index]);
-    return SUCCEEDED(converted.ChangeType(type));
+// The argument as the type asked: read in place when it is of that type, as most are, else
+// converted into `converted`; null when missing or not convertible.
+const VARIANT* ArgumentAs(const Arguments& arguments, std::size_t index, VARTYPE type,
+                          COleVariant& converted) {
+    if (index >= arguments.size()) return nullptr;
+    const VARIANT* argument = arguments[index];
+    if (argument->vt == type) return argument;
+    converted = COleVariant(*argument);
+    return SUCCEEDED(converted.ChangeType(type)) ? &converted : nullptr;
 }
 
 }  // namespace
 
 bool LongArgument(const Arguments& arguments, std::size_t index, long& value) {
     COleVariant converted;
-    if (!ConvertedArgument(arguments, index, VT_I4, converted)) return false;
-    value = converted.lVal;
+    const VARIANT* argument = ArgumentAs(arguments, index, VT_I4, converted);
+    if (argument == nullptr) return false;
+    value = argument->lVal;
     return true;
 }
 
 bool TextArgument(const Arguments& arguments, std::size_t index, std::wstring& text) {
     COleVariant converted;
-    if (!ConvertedArgument(arguments, index, VT_BSTR, converted)) return false;
-    text = converted.bstrVal != nullptr ? converted.bstrVal : L"";
+    const VARIANT* argument = ArgumentAs(arguments, index, VT_BSTR, converted);
+    if (argument == nullptr) return false;
+    text = argument->bstrVal != nullptr ? argument->bstrVal : L"";
     return true;
 }
 
 bool BoolArgument(const Arguments& arguments, std::size_t index, bool& value) {
     COleVariant converted;
-    if (!ConvertedArgument(arguments, index, VT_BOOL, converted)) return false;
-    value = converted.boolVal != VARIANT_FALSE;
+    const VARIANT* argument = ArgumentAs(arguments, index, VT_BOOL, converted);
+    if (argument == nullptr) return false;
+    value = argument->boolVal != VARIANT_FALSE;
     return true;
 }
 

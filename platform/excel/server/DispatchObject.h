@@ -2,6 +2,7 @@
 // An automation object served by name: its members are a table of names and handlers, and
 // GetIDsOfNames and Invoke go through it.
 
+#include <cstddef>
 #include <cwctype>
 #include <vector>
 
@@ -10,8 +11,19 @@
 
 namespace platform::excel {
 
-// The arguments of a call in their written order.
-using Arguments = std::vector<const VARIANT*>;
+// The arguments of a call in their written order, read where the caller laid them out (last
+// first, as automation does) rather than gathered anew at every call.
+class Arguments {
+public:
+    explicit Arguments(const DISPPARAMS* parameters) : m_parameters(parameters) {}
+    std::size_t size() const { return m_parameters != nullptr ? m_parameters->cArgs : 0; }
+    const VARIANT* operator[](std::size_t index) const {
+        return &m_parameters->rgvarg[size() - 1 - index];
+    }
+
+private:
+    const DISPPARAMS* m_parameters;
+};
 
 // A call the dispatching itself refused (no such member, arguments missing or of the wrong
 // kind), which the caller gets as it is; other failures the member describes.
@@ -24,9 +36,20 @@ struct Member {
     HRESULT (Self::*call)(WORD kind, const Arguments& arguments, VARIANT* result);
 };
 
+inline wchar_t AsciiLower(wchar_t letter) {
+    return letter >= L'A' && letter <= L'Z' ? static_cast<wchar_t>(letter - L'A' + L'a') : letter;
+}
+
+// Every call asks a name: two ASCII characters, as members' names are, fold without the
+// locale's tables; any other pair as the locale folds it.
 inline bool SameName(const wchar_t* left, const wchar_t* right) {
-    for (; *left != 0 && *right != 0; ++left, ++right)
-        if (std::towlower(*left) != std::towlower(*right)) return false;
+    for (; *left != 0 && *right != 0; ++left, ++right) {
+        if (*left == *right) continue;
+        const bool ascii = *left < 0x80 && *right < 0x80;
+        if (ascii ? AsciiLower(*left) != AsciiLower(*right)
+                  : std::towlower(*left) != std::towlower(*right))
+            return false;
+    }
     return *left == *right;
 }
 
@@ -73,10 +96,7 @@ public:
                    EXCEPINFO* exception, UINT*) override {
         const auto& members = Self::Members();
         if (id < 1 || static_cast<std::size_t>(id) > members.size()) return DISP_E_MEMBERNOTFOUND;
-        Arguments arguments;
-        if (parameters != nullptr)
-            for (UINT index = parameters->cArgs; index > 0; --index)
-                arguments.push_back(&parameters->rgvarg[index - 1]);
+        const Arguments arguments(parameters);
         VARIANT ignored;
         VariantInit(&ignored);
         VARIANT* out = result != nullptr ? result : &ignored;

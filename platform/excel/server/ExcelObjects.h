@@ -27,15 +27,18 @@ struct Book {
     std::map<int, CellFills> fills;
 };
 
+// The change made to a cell, made empty when missing. A report changes its cells in row and
+// column order, each several times over: the last cell of the sheet's changes is tried first.
+office::CellEdit& EditAt(office::SheetEdits& edits, int row, int column);
 // Changes every cell of the span on the sheet.
 template <class Change>
 void EditCells(Book& book, int sheet, const office::CellSpan& span, Change change) {
-    auto& cells = book.edits[sheet].cells;
+    office::SheetEdits& edits = book.edits[sheet];
     for (int row = span.firstRow; row <= span.lastRow; ++row)
         for (int column = span.firstColumn; column <= span.lastColumn; ++column)
-            change(cells[{row, column}]);
+            change(EditAt(edits, row, column));
 }
-// The change made to a cell, or null.
+// The change made to a cell, or null; the last cell of the sheet's changes tried first.
 const office::CellEdit* EditOf(const Book& book, int sheet, int row, int column);
 
 // Writes the book's changes into its file; false, the changes kept, when it cannot.

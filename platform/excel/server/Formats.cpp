@@ -6,11 +6,22 @@
 
 namespace platform::excel {
 
+office::CellEdit& EditAt(office::SheetEdits& edits, int row, int column) {
+    auto& cells = edits.cells;
+    const std::pair place{row, column};
+    if (!cells.empty() && cells.rbegin()->first == place) return cells.rbegin()->second;
+    // A cell past the last one goes in at the end without a search.
+    return cells.try_emplace(cells.end(), place)->second;
+}
+
 const office::CellEdit* EditOf(const Book& book, int sheet, int row, int column) {
     const auto edits = book.edits.find(sheet);
     if (edits == book.edits.end()) return nullptr;
-    const auto cell = edits->second.cells.find({row, column});
-    return cell != edits->second.cells.end() ? &cell->second : nullptr;
+    const auto& cells = edits->second.cells;
+    const std::pair place{row, column};
+    if (!cells.empty() && cells.rbegin()->first == place) return &cells.rbegin()->second;
+    const auto cell = cells.find(place);
+    return cell != cells.end() ? &cell->second : nullptr;
 }
 
 bool SaveBook(Book& book) {

@@ -81,6 +81,26 @@ TEST_F(ExcelApplicationTest, AnOpenedWorkbookShowsItsSheetsAndCells) {
     EXPECT_EQ(std::wstring(caption.bstrVal), L"Microsoft Excel - catalogue.xls");
 }
 
+// Members are named in any letter case, a name differing in more than case names none, and
+// arguments come in the order written.
+TEST_F(ExcelApplicationTest, MembersAreFoundInAnyCaseAndTakeTheirArgumentsInOrder) {
+    const COleVariant workbooks = Get(application, L"wORKBOOKS");
+    DispatchCall(DispatchOf(workbooks), DISPATCH_METHOD, L"open",
+                 {COleVariant(Catalogue().c_str())});
+    const COleVariant cells = Get(application, L"CELLS");
+    const COleVariant cell = Get(DispatchOf(cells), L"iTeM", {COleVariant(3), COleVariant(2)});
+    EXPECT_EQ(Get(DispatchOf(cell), L"row").lVal, 3);
+    EXPECT_EQ(Get(DispatchOf(cell), L"Column").lVal, 2);
+    for (const wchar_t* other : {L"Rows2", L"Ro", L"Rоw", L"Röw"}) {
+        try {
+            Get(DispatchOf(cell), other);
+            ADD_FAILURE() << "a member answered to another name";
+        } catch (const _com_error& error) {
+            EXPECT_EQ(error.Error(), DISP_E_UNKNOWNNAME);
+        }
+    }
+}
+
 TEST_F(ExcelApplicationTest, AWorkbookIsOpenedByAPathWithBackslashes) {
     std::wstring path = Catalogue();
     std::replace(path.begin(), path.end(), L'/', L'\\');

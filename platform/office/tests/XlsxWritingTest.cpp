@@ -72,6 +72,40 @@ TEST_F(XlsxWritingTest, ValuesFormatsAndMergesReadBackAndTheRestStays) {
     EXPECT_EQ(cells["C6"], "|||General||3/darkGrid");
 }
 
+// Cells edited alike read back alike whatever was edited between them, and an edit that
+// differs in one part, or starts from a format of the template's, keeps what differs.
+TEST_F(XlsxWritingTest, CellsEditedAlikeReadBackAlikeAndEveryDifferenceShows) {
+    CellEdit bold = Framed(L"b");
+    bold.bold = true;
+    CellEdit text = Framed(L"7");
+    text.numberFormat = L"@";
+    CellEdit centred = Framed(L"c");
+    centred.horizontalAlignment = xl::kCenter;
+    CellEdit red = Framed(L"r");
+    red.fill = platform::office::CellFill{3, xl::kSolid, xl::kAutomatic};
+    CellEdit blue = red;
+    blue.fill->colorIndex = 5;
+    CellEdit open = Framed(L"o");
+    open.borders.erase(xl::kEdgeBottom);
+    const std::vector<CellEdit> kinds{Framed(L"f"), bold, text, centred, red, blue, open};
+    const std::vector<std::string> readBack{
+        "f|||General|LBR|",       "b|b||General|LBR|",       "7|||@|LBR|",
+        "c||center|General|LBR|", "r|||General|LBR|3/solid", "r|||General|LBR|5/solid",
+        "o|||General|LR|"};
+    SheetEdits edits;
+    for (const int row : {10, 11})
+        for (std::size_t kind = 0; kind < kinds.size(); ++kind)
+            edits.cells[{row, static_cast<int>(kind)}] = kinds[kind];
+    edits.cells[{5, 2}] = Framed(L"f");
+    ASSERT_TRUE(platform::office::WriteXlsxEdits(book, {{0, edits}}));
+
+    auto cells = Dump();
+    for (const char* row : {"11", "12"})
+        for (std::size_t kind = 0; kind < kinds.size(); ++kind)
+            EXPECT_EQ(cells[static_cast<char>('A' + kind) + std::string(row)], readBack[kind]);
+    EXPECT_EQ(cells["C6"], "f|||General|LBR|3/darkGrid");
+}
+
 // The parts of the workbook whose bytes differ from those of the template it was made as.
 std::string ChangedParts(const std::filesystem::path& before, const std::filesystem::path& after) {
     const auto compared = kest::testing::RunProgram(
