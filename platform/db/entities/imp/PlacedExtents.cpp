@@ -15,28 +15,37 @@ bool IsFinite(const AcGeMatrix3d& matrix) {
     return true;
 }
 
+namespace {
+
+bool PlacedLine(const AcDbLine& line, const AcGeMatrix3d& placing, AcDbExtents& box) {
+    AcGePoint3d start = line.startPoint();
+    AcGePoint3d end = line.endPoint();
+    AcGeVector3d normal = line.normal();
+    PlaceLine(placing, start, end, normal);
+    box = LineExtents(start, end, normal, line.thickness());
+    return true;
+}
+
+bool PlacedCircle(const AcDbCircle& circle, const AcGeMatrix3d& placing, AcDbExtents& box) {
+    AcGePoint3d center = circle.center();
+    AcGeVector3d normal = circle.normal();
+    double radius = circle.radius();
+    if (!PlaceCircle(placing, center, normal, radius)) return false;
+    box = CircleExtents(center, normal, radius, circle.thickness());
+    return true;
+}
+
+}  // namespace
+
 bool PlacedExtents(const AcDbEntity& part, const AcGeMatrix3d& placing, AcDbExtents& box) {
     // Lines and circles are most of what blocks hold, and a copy costs many times their
-    // arithmetic.
-    if (part.isA() == AcDbLine::desc() || part.isA() == AcDbCircle::desc())
+    // arithmetic. The copy's transform refuses a matrix that is not finite.
+    const AcRxClass* kind = part.isA();
+    if (kind == AcDbLine::desc() || kind == AcDbCircle::desc()) {
         if (!IsFinite(placing)) return false;
-    if (part.isA() == AcDbCircle::desc()) {
-        const auto& circle = static_cast<const AcDbCircle&>(part);
-        AcGePoint3d center = circle.center();
-        AcGeVector3d normal = circle.normal();
-        double radius = circle.radius();
-        if (!PlaceCircle(placing, center, normal, radius)) return false;
-        box = CircleExtents(center, normal, radius, circle.thickness());
-        return true;
-    }
-    if (part.isA() == AcDbLine::desc()) {
-        const auto& line = static_cast<const AcDbLine&>(part);
-        AcGePoint3d start = line.startPoint();
-        AcGePoint3d end = line.endPoint();
-        AcGeVector3d normal = line.normal();
-        PlaceLine(placing, start, end, normal);
-        box = LineExtents(start, end, normal, line.thickness());
-        return true;
+        return kind == AcDbLine::desc()
+                   ? PlacedLine(static_cast<const AcDbLine&>(part), placing, box)
+                   : PlacedCircle(static_cast<const AcDbCircle&>(part), placing, box);
     }
     AcDbEntity* placed = nullptr;
     if (part.getTransformedCopy(placing, placed) != Acad::eOk) return false;

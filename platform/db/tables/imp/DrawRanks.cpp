@@ -14,8 +14,6 @@ namespace {
 
 using Placed = DrawRanks::Move::Placed;
 
-bool Standing(const AcDbObjectId& id) { return id.isValid() && !id.isErased(); }
-
 Adesk::UInt64 HandleOf(const AcDbObjectId& id) { return Adesk::UInt64(id.handle()); }
 
 bool ByHandle(const AcDbObjectId& a, const AcDbObjectId& b) { return HandleOf(a) < HandleOf(b); }
@@ -80,9 +78,7 @@ DrawRanks::DrawRanks()
 DrawRanks::DrawRanks(const std::vector<AcDbObjectId>& order,
                      const std::vector<AcDbObjectId>& entities, const EraseJournal& journal)
     : DrawRanks() {
-    m_seen = entities.size();
-    m_lastSeen = entities.empty() ? AcDbObjectId::kNull : entities.back();
-    m_journalMark = journal.end();
+    m_watch.read(entities, journal);
     std::vector<Adesk::UInt64> handles;
     handles.reserve(order.size());
     for (const AcDbObjectId& id : order) handles.push_back(HandleOf(id));
@@ -111,7 +107,7 @@ DrawRanks::DrawRanks(AcDbDwgFiler* filer) : DrawRanks() {
     m_order.assign(std::move(order));
     m_handles.assign(std::move(handles));
     // The erased ones are known now; the block's entities are looked at whole.
-    if (filer->database() != nullptr) m_journalMark = filer->database()->eraseJournal().end();
+    if (filer->database() != nullptr) m_watch.readJournal(filer->database()->eraseJournal());
 }
 
 void DrawRanks::write(AcDbDwgFiler* filer) const {
@@ -125,22 +121,16 @@ void DrawRanks::write(AcDbDwgFiler* filer) const {
 
 void DrawRanks::catchUp(const std::vector<AcDbObjectId>& entities, const EraseJournal& journal,
                         const AcDbObjectId& block) {
-    // A block that lost entities (an adding undone) is looked at whole.
-    const bool lost =
-        entities.size() < m_seen || (m_seen > 0 && entities[m_seen - 1] != m_lastSeen);
-    for (std::size_t i = lost ? 0 : m_seen; i < entities.size(); ++i)
-        if (Standing(entities[i]) && !holds(entities[i])) m_loose.push_back(entities[i]);
-    for (const AcDbObjectId& id : journal.since(m_journalMark)) {
+    for (std::size_t i = m_watch.firstUnread(entities); i < entities.size(); ++i)
+        if (IsStanding(entities[i]) && !holds(entities[i])) m_loose.push_back(entities[i]);
+    for (const AcDbObjectId& id : m_watch.changedSince(journal)) {
         if (holds(id)) {
             if (id.isErased()) m_erased.push_back(id);
-        } else if (Standing(id) && id.stub()->object() != nullptr &&
-                   id.stub()->object()->ownerId() == block) {
+        } else if (IsStanding(id) && OwnedBy(id, block)) {
             m_loose.push_back(id);
         }
     }
-    m_seen = entities.size();
-    m_lastSeen = entities.empty() ? AcDbObjectId::kNull : entities.back();
-    m_journalMark = journal.end();
+    m_watch.read(entities, journal);
 }
 
 // Sorted as they come: the entities added since come mostly in order already.
@@ -156,7 +146,7 @@ const std::vector<AcDbObjectId>& DrawRanks::loose() const {
 }
 
 bool DrawRanks::stands(const AcDbObjectId& id) const {
-    if (!Standing(id)) return false;
+    if (!IsStanding(id)) return false;
     if (holds(id)) return true;
     const std::vector<AcDbObjectId>& free = loose();
     const auto found = std::lower_bound(free.begin(), free.end(), id, ByHandle);
@@ -173,10 +163,10 @@ std::vector<AcDbObjectId> DrawRanks::order() const {
     auto next = free.begin();
     for (std::size_t i = 0; i < held.size(); ++i) {
         for (; next != free.end() && HandleOf(*next) < sorts[i]; ++next)
-            if (Standing(*next)) out.push_back(*next);
-        if (Standing(held[i])) out.push_back(held[i]);
+            if (IsStanding(*next)) out.push_back(*next);
+        if (IsStanding(held[i])) out.push_back(held[i]);
     }
-    std::copy_if(next, free.end(), std::back_inserter(out), Standing);
+    std::copy_if(next, free.end(), std::back_inserter(out), IsStanding);
     return out;
 }
 
@@ -236,7 +226,7 @@ DrawRanks::Move DrawRanks::move(const std::vector<AcDbObjectId>& ids, bool toTop
     Move move;
     move.toTop = toTop;
     for (const AcDbObjectId& id : loose())
-        if (Standing(id))
+        if (IsStanding(id))
             move.takenIn.push_back(
                 {id, m_handles.countBelow(HandleOf(id)) + move.takenIn.size(), HandleOf(id)});
     insert(move.takenIn);

@@ -16,6 +16,7 @@
 #include "platform/db/ids/Handle.h"
 #include "platform/db/ids/ObjectId.h"
 #include "platform/db/objects/EraseJournal.h"
+#include "platform/db/tables/imp/BlockWatch.h"
 #include "platform/db/tables/imp/RankedRow.h"
 
 namespace platform::db {
@@ -90,9 +91,7 @@ private:
     // sorted by handle up to m_looseSorted.
     mutable std::vector<AcDbObjectId> m_loose;
     mutable std::size_t m_looseSorted = 0;
-    std::size_t m_seen = 0;
-    AcDbObjectId m_lastSeen;
-    std::size_t m_journalMark = 0;
+    BlockWatch m_watch;
 };
 
 }  // namespace platform::db

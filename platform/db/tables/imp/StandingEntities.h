@@ -5,11 +5,11 @@
 // erase journal and the block's appends instead, and starts over when the block lost
 // entities (an append undone) or an entity came back.
 
-#include <cstddef>
 #include <vector>
 
 #include "platform/db/ids/ObjectId.h"
 #include "platform/db/objects/EraseJournal.h"
+#include "platform/db/tables/imp/BlockWatch.h"
 
 namespace platform::db {
 
@@ -29,13 +29,9 @@ public:
     void forget() { m_known = false; }
 
 private:
-    void startOver(const std::vector<AcDbObjectId>& entities, const EraseJournal& journal);
-
     std::vector<AcDbObjectId> m_standing;
     bool m_known = false;
-    std::size_t m_seen = 0;
-    AcDbObjectId m_lastSeen;
-    std::size_t m_journalMark = 0;
+    BlockWatch m_watch;
 };
 
 }  // namespace platform::db
