@@ -3,13 +3,16 @@
 namespace {
 
 template <typename Value>
-void Set(CoreMap& map, const CString& key, const Value& value) {
-    map[key].SetValue(value);
+void Set(CoreMap& map, CoreMapKey key, const Value& value) {
+    auto at = map.lower_bound(key.view());
+    if (at == map.end() || at->first.str() != key.view())
+        at = map.emplace_hint(at, CString(key.view()), CoreParam());
+    at->second.SetValue(value);
 }
 
 template <typename Value, typename Read>
-bool Get(const CoreMap& map, const CString& key, Value& value, Read read) {
-    const auto found = map.find(key);
+bool Get(const CoreMap& map, CoreMapKey key, Value& value, Read read) {
+    const auto found = map.find(key.view());
     if (found == map.end()) return false;
     value = read(found->second);
     return true;
@@ -17,39 +20,35 @@ bool Get(const CoreMap& map, const CString& key, Value& value, Read read) {
 
 }  // namespace
 
-void SetDataToCoreMap(CoreMap& map, const CString& key, int value) { Set(map, key, value); }
-void SetDataToCoreMap(CoreMap& map, const CString& key, double value) { Set(map, key, value); }
-void SetDataToCoreMap(CoreMap& map, const CString& key, const CString& value) {
-    Set(map, key, value);
-}
-void SetDataToCoreMap(CoreMap& map, const CString& key, const wchar_t* value) {
+void SetDataToCoreMap(CoreMap& map, CoreMapKey key, int value) { Set(map, key, value); }
+void SetDataToCoreMap(CoreMap& map, CoreMapKey key, double value) { Set(map, key, value); }
+void SetDataToCoreMap(CoreMap& map, CoreMapKey key, const CString& value) { Set(map, key, value); }
+void SetDataToCoreMap(CoreMap& map, CoreMapKey key, const wchar_t* value) {
     Set(map, key, CString(value));
 }
-void SetDataToCoreMap(CoreMap& map, const CString& key, const AcGePoint2d& value) {
+void SetDataToCoreMap(CoreMap& map, CoreMapKey key, const AcGePoint2d& value) {
     Set(map, key, value);
 }
-void SetDataToCoreMap(CoreMap& map, const CString& key, const AcGePoint3d& value) {
+void SetDataToCoreMap(CoreMap& map, CoreMapKey key, const AcGePoint3d& value) {
     Set(map, key, value);
 }
-void SetDataToCoreMap(CoreMap& map, const CString& key, bool value) {
-    Set(map, key, value ? 1 : 0);
-}
+void SetDataToCoreMap(CoreMap& map, CoreMapKey key, bool value) { Set(map, key, value ? 1 : 0); }
 
-bool GetDataFromCoreMap(const CoreMap& map, const CString& key, int& value) {
+bool GetDataFromCoreMap(const CoreMap& map, CoreMapKey key, int& value) {
     return Get(map, key, value, [](const CoreParam& p) { return p.GetInt(); });
 }
-bool GetDataFromCoreMap(const CoreMap& map, const CString& key, double& value) {
+bool GetDataFromCoreMap(const CoreMap& map, CoreMapKey key, double& value) {
     return Get(map, key, value, [](const CoreParam& p) { return p.GetDbl(); });
 }
-bool GetDataFromCoreMap(const CoreMap& map, const CString& key, CString& value) {
+bool GetDataFromCoreMap(const CoreMap& map, CoreMapKey key, CString& value) {
     return Get(map, key, value, [](const CoreParam& p) { return p.GetStr(); });
 }
-bool GetDataFromCoreMap(const CoreMap& map, const CString& key, AcGePoint2d& value) {
+bool GetDataFromCoreMap(const CoreMap& map, CoreMapKey key, AcGePoint2d& value) {
     return Get(map, key, value, [](const CoreParam& p) { return p.GetPoint2d(); });
 }
-bool GetDataFromCoreMap(const CoreMap& map, const CString& key, AcGePoint3d& value) {
+bool GetDataFromCoreMap(const CoreMap& map, CoreMapKey key, AcGePoint3d& value) {
     return Get(map, key, value, [](const CoreParam& p) { return p.GetPoint3d(); });
 }
-bool GetDataFromCoreMap(const CoreMap& map, const CString& key, bool& value) {
+bool GetDataFromCoreMap(const CoreMap& map, CoreMapKey key, bool& value) {
     return Get(map, key, value, [](const CoreParam& p) { return p.GetInt() == 1; });
 }

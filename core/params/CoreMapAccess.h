@@ -4,21 +4,34 @@
 // alone and answers false for a missing key; it reads the view its output asks for,
 // whatever the entry's type.
 
+#include <string_view>
+
 #include "core/params/CoreParam.h"
 
-void SetDataToCoreMap(CoreMap& map, const CString& key, int value);
-void SetDataToCoreMap(CoreMap& map, const CString& key, double value);
-void SetDataToCoreMap(CoreMap& map, const CString& key, const CString& value);
-void SetDataToCoreMap(CoreMap& map, const CString& key, const wchar_t* value);
-void SetDataToCoreMap(CoreMap& map, const CString& key, const AcGePoint2d& value);
-void SetDataToCoreMap(CoreMap& map, const CString& key, const AcGePoint3d& value);
-// Stored as the integer 1 or 0.
-void SetDataToCoreMap(CoreMap& map, const CString& key, bool value);
+// A key given as a string or a literal: found in the map without a string made for it.
+class CoreMapKey {
+public:
+    CoreMapKey(const CString& key) : m_key(key.str()) {}
+    CoreMapKey(const wchar_t* key) : m_key(CoreKeyOrder::View(key)) {}
+    std::wstring_view view() const { return m_key; }
 
-bool GetDataFromCoreMap(const CoreMap& map, const CString& key, int& value);
-bool GetDataFromCoreMap(const CoreMap& map, const CString& key, double& value);
-bool GetDataFromCoreMap(const CoreMap& map, const CString& key, CString& value);
-bool GetDataFromCoreMap(const CoreMap& map, const CString& key, AcGePoint2d& value);
-bool GetDataFromCoreMap(const CoreMap& map, const CString& key, AcGePoint3d& value);
+private:
+    std::wstring_view m_key;
+};
+
+void SetDataToCoreMap(CoreMap& map, CoreMapKey key, int value);
+void SetDataToCoreMap(CoreMap& map, CoreMapKey key, double value);
+void SetDataToCoreMap(CoreMap& map, CoreMapKey key, const CString& value);
+void SetDataToCoreMap(CoreMap& map, CoreMapKey key, const wchar_t* value);
+void SetDataToCoreMap(CoreMap& map, CoreMapKey key, const AcGePoint2d& value);
+void SetDataToCoreMap(CoreMap& map, CoreMapKey key, const AcGePoint3d& value);
+// Stored as the integer 1 or 0.
+void SetDataToCoreMap(CoreMap& map, CoreMapKey key, bool value);
+
+bool GetDataFromCoreMap(const CoreMap& map, CoreMapKey key, int& value);
+bool GetDataFromCoreMap(const CoreMap& map, CoreMapKey key, double& value);
+bool GetDataFromCoreMap(const CoreMap& map, CoreMapKey key, CString& value);
+bool GetDataFromCoreMap(const CoreMap& map, CoreMapKey key, AcGePoint2d& value);
+bool GetDataFromCoreMap(const CoreMap& map, CoreMapKey key, AcGePoint3d& value);
 // True exactly when the integer view is 1.
-bool GetDataFromCoreMap(const CoreMap& map, const CString& key, bool& value);
+bool GetDataFromCoreMap(const CoreMap& map, CoreMapKey key, bool& value);

@@ -19,6 +19,12 @@ void CoreParam::SetValue(const CString& value) {
     m_numbersInText = true;
 }
 
+void CoreParam::SetValue(CString&& value) {
+    m_type = eStr;
+    m_str = std::move(value);
+    m_numbersInText = true;
+}
+
 void CoreParam::SetValue(int value) {
     m_type = eInt;
     m_str = CString(std::to_wstring(value));

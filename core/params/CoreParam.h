@@ -5,6 +5,8 @@
 
 #include <map>
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "platform/base/strings/CString.h"
 #include "platform/ge/Point2d.h"
@@ -22,6 +24,7 @@ public:
     // The integer view is the text's leading integer (saturated to 32 bits), the real view
     // its leading number with a comma read as a point.
     void SetValue(const CString& value);
+    void SetValue(CString&& value);
     void SetValue(int value);
     // The integer view is cut towards zero and saturated; not-a-number gives 0.
     void SetValue(double value);
@@ -74,5 +77,20 @@ private:
     Type m_type = eStr;
 };
 
-// Ordered by the plain code-unit order of the keys: the stored text follows this order.
-using CoreMap = std::map<CString, CoreParam>;
+// The plain code-unit order of the keys, which the stored text follows. A key is found from a
+// literal or a view without a string made for it: every object's load reads its maps so.
+struct CoreKeyOrder {
+    using is_transparent = void;
+
+    static std::wstring_view View(const CString& key) { return key.str(); }
+    static std::wstring_view View(const std::wstring& key) { return key; }
+    static std::wstring_view View(std::wstring_view key) { return key; }
+    static std::wstring_view View(const wchar_t* key) { return key != nullptr ? key : L""; }
+
+    template <typename A, typename B>
+    bool operator()(const A& a, const B& b) const {
+        return View(a) < View(b);
+    }
+};
+
+using CoreMap = std::map<CString, CoreParam, CoreKeyOrder>;

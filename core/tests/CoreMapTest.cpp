@@ -18,6 +18,27 @@ TEST(CoreMapOrder, KeysIterateInCodeUnitOrderCapitalsFirst) {
     EXPECT_EQ(keys, (std::vector<CString>{L"Ordinate", L"ins-type", L"name", L"имя"}));
 }
 
+// Keys that are prefixes of each other, an empty one and a Cyrillic one: set and read by
+// literal, by string and by view alike, each one entry.
+TEST(CoreMapOrder, AKeyIsOneEntryHoweverItIsGiven) {
+    const std::vector<std::wstring> keys = {L"ab", L"a", L"", L"a-", L"имя", L"A"};
+    CoreMap map;
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        SetDataToCoreMap(map, CString(keys[i]), static_cast<int>(i));
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        SCOPED_TRACE(i);
+        SetDataToCoreMap(map, keys[i].c_str(), static_cast<int>(i) + 10);
+        int value = 0;
+        EXPECT_TRUE(GetDataFromCoreMap(map, CString(keys[i]), value));
+        EXPECT_EQ(value, static_cast<int>(i) + 10);
+        EXPECT_EQ(map.count(std::wstring_view(keys[i])), 1u);
+        EXPECT_EQ(map.find(keys[i]), map.find(CString(keys[i])));
+    }
+    std::vector<CString> order;
+    for (const auto& entry : map) order.push_back(entry.first);
+    EXPECT_EQ(order, (std::vector<CString>{L"", L"A", L"a", L"a-", L"ab", L"имя"}));
+}
+
 TEST(CoreMapAccess, EachSetterStoresItsTypeAndEachGetterReadsItsView) {
     CoreMap map;
     SetDataToCoreMap(map, L"int", 42);

@@ -170,6 +170,8 @@ TEST(ParameterText, TheWritersFormReadsAsTheDocumentReadsIt) {
         L"<a type=\"1\">1</a>tail",
         L"<a type=\"1\">1</b>",
         L"<a  type=\"1\">1</a>",
+        L"<b type=\"1\">1</b><a type=\"1\">2</a><b type=\"0\">3</b><a type=\"2\">4</a>",
+        L"<b type=\"1\">1</b><a type=\"1\">2</a><c type=\"1\">3</b>",
     };
     const auto same = [](const CoreMap& one, const CoreMap& other) {
         if (one.size() != other.size()) return false;

@@ -94,12 +94,12 @@ bool ReadCoordinates(const CString& text, std::size_t count, double (&coordinate
     return true;
 }
 
-CoreParam ValueOf(const CString& text, int type) {
+CoreParam ValueOf(CString text, int type) {
     CoreParam value;
     double c[3] = {};
     switch (type) {
         case CoreParam::eStr:
-            value.SetValue(text);
+            value.SetValue(std::move(text));
             break;
         case CoreParam::eInt:
             value.SetValue(LeadingInt(text));
@@ -119,20 +119,34 @@ CoreParam ValueOf(const CString& text, int type) {
     return value;
 }
 
-// One element of a map's text as the writer writes it.
-struct PlainElement {
-    std::wstring_view key;
-    std::wstring_view type;
-    std::wstring_view data;
-};
+// The writer writes one digit.
+int TypeNumber(std::wstring_view type) {
+    if (type.size() == 1 && type.front() >= L'0' && type.front() <= L'9')
+        return type.front() - L'0';
+    return LeadingInt(CString(type));
+}
+
+// A later element of the same key replaces the earlier. The writer's keys come in order, so
+// each goes at the end without a search.
+void Put(CoreMap& map, std::wstring_view key, CoreParam value) {
+    if (map.empty() || map.rbegin()->first.str() < key) {
+        map.emplace_hint(map.end(), CString(key), std::move(value));
+        return;
+    }
+    const auto at = map.lower_bound(key);
+    if (at != map.end() && at->first.str() == key)
+        at->second = std::move(value);
+    else
+        map.emplace_hint(at, CString(key), std::move(value));
+}
 
 bool IsBlank(wchar_t c) { return c == L' ' || c == L'\t' || c == L'\r' || c == L'\n'; }
 
-// The elements of a text that holds only what the writer writes: `<key type="N">data</key>` or
-// `<key type="N"/>`, blanks between them, key names, data of characters XML allows with no
-// markup, reference or line break, and no blank at its ends. False for anything else, which a
+// Puts the elements of a text that holds only what the writer writes: `<key type="N">data</key>`
+// or `<key type="N"/>`, blanks between them, key names, data of characters XML allows with no
+// markup, reference or line break, and no blank at its ends. False at anything else, which a
 // document reads as XML does.
-bool ReadPlainElements(std::wstring_view text, std::vector<PlainElement>& elements) {
+bool ReadPlainElements(std::wstring_view text, CoreMap& map) {
     constexpr std::wstring_view kType = L" type=\"";
     std::size_t at = 0;
     for (;;) {
@@ -148,7 +162,7 @@ bool ReadPlainElements(std::wstring_view text, std::vector<PlainElement>& elemen
         const std::wstring_view type = text.substr(typeStart, typeEnd - typeStart);
         if (type.find_first_of(L"<&") != std::wstring_view::npos) return false;
         if (text.compare(typeEnd + 1, 2, L"/>") == 0) {
-            elements.push_back({key, type, {}});
+            Put(map, key, ValueOf(CString(), TypeNumber(type)));
             at = typeEnd + 3;
             continue;
         }
@@ -165,7 +179,7 @@ bool ReadPlainElements(std::wstring_view text, std::vector<PlainElement>& elemen
             text.compare(dataEnd + 2, key.size(), key) != 0 ||
             dataEnd + 2 + key.size() >= text.size() || text[dataEnd + 2 + key.size()] != L'>')
             return false;
-        elements.push_back({key, type, data});
+        Put(map, key, ValueOf(CString(data), TypeNumber(type)));
         at = dataEnd + 3 + key.size();
     }
 }
@@ -201,13 +215,8 @@ bool XMLStrToMap(const CString& text, CoreMap& map) {
     if (text.IsEmpty()) return true;
     map.clear();
     // Every object's load reads its map: the writer's own form is read in place.
-    std::vector<PlainElement> elements;
-    if (ReadPlainElements(text.str(), elements)) {
-        for (const PlainElement& element : elements)
-            map[CString(element.key)] =
-                ValueOf(CString(element.data), LeadingInt(CString(element.type)));
-        return true;
-    }
+    if (ReadPlainElements(text.str(), map)) return true;
+    map.clear();
     CMarkup markup;
     if (!markup.SetDoc(text)) return false;
     markup.ResetPos();
