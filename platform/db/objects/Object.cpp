@@ -617,7 +617,7 @@ void ObjectAccess::tellUndone(AcDbObject& object, bool wasErased, Undone how) {
 void ObjectAccess::setErased(AcDbObject& object, bool erased) {
     if (object.m_stub == nullptr) return;
     object.m_stub->setErased(erased);
-    object.m_stub->database()->eraseJournal().note(object.objectId());
+    object.m_stub->database()->eraseJournal().note(object.objectId(), object.ownerId());
     std::vector<AcDbObjectId> owned;
     object.ownedObjects(owned);
     for (const AcDbObjectId& id : owned) {

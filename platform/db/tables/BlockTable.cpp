@@ -61,11 +61,7 @@ Acad::ErrorStatus AcDbBlockTableRecord::appendAcDbEntity(AcDbObjectId& id, AcDbE
 }
 
 const std::vector<AcDbObjectId>& AcDbBlockTableRecord::standingEntityIds() const {
-    static const platform::db::EraseJournal kNoJournal;
-    const AcDbDatabase* db = database();
-    // Outside a drawing nothing is journalled: the list is looked at whole each time.
-    if (db == nullptr) m_standing.forget();
-    return m_standing.of(m_entities, db != nullptr ? db->eraseJournal() : kNoJournal, objectId());
+    return m_standing.of(m_entities, *this);
 }
 
 Acad::ErrorStatus AcDbBlockTableRecord::getBlockReferenceIds(AcDbObjectIdArray& ids,
@@ -297,36 +293,23 @@ Acad::ErrorStatus AcDbBlockTableRecord::dxfInFields(AcDbDxfFiler* filer) {
 
 AcDbBlockTableRecordIterator::AcDbBlockTableRecordIterator(const AcDbBlockTableRecord* record,
                                                            bool atBeginning, bool skipDeleted)
-    : m_record(const_cast<AcDbBlockTableRecord*>(record)), m_entities(record->entityIds()) {
-    start(atBeginning, skipDeleted);
-}
+    : m_record(const_cast<AcDbBlockTableRecord*>(record)),
+      m_walk([record]() -> const std::vector<AcDbObjectId>& { return record->entityIds(); },
+             [record]() -> const std::vector<AcDbObjectId>& { return record->standingEntityIds(); },
+             atBeginning, skipDeleted) {}
 
 void AcDbBlockTableRecordIterator::start(bool atBeginning, bool skipDeleted) {
-    m_skipDeleted = skipDeleted;
-    m_index = atBeginning ? 0 : static_cast<long>(m_entities.size()) - 1;
-    skip(atBeginning);
+    m_walk.start(atBeginning, skipDeleted);
 }
 
-bool AcDbBlockTableRecordIterator::done() const {
-    return m_index < 0 || m_index >= static_cast<long>(m_entities.size());
-}
+bool AcDbBlockTableRecordIterator::done() const { return m_walk.done(); }
 
 void AcDbBlockTableRecordIterator::step(bool forward, bool skipDeleted) {
-    m_skipDeleted = skipDeleted;
-    m_index += forward ? 1 : -1;
-    skip(forward);
-}
-
-void AcDbBlockTableRecordIterator::skip(bool forward) {
-    while (!done() &&
-           (!m_entities[m_index].isValid() || (m_skipDeleted && m_entities[m_index].isErased())))
-        m_index += forward ? 1 : -1;
+    m_walk.step(forward, skipDeleted);
 }
 
 Acad::ErrorStatus AcDbBlockTableRecordIterator::getEntityId(AcDbObjectId& id) const {
-    if (done()) return Acad::eInvalidIndex;
-    id = m_entities[m_index];
-    return Acad::eOk;
+    return m_walk.get(id);
 }
 
 Acad::ErrorStatus AcDbBlockTableRecordIterator::getEntity(AcDbEntity*& entity, AcDb::OpenMode mode,
@@ -336,15 +319,7 @@ Acad::ErrorStatus AcDbBlockTableRecordIterator::getEntity(AcDbEntity*& entity, A
     return acdbOpenObject(entity, id, mode, openErasedEntity);
 }
 
-Acad::ErrorStatus AcDbBlockTableRecordIterator::seek(AcDbObjectId id) {
-    for (size_t i = 0; i < m_entities.size(); ++i) {
-        if (m_entities[i] == id) {
-            m_index = static_cast<long>(i);
-            return Acad::eOk;
-        }
-    }
-    return Acad::eInvalidInput;
-}
+Acad::ErrorStatus AcDbBlockTableRecordIterator::seek(AcDbObjectId id) { return m_walk.seek(id); }
 
 Acad::ErrorStatus AcDbBlockTableRecord::getPreviewIcon(AcArray<Adesk::UInt8>& icon) const {
     assertReadEnabled();

@@ -7,8 +7,9 @@
 
 #include "platform/db/entities/Entity.h"
 #include "platform/db/tables/SymbolTable.h"
+#include "platform/db/tables/imp/IdWalk.h"
 #include "platform/db/tables/imp/RecordFields.h"
-#include "platform/db/tables/imp/StandingEntities.h"
+#include "platform/db/tables/imp/StandingIds.h"
 #include "platform/ge/Array.h"
 
 #define ACDB_MODEL_SPACE L"*Model_Space"
@@ -96,7 +97,7 @@ private:
     static constexpr Adesk::Int16 kUnloaded = 128;
 
     std::vector<AcDbObjectId> m_entities;
-    mutable platform::db::StandingEntities m_standing;
+    mutable platform::db::StandingIds m_standing;
     AcGePoint3d m_origin;
     std::wstring m_comments;
     std::wstring m_pathName;
@@ -125,12 +126,8 @@ public:
     AcDbBlockTableRecord* blockTableRecord() const { return m_record; }
 
 private:
-    void skip(bool forward);
-
     AcDbBlockTableRecord* m_record;
-    std::vector<AcDbObjectId> m_entities;
-    long m_index = 0;
-    bool m_skipDeleted = true;
+    platform::db::IdWalk m_walk;
 };
 
 class AcDbBlockTable : public platform::db::SymbolTableOf<AcDbBlockTableRecord> {

@@ -239,8 +239,12 @@ Acad::ErrorStatus AcDbSymbolTable::add(AcDbObjectId& recordId, AcDbSymbolTableRe
 
 Acad::ErrorStatus AcDbSymbolTable::newIterator(AcDbSymbolTableIterator*& iterator, bool atBeginning,
                                                bool skipDeleted) const {
-    iterator = new AcDbSymbolTableIterator(m_records, atBeginning, skipDeleted);
+    iterator = new AcDbSymbolTableIterator(*this, atBeginning, skipDeleted);
     return Acad::eOk;
+}
+
+const std::vector<AcDbObjectId>& AcDbSymbolTable::standingRecordIds() const {
+    return m_standing.of(m_records, *this);
 }
 
 Acad::ErrorStatus AcDbSymbolTable::subErase(Adesk::Boolean) {
@@ -268,10 +272,12 @@ Acad::ErrorStatus AcDbSymbolTable::dwgInFields(AcDbDwgFiler* filer) {
     if (filer->filerType() == AcDb::kUndoFiler) {
         if (count < m_records.size()) m_records.resize(count);
         m_names.forget();
+        m_standing.forget();
         return filer->filerStatus();
     }
     m_records.clear();
     m_names.forget();
+    m_standing.forget();
     for (Adesk::UInt32 i = 0; i < count && filer->filerStatus() == Acad::eOk; ++i) {
         AcDbHardOwnershipId id;
         filer->readHardOwnershipId(&id);
@@ -296,38 +302,24 @@ Acad::ErrorStatus AcDbSymbolTable::dxfInFields(AcDbDxfFiler* filer) {
     return platform::db::ReadSubclass(filer, [](const resbuf&) {});
 }
 
-AcDbSymbolTableIterator::AcDbSymbolTableIterator(const std::vector<AcDbObjectId>& records,
-                                                 bool atBeginning, bool skipDeleted)
-    : m_records(records) {
-    start(atBeginning, skipDeleted);
-}
+AcDbSymbolTableIterator::AcDbSymbolTableIterator(const AcDbSymbolTable& table, bool atBeginning,
+                                                 bool skipDeleted)
+    : m_walk([&table]() -> const std::vector<AcDbObjectId>& { return table.recordIds(); },
+             [&table]() -> const std::vector<AcDbObjectId>& { return table.standingRecordIds(); },
+             atBeginning, skipDeleted) {}
 
 void AcDbSymbolTableIterator::start(bool atBeginning, bool skipDeleted) {
-    m_skipDeleted = skipDeleted;
-    m_index = atBeginning ? 0 : static_cast<long>(m_records.size()) - 1;
-    skipErased(atBeginning);
+    m_walk.start(atBeginning, skipDeleted);
 }
 
-bool AcDbSymbolTableIterator::done() const {
-    return m_index < 0 || m_index >= static_cast<long>(m_records.size());
-}
+bool AcDbSymbolTableIterator::done() const { return m_walk.done(); }
 
 void AcDbSymbolTableIterator::step(bool forward, bool skipDeleted) {
-    m_skipDeleted = skipDeleted;
-    m_index += forward ? 1 : -1;
-    skipErased(forward);
-}
-
-void AcDbSymbolTableIterator::skipErased(bool forward) {
-    while (!done() &&
-           (!m_records[m_index].isValid() || (m_skipDeleted && m_records[m_index].isErased())))
-        m_index += forward ? 1 : -1;
+    m_walk.step(forward, skipDeleted);
 }
 
 Acad::ErrorStatus AcDbSymbolTableIterator::getRecordId(AcDbObjectId& id) const {
-    if (done()) return Acad::eInvalidIndex;
-    id = m_records[m_index];
-    return Acad::eOk;
+    return m_walk.get(id);
 }
 
 Acad::ErrorStatus AcDbSymbolTableIterator::getRecord(AcDbSymbolTableRecord*& record,
@@ -338,12 +330,4 @@ Acad::ErrorStatus AcDbSymbolTableIterator::getRecord(AcDbSymbolTableRecord*& rec
     return acdbOpenObject(record, id, mode, openErasedRecord);
 }
 
-Acad::ErrorStatus AcDbSymbolTableIterator::seek(AcDbObjectId id) {
-    for (size_t i = 0; i < m_records.size(); ++i) {
-        if (m_records[i] == id) {
-            m_index = static_cast<long>(i);
-            return Acad::eOk;
-        }
-    }
-    return Acad::eInvalidInput;
-}
+Acad::ErrorStatus AcDbSymbolTableIterator::seek(AcDbObjectId id) { return m_walk.seek(id); }

@@ -9,7 +9,9 @@
 #include "platform/db/filing/DxfPair.h"
 #include "platform/db/objects/Object.h"
 #include "platform/db/objects/Open.h"
+#include "platform/db/tables/imp/IdWalk.h"
 #include "platform/db/tables/imp/RecordNameIndex.h"
+#include "platform/db/tables/imp/StandingIds.h"
 
 class AcDbSymbolTable;
 class AcDbSymbolTableIterator;
@@ -109,6 +111,9 @@ public:
     virtual AcRxClass* recordClass() const = 0;
     virtual const ACHAR* dxfTableName() const = 0;
     const std::vector<AcDbObjectId>& recordIds() const { return m_records; }
+    // The records not erased, in order, at a cost of what changed since the last call rather
+    // than of the erased ones undo keeps. Valid until the drawing changes.
+    const std::vector<AcDbObjectId>& standingRecordIds() const;
     // Whether several records may carry one name (the viewports of one configuration do).
     virtual bool namesMayRepeat() const { return false; }
     // The id of the record of that name other than `except`, or null.
@@ -125,12 +130,12 @@ private:
 
     std::vector<AcDbObjectId> m_records;
     mutable platform::db::RecordNameIndex m_names;
+    mutable platform::db::StandingIds m_standing;
 };
 
 class AcDbSymbolTableIterator {
 public:
-    AcDbSymbolTableIterator(const std::vector<AcDbObjectId>& records, bool atBeginning,
-                            bool skipDeleted);
+    AcDbSymbolTableIterator(const AcDbSymbolTable& table, bool atBeginning, bool skipDeleted);
     virtual ~AcDbSymbolTableIterator() = default;
 
     void start(bool atBeginning = true, bool skipDeleted = true);
@@ -142,11 +147,7 @@ public:
     Acad::ErrorStatus seek(AcDbObjectId id);
 
 private:
-    void skipErased(bool forward);
-
-    std::vector<AcDbObjectId> m_records;
-    long m_index = 0;
-    bool m_skipDeleted = true;
+    platform::db::IdWalk m_walk;
 };
 
 namespace platform::db {
@@ -186,7 +187,7 @@ public:
     }
     Acad::ErrorStatus newIterator(Iterator*& iterator, bool atBeginning = true,
                                   bool skipDeleted = true) const {
-        iterator = new Iterator(recordIds(), atBeginning, skipDeleted);
+        iterator = new Iterator(*this, atBeginning, skipDeleted);
         return Acad::eOk;
     }
     AcRxClass* recordClass() const override { return Record::desc(); }

@@ -1,7 +1,8 @@
 #pragma once
-// How far a keeper of a block's index (its draw order, its standing entities) has read the
-// block's entity list and its drawing's erase journal. The list only grows at its end, but for
-// an append undone, so a keeper catches up from what came since instead of the whole block.
+// How far a keeper of a container's index (a block's draw order, the standing entities of a
+// block or records of a table) has read the container's list and its drawing's erase journal.
+// The list only grows at its end, but for an append undone, so a keeper catches up from what
+// came since instead of the whole container.
 
 #include <cstddef>
 #include <span>
@@ -14,9 +15,6 @@ namespace platform::db {
 
 inline bool IsStanding(const AcDbObjectId& id) { return id.isValid() && !id.isErased(); }
 
-// Whether the object of the id lives in the block.
-bool OwnedBy(const AcDbObjectId& id, const AcDbObjectId& block);
-
 class BlockWatch {
 public:
     // The first entity of the list not read yet; 0 when the list lost entities since, and
@@ -27,7 +25,7 @@ public:
         return lost ? 0 : m_read;
     }
     // The objects whose erased flag changed since the last read.
-    std::span<const AcDbObjectId> changedSince(const EraseJournal& journal) const {
+    std::span<const EraseJournal::Change> changedSince(const EraseJournal& journal) const {
         return journal.since(m_journalMark);
     }
     void read(const std::vector<AcDbObjectId>& entities, const EraseJournal& journal) {

@@ -123,11 +123,13 @@ void DrawRanks::catchUp(const std::vector<AcDbObjectId>& entities, const EraseJo
                         const AcDbObjectId& block) {
     for (std::size_t i = m_watch.firstUnread(entities); i < entities.size(); ++i)
         if (IsStanding(entities[i]) && !holds(entities[i])) m_loose.push_back(entities[i]);
-    for (const AcDbObjectId& id : m_watch.changedSince(journal)) {
-        if (holds(id)) {
-            if (id.isErased()) m_erased.push_back(id);
-        } else if (IsStanding(id) && OwnedBy(id, block)) {
-            m_loose.push_back(id);
+    for (const EraseJournal::Change& change : m_watch.changedSince(journal)) {
+        // Another block's entity or a table's record, told by its owner without a look at it.
+        if (change.owner != block) continue;
+        if (holds(change.id)) {
+            if (change.id.isErased()) m_erased.push_back(change.id);
+        } else if (IsStanding(change.id)) {
+            m_loose.push_back(change.id);
         }
     }
     m_watch.read(entities, journal);
