@@ -1,5 +1,6 @@
 #include "platform/ed/selection/SelectionGet.h"
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -14,7 +15,9 @@
 #include "platform/db/objects/ObjectPointer.h"
 #include "platform/db/objects/Stub.h"
 #include "platform/db/tables/BlockTable.h"
+#include "platform/db/tables/Dictionary.h"
 #include "platform/db/tables/LayerTable.h"
+#include "platform/db/tables/Layout.h"
 #include "platform/ed/CommandLine.h"
 #include "platform/ed/CurrentUcs.h"
 #include "platform/ed/InputControl.h"
@@ -40,28 +43,43 @@ Callbacks& TheCallbacks() {
 
 AcDbDatabase* WorkingDatabase() { return acdbHostApplicationServices()->workingDatabase(); }
 
-// The entities of model space, then of each layout, of the working drawing.
-Ids LayoutEntities() {
-    Ids ids;
-    AcDbDatabase* database = WorkingDatabase();
-    if (database == nullptr) return ids;
-    AcDbObjectPointer<AcDbBlockTable> table(database->blockTableId(), AcDb::kForRead);
-    if (table.openStatus() != Acad::eOk) return ids;
-    AcDbBlockTableIterator* raw = nullptr;
-    if (table->newIterator(raw) != Acad::eOk) return ids;
-    const std::unique_ptr<AcDbBlockTableIterator> walk(raw);
-    std::vector<const AcDbBlockTableRecord*> layouts;
-    for (; !walk->done(); walk->step()) {
-        AcDbObjectId id;
-        if (walk->getRecordId(id) != Acad::eOk || !id.stub()->hasObject()) continue;
+// The block records of the drawing's layouts, model space first, then the others in block
+// table order. They are found through the layouts: the block table holds every anonymous block
+// the drawing made too (a dimension's, a dynamic block's copy), which only the save purges.
+std::vector<const AcDbBlockTableRecord*> LayoutBlocks(const AcDbDatabase& database) {
+    Ids blocks;
+    AcDbObjectPointer<AcDbDictionary> layouts(database.layoutDictionaryId(), AcDb::kForRead);
+    if (layouts.openStatus() != Acad::eOk) return {};
+    const std::unique_ptr<AcDbDictionaryIterator> entry(layouts->newIterator());
+    for (; !entry->done(); entry->next()) {
+        AcDbObjectPointer<AcDbLayout> layout(entry->objectId(), AcDb::kForRead);
+        if (layout.openStatus() == Acad::eOk) blocks.push_back(layout->getBlockTableRecordId());
+    }
+    std::vector<const AcDbBlockTableRecord*> found;
+    AcDbObjectPointer<AcDbBlockTable> table(database.blockTableId(), AcDb::kForRead);
+    if (table.openStatus() != Acad::eOk) return found;
+    for (const AcDbObjectId& id : table->recordIds()) {
+        if (std::find(blocks.begin(), blocks.end(), id) == blocks.end() || !id.isValid() ||
+            id.isErased() || !id.stub()->hasObject())
+            continue;
         const auto* record = AcDbBlockTableRecord::cast(id.stub()->object());
-        if (record == nullptr || !record->isLayout()) continue;
+        if (record == nullptr || !record->isLayout() ||
+            std::find(found.begin(), found.end(), record) != found.end())
+            continue;
         const ACHAR* name = nullptr;
         const bool model = record->getName(name) == Acad::eOk && name != nullptr &&
                            std::wstring_view(name) == L"*Model_Space";
-        layouts.insert(model ? layouts.begin() : layouts.end(), record);
+        found.insert(model ? found.begin() : found.end(), record);
     }
-    for (const AcDbBlockTableRecord* record : layouts)
+    return found;
+}
+
+// The entities of model space, then of each layout, of the working drawing.
+Ids LayoutEntities() {
+    Ids ids;
+    const AcDbDatabase* database = WorkingDatabase();
+    if (database == nullptr) return ids;
+    for (const AcDbBlockTableRecord* record : LayoutBlocks(*database))
         for (const AcDbObjectId& id : record->standingEntityIds())
             if (id.stub()->hasObject()) ids.push_back(id);
     return ids;

@@ -5,6 +5,7 @@
 #include "platform/db/entities/Circle.h"
 #include "platform/db/entities/Line.h"
 #include "platform/db/ids/AdsName.h"
+#include "platform/db/tables/BlockTable.h"
 #include "platform/db/testing/DrawingContent.h"
 #include "platform/ed/selection/SelectionGet.h"
 #include "platform/ed/selection/SelectionSets.h"
@@ -62,6 +63,21 @@ protected:
 TEST_F(SelectionGet, WithoutFilterTakesModelSpaceThenLayouts) {
     EXPECT_EQ(select(nullptr), (std::vector<AcDbObjectId>{line, circle, paperLine}));
     EXPECT_EQ(platform::ed::openSelectionSets(), 0u);
+}
+
+// A named block's and an anonymous block's entities are no layout's.
+TEST_F(SelectionGet, TakesNoEntityOfABlockThatIsNoLayout) {
+    for (const wchar_t* name : {L"ОПОРА", L"*U"}) {
+        AcDbObjectPointer<AcDbBlockTable> table(database()->blockTableId(), AcDb::kForWrite);
+        auto* block = new AcDbBlockTableRecord;
+        block->setName(name);
+        AcDbObjectId id;
+        ASSERT_EQ(table->add(id, block), Acad::eOk);
+        block->close();
+        table->close();
+        add(id, new AcDbLine({0, 0, 0}, {3, 0, 0}), L"0", nullptr);
+    }
+    EXPECT_EQ(select(nullptr), (std::vector<AcDbObjectId>{line, circle, paperLine}));
 }
 
 TEST_F(SelectionGet, GroupsAndOperators) {
