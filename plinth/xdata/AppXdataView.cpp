@@ -1,9 +1,12 @@
 #include "plinth/xdata/AppXdataView.h"
 
+#include <array>
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "platform/db/objects/XDataApps.h"
 
@@ -65,23 +68,33 @@ bool ArxDbgAppXdataView::getInteger(int tag, int& value) const {
 
 CString ArxDbgAppXdataView::joinStrings(int first, int count) const {
     if (count <= 0) return CString();
-    std::vector<std::wstring_view> pieces(static_cast<std::size_t>(count));
-    std::vector<bool> seen(static_cast<std::size_t>(count), false);
+    struct Piece {
+        std::wstring_view text;
+        bool seen = false;
+    };
+    // Most maps are a piece or two: their pieces are noted without an allocation.
+    constexpr std::size_t kLocal = 8;
+    std::array<Piece, kLocal> local;
+    std::vector<Piece> many;
+    if (static_cast<std::size_t>(count) > kLocal) many.resize(static_cast<std::size_t>(count));
+    const std::span<Piece> pieces =
+        many.empty() ? std::span<Piece>(local.data(), static_cast<std::size_t>(count))
+                     : std::span<Piece>(many);
     std::size_t length = 0;
     forEachItem([&](int tag, const GroupValue* item) {
         if (tag < first || tag - first >= count) return true;
-        const std::size_t slot = static_cast<std::size_t>(tag - first);
-        if (seen[slot]) return true;
-        seen[slot] = true;
+        Piece& piece = pieces[static_cast<std::size_t>(tag - first)];
+        if (piece.seen) return true;
+        piece.seen = true;
         if (item != nullptr && item->code == 1000) {
-            pieces[slot] = TextOf(*item);
-            length += pieces[slot].size();
+            piece.text = TextOf(*item);
+            length += piece.text.size();
         }
         return true;
     });
     CString text;
     text.Preallocate(static_cast<int>(length));
-    for (const std::wstring_view piece : pieces)
-        text.Append(piece.data(), static_cast<int>(piece.size()));
+    for (const Piece& piece : pieces)
+        text.Append(piece.text.data(), static_cast<int>(piece.text.size()));
     return text;
 }

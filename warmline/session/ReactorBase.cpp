@@ -89,6 +89,7 @@ bool CKestBaseReactorWL::ConnectAll() {
     if (collection == nullptr) return false;
     AcDbObjectIdArray ids;
     collection->GetObjectIds(ids);
+    m_connected.reserve(ids.length());
     // An entity that cannot be opened stays unwatched; the others are still attached.
     for (const AcDbObjectId& id : ids) ConnectObject(id, false);
     return true;

@@ -2,6 +2,7 @@
 // Entity ids held once each, in the order they came: a reactor asks for every notification
 // whether it holds an id already, which a plain array answers by a walk of all of them.
 
+#include <cstddef>
 #include <unordered_set>
 #include <utility>
 
@@ -15,6 +16,12 @@ public:
     bool isEmpty() const { return m_order.isEmpty(); }
     int length() const { return m_order.length(); }
 
+    // Room for `count` ids in all, so that a session's first attach of every object grows
+    // neither the set nor the list on the way.
+    void reserve(int count) {
+        m_members.reserve(static_cast<std::size_t>(count));
+        if (count > m_order.length()) m_order.setPhysicalLength(count);
+    }
     // False when the id is held already.
     bool append(const AcDbObjectId& id) {
         if (!m_members.insert(id).second) return false;

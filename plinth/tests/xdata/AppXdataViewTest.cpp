@@ -61,7 +61,7 @@ TEST_F(AppXdataView, ReadsWhatTheCopyingReaderReads) {
             EXPECT_EQ(view.getInteger(tag, fromView), copied.getInteger(tag, fromCopy))
                 << c.what << ", tag " << tag;
             EXPECT_EQ(fromView, fromCopy) << c.what << ", tag " << tag;
-            for (int count : {-1, 0, 1, 3, 8})
+            for (int count : {-1, 0, 1, 3, 8, 9, 12})
                 EXPECT_STREQ(view.joinStrings(tag, count).GetString(),
                              copied.joinStrings(tag, count).GetString())
                     << c.what << ", tags " << tag << " on, " << count;
