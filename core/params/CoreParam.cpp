@@ -1,6 +1,7 @@
 #include "core/params/CoreParam.h"
 
 #include <string>
+#include <utility>
 
 #include "common/text/NumberText.h"
 #include "common/text/TruncateToInt.h"
@@ -9,6 +10,7 @@
 #include "plinth/interact/PointForms.h"
 #include "plinth/view/PolylineQueries.h"
 
+using kest::core::AppendInt;
 using kest::core::AppendValueText;
 using kest::core::FixedText;
 using kest::core::LeadingInt;
@@ -27,7 +29,10 @@ void CoreParam::SetValue(CString&& value) {
 
 void CoreParam::SetValue(int value) {
     m_type = eInt;
-    m_str = CString(std::to_wstring(value));
+    // The digits as printf's "%d" gives them, without its formatting machinery.
+    std::wstring digits;
+    AppendInt(digits, value);
+    m_str = CString(std::move(digits));
     m_int = value;
     m_dbl = value;
     m_numbersInText = false;

@@ -15,20 +15,22 @@ namespace kest::core::text {
 
 namespace {
 
+using namespace std::literals;
+
 void AppendEscaped(std::wstring& text, std::wstring_view content) {
     for (;;) {
-        const std::size_t special = content.find_first_of(L"&<>");
+        const std::size_t special = content.find_first_of(L"&<>"sv);
         text.append(content.substr(0, special));
         if (special == std::wstring_view::npos) return;
         switch (content[special]) {
             case L'&':
-                text += L"&amp;";
+                text += L"&amp;"sv;
                 break;
             case L'<':
-                text += L"&lt;";
+                text += L"&lt;"sv;
                 break;
             default:
-                text += L"&gt;";
+                text += L"&gt;"sv;
                 break;
         }
         content.remove_prefix(special + 1);
@@ -40,7 +42,7 @@ void AppendEscaped(std::wstring& text, std::wstring_view content) {
 void AppendElement(std::wstring& text, const std::wstring& key, const CoreParam& value) {
     text += L'<';
     text += key;
-    text += L" type=\"";
+    text += L" type=\""sv;
     AppendInt(text, static_cast<int>(value.GetType()));
     text += L'"';
     const std::size_t content = text.size() + 1;
@@ -51,12 +53,12 @@ void AppendElement(std::wstring& text, const std::wstring& key, const CoreParam&
         AppendValueText(text, value);
     if (text.size() == content) {
         text.back() = L'/';
-        text += L">\r\n";
+        text += L">\r\n"sv;
         return;
     }
-    text += L"</";
+    text += L"</"sv;
     text += key;
-    text += L">\r\n";
+    text += L">\r\n"sv;
 }
 
 // Room for a usual map's text at once: an element is mostly shorter.
@@ -153,29 +155,30 @@ bool ReadPlainElements(std::wstring_view text, CoreMap& map) {
         while (at < text.size() && IsBlank(text[at])) ++at;
         if (at == text.size()) return true;
         if (text[at] != L'<') return false;
-        const std::size_t keyEnd = std::min(text.find_first_of(L" \t\r\n/>", at + 1), text.size());
+        const std::size_t keyEnd =
+            std::min(text.find_first_of(L" \t\r\n/>"sv, at + 1), text.size());
         const std::wstring_view key = text.substr(at + 1, keyEnd - at - 1);
         if (!IsKeyName(key) || text.compare(keyEnd, kType.size(), kType) != 0) return false;
         const std::size_t typeStart = keyEnd + kType.size();
         const std::size_t typeEnd = text.find(L'"', typeStart);
         if (typeEnd == std::wstring_view::npos) return false;
         const std::wstring_view type = text.substr(typeStart, typeEnd - typeStart);
-        if (type.find_first_of(L"<&") != std::wstring_view::npos) return false;
-        if (text.compare(typeEnd + 1, 2, L"/>") == 0) {
+        if (type.find_first_of(L"<&"sv) != std::wstring_view::npos) return false;
+        if (text.compare(typeEnd + 1, 2, L"/>"sv) == 0) {
             Put(map, key, ValueOf(CString(), TypeNumber(type)));
             at = typeEnd + 3;
             continue;
         }
         if (typeEnd + 1 >= text.size() || text[typeEnd + 1] != L'>') return false;
         const std::size_t dataStart = typeEnd + 2;
-        const std::size_t dataEnd = text.find_first_of(L"<&\r", dataStart);
+        const std::size_t dataEnd = text.find_first_of(L"<&\r"sv, dataStart);
         if (dataEnd == std::wstring_view::npos || text[dataEnd] != L'<') return false;
         const std::wstring_view data = text.substr(dataStart, dataEnd - dataStart);
         if (!data.empty() && (IsBlank(data.front()) || IsBlank(data.back()))) return false;
-        if (data.find(L"]]>") != std::wstring_view::npos ||
+        if (data.find(L"]]>"sv) != std::wstring_view::npos ||
             platform::xml::FindDisallowedChar(data) != std::wstring_view::npos)
             return false;
-        if (text.compare(dataEnd, 2, L"</") != 0 ||
+        if (text.compare(dataEnd, 2, L"</"sv) != 0 ||
             text.compare(dataEnd + 2, key.size(), key) != 0 ||
             dataEnd + 2 + key.size() >= text.size() || text[dataEnd + 2 + key.size()] != L'>')
             return false;
