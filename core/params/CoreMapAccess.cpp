@@ -1,13 +1,12 @@
 #include "core/params/CoreMapAccess.h"
 
+#include <string_view>
+
 namespace {
 
 template <typename Value>
 void Set(CoreMap& map, CoreMapKey key, const Value& value) {
-    auto at = map.lower_bound(key.view());
-    if (at == map.end() || at->first.str() != key.view())
-        at = map.emplace_hint(at, CString(key.view()), CoreParam());
-    at->second.SetValue(value);
+    CoreMapEntry(map, key).SetValue(value);
 }
 
 template <typename Value, typename Read>
@@ -19,6 +18,14 @@ bool Get(const CoreMap& map, CoreMapKey key, Value& value, Read read) {
 }
 
 }  // namespace
+
+CoreParam& CoreMapEntry(CoreMap& map, CoreMapKey key) {
+    const std::wstring_view view = key.view();
+    auto at = map.lower_bound(view);
+    if (at == map.end() || at->first.str() != view)
+        at = map.emplace_hint(at, CString(view), CoreParam());
+    return at->second;
+}
 
 void SetDataToCoreMap(CoreMap& map, CoreMapKey key, int value) { Set(map, key, value); }
 void SetDataToCoreMap(CoreMap& map, CoreMapKey key, double value) { Set(map, key, value); }

@@ -8,16 +8,20 @@
 
 #include "core/params/CoreParam.h"
 
-// A key given as a string or a literal: found in the map without a string made for it.
+// A key given as a string, a literal or a view: found in the map without a string made for it.
 class CoreMapKey {
 public:
     CoreMapKey(const CString& key) : m_key(key.str()) {}
     CoreMapKey(const wchar_t* key) : m_key(CoreKeyOrder::View(key)) {}
+    CoreMapKey(std::wstring_view key) : m_key(key) {}
     std::wstring_view view() const { return m_key; }
 
 private:
     std::wstring_view m_key;
 };
+
+// The key's entry, a default value made for it when the map had none.
+CoreParam& CoreMapEntry(CoreMap& map, CoreMapKey key);
 
 void SetDataToCoreMap(CoreMap& map, CoreMapKey key, int value);
 void SetDataToCoreMap(CoreMap& map, CoreMapKey key, double value);

@@ -7,6 +7,7 @@
 
 #include "common/text/NumberText.h"
 #include "common/text/Tokens.h"
+#include "core/params/CoreMapAccess.h"
 #include "core/params/NumberViews.h"
 #include "platform/xml/CMarkup.h"
 #include "platform/xml/XmlText.h"
@@ -128,26 +129,12 @@ int TypeNumber(std::wstring_view type) {
     return LeadingInt(CString(type));
 }
 
-// A later element of the same key replaces the earlier. The writer's keys come in order, so
-// each goes at the end without a search.
-void Put(CoreMap& map, std::wstring_view key, CoreParam value) {
-    if (map.empty() || map.rbegin()->first.str() < key) {
-        map.emplace_hint(map.end(), CString(key), std::move(value));
-        return;
-    }
-    const auto at = map.lower_bound(key);
-    if (at != map.end() && at->first.str() == key)
-        at->second = std::move(value);
-    else
-        map.emplace_hint(at, CString(key), std::move(value));
-}
-
 bool IsBlank(wchar_t c) { return c == L' ' || c == L'\t' || c == L'\r' || c == L'\n'; }
 
 // Puts the elements of a text that holds only what the writer writes: `<key type="N">data</key>`
 // or `<key type="N"/>`, blanks between them, key names, data of characters XML allows with no
-// markup, reference or line break, and no blank at its ends. False at anything else, which a
-// document reads as XML does.
+// markup, reference or line break, and no blank at its ends; a later element of a key replaces
+// the earlier. False at anything else, which a document reads as XML does.
 bool ReadPlainElements(std::wstring_view text, CoreMap& map) {
     constexpr std::wstring_view kType = L" type=\"";
     std::size_t at = 0;
@@ -165,7 +152,7 @@ bool ReadPlainElements(std::wstring_view text, CoreMap& map) {
         const std::wstring_view type = text.substr(typeStart, typeEnd - typeStart);
         if (type.find_first_of(L"<&"sv) != std::wstring_view::npos) return false;
         if (text.compare(typeEnd + 1, 2, L"/>"sv) == 0) {
-            Put(map, key, ValueOf(CString(), TypeNumber(type)));
+            CoreMapEntry(map, key) = ValueOf(CString(), TypeNumber(type));
             at = typeEnd + 3;
             continue;
         }
@@ -182,7 +169,7 @@ bool ReadPlainElements(std::wstring_view text, CoreMap& map) {
             text.compare(dataEnd + 2, key.size(), key) != 0 ||
             dataEnd + 2 + key.size() >= text.size() || text[dataEnd + 2 + key.size()] != L'>')
             return false;
-        Put(map, key, ValueOf(CString(data), TypeNumber(type)));
+        CoreMapEntry(map, key) = ValueOf(CString(data), TypeNumber(type));
         at = dataEnd + 3 + key.size();
     }
 }

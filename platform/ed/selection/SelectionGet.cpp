@@ -63,9 +63,7 @@ std::vector<const AcDbBlockTableRecord*> LayoutBlocks(const AcDbDatabase& databa
             id.isErased() || !id.stub()->hasObject())
             continue;
         const auto* record = AcDbBlockTableRecord::cast(id.stub()->object());
-        if (record == nullptr || !record->isLayout() ||
-            std::find(found.begin(), found.end(), record) != found.end())
-            continue;
+        if (record == nullptr || !record->isLayout()) continue;
         const ACHAR* name = nullptr;
         const bool model = record->getName(name) == Acad::eOk && name != nullptr &&
                            std::wstring_view(name) == L"*Model_Space";

@@ -49,9 +49,9 @@ class StandingIds : public dbtest::DrawingTest,
 protected:
     bool records() const { return std::get<0>(GetParam()).records; }
 
-    // What `read` reads of the container, open for read.
+    // What `read` finds in the container, open for read.
     template <class Read>
-    Ids read(Read read) {
+    auto read(Read read) {
         if (records()) {
             AcDbObjectPointer<AcDbLayerTable> table(db->layerTableId(), AcDb::kForRead);
             return read(*table);
@@ -91,16 +91,15 @@ protected:
     }
     // Where a walk that skips erased members stands after a seek of the member, erased or not.
     AcDbObjectId sought(const AcDbObjectId& member) {
-        const Ids found = read([&](const auto& container) {
+        return read([&](const auto& container) {
             using Iterator = typename IteratorOf<std::remove_cvref_t<decltype(container)>>::type;
             Iterator* raw = nullptr;
             EXPECT_EQ(container.newIterator(raw), Acad::eOk);
             const std::unique_ptr<Iterator> iterator(raw);
             AcDbObjectId id;
             if (iterator->seek(member) == Acad::eOk) IdOf(*iterator, id);
-            return Ids{id};
+            return id;
         });
-        return found.front();
     }
     // The walk skipping erased ones up to the `widenAt`th, then taking every one after it.
     Ids widenedWalk(std::size_t widenAt) {
