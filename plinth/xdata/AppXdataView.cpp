@@ -14,15 +14,14 @@ namespace {
 
 using platform::db::GroupValue;
 
-bool IsControl(const GroupValue& item, std::wstring_view brace) {
-    const auto* text = std::get_if<std::wstring>(&item.value);
-    return item.code == 1002 && text != nullptr && *text == brace;
-}
-
 // A stored text ends at its first null, as a result buffer's does.
 std::wstring_view TextOf(const GroupValue& item) {
     const auto* text = std::get_if<std::wstring>(&item.value);
     return text != nullptr ? std::wstring_view(text->c_str()) : std::wstring_view();
+}
+
+bool IsControl(const GroupValue& item, std::wstring_view brace) {
+    return item.code == 1002 && TextOf(item) == brace;
 }
 
 }  // namespace
@@ -51,19 +50,33 @@ void ArxDbgAppXdataView::forEachItem(Visit visit) const {
     }
 }
 
-bool ArxDbgAppXdataView::getInteger(int tag, int& value) const {
-    bool found = false;
+const GroupValue* ArxDbgAppXdataView::valueOf(int tag, int code) const {
+    const GroupValue* found = nullptr;
     forEachItem([&](int at, const GroupValue* item) {
         if (at != tag) return true;
-        // The first item of a tag is the one read.
-        const auto* number = item != nullptr && item->code == 1070
-                                 ? std::get_if<Adesk::Int16>(&item->value)
-                                 : nullptr;
-        if (number != nullptr) value = *number;
-        found = number != nullptr;
+        if (item != nullptr && item->code == code) found = item;
         return false;
     });
     return found;
+}
+
+bool ArxDbgAppXdataView::getInteger(int tag, int& value) const {
+    const GroupValue* item = valueOf(tag, 1070);
+    const auto* number = item != nullptr ? std::get_if<Adesk::Int16>(&item->value) : nullptr;
+    if (number != nullptr) value = *number;
+    return number != nullptr;
+}
+
+bool ArxDbgAppXdataView::getString(int tag, CString& value) const {
+    const GroupValue* item = valueOf(tag, 1000);
+    if (item != nullptr) value = CString(TextOf(*item));
+    return item != nullptr;
+}
+
+bool ArxDbgAppXdataView::getHandle(int tag, AcDbHandle& value) const {
+    const GroupValue* item = valueOf(tag, 1005);
+    if (item != nullptr) value = std::wstring(TextOf(*item)).c_str();
+    return item != nullptr;
 }
 
 CString ArxDbgAppXdataView::joinStrings(int first, int count) const {

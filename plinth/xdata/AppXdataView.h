@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/base/strings/CString.h"
+#include "platform/db/ids/Handle.h"
 #include "platform/db/objects/Object.h"
 
 class ArxDbgAppXdataView {
@@ -15,7 +16,10 @@ public:
 
     // Whether the object carries the application's data, as ArxDbgAppXdata::getXdata tells.
     bool held() const { return m_items != nullptr; }
+    // As the getters of ArxDbgAppXdata: the value of the tag's first item, when of that kind.
     bool getInteger(int tag, int& value) const;
+    bool getString(int tag, CString& value) const;
+    bool getHandle(int tag, AcDbHandle& value) const;
     // As ArxDbgAppXdata::joinStrings.
     CString joinStrings(int first, int count) const;
 
@@ -24,6 +28,8 @@ private:
     // until it returns false.
     template <class Visit>
     void forEachItem(Visit visit) const;
+    // The value after the tag's first item when it has the code; null otherwise.
+    const platform::db::GroupValue* valueOf(int tag, int code) const;
 
     const std::vector<platform::db::GroupValue>* m_items;
 };

@@ -8,6 +8,7 @@
 #include "platform/db/objects/ObjectPointer.h"
 #include "platform/db/objects/XDataApps.h"
 #include "plinth/xdata/AppXdata.h"
+#include "plinth/xdata/AppXdataView.h"
 #include "plinth/xdata/XdataValue.h"
 
 namespace utlXData {
@@ -37,12 +38,13 @@ bool holdsMark(const AcDbObject& object, const CString& appName, const Items& it
     return platform::db::HoldsXDataItems(object, appName, items);
 }
 
-// Reads the application's data without registering its name: a check never writes.
+// Reads the application's data where the object keeps it, registering nothing: a check never
+// writes, and a drawing's commands check many objects.
 template <class GetItem>
 bool readMark(const AcDbObject* object, const CString& appName, GetItem getItem) {
     if (object == nullptr) return false;
-    ArxDbgAppXdata mark(appName, object->database());
-    return mark.getXdata(object) && getItem(mark);
+    const ArxDbgAppXdataView mark(*object, appName);
+    return mark.held() && getItem(mark);
 }
 
 template <class GetItem>
@@ -77,13 +79,13 @@ Items handleMark(int tag, const AcDbHandle& value) {
 
 // A getter that finds no value of its kind leaves the caller's value as it was.
 auto getString(CString& value) {
-    return [&value](const ArxDbgAppXdata& mark) { return mark.getString(kMarkTag, value, false); };
+    return [&value](const ArxDbgAppXdataView& mark) { return mark.getString(kMarkTag, value); };
 }
 auto getInteger(int& value) {
-    return [&value](const ArxDbgAppXdata& mark) { return mark.getInteger(kMarkTag, value, false); };
+    return [&value](const ArxDbgAppXdataView& mark) { return mark.getInteger(kMarkTag, value); };
 }
 auto getHandle(int tag, AcDbHandle& value) {
-    return [tag, &value](const ArxDbgAppXdata& mark) { return mark.getHandle(tag, value, false); };
+    return [tag, &value](const ArxDbgAppXdataView& mark) { return mark.getHandle(tag, value); };
 }
 
 }  // namespace
@@ -133,7 +135,7 @@ bool markEntity(const AcDbObjectId& id, std::span<const HandleMark> marks) {
 }
 
 bool checkEntity(const AcDbObjectId& id, const CString& appName) {
-    return readMark(id, appName, [](const ArxDbgAppXdata&) { return true; });
+    return readMark(id, appName, [](const ArxDbgAppXdataView&) { return true; });
 }
 bool checkEntity(const AcDbObjectId& id, const CString& appName, CString& value) {
     return readMark(id, appName, getString(value));

@@ -48,6 +48,11 @@ TEST_F(AppXdataView, ReadsWhatTheCopyingReaderReads) {
              return acutBuildList(1070, 1, 1002, L"{", 1070, 2, 1000, L"x", 1002, L"}", 1070, 3,
                                   1000, L"y", 0);
          }},
+        {"marks: a text, a handle, an integer in place of a text",
+         [] {
+             return acutBuildList(1070, 20001, 1000, L"метка", 1070, 1005, 1005, L"1A2F", 1070, 2,
+                                  1070, 7, 1070, 3, 1005, L"not hex", 1070, 4, 1000, L"", 0);
+         }},
         {"no items", [] { return static_cast<resbuf*>(nullptr); }},
     };
     for (const Case& c : cases) {
@@ -56,11 +61,20 @@ TEST_F(AppXdataView, ReadsWhatTheCopyingReaderReads) {
         ArxDbgAppXdata copied(L"KEST_APP", db.get());
         const ArxDbgAppXdataView view(*entity.object(), L"KEST_APP");
         ASSERT_EQ(view.held(), copied.getXdata(entity.object())) << c.what;
-        for (int tag = -1; tag <= 10; ++tag) {
+        for (const int tag : {-1, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 1005, 20001}) {
             int fromCopy = -7, fromView = -7;
             EXPECT_EQ(view.getInteger(tag, fromView), copied.getInteger(tag, fromCopy))
                 << c.what << ", tag " << tag;
             EXPECT_EQ(fromView, fromCopy) << c.what << ", tag " << tag;
+            CString textFromCopy = L"left", textFromView = L"left";
+            EXPECT_EQ(view.getString(tag, textFromView), copied.getString(tag, textFromCopy))
+                << c.what << ", tag " << tag;
+            EXPECT_STREQ(textFromView.GetString(), textFromCopy.GetString())
+                << c.what << ", tag " << tag;
+            AcDbHandle handleFromCopy(7), handleFromView(7);
+            EXPECT_EQ(view.getHandle(tag, handleFromView), copied.getHandle(tag, handleFromCopy))
+                << c.what << ", tag " << tag;
+            EXPECT_EQ(handleFromView, handleFromCopy) << c.what << ", tag " << tag;
             for (int count : {-1, 0, 1, 3, 8, 9, 12})
                 EXPECT_STREQ(view.joinStrings(tag, count).GetString(),
                              copied.joinStrings(tag, count).GetString())
