@@ -88,7 +88,8 @@ std::vector<DynamicPropertyDefinition> ParseProperties(const std::vector<GroupVa
     for (const GroupValue& group : groups) {
         if (group.code == kNameCode) {
             properties.emplace_back();
-            properties.back().name = std::get<std::wstring>(group.value);
+            // A name ends at its first null, as a result buffer's text does.
+            properties.back().name = std::get<std::wstring>(group.value).c_str();
             allowedToCome = 0;
             continue;
         }
@@ -156,14 +157,19 @@ Acad::ErrorStatus SetDynamicProperties(AcDbBlockTableRecord& block,
     return WriteExtensionRecord(block, kPropertiesKey, groups);
 }
 
+// Read where the record keeps them: a drawing's commands ask at every look at a reference.
 std::vector<DynamicPropertyDefinition> GetDynamicProperties(const AcDbBlockTableRecord& block) {
-    std::vector<GroupValue> groups;
-    if (ReadExtensionRecord(block, kPropertiesKey, groups) != Acad::eOk) return {};
-    return ParseProperties(groups, LiveEntities(block));
+    const std::vector<GroupValue>* groups = ExtensionRecordGroups(block, kPropertiesKey);
+    if (groups == nullptr) return {};
+    return ParseProperties(*groups, LiveEntities(block));
 }
 
+// Each name begins a property.
 bool HasDynamicProperties(const AcDbBlockTableRecord& block) {
-    return !GetDynamicProperties(block).empty();
+    const std::vector<GroupValue>* groups = ExtensionRecordGroups(block, kPropertiesKey);
+    return groups != nullptr &&
+           std::any_of(groups->begin(), groups->end(),
+                       [](const GroupValue& group) { return group.code == kNameCode; });
 }
 
 AcDbObjectId DynamicSourceOf(const AcDbBlockTableRecord& block) {

@@ -18,10 +18,10 @@ Acad::ErrorStatus RemoveRecord(const AcDbObject& object, const ACHAR* key) {
     return record.openStatus() == Acad::eOk ? record->erase() : record.openStatus();
 }
 
-}  // namespace
-
-Acad::ErrorStatus ReadExtensionRecord(const AcDbObject& object, const ACHAR* key,
-                                      std::vector<GroupValue>& groups) {
+// Runs `use` on the object's xrecord under the key, open for read; its answer, or why the
+// record could not be opened.
+template <class Use>
+Acad::ErrorStatus WithRecord(const AcDbObject& object, const ACHAR* key, Use use) {
     if (object.extensionDictionary().isNull()) return Acad::eKeyNotFound;
     AcDbObjectPointer<AcDbDictionary> dictionary(object.extensionDictionary(), AcDb::kForRead);
     if (dictionary.openStatus() != Acad::eOk) return dictionary.openStatus();
@@ -29,15 +29,33 @@ Acad::ErrorStatus ReadExtensionRecord(const AcDbObject& object, const ACHAR* key
     if (const Acad::ErrorStatus es = dictionary->getAt(key, id); es != Acad::eOk) return es;
     AcDbObjectPointer<AcDbXrecord> record(id, AcDb::kForRead);
     if (record.openStatus() != Acad::eOk) return record.openStatus();
-    resbuf* received = nullptr;
-    if (const Acad::ErrorStatus es = record->rbChain(&received); es != Acad::eOk) return es;
-    const ResBufChain chain(received);
-    groups.clear();
-    for (const resbuf* node = chain.get(); node != nullptr; node = node->rbnext) {
-        GroupValue group;
-        if (FromResBuf(*node, group)) groups.push_back(std::move(group));
-    }
-    return Acad::eOk;
+    return use(*record);
+}
+
+}  // namespace
+
+Acad::ErrorStatus ReadExtensionRecord(const AcDbObject& object, const ACHAR* key,
+                                      std::vector<GroupValue>& groups) {
+    return WithRecord(object, key, [&](const AcDbXrecord& record) {
+        resbuf* received = nullptr;
+        if (const Acad::ErrorStatus es = record.rbChain(&received); es != Acad::eOk) return es;
+        const ResBufChain chain(received);
+        groups.clear();
+        for (const resbuf* node = chain.get(); node != nullptr; node = node->rbnext) {
+            GroupValue group;
+            if (FromResBuf(*node, group)) groups.push_back(std::move(group));
+        }
+        return Acad::eOk;
+    });
+}
+
+const std::vector<GroupValue>* ExtensionRecordGroups(const AcDbObject& object, const ACHAR* key) {
+    const std::vector<GroupValue>* groups = nullptr;
+    WithRecord(object, key, [&](const AcDbXrecord& record) {
+        groups = &XrecordGroups(record);
+        return Acad::eOk;
+    });
+    return groups;
 }
 
 Acad::ErrorStatus WriteExtensionRecord(AcDbObject& object, const ACHAR* key,

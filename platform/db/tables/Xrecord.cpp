@@ -13,6 +13,11 @@ bool IsXrecordCode(int code) {
 
 }  // namespace
 
+const std::vector<platform::db::GroupValue>& platform::db::XrecordGroups(
+    const AcDbXrecord& record) {
+    return record.m_data;
+}
+
 Acad::ErrorStatus AcDbXrecord::rbChain(resbuf** chain, AcDbDatabase*) const {
     if (chain == nullptr) return Acad::eNullObjectPointer;
     *chain = platform::db::ToResBufChain(m_data).release();

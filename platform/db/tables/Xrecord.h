@@ -6,6 +6,13 @@
 #include "platform/db/filing/imp/GroupValue.h"
 #include "platform/db/objects/Object.h"
 
+class AcDbXrecord;
+
+namespace platform::db {
+// The record's groups where it keeps them, for the platform's own readers that only look.
+const std::vector<GroupValue>& XrecordGroups(const AcDbXrecord& record);
+}  // namespace platform::db
+
 class AcDbXrecord : public AcDbObject {
     ACRX_DECLARE_MEMBERS(AcDbXrecord);
 
@@ -28,6 +35,9 @@ public:
     Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 
 private:
+    friend const std::vector<platform::db::GroupValue>& platform::db::XrecordGroups(
+        const AcDbXrecord& record);
+
     std::vector<platform::db::GroupValue> m_data;
     bool m_xlateReferences = true;
     AcDb::DuplicateRecordCloning m_mergeStyle = AcDb::kDrcIgnore;
