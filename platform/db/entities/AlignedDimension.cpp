@@ -10,6 +10,7 @@
 #include "platform/db/entities/Ocs.h"
 #include "platform/db/filing/imp/GroupValue.h"
 #include "platform/db/objects/ObjectPointer.h"
+#include "platform/db/objects/XDataApps.h"
 #include "platform/db/tables/DimStyleTable.h"
 
 namespace {
@@ -42,23 +43,25 @@ std::vector<std::pair<Adesk::Int16, GroupValue>> ReadOverrides(
     return overrides;
 }
 
+// Written as the items of their application, as a chain of them would be: a plot's dimensions
+// write their overrides by the thousand.
 Acad::ErrorStatus WriteOverrides(
     AcDbObject& object, const std::vector<std::pair<Adesk::Int16, GroupValue>>& overrides) {
-    std::vector<GroupValue> groups;
-    const auto add = [&groups](int code, const platform::db::Value& value) {
-        GroupValue& group = groups.emplace_back();
-        group.code = code;
-        group.value = value;
+    std::vector<GroupValue> items;
+    items.reserve(3 + 2 * overrides.size());
+    const auto add = [&items](int code, const platform::db::Value& value) {
+        GroupValue& item = items.emplace_back();
+        item.code = code;
+        item.value = value;
     };
-    add(AcDb::kDxfRegAppName, std::wstring(kOverrideApp));
     add(AcDb::kDxfXdAsciiString, std::wstring(kOverrideList));
     add(AcDb::kDxfXdControlString, std::wstring(L"{"));
     for (const auto& [code, value] : overrides) {
         add(AcDb::kDxfXdInteger16, code);
-        groups.push_back(value);
+        items.push_back(value);
     }
     add(AcDb::kDxfXdControlString, std::wstring(L"}"));
-    return object.setXData(platform::db::ToResBufChain(groups).get());
+    return platform::db::SetXDataItems(object, kOverrideApp, items);
 }
 
 template <class T>
