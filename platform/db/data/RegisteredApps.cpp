@@ -1,5 +1,7 @@
 #include "platform/db/data/RegisteredApps.h"
 
+#include <algorithm>
+#include <array>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -17,9 +19,21 @@ using Records = std::unordered_map<std::wstring, AcDbObjectId, FoldedHash, Folde
 
 struct Registry {
     Records records;
-    // The record found last: most writes in a row name the same application, in the same
-    // letters, so it is compared whole before any name is hashed.
-    const Records::value_type* last = nullptr;
+    // The records found last, the latest first: a command's writes name a few applications in
+    // turn (an object's code, its kind's data, a dimension's overrides), each in the same
+    // letters, so these are compared whole before any name is hashed.
+    std::array<const Records::value_type*, 4> recent{};
+
+    void NoteFound(const Records::value_type& record) {
+        const auto at = std::find(recent.begin(), recent.end(), &record);
+        std::rotate(recent.begin(), at == recent.end() ? at - 1 : at,
+                    at == recent.end() ? at : at + 1);
+        recent[0] = &record;
+    }
+    void Forget(const Records::value_type& record) {
+        for (const Records::value_type*& kept : recent)
+            if (kept == &record) kept = nullptr;
+    }
 };
 
 using Registries = std::unordered_map<const AcDbDatabase*, Registry>;
@@ -69,21 +83,24 @@ bool IsAppRegistered(AcDbDatabase& database, const ACHAR* name) {
     if (name == nullptr) return false;
     const std::wstring_view wanted(name);
     Registry& registry = RegistryOf(database);
-    if (registry.last != nullptr && registry.last->first == wanted &&
-        Stands(registry.last->second, wanted))
-        return true;
+    for (const Records::value_type* kept : registry.recent) {
+        if (kept != nullptr && kept->first == wanted && Stands(kept->second, wanted)) {
+            registry.NoteFound(*kept);
+            return true;
+        }
+    }
     Records& records = registry.records;
     if (const auto known = records.find(wanted); known != records.end()) {
         if (Stands(known->second, wanted)) {
-            registry.last = &*known;
+            registry.NoteFound(*known);
             return true;
         }
-        registry.last = nullptr;
+        registry.Forget(*known);
         records.erase(known);
     }
     const AcDbObjectId id = FindInTable(database, name);
     if (id.isNull()) return false;
-    registry.last = &*records.emplace(std::wstring(wanted), id).first;
+    registry.NoteFound(*records.emplace(std::wstring(wanted), id).first);
     return true;
 }
 

@@ -143,4 +143,34 @@ TEST_F(RegisteredApps, TheNameAskedLastIsCheckedAgain) {
     EXPECT_EQ(Write(L"OTHER"), Acad::eRegappIdNotFound);
 }
 
+// Two names asked in turn both answer from their records, and each still as the table says
+// once the other's record is renamed or erased.
+TEST_F(RegisteredApps, TwoNamesAskedInTurnAreEachCheckedAgain) {
+    const AcDbObjectId app = Register(L"APP");
+    const AcDbObjectId code = Register(L"CODE");
+    for (int turn = 0; turn < 2; ++turn) {
+        ASSERT_TRUE(platform::db::IsAppRegistered(*db, L"APP"));
+        ASSERT_TRUE(platform::db::IsAppRegistered(*db, L"CODE"));
+    }
+    {
+        AcDbObjectPointer<AcDbRegAppTableRecord> record(app, AcDb::kForWrite);
+        ASSERT_EQ(record->setName(L"OTHER"), Acad::eOk);
+    }
+    EXPECT_TRUE(platform::db::IsAppRegistered(*db, L"CODE"));
+    EXPECT_FALSE(platform::db::IsAppRegistered(*db, L"APP"));
+    EXPECT_TRUE(platform::db::IsAppRegistered(*db, L"CODE"));
+    EXPECT_FALSE(platform::db::IsAppRegistered(*db, L"APP"));
+    EXPECT_TRUE(platform::db::IsAppRegistered(*db, L"OTHER"));
+    {
+        AcDbObjectPointer<AcDbRegAppTableRecord> record(code, AcDb::kForWrite);
+        ASSERT_EQ(record->erase(), Acad::eOk);
+    }
+    EXPECT_TRUE(platform::db::IsAppRegistered(*db, L"OTHER"));
+    EXPECT_FALSE(platform::db::IsAppRegistered(*db, L"CODE"));
+    EXPECT_TRUE(platform::db::IsAppRegistered(*db, L"OTHER"));
+    EXPECT_FALSE(platform::db::IsAppRegistered(*db, L"CODE"));
+    EXPECT_EQ(Write(L"CODE"), Acad::eRegappIdNotFound);
+    EXPECT_EQ(Write(L"OTHER"), Acad::eOk);
+}
+
 }  // namespace
