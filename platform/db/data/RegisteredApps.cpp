@@ -24,11 +24,12 @@ struct Registry {
     // letters, so these are compared whole before any name is hashed.
     std::array<const Records::value_type*, 4> recent{};
 
+    // To the front, the oldest dropped for a record not kept yet.
     void NoteFound(const Records::value_type& record) {
-        const auto at = std::find(recent.begin(), recent.end(), &record);
-        std::rotate(recent.begin(), at == recent.end() ? at - 1 : at,
-                    at == recent.end() ? at : at + 1);
-        recent[0] = &record;
+        auto at = std::find(recent.begin(), recent.end(), &record);
+        if (at == recent.end()) --at;
+        std::rotate(recent.begin(), at, at + 1);
+        recent.front() = &record;
     }
     void Forget(const Records::value_type& record) {
         for (const Records::value_type*& kept : recent)
