@@ -24,6 +24,7 @@
 #include "platform/db/ids/RxObject.h"
 #include "platform/db/objects/EraseJournal.h"
 #include "platform/db/objects/Open.h"
+#include "platform/db/objects/OpenedState.h"
 #include "platform/db/objects/Stub.h"
 
 class AcDbObject;
@@ -241,6 +242,8 @@ public:
 private:
     friend class platform::db::DatabaseAccess;
 
+    // First: an object closed or cancelled while the database goes gives its state back here.
+    platform::db::OpenedStateSpares m_openedSpares;
     // Before the entries, which it outlives.
     std::unique_ptr<std::pmr::memory_resource> m_stubNodes;
     platform::db::StubMap m_stubs;
@@ -303,6 +306,9 @@ public:
     // Raises the handle seed to a file's seed.
     static void noteSeed(AcDbDatabase& database, AcDbHandle seed) {
         if (!database.m_handseed.isNull() && seed > database.m_handseed) database.m_handseed = seed;
+    }
+    static OpenedStateSpares& openedSpares(AcDbDatabase& database) {
+        return database.m_openedSpares;
     }
     static const StubMap& stubs(const AcDbDatabase& database) { return database.m_stubs; }
     static StubMap& stubs(AcDbDatabase& database) { return database.m_stubs; }

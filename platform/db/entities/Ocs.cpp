@@ -12,6 +12,11 @@ bool InWorldFrame(const AcGePoint3d& point, const AcGeVector3d& normal) {
            std::isfinite(point.y) && std::isfinite(point.z);
 }
 
+bool HasNegativeZero(const AcGePoint3d& point) {
+    const auto negativeZero = [](double c) { return c == 0.0 && std::signbit(c); };
+    return negativeZero(point.x) || negativeZero(point.y) || negativeZero(point.z);
+}
+
 AcGePoint3d ByIdentity(const AcGePoint3d& point) {
     return AcGePoint3d(point.x + 0.0, point.y + 0.0, point.z + 0.0);
 }
@@ -78,15 +83,19 @@ bool SameBits(const Coordinates& a, const Coordinates& b) {
 }  // namespace
 
 AcGePoint3d OcsPointAsRead::read(const AcGePoint3d& point, const AcGeVector3d& normal) {
-    m_point = point;
-    m_normal = normal;
-    m_world = OcsToWcs(point, normal);
-    m_read = true;
-    return m_world;
+    const AcGePoint3d world = OcsToWcs(point, normal);
+    // In the world plane a point equal to the one read goes back with the bits of its
+    // coordinates, zeros positive: only a negative zero needs keeping there.
+    if (InWorldFrame(point, normal) && !HasNegativeZero(point))
+        m_given.reset();
+    else
+        m_given = std::make_unique<Given>(Given{point, world, normal});
+    return world;
 }
 
 AcGePoint3d OcsPointAsRead::written(const AcGePoint3d& world, const AcGeVector3d& normal) const {
-    if (m_read && SameBits(world, m_world) && SameBits(normal, m_normal)) return m_point;
+    if (m_given && SameBits(world, m_given->world) && SameBits(normal, m_given->normal))
+        return m_given->point;
     return WcsToOcs(world, normal);
 }
 

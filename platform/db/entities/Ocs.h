@@ -2,6 +2,8 @@
 // Object coordinate systems: the frame the drawing format derives from an extrusion
 // direction, in which circles, arcs, texts and polylines store their coordinates.
 
+#include <memory>
+
 #include "platform/ge/Matrix3d.h"
 
 namespace platform::db {
@@ -29,10 +31,14 @@ public:
     AcGePoint3d written(const AcGePoint3d& world, const AcGeVector3d& normal) const;
 
 private:
-    AcGePoint3d m_point;
-    AcGePoint3d m_world;
-    AcGeVector3d m_normal;
-    bool m_read = false;
+    struct Given {
+        AcGePoint3d point;
+        AcGePoint3d world;
+        AcGeVector3d normal;
+    };
+    // Null where the conversion back gives the point read whatever world point equal to the
+    // one read is written: most points lie in the world plane, and a drawing holds many.
+    std::unique_ptr<Given> m_given;
 };
 
 // The determinant of the matrix's linear part: negative for a mirroring.

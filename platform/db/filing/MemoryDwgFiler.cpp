@@ -40,7 +40,9 @@ void MemoryDwgFiler::writeInto(std::vector<unsigned char> room) {
 
 void MemoryDwgFiler::grow(std::size_t end) {
     constexpr std::size_t kFirstRoom = 256;
-    m_bytes.resize(std::max({end, 2 * m_bytes.size(), kFirstRoom, m_bytes.capacity()}));
+    // Doubling what is written, not up to the room given: a thread's reused room may be far
+    // larger than one object's bytes, and each byte resized is cleared.
+    m_bytes.resize(std::max({end, 2 * m_bytes.size(), kFirstRoom}));
 }
 
 Acad::ErrorStatus MemoryDwgFiler::writeBytes(const void* buffer, Adesk::UIntPtr size) {

@@ -15,6 +15,7 @@
 #include "platform/db/objects/imp/ReactorList.h"
 #include "platform/db/tables/Dictionary.h"
 
+using platform::db::DatabaseAccess;
 using platform::db::ObjectAccess;
 
 namespace {
@@ -71,39 +72,46 @@ Acad::ErrorStatus AcDbObject::assertWriteEnabled(Adesk::Boolean autoUndo,
 void AcDbObject::noteChange(bool autoUndo, bool xdataOnly) {
     if (!m_modified) tellOpenedForModify();
     if (autoUndo) platform::db::NoteUndoChange(*this);
-    if (autoUndo && !m_haveSnapshot && !m_newObject) {
+    if (autoUndo && !m_newObject && !(m_opened && m_opened->haveSnapshot)) {
         // Most changes to closed objects are to their extended data alone: what those
         // replace is kept until another field changes.
         if (xdataOnly)
-            m_xdataJournal.start();
+            openedState().xdataJournal.start();
         else
             keepWholeState();
     }
     m_modified = true;
 }
 
+platform::db::OpenedState& AcDbObject::openedState() {
+    // Only an object in a database keeps state for cancel.
+    if (!m_opened) m_opened = DatabaseAccess::openedSpares(*database()).take();
+    return *m_opened;
+}
+
 void AcDbObject::keepWholeState() {
-    // With the extended data the open found, into the buffer of this object's last open:
-    // no allocation where it has room.
-    m_xdataJournal.takeBack(m_xdata);
-    ObjectAccess::snapshot(*this, AcDb::kUndoFiler, m_snapshot);
-    m_xdataJournal.bringBack(m_xdata);
-    m_xdataJournal.clear();
-    m_haveSnapshot = true;
+    // With the extended data the open found, into the room of a state given back: no
+    // allocation where it has room.
+    platform::db::OpenedState& opened = openedState();
+    opened.xdataJournal.takeBack(m_xdata);
+    ObjectAccess::snapshot(*this, AcDb::kUndoFiler, opened.snapshot);
+    opened.xdataJournal.bringBack(m_xdata);
+    opened.xdataJournal.clear();
+    opened.haveSnapshot = true;
 }
 
 void AcDbObject::dropOpenedState() {
-    m_haveSnapshot = false;
-    m_snapshot.clear();
-    m_xdataJournal.clear();
-    m_partials.clear();
+    if (m_opened) DatabaseAccess::openedSpares(*database()).give(std::move(m_opened));
 }
 
 void AcDbObject::restoreOpenedState() {
-    ObjectAccess::takeBackPartials(*this);
-    m_xdataJournal.takeBack(m_xdata);
-    m_xdataJournal.clear();
-    if (m_haveSnapshot) ObjectAccess::restore(*this, m_snapshot, AcDb::kUndoFiler);
+    if (m_opened) {
+        ObjectAccess::takeBackPartials(*this);
+        m_opened->xdataJournal.takeBack(m_xdata);
+        m_opened->xdataJournal.clear();
+        if (m_opened->haveSnapshot)
+            ObjectAccess::restore(*this, m_opened->snapshot, AcDb::kUndoFiler);
+    }
     if (isErased() != m_erasedWhenOpened) ObjectAccess::setErased(*this, m_erasedWhenOpened);
 }
 
@@ -113,7 +121,7 @@ Acad::ErrorStatus AcDbObject::applyPartialUndo(AcDbDwgFiler*, AcRxClass*) {
 
 void AcDbObject::notePartialUndo(std::vector<unsigned char> record) {
     if (m_stub == nullptr) return;
-    if (m_writer) m_partials.push_back(record);
+    if (m_writer) openedState().partials.push_back(record);
     platform::db::NotePartialUndo(*this, std::move(record));
 }
 
@@ -334,12 +342,13 @@ bool AcDbObject::hasPersistentReactor(AcDbObjectId reactorId) const {
 }
 
 const AcDbVoidPtrArray* AcDbObject::reactors() const {
-    m_reactorView.removeAll();
+    if (!m_reactorView) m_reactorView = std::make_unique<AcDbVoidPtrArray>();
+    AcDbVoidPtrArray& view = *m_reactorView;
+    view.removeAll();
     for (const AcDbObjectId& id : m_persistentReactors)
-        m_reactorView.append(
-            reinterpret_cast<void*>(reinterpret_cast<Adesk::UIntPtr>(id.stub()) | 1u));
-    for (AcDbObjectReactor* reactor : m_transientReactors) m_reactorView.append(reactor);
-    return &m_reactorView;
+        view.append(reinterpret_cast<void*>(reinterpret_cast<Adesk::UIntPtr>(id.stub()) | 1u));
+    for (AcDbObjectReactor* reactor : m_transientReactors) view.append(reactor);
+    return &view;
 }
 
 bool acdbIsPersistentReactor(void* reactor) {
@@ -367,7 +376,7 @@ Acad::ErrorStatus AcDbObject::dwgOutFields(AcDbDwgFiler* filer) const {
 
 Acad::ErrorStatus AcDbObject::dwgInFields(AcDbDwgFiler* filer) {
     // Read into an object whose open kept only its extended data: the rest is kept first.
-    if (m_xdataJournal.keeping()) keepWholeState();
+    if (m_opened && m_opened->xdataJournal.keeping()) keepWholeState();
     AcDbSoftPointerId owner;
     AcDbHardOwnershipId dictionary;
     filer->readSoftPointerId(&owner);
@@ -575,13 +584,14 @@ std::vector<unsigned char> ObjectAccess::snapshot(const AcDbObject& object, AcDb
 }
 
 void ObjectAccess::takeBackPartials(AcDbObject& object) {
-    const std::vector<std::vector<unsigned char>> partials = std::move(object.m_partials);
-    object.m_partials.clear();
+    if (!object.m_opened) return;
+    const std::vector<std::vector<unsigned char>> partials = std::move(object.m_opened->partials);
+    object.m_opened->partials.clear();
     for (auto record = partials.rbegin(); record != partials.rend(); ++record) {
         MemoryDwgFiler in(AcDb::kUndoFiler, object.database(), *record);
         object.applyPartialUndo(&in, object.isA());
     }
-    object.m_partials.clear();
+    if (object.m_opened) object.m_opened->partials.clear();
 }
 
 Acad::ErrorStatus ObjectAccess::restore(AcDbObject& object, const std::vector<unsigned char>& bytes,

@@ -14,6 +14,7 @@
 #include "platform/db/ids/AcDb.h"
 #include "platform/db/ids/ObjectId.h"
 #include "platform/db/ids/RxObject.h"
+#include "platform/db/objects/OpenedState.h"
 #include "platform/db/objects/XDataJournal.h"
 #include "platform/ge/Matrix3d.h"
 
@@ -152,6 +153,8 @@ private:
     void noteChange(bool autoUndo, bool xdataOnly);
     // The whole state from the open, its extended data put back as the open found it.
     void keepWholeState();
+    // What an open keeps for cancel, made at the first change that needs it.
+    platform::db::OpenedState& openedState();
     // Forgets what an open kept for cancel.
     void dropOpenedState();
     // Puts back what an open kept for cancel.
@@ -166,8 +169,9 @@ private:
     std::vector<platform::db::XDataApp> m_xdata;
     // Subclasses of other programs the file put among the object's own, written back there.
     std::unique_ptr<platform::db::DxfPairs> m_foreignSubclasses;
-    mutable AcDbVoidPtrArray m_reactorView;
     mutable std::vector<AcDbObjectReactor*> m_transientReactors;
+    // Made for the objects asked for their reactors, which are few.
+    mutable std::unique_ptr<AcDbVoidPtrArray> m_reactorView;
     bool m_undoing = false;
 
     // The open state: direct openings and openings held by transactions.
@@ -178,15 +182,9 @@ private:
     bool m_writerIsTransaction = false;
     bool m_modified = false;
     bool m_newObject = true;
-    // The state when it was opened for write, kept at the first change for cancel.
-    bool m_haveSnapshot = false;
     bool m_erasedWhenOpened = false;
-    std::vector<unsigned char> m_snapshot;
-    // While every change since the open was to extended data, what those changes replaced
-    // stands in for the whole state (the journal is keeping then).
-    platform::db::XDataJournal m_xdataJournal;
-    // The changes noted by the object itself since it was opened for write, for cancel.
-    std::vector<std::vector<unsigned char>> m_partials;
+    // Null until a change since the open for write needs keeping for cancel.
+    std::unique_ptr<platform::db::OpenedState> m_opened;
 };
 
 // Persistent reactors appear in reactors() as tagged ids.

@@ -56,9 +56,15 @@ public:
     static std::vector<XDataApp>& xdata(AcDbObject& object) { return object.m_xdata; }
     // Before a change to the object's extended data alone (its write already checked): the
     // journal its changes go through, which keeps what they replace while cancel needs it.
+    // A journal never started: its changes are plain, for an object that keeps none for cancel.
+    static XDataJournal& plainXDataChanges() {
+        static XDataJournal plain;
+        return plain;
+    }
     static XDataJournal& noteXDataChange(AcDbObject& object) {
-        if (object.m_stub != nullptr) object.noteChange(true, true);
-        return object.m_xdataJournal;
+        if (object.m_stub == nullptr) return plainXDataChanges();
+        object.noteChange(true, true);
+        return object.m_opened ? object.m_opened->xdataJournal : plainXDataChanges();
     }
     // Null when the file put none among the object's subclasses.
     static const DxfPairs* foreignSubclasses(const AcDbObject& object) {

@@ -223,6 +223,21 @@ TEST_P(ChangeSnapshot, CancelPutsBackTheStateOfItsOwnOpenNotOfAnEarlierOne) {
     EXPECT_EQ(State(), changed);
 }
 
+// What another object's open kept goes with that open: its room may serve the next one.
+TEST_P(ChangeSnapshot, CancelPutsBackNothingOfAnotherObjectsOpen) {
+    const AcDbObjectId other = LineWithData(db->modelSpaceId());
+    for (int round = 0; round < 3; ++round) {
+        {
+            AcDbEntityPointer line(other, AcDb::kForWrite);
+            Move(*line);
+            Write(*line, Items(L"чужое", round));
+        }
+        const std::vector<unsigned char> before = State();
+        ChangeAndCancel(1);
+        EXPECT_EQ(State(), before) << "round " << round;
+    }
+}
+
 TEST_P(ChangeSnapshot, AbortedTransactionPutsBackTheEntityAsItTookIt) {
     const std::vector<unsigned char> before = State();
     AcDbTransactionManager* manager = db->transactionManager();
