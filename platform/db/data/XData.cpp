@@ -152,36 +152,20 @@ size_t AppSize(const XDataApp& app, TextBytes bytes = TextBytes::kExact) {
 }
 
 // The size the object's data would have with the given applications' data in place of
-// theirs, each application counted once, in a list of sizes as small as the list of names.
+// theirs, each application counted once: a name given twice stands for its last data.
 size_t MergedSize(const std::vector<XDataApp>& held, const std::vector<XDataApp>& given,
                   TextBytes bytes) {
-    struct Sized {
-        const std::wstring* name;
-        size_t size;
+    const auto namedIn = [](const std::wstring& name, auto first, auto last) {
+        return std::any_of(first, last,
+                           [&](const XDataApp& app) { return SameName(name, app.name.c_str()); });
     };
-    std::vector<Sized> sizes;
-    sizes.reserve(held.size() + given.size());
-    for (const XDataApp& app : held) {
-        // Data the chain replaces or removes never counts: its size is not worked out.
-        const bool replaced = std::any_of(given.begin(), given.end(), [&](const XDataApp& g) {
-            return SameName(app.name, g.name.c_str());
-        });
-        sizes.push_back({&app.name, replaced ? 0 : AppSize(app, bytes)});
-    }
-    for (const XDataApp& app : given) {
-        const auto same = std::find_if(sizes.begin(), sizes.end(), [&](const Sized& sized) {
-            return SameName(*sized.name, app.name.c_str());
-        });
-        if (app.items.empty()) {
-            if (same != sizes.end()) sizes.erase(same);
-        } else if (same != sizes.end()) {
-            same->size = AppSize(app, bytes);
-        } else {
-            sizes.push_back({&app.name, AppSize(app, bytes)});
-        }
-    }
     size_t size = 0;
-    for (const Sized& sized : sizes) size += sized.size;
+    // Data the given replaces or removes never counts: its size is not worked out.
+    for (const XDataApp& app : held)
+        if (!namedIn(app.name, given.begin(), given.end())) size += AppSize(app, bytes);
+    for (auto app = given.begin(); app != given.end(); ++app)
+        if (!app->items.empty() && !namedIn(app->name, app + 1, given.end()))
+            size += AppSize(*app, bytes);
     return size;
 }
 
