@@ -42,12 +42,8 @@ bool Testable(short code) {
     return code == 0 || code == RTDXF0 || code == 2 || code == 8 || code == 1001;
 }
 
-std::optional<bool> PassesItem(const AcDbEntity& entity, const resbuf& item) {
-    const ACHAR* pattern = item.resval.rstring == nullptr ? L"" : item.resval.rstring;
-    switch (item.restype) {
-        case 0:
-        case RTDXF0:
-            return MatchesCadWildcard(entity.isA()->dxfName(), pattern);
+bool PassesItem(const AcDbEntity& entity, short code, std::wstring_view pattern) {
+    switch (code) {
         case 2:
             return MatchesCadWildcard(BlockName(entity), pattern);
         case 8:
@@ -55,13 +51,9 @@ std::optional<bool> PassesItem(const AcDbEntity& entity, const resbuf& item) {
         case 1001:
             return HasXData(entity, pattern);
         default:
-            return std::nullopt;
+            return MatchesCadWildcard(entity.isA()->dxfName(), pattern);
     }
 }
-
-enum class Kind { kAnd, kOr, kNot };
-
-constexpr std::wstring_view kKindNames[] = {L"AND", L"OR", L"NOT"};
 
 std::wstring_view OperatorText(const resbuf& item) {
     return item.resval.rstring == nullptr ? std::wstring_view() : item.resval.rstring;
@@ -73,6 +65,10 @@ bool SameLetters(std::wstring_view text, std::wstring_view capitals) {
         if (KestToUpper(text[i]) != capitals[i]) return false;
     return true;
 }
+
+using Kind = CompiledFilter::Kind;
+
+constexpr std::wstring_view kKindNames[] = {L"AND", L"OR", L"NOT"};
 
 std::optional<Kind> Opening(std::wstring_view text) {
     if (text.size() < 2 || text.front() != L'<') return std::nullopt;
@@ -86,67 +82,76 @@ bool Closes(std::wstring_view text, Kind kind) {
            SameLetters(text.substr(0, text.size() - 1), kKindNames[static_cast<int>(kind)]);
 }
 
-// Reads items from `at` until the end of the chain or a closing operator, which is left in
-// `at`; folds them with AND, OR, or for NOT the one item negated. Once a group's value is
-// settled, the rest of it is read only for its form: the entity's tests read its extended
-// data, and a walk of the drawing runs them for every entity.
-class Evaluator {
+// Reads the chain into nodes once: items from `at` until the end of the chain or a closing
+// operator, which is left in `at`. False for a chain that is not well formed.
+class Reader {
 public:
-    explicit Evaluator(const AcDbEntity& entity) : m_entity(entity) {}
+    explicit Reader(std::vector<CompiledFilter::Node>& nodes) : m_nodes(nodes) {}
 
-    std::optional<bool> run(const resbuf* filter) {
-        const resbuf* at = filter;
-        const std::optional<bool> result = group(at, Kind::kAnd, true);
-        if (!result || at != nullptr) return std::nullopt;
-        return result;
+    // The group's node, with its items after it.
+    bool group(const resbuf*& at, Kind kind) {
+        const std::size_t index = m_nodes.size();
+        m_nodes.push_back({kind, 0, {}, 0});
+        std::size_t count = 0;
+        while (at != nullptr) {
+            if (at->restype == kOperator && OperatorText(*at).ends_with(L'>')) break;
+            if (!item(at)) return false;
+            ++count;
+        }
+        if (kind == Kind::kNot && count != 1) return false;
+        m_nodes[index].end = m_nodes.size();
+        return true;
     }
 
 private:
-    std::optional<bool> group(const resbuf*& at, Kind kind, bool test) {
-        bool all = true;
-        bool any = false;
-        int count = 0;
-        while (at != nullptr) {
-            if (at->restype == kOperator && OperatorText(*at).ends_with(L'>')) break;
-            const bool settled = (kind == Kind::kAnd && !all) || (kind == Kind::kOr && any);
-            const std::optional<bool> value = item(at, test && !settled);
-            if (!value) return std::nullopt;
-            all = all && *value;
-            any = any || *value;
-            ++count;
-        }
-        if (kind == Kind::kNot) {
-            if (count != 1) return std::nullopt;
-            return !all;
-        }
-        return kind == Kind::kOr ? any : all;
-    }
-
-    // An item not tested is false, or empty when it is not well formed.
-    std::optional<bool> item(const resbuf*& at, bool test) {
+    bool item(const resbuf*& at) {
         if (at->restype != kOperator) {
-            const std::optional<bool> value = test                    ? PassesItem(m_entity, *at)
-                                              : Testable(at->restype) ? std::optional<bool>(false)
-                                                                      : std::nullopt;
+            if (!Testable(at->restype)) return false;
+            const ACHAR* pattern = at->resval.rstring == nullptr ? L"" : at->resval.rstring;
+            m_nodes.push_back({Kind::kTest, at->restype, pattern, m_nodes.size() + 1});
             at = at->rbnext;
-            return value;
+            return true;
         }
         const std::optional<Kind> kind = Opening(OperatorText(*at));
-        if (!kind) return std::nullopt;
+        if (!kind) return false;
         at = at->rbnext;
-        const std::optional<bool> value = group(at, *kind, test);
-        if (!value || at == nullptr || !Closes(OperatorText(*at), *kind)) return std::nullopt;
+        if (!group(at, *kind) || at == nullptr || !Closes(OperatorText(*at), *kind)) return false;
         at = at->rbnext;
-        return value;
+        return true;
     }
 
-    const AcDbEntity& m_entity;
+    std::vector<CompiledFilter::Node>& m_nodes;
 };
 
 }  // namespace
 
+std::optional<CompiledFilter> CompiledFilter::Compile(const resbuf* filter) {
+    CompiledFilter compiled;
+    const resbuf* at = filter;
+    if (!Reader(compiled.m_nodes).group(at, Kind::kAnd) || at != nullptr) return std::nullopt;
+    return compiled;
+}
+
+bool CompiledFilter::passes(const AcDbEntity& entity) const { return passes(entity, 0); }
+
+// A group folds its items with AND, OR, or for NOT the one item negated, and stops once its
+// value is settled: the entity's tests read its extended data, and a walk of the drawing runs
+// them for every entity.
+bool CompiledFilter::passes(const AcDbEntity& entity, std::size_t index) const {
+    const Node& node = m_nodes[index];
+    if (node.kind == Kind::kTest) return PassesItem(entity, node.code, node.pattern);
+    for (std::size_t item = index + 1; item != node.end; item = m_nodes[item].end) {
+        const bool value = passes(entity, item);
+        if (node.kind == Kind::kNot) return !value;
+        if (value == (node.kind == Kind::kOr)) return value;
+    }
+    return node.kind == Kind::kAnd;
+}
+
 std::optional<bool> PassesFilter(const AcDbEntity& entity, const resbuf* filter) {
-    return Evaluator(entity).run(filter);
+    const std::optional<CompiledFilter> compiled = CompiledFilter::Compile(filter);
+    if (!compiled) return std::nullopt;
+    return compiled->passes(entity);
 }
 
 }  // namespace platform::ed

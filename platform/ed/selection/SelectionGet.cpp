@@ -138,16 +138,19 @@ bool OnLockedLayer(const AcDbEntity& entity) {
     return layer.openStatus() == Acad::eOk && layer->isLocked();
 }
 
-// Whether the entity is taken: empty for a filter that is not well formed.
-std::optional<bool> Taken(const AcDbObjectId& id, const resbuf* filter, bool noLockedLayers) {
+using platform::ed::CompiledFilter;
+
+bool Taken(const AcDbObjectId& id, const CompiledFilter& filter, bool noLockedLayers) {
     if (!id.isValid() || id.isErased() || !id.stub()->hasObject()) return false;
     const auto* entity = AcDbEntity::cast(id.stub()->object());
     if (entity == nullptr || (noLockedLayers && OnLockedLayer(*entity))) return false;
-    return platform::ed::PassesFilter(*entity, filter);
+    return filter.passes(*entity);
 }
 
-bool Passes(const AcDbObjectId& id, const resbuf* filter, const Switches& switches) {
-    return Taken(id, filter, switches.noLockedLayers).value_or(false);
+// A filter that is not well formed takes nothing.
+bool Passes(const AcDbObjectId& id, const std::optional<CompiledFilter>& filter,
+            const Switches& switches) {
+    return filter && Taken(id, *filter, switches.noLockedLayers);
 }
 
 // Gives the callback's answer to the choice: the entities of a set it names, its texts
@@ -174,7 +177,8 @@ void TakeCallbackAnswer(resbuf* answer, Ids& found) {
 
 // The pickfirst entities the running command was offered, when they make a selection of
 // this kind (one entity for ":S"); taking them clears the pickfirst selection.
-bool TakeImplied(const Switches& switches, const resbuf* filter, Ids& chosen) {
+bool TakeImplied(const Switches& switches, const std::optional<CompiledFilter>& filter,
+                 Ids& chosen) {
     if (!platform::ed::pickFirstOffered()) return false;
     Ids passing;
     for (const AcDbObjectId& id : platform::ed::pickFirstSelection().entities)
@@ -187,9 +191,10 @@ bool TakeImplied(const Switches& switches, const resbuf* filter, Ids& chosen) {
 
 int Interactive(const Switches& switches, const void* point1, const void* point2,
                 const resbuf* filter, Ids& chosen) {
-    if (TakeImplied(switches, filter, chosen)) return RTNORM;
+    const std::optional<CompiledFilter> compiled = CompiledFilter::Compile(filter);
+    if (TakeImplied(switches, compiled, chosen)) return RTNORM;
     platform::ed::SelectionPrompts prompts;
-    prompts.accept = [&](const AcDbObjectId& id) { return Passes(id, filter, switches); };
+    prompts.accept = [&](const AcDbObjectId& id) { return Passes(id, compiled, switches); };
     if (switches.prompts && point1 != nullptr) {
         const auto* texts = static_cast<const ACHAR* const*>(point1);
         if (texts[0] != nullptr) prompts.select = texts[0];
@@ -270,12 +275,12 @@ int acedSSGet(const ACHAR* mode, const void* point1, const void* point2, const r
     if (const int found = Candidates(mode, point1, point2, filter, candidates, noLockedLayers);
         found != RTNORM)
         return found;
+    // Read once: a selection of the whole drawing tests every entity.
+    const std::optional<CompiledFilter> compiled = CompiledFilter::Compile(filter);
+    if (!compiled) return RTERROR;
     Ids chosen;
-    for (const AcDbObjectId& id : candidates) {
-        const std::optional<bool> taken = Taken(id, filter, noLockedLayers);
-        if (!taken) return RTERROR;
-        if (*taken) chosen.push_back(id);
-    }
+    for (const AcDbObjectId& id : candidates)
+        if (Taken(id, *compiled, noLockedLayers)) chosen.push_back(id);
     if (chosen.empty()) return RTERROR;
     if (acedSSAdd(nullptr, nullptr, set) != RTNORM) return RTERROR;
     for (const AcDbObjectId& id : chosen) {
