@@ -54,13 +54,13 @@ public:
     static void setErased(AcDbObject& object, bool erased);
 
     static std::vector<XDataApp>& xdata(AcDbObject& object) { return object.m_xdata; }
-    // Before a change to the object's extended data alone (its write already checked): the
-    // journal its changes go through, which keeps what they replace while cancel needs it.
     // A journal never started: its changes are plain, for an object that keeps none for cancel.
     static XDataJournal& plainXDataChanges() {
         static XDataJournal plain;
         return plain;
     }
+    // Before a change to the object's extended data alone (its write already checked): the
+    // journal its changes go through, which keeps what they replace while cancel needs it.
     static XDataJournal& noteXDataChange(AcDbObject& object) {
         if (object.m_stub == nullptr) return plainXDataChanges();
         object.noteChange(true, true);
