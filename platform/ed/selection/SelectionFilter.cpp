@@ -50,7 +50,7 @@ bool PassesItem(const AcDbEntity& entity, short code, std::wstring_view pattern)
             return MatchesCadWildcard(entity.layer().kwszPtr(), pattern);
         case 1001:
             return HasXData(entity, pattern);
-        default:
+        default:  // 0 and RTDXF0, the entity's kind: a filter is compiled of testable groups alone
             return MatchesCadWildcard(entity.isA()->dxfName(), pattern);
     }
 }
