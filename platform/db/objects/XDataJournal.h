@@ -6,12 +6,13 @@
 #include <vector>
 
 #include "platform/db/filing/imp/GroupValue.h"
+#include "platform/db/objects/AppName.h"
 
 namespace platform::db {
 
 // The extended data of one registered application on one object.
 struct XDataApp {
-    std::wstring name;
+    AppName name;
     std::vector<GroupValue> items;
 };
 

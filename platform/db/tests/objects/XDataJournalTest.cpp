@@ -23,7 +23,7 @@ XDataApp App(const wchar_t* name, std::vector<std::wstring> texts) {
 std::vector<std::wstring> Flat(const Apps& apps) {
     std::vector<std::wstring> flat;
     for (const XDataApp& app : apps) {
-        flat.push_back(L"@" + app.name);
+        flat.push_back(L"@" + app.name.str());
         for (const GroupValue& item : app.items) flat.push_back(std::get<std::wstring>(item.value));
     }
     return flat;
