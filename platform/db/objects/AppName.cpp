@@ -13,6 +13,15 @@ namespace {
 class NamePool {
 public:
     const std::wstring* find(std::wstring_view name) {
+        // Most names asked for in a row are one application's: that one skips the lock.
+        thread_local const std::wstring* last = nullptr;
+        if (last != nullptr && *last == name) return last;
+        last = lookUp(name);
+        return last;
+    }
+
+private:
+    const std::wstring* lookUp(std::wstring_view name) {
         {
             const std::shared_lock reading(m_lock);
             if (const auto found = m_names.find(name); found != m_names.end()) return &*found;
@@ -21,7 +30,6 @@ public:
         return &*m_names.emplace(name).first;
     }
 
-private:
     struct Hash {
         using is_transparent = void;
         std::size_t operator()(std::wstring_view name) const {
@@ -38,10 +46,17 @@ NamePool& Pool() {
     return *pool;
 }
 
+// Left standing too. A reader makes an application unnamed and names it once read: the empty
+// name is asked for as often as any other.
+const std::wstring* EmptyName() {
+    static const std::wstring* const empty = new std::wstring;
+    return empty;
+}
+
 }  // namespace
 
-AppName::AppName() : AppName(std::wstring_view()) {}
+AppName::AppName() : m_name(EmptyName()) {}
 
-AppName::AppName(std::wstring_view name) : m_name(Pool().find(name)) {}
+AppName::AppName(std::wstring_view name) : m_name(name.empty() ? EmptyName() : Pool().find(name)) {}
 
 }  // namespace platform::db
