@@ -109,6 +109,18 @@ function(kest_pkg_config pkg)
   endif()
 endfunction()
 
+# The host program's allocator, and that of the benchmarks that stand in for it. The C
+# library's slows every command more than the last on a drawing that keeps its erased objects,
+# as its free blocks spread through the heap; jemalloc's size classes do not. A sanitized build
+# keeps the sanitizer's own.
+function(kest_host_allocator target)
+  if(CMAKE_CXX_FLAGS MATCHES "-fsanitize=address")
+    return()
+  endif()
+  kest_pkg_config(jemalloc)
+  target_link_libraries(${target} PRIVATE PkgConfig::jemalloc)
+endfunction()
+
 # Records that the sources below ROOT (a folder or one file) belong to TARGET, for the
 # include-layer check.
 function(kest_layer target root)

@@ -53,7 +53,6 @@
 #include "platform/base/files/FileSizeLimit.h"
 #include "platform/base/interaction/Interaction.h"
 #include "platform/base/strings/Utf8.h"
-#include "platform/base/system/HugePages.h"
 #include "platform/db/database/Database.h"
 #include "platform/db/database/ProcessEnd.h"
 #include "platform/db/entities/ModelerEntity.h"
@@ -110,12 +109,6 @@ std::string ModulePath(const std::string& typed) {
 // The drawing of the session, read from the file or a new default one.
 std::unique_ptr<AcDbDatabase> OpenDrawing(const HostOptions& options, std::string& error) {
     if (!options.drawing) return std::make_unique<AcDbDatabase>();
-    // A drawing's objects take up to some six times its file's bytes; built in huge pages,
-    // they cost a fraction of the page faults.
-    std::error_code unsized;
-    if (const std::uintmax_t bytes = std::filesystem::file_size(*options.drawing, unsized);
-        !unsized)
-        platform::GrowHeapInHugePages(6 * bytes);
     auto database = std::make_unique<AcDbDatabase>(false);
     const std::wstring file = platform::Utf8ToWide(*options.drawing);
     if (const Acad::ErrorStatus es = database->readDwgFile(file.c_str()); es != Acad::eOk) {
