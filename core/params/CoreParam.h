@@ -87,9 +87,15 @@ struct CoreKeyOrder {
     static std::wstring_view View(std::wstring_view key) { return key; }
     static std::wstring_view View(const wchar_t* key) { return key != nullptr ? key : L""; }
 
+    // Keys mostly differ in their first letter: that is told here, without a call to compare
+    // the rest.
     template <typename A, typename B>
     bool operator()(const A& a, const B& b) const {
-        return View(a) < View(b);
+        const std::wstring_view left = View(a);
+        const std::wstring_view right = View(b);
+        if (!left.empty() && !right.empty() && left.front() != right.front())
+            return left.front() < right.front();
+        return left < right;
     }
 };
 
