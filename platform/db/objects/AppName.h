@@ -23,7 +23,9 @@ public:
     bool empty() const { return m_name->empty(); }
     std::size_t size() const { return m_name->size(); }
 
-    friend bool operator==(const AppName& a, const AppName& b) { return a.m_name == b.m_name; }
+    friend bool operator==(const AppName& a, const AppName& b) {
+        return a.m_name == b.m_name || *a.m_name == *b.m_name;
+    }
     friend bool operator==(const AppName& a, std::wstring_view b) { return *a.m_name == b; }
     friend bool operator==(const AppName& a, const wchar_t* b) {
         return *a.m_name == std::wstring_view(b != nullptr ? b : L"");
