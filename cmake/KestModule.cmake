@@ -109,10 +109,10 @@ function(kest_pkg_config pkg)
   endif()
 endfunction()
 
-# The host program's allocator, and that of the benchmarks that stand in for it. The C
-# library's slows every command more than the last on a drawing that keeps its erased objects,
-# as its free blocks spread through the heap; jemalloc's size classes do not. A sanitized build
-# keeps the sanitizer's own.
+# The host program's allocator, and that of the benchmarks that stand in for it. With the C
+# library's, each profile plot on one drawing took longer than the last: the drawing keeps its
+# erased objects, and the free blocks spread through the heap. jemalloc's size classes keep the
+# plots level. A sanitized build keeps the sanitizer's own.
 function(kest_host_allocator target)
   if(CMAKE_CXX_FLAGS MATCHES "-fsanitize=address")
     return()
