@@ -38,7 +38,8 @@ bool CKestBaseReactorWL::ConnectObject(const AcDbObjectId& id, bool addToCollect
             return false;
         }
     }
-    AcDbObjectPointer<AcDbEntity> entity(id, AcDb::kForWrite);
+    // Watching writes nothing: read, so that entities on locked layers are watched too.
+    AcDbObjectPointer<AcDbEntity> entity(id, AcDb::kForRead);
     if (entity.openStatus() != Acad::eOk) {
         m_busy = false;
         return false;

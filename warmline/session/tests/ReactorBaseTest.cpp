@@ -8,6 +8,7 @@
 #include "platform/base/strings/TextEncoding.h"
 #include "platform/db/data/ResBuf.h"
 #include "platform/db/objects/DatabaseReactor.h"
+#include "platform/db/tables/LayerTable.h"
 #include "platform/ed/EditorReactor.h"
 #include "platform/testing/FileBytes.h"
 #include "platform/testing/TempFolder.h"
@@ -306,6 +307,31 @@ TEST_F(ReactorBase, ConnectingAllASecondTimeAttachesNothingMore) {
     // One reading per change, not one per attachment.
     moveStart(first, {1, 1});
     EXPECT_EQ(traces->GetChangesCount(), 1);
+}
+
+// Watching writes nothing: a line on a locked layer is watched from the load on, so its edit
+// after the layer is unlocked is seen, and so is one made where the drawing refused writing.
+TEST_F(ReactorBase, ALineOnALockedLayerIsWatchedAndItsEditAfterUnlockingIsRecorded) {
+    const AcDbObjectId locked = line({0, 0}, {10, 0}, kNet);
+    const AcDbObjectId unwritable = line({10, 0}, {20, 0}, kNet);
+    const auto lockLayer = [this](bool lock) {
+        AcDbObjectPointer<AcDbLayerTableRecord> layer(database()->clayer(), AcDb::kForWrite);
+        ASSERT_EQ(layer.openStatus(), Acad::eOk);
+        layer->setIsLocked(lock);
+    };
+    lockLayer(true);
+    for (const AcDbObjectId& id : {locked, unwritable}) cache.Add(143, id);
+    ASSERT_TRUE(traces->Load());
+    EXPECT_TRUE(traces->ConnectObject(locked, false));
+    lockLayer(false);
+    acDocManager->unlockDocument(document);
+    EXPECT_TRUE(traces->ConnectObject(unwritable, false));
+    acDocManager->lockDocument(document);
+    EXPECT_EQ(reactors(locked), 1);
+    EXPECT_EQ(reactors(unwritable), 1);
+    moveStart(locked, {1, 1});
+    moveStart(unwritable, {11, 1});
+    EXPECT_EQ(traces->GetChangesCount(), 2);
 }
 
 TEST_F(ReactorBase, WhileApplyingNothingCountsAsConnectedAndItsOwnWritesAreNotRecorded) {
