@@ -906,7 +906,7 @@ private:
     void finish() {
         findNamedObjects();
         relinkLayouts();
-        BuildDefaultDrawing(m_database);
+        BuildDefaultDrawing(m_database, m_layoutsRead);
         placeOwnerlessLayouts();
         resolveNames();
         const AcDbObjectId layer0 = FindRecord(&m_database, TableKind::kLayer, L"0");

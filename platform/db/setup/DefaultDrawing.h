@@ -5,6 +5,7 @@
 // dictionaries, the materials ByLayer, ByBlock and Global, and the header settings that name
 // them.
 
+#include <span>
 #include <string>
 
 #include "platform/db/ids/ObjectId.h"
@@ -16,6 +17,9 @@ namespace platform::db {
 // Adds whatever of that the database lacks; a new database gets all of it, a drawing read
 // from a file what the file left out.
 void BuildDefaultDrawing(AcDbDatabase& database);
+// The same for a drawing just read, whose layouts the reader has listed: its objects are not
+// walked through to find them.
+void BuildDefaultDrawing(AcDbDatabase& database, std::span<const AcDbObjectId> layoutsRead);
 
 // The block table with a record of the name, made when the drawing lacks it: files of the
 // oldest versions have blocks but no block records.
