@@ -1,9 +1,9 @@
 #include "platform/db/database/ProcessEnd.h"
 
-#include <algorithm>
 #include <set>
 #include <vector>
 
+#include "platform/db/database/PrefetchedStubs.h"
 #include "platform/db/objects/Stub.h"
 #include "platform/db/objects/imp/ObjectAccess.h"
 
@@ -26,13 +26,15 @@ bool TakeLeftToProcessEnd(const AcDbDatabase& database) {
 }
 
 bool GoUnheard(const StubMap& stubs) {
-    return std::all_of(stubs.begin(), stubs.end(), [](const StubMap::value_type& entry) {
-        const AcDbObject* object = entry.second.object();
-        if (object == nullptr) return true;
+    for (const auto& [handle, stub] : PrefetchedStubs(stubs)) {
+        const AcDbObject* object = stub.object();
+        if (object == nullptr) continue;
         const AcRxClass* cls = object->isA();
-        return cls != nullptr && cls->isBuiltIn() && ObjectAccess::isClosed(*object) &&
-               !ObjectAccess::hasTransientReactors(*object);
-    });
+        if (cls == nullptr || !cls->isBuiltIn() || !ObjectAccess::isClosed(*object) ||
+            ObjectAccess::hasTransientReactors(*object))
+            return false;
+    }
+    return true;
 }
 
 void KeepUntilProcessEnd(std::unique_ptr<std::pmr::memory_resource> nodes, StubMap stubs) {

@@ -20,6 +20,7 @@
 #include "platform/base/strings/Utf8.h"
 #include "platform/db/data/GroupCodes.h"
 #include "platform/db/database/Database.h"
+#include "platform/db/database/PrefetchedStubs.h"
 #include "platform/db/dxf/DxfPairReader.h"
 #include "platform/db/dxf/imp/CodePageText.h"
 #include "platform/db/dxf/imp/DataStorageSection.h"
@@ -772,7 +773,7 @@ private:
         const AcDbObjectId tableId = m_database.blockTableId();
         const auto* table =
             tableId.isValid() ? AcDbSymbolTable::cast(tableId.stub()->object()) : nullptr;
-        for (auto& [handle, stub] : DatabaseAccess::stubs(m_database)) {
+        for (auto& [handle, stub] : PrefetchedStubs(DatabaseAccess::stubs(m_database))) {
             const auto* block = stub.hasObject() && blockRecords.of(*stub.object(), isBlockRecord)
                                     ? static_cast<AcDbBlockTableRecord*>(stub.object())
                                     : nullptr;
@@ -917,7 +918,7 @@ private:
             FindRecord(&m_database, TableKind::kLinetype, L"Continuous");
         std::vector<std::wstring> applications;
         PerType<FinishedKind> kinds;
-        for (auto& [handle, stub] : DatabaseAccess::stubs(m_database)) {
+        for (auto& [handle, stub] : PrefetchedStubs(DatabaseAccess::stubs(m_database))) {
             if (!stub.hasObject()) continue;
             AcDbObject* object = stub.object();
             for (const XDataApp& app : ObjectAccess::xdata(*object))

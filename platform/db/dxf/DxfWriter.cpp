@@ -16,6 +16,7 @@
 #include "platform/base/files/WholeFile.h"
 #include "platform/base/strings/Utf8.h"
 #include "platform/db/database/Database.h"
+#include "platform/db/database/PrefetchedStubs.h"
 #include "platform/db/database/SaveWatch.h"
 #include "platform/db/database/SavedAsNotice.h"
 #include "platform/db/dxf/imp/CodePageText.h"
@@ -273,7 +274,7 @@ private:
     void survey() {
         std::unordered_map<AcRxClass*, size_t> indexOf;
         PerType<SurveyedKind> kinds;
-        for (auto& [handle, stub] : DatabaseAccess::stubs(m_database)) {
+        for (auto& [handle, stub] : PrefetchedStubs(DatabaseAccess::stubs(m_database))) {
             if (!stub.hasObject()) continue;
             AcDbObject* object = stub.object();
             const SurveyedKind& kind = kinds.of(*object, KindOf);

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "platform/db/database/Database.h"
+#include "platform/db/database/PrefetchedStubs.h"
 #include "platform/db/objects/PerType.h"
 #include "platform/db/objects/Stub.h"
 #include "platform/db/objects/imp/ObjectAccess.h"
@@ -174,7 +175,7 @@ void ForgetBlocksOutsideTheTable(AcDbDatabase& database,
     const auto isLayout = [](const AcDbObject& object) {
         return AcDbLayout::cast(&object) != nullptr;
     };
-    for (const auto& [handle, stub] : DatabaseAccess::stubs(database))
+    for (const auto& [handle, stub] : PrefetchedStubs(DatabaseAccess::stubs(database)))
         if (stub.hasObject() && layoutKind.of(*stub.object(), isLayout))
             ForgetBlockOutsideTheTable(*table, *static_cast<const AcDbLayout*>(stub.object()));
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/db/database/PrefetchedStubs.h"
 #include "platform/db/entities/Dimension.h"
 #include "platform/db/objects/Stub.h"
 #include "platform/db/tables/BlockTable.h"
@@ -31,7 +32,7 @@ std::unordered_set<const AcDbStub*> UnusedPictures(const AcDbDatabase& database)
     AcDbDatabase& db = const_cast<AcDbDatabase&>(database);
     std::unordered_set<const AcDbStub*> unused;
     std::vector<const AcDbDimension*> live;
-    for (const auto& [handle, stub] : DatabaseAccess::stubs(database)) {
+    for (const auto& [handle, stub] : PrefetchedStubs(DatabaseAccess::stubs(database))) {
         if (!stub.hasObject()) continue;
         const auto* dimension = AcDbDimension::cast(stub.object());
         if (dimension == nullptr) continue;

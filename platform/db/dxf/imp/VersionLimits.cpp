@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/base/strings/Utf8.h"
+#include "platform/db/database/PrefetchedStubs.h"
 #include "platform/db/dxf/imp/DataStorageSection.h"
 #include "platform/db/dxf/imp/DxfVersions.h"
 #include "platform/db/entities/Entity.h"
@@ -143,7 +144,7 @@ std::wstring ColorsVersionCannotHold(const AcDbDatabase& database, AcDb::AcDbDwg
     HandlesByKind transparencies;
     int colorCount = 0;
     int transparencyCount = 0;
-    for (const auto& [handle, stub] : DatabaseAccess::stubs(database)) {
+    for (const auto& [handle, stub] : PrefetchedStubs(DatabaseAccess::stubs(database))) {
         if (!stub.hasObject() || stub.isErased()) continue;
         const std::optional<Coloring> coloring = ColoringOf(*stub.object());
         if (!coloring) continue;
@@ -185,7 +186,7 @@ std::vector<std::wstring> WhatVersionWritesInOtherForms(const AcDbDatabase& data
     std::vector<std::wstring> told;
     for (const Conversion& conversion : kConversions) {
         HandlesByKind converted;
-        for (const auto& [handle, stub] : DatabaseAccess::stubs(database))
+        for (const auto& [handle, stub] : PrefetchedStubs(DatabaseAccess::stubs(database)))
             if (stub.hasObject() && !stub.isErased() &&
                 DxfTypeName(*stub.object()) == conversion.kind)
                 converted[conversion.kind].push_back(HandleText(handle));
@@ -199,7 +200,7 @@ std::vector<std::wstring> WhatVersionWritesInOtherForms(const AcDbDatabase& data
 std::wstring WhatVersionCannotHold(const AcDbDatabase& database, AcDb::AcDbDwgVersion version) {
     HandlesByKind lacking;
     if (HasFlatForms(version)) {
-        for (const auto& [handle, stub] : DatabaseAccess::stubs(database))
+        for (const auto& [handle, stub] : PrefetchedStubs(DatabaseAccess::stubs(database)))
             if (stub.hasObject() && !stub.isErased() && !FlatFormsHold(*stub.object()))
                 lacking[DxfTypeName(*stub.object())].push_back(HandleText(handle));
         return Listed(lacking);
@@ -214,7 +215,7 @@ std::wstring TextVersionCannotHold(const AcDbDatabase& database, AcDb::AcDbDwgVe
     if (version < AcDb::kDHL_1027) return {};
     HandlesByKind lacking;
     PerType<bool> mayKeepText;
-    for (const auto& [handle, stub] : DatabaseAccess::stubs(database))
+    for (const auto& [handle, stub] : PrefetchedStubs(DatabaseAccess::stubs(database)))
         if (stub.hasObject() && !stub.isErased() &&
             mayKeepText.of(*stub.object(), MayKeepModelerText) && KeepsTextOnly(*stub.object()))
             lacking[DxfTypeName(*stub.object())].push_back(HandleText(handle));

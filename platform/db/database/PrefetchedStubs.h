@@ -1,0 +1,61 @@
+#pragma once
+// A walk over a database's entries that asks for each object's memory some entries ahead. The
+// entries lie in order, but the objects of a large drawing do not fit the cache: a plain walk
+// over all of them waits for each in turn.
+
+#include <cstddef>
+#include <iterator>
+
+#include "platform/db/database/Database.h"
+#include "platform/db/objects/Stub.h"
+
+namespace platform::db {
+
+template <class Stubs>
+class PrefetchedStubs {
+    using Inner = decltype(std::declval<Stubs&>().begin());
+
+public:
+    class iterator {
+    public:
+        using value_type = typename std::iterator_traits<Inner>::value_type;
+        using reference = typename std::iterator_traits<Inner>::reference;
+        using difference_type = std::ptrdiff_t;
+
+        iterator(Inner at, Inner ahead, Inner end) : m_at(at), m_ahead(ahead), m_end(end) {}
+        reference operator*() const { return *m_at; }
+        auto operator->() const { return m_at.operator->(); }
+        iterator& operator++() {
+            ++m_at;
+            if (m_ahead != m_end) {
+                __builtin_prefetch(m_ahead->second.object());
+                ++m_ahead;
+            }
+            return *this;
+        }
+        bool operator==(const iterator& other) const { return m_at == other.m_at; }
+
+    private:
+        Inner m_at;
+        Inner m_ahead;
+        Inner m_end;
+    };
+
+    explicit PrefetchedStubs(Stubs& stubs) : m_stubs(stubs) {}
+
+    iterator begin() const {
+        Inner ahead = m_stubs.begin();
+        for (std::size_t step = 0; step < kAhead && ahead != m_stubs.end(); ++step, ++ahead)
+            __builtin_prefetch(ahead->second.object());
+        return {m_stubs.begin(), ahead, m_stubs.end()};
+    }
+    iterator end() const { return {m_stubs.end(), m_stubs.end(), m_stubs.end()}; }
+
+private:
+    // Far enough that an object has come by the time the walk reaches it.
+    static constexpr std::size_t kAhead = 16;
+
+    Stubs& m_stubs;
+};
+
+}  // namespace platform::db
