@@ -28,7 +28,7 @@ public:
         iterator& operator++() {
             ++m_at;
             if (m_ahead != m_end) {
-                __builtin_prefetch(m_ahead->second.object());
+                Prefetch(m_ahead->second.object());
                 ++m_ahead;
             }
             return *this;
@@ -46,7 +46,7 @@ public:
     iterator begin() const {
         Inner ahead = m_stubs.begin();
         for (std::size_t step = 0; step < kAhead && ahead != m_stubs.end(); ++step, ++ahead)
-            __builtin_prefetch(ahead->second.object());
+            Prefetch(ahead->second.object());
         return {m_stubs.begin(), ahead, m_stubs.end()};
     }
     iterator end() const { return {m_stubs.end(), m_stubs.end(), m_stubs.end()}; }
@@ -54,6 +54,15 @@ public:
 private:
     // Far enough that an object has come by the time the walk reaches it.
     static constexpr std::size_t kAhead = 16;
+
+    // The object's first lines: its class, owner, extended data, reactors and open state, which
+    // the walks read.
+    static void Prefetch(const AcDbObject* object) {
+        const char* bytes = reinterpret_cast<const char*>(object);
+        __builtin_prefetch(bytes);
+        __builtin_prefetch(bytes + 64);
+        __builtin_prefetch(bytes + 128);
+    }
 
     Stubs& m_stubs;
 };
