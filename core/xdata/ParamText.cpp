@@ -18,9 +18,20 @@ namespace {
 
 using namespace std::literals;
 
+// The first character from `from` that `stops`, or npos: the library's find_first_of looks each
+// character up in the set by a call, and every object's load and store scans its map so.
+template <class Stops>
+std::size_t FindFirst(std::wstring_view text, std::size_t from, Stops stops) {
+    for (std::size_t at = from; at < text.size(); ++at)
+        if (stops(text[at])) return at;
+    return std::wstring_view::npos;
+}
+
+bool IsSpecial(wchar_t c) { return c == L'&' || c == L'<' || c == L'>'; }
+
 void AppendEscaped(std::wstring& text, std::wstring_view content) {
     for (;;) {
-        const std::size_t special = content.find_first_of(L"&<>"sv);
+        const std::size_t special = FindFirst(content, 0, IsSpecial);
         text.append(content.substr(0, special));
         if (special == std::wstring_view::npos) return;
         switch (content[special]) {
@@ -142,15 +153,18 @@ bool ReadPlainElements(std::wstring_view text, CoreMap& map) {
         while (at < text.size() && IsBlank(text[at])) ++at;
         if (at == text.size()) return true;
         if (text[at] != L'<') return false;
-        const std::size_t keyEnd =
-            std::min(text.find_first_of(L" \t\r\n/>"sv, at + 1), text.size());
+        const std::size_t keyEnd = std::min(
+            FindFirst(text, at + 1, [](wchar_t c) { return IsBlank(c) || c == L'/' || c == L'>'; }),
+            text.size());
         const std::wstring_view key = text.substr(at + 1, keyEnd - at - 1);
         if (!IsKeyName(key) || text.compare(keyEnd, kType.size(), kType) != 0) return false;
         const std::size_t typeStart = keyEnd + kType.size();
         const std::size_t typeEnd = text.find(L'"', typeStart);
         if (typeEnd == std::wstring_view::npos) return false;
         const std::wstring_view type = text.substr(typeStart, typeEnd - typeStart);
-        if (type.find_first_of(L"<&"sv) != std::wstring_view::npos) return false;
+        if (FindFirst(type, 0, [](wchar_t c) { return c == L'<' || c == L'&'; }) !=
+            std::wstring_view::npos)
+            return false;
         if (text.compare(typeEnd + 1, 2, L"/>"sv) == 0) {
             CoreMapEntry(map, key) = ValueOf(CString(), TypeNumber(type));
             at = typeEnd + 3;
@@ -158,7 +172,8 @@ bool ReadPlainElements(std::wstring_view text, CoreMap& map) {
         }
         if (typeEnd + 1 >= text.size() || text[typeEnd + 1] != L'>') return false;
         const std::size_t dataStart = typeEnd + 2;
-        const std::size_t dataEnd = text.find_first_of(L"<&\r"sv, dataStart);
+        const std::size_t dataEnd = FindFirst(
+            text, dataStart, [](wchar_t c) { return c == L'<' || c == L'&' || c == L'\r'; });
         if (dataEnd == std::wstring_view::npos || text[dataEnd] != L'<') return false;
         const std::wstring_view data = text.substr(dataStart, dataEnd - dataStart);
         if (!data.empty() && (IsBlank(data.front()) || IsBlank(data.back()))) return false;
