@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "platform/db/database/Database.h"
+#include "platform/db/objects/Object.h"
 #include "platform/db/objects/Stub.h"
 
 namespace platform::db {
@@ -56,8 +57,10 @@ private:
     static constexpr std::size_t kAhead = 16;
 
     // The object's first lines: its class, owner, extended data, reactors and open state, which
-    // the walks read.
+    // the walks read. Every object is at least that long.
+    static_assert(sizeof(AcDbObject) > 128);
     static void Prefetch(const AcDbObject* object) {
+        if (object == nullptr) return;
         const char* bytes = reinterpret_cast<const char*>(object);
         __builtin_prefetch(bytes);
         __builtin_prefetch(bytes + 64);
