@@ -1,7 +1,5 @@
 #include "platform/db/objects/UndoLog.h"
 
-#include <algorithm>
-
 #include "platform/db/database/Database.h"
 #include "platform/db/filing/MemoryDwgFiler.h"
 #include "platform/db/objects/Object.h"
@@ -35,18 +33,17 @@ void UndoLog::endGroup() {
     if (m_open.empty()) return;
     m_done.push_back(std::move(m_open));
     m_open.clear();
+    m_recordedWhole.clear();
     m_undone.clear();
 }
 
-bool UndoLog::recorded(const AcDbObjectId& id) const {
-    return std::any_of(m_open.begin(), m_open.end(),
-                       [&id](const Record& record) { return record.id == id && !record.partial; });
-}
+bool UndoLog::recorded(const AcDbObjectId& id) const { return m_recordedWhole.contains(id); }
 
 void UndoLog::noteChange(const AcDbObject& object) {
     const AcDbObjectId id = object.objectId();
     if (!groupOpen() || id.isNull() || recorded(id)) return;
     m_open.push_back({id, false, false, object.isErased(), StateOf(object)});
+    m_recordedWhole.insert(id);
 }
 
 void UndoLog::notePartial(const AcDbObject& object, std::vector<unsigned char> record,
@@ -62,6 +59,7 @@ void UndoLog::notePartial(const AcDbObject& object, std::vector<unsigned char> r
 void UndoLog::noteNew(const AcDbObjectId& id) {
     if (!groupOpen() || id.isNull() || recorded(id)) return;
     m_open.push_back({id, true, false, false, {}});
+    m_recordedWhole.insert(id);
 }
 
 Acad::ErrorStatus UndoLog::checkClosed(const Group& group) {

@@ -5,6 +5,7 @@
 // object added in the group is kept as new. Undoing a group puts every object back (a new
 // one is erased) and keeps the states it replaced for redo.
 
+#include <unordered_set>
 #include <vector>
 
 #include "platform/db/ids/ObjectId.h"
@@ -54,6 +55,8 @@ private:
     std::vector<Group> m_done;
     std::vector<Group> m_undone;
     Group m_open;
+    // The objects with a whole record in the open group: a command may change thousands.
+    std::unordered_set<AcDbObjectId> m_recordedWhole;
     int m_depth = 0;
     // While undo or redo has an object take back a change: where the change back goes.
     std::vector<unsigned char>* m_takenBack = nullptr;

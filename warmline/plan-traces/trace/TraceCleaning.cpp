@@ -1,6 +1,7 @@
 // How the trace collection keeps the route clean: splits at crossings and merges of
 // segments that continue each other.
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -19,10 +20,19 @@ constexpr double kEndTolerance = 1e-6;
 constexpr double kAngleTolerance = 1e-6;
 constexpr double kPi = 3.14159265358979323846;
 
-AcGeLineSeg2d LineOf(const CTraceSegmentObject& segment) {
-    AcGePoint2d start, end;
-    segment.GetEnds(start, end);
-    return AcGeLineSeg2d(start, end);
+// Whether two segments' boxes lie apart by more than a crossing's tolerance, a few units in
+// the last place of the coordinates: such segments cannot cross, and the test costs a new
+// segment's scan over all the others far less than making their lines.
+bool BoxesApart(const AcGePoint2d& a0, const AcGePoint2d& a1, const AcGePoint2d& b0,
+                const AcGePoint2d& b1) {
+    const double magnitude =
+        std::max({std::fabs(a0.x), std::fabs(a0.y), std::fabs(a1.x), std::fabs(a1.y),
+                  std::fabs(b0.x), std::fabs(b0.y), std::fabs(b1.x), std::fabs(b1.y)});
+    const double slack = 1e-9 + 1e-12 * magnitude;
+    return std::max(a0.x, a1.x) + slack < std::min(b0.x, b1.x) ||
+           std::max(b0.x, b1.x) + slack < std::min(a0.x, a1.x) ||
+           std::max(a0.y, a1.y) + slack < std::min(b0.y, b1.y) ||
+           std::max(b0.y, b1.y) + slack < std::min(a0.y, a1.y);
 }
 
 // Farther than the tolerance from both ends of the line.
@@ -61,12 +71,17 @@ CHeatMainSegment MergedRecord(const CHeatMainSegment& s, const CHeatMainSegment&
 void CTraceCollection::SplitAtCrossings(const AcDbObjectId& id) {
     const Pointer segment = FindPointer(id);
     if (segment == nullptr) return;
-    const AcGeLineSeg2d line = LineOf(*segment);
+    AcGePoint2d start, end;
+    segment->GetEnds(start, end);
+    const AcGeLineSeg2d line(start, end);
     // One point per segment and pass, the later one winning.
     std::map<AcDbObjectId, AcGePoint2d> splits;
     for (const Pointer& other : m_objects) {
         if (other == segment) continue;
-        const AcGeLineSeg2d otherLine = LineOf(*other);
+        AcGePoint2d otherStart, otherEnd;
+        other->GetEnds(otherStart, otherEnd);
+        if (BoxesApart(start, end, otherStart, otherEnd)) continue;
+        const AcGeLineSeg2d otherLine(otherStart, otherEnd);
         AcGePoint2d crossing;
         if (!line.intersectWith(otherLine, crossing)) continue;
         if (IsInMiddle(otherLine, crossing))
