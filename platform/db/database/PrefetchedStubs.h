@@ -4,9 +4,8 @@
 // over all of them waits for each in turn.
 
 #include <cstddef>
-#include <iterator>
+#include <utility>
 
-#include "platform/db/database/Database.h"
 #include "platform/db/objects/Object.h"
 #include "platform/db/objects/Stub.h"
 
@@ -19,13 +18,8 @@ class PrefetchedStubs {
 public:
     class iterator {
     public:
-        using value_type = typename std::iterator_traits<Inner>::value_type;
-        using reference = typename std::iterator_traits<Inner>::reference;
-        using difference_type = std::ptrdiff_t;
-
         iterator(Inner at, Inner ahead, Inner end) : m_at(at), m_ahead(ahead), m_end(end) {}
-        reference operator*() const { return *m_at; }
-        auto operator->() const { return m_at.operator->(); }
+        decltype(auto) operator*() const { return *m_at; }
         iterator& operator++() {
             ++m_at;
             if (m_ahead != m_end) {

@@ -1,11 +1,8 @@
 #include "platform/db/setup/DefaultDrawing.h"
 
-#include <optional>
 #include <span>
 
 #include "platform/db/database/Database.h"
-#include "platform/db/database/PrefetchedStubs.h"
-#include "platform/db/objects/PerType.h"
 #include "platform/db/objects/Stub.h"
 #include "platform/db/objects/imp/ObjectAccess.h"
 #include "platform/db/tables/BlockTable.h"
@@ -147,40 +144,50 @@ void MendBlockRecords(AcDbDatabase& database) {
 }
 
 // A layout naming as its block a record outside the block table, which the save does not
-// write, names none, as the next read would find it.
-void ForgetBlockOutsideTheTable(const AcDbSymbolTable& table, const AcDbLayout& layout) {
-    if (layout.getBlockTableRecordId().isNull() || table.has(layout.getBlockTableRecordId()))
-        return;
-    AcDbLayout* opened = nullptr;
-    if (acdbOpenObject(opened, layout.objectId(), AcDb::kForWrite) == Acad::eOk) {
-        opened->setBlockTableRecordId(AcDbObjectId::kNull);
-        opened->close();
-    }
-}
-
-// The layouts are the listed ones, and those the defaults added, which name blocks of the
-// table; without a list every object is looked at.
-void ForgetBlocksOutsideTheTable(AcDbDatabase& database,
-                                 std::optional<std::span<const AcDbObjectId>> layouts) {
+// write, names none, as the next read would find it. The layouts the defaults add name blocks of
+// the table; the others are listed.
+void ForgetBlocksOutsideTheTable(AcDbDatabase& database, std::span<const AcDbObjectId> layouts) {
     const AcDbObjectId tableId = database.blockTableId();
     const auto* table = AcDbSymbolTable::cast(tableId.stub()->object());
-    if (layouts) {
-        for (const AcDbObjectId& id : *layouts)
-            if (const AcDbStub* stub = id.stub(); stub != nullptr && stub->hasObject())
-                if (const auto* layout = AcDbLayout::cast(stub->object()))
-                    ForgetBlockOutsideTheTable(*table, *layout);
-        return;
+    for (const AcDbObjectId& id : layouts) {
+        const AcDbStub* stub = id.stub();
+        const auto* layout =
+            stub != nullptr && stub->hasObject() ? AcDbLayout::cast(stub->object()) : nullptr;
+        if (layout == nullptr || layout->getBlockTableRecordId().isNull() ||
+            table->has(layout->getBlockTableRecordId()))
+            continue;
+        AcDbLayout* opened = nullptr;
+        if (acdbOpenObject(opened, layout->objectId(), AcDb::kForWrite) == Acad::eOk) {
+            opened->setBlockTableRecordId(AcDbObjectId::kNull);
+            opened->close();
+        }
     }
-    PerType<bool> layoutKind;
-    const auto isLayout = [](const AcDbObject& object) {
-        return AcDbLayout::cast(&object) != nullptr;
-    };
-    for (const auto& [handle, stub] : PrefetchedStubs(DatabaseAccess::stubs(database)))
-        if (stub.hasObject() && layoutKind.of(*stub.object(), isLayout))
-            ForgetBlockOutsideTheTable(*table, *static_cast<const AcDbLayout*>(stub.object()));
 }
 
-void Build(AcDbDatabase& database, std::optional<std::span<const AcDbObjectId>> layoutsRead) {
+}  // namespace
+
+AcDbObjectId EnsureBlock(AcDbDatabase& database, const ACHAR* name) {
+    EnsureTable<AcDbBlockTable>(database, TableKind::kBlock);
+    return EnsureRecord<AcDbBlockTableRecord>(database, TableKind::kBlock, name, [](auto&) {});
+}
+
+AcDbObjectId AddBlockAsRead(AcDbDatabase& database, const std::wstring& name) {
+    EnsureTable<AcDbBlockTable>(database, TableKind::kBlock);
+    AcDbObjectId id;
+    auto* block = new AcDbBlockTableRecord;
+    ContainerAccess::nameAsRead(*block, name);
+    if (database.addAcDbObject(id, block) != Acad::eOk) {
+        delete block;
+        return id;
+    }
+    ObjectAccess::setOwner(*block, database.blockTableId());
+    block->close();
+    ContainerAccess::addRecord(*AcDbSymbolTable::cast(database.blockTableId().stub()->object()),
+                               id);
+    return id;
+}
+
+void BuildDefaultDrawing(AcDbDatabase& database, std::span<const AcDbObjectId> layoutsRead) {
     if (!database.namedObjectsDictionaryId().isValid()) {
         auto* dictionary = new AcDbDictionary;
         AcDbObjectId id;
@@ -230,35 +237,6 @@ void Build(AcDbDatabase& database, std::optional<std::span<const AcDbObjectId>> 
     if (!header.celtype.isValid()) header.celtype = byLayer;
     if (!header.textstyle.isValid()) header.textstyle = standard;
     if (!header.dimstyle.isValid()) header.dimstyle = dimStandard;
-}
-
-}  // namespace
-
-AcDbObjectId EnsureBlock(AcDbDatabase& database, const ACHAR* name) {
-    EnsureTable<AcDbBlockTable>(database, TableKind::kBlock);
-    return EnsureRecord<AcDbBlockTableRecord>(database, TableKind::kBlock, name, [](auto&) {});
-}
-
-AcDbObjectId AddBlockAsRead(AcDbDatabase& database, const std::wstring& name) {
-    EnsureTable<AcDbBlockTable>(database, TableKind::kBlock);
-    AcDbObjectId id;
-    auto* block = new AcDbBlockTableRecord;
-    ContainerAccess::nameAsRead(*block, name);
-    if (database.addAcDbObject(id, block) != Acad::eOk) {
-        delete block;
-        return id;
-    }
-    ObjectAccess::setOwner(*block, database.blockTableId());
-    block->close();
-    ContainerAccess::addRecord(*AcDbSymbolTable::cast(database.blockTableId().stub()->object()),
-                               id);
-    return id;
-}
-
-void BuildDefaultDrawing(AcDbDatabase& database) { Build(database, std::nullopt); }
-
-void BuildDefaultDrawing(AcDbDatabase& database, std::span<const AcDbObjectId> layoutsRead) {
-    Build(database, layoutsRead);
 }
 
 }  // namespace platform::db

@@ -15,11 +15,9 @@ class AcDbDatabase;
 namespace platform::db {
 
 // Adds whatever of that the database lacks; a new database gets all of it, a drawing read
-// from a file what the file left out.
-void BuildDefaultDrawing(AcDbDatabase& database);
-// The same for a drawing just read, whose layouts the reader has listed: its objects are not
-// walked through to find them.
-void BuildDefaultDrawing(AcDbDatabase& database, std::span<const AcDbObjectId> layoutsRead);
+// from a file what the file left out. `layoutsRead` are those the database holds already, which a
+// reader lists as it reads them; a new database holds none.
+void BuildDefaultDrawing(AcDbDatabase& database, std::span<const AcDbObjectId> layoutsRead = {});
 
 // The block table with a record of the name, made when the drawing lacks it: files of the
 // oldest versions have blocks but no block records.
