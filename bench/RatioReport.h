@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
 #include <map>
 #include <span>
 #include <string>
@@ -151,6 +152,18 @@ template <const auto& Sizes>
 void AtSizes(benchmark::internal::Benchmark* registered) {
     for (const int size : Sizes) registered->Arg(size);
     registered->Unit(benchmark::kMillisecond);
+}
+
+// Whether both sides do the same work at each of the sizes, asked before anything is timed;
+// the first size where they differ is said on the error stream, before `difference`.
+template <class Same>
+bool SameAt(std::initializer_list<int> sizes, Same same, const char* difference) {
+    for (const int size : sizes)
+        if (!same(size)) {
+            std::fprintf(stderr, "%d %s\n", size, difference);
+            return false;
+        }
+    return true;
 }
 
 // The main of such a benchmark: nothing is timed unless `sameResults()` holds, for times of

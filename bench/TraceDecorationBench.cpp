@@ -182,20 +182,18 @@ BENCHMARK(Decorate)->Apply(kest::bench::AtSizes<kSizes>);
 BENCHMARK(PlainDimensions)->Apply(kest::bench::AtSizes<kSizes>);
 
 bool SameDimensions() {
-    for (const int segments : {kSizes[0], kSizes[1]}) {
-        const auto route = LaidRoute(segments);
-        if (route == nullptr) return false;
-        wl::plan::CTraceDecorator decorator = Decorator(route->Draft());
-        const Decoration planned = Planned(route->Draft());
-        if (!decorator.Decorate() ||
-            planned.notes.size() != static_cast<std::size_t>(segments - 1) ||
-            !SameDecoration(Drawn(route->Database()), planned)) {
-            std::fprintf(stderr, "%d segments: the decoration and the plain loop differ\n",
-                         segments);
-            return false;
-        }
-    }
-    return true;
+    return kest::bench::SameAt(
+        {kSizes[0], kSizes[1]},
+        [](int segments) {
+            const auto route = LaidRoute(segments);
+            if (route == nullptr) return false;
+            wl::plan::CTraceDecorator decorator = Decorator(route->Draft());
+            const Decoration planned = Planned(route->Draft());
+            return decorator.Decorate() &&
+                   planned.notes.size() == static_cast<std::size_t>(segments - 1) &&
+                   SameDecoration(Drawn(route->Database()), planned);
+        },
+        "segments: the decoration and the plain loop differ");
 }
 
 }  // namespace

@@ -210,6 +210,35 @@ TEST_F(TraceRoute, AMergeWhoseLastStoreFailsKeepsTheWholeRun) {
     EXPECT_NE(CommandLine().find(L"\nНе удалось объеденить участки!"), std::wstring::npos);
 }
 
+// Each command's crossings are found where the segments lie after the commands before it:
+// after a move, and after the erase of the collection's first segment.
+TEST_F(TraceRoute, ACrossingIsFoundWhereTheOtherSegmentNowLies) {
+    Segment({300, 0}, {310, 0});
+    Segment({0, 0}, {10, 0});
+    Segment({50, -4}, {50, 4});
+    Segment({100, 2}, {110, 2});
+    Segment({200, -1}, {200, 1});
+    Command({L"MOVE", L"105,2", L"", L"0,0", L"0,10"});
+    Command({L"MOVE", L"50,1", L"", L"0,0", L"-45,0"});
+    Command({L"MOVE", L"105,12", L"", L"0,0", L"-100,-10"});
+    EXPECT_EQ(Route(), (std::vector<Ends>{{0, 0, 5, 0},
+                                          {0, 2, 10, 2},
+                                          {5, -4, 5, 2},
+                                          {5, 0, 10, 0},
+                                          {5, 2, 5, 4},
+                                          {200, -1, 200, 1},
+                                          {300, 0, 310, 0}}));
+    Command({L"ERASE", L"305,0", L""});
+    Command({L"MOVE", L"200,0", L"", L"0,0", L"-198,0"});
+    EXPECT_EQ(Route(), (std::vector<Ends>{{0, 0, 2, 0},
+                                          {0, 2, 10, 2},
+                                          {2, -1, 2, 1},
+                                          {2, 0, 5, 0},
+                                          {5, -4, 5, 2},
+                                          {5, 0, 10, 0},
+                                          {5, 2, 5, 4}}));
+}
+
 TEST_F(TraceRoute, ASplitWhoseShorteningFailsLeavesTheSegmentWholeAndNoSecondPiece) {
     const std::pair<hmt::LAYING, std::vector<Ends>> cases[] = {
         {hmt::kLowSupports, {{0, 0, 10, 0}, {0, 10, 10, 10}, {5, 0, 5, -5}}},

@@ -20,15 +20,14 @@ constexpr double kEndTolerance = 1e-6;
 constexpr double kAngleTolerance = 1e-6;
 constexpr double kPi = 3.14159265358979323846;
 
-// Whether two segments' boxes lie apart by more than a crossing's tolerance, a few units in
-// the last place of the coordinates: such segments cannot cross, and the test costs a new
-// segment's scan over all the others far less than making their lines.
+// Whether two segments' boxes lie apart by more than a crossing's slack: such segments
+// cannot cross, and the test costs far less than making their lines.
 bool BoxesApart(const AcGePoint2d& a0, const AcGePoint2d& a1, const AcGePoint2d& b0,
                 const AcGePoint2d& b1) {
     const double magnitude =
         std::max({std::fabs(a0.x), std::fabs(a0.y), std::fabs(a1.x), std::fabs(a1.y),
                   std::fabs(b0.x), std::fabs(b0.y), std::fabs(b1.x), std::fabs(b1.y)});
-    const double slack = 1e-9 + 1e-12 * magnitude;
+    const double slack = CrossingSlack(magnitude);
     return std::max(a0.x, a1.x) + slack < std::min(b0.x, b1.x) ||
            std::max(b0.x, b1.x) + slack < std::min(a0.x, a1.x) ||
            std::max(a0.y, a1.y) + slack < std::min(b0.y, b1.y) ||
@@ -76,7 +75,9 @@ void CTraceCollection::SplitAtCrossings(const AcDbObjectId& id) {
     const AcGeLineSeg2d line(start, end);
     // One point per segment and pass, the later one winning.
     std::map<AcDbObjectId, AcGePoint2d> splits;
-    for (const Pointer& other : m_objects) {
+    m_boxes.CatchUp(m_objects);
+    for (const std::size_t position : m_boxes.Meeting(start, end)) {
+        const Pointer& other = m_objects[position];
         if (other == segment) continue;
         AcGePoint2d otherStart, otherEnd;
         other->GetEnds(otherStart, otherEnd);

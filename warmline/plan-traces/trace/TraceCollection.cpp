@@ -95,6 +95,35 @@ bool CTraceCollection::AddData(const AcDbObjectId& id) {
     return true;
 }
 
+bool CTraceCollection::EraseData(const AcDbObjectId& id) {
+    m_boxes.Forget();
+    return CPlanCollection::EraseData(id);
+}
+
+bool CTraceCollection::UpdateObject(CTraceSegmentObject* object) {
+    const bool stored = CPlanCollection::UpdateObject(object);
+    // Even a failed store may have moved the segment.
+    if (const CTraceSegmentObject* current = GetCurrent(); current != nullptr)
+        m_boxes.Follow(*current);
+    return stored;
+}
+
+bool CTraceCollection::UpdateObjectDirect(CTraceSegmentObject* object) {
+    const bool stored = CPlanCollection::UpdateObjectDirect(object);
+    if (object != nullptr) m_boxes.Follow(*object);
+    return stored;
+}
+
+bool CTraceCollection::EraseObject(CTraceSegmentObject* object) {
+    m_boxes.Forget();
+    return CPlanCollection::EraseObject(object);
+}
+
+bool CTraceCollection::Load() {
+    m_boxes.Forget();
+    return CPlanCollection::Load();
+}
+
 bool CTraceCollection::Apply() {
     const bool recorded = GetChangesCount() > 0;
     const bool applied = CPlanCollection::Apply();

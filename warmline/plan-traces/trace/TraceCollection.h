@@ -11,6 +11,7 @@
 #include "platform/ge/Point2d.h"
 #include "warmline/plan-traces/pattern/PlanCollection.h"
 #include "warmline/plan-traces/trace/TraceDriver.h"
+#include "warmline/plan-traces/trace/TraceSegmentBoxes.h"
 #include "warmline/plan-traces/trace/TraceSegmentObject.h"
 
 namespace wl::plan {
@@ -26,8 +27,15 @@ public:
     bool UpdateData(const AcDbObjectId& id) override;
     // A copy, a paste or an undone erase; a pasted twin of a segment loses its profiles.
     bool AddData(const AcDbObjectId& id) override;
+    bool EraseData(const AcDbObjectId& id) override;
     // Then the merge pass, when anything was recorded.
     bool Apply() override;
+
+    // The crossing test reads the segments' boxes from an index kept as they are stored.
+    bool UpdateObject(CTraceSegmentObject* object) override;
+    bool UpdateObjectDirect(CTraceSegmentObject* object) override;
+    bool EraseObject(CTraceSegmentObject* object) override;
+    bool Load() override;
 
     // The first segment holding the point, or null.
     CTraceSegmentObject* FindAtPoint(const AcGePoint2d& point);
@@ -80,6 +88,8 @@ private:
     // continues the segment straight with the same laying; null otherwise.
     Pointer SingleNeighbourAt(const Pointer& segment, const AcGePoint2d& point,
                               const CSegmentGrid& grid) const;
+
+    CTraceSegmentBoxes m_boxes;
 };
 
 }  // namespace wl::plan
