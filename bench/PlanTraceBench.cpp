@@ -1,8 +1,9 @@
 // The trace collection keeping the route clean: the Apply after one MOVE among 5 000 trace
 // segments (the moved one read again and tested against every other for a crossing), against
-// a plain walk that tests the same segment against every other; and the merge pass over 500
-// collinear segments laid end to end, against shapely's linemerge of the same segments run as
-// a process of its own. Each side's result is compared before the times are printed.
+// a plain walk that tests the same segment against every other; and the merge pass over 500,
+// 1 000 and 2 000 collinear segments laid end to end, against shapely's linemerge of the same
+// segments run as a process of its own. Each side's result is compared before the times are
+// printed.
 
 #include <benchmark/benchmark.h>
 
@@ -10,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "RatioReport.h"
@@ -33,7 +35,7 @@
 namespace {
 
 constexpr int kSpread = 5000;
-constexpr int kCollinear = 500;
+constexpr int kCollinear[] = {500, 1000, 2000};
 
 struct Line {
     AcGePoint2d start;
@@ -51,9 +53,9 @@ std::vector<Line> Spread() {
     return lines;
 }
 
-std::vector<Line> Collinear() {
+std::vector<Line> Collinear(int segments) {
     std::vector<Line> lines;
-    for (int i = 0; i < kCollinear; ++i) lines.push_back({{i * 10.0, 0}, {i * 10.0 + 10, 0}});
+    for (int i = 0; i < segments; ++i) lines.push_back({{i * 10.0, 0}, {i * 10.0 + 10, 0}});
     return lines;
 }
 
@@ -102,7 +104,7 @@ void MergePass(benchmark::State& state) {
     std::size_t left = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto route = Route(Collinear());
+        auto route = Route(Collinear(static_cast<int>(state.range(0))));
         // A change recorded, as a command's edit leaves it.
         route->Draft().GetTraceCollection().RecordModified(route->Ids().front());
         state.ResumeTiming();
@@ -120,7 +122,7 @@ void ShapelyMerge(benchmark::State& state) {
     const std::string file = (folder.Path() / "segments.f64").string();
     {
         std::ofstream out(file, std::ios::binary);
-        for (const Line& line : Collinear()) {
+        for (const Line& line : Collinear(static_cast<int>(state.range(0)))) {
             const double ends[] = {line.start.x, line.start.y, line.end.x, line.end.y};
             out.write(reinterpret_cast<const char*>(ends), sizeof ends);
         }
@@ -142,28 +144,35 @@ void ShapelyMerge(benchmark::State& state) {
 
 BENCHMARK(ApplyAfterOneMove)->Unit(benchmark::kMillisecond);
 BENCHMARK(PlainWalk)->Unit(benchmark::kMillisecond);
-BENCHMARK(MergePass)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(ShapelyMerge)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
+BENCHMARK(MergePass)->Apply(kest::bench::AtSizes<kCollinear>)->Iterations(3);
+BENCHMARK(ShapelyMerge)->Apply(kest::bench::AtSizes<kCollinear>)->Iterations(3)->UseManualTime();
 
 }  // namespace
 
 int main(int argc, char** argv) {
     kest::bench::TimesReporter collector;
     if (!kest::bench::RunBenchmarks(argc, argv, collector)) return 1;
-    const auto same = [&collector](const char* ours, const char* peer) {
+    const auto same = [&collector](const std::string& ours, const std::string& peer) {
         return collector.Counter(ours, "segments") == collector.Counter(peer, "segments");
     };
-    if (!same("ApplyAfterOneMove", "PlainWalk") ||
-        !same("MergePass/iterations:3", "ShapelyMerge/iterations:3/manual_time")) {
+    bool agree = same("ApplyAfterOneMove", "PlainWalk");
+    for (const int size : kCollinear) {
+        const std::string at = "/" + std::to_string(size) + "/iterations:3";
+        agree = agree && same("MergePass" + at, "ShapelyMerge" + at + "/manual_time");
+    }
+    if (!agree) {
         std::fprintf(stderr, "the sides disagree on the segments left\n");
         return 1;
     }
     kest::bench::PrintRatios(
         "The trace collection's cleaning", "ms", "peer",
         {{"Apply after one MOVE among 5 000", collector.Time("ApplyAfterOneMove"),
-          collector.Time("PlainWalk"), "plain walk of the crossings, nothing stored"},
-         {"merge pass over 500 collinear", collector.Time("MergePass/iterations:3"),
-          collector.Time("ShapelyMerge/iterations:3/manual_time"), "shapely linemerge"}});
+          collector.Time("PlainWalk"), "plain walk of the crossings, nothing stored"}});
+    kest::bench::PrintBySize(
+        collector,
+        {"The merge pass over collinear segments", "shapely", "merge pass", "segments", "MergePass",
+         "ShapelyMerge", "/iterations:3/manual_time", "shapely linemerge", "/iterations:3"},
+        kCollinear);
     benchmark::Shutdown();
     return 0;
 }

@@ -124,6 +124,7 @@ struct BySize {
     std::string peer;
     std::string peerSuffix = {};
     std::string note = {};
+    std::string oursSuffix = {};
 };
 
 // One table of the times in ms, a row a size, then the growth from each size to the next.
@@ -134,8 +135,8 @@ inline void PrintBySize(const TimesReporter& times, const BySize& table,
         const std::string at = "/" + std::to_string(size);
         rows.push_back(
             {std::string(table.rowName) + ", " + std::to_string(size) + " " + table.sizeName,
-             times.Time(table.ours + at), times.Time(table.peer + at + table.peerSuffix),
-             table.note});
+             times.Time(table.ours + at + table.oursSuffix),
+             times.Time(table.peer + at + table.peerSuffix), table.note});
     }
     PrintRatios(table.title, "ms", table.peerName, rows);
     std::printf("\ngrowth exponent (time ~ %s^k)\n", table.sizeName);

@@ -239,6 +239,15 @@ TEST_F(TraceRoute, ACrossingIsFoundWhereTheOtherSegmentNowLies) {
                                           {5, 2, 5, 4}}));
 }
 
+// A straight run laid piece by piece in no order merges on either side of the joint that a
+// branch makes a node of three.
+TEST_F(TraceRoute, AScrambledRunMergesUpToTheBranchJoint) {
+    for (const double x : {40, 0, 60, 20, 10, 50, 30}) Segment({x, 0}, {x + 10, 0});
+    Segment({30, 5}, {30, 15});
+    Command({L"MOVE", L"30,10", L"", L"0,0", L"0,-5"});
+    EXPECT_EQ(Route(), (std::vector<Ends>{{0, 0, 30, 0}, {30, 0, 30, 10}, {30, 0, 70, 0}}));
+}
+
 TEST_F(TraceRoute, ASplitWhoseShorteningFailsLeavesTheSegmentWholeAndNoSecondPiece) {
     const std::pair<hmt::LAYING, std::vector<Ends>> cases[] = {
         {hmt::kLowSupports, {{0, 0, 10, 0}, {0, 10, 10, 10}, {5, 0, 5, -5}}},

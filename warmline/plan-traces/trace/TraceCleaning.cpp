@@ -7,7 +7,6 @@
 
 #include "platform/ed/CommandLine.h"
 #include "platform/ge/LinearEnt2d.h"
-#include "warmline/plan-traces/trace/SegmentGrid.h"
 #include "warmline/plan-traces/trace/TraceCollection.h"
 #include "warmline/plan-traces/trace/TraceProfileMarks.h"
 #include "warmline/shell/PointHelpers.h"
@@ -76,7 +75,7 @@ void CTraceCollection::SplitAtCrossings(const AcDbObjectId& id) {
     // One point per segment and pass, the later one winning.
     std::map<AcDbObjectId, AcGePoint2d> splits;
     m_boxes.CatchUp(m_objects);
-    for (const std::size_t position : m_boxes.Meeting(start, end)) {
+    for (const std::size_t position : PositionsOf(m_boxes.Meeting(start, end))) {
         const Pointer& other = m_objects[position];
         if (other == segment) continue;
         AcGePoint2d otherStart, otherEnd;
@@ -132,11 +131,21 @@ bool CTraceCollection::Split(const AcDbObjectId& id, const AcGePoint2d& point) {
     return UpdateObject(second.get());
 }
 
+std::vector<std::size_t> CTraceCollection::PositionsOf(
+    const std::vector<CTraceSegmentObject*>& segments) const {
+    std::vector<std::size_t> positions;
+    for (const CTraceSegmentObject* segment : segments)
+        if (const std::size_t at = m_objects.PositionOf(segment->getObjectId());
+            at != Objects::npos && m_objects[at].get() == segment)
+            positions.push_back(at);
+    std::sort(positions.begin(), positions.end());
+    return positions;
+}
+
 CTraceCollection::Pointer CTraceCollection::SingleNeighbourAt(const Pointer& segment,
-                                                              const AcGePoint2d& point,
-                                                              const CSegmentGrid& grid) const {
+                                                              const AcGePoint2d& point) const {
     Pointer single;
-    for (const std::size_t near : grid.Near(point)) {
+    for (const std::size_t near : PositionsOf(m_boxes.Meeting(point, point))) {
         const Pointer& other = m_objects[near];
         if (other == segment || !other->ContainsPoint(point)) continue;
         if (single != nullptr) return nullptr;
@@ -152,28 +161,37 @@ CTraceCollection::Pointer CTraceCollection::SingleNeighbourAt(const Pointer& seg
 }
 
 bool CTraceCollection::MergePass() {
-    for (bool merged = true; merged;) {
-        merged = false;
-        std::vector<CSegmentGrid::Segment> ends(m_objects.size());
-        for (std::size_t i = 0; i < m_objects.size(); ++i)
-            m_objects[i]->GetEnds(ends[i].start, ends[i].end);
-        const CSegmentGrid grid(ends);
-        for (std::size_t i = 0; i < m_objects.size() && !merged; ++i) {
-            const Pointer segment = m_objects[i];
-            Pointer neighbour = SingleNeighbourAt(segment, ends[i].start, grid);
-            if (neighbour == nullptr) neighbour = SingleNeighbourAt(segment, ends[i].end, grid);
-            if (neighbour == nullptr) continue;
-            if (!Merge(segment, neighbour)) {
-                acutPrintf(L"\nНе удалось объеденить участки!");
-                return false;
-            }
-            merged = true;
+    // The scan starts again after each merge, but not before the first segment whose answer
+    // the merge may have changed: the earlier ones found no neighbour, and only a segment
+    // with an end on the two merged can find another now.
+    for (std::size_t from = 0;;) {
+        m_boxes.CatchUp(m_objects);
+        Pointer segment, neighbour;
+        std::size_t at = from;
+        for (; at < m_objects.size() && neighbour == nullptr; ++at) {
+            segment = m_objects[at];
+            AcGePoint2d start, end;
+            segment->GetEnds(start, end);
+            neighbour = SingleNeighbourAt(segment, start);
+            if (neighbour == nullptr) neighbour = SingleNeighbourAt(segment, end);
         }
+        if (neighbour == nullptr) return true;
+        const std::size_t merged = at - 1;
+        const Pointer survivor = Merge(segment, neighbour);
+        if (survivor == nullptr) {
+            acutPrintf(L"\nНе удалось объеденить участки!");
+            return false;
+        }
+        AcGePoint2d start, end;
+        survivor->GetEnds(start, end);
+        const std::vector<std::size_t> about =
+            PositionsOf(m_boxes.Meeting(start, end, survivor->GetSegment().GetPointReach()));
+        from = about.empty() ? merged : std::min(merged, about.front());
     }
-    return true;
 }
 
-bool CTraceCollection::Merge(const Pointer& segment, const Pointer& neighbour) {
+CTraceCollection::Pointer CTraceCollection::Merge(const Pointer& segment,
+                                                  const Pointer& neighbour) {
     const CHeatMainSegment merged = MergedRecord(segment->GetSegment(), neighbour->GetSegment());
     const bool segmentSurvives = segment->getHandle() < neighbour->getHandle();
     const Pointer survivor = segmentSurvives ? segment : neighbour;
@@ -186,17 +204,17 @@ bool CTraceCollection::Merge(const Pointer& segment, const Pointer& neighbour) {
     if (!UpdateObject(survivor.get())) {
         *survivor = before;
         UpdateObject(survivor.get());
-        return false;
+        return nullptr;
     }
     if (!EraseObject(erased.get())) {
         *survivor = before;
         survivor->SetChanged(false);
         UpdateObject(survivor.get());
-        return false;
+        return nullptr;
     }
     survivor->SetChanged(true);
     GetTraceDriver().SetCurrentId(survivor->getObjectId());
-    return UpdateObject(survivor.get());
+    return UpdateObject(survivor.get()) ? survivor : nullptr;
 }
 
 }  // namespace wl::plan

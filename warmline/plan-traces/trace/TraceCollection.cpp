@@ -96,8 +96,10 @@ bool CTraceCollection::AddData(const AcDbObjectId& id) {
 }
 
 bool CTraceCollection::EraseData(const AcDbObjectId& id) {
-    m_boxes.Forget();
-    return CPlanCollection::EraseData(id);
+    const Pointer erased = FindPointer(id);
+    const bool done = CPlanCollection::EraseData(id);
+    if (erased != nullptr && FindPointer(id) != erased) m_boxes.Remove(*erased);
+    return done;
 }
 
 bool CTraceCollection::UpdateObject(CTraceSegmentObject* object) {
@@ -115,8 +117,10 @@ bool CTraceCollection::UpdateObjectDirect(CTraceSegmentObject* object) {
 }
 
 bool CTraceCollection::EraseObject(CTraceSegmentObject* object) {
-    m_boxes.Forget();
-    return CPlanCollection::EraseObject(object);
+    const Pointer erased = object != nullptr ? FindPointer(object->getObjectId()) : nullptr;
+    const bool done = CPlanCollection::EraseObject(object);
+    if (erased != nullptr && FindPointer(erased->getObjectId()) != erased) m_boxes.Remove(*erased);
+    return done;
 }
 
 bool CTraceCollection::Load() {

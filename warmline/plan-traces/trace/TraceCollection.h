@@ -16,7 +16,6 @@
 
 namespace wl::plan {
 
-class CSegmentGrid;
 class CSLSupportCollection;
 
 class CTraceCollection : public CPlanCollection<CTraceSegmentObject> {
@@ -31,7 +30,8 @@ public:
     // Then the merge pass, when anything was recorded.
     bool Apply() override;
 
-    // The crossing test reads the segments' boxes from an index kept as they are stored.
+    // The crossing test and the merge pass read the segments' boxes from an index kept as
+    // they are stored and erased.
     bool UpdateObject(CTraceSegmentObject* object) override;
     bool UpdateObjectDirect(CTraceSegmentObject* object) override;
     bool EraseObject(CTraceSegmentObject* object) override;
@@ -83,11 +83,13 @@ private:
     bool MergePass();
     // The segments between each two consecutive points of the path, in path order.
     std::vector<Pointer> SegmentsOnPath(const AcGePoint2dArray& path) const;
-    bool Merge(const Pointer& segment, const Pointer& neighbour);
+    // The survivor, or null when the merge failed and left both as they were.
+    Pointer Merge(const Pointer& segment, const Pointer& neighbour);
     // The single segment other than the segment's own that touches the point, when it
     // continues the segment straight with the same laying; null otherwise.
-    Pointer SingleNeighbourAt(const Pointer& segment, const AcGePoint2d& point,
-                              const CSegmentGrid& grid) const;
+    Pointer SingleNeighbourAt(const Pointer& segment, const AcGePoint2d& point) const;
+    // The positions, ascending, of those of the segments the collection holds.
+    std::vector<std::size_t> PositionsOf(const std::vector<CTraceSegmentObject*>& segments) const;
 
     CTraceSegmentBoxes m_boxes;
 };

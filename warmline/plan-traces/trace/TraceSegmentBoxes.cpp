@@ -23,37 +23,36 @@ namespace bgi = boost::geometry::index;
 
 using Corner = bg::model::point<double, 2, bg::cs::cartesian>;
 using Box = bg::model::box<Corner>;
-using Filed = std::pair<Box, std::size_t>;
+using Filed = std::pair<Box, CTraceSegmentObject*>;
 
-std::optional<Box> WidenedBox(const AcGePoint2d& start, const AcGePoint2d& end) {
-    for (const double coordinate : {start.x, start.y, end.x, end.y})
+std::optional<Box> WidenedBox(const AcGePoint2d& a, const AcGePoint2d& b, double margin) {
+    for (const double coordinate : {a.x, a.y, b.x, b.y, margin})
         if (!std::isfinite(coordinate)) return std::nullopt;
-    const double slack = CrossingSlack(
-        std::max({std::fabs(start.x), std::fabs(start.y), std::fabs(end.x), std::fabs(end.y)}));
-    return Box(Corner(std::min(start.x, end.x) - slack, std::min(start.y, end.y) - slack),
-               Corner(std::max(start.x, end.x) + slack, std::max(start.y, end.y) + slack));
+    const double wide =
+        margin +
+        CrossingSlack(std::max({std::fabs(a.x), std::fabs(a.y), std::fabs(b.x), std::fabs(b.y)}));
+    return Box(Corner(std::min(a.x, b.x) - wide, std::min(a.y, b.y) - wide),
+               Corner(std::max(a.x, b.x) + wide, std::max(a.y, b.y) + wide));
+}
+
+std::optional<Box> BoxOf(const CTraceSegmentObject& segment) {
+    AcGePoint2d start, end;
+    segment.GetEnds(start, end);
+    return WidenedBox(start, end, segment.GetSegment().GetPointReach());
 }
 
 }  // namespace
 
 struct CTraceSegmentBoxes::Index {
     struct Entry {
-        std::size_t position;
+        Pointer held;
         // None for a segment that is not filed.
         std::optional<Box> box;
     };
-
     using Tree = bgi::rtree<Filed, bgi::rstar<16>>;
 
-    static std::optional<Box> BoxOf(const CTraceSegmentObject& segment) {
-        AcGePoint2d start, end;
-        segment.GetEnds(start, end);
-        return WidenedBox(start, end);
-    }
-
-    void File(const CTraceSegmentObject& segment, Entry& entry) {
-        entry.box = BoxOf(segment);
-        if (entry.box) tree.insert(Filed(*entry.box, entry.position));
+    void Unfile(const Entry& entry) {
+        if (entry.box) tree.remove(Filed(*entry.box, entry.held.get()));
     }
 
     Tree tree;
@@ -63,12 +62,14 @@ struct CTraceSegmentBoxes::Index {
 CTraceSegmentBoxes::CTraceSegmentBoxes() : m_index(std::make_unique<Index>()) {}
 CTraceSegmentBoxes::~CTraceSegmentBoxes() = default;
 
-void CTraceSegmentBoxes::CatchUp(const std::vector<std::shared_ptr<CTraceSegmentObject>>& objects) {
+void CTraceSegmentBoxes::CatchUp(const std::vector<Pointer>& objects) {
+    auto first = objects.end();
+    while (first != objects.begin() && !m_index->entries.contains(std::prev(first)->get())) --first;
     std::vector<Filed> filed;
-    for (; m_taken < objects.size(); ++m_taken) {
-        Index::Entry& entry = m_index->entries[objects[m_taken].get()];
-        entry = {m_taken, Index::BoxOf(*objects[m_taken])};
-        if (entry.box) filed.emplace_back(*entry.box, m_taken);
+    for (auto it = first; it != objects.end(); ++it) {
+        Index::Entry& entry = m_index->entries[it->get()];
+        entry = {*it, BoxOf(**it)};
+        if (entry.box) filed.emplace_back(*entry.box, it->get());
     }
     // Many taken in at once are packed, which is quicker and makes the better tree.
     if (m_index->tree.empty())
@@ -81,27 +82,33 @@ void CTraceSegmentBoxes::Follow(const CTraceSegmentObject& segment) {
     const auto found = m_index->entries.find(&segment);
     if (found == m_index->entries.end()) return;
     Index::Entry& entry = found->second;
-    if (entry.box) m_index->tree.remove(Filed(*entry.box, entry.position));
-    m_index->File(segment, entry);
+    m_index->Unfile(entry);
+    entry.box = BoxOf(segment);
+    if (entry.box) m_index->tree.insert(Filed(*entry.box, entry.held.get()));
+}
+
+void CTraceSegmentBoxes::Remove(const CTraceSegmentObject& segment) {
+    const auto found = m_index->entries.find(&segment);
+    if (found == m_index->entries.end()) return;
+    m_index->Unfile(found->second);
+    m_index->entries.erase(found);
 }
 
 void CTraceSegmentBoxes::Forget() {
-    if (m_taken == 0) return;
-    m_index = std::make_unique<Index>();
-    m_taken = 0;
+    if (!m_index->entries.empty()) m_index = std::make_unique<Index>();
 }
 
-std::vector<std::size_t> CTraceSegmentBoxes::Meeting(const AcGePoint2d& start,
-                                                     const AcGePoint2d& end) const {
-    std::vector<std::size_t> positions;
-    const std::optional<Box> box = WidenedBox(start, end);
-    if (!box) return positions;
+std::vector<CTraceSegmentObject*> CTraceSegmentBoxes::Meeting(const AcGePoint2d& a,
+                                                              const AcGePoint2d& b,
+                                                              double margin) const {
+    std::vector<CTraceSegmentObject*> segments;
+    const std::optional<Box> box = WidenedBox(a, b, margin);
+    if (!box) return segments;
     std::vector<Filed> found;
     m_index->tree.query(bgi::intersects(*box), std::back_inserter(found));
-    positions.reserve(found.size());
-    for (const Filed& filed : found) positions.push_back(filed.second);
-    std::sort(positions.begin(), positions.end());
-    return positions;
+    segments.reserve(found.size());
+    for (const Filed& filed : found) segments.push_back(filed.second);
+    return segments;
 }
 
 }  // namespace wl::plan

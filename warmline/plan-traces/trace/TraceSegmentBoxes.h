@@ -1,9 +1,9 @@
 #pragma once
 // The trace segments of a collection by their boxes, in an R-tree, so that the crossing test
-// of a new segment reads the segments about it instead of every segment. The collection tells
-// it of every store; an erase shifts the positions, and everything is taken in again.
+// of a stored segment and the merge pass's look for a segment's neighbours read the segments
+// about it instead of every segment. The collection tells it of every store and erase; it
+// holds what it files, so that a segment it was not told of going can still be asked about.
 
-#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -19,27 +19,32 @@ inline double CrossingSlack(double magnitude) { return 1e-9 + 1e-12 * magnitude;
 
 class CTraceSegmentBoxes {
 public:
+    using Pointer = std::shared_ptr<CTraceSegmentObject>;
+
     CTraceSegmentBoxes();
     ~CTraceSegmentBoxes();
     CTraceSegmentBoxes(const CTraceSegmentBoxes&) = delete;
     CTraceSegmentBoxes& operator=(const CTraceSegmentBoxes&) = delete;
 
-    // Takes in the segments appended to the collection since the last call.
-    void CatchUp(const std::vector<std::shared_ptr<CTraceSegmentObject>>& objects);
+    // Takes in the segments appended to the collection since: those at its end not held yet.
+    void CatchUp(const std::vector<Pointer>& objects);
     // The segment's ends may have changed; one not taken in yet is left to CatchUp.
     void Follow(const CTraceSegmentObject& segment);
-    // Positions in the collection shifted: everything is taken in again when next asked.
+    // The segment left the collection.
+    void Remove(const CTraceSegmentObject& segment);
+    // The collection was filled anew: everything is taken in again when next asked.
     void Forget();
-    // The collection positions, ascending, of the segments that may lie within the crossing
-    // slack of the segment between the two points: each box is widened by its own slack.
-    // Segments with an end that is no finite number are never offered.
-    std::vector<std::size_t> Meeting(const AcGePoint2d& start, const AcGePoint2d& end) const;
+    // The segments, in no set order, that may lie within the crossing slack of the box of the
+    // two points widened by `margin`, or that may hold a point of it: each segment's box is
+    // widened by its slack and by how far aside its point test reaches. Segments with an end
+    // that is no finite number are never offered.
+    std::vector<CTraceSegmentObject*> Meeting(const AcGePoint2d& a, const AcGePoint2d& b,
+                                              double margin = 0.0) const;
 
 private:
     // The tree and each segment's filed box, out of this header: the tree's library is large.
     struct Index;
     std::unique_ptr<Index> m_index;
-    std::size_t m_taken = 0;
 };
 
 }  // namespace wl::plan
