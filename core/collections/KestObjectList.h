@@ -3,11 +3,18 @@
 // index stays exact through every insert, erase and load, and through a new id of a held
 // object, which the object tells its watch. A null id is never indexed, and while the list
 // holds an object another list watches (or one object twice) a look-up walks the list.
+//
+// The index keeps each entry's stamp, not its position: entries are stamped in ascending order
+// as they are appended, so that a position is found by a binary search of the stamps, and an
+// erase from the middle leaves the index as it was.
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "core/objects/KestObject.h"
 
@@ -43,45 +50,55 @@ public:
         if (id.isNull() || m_shared > 0) return Walk(id);
         if (m_stale) Reindex();
         const auto found = m_first.find(id);
-        return found == m_first.end() ? npos : found->second;
+        if (found == m_first.end()) return npos;
+        return static_cast<std::size_t>(
+            std::lower_bound(m_stamps.begin(), m_stamps.end(), found->second) - m_stamps.begin());
     }
 
     void push_back(Pointer object) {
-        const std::size_t position = m_objects.size();
         T& added = *object;
         m_objects.push_back(std::move(object));
-        Take(added, position);
+        Take(added, Stamp());
     }
 
     const_iterator erase(const_iterator where) {
         const std::size_t position = static_cast<std::size_t>(where - m_objects.begin());
         Release(position);
-        const auto next = m_objects.erase(where);
-        // The later objects moved up one.
-        if (position < m_objects.size()) m_stale = true;
-        return next;
+        m_stamps.erase(m_stamps.begin() + static_cast<std::ptrdiff_t>(position));
+        return m_objects.erase(where);
     }
 
-    void reserve(std::size_t count) { m_objects.reserve(count); }
+    void reserve(std::size_t count) {
+        m_objects.reserve(count);
+        m_stamps.reserve(count);
+    }
 
     // The fill only appends to the plain list, as a loader does; what it adds is indexed.
     template <class Fill>
     bool Append(Fill fill) {
         const std::size_t from = m_objects.size();
         const bool done = fill(m_objects);
-        for (std::size_t i = from; i < m_objects.size(); ++i) Take(*m_objects[i], i);
+        for (std::size_t i = from; i < m_objects.size(); ++i) Take(*m_objects[i], Stamp());
         return done;
     }
 
 private:
-    void Take(T& object, std::size_t position) {
+    using Stamped = std::uint64_t;
+
+    // The next entry's stamp, kept beside it.
+    Stamped Stamp() {
+        m_stamps.push_back(m_nextStamp);
+        return m_nextStamp++;
+    }
+
+    void Take(T& object, Stamped stamp) {
         if (object.GetIdWatch() != nullptr) {
             ++m_shared;
             m_stale = true;
             return;
         }
-        object.SetIdWatch(this, position);
-        if (!m_stale) Index(object.getObjectId(), position);
+        object.SetIdWatch(this, stamp);
+        if (!m_stale) Index(object.getObjectId(), stamp);
     }
 
     void Release(std::size_t position) {
@@ -107,10 +124,10 @@ private:
 
     void IdChanged(const CKestObject& object, const AcDbObjectId& before) override {
         if (m_stale || m_shared > 0) return;
-        const std::size_t position = object.GetIdWatchPlace();
+        const Stamped stamp = object.GetIdWatchPlace();
         if (!before.isNull()) {
             const auto found = m_first.find(before);
-            if (found != m_first.end() && found->second == position) {
+            if (found != m_first.end() && found->second == stamp) {
                 if (m_duplicates > 0) {
                     m_stale = true;
                     return;
@@ -118,15 +135,15 @@ private:
                 m_first.erase(found);
             }
         }
-        Index(object.getObjectId(), position);
+        Index(object.getObjectId(), stamp);
     }
 
-    void Index(const AcDbObjectId& id, std::size_t position) const {
+    void Index(const AcDbObjectId& id, Stamped stamp) const {
         if (id.isNull()) return;
-        const auto [found, added] = m_first.emplace(id, position);
+        const auto [found, added] = m_first.emplace(id, stamp);
         if (added) return;
         ++m_duplicates;
-        if (position < found->second) found->second = position;
+        if (stamp < found->second) found->second = stamp;
     }
 
     void Reindex() const {
@@ -135,8 +152,8 @@ private:
         for (std::size_t i = 0; i < m_objects.size(); ++i) {
             T& object = *m_objects[i];
             if (IKestIdWatch* watch = object.GetIdWatch(); watch == this)
-                object.SetIdWatch(watch, i);
-            Index(object.getObjectId(), i);
+                object.SetIdWatch(watch, m_stamps[i]);
+            Index(object.getObjectId(), m_stamps[i]);
         }
         m_stale = false;
     }
@@ -154,7 +171,10 @@ private:
     }
 
     Objects m_objects;
-    mutable std::unordered_map<AcDbObjectId, std::size_t> m_first;
+    // Each entry's stamp, ascending.
+    std::vector<Stamped> m_stamps;
+    Stamped m_nextStamp = 0;
+    mutable std::unordered_map<AcDbObjectId, Stamped> m_first;
     // Entries whose id an earlier entry already had; while any are counted, an erase of an
     // indexed id reads the list again.
     mutable std::size_t m_duplicates = 0;
