@@ -1,6 +1,8 @@
 #include "warmline/plan-model/TracePath.h"
 
 #include <algorithm>
+#include <unordered_set>
+#include <utility>
 
 #include "model/network/graph/TraceGraph.h"
 #include "platform/ed/CommandLine.h"
@@ -14,13 +16,57 @@ namespace wl {
 
 namespace {
 
-// The vertex path of the picked points, and its edges and points; false leaves the edges as
-// GetPathEdges left them.
-bool RebuildPath(const CTraceGraph& graph, const AcArray<AcGePoint2d>& picked,
-                 std::vector<std::size_t>& edges, AcArray<AcGePoint2d>& points) {
+// The path picked so far, which a pick extends by the shortest path from the last point: a
+// pick then costs nothing more for the picks before it. Its edges and points are what
+// GetPathEdges gives for its whole vertex path.
+struct PickedPath {
+    // Appends the part when the whole path then walks no edge twice and has two vertices at
+    // least, as GetPathEdges would tell; otherwise leaves the path as it was.
+    bool Extend(const CTraceGraph& graph, const std::vector<std::size_t>& part) {
+        if (vertices.size() + part.size() < 2) return false;
+        // Each new edge with the vertex it starts from, and where the last one ends.
+        std::vector<std::pair<std::size_t, std::size_t>> added;
+        std::size_t end = CTraceGraph::kNone;
+        for (std::size_t i = vertices.empty() ? 1 : 0; i < part.size(); ++i) {
+            const std::size_t from = i == 0 ? vertices.back() : part[i - 1];
+            const std::size_t edge = graph.FindEdge(from, part[i]);
+            if (edge == CTraceGraph::kNone) continue;
+            if (!walked.insert(edge).second) {
+                acutPrintf(L"\nУказанная точка уже принадлежит контуру профиля!");
+                for (const auto& [kept, start] : added) walked.erase(kept);
+                return false;
+            }
+            added.emplace_back(edge, from);
+            end = part[i];
+        }
+        if (end != CTraceGraph::kNone) {
+            // The path's end moves to the last new edge's.
+            if (!edges.empty()) points.removeLast();
+            for (const auto& [edge, from] : added) {
+                edges.push_back(edge);
+                points.append(kest::cad::ToAcGe(graph.GetVertex(from)->GetPos()));
+            }
+            points.append(kest::cad::ToAcGe(graph.GetVertex(end)->GetPos()));
+        }
+        vertices.insert(vertices.end(), part.begin(), part.end());
+        return true;
+    }
+
+    // The path of the picked points built anew; false leaves the edges as GetPathEdges left
+    // them.
+    bool Rebuild(const CTraceGraph& graph, const AcArray<AcGePoint2d>& picked) {
+        vertices.clear();
+        const bool built =
+            JoinTracePath(graph, picked, vertices) && GetPathEdges(graph, vertices, edges, points);
+        walked = std::unordered_set<std::size_t>(edges.begin(), edges.end());
+        return built;
+    }
+
     std::vector<std::size_t> vertices;
-    return JoinTracePath(graph, picked, vertices) && GetPathEdges(graph, vertices, edges, points);
-}
+    std::vector<std::size_t> edges;
+    AcArray<AcGePoint2d> points;
+    std::unordered_set<std::size_t> walked;
+};
 
 }  // namespace
 
@@ -63,20 +109,20 @@ bool GetPathEdges(const CTraceGraph& graph, const std::vector<std::size_t>& vert
 
 bool PickTracePath(const CTraceGraph& graph, std::vector<std::size_t>& edges,
                    AcArray<AcGePoint2d>& points) {
-    edges.clear();
-    AcArray<AcGePoint2d> path;
+    PickedPath path;
     AcArray<AcGePoint2d> picked;
     AcDbObjectId preview;
+    bool unreachable = false;
     int snaps = OptionValue<int>(L"profile_opt", L"prof-conture-osmode");
     {
         const CUtlSysVarOverrider snapping(L"OSMODE", snaps, CUtlSysVarOverrider::kReplace);
         for (;;) {
-            if (path.length() >= 2) DrawPathPolyline(path, preview);
+            if (path.points.length() >= 2) DrawPathPolyline(path.points, preview);
             AcGePoint2d point;
             const int status = cmnAcadDB::InputPoint(point, L"\nУкажите вершину трассы:", nullptr);
             if (status == RTNONE) break;
             if (status != RTNORM) {
-                edges.clear();
+                path.edges.clear();
                 break;
             }
             if (graph.FindVertex(kest::cad::ToKest(point)) == CTraceGraph::kNone) {
@@ -84,18 +130,25 @@ bool PickTracePath(const CTraceGraph& graph, std::vector<std::size_t>& edges,
                 continue;
             }
             picked.append(point);
-            if (picked.length() < 2) continue;
-            std::vector<std::size_t> vertices;
+            const int count = picked.length();
+            if (count < 2) continue;
             // An unreachable point stays picked: every later join fails the same way.
-            if (!JoinTracePath(graph, picked, vertices)) continue;
-            if (GetPathEdges(graph, vertices, edges, path)) continue;
+            std::vector<std::size_t> part;
+            if (unreachable || !graph.GetShortestPath(kest::cad::ToKest(picked[count - 2]),
+                                                      kest::cad::ToKest(picked[count - 1]), part)) {
+                acutPrintf(L"\nНе найден путь между указанными вершинами!");
+                unreachable = true;
+                continue;
+            }
+            if (path.Extend(graph, part)) continue;
             picked.removeLast();
-            if (!RebuildPath(graph, picked, edges, path))
+            if (!path.Rebuild(graph, picked))
                 acutPrintf(L"\nОшибка при определении пути между указанными вершинами!");
         }
     }
     if (!preview.isNull()) EraseEntity(preview);
-    points = path;
+    edges = path.edges;
+    points = path.points;
     return !edges.empty();
 }
 

@@ -127,7 +127,11 @@ INSTANTIATE_TEST_SUITE_P(Picks, TracePathPicks,
                                          PickCase{{L"0,7", L"40,0", L"40,13"}, "0,7;40,0;40,13"},
                                          PickCase{{L"10,9", L"25,0", L"40,13"}, "10,9;25,0;40,13"},
                                          // The same vertex twice in a row adds nothing.
-                                         PickCase{{L"0,0", L"25,0", L"25,0"}, "0,0;25,0"}));
+                                         PickCase{{L"0,0", L"25,0", L"25,0"}, "0,0;25,0"},
+                                         // A pick back over the path is refused, and the next
+                                         // goes on from the path kept.
+                                         PickCase{{L"0,7", L"40,0", L"10,0", L"40,13", L"25,11"},
+                                                  "0,7;40,0;40,13;25,11"}));
 
 TEST_F(TracePathPick, GoingBackOverAnEdgeSaysSoOnceAndKeepsThePathBefore) {
     const auto [result, edges, points] = Pick({L"0,0", L"10,0", L"0,0", L""});
