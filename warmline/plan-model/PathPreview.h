@@ -9,8 +9,8 @@ namespace wl {
 
 // False when the entity cannot be opened for erasing.
 bool EraseEntity(const AcDbObjectId& id);
-// Replaces the entity of the id by a polyline through the points, 2.5 wide, in model space of
-// the working drawing; the id is then the new polyline's.
+// Makes the polyline of the id run through the points, 2.5 wide; another entity of the id is
+// replaced by such a polyline in model space of the working drawing, whose id it then is.
 bool DrawPathPolyline(const AcArray<AcGePoint2d>& points, AcDbObjectId& id);
 
 }  // namespace wl

@@ -189,7 +189,7 @@ TEST_F(TracePathPick, AVertexRepeatedAtTheEndKeepsTheLastEdgesEnd) {
     EXPECT_EQ(points.length(), 0);
 }
 
-TEST_F(TracePathPick, ARedrawnPreviewStaysOnePolylineTwoAndAHalfWide) {
+TEST_F(TracePathPick, ARedrawnPreviewStaysOnePolylineTwoAndAHalfWideThroughThePath) {
     OpenNew();
     AcArray<AcGePoint2d> points;
     points.append(AcGePoint2d(0, 0));
@@ -198,12 +198,27 @@ TEST_F(TracePathPick, ARedrawnPreviewStaysOnePolylineTwoAndAHalfWide) {
     ASSERT_TRUE(wl::DrawPathPolyline(points, preview));
     ASSERT_TRUE(wl::DrawPathPolyline(points, preview));
     EXPECT_EQ(Polylines(), 1);
-    AcDbObjectPointer<AcDbPolyline> polyline(preview, AcDb::kForRead);
-    ASSERT_EQ(polyline.openStatus(), Acad::eOk);
-    double width = 0.0;
-    polyline->getConstantWidth(width);
-    EXPECT_EQ(width, 2.5);
-    EXPECT_EQ(polyline->numVerts(), 2u);
+    // A path that grows, and one that turns back to its start and goes elsewhere.
+    const std::vector<std::vector<AcGePoint2d>> paths = {
+        {{0, 0}, {3, 4}, {6, 4}, {6, 9}}, {{0, 0}, {-2, 1}}, {{0, 0}, {-2, 1}, {-2, 1.5}}};
+    for (const std::vector<AcGePoint2d>& path : paths) {
+        points.setLogicalLength(0);
+        for (const AcGePoint2d& point : path) points.append(point);
+        ASSERT_TRUE(wl::DrawPathPolyline(points, preview));
+        EXPECT_EQ(Polylines(), 1);
+        AcDbObjectPointer<AcDbPolyline> polyline(preview, AcDb::kForRead);
+        ASSERT_EQ(polyline.openStatus(), Acad::eOk);
+        double width = 0.0;
+        polyline->getConstantWidth(width);
+        EXPECT_EQ(width, 2.5);
+        ASSERT_EQ(polyline->numVerts(), path.size());
+        for (unsigned int i = 0; i < polyline->numVerts(); ++i) {
+            AcGePoint2d at;
+            polyline->getPointAt(i, at);
+            EXPECT_EQ(at.x, path[i].x) << i;
+            EXPECT_EQ(at.y, path[i].y) << i;
+        }
+    }
 }
 
 }  // namespace
