@@ -51,6 +51,31 @@ TEST_F(TraceRoute, LookupsFindSegmentsByPointRecordIdAndPath) {
     EXPECT_TRUE(found.empty());
 }
 
+// After the look-ups have run once, a moved, an erased and a new segment are found where they
+// now are.
+TEST_F(TraceRoute, LookupsFollowTheSegmentsAsTheyChange) {
+    const auto a = Segment({0, 0}, {10, 0});
+    const auto b = Segment({20, 0}, {10, 0});
+    ASSERT_EQ(Traces().FindAtPoint({15, 0}), b.get());
+    Command({L"MOVE", L"15,0", L"", L"0,0", L"0,5"});
+    EXPECT_EQ(Traces().FindAtPoint({15, 5}), b.get());
+    EXPECT_EQ(Traces().FindAtPoint({15, 0}), nullptr);
+    EXPECT_EQ(Traces().FindBySegment(CHeatMainSegment(hmt::kChannelless, {20, 5}, {10, 5})),
+              b.get());
+    std::vector<CHeatMainSegment> found;
+    EXPECT_TRUE(Traces().GetSegmentsAtPoint({10, 0}, found));
+    EXPECT_EQ(found.size(), 1u);
+    EXPECT_EQ(Traces().GetSegmentsOnPath(Path({{10, 5}, {20, 5}}), found), 1);
+    EXPECT_EQ(found.size(), 1u);
+
+    Command({L"ERASE", L"5,0", L""});
+    EXPECT_EQ(Traces().FindAtPoint({5, 0}), nullptr);
+    const auto c = Segment({0, 0}, {0, 10});
+    EXPECT_EQ(Traces().FindAtPoint({0, 5}), c.get());
+    EXPECT_EQ(Traces().FindBySegment(CHeatMainSegment(hmt::kChannelless, {0, 0}, {0, 10})),
+              c.get());
+}
+
 TEST_F(TraceRoute, AssignProfileMarksThePathsSegmentsAndStoresThem) {
     const auto a = Segment({10, 0}, {0, 0});
     const auto b = Segment({10, 0}, {20, 0});

@@ -74,8 +74,7 @@ void CTraceCollection::SplitAtCrossings(const AcDbObjectId& id) {
     const AcGeLineSeg2d line(start, end);
     // One point per segment and pass, the later one winning.
     std::map<AcDbObjectId, AcGePoint2d> splits;
-    m_boxes.CatchUp(m_objects);
-    for (const std::size_t position : PositionsOf(m_boxes.Meeting(start, end))) {
+    for (const std::size_t position : PositionsAbout(start, end)) {
         const Pointer& other = m_objects[position];
         if (other == segment) continue;
         AcGePoint2d otherStart, otherEnd;
@@ -131,10 +130,12 @@ bool CTraceCollection::Split(const AcDbObjectId& id, const AcGePoint2d& point) {
     return UpdateObject(second.get());
 }
 
-std::vector<std::size_t> CTraceCollection::PositionsOf(
-    const std::vector<CTraceSegmentObject*>& segments) const {
+std::vector<std::size_t> CTraceCollection::PositionsAbout(const AcGePoint2d& a,
+                                                          const AcGePoint2d& b,
+                                                          double margin) const {
+    m_boxes.CatchUp(m_objects);
     std::vector<std::size_t> positions;
-    for (const CTraceSegmentObject* segment : segments)
+    for (const CTraceSegmentObject* segment : m_boxes.Meeting(a, b, margin))
         if (const std::size_t at = m_objects.PositionOf(segment->getObjectId());
             at != Objects::npos && m_objects[at].get() == segment)
             positions.push_back(at);
@@ -145,7 +146,7 @@ std::vector<std::size_t> CTraceCollection::PositionsOf(
 CTraceCollection::Pointer CTraceCollection::SingleNeighbourAt(const Pointer& segment,
                                                               const AcGePoint2d& point) const {
     Pointer single;
-    for (const std::size_t near : PositionsOf(m_boxes.Meeting(point, point))) {
+    for (const std::size_t near : PositionsAbout(point, point)) {
         const Pointer& other = m_objects[near];
         if (other == segment || !other->ContainsPoint(point)) continue;
         if (single != nullptr) return nullptr;
@@ -165,7 +166,6 @@ bool CTraceCollection::MergePass() {
     // the merge may have changed: the earlier ones found no neighbour, and only a segment
     // with an end on the two merged can find another now.
     for (std::size_t from = 0;;) {
-        m_boxes.CatchUp(m_objects);
         Pointer segment, neighbour;
         std::size_t at = from;
         for (; at < m_objects.size() && neighbour == nullptr; ++at) {
@@ -185,7 +185,7 @@ bool CTraceCollection::MergePass() {
         AcGePoint2d start, end;
         survivor->GetEnds(start, end);
         const std::vector<std::size_t> about =
-            PositionsOf(m_boxes.Meeting(start, end, survivor->GetSegment().GetPointReach()));
+            PositionsAbout(start, end, survivor->GetSegment().GetPointReach());
         from = about.empty() ? merged : std::min(merged, about.front());
     }
 }

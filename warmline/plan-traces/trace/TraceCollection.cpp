@@ -1,9 +1,11 @@
 #include "warmline/plan-traces/trace/TraceCollection.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
 
+#include "geometry/core/Tol.h"
 #include "plinth/geometry2d/Polyline2d.h"
 #include "warmline/options/OptionVariables.h"
 #include "warmline/plan-traces/TraceFollowers.h"
@@ -17,6 +19,8 @@ namespace wl::plan {
 namespace {
 
 constexpr double kTwinTolerance = 1e-6;
+// How far IsEqualPoint takes a point for a segment's end.
+constexpr double kEndTolerance = 1e-6;
 
 bool IsNear(double a, double b) { return std::fabs(a - b) <= kTwinTolerance; }
 
@@ -138,14 +142,17 @@ bool CTraceCollection::Apply() {
 }
 
 CTraceSegmentObject* CTraceCollection::FindAtPoint(const AcGePoint2d& point) {
-    for (const Pointer& segment : m_objects)
-        if (segment->ContainsPoint(point)) return segment.get();
+    for (const std::size_t at : PositionsAbout(point, point))
+        if (m_objects[at]->ContainsPoint(point)) return m_objects[at].get();
     return nullptr;
 }
 
 const CTraceSegmentObject* CTraceCollection::FindBySegment(const CHeatMainSegment& record) const {
-    for (const Pointer& segment : m_objects)
-        if (segment->GetSegment().GetStart() == record.GetStart() &&
+    const kest::geometry::CPoint2d& start = record.GetStart();
+    const double tolerance = std::max(0.0, kest::geometry::CContext::gTol.equalPoint());
+    for (const std::size_t at : PositionsAbout({start.x, start.y}, {start.x, start.y}, tolerance))
+        if (const Pointer& segment = m_objects[at];
+            segment->GetSegment().GetStart() == start &&
             segment->GetSegment().GetEnd() == record.GetEnd())
             return segment.get();
     return nullptr;
@@ -169,8 +176,8 @@ bool CTraceCollection::GetSegmentRecord(const AcDbObjectId& id, CHeatMainSegment
 bool CTraceCollection::GetSegmentsAtPoint(const AcGePoint2d& point,
                                           std::vector<CHeatMainSegment>& found) const {
     found.clear();
-    for (const Pointer& segment : m_objects)
-        if (segment->ContainsPoint(point)) found.push_back(segment->GetSegment());
+    for (const std::size_t at : PositionsAbout(point, point))
+        if (m_objects[at]->ContainsPoint(point)) found.push_back(m_objects[at]->GetSegment());
     return !found.empty();
 }
 
@@ -178,8 +185,8 @@ std::vector<CTraceCollection::Pointer> CTraceCollection::SegmentsOnPath(
     const AcGePoint2dArray& path) const {
     std::vector<Pointer> onPath;
     for (int i = 0; i + 1 < path.length(); ++i)
-        for (const Pointer& segment : m_objects)
-            if (IsOnPair(*segment, path[i], path[i + 1])) onPath.push_back(segment);
+        for (const std::size_t at : PositionsAbout(path[i], path[i], kEndTolerance))
+            if (IsOnPair(*m_objects[at], path[i], path[i + 1])) onPath.push_back(m_objects[at]);
     return onPath;
 }
 

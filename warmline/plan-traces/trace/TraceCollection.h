@@ -30,8 +30,8 @@ public:
     // Then the merge pass, when anything was recorded.
     bool Apply() override;
 
-    // The crossing test and the merge pass read the segments' boxes from an index kept as
-    // they are stored and erased.
+    // The crossing test, the merge pass and the look-ups by point read the segments' boxes
+    // from an index kept as they are stored and erased.
     bool UpdateObject(CTraceSegmentObject* object) override;
     bool UpdateObjectDirect(CTraceSegmentObject* object) override;
     bool EraseObject(CTraceSegmentObject* object) override;
@@ -88,10 +88,13 @@ private:
     // The single segment other than the segment's own that touches the point, when it
     // continues the segment straight with the same laying; null otherwise.
     Pointer SingleNeighbourAt(const Pointer& segment, const AcGePoint2d& point) const;
-    // The positions, ascending, of those of the segments the collection holds.
-    std::vector<std::size_t> PositionsOf(const std::vector<CTraceSegmentObject*>& segments) const;
+    // The positions, ascending, of the segments that may meet the box of the two points
+    // widened by the margin, or hold a point of it (CTraceSegmentBoxes::Meeting).
+    std::vector<std::size_t> PositionsAbout(const AcGePoint2d& a, const AcGePoint2d& b,
+                                            double margin = 0.0) const;
 
-    CTraceSegmentBoxes m_boxes;
+    // Taken in when first asked for, by the look-ups too.
+    mutable CTraceSegmentBoxes m_boxes;
 };
 
 }  // namespace wl::plan
