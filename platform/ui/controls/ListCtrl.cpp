@@ -115,13 +115,20 @@ public:
                 return SetRow(reinterpret_cast<const LVITEMW*>(lParam));
             case LVM_GETITEM:
                 return GetRow(reinterpret_cast<LVITEMW*>(lParam));
-            case LVM_SETITEMTEXT:
+            case LVM_SETITEMTEXT: {
+                auto* item = reinterpret_cast<LVITEMW*>(lParam);
+                if (item == nullptr) return FALSE;
+                // A text changes no row's state: nothing to report, and filling a list of n
+                // rows stays linear.
+                item->mask = LVIF_TEXT;
+                return SetRow(Indexed(*item, row));
+            }
             case LVM_SETITEMSTATE: {
                 auto* item = reinterpret_cast<LVITEMW*>(lParam);
                 if (item == nullptr) return FALSE;
-                item->mask = message == LVM_SETITEMTEXT ? LVIF_TEXT : LVIF_STATE;
+                item->mask = LVIF_STATE;
                 const std::vector<UINT> before = States();
-                if (row == -1 && message == LVM_SETITEMSTATE) {
+                if (row == -1) {
                     for (int i = 0; i < static_cast<int>(m_rows.size()); ++i)
                         SetRow(Indexed(*item, i));
                     ReportStateChanges(window, before);
