@@ -69,7 +69,7 @@ bool CKestBaseReactorWL::DisconnectAll() {
     if (m_busy) return true;
     m_busy = true;
     for (const CRecordedIds* ids : {&m_connected, &m_erasedWatched}) {
-        for (const AcDbObjectId& id : *ids) {
+        for (const AcDbObjectId& id : ids->ids()) {
             if (!id.isValid()) continue;
             AcDbObjectPointer<AcDbObject> object(id, AcDb::kForWrite, true);
             // A drawing that refuses writing still lets go of the reactor, which would

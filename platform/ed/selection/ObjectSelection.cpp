@@ -1,6 +1,7 @@
 #include "platform/ed/selection/ObjectSelection.h"
 
 #include <algorithm>
+#include <unordered_set>
 #include <string>
 
 #include "platform/base/strings/CString.h"
@@ -44,15 +45,17 @@ void Add(std::vector<AcDbObjectId>& chosen, const std::vector<AcDbObjectId>& fou
          const std::function<bool(const AcDbObjectId&)>& accept) {
     size_t added = 0;
     size_t filtered = 0;
+    // ALL finds every entity of the drawing: a walk of the chosen for each would grow with
+    // the square of them.
+    std::unordered_set<AcDbObjectId> held(chosen.begin(), chosen.end());
     for (const AcDbObjectId& id : found) {
-        if (!id.isValid() || id.isErased() ||
-            std::find(chosen.begin(), chosen.end(), id) != chosen.end())
-            continue;
+        if (!id.isValid() || id.isErased() || held.contains(id)) continue;
         if (accept && !accept(id)) {
             ++filtered;
             continue;
         }
         chosen.push_back(id);
+        held.insert(id);
         ++added;
     }
     Report(found.size(), added + filtered, L"duplicate");
@@ -60,13 +63,10 @@ void Add(std::vector<AcDbObjectId>& chosen, const std::vector<AcDbObjectId>& fou
 }
 
 void Remove(std::vector<AcDbObjectId>& chosen, const std::vector<AcDbObjectId>& found) {
-    size_t removed = 0;
-    for (const AcDbObjectId& id : found) {
-        const auto at = std::find(chosen.begin(), chosen.end(), id);
-        if (at == chosen.end()) continue;
-        chosen.erase(at);
-        ++removed;
-    }
+    const std::unordered_set<AcDbObjectId> gone(found.begin(), found.end());
+    const size_t before = chosen.size();
+    std::erase_if(chosen, [&gone](const AcDbObjectId& id) { return gone.contains(id); });
+    const size_t removed = before - chosen.size();
     acutPrintf(L"\n%d found, %d removed", static_cast<int>(found.size()),
                static_cast<int>(removed));
 }

@@ -90,11 +90,7 @@ public:
     // The points of the old line go to the same parameter of the new one, turned by the
     // kind's rule. The first failure stops the move; the points moved before it stay moved.
     bool MoveToLine(const geometry::polyline2d& oldLine, const geometry::polyline2d& newLine) {
-        for (const auto& object : Base::m_objects) {
-            if (!object->CKestObject::IsObjectOnLine(oldLine)) continue;
-            if (!MovePoint(*object, oldLine, newLine)) return false;
-        }
-        return true;
+        return MoveOnLine(Base::m_objects, oldLine, newLine);
     }
 
     // No properties dialog yet: nothing is edited, and the shell's double-click goes on to
@@ -103,6 +99,18 @@ public:
     bool EditObject(const AcDbObjectId&) { return false; }
 
 protected:
+    // MoveToLine over the candidates, in their order: a kind that knows which of its points
+    // may lie on the old line passes only those.
+    template <class Candidates>
+    bool MoveOnLine(const Candidates& candidates, const geometry::polyline2d& oldLine,
+                    const geometry::polyline2d& newLine) {
+        for (const auto& object : candidates) {
+            if (!object->CKestObject::IsObjectOnLine(oldLine)) continue;
+            if (!MovePoint(*object, oldLine, newLine)) return false;
+        }
+        return true;
+    }
+
     // A new point from the record, drawn and stored; a failure is told on the command line.
     bool CreatePoint(const Info& info) {
         if (Base::CreateObject(std::make_shared<Object>(info))) return true;
