@@ -1,8 +1,8 @@
 #include "platform/ed/selection/ObjectSelection.h"
 
 #include <algorithm>
-#include <unordered_set>
 #include <string>
+#include <unordered_set>
 
 #include "platform/base/strings/CString.h"
 #include "platform/db/database/Database.h"
