@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <memory>
 #include <tuple>
 #include <vector>
 
@@ -118,15 +117,10 @@ std::vector<Piece> GeosNoding(int segments) {
 
 void DrawTraceAcross(benchmark::State& state) {
     const int segments = static_cast<int>(state.range(0));
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto route = std::make_unique<bench::TraceRoute>(Uprights(segments));
-        state.ResumeTiming();
-        if (!DrawAcross(*route, segments)) state.SkipWithError("the trace was not made");
-        state.PauseTiming();
-        route.reset();
-        state.ResumeTiming();
-    }
+    bench::TimeOnFreshRoutes(
+        state, Uprights(segments),
+        [segments](bench::TraceRoute& route) { return DrawAcross(route, segments); },
+        "the trace was not made");
 }
 
 void GeosNode(benchmark::State& state) {

@@ -6,7 +6,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <memory>
 #include <vector>
 
 #include "RatioReport.h"
@@ -65,16 +64,9 @@ std::size_t EraseInBareDrawing(int segments, benchmark::State* state) {
 }
 
 void EraseRoute(benchmark::State& state) {
-    const int segments = static_cast<int>(state.range(0));
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto route = std::make_unique<bench::TraceRoute>(Grid(segments));
-        state.ResumeTiming();
-        if (EraseAll(*route) != 0) state.SkipWithError("segments were left");
-        state.PauseTiming();
-        route.reset();
-        state.ResumeTiming();
-    }
+    bench::TimeOnFreshRoutes(
+        state, Grid(static_cast<int>(state.range(0))),
+        [](bench::TraceRoute& route) { return EraseAll(route) == 0; }, "segments were left");
 }
 
 void EraseBare(benchmark::State& state) {

@@ -3,6 +3,8 @@
 // route: a line with the plan object code under "KEST_WL" and the segment's map; and a route
 // of such segments open as the current document with its session loaded.
 
+#include <benchmark/benchmark.h>
+
 #include <functional>
 #include <memory>
 #include <vector>
@@ -92,5 +94,21 @@ private:
     std::vector<AcDbObjectId> m_ids;
     std::unique_ptr<wl::CWLDraft> m_draft;
 };
+
+// Times `act` on a route of the lines made afresh for each iteration; the route's making and
+// its session's close stand outside the time. `act` answers whether it did its work.
+template <class Act>
+void TimeOnFreshRoutes(benchmark::State& state, const std::vector<TraceLine>& lines, Act act,
+                       const char* failure) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto route = std::make_unique<TraceRoute>(lines);
+        state.ResumeTiming();
+        if (!act(*route)) state.SkipWithError(failure);
+        state.PauseTiming();
+        route.reset();
+        state.ResumeTiming();
+    }
+}
 
 }  // namespace bench

@@ -44,8 +44,7 @@ public:
     AcDbObjectIdArray takeAll() {
         AcDbObjectIdArray taken(0, 8);
         taken.setPhysicalLength(length());
-        for (std::size_t at = 0; at < m_order.size(); ++at)
-            if (Held(at)) taken.append(m_order[at]);
+        for (const AcDbObjectId& id : ids()) taken.append(id);
         removeAll();
         return taken;
     }

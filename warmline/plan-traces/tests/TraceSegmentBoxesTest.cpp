@@ -86,7 +86,7 @@ TEST(TraceSegmentBoxes, APointTheSegmentHoldsFindsIt) {
 }
 
 // A moved segment is offered where it now lies; one added later once caught up; a removed
-// one no more; and after a forget, what the list now holds.
+// one no more, and once if taken in again; and after a forget, what the list now holds.
 TEST(TraceSegmentBoxes, FollowsTheSegmentsAsTheyChange) {
     Segments segments = {Made(0, 0, 10, 0), Made(20, 0, 30, 0)};
     CTraceSegmentBoxes boxes;
@@ -108,6 +108,11 @@ TEST(TraceSegmentBoxes, FollowsTheSegmentsAsTheyChange) {
     EXPECT_EQ(Offered(segments, boxes.Meeting({5, -1}, {5, 6})), (Indices{0, 1}));
     EXPECT_TRUE(boxes.Meeting({-1, -1}, {1, 1}).empty());
     segments.push_back(Made(-1, 0, 1, 0));
+    boxes.CatchUp(segments);
+    EXPECT_EQ(Offered(segments, boxes.Meeting({-1, -1}, {1, 1})), Indices{2});
+    // Removed and taken in again, it is offered once.
+    boxes.Remove(*segments[2]);
+    EXPECT_TRUE(boxes.Meeting({-1, -1}, {1, 1}).empty());
     boxes.CatchUp(segments);
     EXPECT_EQ(Offered(segments, boxes.Meeting({-1, -1}, {1, 1})), Indices{2});
 

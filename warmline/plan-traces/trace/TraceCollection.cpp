@@ -102,7 +102,7 @@ bool CTraceCollection::AddData(const AcDbObjectId& id) {
 bool CTraceCollection::EraseData(const AcDbObjectId& id) {
     const Pointer erased = FindPointer(id);
     const bool done = CPlanCollection::EraseData(id);
-    if (erased != nullptr && FindPointer(id) != erased) m_boxes.Remove(*erased);
+    RemoveBoxIfGone(erased, id);
     return done;
 }
 
@@ -121,10 +121,15 @@ bool CTraceCollection::UpdateObjectDirect(CTraceSegmentObject* object) {
 }
 
 bool CTraceCollection::EraseObject(CTraceSegmentObject* object) {
-    const Pointer erased = object != nullptr ? FindPointer(object->getObjectId()) : nullptr;
+    const AcDbObjectId id = object != nullptr ? object->getObjectId() : AcDbObjectId::kNull;
+    const Pointer erased = id.isNull() ? nullptr : FindPointer(id);
     const bool done = CPlanCollection::EraseObject(object);
-    if (erased != nullptr && FindPointer(erased->getObjectId()) != erased) m_boxes.Remove(*erased);
+    RemoveBoxIfGone(erased, id);
     return done;
+}
+
+void CTraceCollection::RemoveBoxIfGone(const Pointer& segment, const AcDbObjectId& id) {
+    if (segment != nullptr && FindPointer(id) != segment) m_boxes.Remove(*segment);
 }
 
 bool CTraceCollection::Load() {

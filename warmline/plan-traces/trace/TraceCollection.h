@@ -93,6 +93,10 @@ private:
     std::vector<std::size_t> PositionsAbout(const AcGePoint2d& a, const AcGePoint2d& b,
                                             double margin = 0.0) const;
 
+    // An erase that took the segment of the id out of the collection takes its box out too.
+    // The id is the one it had: an erase may leave the segment none.
+    void RemoveBoxIfGone(const Pointer& segment, const AcDbObjectId& id);
+
     // Taken in when first asked for, by the look-ups too.
     mutable CTraceSegmentBoxes m_boxes;
 };

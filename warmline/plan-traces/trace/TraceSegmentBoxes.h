@@ -1,8 +1,9 @@
 #pragma once
 // The trace segments of a collection by their boxes, in an R-tree, so that the crossing test
-// of a stored segment and the merge pass's look for a segment's neighbours read the segments
-// about it instead of every segment. The collection tells it of every store and erase; it
-// holds what it files, so that a segment it was not told of going can still be asked about.
+// of a stored segment, the merge pass's look for a segment's neighbours and the look-ups by
+// point read the segments about it instead of every segment. The collection tells it of every store
+// and erase; it holds what it files, so that a segment it was not told of going can still be asked
+// about.
 
 #include <memory>
 #include <vector>
