@@ -131,6 +131,9 @@ bool CSLSupportCollection::HasData(const AcDbObjectId& id) {
 
 bool CSLSupportCollection::EraseData(const AcDbObjectId& id) {
     m_places.Forget();
+    // A user's erase does not pass through EraseObject.
+    if (const std::size_t position = m_objects.PositionOf(id); position != Objects::npos)
+        ForgetGreatestHeldBy(*m_objects[position]);
     return CPointCollection::EraseData(id);
 }
 
@@ -169,8 +172,12 @@ bool CSLSupportCollection::UpdateObject(CSLSupport* object) {
 
 bool CSLSupportCollection::EraseObject(CSLSupport* object) {
     m_places.Forget();
-    if (object != nullptr && m_greatest && NumberOf(*object) >= *m_greatest) m_greatest.reset();
+    if (object != nullptr) ForgetGreatestHeldBy(*object);
     return CPointCollection::EraseObject(object);
+}
+
+void CSLSupportCollection::ForgetGreatestHeldBy(const CSLSupport& support) {
+    if (m_greatest && NumberOf(support) >= *m_greatest) m_greatest.reset();
 }
 
 bool CSLSupportCollection::Load() {

@@ -59,6 +59,8 @@ private:
     // After a store the support may have been renamed: the kept greatest number rises to
     // its number, or is forgotten when the support may have held it before.
     void Follow(const CSLSupport& support);
+    // The support leaves: the kept greatest number goes with it if it may have been its.
+    void ForgetGreatestHeldBy(const CSLSupport& support);
 
     // The lookups along a line read the supports' places from an index kept as they move.
     void FollowCurrentPlace();

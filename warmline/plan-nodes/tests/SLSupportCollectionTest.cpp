@@ -121,6 +121,13 @@ TEST_F(SLSupports, ANewSupportIsNamedAfterTheGreatestNumberKeptAsSupportsChange)
     EXPECT_EQ(Supports().GetMaxNumber(), 2);
     Reload();
     EXPECT_EQ(Supports().GetMaxNumber(), 2);
+
+    // A user's erase of the holder, heard by the collection, counts as well.
+    wl::SLSupportInfo highest = Record(60, 0);
+    ASSERT_TRUE(Supports().CreateSupport(highest));
+    EXPECT_EQ(Supports().GetMaxNumber(), 3);
+    ASSERT_TRUE(Supports().EraseData(Supports().GetObjects().back()->getObjectId()));
+    EXPECT_EQ(Supports().GetMaxNumber(), 2);
 }
 
 TEST_F(SLSupports, TheMarkingOutlivesAReloadWithoutANoteAndANotesTextWins) {
