@@ -60,6 +60,7 @@ CLabelManager& CLabelManager::operator=(const CLabelManager& other) {
     if (this == &other) return *this;
     m_labels.clear();
     m_index.clear();
+    m_byLabel.clear();
     for (const LabelInfo& info : other.m_labels) Append(info);
     return *this;
 }
@@ -105,6 +106,7 @@ bool CLabelManager::LoadLabels() {
     GetKeys(classes, keys);
     m_labels.clear();
     m_index.clear();
+    m_byLabel.clear();
     if (classes.empty() && keys.empty()) return true;
     if (!CheckLabelKeys(classes, keys)) return false;
     AcDbDatabase* drawing = WorkingDrawing();
@@ -134,10 +136,23 @@ const CLabelManager::Record* CLabelManager::FirstRecord(const AcDbHandle& object
 void CLabelManager::Append(const LabelInfo& info) {
     m_labels.push_back(info);
     m_index[info.GetObjectHandle().value()].push_back(std::prev(m_labels.end()));
+    IndexByLabel(std::prev(m_labels.end()));
+}
+
+void CLabelManager::IndexByLabel(Record record) {
+    m_byLabel[record->GetLableHandle().value()].push_back(record);
+}
+
+void CLabelManager::Unindex(Record record) {
+    const auto found = m_byLabel.find(record->GetLableHandle().value());
+    if (found == m_byLabel.end()) return;
+    std::erase(found->second, record);
+    if (found->second.empty()) m_byLabel.erase(found);
 }
 
 void CLabelManager::RemoveFirst(const AcDbHandle& object) {
     auto& records = m_index[object.value()];
+    Unindex(records.front());
     m_labels.erase(records.front());
     records.pop_front();
     if (records.empty()) m_index.erase(object.value());
@@ -147,6 +162,7 @@ void CLabelManager::Restore(const LabelInfo& info) {
     const Record* first = FirstRecord(info.GetObjectHandle());
     const Record placed = m_labels.insert(first != nullptr ? *first : m_labels.end(), info);
     m_index[info.GetObjectHandle().value()].push_front(placed);
+    IndexByLabel(placed);
 }
 
 bool CLabelManager::GetLabel(AcDbEntity* entity, AcDbObjectId& labelId, LabelInfo& info) const {

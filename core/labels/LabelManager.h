@@ -51,6 +51,18 @@ public:
     // Rebuilds the list from model space of the working drawing.
     bool LoadLabels();
     const std::list<LabelInfo>& GetLabels() const { return m_labels; }
+    // The object's records, in list order.
+    template <class Visit>
+    void ForEachLabelOf(const AcDbHandle& object, Visit visit) const {
+        if (const auto found = m_index.find(object.value()); found != m_index.end())
+            for (const Record& record : found->second) visit(*record);
+    }
+    // The records that name the label entity, in no order.
+    template <class Visit>
+    void ForEachLinkTo(const AcDbHandle& label, Visit visit) const {
+        if (const auto found = m_byLabel.find(label.value()); found != m_byLabel.end())
+            for (const Record& record : found->second) visit(*record);
+    }
 
 protected:
     // True: a missing label is no error.
@@ -73,6 +85,8 @@ private:
     // The first record of the object's, or null.
     const Record* FirstRecord(const AcDbHandle& object) const;
     void Append(const LabelInfo& info);
+    void IndexByLabel(Record record);
+    void Unindex(Record record);
     void RemoveFirst(const AcDbHandle& object);
     // Puts a popped record back before the object's other records.
     void Restore(const LabelInfo& info);
@@ -84,4 +98,6 @@ private:
     // Object handle to its records in list order, so that finding an object's label does not
     // walk the list.
     std::unordered_map<Adesk::UInt64, std::deque<Record>> m_index;
+    // Label handle to the records naming it, so that a label's owner is found without a walk.
+    std::unordered_map<Adesk::UInt64, std::vector<Record>> m_byLabel;
 };

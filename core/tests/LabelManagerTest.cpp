@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "core/labels/MTextManager.h"
 #include "core/labels/TextManager.h"
 #include "core/tests/DriverFixture.h"
@@ -30,6 +33,31 @@ protected:
     }
     static int labelsOf(TestDriver& driver) {
         return static_cast<int>(manager(driver).GetLabels().size());
+    }
+    // Every record is found by its object, in list order, and by its label, with each record
+    // naming the label.
+    static void expectLookUpsMatchList(TestDriver& driver) {
+        const CLabelManager& labels = manager(driver);
+        for (const LabelInfo& info : labels.GetLabels()) {
+            std::vector<const LabelInfo*> listed, byObject, byLabel, naming;
+            for (const LabelInfo& other : labels.GetLabels()) {
+                if (other.GetObjectHandle() == info.GetObjectHandle()) listed.push_back(&other);
+                if (other.GetLableHandle() == info.GetLableHandle()) naming.push_back(&other);
+            }
+            labels.ForEachLabelOf(info.GetObjectHandle(),
+                                  [&](const LabelInfo& found) { byObject.push_back(&found); });
+            labels.ForEachLinkTo(info.GetLableHandle(),
+                                 [&](const LabelInfo& found) { byLabel.push_back(&found); });
+            EXPECT_EQ(byObject, listed);
+            std::sort(byLabel.begin(), byLabel.end());
+            std::sort(naming.begin(), naming.end());
+            EXPECT_EQ(byLabel, naming);
+        }
+    }
+    static int linksTo(TestDriver& driver, const AcDbObjectId& label) {
+        int links = 0;
+        manager(driver).ForEachLinkTo(label.handle(), [&](const LabelInfo&) { ++links; });
+        return links;
     }
     // The notes in model space.
     int notesInDrawing() {
@@ -105,6 +133,8 @@ TEST_F(Labels, AStoreUpdatesTheLabelItFoundAndAnErasedLabelIsMadeAnew) {
     ASSERT_TRUE(driver.Update());
     EXPECT_EQ(notesInDrawing(), 1);
     EXPECT_EQ(labelsOf(driver), 1);
+    expectLookUpsMatchList(driver);
+    EXPECT_EQ(linksTo(driver, first), 1);
     {
         AcDbObjectPointer<KestMaskTNote> note(first, AcDb::kForWrite);
         EXPECT_EQ(std::wstring(note->contentsConst()), L"ТК-2");
@@ -119,6 +149,9 @@ TEST_F(Labels, AStoreUpdatesTheLabelItFoundAndAnErasedLabelIsMadeAnew) {
     ASSERT_TRUE(driver.Update());
     EXPECT_EQ(notesInDrawing(), 1);
     EXPECT_EQ(labelsOf(driver), 1);
+    expectLookUpsMatchList(driver);
+    EXPECT_EQ(linksTo(driver, first), 0);
+    EXPECT_EQ(linksTo(driver, object->getObjectIdArray().last()), 1);
 }
 
 TEST_F(Labels, AFailedStoreOfAFoundLabelKeepsItsRecordSoNoSecondLabelIsMade) {
@@ -127,6 +160,8 @@ TEST_F(Labels, AFailedStoreOfAFoundLabelKeepsItsRecordSoNoSecondLabelIsMade) {
     manager(driver).refuseUpdate = true;
     EXPECT_FALSE(driver.Update());
     EXPECT_EQ(labelsOf(driver), 1);
+    expectLookUpsMatchList(driver);
+    EXPECT_EQ(linksTo(driver, object->getObjectIdArray()[0]), 1);
     manager(driver).refuseUpdate = false;
     ASSERT_TRUE(driver.Update());
     EXPECT_EQ(notesInDrawing(), 1);
@@ -246,6 +281,7 @@ TEST_F(Labels, AManagerThatErasesLabelsTakesTheFoundOneAwayAndMakesNone) {
     EXPECT_TRUE(label.isErased());
     EXPECT_EQ(notesInDrawing(), 0);
     EXPECT_TRUE(manager(eraser).GetLabels().empty());
+    EXPECT_EQ(linksTo(eraser, label), 0);
     ASSERT_TRUE(eraser.Update());
     EXPECT_EQ(notesInDrawing(), 0);
 }

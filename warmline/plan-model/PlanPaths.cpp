@@ -47,10 +47,40 @@ bool GetPathStationAndMark(CWLDraft& draft, const geometry::polyline2d& path,
     return true;
 }
 
+CSupportsByAbscissa::CSupportsByAbscissa(const std::vector<SLSupportInfo>& supports)
+    : m_supports(supports) {
+    m_byAbscissa.reserve(supports.size());
+    // A support at no finite place lies on no segment.
+    for (std::size_t i = 0; i < supports.size(); ++i)
+        if (const kest::geometry::CPoint2d at = supports[i].GetPos();
+            std::isfinite(at.x) && std::isfinite(at.y))
+            m_byAbscissa.emplace_back(at.x, i);
+    std::sort(m_byAbscissa.begin(), m_byAbscissa.end());
+}
+
+std::vector<std::size_t> CSupportsByAbscissa::OnSegment(const CHeatMainSegment& segment) const {
+    // The segment accepts no point beyond its reach past its box.
+    const kest::geometry::CPoint2d start = segment.GetStart();
+    const kest::geometry::CPoint2d end = segment.GetEnd();
+    const double reach = segment.GetPointReach();
+    const double lowY = std::min(start.y, end.y) - reach;
+    const double highY = std::max(start.y, end.y) + reach;
+    const double highX = std::max(start.x, end.x) + reach;
+    std::vector<std::size_t> on;
+    for (auto it = std::lower_bound(m_byAbscissa.begin(), m_byAbscissa.end(),
+                                    std::pair(std::min(start.x, end.x) - reach, std::size_t{0}));
+         it != m_byAbscissa.end() && it->first <= highX; ++it) {
+        const kest::geometry::CPoint2d at = m_supports[it->second].GetPos();
+        if (at.y >= lowY && at.y <= highY && segment.HasPoint(at)) on.push_back(it->second);
+    }
+    return on;
+}
+
 void SetSupportHeightOnSegment(std::vector<SLSupportInfo>& supports,
-                               const CHeatMainSegment& segment, double height) {
-    for (SLSupportInfo& support : supports)
-        if (segment.HasPoint(support.GetPos())) support.SetDeviceHeight(height);
+                               const CSupportsByAbscissa& places, const CHeatMainSegment& segment,
+                               double height) {
+    for (const std::size_t position : places.OnSegment(segment))
+        supports[position].SetDeviceHeight(height);
 }
 
 void ExtendMarkRange(const GroundLines& groups, double& low, double& high) {

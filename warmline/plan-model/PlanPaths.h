@@ -2,6 +2,8 @@
 // Small helpers of the model build and its callers: trace directions, turn angles, offsets,
 // stations along a path, support heights by segment and the range of mark groups.
 
+#include <cstddef>
+#include <utility>
 #include <vector>
 
 #include "geometry/core/Vector2d.h"
@@ -30,9 +32,22 @@ bool GetPathStation(const CWLDraft& draft, const AcGePoint2d& point, AcGePoint2d
 // (distance in metres, ground mark of the design surface, else the existing one).
 bool GetPathStationAndMark(CWLDraft& draft, const geometry::polyline2d& path,
                            const AcGePoint2d& point, AcGePoint2d& station);
+// The supports' places by abscissa, so that the supports on one segment are read from its
+// strip instead of from every support. The places are those at construction.
+class CSupportsByAbscissa {
+public:
+    explicit CSupportsByAbscissa(const std::vector<SLSupportInfo>& supports);
+    // The positions in the vector of the supports on the segment, in no order.
+    std::vector<std::size_t> OnSegment(const CHeatMainSegment& segment) const;
+
+private:
+    const std::vector<SLSupportInfo>& m_supports;
+    std::vector<std::pair<double, std::size_t>> m_byAbscissa;
+};
 // Every support on the segment gets the device height.
 void SetSupportHeightOnSegment(std::vector<SLSupportInfo>& supports,
-                               const CHeatMainSegment& segment, double height);
+                               const CSupportsByAbscissa& places, const CHeatMainSegment& segment,
+                               double height);
 // Widens [low, high] by the marks of every group.
 void ExtendMarkRange(const GroundLines& groups, double& low, double& high);
 // From 20000 and −20000, widened by both; unchanged without marks.

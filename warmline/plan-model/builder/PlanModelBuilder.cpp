@@ -181,13 +181,14 @@ bool CPlanModelBuilder::CollectObjects(CPlanModel& model) {
 void CPlanModelBuilder::SetSupportHeights(CPlanModel& model) const {
     const CTraceGraph* graph = model.GetTraceGraph();
     if (graph == nullptr) return;
+    const CSupportsByAbscissa places(model.GetSLSupports());
     for (const auto& [id, edge] : graph->GetEdgeMap()) {
         const CString section = edge.GetSegment().GetSectionNumber();
         if (section.IsEmpty()) continue;
         const CTraceCutProject* cut = model.FindTraceCut(section);
         double height = 0.0;
         if (cut != nullptr && GetProjectSupportHeight(*cut, height))
-            SetSupportHeightOnSegment(model.GetSLSupports(), edge.GetSegment(), height);
+            SetSupportHeightOnSegment(model.GetSLSupports(), places, edge.GetSegment(), height);
     }
 }
 

@@ -6,10 +6,13 @@
 #include <memory>
 #include <numbers>
 #include <optional>
+#include <random>
 #include <span>
 #include <vector>
 
+#include "model/network/HeatMainSegment.h"
 #include "model/network/graph/TraceGraph.h"
+#include "model/network/records/SLSupportInfo.h"
 #include "platform/ge/SameBits.h"
 #include "platform/testing/TableRow.h"
 #include "plinth/geometry2d/Polyline2d.h"
@@ -93,6 +96,55 @@ TEST(PlanPaths, TurnsAreSignedLeftPositive) {
         wl::OffsetPointAlong(AcGePoint2d(1, 1), AcGeVector2d(0, 3), 5.0, 3.0, 500);
     EXPECT_NEAR(moved.x, 1.0, 1e-12);
     EXPECT_NEAR(moved.y, 5.0, 1e-12);
+}
+
+// Supports on, beside and past segments of every direction, near the origin and at survey
+// coordinates, with one at no place: the strip finds exactly those the segment holds.
+TEST(PlanPaths, TheSupportsOnASegmentAreThoseItHoldsOfAll) {
+    using kest::geometry::CPoint2d;
+    std::vector<wl::CHeatMainSegment> segments;
+    for (const CPoint2d origin : {CPoint2d(0, 0), CPoint2d(6.5e6, 7.6e6)})
+        for (const CPoint2d step : {CPoint2d(10, 0), CPoint2d(0, 10), CPoint2d(-7, 3),
+                                    CPoint2d(3, -7), CPoint2d(1e-3, 0)})
+            segments.emplace_back(wl::HeatingMainType::kLowSupports, origin,
+                                  CPoint2d(origin.x + step.x, origin.y + step.y));
+    std::vector<wl::SLSupportInfo> supports;
+    const auto place = [&](double x, double y) {
+        supports.emplace_back();
+        supports.back().SetPos(CPoint2d(x, y));
+    };
+    // Along from a little before the start to a little past the end, aside up to twice as far
+    // as the middle of the segment accepts.
+    std::mt19937 random(7);
+    std::uniform_real_distribution<double> along(-1e-6, 1 + 1e-6);
+    std::uniform_real_distribution<double> aside(-2, 2);
+    for (const wl::CHeatMainSegment& segment : segments) {
+        const CPoint2d a = segment.GetStart();
+        const CPoint2d b = segment.GetEnd();
+        const double length = a.distanceTo(b);
+        const double width = std::sqrt(length * 1e-6);
+        place(a.x, a.y);
+        place(b.x, b.y);
+        for (int i = 0; i < 400; ++i) {
+            const double t = along(random);
+            const double off = aside(random) * width / length;
+            place(a.x + (b.x - a.x) * t - (b.y - a.y) * off,
+                  a.y + (b.y - a.y) * t + (b.x - a.x) * off);
+        }
+    }
+    place(std::numeric_limits<double>::quiet_NaN(), 0);
+    const wl::CSupportsByAbscissa places(supports);
+    for (const wl::CHeatMainSegment& segment : segments) {
+        std::vector<std::size_t> expected;
+        for (std::size_t i = 0; i < supports.size(); ++i)
+            if (segment.HasPoint(supports[i].GetPos())) expected.push_back(i);
+        std::vector<std::size_t> found = places.OnSegment(segment);
+        std::sort(found.begin(), found.end());
+        EXPECT_EQ(found, expected);
+        // Some of its own are held and some are not.
+        EXPECT_GT(expected.size(), 100u);
+        EXPECT_LT(expected.size(), 350u);
+    }
 }
 
 TEST(PlanPaths, MarkRangesStartWideOpenAndGroupsNeedTwoMarksAndALength) {

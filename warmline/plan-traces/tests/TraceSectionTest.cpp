@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
+#include <vector>
 
 #include "notes/KestSection/KestSection.h"
 #include "platform/rx/DynamicLinker.h"
@@ -99,6 +101,23 @@ TEST_F(TraceSection, ATurnedMarkSnapsToTheSectionOrItsOpposite) {
         EXPECT_EQ(segment->GetSegment().GetSectionDir(), c.direction);
         ASSERT_TRUE(Traces().EraseObject(segment.get()));
     }
+}
+
+TEST_F(TraceSection, ATurnedMarkTurnsItsOwnSegmentOnlyAmongOthers) {
+    std::vector<std::shared_ptr<CTraceSegmentObject>> segments;
+    for (const double y : {0.0, 10.0, 20.0}) {
+        segments.push_back(Segment({0, y}, {30, y}));
+        segments.back()->SetSectionNumber(L"3");
+        segments.back()->SetShowSection(true);
+        ASSERT_TRUE(Traces().UpdateObject(segments.back().get()));
+    }
+    draft->Apply(L"");
+    ASSERT_EQ(Marks().length(), 3);
+    // The last entity drawn is the last segment's mark.
+    Command({L"ROTATE", L"L", L"", L"15,20", L"100"});
+    EXPECT_TRUE(segments[0]->GetSegment().GetSectionDir());
+    EXPECT_TRUE(segments[1]->GetSegment().GetSectionDir());
+    EXPECT_FALSE(segments[2]->GetSegment().GetSectionDir());
 }
 
 TEST_F(TraceSection, ANewNumberTypedIntoTheMarkSurvivesAReopen) {

@@ -74,14 +74,29 @@ bool CSectionManager::UpdateText(CKestObject* object, CoreMap&, LabelInfo&, Labe
 }
 
 void CSectionManager::GetMarkIds(const CKestObject& segment, AcDbObjectIdArray& ids) const {
-    for (const LabelInfo& link : GetLabels()) {
-        AcDbObjectId owner, mark;
-        if (cmnAcadDB::getObjectId(link.GetObjectHandle(), owner) != Acad::eOk ||
-            owner != segment.getObjectId())
-            continue;
+    AcDbObjectId owner;
+    const AcDbHandle handle = segment.getObjectId().handle();
+    if (cmnAcadDB::getObjectId(handle, owner) != Acad::eOk || owner != segment.getObjectId())
+        return;
+    ForEachLabelOf(handle, [&ids](const LabelInfo& link) {
+        AcDbObjectId mark;
         if (cmnAcadDB::getObjectId(link.GetLableHandle(), mark) == Acad::eOk && !mark.isErased())
             ids.append(mark);
-    }
+    });
+}
+
+bool CSectionManager::GetMarkOwners(const AcDbObjectId& markId,
+                                    std::vector<AcDbObjectId>& owners) const {
+    AcDbObjectId mark;
+    const AcDbHandle handle = markId.handle();
+    if (cmnAcadDB::getObjectId(handle, mark) != Acad::eOk || mark != markId || mark.isErased())
+        return false;
+    ForEachLinkTo(handle, [&owners](const LabelInfo& link) {
+        AcDbObjectId owner;
+        if (cmnAcadDB::getObjectId(link.GetObjectHandle(), owner) == Acad::eOk)
+            owners.push_back(owner);
+    });
+    return !owners.empty();
 }
 
 }  // namespace wl::plan

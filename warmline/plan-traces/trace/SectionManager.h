@@ -3,6 +3,8 @@
 // that shows its section number and turns with its section direction. A segment has one only
 // while it is longer than the minimum length and asked to show it.
 
+#include <vector>
+
 #include "core/labels/TextManager.h"
 #include "platform/db/ids/ObjectId.h"
 
@@ -29,6 +31,8 @@ public:
 
     // The marks that are not erased and whose link names the segment's line.
     void GetMarkIds(const CKestObject& segment, AcDbObjectIdArray& ids) const;
+    // The lines whose links name the mark, when it is not erased.
+    bool GetMarkOwners(const AcDbObjectId& markId, std::vector<AcDbObjectId>& owners) const;
 
     // Where the mark of a segment stands and which way it turns.
     static AcGePoint2d MarkBase(const CTraceSegmentObject& segment);

@@ -269,13 +269,12 @@ bool CTraceCollection::StoreEdited(CTraceSegmentObject& segment, const CHeatMain
 }
 
 CTraceSegmentObject* CTraceCollection::FindSectionMarkOwner(const AcDbObjectId& markId) {
-    const CSectionManager* manager = GetTraceDriver().GetSectionManager();
-    for (const Pointer& segment : m_objects) {
-        AcDbObjectIdArray marks;
-        manager->GetMarkIds(*segment, marks);
-        if (marks.contains(markId)) return segment.get();
-    }
-    return nullptr;
+    std::vector<AcDbObjectId> owners;
+    if (!GetTraceDriver().GetSectionManager()->GetMarkOwners(markId, owners)) return nullptr;
+    // The first segment in collection order, should two lines name one mark.
+    std::size_t first = Objects::npos;
+    for (const AcDbObjectId& owner : owners) first = std::min(first, m_objects.PositionOf(owner));
+    return first == Objects::npos ? nullptr : m_objects[first].get();
 }
 
 void CTraceCollection::GetSectionMarkIds(AcDbObjectIdArray& ids) {
