@@ -2,7 +2,9 @@
 
 #include <exception>
 #include <initializer_list>
+#include <set>
 #include <utility>
+#include <vector>
 
 #include "common/text/NumberText.h"
 #include "converters/zulu/TextNumbers.h"
@@ -153,15 +155,26 @@ bool CHydroReportCreator::CollectData(const HydroRecords& objects, const CTraceG
 }
 
 bool CHydroReportCreator::SortRows(ExcellRowsStruct& rows, int column) {
-    for (auto& [number, row] : rows.rows)
-        if (!row.cells.contains(column)) return false;
-    for (auto position = rows.rows.begin(); position != rows.rows.end(); ++position) {
-        auto smallest = position;
-        for (auto later = std::next(position); later != rows.rows.end(); ++later)
-            if (zuluRunner::TextToInt(later->second.cells.at(column)) <
-                zuluRunner::TextToInt(smallest->second.cells.at(column)))
-                smallest = later;
-        if (smallest != position) std::swap(position->second, smallest->second);
+    std::vector<ExcelRow*> slots;
+    std::vector<int> keys;
+    for (auto& [number, row] : rows.rows) {
+        const auto cell = row.cells.find(column);
+        if (cell == row.cells.end()) return false;
+        slots.push_back(&row);
+        keys.push_back(zuluRunner::TextToInt(cell->second));
+    }
+    // The order of a selection sort that swaps the first smallest into place, in which rows
+    // of one number may change places, from the rows yet to place by number and then place.
+    std::set<std::pair<int, std::size_t>> unplaced;
+    for (std::size_t at = 0; at < slots.size(); ++at) unplaced.emplace(keys[at], at);
+    for (std::size_t position = 0; position < slots.size(); ++position) {
+        const std::size_t smallest = unplaced.begin()->second;
+        unplaced.erase(unplaced.begin());
+        if (smallest == position) continue;
+        unplaced.erase({keys[position], position});
+        unplaced.emplace(keys[position], smallest);
+        std::swap(*slots[position], *slots[smallest]);
+        std::swap(keys[position], keys[smallest]);
     }
     return true;
 }

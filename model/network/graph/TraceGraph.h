@@ -94,6 +94,9 @@ public:
                          std::vector<std::size_t>& vertices) const;
     bool GetShortestPath(std::size_t from, std::size_t to,
                          std::vector<std::size_t>& vertices) const;
+    // For each vertex, how many vertices GetShortestPath from `from` to it holds, 0 for one
+    // it does not reach: one search for all targets.
+    bool GetShortestPathVertexCounts(std::size_t from, std::vector<std::size_t>& counts) const;
 
     // Depth-first walks follow the longest untraversed edge and traverse every edge of the
     // start's part once; breadth-first walks visit nearer (shorter-edge) neighbours first.

@@ -119,6 +119,28 @@ bool CTraceGraph::GetShortestPath(std::size_t from, std::size_t to,
     return true;
 }
 
+bool CTraceGraph::GetShortestPathVertexCounts(std::size_t from,
+                                              std::vector<std::size_t>& counts) const {
+    counts.clear();
+    ShortTree tree;
+    // A search stopped at a target settles the same predecessors on the way to it as the
+    // whole search does.
+    BuildShortestTree(from, tree);
+    if (tree.empty()) return false;
+    counts.assign(tree.size(), 0);
+    std::vector<std::size_t> chain;
+    for (std::size_t vertex = 0; vertex < tree.size(); ++vertex) {
+        if (!Reached(tree, vertex) || counts[vertex] != 0) continue;
+        chain.clear();
+        std::size_t step = vertex;
+        for (; step != kNone && counts[step] == 0; step = tree[step].predecessor)
+            chain.push_back(step);
+        std::size_t count = step == kNone ? 0 : counts[step];
+        for (auto it = chain.rbegin(); it != chain.rend(); ++it) counts[*it] = ++count;
+    }
+    return true;
+}
+
 bool CTraceGraph::GetShortestPath(const CPoint2d& from, const CPoint2d& to,
                                   std::vector<std::size_t>& vertices) const {
     const std::size_t a = FindVertex(from);

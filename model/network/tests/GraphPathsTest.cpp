@@ -73,6 +73,41 @@ TEST(GraphPaths, ShortestPathBetweenVerticesAndPoints) {
     EXPECT_EQ(net->GetSourceDescription(), CTraceGraph::kNone);
 }
 
+// A grid of equal edges and a part of two ways of one length but not of one count of
+// vertices, where paths tie, and a part apart: the counts of one search are the sizes of the
+// paths found target by target.
+TEST(GraphPaths, OneSearchCountsThePathsOfEveryTarget) {
+    std::vector<test::SegmentEnds> ends;
+    for (int i = 0; i < 4; ++i)
+        for (int j = 0; j < 4; ++j) {
+            if (i < 3) ends.push_back({{double(i), double(j)}, {double(i + 1), double(j)}});
+            if (j < 3) ends.push_back({{double(i), double(j)}, {double(i), double(j + 1)}});
+        }
+    ends.push_back({{10, 10}, {11, 10}});
+    // Two ways of length 10 from (40, 0) to (46, 0), of two edges and of three.
+    for (const test::SegmentEnds& tie : {test::SegmentEnds{{40, 0}, {43, 4}},
+                                         {{43, 4}, {46, 0}},
+                                         {{40, 0}, {40, -2}},
+                                         {{40, -2}, {46, -2}},
+                                         {{46, -2}, {46, 0}}})
+        ends.push_back(tie);
+    TestNetwork net(ends);
+    const std::size_t vertices = net->GetVertexMap().size();
+    for (std::size_t from = 0; from < vertices; ++from) {
+        Indices counts;
+        ASSERT_TRUE(net->GetShortestPathVertexCounts(from, counts));
+        ASSERT_EQ(counts.size(), vertices);
+        for (std::size_t to = 0; to < vertices; ++to) {
+            Indices path;
+            const std::size_t expected = net->GetShortestPath(from, to, path) ? path.size() : 0;
+            EXPECT_EQ(counts[to], expected) << from << " to " << to;
+        }
+    }
+    Indices counts{9};
+    EXPECT_FALSE(net->GetShortestPathVertexCounts(vertices, counts));
+    EXPECT_TRUE(counts.empty());
+}
+
 TEST(GraphPaths, WithoutASourceOnlyThePathsToItFail) {
     TestNetwork net = Chain();
     Indices out;

@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <random>
 #include <string>
+#include <vector>
 
+#include "converters/zulu/TextNumbers.h"
 #include "warmline/hydraulics/HydroReport.h"
 
 namespace {
@@ -134,6 +137,33 @@ TEST(HydroReport, TheSortMovesContentsAndKeepsRowNumbers) {
     EXPECT_EQ(rows.rows.at(5).cells.at(4), L"1");
     rows.rows[6].cells = {{4, L"x"}};
     EXPECT_FALSE(CHydroReportCreator::SortRows(rows, 9));
+}
+
+// Many rows of few numbers, some not numbers at all: the rows of one number come out in the
+// order a selection sort swapping the first smallest into place leaves them, as the report
+// always has.
+TEST(HydroReport, TheSortLeavesRowsOfOneNumberAsASelectionSortDoes) {
+    std::mt19937 random(11);
+    std::uniform_int_distribution<int> number(-3, 6);
+    ExcellRowsStruct rows;
+    for (int row = 1; row <= 300; ++row) {
+        const int key = number(random);
+        rows.rows[row * 2].cells = {{9, key == 6 ? std::wstring(L"нет") : std::to_wstring(key)},
+                                    {4, std::to_wstring(row)}};
+    }
+    std::vector<ExcelRow> expected;
+    for (const auto& [at, row] : rows.rows) expected.push_back(row);
+    const auto keyOf = [](const ExcelRow& row) { return zuluRunner::TextToInt(row.cells.at(9)); };
+    for (std::size_t position = 0; position < expected.size(); ++position) {
+        std::size_t smallest = position;
+        for (std::size_t later = position + 1; later < expected.size(); ++later)
+            if (keyOf(expected[later]) < keyOf(expected[smallest])) smallest = later;
+        std::swap(expected[position], expected[smallest]);
+    }
+    ASSERT_TRUE(CHydroReportCreator::SortRows(rows, 9));
+    std::size_t position = 0;
+    for (const auto& [at, row] : rows.rows)
+        EXPECT_EQ(row.cells.at(4), expected[position++].cells.at(4)) << at;
 }
 
 }  // namespace

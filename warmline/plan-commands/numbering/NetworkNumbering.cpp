@@ -144,19 +144,25 @@ int NumberAlongEdges(const NumberedKind<Collection>& kind, const CTraceGraph& gr
     CWLDraft* draft = CurrentDraft();
     const CVertex* startVertex = graph.GetVertex(start);
     if (draft == nullptr || startVertex == nullptr) return -1;
-    const kest::geometry::CPoint2d& from = startVertex->GetPos();
+    // The end with fewer vertices on the shortest path from the start is the near one.
+    std::vector<std::size_t> pathCounts;
+    if (const std::size_t from = graph.FindVertex(startVertex->GetPos());
+        from == CTraceGraph::kNone || !graph.GetShortestPathVertexCounts(from, pathCounts))
+        return -1;
+    const auto pathCount = [&](const kest::geometry::CPoint2d& point) -> std::size_t {
+        const std::size_t vertex = graph.FindVertex(point);
+        return vertex < pathCounts.size() ? pathCounts[vertex] : 0;
+    };
     Collection& objects = (draft->*kind.collection)();
     std::vector<typename Collection::Pointer> list;
     for (const std::size_t edge : walk) {
         const CEdge* walked = graph.GetEdge(edge);
         if (walked == nullptr) return -1;
         const CHeatMainSegment& segment = walked->GetSegment();
-        std::vector<std::size_t> toStart;
-        std::vector<std::size_t> toEnd;
-        if (!graph.GetShortestPath(from, segment.GetStart(), toStart) ||
-            !graph.GetShortestPath(from, segment.GetEnd(), toEnd))
-            return -1;
-        const bool endIsNear = toStart.size() > toEnd.size();
+        const std::size_t toStart = pathCount(segment.GetStart());
+        const std::size_t toEnd = pathCount(segment.GetEnd());
+        if (toStart == 0 || toEnd == 0) return -1;
+        const bool endIsNear = toStart > toEnd;
         const AcGePoint2d nearEnd =
             kest::cad::ToAcGe(endIsNear ? segment.GetEnd() : segment.GetStart());
         AcGePoint2dArray line;
