@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <ranges>
+#include <vector>
 
 #include "geometry/curves/LineHelpers.h"
 #include "model/network/graph/TraceGraph.h"
@@ -31,6 +32,39 @@ geometry::polyline2d PlanLine(const TracingInput& run) {
     AcGePoint2dArray points;
     for (const CPoint3d& point : run.points) points.append(AcGePoint2d(point.x, point.y));
     return geometry::polyline2d(points);
+}
+
+// A run's plan line lies in the box of its points; a point a little farther from the box
+// than kOnRun, rounding of far coordinates included, is not on it.
+struct PlanBox {
+    double lowX = 0.0, lowY = 0.0, highX = 0.0, highY = 0.0;
+    bool Holds(double x, double y) const {
+        return x >= lowX && x <= highX && y >= lowY && y <= highY;
+    }
+};
+
+std::vector<PlanBox> BoxesOf(const std::vector<TracingInput>& runs) {
+    std::vector<PlanBox> boxes;
+    boxes.reserve(runs.size());
+    for (const TracingInput& run : runs) {
+        PlanBox& box = boxes.emplace_back();
+        if (run.points.empty()) continue;
+        box = {run.points[0].x, run.points[0].y, run.points[0].x, run.points[0].y};
+        double farthest = 0.0;
+        for (const CPoint3d& point : run.points) {
+            box.lowX = std::min(box.lowX, point.x);
+            box.lowY = std::min(box.lowY, point.y);
+            box.highX = std::max(box.highX, point.x);
+            box.highY = std::max(box.highY, point.y);
+            farthest = std::max({farthest, std::fabs(point.x), std::fabs(point.y)});
+        }
+        const double margin = 2 * kOnRun + 1e-12 * farthest;
+        box.lowX -= margin;
+        box.lowY -= margin;
+        box.highX += margin;
+        box.highY += margin;
+    }
+    return boxes;
 }
 
 // The run's 3D point at a parameter of its plan line; an integral parameter belongs to the
@@ -210,13 +244,19 @@ CTracingBuilder::PipePoints CTracingBuilder::GetPipePointsAt(const CPlanModel& m
 }
 
 void CTracingBuilder::AddFixedSupports(const CPlanModel& model) {
+    // Each net's runs' boxes, in run order, made when a support first asks.
+    std::map<const std::vector<TracingInput>*, std::vector<PlanBox>> boxes;
     for (const FixedSupportInfo& support : model.GetFixedSupports())
         for (const auto& [name, point] :
              GetPipePointsAt(model, kest::cad::ToAcGe(support.GetPos()))) {
             const auto runs = m_runs.find(name);
             if (runs == m_runs.end()) continue;
-            for (TracingInput& run : runs->second) {
-                if (run.points.size() < 2) continue;
+            auto known = boxes.find(&runs->second);
+            if (known == boxes.end())
+                known = boxes.emplace(&runs->second, BoxesOf(runs->second)).first;
+            for (std::size_t r = 0; r < runs->second.size(); ++r) {
+                TracingInput& run = runs->second[r];
+                if (run.points.size() < 2 || !known->second[r].Holds(point.x, point.y)) continue;
                 double distance = 0.0;
                 if (!PlanLine(run).distanceTo(AcGePoint2d(point.x, point.y), distance) ||
                     distance > kOnRun)
