@@ -12,6 +12,10 @@ public:
     // An object has the id and its driver is working on it.
     virtual bool HasData(const AcDbObjectId& id) = 0;
     virtual bool UpdateData(const AcDbObjectId& id) = 0;
+    // Around the updates of one command's end: a kind whose objects meet each other relates
+    // them once all stand where the command left them.
+    virtual void BeginUpdates() {}
+    virtual void EndUpdates() {}
     virtual bool AddData(const AcDbObjectId& id) = 0;
     virtual bool EraseData(const AcDbObjectId& id) = 0;
     // The display name of the kind, when the id is one of the collection's objects.

@@ -139,8 +139,10 @@ bool CKestBaseReactorWL::Apply() {
     }
 
     const AcDbObjectIdArray modified = m_modified.takeAll();
+    collection->BeginUpdates();
     for (const AcDbObjectId& id : modified)
         if (live(id) && !collection->HasData(id)) collection->UpdateData(id);
+    collection->EndUpdates();
 
     const AcDbObjectIdArray erased = m_erased.takeAll();
     for (const AcDbObjectId& id : erased) {

@@ -88,6 +88,17 @@ INSTANTIATE_TEST_SUITE_P(
                                  {{{0, 0}, {10, 0}}},
                                  {L"COPY", L"5,0", L"", L"0,0", L"10,0"},
                                  {{0, 0, 20, 0}},
+                                 {}},
+                    // The first, moved, would cross where the second stood before the move.
+                    CleaningCase{"segments moved together stay apart",
+                                 {{{0, 0}, {10, 0}}, {{5, 1}, {5, 6}}},
+                                 {L"MOVE", L"ALL", L"", L"0,0", L"0,3"},
+                                 {{0, 3, 10, 3}, {5, 4, 5, 9}},
+                                 {}},
+                    CleaningCase{"segments moved together split one left where it was",
+                                 {{{0, 0}, {10, 0}}, {{0, 10}, {10, 10}}, {{5, 3}, {5, 6}}},
+                                 {L"MOVE", L"2,0", L"2,10", L"", L"0,0", L"0,4"},
+                                 {{0, 4, 10, 4}, {0, 14, 10, 14}, {5, 3, 5, 4}, {5, 4, 5, 6}},
                                  {}}),
     [](const testing::TestParamInfo<CleaningCase>& info) {
         std::string name;

@@ -67,9 +67,25 @@ bool CTraceCollection::UpdateData(const AcDbObjectId& id) {
     if (!Find(id)) return false;
     *GetCurrent() = *loaded;
     if (!UpdateObject(GetCurrent())) LogFailedUpdate(ClassName(), L"UpdateData");
+    if (m_updated) {
+        m_updated->push_back(id);
+        return true;
+    }
     SplitAtCrossings(id);
     if (Find(id)) RefreshNavigator(GetCurrent(), false);
     return true;
+}
+
+void CTraceCollection::BeginUpdates() { m_updated.emplace(); }
+
+void CTraceCollection::EndUpdates() {
+    if (!m_updated) return;
+    const std::vector<AcDbObjectId> updated = std::move(*m_updated);
+    m_updated.reset();
+    for (const AcDbObjectId& id : updated) {
+        SplitAtCrossings(id);
+        if (Find(id)) RefreshNavigator(GetCurrent(), false);
+    }
 }
 
 bool CTraceCollection::AddData(const AcDbObjectId& id) {

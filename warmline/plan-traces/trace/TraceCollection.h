@@ -5,6 +5,7 @@
 // same laying become one, and the objects standing on a segment follow it when it moves.
 // It answers the route lookups of the commands and the other kinds, and checks the route.
 
+#include <optional>
 #include <vector>
 
 #include "platform/ge/Array.h"
@@ -22,8 +23,12 @@ class CTraceCollection : public CPlanCollection<CTraceSegmentObject> {
 public:
     explicit CTraceCollection(const IObjectCache& cache);
 
-    // The line read again; what stands on the old line moves to the new one.
+    // The line read again; what stands on the old line moves to the new one. Within a
+    // command's updates the crossings wait for the end, so that a line moved with others is
+    // not cut where one of them stood before the command.
     bool UpdateData(const AcDbObjectId& id) override;
+    void BeginUpdates() override;
+    void EndUpdates() override;
     // A copy, a paste or an undone erase; a pasted twin of a segment loses its profiles.
     bool AddData(const AcDbObjectId& id) override;
     bool EraseData(const AcDbObjectId& id) override;
@@ -99,6 +104,8 @@ private:
 
     // Taken in when first asked for, by the look-ups too.
     mutable CTraceSegmentBoxes m_boxes;
+    // The segments updated while a command's updates are taken in, to be cut where they cross.
+    std::optional<std::vector<AcDbObjectId>> m_updated;
 };
 
 }  // namespace wl::plan
