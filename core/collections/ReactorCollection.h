@@ -12,6 +12,9 @@ public:
     // An object has the id and its driver is working on it.
     virtual bool HasData(const AcDbObjectId& id) = 0;
     virtual bool UpdateData(const AcDbObjectId& id) = 0;
+    // An undo or a redo brought the entity back as the kind had written it, with what it
+    // drew: by default taken in as any change.
+    virtual bool TakeBackData(const AcDbObjectId& id) { return UpdateData(id); }
     // Around the updates of one command's end: a kind whose objects meet each other relates
     // them once all stand where the command left them.
     virtual void BeginUpdates() {}

@@ -139,9 +139,16 @@ bool CKestBaseReactorWL::Apply() {
     }
 
     const AcDbObjectIdArray modified = m_modified.takeAll();
+    const std::unordered_set<AcDbObjectId> modifiedBack = std::move(m_modifiedBack);
+    m_modifiedBack.clear();
     collection->BeginUpdates();
-    for (const AcDbObjectId& id : modified)
-        if (live(id) && !collection->HasData(id)) collection->UpdateData(id);
+    for (const AcDbObjectId& id : modified) {
+        if (!live(id) || collection->HasData(id)) continue;
+        if (modifiedBack.contains(id))
+            collection->TakeBackData(id);
+        else
+            collection->UpdateData(id);
+    }
     collection->EndUpdates();
 
     const AcDbObjectIdArray erased = m_erased.takeAll();
@@ -164,7 +171,9 @@ void CKestBaseReactorWL::erased(const AcDbObject* object, Adesk::Boolean erasing
 }
 
 void CKestBaseReactorWL::modified(const AcDbObject* object) {
-    if (object != nullptr) RecordModified(object->objectId());
+    if (object == nullptr) return;
+    RecordModified(object->objectId());
+    if (object->isUndoing() && !m_busy) m_modifiedBack.insert(object->objectId());
 }
 
 void CKestBaseReactorWL::unappended(const AcDbObject* object) {

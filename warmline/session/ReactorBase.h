@@ -4,6 +4,8 @@
 // the collection takes the changes in one step when a command ends (Apply). Changes that the
 // collection's own driver makes are not recorded.
 
+#include <unordered_set>
+
 #include "core/collections/ReactorCollection.h"
 #include "platform/db/objects/ObjectReactor.h"
 #include "warmline/session/RecordedIds.h"
@@ -73,6 +75,8 @@ private:
     bool m_busy = false;
     CRecordedIds m_restored;
     CRecordedIds m_modified;
+    // Of those, the ones an undo or a redo changed.
+    std::unordered_set<AcDbObjectId> m_modifiedBack;
     CRecordedIds m_erased;
     CRecordedIds m_connected;
     // Erased entities the reactor stays on so that an undo reports back; they are no longer

@@ -85,12 +85,15 @@ bool CProfObjectCollection::GetProfileNames(std::vector<CString>& names) const {
 }
 
 bool CProfObjectCollection::UpdateData(const AcDbObjectId& id) {
-    if (!Find(id)) return false;
-    CProfObject* frame = GetCurrent();
     const cmnAcadDB::CDocLocker lock;
-    GetDriver()->SetObject(frame);
-    if (!GetDriver()->Load()) return false;
-    return UpdateObject(frame);
+    return TakeBackData(id) && UpdateObject(GetCurrent());
+}
+
+bool CProfObjectCollection::TakeBackData(const AcDbObjectId& id) {
+    if (!Find(id)) return false;
+    const cmnAcadDB::CDocLocker lock;
+    GetDriver()->SetObject(GetCurrent());
+    return GetDriver()->Load();
 }
 
 }  // namespace wl::profile

@@ -39,6 +39,9 @@ public:
 
     // The frame read again from its entity, then redrawn.
     bool UpdateData(const AcDbObjectId& id) override;
+    // Only read again: the undo or redo brought back what the frame had drawn, its cellar
+    // among it, which a redraw would not draw again.
+    bool TakeBackData(const AcDbObjectId& id) override;
 };
 
 }  // namespace wl::profile

@@ -40,6 +40,10 @@ public:
         }
         return CLines::UpdateData(id);
     }
+    bool TakeBackData(const AcDbObjectId& id) override {
+        ++takenBack;
+        return CLines::TakeBackData(id);
+    }
     bool AddData(const AcDbObjectId& id) override {
         ++adds;
         return CLines::AddData(id);
@@ -55,6 +59,7 @@ public:
     }
 
     int updates = 0;
+    int takenBack = 0;
     int adds = 0;
     int erases = 0;
     bool touchWhileUpdating = false;
@@ -295,6 +300,31 @@ TEST_F(ReactorBase, AppliedAtEachCommandsEndTheCollectionFollowsCopiesUndoAndRed
     acDocManager->lockDocument(document);
     acedEditor->removeReactor(&applier);
     database()->removeReactor(&watcher);
+}
+
+// A kind that does not tell the two apart takes an undone change in as any other.
+TEST_F(ReactorBase, AChangeAnUndoOrARedoBroughtBackIsTakenBackAndAUsersIsUpdated) {
+    const AcDbObjectId id = line({0, 0}, {10, 0}, kNet);
+    loaded({id});
+    ApplyAtCommandEnd applier(*traces);
+    acedEditor->addReactor(&applier);
+    acDocManager->unlockDocument(document);
+    const struct {
+        std::vector<std::wstring> command;
+        int updates;
+        int takenBack;
+    } steps[] = {{{L"MOVE", L"ALL", L"", L"0,0", L"1,0"}, 1, 0},
+                 {{L"U"}, 2, 1},
+                 {{L"REDO"}, 3, 2},
+                 {{L"MOVE", L"ALL", L"", L"0,0", L"1,0"}, 4, 2}};
+    for (const auto& step : steps) {
+        run(step.command);
+        EXPECT_EQ(traces->updates, step.updates);
+        EXPECT_EQ(traces->takenBack, step.takenBack);
+    }
+    EXPECT_DOUBLE_EQ(startOf(id).x, 2.0);
+    acDocManager->lockDocument(document);
+    acedEditor->removeReactor(&applier);
 }
 
 TEST_F(ReactorBase, ConnectingAllASecondTimeAttachesNothingMore) {
