@@ -76,13 +76,6 @@ std::vector<std::size_t> CSupportsByAbscissa::OnSegment(const CHeatMainSegment& 
     return on;
 }
 
-void SetSupportHeightOnSegment(std::vector<SLSupportInfo>& supports,
-                               const CSupportsByAbscissa& places, const CHeatMainSegment& segment,
-                               double height) {
-    for (const std::size_t position : places.OnSegment(segment))
-        supports[position].SetDeviceHeight(height);
-}
-
 void ExtendMarkRange(const GroundLines& groups, double& low, double& high) {
     for (const auto& [name, line] : groups)
         for (const auto& [vertex, bulge] : line.GetVertexes()) {

@@ -1,6 +1,6 @@
 #pragma once
 // Small helpers of the model build and its callers: trace directions, turn angles, offsets,
-// stations along a path, support heights by segment and the range of mark groups.
+// stations along a path, the supports on a segment and the range of mark groups.
 
 #include <cstddef>
 #include <utility>
@@ -44,10 +44,6 @@ private:
     const std::vector<SLSupportInfo>& m_supports;
     std::vector<std::pair<double, std::size_t>> m_byAbscissa;
 };
-// Every support on the segment gets the device height.
-void SetSupportHeightOnSegment(std::vector<SLSupportInfo>& supports,
-                               const CSupportsByAbscissa& places, const CHeatMainSegment& segment,
-                               double height);
 // Widens [low, high] by the marks of every group.
 void ExtendMarkRange(const GroundLines& groups, double& low, double& high);
 // From 20000 and −20000, widened by both; unchanged without marks.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <type_traits>
+#include <vector>
 
 #include "model/network/graph/TraceGraph.h"
 #include "plinth/xdata/HandleText.h"
@@ -181,14 +182,17 @@ bool CPlanModelBuilder::CollectObjects(CPlanModel& model) {
 void CPlanModelBuilder::SetSupportHeights(CPlanModel& model) const {
     const CTraceGraph* graph = model.GetTraceGraph();
     if (graph == nullptr) return;
-    const CSupportsByAbscissa places(model.GetSLSupports());
+    std::vector<SLSupportInfo>& supports = model.GetSLSupports();
+    // Every support on a segment of a cross-section with a support height gets the height.
+    const CSupportsByAbscissa places(supports);
     for (const auto& [id, edge] : graph->GetEdgeMap()) {
         const CString section = edge.GetSegment().GetSectionNumber();
         if (section.IsEmpty()) continue;
         const CTraceCutProject* cut = model.FindTraceCut(section);
         double height = 0.0;
         if (cut != nullptr && GetProjectSupportHeight(*cut, height))
-            SetSupportHeightOnSegment(model.GetSLSupports(), places, edge.GetSegment(), height);
+            for (const std::size_t position : places.OnSegment(edge.GetSegment()))
+                supports[position].SetDeviceHeight(height);
     }
 }
 
