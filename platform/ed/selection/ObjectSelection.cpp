@@ -1,6 +1,7 @@
 #include "platform/ed/selection/ObjectSelection.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <unordered_set>
 
@@ -25,14 +26,46 @@ std::vector<AcDbObjectId>& Previous() {
     return previous;
 }
 
+// The current space's entities with their extents, read at a selection's first window and
+// kept for its others: nothing changes the drawing while windows are typed, and reading every
+// entity's extents for each window would grow with windows times entities.
+class WindowCandidates {
+public:
+    std::vector<AcDbObjectId> InWindow(const std::vector<AcGePoint3d>& window, bool crossing) {
+        if (!m_entities) Read();
+        std::vector<AcDbObjectId> found;
+        for (const Candidate& candidate : *m_entities)
+            if (crossing ? CrossesPolygon(*candidate.entity, candidate.box, window)
+                         : InsidePolygon(*candidate.entity, candidate.box, window))
+                found.push_back(candidate.id);
+        return found;
+    }
+
+private:
+    struct Candidate {
+        AcDbObjectId id;
+        const AcDbEntity* entity;
+        std::optional<AcDbExtents> box;
+    };
+
+    void Read() {
+        m_entities.emplace();
+        for (const AcDbObjectId& id : CurrentSpaceEntities())
+            if (const auto* entity = AcDbEntity::cast(id.stub()->object()))
+                m_entities->push_back({id, entity, ExtentsOf(*entity)});
+    }
+
+    std::optional<std::vector<Candidate>> m_entities;
+};
+
 // "W" takes what lies inside the two corners typed next, "C" also what meets the window.
-bool AskWindow(bool crossing, std::vector<AcDbObjectId>& found) {
+bool AskWindow(bool crossing, WindowCandidates& candidates, std::vector<AcDbObjectId>& found) {
     ads_point first = {0, 0, 0};
     ads_point second = {0, 0, 0};
     if (acedGetPoint(nullptr, L"\nSpecify first corner: ", first) != RTNORM ||
         acedGetPoint(first, L"\nSpecify opposite corner: ", second) != RTNORM)
         return false;
-    found = InWindow(WindowPolygon(first, second), crossing);
+    found = candidates.InWindow(WindowPolygon(first, second), crossing);
     return true;
 }
 
@@ -106,6 +139,7 @@ std::vector<AcDbObjectId> AllSelectable() {
 int SelectObjects(std::vector<AcDbObjectId>& chosen, const SelectionPrompts& prompts) {
     chosen.clear();
     bool removing = false;
+    WindowCandidates candidates;
     for (;;) {
         ACHAR answer[512] = {};
         const std::wstring& prompt = removing ? prompts.remove : prompts.select;
@@ -121,7 +155,7 @@ int SelectObjects(std::vector<AcDbObjectId>& chosen, const SelectionPrompts& pro
                    option == L"CROSSING") {
             // A command with a window of its own (STRETCH's) takes the letter first.
             const bool taken = prompts.other && prompts.other(answer, found);
-            if (!taken && !AskWindow(option.front() == L'C', found)) return RTCAN;
+            if (!taken && !AskWindow(option.front() == L'C', candidates, found)) return RTCAN;
         } else if (option == L"P" || option == L"PREVIOUS") {
             found = Previous();
         } else if (option == L"R" || option == L"REMOVE") {
@@ -150,14 +184,7 @@ int SelectObjects(std::vector<AcDbObjectId>& chosen, const SelectionPrompts& pro
 }
 
 std::vector<AcDbObjectId> InWindow(const std::vector<AcGePoint3d>& window, bool crossing) {
-    std::vector<AcDbObjectId> found;
-    for (const AcDbObjectId& id : CurrentSpaceEntities()) {
-        const auto* entity = AcDbEntity::cast(id.stub()->object());
-        if (entity != nullptr &&
-            (crossing ? CrossesPolygon(*entity, window) : InsidePolygon(*entity, window)))
-            found.push_back(id);
-    }
-    return found;
+    return WindowCandidates().InWindow(window, crossing);
 }
 
 bool OnFrozenLayer(const AcDbObjectId& id) {

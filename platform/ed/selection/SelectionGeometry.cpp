@@ -1,5 +1,7 @@
 #include "platform/ed/selection/SelectionGeometry.h"
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "platform/db/entities/Polyline.h"
@@ -35,6 +37,34 @@ bool Meets(const AcDbEntity& entity, const AcDbPolyline& outline) {
            !points.isEmpty();
 }
 
+// The polygon's box on the plan, widened a little so that what touches its edge stays in.
+struct PlanBounds {
+    double minX, minY, maxX, maxY;
+};
+
+PlanBounds PlanBox(const std::vector<AcGePoint3d>& polygon) {
+    PlanBounds bounds{polygon.front().x, polygon.front().y, polygon.front().x, polygon.front().y};
+    for (const AcGePoint3d& point : polygon) {
+        bounds.minX = std::min(bounds.minX, point.x);
+        bounds.minY = std::min(bounds.minY, point.y);
+        bounds.maxX = std::max(bounds.maxX, point.x);
+        bounds.maxY = std::max(bounds.maxY, point.y);
+    }
+    const double margin = 1e-9 * std::max({1.0, std::abs(bounds.minX), std::abs(bounds.minY),
+                                           std::abs(bounds.maxX), std::abs(bounds.maxY)});
+    return {bounds.minX - margin, bounds.minY - margin, bounds.maxX + margin, bounds.maxY + margin};
+}
+
+bool Overlap(const PlanBounds& bounds, const AcDbExtents& box) {
+    return box.minPoint().x <= bounds.maxX && box.maxPoint().x >= bounds.minX &&
+           box.minPoint().y <= bounds.maxY && box.maxPoint().y >= bounds.minY;
+}
+
+bool Holds(const PlanBounds& bounds, const AcDbExtents& box) {
+    return box.minPoint().x >= bounds.minX && box.maxPoint().x <= bounds.maxX &&
+           box.minPoint().y >= bounds.minY && box.maxPoint().y <= bounds.maxY;
+}
+
 // Even-odd rule on the plan.
 bool PointInside(const AcGePoint3d& point, const std::vector<AcGePoint3d>& polygon) {
     bool inside = false;
@@ -54,17 +84,33 @@ bool CrossesFence(const AcDbEntity& entity, const std::vector<AcGePoint3d>& fenc
     return fence.size() >= 2 && Meets(entity, *Outline(fence, false));
 }
 
-bool InsidePolygon(const AcDbEntity& entity, const std::vector<AcGePoint3d>& polygon) {
+std::optional<AcDbExtents> ExtentsOf(const AcDbEntity& entity) {
     AcDbExtents box;
-    if (polygon.size() < 3 || entity.getGeomExtents(box) != Acad::eOk) return false;
-    for (const AcGePoint3d& corner : BoxCorners(box))
+    if (entity.getGeomExtents(box) != Acad::eOk) return std::nullopt;
+    return box;
+}
+
+bool InsidePolygon(const AcDbEntity& entity, const std::vector<AcGePoint3d>& polygon) {
+    return polygon.size() >= 3 && InsidePolygon(entity, ExtentsOf(entity), polygon);
+}
+
+bool InsidePolygon(const AcDbEntity& entity, const std::optional<AcDbExtents>& box,
+                   const std::vector<AcGePoint3d>& polygon) {
+    if (polygon.size() < 3 || !box || !Holds(PlanBox(polygon), *box)) return false;
+    for (const AcGePoint3d& corner : BoxCorners(*box))
         if (!PointInside(corner, polygon)) return false;
     return !Meets(entity, *Outline(polygon, true));
 }
 
 bool CrossesPolygon(const AcDbEntity& entity, const std::vector<AcGePoint3d>& polygon) {
-    return polygon.size() >= 3 &&
-           (Meets(entity, *Outline(polygon, true)) || InsidePolygon(entity, polygon));
+    return polygon.size() >= 3 && CrossesPolygon(entity, ExtentsOf(entity), polygon);
+}
+
+bool CrossesPolygon(const AcDbEntity& entity, const std::optional<AcDbExtents>& box,
+                    const std::vector<AcGePoint3d>& polygon) {
+    // What meets the outline lies on the entity, so inside its extents.
+    if (polygon.size() < 3 || (box && !Overlap(PlanBox(polygon), *box))) return false;
+    return Meets(entity, *Outline(polygon, true)) || InsidePolygon(entity, box, polygon);
 }
 
 std::optional<bool> PassesNear(const AcDbEntity& entity, const AcGePoint3d& point, double reach) {

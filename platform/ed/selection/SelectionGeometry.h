@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/db/entities/Entity.h"
+#include "platform/ge/Extents.h"
 #include "platform/ge/Point3d.h"
 
 namespace platform::ed {
@@ -15,6 +16,14 @@ bool CrossesFence(const AcDbEntity& entity, const std::vector<AcGePoint3d>& fenc
 bool InsidePolygon(const AcDbEntity& entity, const std::vector<AcGePoint3d>& polygon);
 // Inside, or meeting its outline.
 bool CrossesPolygon(const AcDbEntity& entity, const std::vector<AcGePoint3d>& polygon);
+// The same tests with the entity's extents already read (nullopt where it has none), so that
+// the many windows of one selection read them once.
+bool InsidePolygon(const AcDbEntity& entity, const std::optional<AcDbExtents>& box,
+                   const std::vector<AcGePoint3d>& polygon);
+bool CrossesPolygon(const AcDbEntity& entity, const std::optional<AcDbExtents>& box,
+                    const std::vector<AcGePoint3d>& polygon);
+// The entity's extents, nullopt where it has none.
+std::optional<AcDbExtents> ExtentsOf(const AcDbEntity& entity);
 // The window of two corners given in the current UCS, as a world polygon.
 std::vector<AcGePoint3d> WindowPolygon(const double* first, const double* second);
 

@@ -126,6 +126,16 @@ TEST_F(SelectionModes, WindowAndCrossingAtThePromptTakeTheirCorners) {
     EXPECT_EQ(Select(L"_"), Ids{slant});
 }
 
+// Each window of one choice is tested on its own, whatever the windows before it took.
+TEST_F(SelectionModes, CrossingWindowsAtThePromptTakeWhatTouchesTheirEdges) {
+    Answer({L"C", L"10,-1", L"12,1", L""});
+    EXPECT_EQ(Select(L"_"), Ids{along});
+    Answer({L"C", L"22,-1", L"23,1", L"C", L"-3,9", L"0,10", L"C", L"30,30", L"31,31", L""});
+    EXPECT_EQ(Select(L"_"), (Ids{ring, slant}));
+    Answer({L"W", L"-1,9", L"11,21", L"W", L"-1,-1", L"10,1", L"C", L"10.001,-1", L"12,1", L""});
+    EXPECT_EQ(Select(L"_"), Ids{slant});
+}
+
 TEST_F(SelectionModes, PolygonsAndFences) {
     const ResBufChain triangle = Chain({{-2, -1, 0}, {12, -1, 0}, {5, 6, 0}});
     const ResBufChain square = Chain({{15, -5, 0}, {25, -5, 0}, {25, 5, 0}, {15, 5, 0}});
