@@ -45,13 +45,34 @@ WalkVertex VertexAt(const CTraceGraph& graph, std::size_t vertex) {
     return {position, AngleAt(graph, position), neighbours.size()};
 }
 
-CCharPoint* CharPointAt(const kest::geometry::CPoint2d& position) {
-    CWLDraft* draft = CurrentDraft();
-    CCharPoint* found = nullptr;
-    if (draft != nullptr)
-        draft->GetCharPointCollection().FindAtPoint(kest::cad::ToAcGe(position), found);
-    return found;
+CCharPoint* CharPointAt(CCharPointCollection::Places& points,
+                        const kest::geometry::CPoint2d& position) {
+    return points.AtPoint(kest::cad::ToAcGe(position));
 }
+
+// What may already stand at a vertex, read once for the walk: it asks at every vertex.
+struct VertexPlaces {
+    explicit VertexPlaces(CWLDraft& draft)
+        : charPoints(draft.GetCharPointCollection()),
+          units(draft.GetCameraCollection()),
+          supports(draft.GetFixedSupportCollection()) {}
+
+    // A characteristic point, thermal unit or fixed support stands there.
+    bool Occupied(const kest::geometry::CPoint2d& point) {
+        if (CharPointAt(charPoints, point) != nullptr) return true;
+        AcGePoint2dArray degenerate;
+        degenerate.append(kest::cad::ToAcGe(point));
+        degenerate.append(kest::cad::ToAcGe(point));
+        std::vector<CCameraCollection::Pointer> onUnits;
+        if (units.FindOnPath(degenerate, onUnits)) return true;
+        std::vector<CFixedSupportCollection::Pointer> onSupports;
+        return supports.FindOnPath(degenerate, onSupports);
+    }
+
+    CCharPointCollection::Places charPoints;
+    CCameraCollection::Places units;
+    CFixedSupportCollection::Places supports;
+};
 
 // Visits the vertices of the walk "arr-mode" names; false counts the vertex out. -1 as the
 // operations answer it.
@@ -96,20 +117,6 @@ void Report(int done, const wchar_t* result, const wchar_t* failure) {
 
 }  // namespace
 
-bool IsVertexOccupied(const kest::geometry::CPoint2d& point) {
-    CWLDraft* draft = CurrentDraft();
-    if (draft == nullptr) return false;
-    if (CharPointAt(point) != nullptr) return true;
-    AcGePoint2dArray degenerate;
-    degenerate.append(kest::cad::ToAcGe(point));
-    degenerate.append(kest::cad::ToAcGe(point));
-    std::vector<CCameraCollection::Pointer> units;
-    if (draft->GetCameraCollection().FindOnPath(degenerate, units)) return true;
-    std::vector<CFixedSupportCollection::Pointer> supports;
-    return draft->GetFixedSupportCollection().FindOnPolyline(geometry::polyline2d(degenerate),
-                                                             supports);
-}
-
 bool PlaceCharPointOfKind(CharPointKind kind, const kest::geometry::CPoint2d& position,
                           double angle, int number) {
     CWLDraft* draft = CurrentDraft();
@@ -121,10 +128,7 @@ bool PlaceCharPointOfKind(CharPointKind kind, const kest::geometry::CPoint2d& po
     info.SetBlockName(KindBlock(kind));
     info.SetAngle(angle);
     info.SetInsType(kind);
-    CCharPointCollection& points = draft->GetCharPointCollection();
-    if (CCharPoint* standing = CharPointAt(position); standing != nullptr)
-        return points.UpdateInfo(*standing, info);
-    return points.CreateCharPoint(info);
+    return draft->GetCharPointCollection().CreateCharPoint(info);
 }
 
 bool NumberCharPointAs(CharPointKind kind, CCharPoint& point,
@@ -141,18 +145,24 @@ bool NumberCharPointAs(CharPointKind kind, CCharPoint& point,
 }
 
 int ArrangeCharPoints(std::size_t start) {
+    CWLDraft* draft = CurrentDraft();
+    if (draft == nullptr) return -1;
+    VertexPlaces places(*draft);
     return WalkCharPoints(
-        start, [](const WalkVertex& at, CharPointKind kind, CharPointCounters& counters) {
-            if (IsVertexOccupied(at.position)) return false;
+        start, [&](const WalkVertex& at, CharPointKind kind, CharPointCounters& counters) {
+            if (places.Occupied(at.position)) return false;
             // Only the points made are counted; the collection has said why one was not.
             return PlaceCharPointOfKind(kind, at.position, at.angle, counters.Take(kind));
         });
 }
 
 int NumberCharPoints(std::size_t start) {
+    CWLDraft* draft = CurrentDraft();
+    if (draft == nullptr) return -1;
+    CCharPointCollection::Places points(draft->GetCharPointCollection());
     return WalkCharPoints(
-        start, [](const WalkVertex& at, CharPointKind kind, CharPointCounters& counters) {
-            CCharPoint* point = CharPointAt(at.position);
+        start, [&](const WalkVertex& at, CharPointKind kind, CharPointCounters& counters) {
+            CCharPoint* point = CharPointAt(points, at.position);
             if (point == nullptr) return false;
             NumberCharPointAs(kind, *point, at.position, at.angle, counters.Take(kind));
             return true;

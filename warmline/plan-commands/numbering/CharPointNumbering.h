@@ -24,10 +24,7 @@ void NumberCharPointsByHand();
 // The point numbered as the kind of the vertex under it, with that kind's next number.
 void RenumberCharPoint(CCharPoint& point, CharPointCounters& counters);
 
-// A characteristic point, thermal unit or fixed support stands there.
-bool IsVertexOccupied(const kest::geometry::CPoint2d& point);
-
-// A point of the kind made at the position (the one standing there takes the record).
+// A new point of the kind at the position, where none stands yet.
 bool PlaceCharPointOfKind(CharPointKind kind, const kest::geometry::CPoint2d& position,
                           double angle, int number);
 // The point renamed and turned as the kind; its block stays, its ordinate text follows the

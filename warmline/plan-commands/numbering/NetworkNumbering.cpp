@@ -31,7 +31,7 @@ struct NumberedKind {
     const wchar_t* group;
     CString (*format)(int number);
     // Its objects on the two-point line, appended.
-    void (*onLine)(const Collection& objects, const AcGePoint2dArray& line,
+    void (*onLine)(typename Collection::Places& objects, const AcGePoint2dArray& line,
                    std::vector<Pointer>& found);
     const wchar_t* walkFailure;
     const wchar_t* updateFailure;
@@ -53,7 +53,7 @@ CString Numbered(const wchar_t* prefix, int number) {
 
 // By distance along the line, one object a distance.
 template <class Collection>
-void ObjectsAlongPath(const Collection& objects, const AcGePoint2dArray& line,
+void ObjectsAlongPath(typename Collection::Places& objects, const AcGePoint2dArray& line,
                       std::vector<typename Collection::Pointer>& found) {
     std::vector<typename Collection::Pointer> along;
     objects.GetObjectsOnPath(line, along);
@@ -64,7 +64,7 @@ const NumberedKind<CCameraCollection> kThermalUnits{
     &CWLDraft::GetCameraCollection,
     L"thermal-unit-opt",
     [](int number) { return Numbered(L"", number); },
-    [](const CCameraCollection& units, const AcGePoint2dArray& line, auto& found) {
+    [](CCameraCollection::Places& units, const AcGePoint2dArray& line, auto& found) {
         units.FindOnPath(line, found);
     },
     L"\nОшибка при нумерации колодцев!",
@@ -154,6 +154,8 @@ int NumberAlongEdges(const NumberedKind<Collection>& kind, const CTraceGraph& gr
         return vertex < pathCounts.size() ? pathCounts[vertex] : 0;
     };
     Collection& objects = (draft->*kind.collection)();
+    // Nothing moves until every edge is walked.
+    typename Collection::Places places(objects);
     std::vector<typename Collection::Pointer> list;
     for (const std::size_t edge : walk) {
         const CEdge* walked = graph.GetEdge(edge);
@@ -169,7 +171,7 @@ int NumberAlongEdges(const NumberedKind<Collection>& kind, const CTraceGraph& gr
         line.append(nearEnd);
         line.append(kest::cad::ToAcGe(endIsNear ? segment.GetStart() : segment.GetEnd()));
         std::vector<typename Collection::Pointer> found;
-        kind.onLine(objects, line, found);
+        kind.onLine(places, line, found);
         std::stable_sort(found.begin(), found.end(), [&](const auto& a, const auto& b) {
             return kest::cad::ToAcGe(a->GetInfo().GetPos()).distanceTo(nearEnd) <
                    kest::cad::ToAcGe(b->GetInfo().GetPos()).distanceTo(nearEnd);

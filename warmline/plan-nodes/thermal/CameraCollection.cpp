@@ -27,12 +27,4 @@ bool CCameraCollection::EditObject(const AcDbObjectId& id) {
     return UpdateInfo(unit, info);
 }
 
-bool CCameraCollection::FindOnPath(const AcGePoint2dArray& path,
-                                   std::vector<Pointer>& found) const {
-    const geometry::polyline2d line(path);
-    for (const Pointer& unit : m_objects)
-        if (unit->IsObjectOnLine(line)) found.push_back(unit);
-    return !found.empty();
-}
-
 }  // namespace wl::plan

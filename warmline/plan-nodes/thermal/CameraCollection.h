@@ -1,10 +1,6 @@
 #pragma once
 // The thermal units of one drawing.
 
-#include <memory>
-#include <vector>
-
-#include "platform/ge/Array.h"
 #include "warmline/plan-nodes/thermal/Camera.h"
 #include "warmline/plan-traces/pattern/PointCollection.h"
 
@@ -25,10 +21,6 @@ public:
     // The double-click edit: false when the id is not a unit's, so that the next kind is
     // tried; a unit confirmed in the dialog turns along its trace.
     bool EditObject(const AcDbObjectId& id);
-
-    // The units lying on the polyline through the points, in collection order; false when
-    // none.
-    bool FindOnPath(const AcGePoint2dArray& path, std::vector<Pointer>& found) const;
 };
 
 }  // namespace wl::plan

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <map>
 #include <numbers>
+#include <optional>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "platform/ge/Array.h"
 #include "plinth/geometry2d/Polyline2d.h"
 #include "plinth/module/GeConversions.h"
+#include "warmline/plan-traces/pattern/PlaceIndex.h"
 #include "warmline/plan-traces/pattern/PlanCollection.h"
 #include "warmline/plan-traces/pattern/PointKind.h"
 
@@ -30,12 +32,14 @@ public:
 
     // The first point, in collection order, whose block stands at the point.
     bool FindAtPoint(const AcGePoint2d& point, Object*& found) const {
-        for (const auto& object : Base::m_objects) {
-            if (!object->IsObjectInPoint(point)) continue;
-            found = object.get();
-            return true;
-        }
-        return false;
+        return FindAtPointAmong(Base::m_objects, point, found);
+    }
+
+    // The points lying on the polyline through the points, in collection order, appended;
+    // false when the vector is empty afterwards.
+    bool FindOnPath(const AcGePoint2dArray& path,
+                    std::vector<typename Base::Pointer>& found) const {
+        return FindOnPathAmong(Base::m_objects, path, found);
     }
 
     // The points lying on the line, in collection order; false when none.
@@ -66,16 +70,80 @@ public:
     // in the collection. False when none is on it.
     bool GetRecordsOnPath(const AcGePoint2dArray& path, std::vector<Info>& records) const {
         records.clear();
-        for (const auto& [distance, point] : FiledAlongPath(path))
+        for (const auto& [distance, point] : FiledAlongPath(Base::m_objects, path))
             records.push_back(point->GetInfo());
         return !records.empty();
     }
     bool GetObjectsOnPath(const AcGePoint2dArray& path,
                           std::vector<typename Base::Pointer>& points) const {
-        points.clear();
-        for (const auto& [distance, point] : FiledAlongPath(path)) points.push_back(point);
-        return !points.empty();
+        return GetObjectsOnPathAmong(Base::m_objects, path, points);
     }
+
+    // The points by their places, for a command that asks about many points or lines and
+    // moves none of the points while it asks: each look-up tests the points about its line,
+    // in collection order, instead of every point, and answers as the collection's own.
+    // Points the collection takes in meanwhile join when next asked; a collection that lost
+    // or reordered points is read again.
+    class Places {
+    public:
+        explicit Places(const CPointCollection& points) : m_points(&points), m_index({}) {
+            CatchUp();
+        }
+
+        Object* AtPoint(const AcGePoint2d& point) {
+            AcGePoint2dArray at;
+            at.append(point);
+            Object* found = nullptr;
+            return m_points->FindAtPointAmong(About(at), point, found) ? found : nullptr;
+        }
+        bool FindOnPath(const AcGePoint2dArray& path, std::vector<typename Base::Pointer>& found) {
+            return m_points->FindOnPathAmong(About(path), path, found);
+        }
+        bool GetObjectsOnPath(const AcGePoint2dArray& path,
+                              std::vector<typename Base::Pointer>& points) {
+            return m_points->GetObjectsOnPathAmong(About(path), path, points);
+        }
+
+    private:
+        // Far beyond the points' own test of one place, so that the exact test decides.
+        static constexpr double kAbout = 1e-3;
+
+        std::vector<typename Base::Pointer> About(const AcGePoint2dArray& path) {
+            CatchUp();
+            std::vector<typename Base::Pointer> about;
+            for (const std::size_t rank : m_index.Near(path, kAbout)) about.push_back(m_held[rank]);
+            return about;
+        }
+
+        void CatchUp() {
+            const auto& objects = m_points->m_objects;
+            if (m_held.size() > objects.size() ||
+                (!m_held.empty() && objects[m_held.size() - 1] != m_held.back())) {
+                m_held.clear();
+                m_index = CPlaceIndex({});
+            }
+            std::vector<std::optional<AcGePoint2d>> places;
+            for (std::size_t rank = m_held.size(); rank < objects.size(); ++rank) {
+                m_held.push_back(objects[rank]);
+                places.push_back(PlaceOf(*objects[rank]));
+            }
+            if (m_index.size() == 0)
+                m_index = CPlaceIndex(places);
+            else
+                for (const std::optional<AcGePoint2d>& place : places) m_index.Add(place);
+        }
+
+        // Where the points' own tests look.
+        static std::optional<AcGePoint2d> PlaceOf(const Object& object) {
+            const AcGePoint2dArray& at = object.GetInsertPositions();
+            if (at.isEmpty()) return std::nullopt;
+            return at[0];
+        }
+
+        const CPointCollection* m_points;
+        std::vector<typename Base::Pointer> m_held;
+        CPlaceIndex m_index;
+    };
 
     void GetAll(std::vector<Object*>& all) const {
         all.clear();
@@ -99,6 +167,35 @@ public:
     bool EditObject(const AcDbObjectId&) { return false; }
 
 protected:
+    template <class Candidates>
+    static bool FindAtPointAmong(const Candidates& candidates, const AcGePoint2d& point,
+                                 Object*& found) {
+        for (const auto& object : candidates) {
+            if (!object->IsObjectInPoint(point)) continue;
+            found = object.get();
+            return true;
+        }
+        return false;
+    }
+
+    template <class Candidates>
+    static bool FindOnPathAmong(const Candidates& candidates, const AcGePoint2dArray& path,
+                                std::vector<typename Base::Pointer>& found) {
+        const geometry::polyline2d line(path);
+        for (const auto& object : candidates)
+            if (object->CKestObject::IsObjectOnLine(line)) found.push_back(object);
+        return !found.empty();
+    }
+
+    template <class Candidates>
+    static bool GetObjectsOnPathAmong(const Candidates& candidates, const AcGePoint2dArray& path,
+                                      std::vector<typename Base::Pointer>& points) {
+        points.clear();
+        for (const auto& [distance, point] : FiledAlongPath(candidates, path))
+            points.push_back(point);
+        return !points.empty();
+    }
+
     // MoveToLine over the candidates, in their order: a kind that knows which of its points
     // may lie on the old line passes only those.
     template <class Candidates>
@@ -121,10 +218,12 @@ protected:
 private:
     // Walked from the last so that the earliest of one distance stays; a point whose place on
     // the path cannot be found is left out.
-    std::map<double, typename Base::Pointer> FiledAlongPath(const AcGePoint2dArray& path) const {
+    template <class Candidates>
+    static std::map<double, typename Base::Pointer> FiledAlongPath(const Candidates& candidates,
+                                                                   const AcGePoint2dArray& path) {
         const geometry::polyline2d line(path);
         std::map<double, typename Base::Pointer> filed;
-        for (auto it = Base::m_objects.rbegin(); it != Base::m_objects.rend(); ++it) {
+        for (auto it = candidates.rbegin(); it != candidates.rend(); ++it) {
             if (!(*it)->CKestObject::IsObjectOnLine(line)) continue;
             AcGePoint2d closest;
             double distance = 0.0;

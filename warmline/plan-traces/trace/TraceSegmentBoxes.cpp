@@ -7,22 +7,16 @@
 #include <unordered_map>
 #include <utility>
 
-// The geometry library still reaches the older spelling of one of its own headers.
-#define BOOST_ALLOW_DEPRECATED_HEADERS
-#include <boost/geometry.hpp>
-#include <boost/geometry/index/rtree.hpp>
-
+#include "warmline/plan-traces/pattern/PlanRTree.h"
 #include "warmline/plan-traces/trace/TraceSegmentObject.h"
 
 namespace wl::plan {
 
 namespace {
 
-namespace bg = boost::geometry;
-namespace bgi = boost::geometry::index;
-
-using Corner = bg::model::point<double, 2, bg::cs::cartesian>;
-using Box = bg::model::box<Corner>;
+namespace bgi = rtree::bgi;
+using rtree::Box;
+using rtree::Corner;
 using Filed = std::pair<Box, CTraceSegmentObject*>;
 
 std::optional<Box> WidenedBox(const AcGePoint2d& a, const AcGePoint2d& b, double margin) {
