@@ -1,18 +1,26 @@
-// The automatic numbering of 2 000 fixed supports along the depth-first walk of a zigzag
-// route of 5 000 segments from its first vertex, which asks the graph for the shortest paths
-// to both ends of every edge, against the same numbering with the near ends taken from one
-// shortest-distance tree from the start vertex. Both sides' names are compared before the
-// times are printed.
+// The automatic numbering of fixed supports along the depth-first walk of a zigzag route of
+// n segments (n = 1 250, 2 500 and 5 000, a support in the middle of two segments of every
+// five) from its first vertex, against the same numbering done bare: the near ends taken from
+// one shortest-distance tree from the start vertex and each edge's supports from an R-tree of
+// their places. Both sides' names are compared before the times are printed.
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <functional>
+#include <iterator>
 #include <limits>
+#include <map>
 #include <queue>
 #include <string>
 #include <vector>
+
+// The geometry library still reaches the older spelling of one of its own headers.
+#define BOOST_ALLOW_DEPRECATED_HEADERS
+#include <boost/geometry.hpp>
+#include <boost/geometry/index/rtree.hpp>
 
 #include "BlockTemplate.h"
 #include "RatioReport.h"
@@ -27,29 +35,30 @@
 
 namespace {
 
-constexpr int kSegments = 5000;
-constexpr int kSupports = 2000;
+constexpr int kSizes[] = {1250, 2500, 5000};
 constexpr const wchar_t* kBlock = L"ВЛ_НЕПОДВИЖНАЯ_ОПОРА";
 
 AcGePoint3d Vertex(int i) { return AcGePoint3d(i * 36.0, (i % 2) * 27.0, 0.0); }
 
-std::vector<bench::TraceLine> Zigzag() {
+std::vector<bench::TraceLine> Zigzag(int segments) {
     std::vector<bench::TraceLine> lines;
-    for (int i = 0; i < kSegments; ++i) lines.push_back({Vertex(i), Vertex(i + 1)});
+    for (int i = 0; i < segments; ++i) lines.push_back({Vertex(i), Vertex(i + 1)});
     return lines;
 }
+
+int SupportsOf(int segments) { return segments / 5 * 2; }
 
 // The route with a support in the middle of two segments of every five, unnamed.
 class SupportedRoute {
 public:
-    SupportedRoute() : m_route(Zigzag()) {
+    explicit SupportedRoute(int segments) : m_route(Zigzag(segments)) {
         const std::wstring path = m_folder.Wide("Опоры неподвижные.dwg");
         bench::WriteBlockTemplate(path, kBlock);
         wl::OptionValue<CString>(L"fixed-support-opt", L"FixedSupportTemplatePath") = path.c_str();
         wl::OptionValue<CString>(L"fixed-support-opt", L"FixedSupportBlockName") = kBlock;
         wl::OptionValue<CString>(L"fixed-support-opt", L"fixed-support-prefix") = L"Н-";
         m_route.Draft().SetScale(500);
-        for (int i = 0; i < kSegments && Supports().GetCount() < kSupports; ++i) {
+        for (int i = 0; i < segments; ++i) {
             if (i % 5 != 0 && i % 5 != 2) continue;
             const AcGePoint3d a = Vertex(i);
             const AcGePoint3d b = Vertex(i + 1);
@@ -102,51 +111,94 @@ std::vector<std::size_t> PathEntries(const wl::CTraceGraph& graph, std::size_t s
     return entries;
 }
 
+namespace bg = boost::geometry;
+namespace bgi = boost::geometry::index;
+using Corner = bg::model::point<double, 2, bg::cs::cartesian>;
+using Placed = std::pair<Corner, std::size_t>;
+
+// The supports on the segment from the near end, by distance from it; of one distance the one
+// earlier in the collection.
+std::vector<std::size_t> OnSegment(const bgi::rtree<Placed, bgi::rstar<16>>& places,
+                                   const AcGePoint2d& near, const AcGePoint2d& far) {
+    constexpr double kOn = 1e-6;
+    std::vector<Placed> about;
+    places.query(bgi::intersects(bg::model::box<Corner>(
+                     Corner(std::min(near.x, far.x) - kOn, std::min(near.y, far.y) - kOn),
+                     Corner(std::max(near.x, far.x) + kOn, std::max(near.y, far.y) + kOn))),
+                 std::back_inserter(about));
+    const AcGeVector2d along = far - near;
+    std::map<double, std::size_t> byDistance;
+    for (const auto& [corner, index] : about) {
+        const AcGePoint2d at(bg::get<0>(corner), bg::get<1>(corner));
+        const double t = std::clamp((at - near).dotProduct(along) / along.lengthSqrd(), 0.0, 1.0);
+        const AcGePoint2d foot = near + along * t;
+        if (foot.distanceTo(at) >= kOn) continue;
+        const auto [filed, first] = byDistance.emplace(t * along.length(), index);
+        if (!first) filed->second = std::min(filed->second, index);
+    }
+    std::vector<std::size_t> found;
+    for (const auto& [distance, index] : byDistance) found.push_back(index);
+    return found;
+}
+
 int NumberWithOneTree(const wl::CTraceGraph& graph, const std::vector<std::size_t>& walk,
                       std::size_t start, wl::plan::CFixedSupportCollection& supports) {
     const std::vector<std::size_t> entries = PathEntries(graph, start);
-    std::vector<wl::plan::CFixedSupportCollection::Pointer> list;
+    const auto& all = supports.GetObjects();
+    std::vector<Placed> placed;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const AcGePoint2d at = all[i]->GetInsertPosition();
+        placed.emplace_back(Corner(at.x, at.y), i);
+    }
+    const bgi::rtree<Placed, bgi::rstar<16>> places(placed.begin(), placed.end());
+    std::vector<std::size_t> list;
+    std::vector<bool> listed(all.size(), false);
     for (const std::size_t edge : walk) {
         const wl::CHeatMainSegment& segment = graph.GetEdge(edge)->GetSegment();
         const bool endIsNear = entries[graph.FindVertex(segment.GetStart())] >
                                entries[graph.FindVertex(segment.GetEnd())];
         const AcGePoint2d nearEnd =
             kest::cad::ToAcGe(endIsNear ? segment.GetEnd() : segment.GetStart());
-        AcGePoint2dArray line;
-        line.append(nearEnd);
-        line.append(kest::cad::ToAcGe(endIsNear ? segment.GetStart() : segment.GetEnd()));
-        std::vector<wl::plan::CFixedSupportCollection::Pointer> found;
-        supports.GetObjectsOnPath(line, found);
-        wl::plan::AppendMissing(list, found);
+        const AcGePoint2d farEnd =
+            kest::cad::ToAcGe(endIsNear ? segment.GetStart() : segment.GetEnd());
+        for (const std::size_t index : OnSegment(places, nearEnd, farEnd)) {
+            if (listed[index]) continue;
+            listed[index] = true;
+            list.push_back(index);
+        }
     }
     int number = 1;
-    for (const auto& support : list) {
-        auto info = support->GetInfo();
+    for (const std::size_t index : list) {
+        auto info = all[index]->GetInfo();
         CString name;
         name.Format(L"Н-%d", number++);
         info.SetName(name);
-        supports.UpdateInfo(*support, info);
+        supports.UpdateInfo(*all[index], info);
     }
     return static_cast<int>(list.size());
 }
 
-std::vector<CString> numberedAlongPaths;
-std::vector<CString> numberedWithOneTree;
+// Each side's names at each size, compared before the times are printed.
+std::map<int, std::vector<CString>> numberedAlongPaths;
+std::map<int, std::vector<CString>> numberedWithOneTree;
 
 template <class Numbering>
-void Numbered(benchmark::State& state, Numbering numbering, std::vector<CString>& names) {
-    SupportedRoute route;
+void Numbered(benchmark::State& state, Numbering numbering,
+              std::map<int, std::vector<CString>>& names) {
+    const int segments = static_cast<int>(state.range(0));
+    SupportedRoute route(segments);
     const wl::CTraceGraph& graph = route.Graph();
     std::vector<std::size_t> walk;
-    if (route.Supports().GetCount() != kSupports || !graph.GetDFSEdgePath(route.Start(), walk) ||
-        walk.size() != kSegments) {
+    if (route.Supports().GetCount() != SupportsOf(segments) ||
+        !graph.GetDFSEdgePath(route.Start(), walk) ||
+        walk.size() != static_cast<std::size_t>(segments)) {
         state.SkipWithError("the route was not built");
         return;
     }
     int numbered = 0;
     for (auto _ : state) numbered = numbering(graph, walk, route.Start(), route.Supports());
     state.counters["supports"] = numbered;
-    names = route.Names();
+    names[segments] = route.Names();
 }
 
 void AlongShortestPaths(benchmark::State& state) {
@@ -163,8 +215,8 @@ void WithOneTree(benchmark::State& state) {
     Numbered(state, &NumberWithOneTree, numberedWithOneTree);
 }
 
-BENCHMARK(AlongShortestPaths)->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK(WithOneTree)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(AlongShortestPaths)->Apply(kest::bench::AtSizes<kSizes>)->Iterations(2);
+BENCHMARK(WithOneTree)->Apply(kest::bench::AtSizes<kSizes>)->Iterations(2);
 
 }  // namespace
 
@@ -173,15 +225,20 @@ int main(int argc, char** argv) {
     acrxLoadModule(L"KestNotes.dbx", false);
     kest::bench::TimesReporter collector;
     if (!kest::bench::RunBenchmarks(argc, argv, collector)) return 1;
-    if (numberedAlongPaths.empty() || numberedAlongPaths != numberedWithOneTree) {
-        std::fprintf(stderr, "the sides disagree on the supports' names\n");
-        return 1;
+    for (const int segments : kSizes) {
+        const std::vector<CString>& ours = numberedAlongPaths[segments];
+        if (ours.empty() || ours != numberedWithOneTree[segments]) {
+            std::fprintf(stderr, "%d segments: the sides disagree on the supports' names\n",
+                         segments);
+            return 1;
+        }
     }
-    kest::bench::PrintRatios(
-        "The fixed supports' numbering along a walk", "ms", "one tree",
-        {{"2 000 supports on a 5 000-edge walk", collector.Time("AlongShortestPaths/iterations:2"),
-          collector.Time("WithOneTree/iterations:2"),
-          "near ends from one shortest-distance tree"}});
+    kest::bench::PrintBySize(
+        collector,
+        {"The fixed supports' numbering along a walk", "bare", "a depth-first walk", "segments",
+         "AlongShortestPaths", "WithOneTree", "/iterations:2",
+         "one shortest-distance tree and an R-tree of the supports", "/iterations:2"},
+        kSizes);
     benchmark::Shutdown();
     return 0;
 }
