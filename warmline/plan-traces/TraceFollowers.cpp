@@ -1,6 +1,8 @@
 #include "warmline/plan-traces/TraceFollowers.h"
 
-#include <array>
+#include <optional>
+#include <tuple>
+#include <unordered_set>
 
 #include "plinth/geometry2d/Polyline2d.h"
 #include "warmline/plan-nodes/compensator/CompensatorCollection.h"
@@ -20,51 +22,63 @@ namespace wl::plan {
 
 namespace {
 
-using Follower = bool (*)(CWLDraft&, const geometry::polyline2d&, const geometry::polyline2d&);
+// A point kind's objects, by place from the first move on.
+template <class Collection, Collection& (CWLDraft::*Get)()>
+class PlacedFollower {
+public:
+    void Move(CWLDraft& draft, const geometry::polyline2d& oldLine,
+              const geometry::polyline2d& newLine) {
+        Collection& objects = (draft.*Get)();
+        if (!m_places) m_places.emplace(objects);
+        m_places->MoveToLine(objects, oldLine, newLine);
+    }
+
+private:
+    std::optional<typename Collection::Places> m_places;
+};
+
+// The sliding supports keep their places by abscissa themselves.
+class SLSupportFollower {
+public:
+    void Move(CWLDraft& draft, const geometry::polyline2d& oldLine,
+              const geometry::polyline2d& newLine) {
+        draft.GetSLSupportCollection().MoveOntoPolyline(oldLine, newLine, &m_moved);
+    }
+
+private:
+    std::unordered_set<const CSLSupport*> m_moved;
+};
+
+}  // namespace
 
 // Characteristic points, compensators, consumer connections, fixed supports, intersections,
 // elevation marks, drops, thermal units, pump stations, sliding supports, source connections:
 // each kind moves its objects in this order.
-constexpr std::array<Follower, 11> kFollowers{
-    [](CWLDraft& draft, const geometry::polyline2d& oldLine, const geometry::polyline2d& newLine) {
-        return draft.GetCharPointCollection().MoveToLine(oldLine, newLine);
-    },
-    [](CWLDraft& draft, const geometry::polyline2d& oldLine, const geometry::polyline2d& newLine) {
-        return draft.GetCompensatorCollection().MoveToLine(oldLine, newLine);
-    },
-    [](CWLDraft& draft, const geometry::polyline2d& oldLine, const geometry::polyline2d& newLine) {
-        return draft.GetConsumerPointCollection().MoveToLine(oldLine, newLine);
-    },
-    [](CWLDraft& draft, const geometry::polyline2d& oldLine, const geometry::polyline2d& newLine) {
-        return draft.GetFixedSupportCollection().MoveOntoPolyline(oldLine, newLine);
-    },
-    [](CWLDraft& draft, const geometry::polyline2d& oldLine, const geometry::polyline2d& newLine) {
-        return draft.GetIntersectCollection().MoveToLine(oldLine, newLine);
-    },
-    [](CWLDraft& draft, const geometry::polyline2d& oldLine, const geometry::polyline2d& newLine) {
-        return draft.GetMarkPointCollection().MoveToLine(oldLine, newLine);
-    },
-    [](CWLDraft& draft, const geometry::polyline2d& oldLine, const geometry::polyline2d& newLine) {
-        return draft.GetOverfallCollection().MoveToLine(oldLine, newLine);
-    },
-    [](CWLDraft& draft, const geometry::polyline2d& oldLine, const geometry::polyline2d& newLine) {
-        return draft.GetCameraCollection().MoveToLine(oldLine, newLine);
-    },
-    [](CWLDraft& draft, const geometry::polyline2d& oldLine, const geometry::polyline2d& newLine) {
-        return draft.GetPumpPlantCollection().MoveToLine(oldLine, newLine);
-    },
-    [](CWLDraft& draft, const geometry::polyline2d& oldLine, const geometry::polyline2d& newLine) {
-        return draft.GetSLSupportCollection().MoveOntoPolyline(oldLine, newLine);
-    },
-    [](CWLDraft& draft, const geometry::polyline2d& oldLine, const geometry::polyline2d& newLine) {
-        return draft.GetSourcePointCollection().MoveToLine(oldLine, newLine);
-    }};
+struct CTraceFollowing::Kinds {
+    explicit Kinds(CWLDraft& draft) : draft(draft) {}
 
-}  // namespace
+    CWLDraft& draft;
+    std::tuple<PlacedFollower<CCharPointCollection, &CWLDraft::GetCharPointCollection>,
+               PlacedFollower<CCompensatorCollection, &CWLDraft::GetCompensatorCollection>,
+               PlacedFollower<CConsumerPointCollection, &CWLDraft::GetConsumerPointCollection>,
+               PlacedFollower<CFixedSupportCollection, &CWLDraft::GetFixedSupportCollection>,
+               PlacedFollower<CIntersectCollection, &CWLDraft::GetIntersectCollection>,
+               PlacedFollower<CMarkPointCollection, &CWLDraft::GetMarkPointCollection>,
+               PlacedFollower<COverfallCollection, &CWLDraft::GetOverfallCollection>,
+               PlacedFollower<CCameraCollection, &CWLDraft::GetCameraCollection>,
+               PlacedFollower<CPumpPlantCollection, &CWLDraft::GetPumpPlantCollection>,
+               SLSupportFollower,
+               PlacedFollower<CSourcePointCollection, &CWLDraft::GetSourcePointCollection>>
+        followers;
+};
 
-void MoveTraceFollowers(CWLDraft& draft, const geometry::polyline2d& oldLine,
-                        const geometry::polyline2d& newLine) {
-    for (const Follower follower : kFollowers) follower(draft, oldLine, newLine);
+CTraceFollowing::CTraceFollowing(CWLDraft& draft) : m_kinds(std::make_unique<Kinds>(draft)) {}
+CTraceFollowing::~CTraceFollowing() = default;
+
+void CTraceFollowing::Move(const geometry::polyline2d& oldLine,
+                           const geometry::polyline2d& newLine) {
+    std::apply([&](auto&... follower) { (follower.Move(m_kinds->draft, oldLine, newLine), ...); },
+               m_kinds->followers);
 }
 
 }  // namespace wl::plan

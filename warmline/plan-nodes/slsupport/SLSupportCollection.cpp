@@ -90,7 +90,8 @@ bool CSLSupportCollection::FindOnPolyline(const AcGePoint2dArray& points,
 }
 
 bool CSLSupportCollection::MoveOntoPolyline(const geometry::polyline2d& oldLine,
-                                            const geometry::polyline2d& newLine) {
+                                            const geometry::polyline2d& newLine,
+                                            std::unordered_set<const CSLSupport*>* moved) {
     // A line of straight spans lies within its vertices' box: only the supports of its strip
     // can lie on it. One with an arc may reach beyond, and every support is asked.
     AcGePoint2dArray vertices;
@@ -99,10 +100,10 @@ bool CSLSupportCollection::MoveOntoPolyline(const geometry::polyline2d& oldLine,
     for (int i = 0; i < oldLine.GetVertexCount() && straight; ++i)
         if (double bulge = 0.0; oldLine.GetBulgeAt(i, bulge)) straight = bulge == 0.0;
     if (!straight || vertices.isEmpty()) {
-        const bool moved = MoveToLine(oldLine, newLine);
+        const bool done = MoveOnLine(m_objects, oldLine, newLine, moved);
         // The move stores its supports past UpdateObject: their places are read again.
         m_places.Forget();
-        return moved;
+        return done;
     }
     m_places.CatchUp(m_objects);
     const Box box(vertices);
@@ -110,10 +111,10 @@ bool CSLSupportCollection::MoveOntoPolyline(const geometry::polyline2d& oldLine,
     for (const std::size_t position :
          m_places.Within(box.low.x - Box::kTolerance, box.high.x + Box::kTolerance))
         strip.push_back(m_objects[position]);
-    const bool moved = MoveOnLine(strip, oldLine, newLine);
+    const bool done = MoveOnLine(strip, oldLine, newLine, moved);
     // The move stores its supports past UpdateObject: their places follow here.
     for (const Pointer& support : strip) m_places.Follow(*support);
-    return moved;
+    return done;
 }
 
 bool CSLSupportCollection::GetRecordsOnPath(const AcGePoint2dArray& path,

@@ -4,6 +4,7 @@
 // supports of a trace segment whose line changed.
 
 #include <optional>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/ge/Array.h"
@@ -31,7 +32,9 @@ public:
     bool GetRecordsOnPath(const AcGePoint2dArray& path, std::vector<SLSupportInfo>& records) const;
     // A support facing along the old line's first span faces along the new one; any other
     // is turned to face against it.
-    bool MoveOntoPolyline(const geometry::polyline2d& oldLine, const geometry::polyline2d& newLine);
+    // With `moved`, one of a batch of lines (MoveOnLine's).
+    bool MoveOntoPolyline(const geometry::polyline2d& oldLine, const geometry::polyline2d& newLine,
+                          std::unordered_set<const CSLSupport*>* moved = nullptr);
     // The support's block chosen in its properties dialog, turned along the trace; false
     // for an entity that is no support, so that the shell's double-click asks the next kind;
     // true on Cancel.

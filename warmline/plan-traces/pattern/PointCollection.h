@@ -10,6 +10,7 @@
 #include <numbers>
 #include <optional>
 #include <type_traits>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -80,10 +81,10 @@ public:
     }
 
     // The points by their places, for a command that asks about many points or lines and
-    // moves none of the points while it asks: each look-up tests the points about its line,
-    // in collection order, instead of every point, and answers as the collection's own.
-    // Points the collection takes in meanwhile join when next asked; a collection that lost
-    // or reordered points is read again.
+    // moves no point while it asks but through the view: each look-up tests the points about
+    // its line, in collection order, instead of every point, and answers as the collection's
+    // own. Points the collection takes in meanwhile join when next asked; a collection that
+    // lost or reordered points is read again.
     class Places {
     public:
         explicit Places(const CPointCollection& points) : m_points(&points), m_index({}) {
@@ -104,9 +105,29 @@ public:
             return m_points->GetObjectsOnPathAmong(About(path), path, points);
         }
 
+        // MoveToLine of the view's own collection for one of a batch of lines that changed
+        // together (MoveOnLine's `moved`).
+        bool MoveToLine(CPointCollection& points, const geometry::polyline2d& oldLine,
+                        const geometry::polyline2d& newLine) {
+            return points.MoveOnLine(About(oldLine), oldLine, newLine, &m_moved);
+        }
+
     private:
         // Far beyond the points' own test of one place, so that the exact test decides.
         static constexpr double kAbout = 1e-3;
+
+        // A line of straight spans lies within its vertices' box; one with an arc may reach
+        // beyond, and every point is asked.
+        std::vector<typename Base::Pointer> About(const geometry::polyline2d& line) {
+            AcGePoint2dArray vertices;
+            line.getPoints(vertices);
+            for (int i = 0; i < line.GetVertexCount(); ++i)
+                if (double bulge = 0.0; line.GetBulgeAt(i, bulge) && bulge != 0.0) {
+                    CatchUp();
+                    return m_held;
+                }
+            return About(vertices);
+        }
 
         std::vector<typename Base::Pointer> About(const AcGePoint2dArray& path) {
             CatchUp();
@@ -143,6 +164,8 @@ public:
         const CPointCollection* m_points;
         std::vector<typename Base::Pointer> m_held;
         CPlaceIndex m_index;
+        // What MoveToLine moved: filed where it was, and not to move again.
+        std::unordered_set<const Object*> m_moved;
     };
 
     void GetAll(std::vector<Object*>& all) const {
@@ -197,12 +220,18 @@ protected:
     }
 
     // MoveToLine over the candidates, in their order: a kind that knows which of its points
-    // may lie on the old line passes only those.
+    // may lie on the old line passes only those. With `moved`, one of a batch of lines that
+    // changed together: a point moves with the first of them whose old line held it, once,
+    // though that may bring it onto the old line of another.
     template <class Candidates>
     bool MoveOnLine(const Candidates& candidates, const geometry::polyline2d& oldLine,
-                    const geometry::polyline2d& newLine) {
+                    const geometry::polyline2d& newLine,
+                    std::unordered_set<const Object*>* moved = nullptr) {
         for (const auto& object : candidates) {
-            if (!object->CKestObject::IsObjectOnLine(oldLine)) continue;
+            if ((moved != nullptr && moved->contains(object.get())) ||
+                !object->CKestObject::IsObjectOnLine(oldLine))
+                continue;
+            if (moved != nullptr) moved->insert(object.get());
             if (!MovePoint(*object, oldLine, newLine)) return false;
         }
         return true;

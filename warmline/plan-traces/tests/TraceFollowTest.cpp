@@ -48,4 +48,22 @@ TEST_F(TraceFollowers, APointOnALineTheUserStretchesKeepsItsPlaceAlongItAndTurns
     }
 }
 
+// Moved together, one segment comes onto the line the other had.
+TEST_F(TraceFollowers, APointFollowsItsOwnSegmentOnceWhenTwoMoveTogether) {
+    const wltest::ScopedOption<bool> mode(L"trace-opt", L"update-mode", true);
+    // Drawn first, so that the picks take the segments above it and its note.
+    wl::plan::CCharPoint* point = Create(charpointtest::Record(L"ХТ-1", 4, 0));
+    ASSERT_NE(point, nullptr);
+    for (const double y : {0.0, 5.0}) {
+        auto segment = std::make_shared<wl::plan::CTraceSegmentObject>(
+            wl::CHeatMainSegment(hmt::kChannelless, {0, y}, {10, y}));
+        ASSERT_TRUE(draft->GetTraceCollection().CreateObject(segment));
+        ASSERT_TRUE(draft->GetTraceCollection().ConnectObject(segment->getObjectId(), false));
+    }
+
+    Command({L"MOVE", L"8,0", L"8,5", L"", L"0,0", L"0,5"});
+    EXPECT_NEAR(point->GetInfo().GetPos().x, 4, 1e-9);
+    EXPECT_NEAR(point->GetInfo().GetPos().y, 5, 1e-9);
+}
+
 }  // namespace

@@ -61,7 +61,10 @@ bool CTraceCollection::UpdateData(const AcDbObjectId& id) {
         geometry::polyline2d oldLine, newLine;
         GetCurrent()->GetPolyline(oldLine);
         loaded->GetPolyline(newLine);
-        if (CWLDraft* draft = CurrentDraft()) MoveTraceFollowers(*draft, oldLine, newLine);
+        if (m_following)
+            m_following->Move(oldLine, newLine);
+        else if (CWLDraft* draft = CurrentDraft())
+            CTraceFollowing(*draft).Move(oldLine, newLine);
     }
     if (!loaded->GetSectionNumber().IsEmpty()) loaded->SetShowSection(true);
     if (!Find(id)) return false;
@@ -76,9 +79,13 @@ bool CTraceCollection::UpdateData(const AcDbObjectId& id) {
     return true;
 }
 
-void CTraceCollection::BeginUpdates() { m_updated.emplace(); }
+void CTraceCollection::BeginUpdates() {
+    m_updated.emplace();
+    if (CWLDraft* draft = CurrentDraft()) m_following = std::make_unique<CTraceFollowing>(*draft);
+}
 
 void CTraceCollection::EndUpdates() {
+    m_following.reset();
     if (!m_updated) return;
     const std::vector<AcDbObjectId> updated = std::move(*m_updated);
     m_updated.reset();

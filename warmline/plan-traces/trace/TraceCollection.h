@@ -5,11 +5,13 @@
 // same laying become one, and the objects standing on a segment follow it when it moves.
 // It answers the route lookups of the commands and the other kinds, and checks the route.
 
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "platform/ge/Array.h"
 #include "platform/ge/Point2d.h"
+#include "warmline/plan-traces/TraceFollowers.h"
 #include "warmline/plan-traces/pattern/PlanCollection.h"
 #include "warmline/plan-traces/trace/TraceDriver.h"
 #include "warmline/plan-traces/trace/TraceSegmentBoxes.h"
@@ -106,6 +108,8 @@ private:
     mutable CTraceSegmentBoxes m_boxes;
     // The segments updated while a command's updates are taken in, to be cut where they cross.
     std::optional<std::vector<AcDbObjectId>> m_updated;
+    // The objects that follow the segments, by place for the same updates.
+    std::unique_ptr<CTraceFollowing> m_following;
 };
 
 }  // namespace wl::plan
