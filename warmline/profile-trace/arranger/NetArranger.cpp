@@ -206,7 +206,8 @@ bool CForcingNetArranger::State::BuildTraces() {
         AcGePoint2d a = route[i], b = route[i + 1];
         if (a.distanceTo(b) < kSamePoint) continue;
         if (a.x > b.x) std::swap(a, b);
-        const CHeatMainSegment* found = finder.At((a.x + b.x) / 2);
+        // A step at a stretch's end stands at a station read back from the plan.
+        const CHeatMainSegment* found = finder.Near((a.x + b.x) / 2, kSamePoint);
         if (found == nullptr) return false;
         CHeatMainSegment piece = *found;
         piece.GetProfStart4M() = kest::geometry::CPoint2d(a.x, a.y);

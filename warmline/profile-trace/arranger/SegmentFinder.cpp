@@ -37,4 +37,10 @@ CHeatMainSegment* SegmentFinder::At(double station) const {
     return nullptr;
 }
 
+CHeatMainSegment* SegmentFinder::Near(double station, double slack) const {
+    if (CHeatMainSegment* found = At(station)) return found;
+    if (CHeatMainSegment* found = At(station - slack)) return found;
+    return At(station + slack);
+}
+
 }  // namespace wl::profile

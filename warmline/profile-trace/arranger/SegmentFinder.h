@@ -17,6 +17,9 @@ public:
 
     // Null when no segment encloses the station.
     CHeatMainSegment* At(double station) const;
+    // At, or else one enclosing the station `slack` before it, or after it: a station read
+    // back from the plan may pass a segment's end by a rounding.
+    CHeatMainSegment* Near(double station, double slack) const;
 
 private:
     std::vector<CHeatMainSegment>& m_segments;

@@ -69,6 +69,32 @@ TEST(SegmentFinder, FindsTheFirstEnclosingSegmentInOrderOrNot) {
     }
 }
 
+TEST(SegmentFinder, NearTakesAStationARoundingPastAnEnd) {
+    const struct {
+        const char* what;
+        std::vector<std::pair<double, double>> ends;
+        double station;
+        int expected;
+    } cases[] = {
+        {"inside", {{0, 5}, {5, 10}}, 7, 1},
+        {"a rounding past the last end", {{0, 5}, {5, 10}}, 10 + 1e-12, 1},
+        {"a rounding before the first", {{0, 5}, {5, 10}}, -1e-12, 0},
+        {"past the slack", {{0, 5}, {5, 10}}, 10 + 2e-6, -1},
+        {"in a gap narrower than the slack: the one before",
+         {{0, 5}, {5.0000015, 10}},
+         5.0000007,
+         0},
+        {"in a wide gap", {{0, 5}, {6, 10}}, 5.5, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<CHeatMainSegment> segments;
+        for (const auto& [from, to] : c.ends) segments.push_back(Segment(from, to));
+        const CHeatMainSegment* found = SegmentFinder(segments).Near(c.station, 1e-6);
+        EXPECT_EQ(found == nullptr ? -1 : static_cast<int>(found - segments.data()), c.expected);
+    }
+}
+
 TEST(SegmentFinder, RandomSegmentsAndStationsFindWhatAPlainScanFinds) {
     std::mt19937 random(3112026);
     const double lengths[] = {0, 1e-9, 0.5, 5};
