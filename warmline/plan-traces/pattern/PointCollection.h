@@ -81,10 +81,11 @@ public:
     }
 
     // The points by their places, for a command that asks about many points or lines and
-    // moves no point while it asks but through the view: each look-up tests the points about
-    // its line, in collection order, instead of every point, and answers as the collection's
-    // own. Points the collection takes in meanwhile join when next asked; a collection that
-    // lost or reordered points is read again.
+    // moves no point while it asks: each look-up tests the points about its line, in
+    // collection order, instead of every point, and answers as the collection's own. Points
+    // the collection takes in meanwhile join when next asked; a collection that lost or
+    // reordered points is read again. A view that moves points (MoveToLine) serves a batch of
+    // moves only: it keeps the points it moved where they were.
     class Places {
     public:
         explicit Places(const CPointCollection& points) : m_points(&points), m_index({}) {
@@ -141,6 +142,7 @@ public:
             if (m_held.size() > objects.size() ||
                 (!m_held.empty() && objects[m_held.size() - 1] != m_held.back())) {
                 m_held.clear();
+                m_moved.clear();
                 m_index = CPlaceIndex({});
             }
             std::vector<std::optional<AcGePoint2d>> places;
