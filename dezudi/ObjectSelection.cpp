@@ -40,3 +40,38 @@ bool SelectDezudiObjectIds(const AcDbObjectIdArray& ids, const CString& dezudiKe
     }
     return true;
 }
+
+CCellarMarks::CCellarMarks(const std::map<int, AcDbObjectIdArray>& cache, int firstKind,
+                           int lastKind) {
+    for (int kind = firstKind; kind <= lastKind; ++kind) {
+        const auto cached = cache.find(kind);
+        if (cached == cache.end()) continue;
+        Kind& filed = m_kinds[kind];
+        for (int i = 0; i < cached->second.length(); ++i) {
+            const AcDbObjectId& id = cached->second[i];
+            AcDbObjectPointer<AcDbEntity> entity(id, AcDb::kForRead);
+            if (entity.openStatus() != Acad::eOk) continue;
+            CString mark;
+            if (!utlXData::checkEntity(entity.object(), kCellarMark, mark)) continue;
+            mark.MakeLower();
+            filed.marked.append(id);
+            filed.byKey[std::wstring(mark.GetString())].append(id);
+        }
+    }
+}
+
+bool CCellarMarks::Select(int kind, const CString& dezudiKey, AcDbObjectIdArray& out) const {
+    const auto filed = m_kinds.find(kind);
+    if (filed == m_kinds.end()) return false;
+    CString key = dezudiKey;
+    key.MakeLower();
+    const AcDbObjectIdArray* ids = &filed->second.marked;
+    if (!key.IsEmpty()) {
+        const auto found = filed->second.byKey.find(std::wstring(key.GetString()));
+        if (found == filed->second.byKey.end()) return true;
+        ids = &found->second;
+    }
+    for (int i = 0; i < ids->length(); ++i)
+        if (!(*ids)[i].isErased()) out.append((*ids)[i]);
+    return true;
+}

@@ -24,6 +24,11 @@ protected:
     // any failed.
     static bool LoadEach(const AcDbObjectIdArray& ids, Objects& objects, CKestDriver* driver) {
         objects.reserve(objects.size() + ids.length());
+        struct Loads {
+            explicit Loads(CKestDriver& driver) : driver(driver) { driver.BeginLoads(); }
+            ~Loads() { driver.EndLoads(); }
+            CKestDriver& driver;
+        } const loads(*driver);
         bool all = true;
         for (int i = 0; i < ids.length(); ++i) {
             auto object = std::make_shared<T>(ids[i]);

@@ -29,6 +29,10 @@ public:
     virtual bool Draw() = 0;
     virtual bool Update();
     virtual bool Load();
+    // A loader loads a run of objects between these two: a driver may keep what all of them
+    // read alike meanwhile.
+    virtual void BeginLoads() {}
+    virtual void EndLoads() {}
     virtual bool Erase();
     // Applies the object's default options to its entity.
     virtual bool UpdateGrafix();

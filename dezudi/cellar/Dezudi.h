@@ -16,6 +16,7 @@
 #include "platform/ge/Point2d.h"
 #include "platform/ge/Vector2d.h"
 
+class CCellarMarks;
 class CCellCandidates;
 struct DezudiTmpl;
 
@@ -129,8 +130,12 @@ public:
     // later on.
     bool Load(const CString& key);
     void TryLoadFromCache() { m_drawn = false; }
-    // This cellar's entities of the kinds 45 to 54 out of the host's cache.
-    void SetObjCache(const ObjectCache& cache);
+    // The host cache's kinds of cellar entities.
+    static constexpr int kFirstCellarKind = 45;
+    static constexpr int kLastCellarKind = 54;
+    // This cellar's entities of the cellar kinds out of the host's cache; with `marks`, read
+    // from the same cache for a run of loads, out of those.
+    void SetObjCache(const ObjectCache& cache, const CCellarMarks* marks = nullptr);
     const ObjectCache& GetObjCache() const { return m_objCache; }
     // Old-format cellars erased and matched to templates: data becomes old key to template.
     bool LoadOldDezudi(std::map<CString, CString>& data);

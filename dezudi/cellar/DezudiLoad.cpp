@@ -24,12 +24,14 @@ AcDbObjectIdArray Selected(const CDezudi::ObjectCache& cache, std::initializer_l
 
 }  // namespace
 
-void CDezudi::SetObjCache(const ObjectCache& cache) {
-    for (int kind = 45; kind <= 54; ++kind) {
-        AcDbObjectIdArray cached;
+void CDezudi::SetObjCache(const ObjectCache& cache, const CCellarMarks* marks) {
+    for (int kind = kFirstCellarKind; kind <= kLastCellarKind; ++kind) {
         AcDbObjectIdArray own;
-        if (AppendCachedIds(cache, kind, cached))
+        if (marks != nullptr) {
+            marks->Select(kind, m_guid, own);
+        } else if (AcDbObjectIdArray cached; AppendCachedIds(cache, kind, cached)) {
             SelectDezudiObjectIds(cached, m_guid, CString(), own);
+        }
         m_objCache[kind] = own;
     }
 }

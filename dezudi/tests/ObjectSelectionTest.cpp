@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "dezudi/ObjectSelection.h"
+#include "platform/base/strings/Utf8.h"
 #include "platform/db/entities/Line.h"
 #include "platform/db/testing/DbTestSupport.h"
 #include "plinth/xdata/EntityMarks.h"
@@ -75,6 +76,37 @@ TEST_F(ObjectSelection, AnEmptyInputIsRefusedAndTheOutputLeftAlone) {
     AcDbObjectIdArray out = Ids({before});
     EXPECT_FALSE(SelectDezudiObjectIds(AcDbObjectIdArray(), CString(), CString(), out));
     EXPECT_EQ(out.length(), 1);
+}
+
+// Each cellar's own out of one reading of the cache, as the selection over the kind's ids.
+TEST_F(ObjectSelection, TheCellarMarksSelectAsTheSelectionOverTheCachedIds) {
+    std::map<int, AcDbObjectIdArray> cache;
+    cache[45] = Ids({Marked(L"2a3f"), Marked(CString()), Marked(L"2A3F"), Marked(L"77"),
+                     AcDbObjectId(), Marked(L"2a3f")});
+    cache[47] = Ids({Marked(L"77")});
+    cache[48] = AcDbObjectIdArray();
+    const AcDbObjectId goes = cache[45][5];
+    const CCellarMarks marks(cache, 45, 48);
+    {
+        AcDbObjectPointer<AcDbLine> line(goes, AcDb::kForWrite);
+        ASSERT_EQ(line->erase(), Acad::eOk);
+    }
+    for (const int kind : {45, 46, 47, 48}) {
+        for (const wchar_t* key : {L"2A3F", L"2a3f", L"77", L"", L"none"}) {
+            SCOPED_TRACE(testing::Message() << kind << " " << platform::WideToUtf8(key));
+            AcDbObjectIdArray cached;
+            AcDbObjectIdArray selected;
+            const bool held = AppendCachedIds(cache, kind, cached);
+            if (held) SelectDezudiObjectIds(cached, key, CString(), selected);
+            AcDbObjectIdArray fromMarks;
+            EXPECT_EQ(marks.Select(kind, key, fromMarks), held);
+            ASSERT_EQ(fromMarks.length(), selected.length());
+            for (int i = 0; i < selected.length(); ++i) EXPECT_EQ(fromMarks[i], selected[i]);
+        }
+    }
+    AcDbObjectIdArray own;
+    marks.Select(45, L"2A3F", own);
+    EXPECT_EQ(own.length(), 2);
 }
 
 TEST(CachedIds, AKindTheCacheLacksLeavesTheOutputAsItWas) {

@@ -111,7 +111,11 @@ void CProfDriver::LoadDezudi(CProfView& view) {
     CProfInfo& info = view.profInfo;
     const CString handle = utlXData::handleToStr(view.getHandle());
     cellar->SetGUID(handle);
-    cellar->SetObjCache(*objectCache);
+    // What a legacy drawing's search finds is not the cache's.
+    if (inLoads && loadMode != 1 && cellarMarks == nullptr)
+        cellarMarks = std::make_unique<CCellarMarks>(*objectCache, CDezudi::kFirstCellarKind,
+                                                     CDezudi::kLastCellarKind);
+    cellar->SetObjCache(*objectCache, cellarMarks.get());
     cellar->SetBasePnt(info.GetBasePoint(), false);
     cellar->SetScale(info.GetHorScale());
     cellar->SetDirectX(info.GetBaseLineVec());

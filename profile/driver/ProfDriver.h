@@ -5,9 +5,11 @@
 // data; the drawing's object cache finds them by their graphic codes.
 
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "core/drivers/KestDriver.h"
+#include "dezudi/ObjectSelection.h"
 #include "platform/db/entities/Polyline.h"
 #include "platform/db/ids/ObjectId.h"
 #include "profile/view/ProfView.h"
@@ -95,6 +97,13 @@ public:
     // The cellar, when the view has one, set to the view's geometry and display switches and
     // stored under the view's handle.
     static bool StoreDezudi(CProfView& view);
+    // A run of frames read from the cache takes the cellars' entities by their marks, read
+    // once for all of them.
+    void BeginLoads() override { inLoads = true; }
+    void EndLoads() override {
+        inLoads = false;
+        cellarMarks.reset();
+    }
 
 protected:
     CProfView* View() const { return dynamic_cast<CProfView*>(GetObject()); }
@@ -103,6 +112,9 @@ protected:
     const ObjectCache* objectCache;
     bool readLegacyDezudi = true;
     std::map<CString, CString> legacyDezudiMap;
+    bool inLoads = false;
+    // Read at the run's first cellar.
+    std::unique_ptr<CCellarMarks> cellarMarks;
 
 private:
     bool GetTransform(AcDbBlockReference* frame, CProfView* view);
