@@ -10,6 +10,13 @@ namespace {
 // The application whose mark names the cellar an entity belongs to.
 const wchar_t* const kCellarMark = L"PROF_HANDLE";
 
+// The lower-case key the entity's cellar mark carries; false for one without the mark.
+bool MarkedKey(const AcDbEntity& entity, CString& key) {
+    if (!utlXData::checkEntity(&entity, kCellarMark, key)) return false;
+    key.MakeLower();
+    return true;
+}
+
 }  // namespace
 
 bool AppendCachedIds(const std::map<int, AcDbObjectIdArray>& cache, int kind,
@@ -29,9 +36,7 @@ bool SelectDezudiObjectIds(const AcDbObjectIdArray& ids, const CString& dezudiKe
         AcDbObjectPointer<AcDbEntity> entity(ids[i], AcDb::kForRead);
         if (entity.openStatus() != Acad::eOk) continue;
         CString mark;
-        if (!utlXData::checkEntity(entity.object(), kCellarMark, mark)) continue;
-        mark.MakeLower();
-        if (!key.IsEmpty() && mark != key) continue;
+        if (!MarkedKey(*entity, mark) || (!key.IsEmpty() && mark != key)) continue;
         if (!applicationName.IsEmpty()) {
             ArxDbgAppXdata data(applicationName.GetString(), entity->database());
             if (!data.getXdata(entity.object())) continue;
@@ -52,8 +57,7 @@ CCellarMarks::CCellarMarks(const std::map<int, AcDbObjectIdArray>& cache, int fi
             AcDbObjectPointer<AcDbEntity> entity(id, AcDb::kForRead);
             if (entity.openStatus() != Acad::eOk) continue;
             CString mark;
-            if (!utlXData::checkEntity(entity.object(), kCellarMark, mark)) continue;
-            mark.MakeLower();
+            if (!MarkedKey(*entity, mark)) continue;
             filed.marked.append(id);
             filed.byKey[std::wstring(mark.GetString())].append(id);
         }

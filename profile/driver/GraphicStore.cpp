@@ -105,16 +105,19 @@ bool CProfDriver::StoreDezudi(CProfView& view) {
     return cellar->Store(utlXData::handleToStr(view.getHandle()));
 }
 
+void CProfDriver::BeginLoads() {
+    // What a legacy drawing's search finds is not the cache's.
+    if (loadMode != 1)
+        cellarMarks = std::make_unique<CCellarMarks>(*objectCache, CDezudi::kFirstCellarKind,
+                                                     CDezudi::kLastCellarKind);
+}
+
 void CProfDriver::LoadDezudi(CProfView& view) {
     CDezudi* cellar = view.GetDezudi();
     if (cellar == nullptr) return;
     CProfInfo& info = view.profInfo;
     const CString handle = utlXData::handleToStr(view.getHandle());
     cellar->SetGUID(handle);
-    // What a legacy drawing's search finds is not the cache's.
-    if (inLoads && loadMode != 1 && cellarMarks == nullptr)
-        cellarMarks = std::make_unique<CCellarMarks>(*objectCache, CDezudi::kFirstCellarKind,
-                                                     CDezudi::kLastCellarKind);
     cellar->SetObjCache(*objectCache, cellarMarks.get());
     cellar->SetBasePnt(info.GetBasePoint(), false);
     cellar->SetScale(info.GetHorScale());

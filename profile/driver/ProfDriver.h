@@ -99,11 +99,8 @@ public:
     static bool StoreDezudi(CProfView& view);
     // A run of frames read from the cache takes the cellars' entities by their marks, read
     // once for all of them.
-    void BeginLoads() override { inLoads = true; }
-    void EndLoads() override {
-        inLoads = false;
-        cellarMarks.reset();
-    }
+    void BeginLoads() override;
+    void EndLoads() override { cellarMarks.reset(); }
 
 protected:
     CProfView* View() const { return dynamic_cast<CProfView*>(GetObject()); }
@@ -112,8 +109,7 @@ protected:
     const ObjectCache* objectCache;
     bool readLegacyDezudi = true;
     std::map<CString, CString> legacyDezudiMap;
-    bool inLoads = false;
-    // Read at the run's first cellar.
+    // Only for a run of loads from the cache.
     std::unique_ptr<CCellarMarks> cellarMarks;
 
 private:

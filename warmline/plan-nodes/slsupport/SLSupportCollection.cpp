@@ -92,14 +92,10 @@ bool CSLSupportCollection::FindOnPolyline(const AcGePoint2dArray& points,
 bool CSLSupportCollection::MoveOntoPolyline(const geometry::polyline2d& oldLine,
                                             const geometry::polyline2d& newLine,
                                             std::unordered_set<const CSLSupport*>* moved) {
-    // A line of straight spans lies within its vertices' box: only the supports of its strip
-    // can lie on it. One with an arc may reach beyond, and every support is asked.
+    // Only the supports of a straight line's strip can lie on it; for a line with an arc
+    // every support is asked.
     AcGePoint2dArray vertices;
-    oldLine.getPoints(vertices);
-    bool straight = true;
-    for (int i = 0; i < oldLine.GetVertexCount() && straight; ++i)
-        if (double bulge = 0.0; oldLine.GetBulgeAt(i, bulge)) straight = bulge == 0.0;
-    if (!straight || vertices.isEmpty()) {
+    if (!StraightSpans(oldLine, vertices) || vertices.isEmpty()) {
         const bool done = MoveOnLine(m_objects, oldLine, newLine, moved);
         // The move stores its supports past UpdateObject: their places are read again.
         m_places.Forget();

@@ -9,6 +9,7 @@
 #include <map>
 #include <numbers>
 #include <optional>
+#include <ranges>
 #include <type_traits>
 #include <unordered_set>
 #include <utility>
@@ -46,15 +47,15 @@ public:
     // The points lying on the line, in collection order; false when none.
     bool FindOnLine(const geometry::polyline2d& line, std::vector<Object*>& found) const {
         found.clear();
-        for (const auto& object : Base::m_objects)
-            if (object->CKestObject::IsObjectOnLine(line)) found.push_back(object.get());
+        ForEachOnLine(Base::m_objects, line,
+                      [&](const auto& object) { found.push_back(object.get()); });
         return !found.empty();
     }
 
     bool GetInfosOnLine(const geometry::polyline2d& line, std::vector<const Info*>& infos) const {
         infos.clear();
-        for (const auto& object : Base::m_objects)
-            if (object->CKestObject::IsObjectOnLine(line)) infos.push_back(&object->GetInfo());
+        ForEachOnLine(Base::m_objects, line,
+                      [&](const auto& object) { infos.push_back(&object->GetInfo()); });
         return !infos.empty();
     }
 
@@ -62,8 +63,8 @@ public:
     // not empty afterwards.
     bool AppendOnLine(const geometry::polyline2d& line,
                       std::vector<typename Base::Pointer>& found) const {
-        for (auto it = Base::m_objects.rbegin(); it != Base::m_objects.rend(); ++it)
-            if ((*it)->CKestObject::IsObjectOnLine(line)) found.push_back(*it);
+        ForEachOnLine(std::views::reverse(Base::m_objects), line,
+                      [&](const auto& object) { found.push_back(object); });
         return !found.empty();
     }
 
@@ -117,17 +118,12 @@ public:
         // Far beyond the points' own test of one place, so that the exact test decides.
         static constexpr double kAbout = 1e-3;
 
-        // A line of straight spans lies within its vertices' box; one with an arc may reach
-        // beyond, and every point is asked.
+        // A line with an arc may reach beyond its vertices' box: every point is asked.
         std::vector<typename Base::Pointer> About(const geometry::polyline2d& line) {
             AcGePoint2dArray vertices;
-            line.getPoints(vertices);
-            for (int i = 0; i < line.GetVertexCount(); ++i)
-                if (double bulge = 0.0; line.GetBulgeAt(i, bulge) && bulge != 0.0) {
-                    CatchUp();
-                    return m_held;
-                }
-            return About(vertices);
+            if (StraightSpans(line, vertices)) return About(vertices);
+            CatchUp();
+            return m_held;
         }
 
         std::vector<typename Base::Pointer> About(const AcGePoint2dArray& path) {
@@ -203,13 +199,29 @@ protected:
         return false;
     }
 
+    // Hands each candidate lying on the line to `take`, in the candidates' order.
+    template <class Candidates, class Take>
+    static void ForEachOnLine(const Candidates& candidates, const geometry::polyline2d& line,
+                              Take take) {
+        for (const auto& object : candidates)
+            if (object->CKestObject::IsObjectOnLine(line)) take(object);
+    }
+
     template <class Candidates>
     static bool FindOnPathAmong(const Candidates& candidates, const AcGePoint2dArray& path,
                                 std::vector<typename Base::Pointer>& found) {
-        const geometry::polyline2d line(path);
-        for (const auto& object : candidates)
-            if (object->CKestObject::IsObjectOnLine(line)) found.push_back(object);
+        ForEachOnLine(candidates, geometry::polyline2d(path),
+                      [&](const auto& object) { found.push_back(object); });
         return !found.empty();
+    }
+
+    // The line's vertices, and whether all its spans are straight, so that it lies within
+    // their box; one with an arc may reach beyond.
+    static bool StraightSpans(const geometry::polyline2d& line, AcGePoint2dArray& vertices) {
+        line.getPoints(vertices);
+        for (int i = 0; i < line.GetVertexCount(); ++i)
+            if (double bulge = 0.0; line.GetBulgeAt(i, bulge) && bulge != 0.0) return false;
+        return true;
     }
 
     template <class Candidates>
