@@ -12,6 +12,8 @@
 #include "platform/rx/DynamicLinker.h"
 #include "profile/tests/SampleProfile.h"
 #include "warmline/options/OptionVariables.h"
+#include "warmline/profile-objects/ProfileCollections.h"
+#include "warmline/profile-objects/frame/ProfObject.h"
 #include "warmline/session/WLDraft.h"
 
 namespace kest::bench {
@@ -60,6 +62,19 @@ public:
         InSession([&](wl::CWLDraft& draft) {
             for (int index = 0; index < frames; ++index) fill(draft, index);
         });
+    }
+
+    // The sample ground profile's frame, without a cellar, at `base`, made through the
+    // session's frame collection; null when it is not made.
+    static std::shared_ptr<wl::profile::CProfObject> AddGroundFrame(wl::CWLDraft& draft,
+                                                                    const AcGePoint2d& base) {
+        CProfInfo info = profiletest::GroundProfile();
+        info.basePoint = base;
+        auto frame = std::make_shared<wl::profile::CProfObject>();
+        if (!frame->Set(info, wl::GetProfOpt())) return nullptr;
+        frame->GetProfView()->SetDezudi(nullptr);
+        if (!draft.GetProfObjectCollection().CreateObject(frame)) return nullptr;
+        return frame;
     }
 
     SessionBenchHost& Host() { return m_session.host; }

@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+#include "ObjectCodes.h"
 #include "ProfileBenchDrawing.h"
 #include "RatioReport.h"
 #include "core/xdata/ParamXData.h"
@@ -63,12 +64,8 @@ private:
     }
 
     void Fill(wl::CWLDraft& draft, int index) {
-        CProfInfo info = profiletest::GroundProfile();
-        info.basePoint = AcGePoint2d(index * kFrameStep, 0.0);
-        auto frame = std::make_shared<wl::profile::CProfObject>();
-        if (!frame->Set(info, wl::GetProfOpt())) return;
-        frame->GetProfView()->SetDezudi(nullptr);
-        if (!draft.GetProfObjectCollection().CreateObject(frame)) return;
+        const auto frame = AddGroundFrame(draft, AcGePoint2d(index * kFrameStep, 0.0));
+        if (!frame) return;
         for (int i = 0; i < kObjectsPerFrame; ++i) {
             const double station = 0.15 + i * 0.299;
             const kest::geometry::CPoint2d position(station, 105.0);
@@ -144,26 +141,17 @@ Found PlainObjects(AcDbDatabase* db) {
         {104, {L"WL_PROFILE_CONNECTION", 7000}},
         {120, {L"WL_ProfHouse", 2000}}};
     Found found;
-    AcDbObjectPointer<AcDbBlockTableRecord> space(db->modelSpaceId(), AcDb::kForRead);
-    ArxDbgAppXdata mark(L"KEST_WL", db);
-    for (const AcDbObjectId& id : space->entityIds()) {
-        AcDbObjectPointer<AcDbEntity> entity(id, AcDb::kForRead);
-        int code = 0;
-        if (entity.openStatus() != Acad::eOk || !mark.getXdata(entity.object()) ||
-            !mark.getInteger(7500, code))
-            continue;
+    kest::bench::ForEachObjectCode(db, [&](const AcDbEntity& entity, int code) {
         const auto kind = kinds.find(code);
         CoreMap map;
-        if (kind == kinds.end() ||
-            !kest::core::text::LoadParamXData(entity.object(), kind->second.first,
-                                              kind->second.second, map))
-            continue;
+        if (kind == kinds.end() || !kest::core::text::LoadParamXData(&entity, kind->second.first,
+                                                                     kind->second.second, map))
+            return;
         AcGePoint3d point;
-        if (const AcDbCurve* curve = AcDbCurve::cast(entity.object())) curve->getStartPoint(point);
-        if (const AcDbEllipse* ellipse = AcDbEllipse::cast(entity.object()))
-            point = ellipse->center();
+        if (const AcDbCurve* curve = AcDbCurve::cast(&entity)) curve->getStartPoint(point);
+        if (const AcDbEllipse* ellipse = AcDbEllipse::cast(&entity)) point = ellipse->center();
         found.push_back({code, static_cast<int>(point.x / kFrameStep)});
-    }
+    });
     return found;
 }
 

@@ -51,12 +51,8 @@ public:
 
 private:
     static void Fill(wl::CWLDraft& draft, int index) {
-        CProfInfo info = profiletest::GroundProfile();
-        info.basePoint = AcGePoint2d(index * kFrameStep, 0.0);
-        auto frame = std::make_shared<wl::profile::CProfObject>();
-        if (!frame->Set(info, wl::GetProfOpt())) return;
-        frame->GetProfView()->SetDezudi(nullptr);
-        if (!draft.GetProfObjectCollection().CreateObject(frame)) return;
+        const auto frame = AddGroundFrame(draft, AcGePoint2d(index * kFrameStep, 0.0));
+        if (!frame) return;
         constexpr double kLength = 300.0 / kTracesPerFrame;
         for (int i = 0; i < kTracesPerFrame; ++i) {
             const auto laying = i % 3 == 0 ? wl::HeatingMainType::kNonThroughChannel

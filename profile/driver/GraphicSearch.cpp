@@ -27,13 +27,32 @@ bool CProfDriver::Candidates(const std::vector<CString>& types,
     return true;
 }
 
+bool CProfDriver::CandidatesOfFrame(const std::vector<CString>& types,
+                                    const std::vector<CString>& applications, int code,
+                                    const CProfView& view, AcDbObjectIdArray& ids) const {
+    if (!frameGraphics) return Candidates(types, applications, code, ids);
+    frameGraphics->AppendOfFrame(code, view.getHandle(), ids);
+    return true;
+}
+
+bool CProfDriver::CandidatesInOutline(const std::vector<CString>& types,
+                                      const std::vector<CString>& applications, int code,
+                                      const CProfView& view, AcDbObjectIdArray& ids) const {
+    if (!frameGraphics) return Candidates(types, applications, code, ids);
+    AcGePoint2dArray outline;
+    view.profInfo.GetProfPolygon(outline);
+    frameGraphics->AppendNear(code, outline, ids);
+    return true;
+}
+
 bool CProfDriver::LoadScaleLine() {
     CProfView* view = View();
     if (view == nullptr) return false;
     if (!view->scaleRuleIds.isEmpty()) return true;
     AcDbObjectIdArray candidates;
-    if (!Candidates({L"LWPOLYLINE", L"TEXT"}, {profile_keys::kScaleRule, profile_keys::kProfile},
-                    kScaleRuleCode, candidates))
+    if (!CandidatesOfFrame({L"LWPOLYLINE", L"TEXT"},
+                           {profile_keys::kScaleRule, profile_keys::kProfile}, kScaleRuleCode,
+                           *view, candidates))
         return false;
     for (const AcDbObjectId& id : candidates) {
         AcDbHandle frame;
@@ -48,8 +67,8 @@ void CProfDriver::LoadOrdinates(AcGePoint2dArray& stations) {
     CProfView* view = View();
     if (view == nullptr) return;
     AcDbObjectIdArray candidates;
-    if (!Candidates({L"LWPOLYLINE"}, {profile_keys::kOrdinate, profile_keys::kProfile},
-                    kOrdinateCode, candidates))
+    if (!CandidatesInOutline({L"LWPOLYLINE"}, {profile_keys::kOrdinate, profile_keys::kProfile},
+                             kOrdinateCode, *view, candidates))
         return;
     for (const AcDbObjectId& id : candidates) {
         {

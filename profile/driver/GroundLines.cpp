@@ -95,8 +95,8 @@ void CProfDriver::LoadGroundLines(AcDbObjectIdArray& ids, bool red) {
     drawn.clear();
     (info.*kind.lines).clear();
     AcDbObjectIdArray candidates;
-    if (!Candidates({L"LWPOLYLINE"}, {kind.application, profile_keys::kProfile}, kind.code,
-                    candidates))
+    if (!CandidatesOfFrame({L"LWPOLYLINE"}, {kind.application, profile_keys::kProfile}, kind.code,
+                           *view, candidates))
         return;
     for (const AcDbObjectId& id : candidates) {
         CString name;

@@ -12,6 +12,7 @@
 #include "dezudi/ObjectSelection.h"
 #include "platform/db/entities/Polyline.h"
 #include "platform/db/ids/ObjectId.h"
+#include "profile/driver/FrameGraphics.h"
 #include "profile/view/ProfView.h"
 
 class CProfDriver : public CKestDriver {
@@ -97,10 +98,13 @@ public:
     // The cellar, when the view has one, set to the view's geometry and display switches and
     // stored under the view's handle.
     static bool StoreDezudi(CProfView& view);
-    // A run of frames read from the cache takes the cellars' entities by their marks, read
-    // once for all of them.
+    // A run of frames read from the cache takes the cellars' entities by their marks, and its
+    // graphics from one filing of the cache's, read once for all of them.
     void BeginLoads() override;
-    void EndLoads() override { cellarMarks.reset(); }
+    void EndLoads() override {
+        cellarMarks.reset();
+        frameGraphics.reset();
+    }
 
 protected:
     CProfView* View() const { return dynamic_cast<CProfView*>(GetObject()); }
@@ -111,6 +115,7 @@ protected:
     std::map<CString, CString> legacyDezudiMap;
     // Only for a run of loads from the cache.
     std::unique_ptr<CCellarMarks> cellarMarks;
+    std::unique_ptr<CFrameGraphics> frameGraphics;
 
 private:
     bool GetTransform(AcDbBlockReference* frame, CProfView* view);
@@ -128,6 +133,14 @@ private:
     // mode takes the cache's entities of the code.
     bool Candidates(const std::vector<CString>& types, const std::vector<CString>& applications,
                     int code, AcDbObjectIdArray& ids) const;
+    // The same for graphics tied to the view's frame by its handle, and for those that may
+    // lie in its outline: in a run of loads, only the run's filing of them.
+    bool CandidatesOfFrame(const std::vector<CString>& types,
+                           const std::vector<CString>& applications, int code,
+                           const CProfView& view, AcDbObjectIdArray& ids) const;
+    bool CandidatesInOutline(const std::vector<CString>& types,
+                             const std::vector<CString>& applications, int code,
+                             const CProfView& view, AcDbObjectIdArray& ids) const;
     void SplitNetLines(CProfView& view) const;
     void LoadDezudi(CProfView& view);
     bool ReadFrame(CProfView& view);

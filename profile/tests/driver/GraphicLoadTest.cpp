@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "plinth/xdata/HandleText.h"
 #include "profile/driver/GraphicKeys.h"
 #include "profile/tests/driver/GraphicsFixture.h"
@@ -123,6 +125,67 @@ TEST_F(GraphicLoadTest, ASecondLoadKeepsTheGraphicsAndPutsTheBaseAtTheInsertPosi
     EXPECT_TRUE(view.GetProfInfo().GetRedLineMap().empty());
     EXPECT_EQ(view.GetRedLineArray().length(), 1);
     EXPECT_TRUE(view.GetProfInfo().GetBasePoint().isEqualTo(AcGePoint2d(1000, 2000)));
+}
+
+// Frames side by side, the second's left edge on the first's right one, and a third apart,
+// each with its ground lines, scale rule and ordinates; an ordinate on the shared edge lies in
+// both, one just outside the first in neither.
+TEST_F(GraphicLoadTest, FramesLoadedInOneRunTakeTheGraphicsEachTakesAlone) {
+    std::vector<CProfView> written;
+    for (const AcGePoint2d& base :
+         {AcGePoint2d(1000, 2000), AcGePoint2d(1600, 2000), AcGePoint2d(3000, 2000)}) {
+        CProfInfo info = GroundProfile();
+        info.SetBasePoint(base);
+        written.push_back(storedView(info));
+    }
+    AcDbObjectIdArray ordinates;
+    const auto drawOrdinate = [&](const CProfView& view, const AcGePoint2d& point) {
+        AcDbObjectId line;
+        AcDbObjectId text;
+        ASSERT_TRUE(CProfDriver::DrawOrdinate(view, point, L"ПК", CPolyOptItem(), CMTextOptItem(),
+                                              line, text));
+        ordinates.append(line);
+    };
+    drawOrdinate(written[0], AcGePoint2d(1100, 2200));
+    drawOrdinate(written[0], AcGePoint2d(1600, 2300));
+    drawOrdinate(written[1], AcGePoint2d(1700, 2100));
+    drawOrdinate(written[2], AcGePoint2d(3200, 2200));
+    auto* outside = new AcDbPolyline;
+    outside->addVertexAt(0, AcGePoint2d(999.99, 2000));
+    outside->addVertexAt(1, AcGePoint2d(999.99, 2100));
+    ordinates.insertAt(0, add(outside));
+    for (const CProfView& view : written) {
+        cache[CProfDriver::kRedLineCode].append(view.GetRedLineArray());
+        cache[CProfDriver::kBlackLineCode].append(view.GetBlackLineArray());
+        cache[CProfDriver::kScaleRuleCode].append(view.GetScaleRuleArray());
+    }
+    cache[CProfDriver::kOrdinateCode] = ordinates;
+
+    std::vector<CProfView> alone;
+    for (const CProfView& view : written) alone.push_back(loadedView(view.getObjectId(), 2));
+    CProfDriver driver(2, cache);
+    driver.BeginLoads();
+    for (std::size_t at = 0; at < written.size(); ++at) {
+        CProfView view(written[at].getObjectId());
+        view.GetProfOptRef() = profiletest::FrameOptions();
+        view.SetDezudi(nullptr);
+        driver.SetObject(&view);
+        ASSERT_TRUE(driver.Load());
+        EXPECT_EQ(view.GetRedLineArray(), alone[at].GetRedLineArray()) << at;
+        EXPECT_EQ(view.GetBlackLineArray(), alone[at].GetBlackLineArray()) << at;
+        EXPECT_EQ(view.GetScaleRuleArray(), alone[at].GetScaleRuleArray()) << at;
+        EXPECT_EQ(view.getObjectIdArray(), alone[at].getObjectIdArray()) << at;
+        EXPECT_EQ(view.GetRedLineArray(), written[at].GetRedLineArray()) << at;
+        EXPECT_EQ(view.GetScaleRuleArray(), written[at].GetScaleRuleArray()) << at;
+    }
+    driver.SetObject(nullptr);
+    driver.EndLoads();
+    // The shared edge's ordinate is in both frames, the outside one in none.
+    EXPECT_TRUE(alone[0].getObjectIdArray().contains(ordinates[2]));
+    EXPECT_TRUE(alone[1].getObjectIdArray().contains(ordinates[2]));
+    EXPECT_FALSE(alone[2].getObjectIdArray().contains(ordinates[2]));
+    for (const CProfView& view : alone)
+        EXPECT_FALSE(view.getObjectIdArray().contains(ordinates[0]));
 }
 
 struct ShowCase {
