@@ -139,6 +139,13 @@ TEST(StartRealText, TheRecentTextIsTheTextOfTheValueAskedFor) {
             ExpectTextOf(recent.For(first.value), first);
             ExpectTextOf(recent.For(second.value), second);
         }
+    }  // Runs of values coming round again, fewer and more of them than the texts kept.
+    for (const std::size_t period : {2u, 3u, 5u, 7u}) {
+        for (std::size_t at = 0; at < 3 * period; ++at) {
+            const Case& c = kCases[at % period % kCases.size()];
+            SCOPED_TRACE(testing::Message() << "period " << period << ", value " << c.value);
+            ExpectTextOf(recent.For(c.value), c);
+        }
     }
 }
 
