@@ -78,22 +78,35 @@ Acad::ErrorStatus AcDb2dPolyline::subTransformBy(const AcGeMatrix3d& matrix) {
     return Acad::eOk;
 }
 
-Acad::ErrorStatus AcDb2dPolyline::subGetGeomExtents(AcDbExtents& extents) const {
-    extents = AcDbExtents();
-    bool any = false;
-    m_vertices.forEach([&](const AcDbEntity& member) {
-        extents.addPoint(vertexPosition(static_cast<const AcDb2dVertex&>(member)));
-        any = true;
-    });
-    return any ? Acad::eOk : Acad::eInvalidExtents;
-}
-
-Acad::ErrorStatus AcDb2dPolyline::subExplode(AcDbVoidPtrArray& entitySet) const {
+std::vector<const AcDb2dVertex*> AcDb2dPolyline::segmentCorners() const {
     std::vector<const AcDb2dVertex*> corners;
     m_vertices.forEach([&](const AcDbEntity& member) {
         corners.push_back(&static_cast<const AcDb2dVertex&>(member));
     });
     if (isClosed() && corners.size() > 1) corners.push_back(corners.front());
+    return corners;
+}
+
+// An arc's extents reach past its ends: a half circle's lowest point lies off its chord.
+Acad::ErrorStatus AcDb2dPolyline::subGetGeomExtents(AcDbExtents& extents) const {
+    extents = AcDbExtents();
+    const std::vector<const AcDb2dVertex*> corners = segmentCorners();
+    if (corners.empty()) return Acad::eInvalidExtents;
+    extents.addPoint(vertexPosition(*corners.front()));
+    for (size_t i = 0; i + 1 < corners.size(); ++i) {
+        const AcGePoint3d from = corners[i]->position();
+        const AcGePoint3d to = corners[i + 1]->position();
+        const platform::db::PlanSegment segment(AcGePoint2d(from.x, from.y),
+                                                AcGePoint2d(to.x, to.y), corners[i]->bulge());
+        for (const AcGePoint2d& point : segment.boundingPoints())
+            extents.addPoint(platform::db::OcsToWcs(AcGePoint3d(point.x, point.y, elevation()),
+                                                    m_fields.normal));
+    }
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDb2dPolyline::subExplode(AcDbVoidPtrArray& entitySet) const {
+    const std::vector<const AcDb2dVertex*> corners = segmentCorners();
     const int before = entitySet.length();
     for (size_t i = 0; i + 1 < corners.size(); ++i) {
         const AcGePoint3d from = corners[i]->position();
@@ -119,24 +132,15 @@ Acad::ErrorStatus AcDb2dPolyline::subGetGripPoints(AcGePoint3dArray& gripPoints,
 Acad::ErrorStatus AcDb2dPolyline::subGetPlanShadow(
     std::vector<platform::db::ShadowPiece>& pieces) const {
     if (!m_fields.normal.isParallelTo(AcGeVector3d::kZAxis)) return Acad::eNotImplementedYet;
-    struct Corner {
-        AcGePoint3d at;
-        double bulge;
-    };
-    std::vector<Corner> corners;
-    m_vertices.forEach([&](const AcDbEntity& member) {
-        const auto& vertex = static_cast<const AcDb2dVertex&>(member);
-        corners.push_back({vertexPosition(vertex), vertex.bulge()});
-    });
-    if (isClosed() && corners.size() > 1) corners.push_back({corners.front().at, 0.0});
+    const std::vector<const AcDb2dVertex*> corners = segmentCorners();
     // Seen from above, a plane whose normal points down runs its arcs the other way.
     const double sense = m_fields.normal.z < 0.0 ? -1.0 : 1.0;
     for (size_t i = 0; i + 1 < corners.size(); ++i) {
-        const AcGePoint3d& start = corners[i].at;
-        const AcGePoint3d& end = corners[i + 1].at;
+        const AcGePoint3d start = vertexPosition(*corners[i]);
+        const AcGePoint3d end = vertexPosition(*corners[i + 1]);
         pieces.push_back(
             {platform::db::PlanSegment(AcGePoint2d(start.x, start.y), AcGePoint2d(end.x, end.y),
-                                       sense * corners[i].bulge),
+                                       sense * corners[i]->bulge()),
              start.z, end.z});
     }
     return Acad::eOk;

@@ -67,6 +67,10 @@ protected:
     void ownedObjects(std::vector<AcDbObjectId>& owned) const override;
 
 private:
+    // The vertices in order, a closed polyline's first again at its end: each starts the
+    // segment its bulge bends.
+    std::vector<const AcDb2dVertex*> segmentCorners() const;
+
     platform::db::Subentities m_vertices{AcDb2dVertex::desc(),
                                          platform::db::Subentities::SequenceEnd::kAlways};
     platform::db::Polyline2dFields m_fields;

@@ -3,6 +3,8 @@
 
 #include "platform/db/entities/Line.h"
 #include "platform/db/entities/Polyline.h"
+#include "platform/db/entities/Polyline2d.h"
+#include "platform/db/entities/PolylineVertex.h"
 #include "platform/db/tests/SampleDrawing.h"
 #include "platform/ge/Plane.h"
 
@@ -98,6 +100,14 @@ TEST_F(Entities, ExtentsCoverTheGeometry) {
     ASSERT_EQ(semicircle.getGeomExtents(extents), Acad::eOk);
     EXPECT_NEAR(extents.minPoint().y, -1.0, 1e-12);
     EXPECT_NEAR(extents.maxPoint().y, 0.0, 1e-12);
+    // The same half circle as an old-style 2D polyline.
+    AcDb2dPolyline bulged;
+    ASSERT_EQ(bulged.appendVertex(new AcDb2dVertex(AcGePoint3d(0, 0, 0), 1.0)), Acad::eOk);
+    ASSERT_EQ(bulged.appendVertex(new AcDb2dVertex(AcGePoint3d(2, 0, 0))), Acad::eOk);
+    ASSERT_EQ(bulged.getGeomExtents(extents), Acad::eOk);
+    EXPECT_NEAR(extents.minPoint().y, -1.0, 1e-12);
+    EXPECT_NEAR(extents.maxPoint().y, 0.0, 1e-12);
+    EXPECT_NEAR(extents.maxPoint().x, 2.0, 1e-12);
     AcDbCircle tilted(AcGePoint3d(), AcGeVector3d::kXAxis, 1.0);
     ASSERT_EQ(tilted.getGeomExtents(extents), Acad::eOk);
     EXPECT_NEAR(extents.maxPoint().x, 0.0, 1e-12);
