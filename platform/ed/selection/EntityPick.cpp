@@ -1,5 +1,6 @@
 #include "platform/ed/selection/EntityPick.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <optional>
@@ -43,15 +44,19 @@ bool HitsInPlan(const AcDbEntity& entity, const AcGePoint3d& at, double toleranc
 }
 
 // A UCS tilted against the world sees the entity through a copy placed in its own frame.
-bool Hits(const AcDbEntity& entity, const AcGePoint3d& at, double tolerance,
-          const AcGeMatrix3d& ucs) {
-    if (AcGeVector3d(AcGeVector3d::kZAxis).transformBy(ucs).isParallelTo(AcGeVector3d::kZAxis))
-        return HitsInPlan(entity, at, tolerance);
+bool HitsAcross(const AcDbEntity& entity, const AcGePoint3d& at, double tolerance,
+                const AcGeMatrix3d& ucs) {
     const AcGeMatrix3d toUcs = ucs.inverse();
     AcDbEntity* copy = nullptr;
     if (entity.getTransformedCopy(toUcs, copy) != Acad::eOk) return false;
     const std::unique_ptr<AcDbEntity> placed(copy);
     return HitsInPlan(*placed, AcGePoint3d(at).transformBy(toUcs), tolerance);
+}
+
+AcGeMatrix3d CurrentUcs() {
+    AcGeMatrix3d ucs;
+    acdbUcsMatrix(ucs);
+    return ucs;
 }
 
 }  // namespace
@@ -64,17 +69,39 @@ double PixelsToWorld(double pixels) {
     return pixels * view.height / height;
 }
 
+PickBox::PickBox(const AcGePoint3d& world)
+    : m_at(world), m_tolerance(PixelsToWorld(kPickBoxPixels)), m_ucs(CurrentUcs()) {
+    m_plan =
+        AcGeVector3d(AcGeVector3d::kZAxis).transformBy(m_ucs).isParallelTo(AcGeVector3d::kZAxis);
+}
+
+bool PickBox::Hits(const AcDbEntity& entity) const {
+    return m_plan ? HitsInPlan(entity, m_at, m_tolerance)
+                  : HitsAcross(entity, m_at, m_tolerance, m_ucs);
+}
+
+bool PickBox::Hits(const AcDbEntity& entity, const std::optional<AcDbExtents>& box) const {
+    if (m_plan && box) {
+        // What lies within the tolerance of the point lies on the entity, so in its extents;
+        // the margin keeps what rounding puts on the box's edge.
+        const double reach =
+            m_tolerance + 1e-9 * std::max({1.0, std::fabs(m_at.x), std::fabs(m_at.y)});
+        if (m_at.x < box->minPoint().x - reach || m_at.x > box->maxPoint().x + reach ||
+            m_at.y < box->minPoint().y - reach || m_at.y > box->maxPoint().y + reach)
+            return false;
+    }
+    return Hits(entity);
+}
+
 AcDbObjectId TopmostEntityAt(AcDbDatabase* database, const AcGePoint3d& at) {
     AcDbObjectId found;
     AcDbObjectPointer<AcDbBlockTableRecord> space(database->currentSpaceId(), AcDb::kForRead);
     if (space.openStatus() != Acad::eOk) return found;
-    const double tolerance = PixelsToWorld(kPickBoxPixels);
-    AcGeMatrix3d ucs;
-    acdbUcsMatrix(ucs);
+    const PickBox pick(at);
     for (const AcDbObjectId& id : space->entityIds()) {
         if (!id.isValid() || id.isErased()) continue;
         AcDbObjectPointer<AcDbEntity> entity(id, AcDb::kForRead);
-        if (entity.openStatus() == Acad::eOk && Hits(*entity, at, tolerance, ucs)) found = id;
+        if (entity.openStatus() == Acad::eOk && pick.Hits(*entity)) found = id;
     }
     return found;
 }

@@ -26,19 +26,26 @@ std::vector<AcDbObjectId>& Previous() {
     return previous;
 }
 
-// The current space's entities with their extents, read at a selection's first window and
-// kept for its others: nothing changes the drawing while windows are typed, and reading every
-// entity's extents for each window would grow with windows times entities.
-class WindowCandidates {
+// The current space's entities with their extents, read at a selection's first window or
+// pick and kept for its others: nothing changes the drawing while they are typed, and reading
+// every entity's extents for each would grow with windows or picks times entities.
+class SelectionCandidates {
 public:
     std::vector<AcDbObjectId> InWindow(const std::vector<AcGePoint3d>& window, bool crossing) {
-        if (!m_entities) Read();
         std::vector<AcDbObjectId> found;
-        for (const Candidate& candidate : *m_entities)
+        for (const Candidate& candidate : Entities())
             if (crossing ? CrossesPolygon(*candidate.entity, candidate.box, window)
                          : InsidePolygon(*candidate.entity, candidate.box, window))
                 found.push_back(candidate.id);
         return found;
+    }
+    // The topmost entity picked at a point of the current UCS, as TopmostEntityAt takes it.
+    std::vector<AcDbObjectId> At(const ads_point point) {
+        const PickBox pick(UcsToWorld(point));
+        const auto& entities = Entities();
+        for (auto candidate = entities.rbegin(); candidate != entities.rend(); ++candidate)
+            if (pick.Hits(*candidate->entity, candidate->box)) return {candidate->id};
+        return {};
     }
 
 private:
@@ -48,18 +55,20 @@ private:
         std::optional<AcDbExtents> box;
     };
 
-    void Read() {
+    const std::vector<Candidate>& Entities() {
+        if (m_entities) return *m_entities;
         m_entities.emplace();
         for (const AcDbObjectId& id : CurrentSpaceEntities())
             if (const auto* entity = AcDbEntity::cast(id.stub()->object()))
                 m_entities->push_back({id, entity, ExtentsOf(*entity)});
+        return *m_entities;
     }
 
     std::optional<std::vector<Candidate>> m_entities;
 };
 
 // "W" takes what lies inside the two corners typed next, "C" also what meets the window.
-bool AskWindow(bool crossing, WindowCandidates& candidates, std::vector<AcDbObjectId>& found) {
+bool AskWindow(bool crossing, SelectionCandidates& candidates, std::vector<AcDbObjectId>& found) {
     ads_point first = {0, 0, 0};
     ads_point second = {0, 0, 0};
     if (acedGetPoint(nullptr, L"\nSpecify first corner: ", first) != RTNORM ||
@@ -104,15 +113,6 @@ void Remove(std::vector<AcDbObjectId>& chosen, const std::vector<AcDbObjectId>& 
                static_cast<int>(removed));
 }
 
-// The entity picked at a point of the current UCS.
-std::vector<AcDbObjectId> EntityAt(const ads_point point) {
-    AcDbDatabase* database = acdbHostApplicationServices()->workingDatabase();
-    if (database == nullptr) return {};
-    const AcDbObjectId id = TopmostEntityAt(database, UcsToWorld(point));
-    if (id.isNull()) return {};
-    return {id};
-}
-
 // Whether the entity's layer is open and says so; false for what has no layer to ask.
 bool LayerSays(const AcDbObjectId& id, bool (*says)(const AcDbLayerTableRecord&)) {
     const auto* entity = AcDbEntity::cast(id.stub()->object());
@@ -139,7 +139,7 @@ std::vector<AcDbObjectId> AllSelectable() {
 int SelectObjects(std::vector<AcDbObjectId>& chosen, const SelectionPrompts& prompts) {
     chosen.clear();
     bool removing = false;
-    WindowCandidates candidates;
+    SelectionCandidates candidates;
     for (;;) {
         ACHAR answer[512] = {};
         const std::wstring& prompt = removing ? prompts.remove : prompts.select;
@@ -165,7 +165,7 @@ int SelectObjects(std::vector<AcDbObjectId>& chosen, const SelectionPrompts& pro
             removing = false;
             continue;
         } else if (ads_point point = {0, 0, 0}; ParseTypedPoint(answer, point)) {
-            found = EntityAt(point);
+            found = candidates.At(point);
             if (found.empty()) acutPrintf(L"\n0 found");
         } else if (!prompts.other || !prompts.other(answer, found)) {
             acutPrintf(
@@ -184,7 +184,7 @@ int SelectObjects(std::vector<AcDbObjectId>& chosen, const SelectionPrompts& pro
 }
 
 std::vector<AcDbObjectId> InWindow(const std::vector<AcGePoint3d>& window, bool crossing) {
-    return WindowCandidates().InWindow(window, crossing);
+    return SelectionCandidates().InWindow(window, crossing);
 }
 
 bool OnFrozenLayer(const AcDbObjectId& id) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "platform/db/tables/LayerTable.h"
 #include "platform/db/testing/DrawingContent.h"
 #include "platform/ed/CommandLine.h"
+#include "platform/ed/selection/EntityPick.h"
 #include "platform/ed/selection/ObjectSelection.h"
 #include "platform/ed/selection/SelectionGet.h"
 #include "platform/ed/selection/SelectionSets.h"
@@ -134,6 +136,34 @@ TEST_F(SelectionModes, CrossingWindowsAtThePromptTakeWhatTouchesTheirEdges) {
     EXPECT_EQ(Select(L"_"), (Ids{ring, slant}));
     Answer({L"W", L"-1,9", L"11,21", L"W", L"-1,-1", L"10,1", L"C", L"10.001,-1", L"12,1", L""});
     EXPECT_EQ(Select(L"_"), Ids{slant});
+}
+
+// Each point typed at the prompt takes the topmost entity under it, as a pick alone does: a
+// line drawn over another where they cross, a circle's side but not its centre, a line's end,
+// a point just within the pick box and one just outside it, and nothing at all.
+TEST_F(SelectionModes, PointsAtThePromptTakeTheTopmostEntityUnderEach) {
+    const AcDbObjectId over = add(new AcDbLine({5, -1, 0}, {5, 1, 0}), L"0");
+    const AcDbObjectId gone = add(new AcDbLine({2, -1, 0}, {2, 1, 0}), L"0");
+    {
+        AcDbObjectPointer<AcDbEntity> entity(gone, AcDb::kForWrite);
+        ASSERT_EQ(entity->erase(), Acad::eOk);
+    }
+    const double box = platform::ed::PixelsToWorld(3.0);
+    const std::vector<AcGePoint3d> points{{2, 0, 0},          {5, 0, 0},   {20, 0, 0},
+                                          {22, 0, 0},         {10, 20, 0}, {7, 0.99 * box, 0},
+                                          {7, 1.01 * box, 0}, {50, 50, 0}};
+    std::vector<std::wstring> answers;
+    Ids alone;
+    for (const AcGePoint3d& point : points) {
+        answers.push_back(std::to_wstring(point.x) + L"," + std::to_wstring(point.y));
+        const AcDbObjectId topmost = platform::ed::TopmostEntityAt(database(), point);
+        if (!topmost.isNull() && std::find(alone.begin(), alone.end(), topmost) == alone.end())
+            alone.push_back(topmost);
+    }
+    EXPECT_EQ(alone, (Ids{along, over, ring, slant}));
+    answers.push_back(L"");
+    Answer(answers);
+    EXPECT_EQ(Select(L"_"), alone);
 }
 
 TEST_F(SelectionModes, PolygonsAndFences) {
