@@ -3,7 +3,12 @@
 // reported once is not reported again as the first of a pair.
 
 #include <algorithm>
+#include <cmath>
+#include <iterator>
 #include <memory>
+#include <optional>
+#include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "geometry/core/Interval.h"
@@ -11,6 +16,7 @@
 #include "platform/ge/LinearEnt2d.h"
 #include "plinth/module/GeConversions.h"
 #include "warmline/options/OptionVariables.h"
+#include "warmline/plan-traces/pattern/PlanRTree.h"
 #include "warmline/profile-trace/TraceCollection.h"
 #include "warmline/session/SessionHost.h"
 
@@ -37,6 +43,10 @@ const wchar_t kGapText[] =
     L"отцентрирует на чертеже точку некорректного соединения сегментов трассы. Соедините их "
     L"правильно с помощью объектной привязки.";
 
+// Ends nearer than this are joined by snap; ends apart by up to the second, joined by eye.
+constexpr double kSnapped = 0.000001;
+constexpr double kByEye = 0.001;
+
 struct Checked {
     AcDbObjectId id;
     AcGePoint2d start;
@@ -49,20 +59,22 @@ AcDbExtents AreaOf(std::initializer_list<AcGePoint2d> points) {
     return area;
 }
 
-// The piece the two share, when they share one.
+// The piece the two share, when they share one longer than a snap: traces joined end to end
+// along one line touch at a point, which is no overlap.
 bool SharedPiece(const Checked& a, const Checked& b, AcDbExtents& area) {
     AcGeLinearEnt2d* shared = nullptr;
     if (!AcGeLineSeg2d(a.start, a.end).overlap(AcGeLineSeg2d(b.start, b.end), shared)) return false;
     const std::unique_ptr<AcGeLinearEnt2d> owned(shared);
     if (owned == nullptr || !owned->isKindOf(AcGe::kLineSeg2d)) return false;
     const auto* piece = static_cast<const AcGeLineSeg2d*>(owned.get());
+    if (piece->length() <= kSnapped) return false;
     area = AreaOf({piece->startPoint(), piece->endPoint()});
     return true;
 }
 
 // The end of the first trace that meets an end of the second by eye, not by snap.
 bool Gap(const Checked& a, const Checked& b, AcGePoint2d& at) {
-    const kest::geometry::CInterval gap(0.000001, 0.001);
+    const kest::geometry::CInterval gap(kSnapped, kByEye);
     for (const AcGePoint2d& end : {a.start, a.end})
         if (gap.contains(end.distanceTo(b.start)) || gap.contains(end.distanceTo(b.end))) {
             at = end;
@@ -70,6 +82,57 @@ bool Gap(const Checked& a, const Checked& b, AcGePoint2d& at) {
         }
     return false;
 }
+
+namespace bgi = plan::rtree::bgi;
+using plan::rtree::Box;
+using plan::rtree::Corner;
+
+// Farther apart than this, two traces neither share a piece nor meet by eye; a few units in
+// the last place of survey coordinates are added.
+constexpr double kPairReach = 2.0 * kByEye;
+
+std::optional<Box> ReachOf(const Checked& trace) {
+    for (const double coordinate : {trace.start.x, trace.start.y, trace.end.x, trace.end.y})
+        if (!std::isfinite(coordinate)) return std::nullopt;
+    const double reach =
+        kPairReach + 1e-9 * std::max({1.0, std::fabs(trace.start.x), std::fabs(trace.start.y),
+                                      std::fabs(trace.end.x), std::fabs(trace.end.y)});
+    return Box(Corner(std::min(trace.start.x, trace.end.x) - reach,
+                      std::min(trace.start.y, trace.end.y) - reach),
+               Corner(std::max(trace.start.x, trace.end.x) + reach,
+                      std::max(trace.start.y, trace.end.y) + reach));
+}
+
+// The pairs worth the finer tests: each trace with the later ones whose reach meets its own,
+// in list order, so that the pairs come as a walk over all of them takes them. A trace whose
+// coordinates are not numbers meets none.
+class NearTraces {
+public:
+    explicit NearTraces(const std::vector<Checked>& traces) {
+        std::vector<std::pair<Box, std::size_t>> filed;
+        for (std::size_t at = 0; at < traces.size(); ++at) {
+            m_reaches.push_back(ReachOf(traces[at]));
+            if (m_reaches.back()) filed.emplace_back(*m_reaches.back(), at);
+        }
+        m_tree = Tree(filed.begin(), filed.end());
+    }
+
+    std::vector<std::size_t> After(std::size_t at) const {
+        std::vector<std::size_t> later;
+        if (!m_reaches[at]) return later;
+        for (auto found = m_tree.qbegin(bgi::intersects(*m_reaches[at])); found != m_tree.qend();
+             ++found)
+            if (found->second > at) later.push_back(found->second);
+        std::sort(later.begin(), later.end());
+        return later;
+    }
+
+private:
+    using Tree = bgi::rtree<std::pair<Box, std::size_t>, bgi::quadratic<16>>;
+
+    std::vector<std::optional<Box>> m_reaches;
+    Tree m_tree;
+};
 
 }  // namespace
 
@@ -83,26 +146,25 @@ void CProfTraceCollection::CheckTraces() const {
         traces.push_back({trace->getObjectId(), kest::cad::ToAcGe(segment->GetStart()),
                           kest::cad::ToAcGe(segment->GetEnd())});
     }
-    std::vector<AcDbObjectId> reported;
-    const auto isReported = [&reported](const AcDbObjectId& id) {
-        return std::find(reported.begin(), reported.end(), id) != reported.end();
-    };
+    std::unordered_set<AcDbObjectId> reported;
     const double shortest = OptionValue<double>(L"prof-trace-opt", L"min-trace-length");
     for (const Checked& trace : traces)
         if (trace.start.distanceTo(trace.end) < shortest) {
             host->AddError(kShortTitle, kShortText, trace.id, kWarning);
-            reported.push_back(trace.id);
+            reported.insert(trace.id);
         }
+    const NearTraces near(traces);
     for (std::size_t i = 0; i < traces.size(); ++i)
-        for (std::size_t j = i + 1; j < traces.size(); ++j) {
+        for (const std::size_t j : near.After(i)) {
             AcDbExtents area;
-            if (isReported(traces[i].id) || !SharedPiece(traces[i], traces[j], area)) continue;
+            if (reported.contains(traces[i].id) || !SharedPiece(traces[i], traces[j], area))
+                continue;
             host->AddError(kOverlapTitle, kOverlapText, area, kError);
-            reported.push_back(traces[i].id);
+            reported.insert(traces[i].id);
         }
     for (std::size_t i = 0; i < traces.size(); ++i) {
-        if (isReported(traces[i].id)) continue;
-        for (std::size_t j = i + 1; j < traces.size(); ++j) {
+        if (reported.contains(traces[i].id)) continue;
+        for (const std::size_t j : near.After(i)) {
             AcGePoint2d at;
             if (Gap(traces[i], traces[j], at))
                 host->AddError(kGapTitle, kGapText, AreaOf({at}), kError);

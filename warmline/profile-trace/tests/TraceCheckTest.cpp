@@ -102,4 +102,26 @@ TEST_F(TraceChecks, StartsAndEndsBothJoinedByEyeGiveOneErrorAtTheStart) {
     EXPECT_NEAR(host.errors[0].extents.minPoint().x, 0, 1e-9);
 }
 
+// A long run at survey coordinates whose traces are made out of order, each joined by snap to
+// the next but for one joined by eye and one lying over the trace before it: only those two
+// are reported, over the piece shared and at the gap.
+TEST_F(TraceChecks, ALongRunMadeOutOfOrderGivesOnlyItsTwoFaults) {
+    constexpr int kTraces = 300;
+    constexpr double kEast = 2'500'000.0;
+    constexpr double kNorth = 7'000'000.0;
+    for (int made = 0; made < kTraces; ++made) {
+        const int at = made * 7 % kTraces;
+        double from = kEast + 10.0 * at;
+        if (at == 40) from += 0.0005;
+        if (at == 80) from -= 5.0;
+        At({from, kNorth}, {kEast + 10.0 * (at + 1), kNorth});
+    }
+    Traces().CheckTraces();
+    ASSERT_EQ(Titles(), (std::vector<std::wstring>{kOverlap, kGap}));
+    EXPECT_NEAR(host.errors[0].extents.minPoint().x, kEast + 795.0, 1e-6);
+    EXPECT_NEAR(host.errors[0].extents.maxPoint().x, kEast + 800.0, 1e-6);
+    EXPECT_NEAR(host.errors[1].extents.minPoint().x, kEast + 400.0, 0.001);
+    EXPECT_NEAR(host.errors[1].extents.minPoint().y, kNorth, 1e-6);
+}
+
 }  // namespace
