@@ -189,7 +189,7 @@ void Numbered(benchmark::State& state, Numbering numbering,
     SupportedRoute route(segments);
     const wl::CTraceGraph& graph = route.Graph();
     std::vector<std::size_t> walk;
-    if (route.Supports().GetCount() != SupportsOf(segments) ||
+    if (route.Supports().GetCount() != static_cast<std::size_t>(SupportsOf(segments)) ||
         !graph.GetDFSEdgePath(route.Start(), walk) ||
         walk.size() != static_cast<std::size_t>(segments)) {
         state.SkipWithError("the route was not built");

@@ -27,7 +27,7 @@ struct CPlaceIndex::Tree {
     // Packed at once, which is quicker and makes the better tree.
     explicit Tree(const std::vector<Filed>& places) : filed(places.begin(), places.end()) {}
 
-    bgi::rtree<Filed, bgi::rstar<16>> filed;
+    bgi::rtree<Filed, bgi::quadratic<16>> filed;
 };
 
 CPlaceIndex::CPlaceIndex(const std::vector<std::optional<AcGePoint2d>>& places)
