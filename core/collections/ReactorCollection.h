@@ -15,6 +15,9 @@ public:
     // An undo or a redo brought the entity back as the kind had written it, with what it
     // drew: by default taken in as any change.
     virtual bool TakeBackData(const AcDbObjectId& id) { return UpdateData(id); }
+    // An undo or a redo brought an erased or undone entity back with what it drew: by default
+    // taken in as any new one.
+    virtual bool TakeBackAdded(const AcDbObjectId& id) { return AddData(id); }
     // Around the updates of one command's end: a kind whose objects meet each other relates
     // them once all stand where the command left them.
     virtual void BeginUpdates() {}

@@ -28,12 +28,14 @@ void CKestBaseReactorWL::rxInit() {
 
 CKestBaseReactorWL::~CKestBaseReactorWL() { DisconnectAll(); }
 
-bool CKestBaseReactorWL::ConnectObject(const AcDbObjectId& id, bool addToCollection) {
+bool CKestBaseReactorWL::ConnectObject(const AcDbObjectId& id, bool addToCollection,
+                                       bool takenBack) {
     if (m_busy || m_connected.contains(id)) return true;
     m_busy = true;
     if (addToCollection) {
         IReactorCollection* collection = GetReactorCollection();
-        if (collection == nullptr || !collection->AddData(id)) {
+        if (collection == nullptr ||
+            !(takenBack ? collection->TakeBackAdded(id) : collection->AddData(id))) {
             m_busy = false;
             return false;
         }
@@ -128,10 +130,12 @@ bool CKestBaseReactorWL::Apply() {
     };
 
     const AcDbObjectIdArray restored = m_restored.takeAll();
+    const std::unordered_set<AcDbObjectId> restoredBack = std::move(m_restoredBack);
+    m_restoredBack.clear();
     for (const AcDbObjectId& id : restored) {
         if (!live(id)) continue;
         m_busy = false;
-        const bool connected = ConnectObject(id, true);
+        const bool connected = ConnectObject(id, true, restoredBack.contains(id));
         m_busy = true;
         if (!connected)
             WriteLog(GetLogFile(),
@@ -167,7 +171,12 @@ void CKestBaseReactorWL::erased(const AcDbObject* object, Adesk::Boolean erasing
     if (erasing)
         RecordErased(object->objectId());
     else
-        RecordRestored(object->objectId());
+        RecordRestoredBy(*object);
+}
+
+void CKestBaseReactorWL::RecordRestoredBy(const AcDbObject& object) {
+    RecordRestored(object.objectId());
+    if (object.isUndoing() && !m_busy) m_restoredBack.insert(object.objectId());
 }
 
 void CKestBaseReactorWL::modified(const AcDbObject* object) {
@@ -181,7 +190,7 @@ void CKestBaseReactorWL::unappended(const AcDbObject* object) {
 }
 
 void CKestBaseReactorWL::reappended(const AcDbObject* object) {
-    if (object != nullptr) RecordRestored(object->objectId());
+    if (object != nullptr) RecordRestoredBy(*object);
 }
 
 void CKestBaseReactorWL::objectClosed(const AcDbObjectId) {}

@@ -25,8 +25,8 @@ public:
     ~CKestBaseReactorWL() override;
 
     // Attaches the reactor to the entity; with `addToCollection` the collection reads the
-    // entity as a new object first.
-    bool ConnectObject(const AcDbObjectId& id, bool addToCollection);
+    // entity as a new object first, or with `takenBack` as one an undo or a redo brought back.
+    bool ConnectObject(const AcDbObjectId& id, bool addToCollection, bool takenBack = false);
     bool DisconnectAll();
     // Attaches to every object of the collection; nothing while any is attached already.
     bool ConnectAll();
@@ -70,10 +70,14 @@ protected:
     void ReleaseOwn(const AcDbObjectId& id);
 
 private:
+    // Restored, and brought back when an undo or a redo did it.
+    void RecordRestoredBy(const AcDbObject& object);
     void Record(CRecordedIds& ids, const AcDbObjectId& id);
 
     bool m_busy = false;
     CRecordedIds m_restored;
+    // Of those, the ones an undo or a redo brought back.
+    std::unordered_set<AcDbObjectId> m_restoredBack;
     CRecordedIds m_modified;
     // Of those, the ones an undo or a redo changed.
     std::unordered_set<AcDbObjectId> m_modifiedBack;

@@ -6,6 +6,8 @@
     charpoint_plan.py route OUT.dxf
         a 1:500 plan of one trace segment from (0, 0) to (10, 0), a point on it at (4, 0) and
         one beside it at (4, 3)
+    charpoint_plan.py turned OUT.dxf
+        the same with the point on the segment turned by half a radian, across it
     charpoint_plan.py inspect DRAWING.dxf
         per point, in drawing order, as JSON: position, rotation, scale, its map and the
         number of notes linked to it
@@ -28,14 +30,18 @@ def write(out):
     doc.saveas(out)
 
 
-def route(out):
+def route(out, turn=0.0):
     doc = plan.new_plan()
     msp = doc.modelspace()
     plan.set_scale(doc, 500)
     plan.trace_segment(msp, (0, 0), (10, 0))
-    plan.char_point(msp, (4, 0), ordinate="На трассе")
+    plan.char_point(msp, (4, 0), turn, ordinate="На трассе")
     plan.char_point(msp, (4, 3), ordinate="Рядом")
     doc.saveas(out)
+
+
+def turned(out):
+    route(out, 0.5)
 
 
 def inspect(path):
@@ -52,4 +58,4 @@ def inspect(path):
 
 
 if __name__ == "__main__":
-    {"write": write, "route": route, "inspect": inspect}[sys.argv[1]](sys.argv[2])
+    {"write": write, "route": route, "turned": turned, "inspect": inspect}[sys.argv[1]](sys.argv[2])

@@ -18,15 +18,6 @@ public:
     explicit CCompanionCollection(const IObjectCache& cache)
         : CPlanCollection<Object>(cache, new CCompanionDriver<Object>) {}
 
-    // Erased by the builders as well as by the user: either way an undo brings it back.
-    bool EraseObject(Object* object) override {
-        if (object == nullptr) return false;
-        const AcDbObjectId id = object->getObjectId();
-        if (!CPlanCollection<Object>::EraseObject(object)) return false;
-        this->ReleaseOwn(id);
-        return true;
-    }
-
     // The companions of the segment, in collection order; false when it has none. One whose
     // owner no longer resolves belongs to no segment, and the walk goes on past it.
     bool FindByTrace(const AcDbObjectId& trace, std::vector<Pointer>& found) const {

@@ -70,6 +70,16 @@ public:
         return true;
     }
 
+    // Erased by the builders and drivers as well as by the user: either way an undo brings it
+    // back, to be taken in again as the reactor hears of it.
+    bool EraseObject(Object* object) override {
+        if (object == nullptr) return false;
+        const AcDbObjectId id = object->getObjectId();
+        if (!Base::EraseObject(object)) return false;
+        ReleaseOwn(id);
+        return true;
+    }
+
     bool EraseData(const AcDbObjectId& id) override {
         // Held until the navigator has let go of it.
         const Pointer erased = Base::FindPointer(id);

@@ -15,6 +15,7 @@
 #include "platform/ed/CommandSession.h"
 #include "platform/ed/CommandStack.h"
 #include "platform/ed/EditCommands.h"
+#include "platform/ed/EditorReactor.h"
 #include "platform/testing/FileBytes.h"
 #include "platform/testing/TempFolder.h"
 #include "warmline/session/WLDraft.h"
@@ -36,13 +37,22 @@ protected:
         wl::CloseLog(&log);
     }
 
-    // Types the command's lines, then applies it as the application does when it ends.
+    // Types the command's lines; the session applies each command as the application does,
+    // when it ends and still holds its undo group, so that an undo takes back what the session
+    // changed with it.
     static void Edit(wl::CWLDraft& draft, const std::vector<std::wstring>& lines) {
+        struct Applier : AcEditorReactor {
+            explicit Applier(wl::CWLDraft& draft) : draft(draft) { acedEditor->addReactor(this); }
+            ~Applier() override { acedEditor->removeReactor(this); }
+            Applier(const Applier&) = delete;
+            Applier& operator=(const Applier&) = delete;
+            void commandEnded(const ACHAR* name) override { draft.Apply(CString(name)); }
+            wl::CWLDraft& draft;
+        } const applier(draft);
         platform::ed::CommandSession session;
         for (const std::wstring& line : lines) session.type(line);
         const platform::ed::SessionResult result = session.run();
         ASSERT_TRUE(result.ok) << platform::WideToUtf8(result.failure);
-        draft.Apply(CString(lines.front().c_str()));
     }
 
     // What was written since the log was opened; it starts empty again.

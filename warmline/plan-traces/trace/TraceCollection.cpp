@@ -122,6 +122,19 @@ bool CTraceCollection::AddData(const AcDbObjectId& id) {
     return true;
 }
 
+bool CTraceCollection::ReadBack(const AcDbObjectId& id) {
+    std::unique_ptr<CTraceSegmentObject> loaded = LoadTemporary(id);
+    if (loaded == nullptr) return false;
+    if (Find(id)) {
+        *GetCurrent() = *loaded;
+        m_boxes.Follow(*GetCurrent());
+    } else {
+        m_objects.push_back(std::shared_ptr<CTraceSegmentObject>(std::move(loaded)));
+    }
+    if (Find(id)) RefreshNavigator(GetCurrent(), false);
+    return true;
+}
+
 bool CTraceCollection::EraseData(const AcDbObjectId& id) {
     const Pointer erased = FindPointer(id);
     const bool done = CPlanCollection::EraseData(id);

@@ -1,7 +1,8 @@
 // Characteristic points of a plan written by ezdxf (charpoint_plan.py), taken through the
 // plug-in in cadhost: a block the user scales by hand gets its plan scale back when it is
 // stored, a point whose map lacks its insertion type is left out of the load, so that nothing
-// of it is stored, and a point on a trace segment the user stretches keeps its place along it.
+// of it is stored, and a point on a trace segment the user stretches keeps its place along it
+// and stands as it stood once the stretch is undone.
 
 #include <gtest/gtest.h>
 
@@ -46,6 +47,17 @@ TEST_F(PlanCharPointScript, APointOnAStretchedSegmentKeepsItsParameterAndTurnsAl
               "\"rotation\": 63.434948823, \"scale\": [2.0, 2.0], \"x\": 4.0, \"y\": 8.0}, "
               "{\"map\": {\"ins-type\": 0, \"ordinate\": \"Рядом\"}, \"notes\": 0, "
               "\"rotation\": 0, \"scale\": [1, 1], \"x\": 4.0, \"y\": 3.0}]\n");
+}
+
+// The change undone puts the segment and the point back where they stood, the point turned
+// across the segment as it was: it does not follow the segment's way back a second time.
+TEST_F(PlanCharPointScript, AChangeUndoneLeavesThePointWhereTheUndoPutIt) {
+    ASSERT_EQ(Plan("turned", written).exitCode, 0);
+    const std::string points = RunAndInspect("WL_REACT_APPLY\nCHANGE\n0.5,0\n\n10,20\nU");
+    // The point on the segment is listed first.
+    const std::string first = points.substr(0, points.find("}, {"));
+    for (const char* placed : {"\"rotation\": 28.647889757,", "\"x\": 4.0, \"y\": 0.0"})
+        EXPECT_NE(first.find(placed), std::string::npos) << placed << " in " << points;
 }
 
 }  // namespace

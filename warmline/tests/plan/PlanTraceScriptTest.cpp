@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -52,6 +53,18 @@ TEST_F(PlanTraceScript, AnEraseUndoneBringsTheSegmentBackAndItsRedoTakesItAgain)
         "\"section\": \"\", \"start\": [40.0, 10.0]}]\n";
     EXPECT_EQ(RunAndInspect("WL_REACT_APPLY\nERASE\n5,0\n\nU"), "[" + first + rest);
     EXPECT_EQ(RunAndInspect("WL_REACT_APPLY\nERASE\n5,0\n\nU\nREDO"), "[" + rest);
+}
+
+// A branch drawn to a segment's middle cuts it in two; erased, the two pieces become one again,
+// and the erase undone brings back the three as they stood, not a piece twice; its redo erases
+// the branch again as the erase did.
+TEST_F(PlanTraceScript, AnUndoneEraseOfABranchBringsBackThePiecesItCut) {
+    const std::string branch = "WL_REACT_APPLY\nWL_TRACE\n\n5,0\n5,-10\n\n[OK]\n";
+    const std::string branched = RunAndInspect(branch);
+    ASSERT_EQ(std::count(branched.begin(), branched.end(), '{'), 6) << branched;
+    EXPECT_EQ(RunAndInspect(branch + "ERASE\n5,-5\n\nU"), branched);
+    EXPECT_EQ(RunAndInspect(branch + "ERASE\n5,-5\n\nU\nREDO"),
+              RunAndInspect(branch + "ERASE\n5,-5\n"));
 }
 
 // The mark turned past a quarter turn points the section the other way; a new number typed
