@@ -140,6 +140,12 @@ bool CSLSupportCollection::UpdateData(const AcDbObjectId& id) {
     return done;
 }
 
+bool CSLSupportCollection::TakeBackData(const AcDbObjectId& id) {
+    const bool done = CPointCollection::TakeBackData(id);
+    FollowCurrentPlace();
+    return done;
+}
+
 void CSLSupportCollection::FollowCurrentPlace() {
     if (const CSLSupport* current = GetCurrent(); current != nullptr) m_places.Follow(*current);
 }

@@ -51,6 +51,7 @@ public:
     bool HasData(const AcDbObjectId& id) override;
     bool EraseData(const AcDbObjectId& id) override;
     bool UpdateData(const AcDbObjectId& id) override;
+    bool TakeBackData(const AcDbObjectId& id) override;
 
     bool CreateObject(const Pointer& object) override;
     bool UpdateObject(CSLSupport* object) override;

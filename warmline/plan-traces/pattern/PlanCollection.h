@@ -56,6 +56,18 @@ public:
         return true;
     }
 
+    // Only read again: an undo or a redo brought the entity back with what it drew, which a
+    // store would draw anew.
+    bool TakeBackData(const AcDbObjectId& id) override {
+        if (!Base::Find(id)) return false;
+        Object* found = Base::GetCurrent();
+        std::unique_ptr<Object> loaded = LoadTemporary(id);
+        if (loaded == nullptr) return false;
+        *found = *loaded;
+        if (Base::Find(id)) RefreshNavigator(Base::GetCurrent(), false);
+        return true;
+    }
+
     bool AddData(const AcDbObjectId& id) override {
         std::unique_ptr<Object> loaded = LoadTemporary(id);
         if (loaded == nullptr) return false;

@@ -49,15 +49,14 @@ TEST_F(PlanCharPointScript, APointOnAStretchedSegmentKeepsItsParameterAndTurnsAl
               "\"rotation\": 0, \"scale\": [1, 1], \"x\": 4.0, \"y\": 3.0}]\n");
 }
 
-// The change undone puts the segment and the point back where they stood, the point turned
-// across the segment as it was: it does not follow the segment's way back a second time.
-TEST_F(PlanCharPointScript, AChangeUndoneLeavesThePointWhereTheUndoPutIt) {
+// The change undone puts the segment and the point back as they stood, the point turned
+// across the segment and still without the note the change gave it: it neither follows the
+// segment's way back a second time nor is drawn again.
+TEST_F(PlanCharPointScript, AChangeUndoneLeavesThePointAsTheUndoPutIt) {
     ASSERT_EQ(Plan("turned", written).exitCode, 0);
-    const std::string points = RunAndInspect("WL_REACT_APPLY\nCHANGE\n0.5,0\n\n10,20\nU");
-    // The point on the segment is listed first.
-    const std::string first = points.substr(0, points.find("}, {"));
-    for (const char* placed : {"\"rotation\": 28.647889757,", "\"x\": 4.0, \"y\": 0.0"})
-        EXPECT_NE(first.find(placed), std::string::npos) << placed << " in " << points;
+    const std::string before = RunAndInspect("WL_REACT_APPLY");
+    EXPECT_NE(before.find("\"rotation\": 28.647889757"), std::string::npos) << before;
+    EXPECT_EQ(RunAndInspect("WL_REACT_APPLY\nCHANGE\n0.5,0\n\n10,20\nU"), before);
 }
 
 }  // namespace
