@@ -4,23 +4,17 @@
 #include <utility>
 #include <vector>
 
-// The geometry library still reaches the older spelling of one of its own headers.
-#define BOOST_ALLOW_DEPRECATED_HEADERS
-#include <boost/geometry.hpp>
-#include <boost/geometry/index/rtree.hpp>
-
 #include "platform/db/entities/Polyline.h"
 #include "platform/db/objects/ObjectPointer.h"
+#include "plinth/geometry2d/PlanRTree.h"
 #include "plinth/xdata/EntityMarks.h"
 #include "profile/driver/GraphicKeys.h"
 
 namespace {
 
-namespace bg = boost::geometry;
-namespace bgi = boost::geometry::index;
-
-using Corner = bg::model::point<double, 2, bg::cs::cartesian>;
-using Box = bg::model::box<Corner>;
+namespace bgi = geometry::rtree::bgi;
+using geometry::rtree::Box;
+using geometry::rtree::Corner;
 
 // Wider than the reach of the outline's own box test, so that no vertex it takes is missed.
 constexpr double kOutlineMargin = 1e-4;
@@ -47,12 +41,14 @@ public:
 
     void AppendNear(const AcGePoint2dArray& outline, AcDbObjectIdArray& ids) const {
         if (outline.isEmpty()) return;
-        Box box(Corner(outline[0].x, outline[0].y), Corner(outline[0].x, outline[0].y));
-        for (const AcGePoint2d& corner : outline) bg::expand(box, Corner(corner.x, corner.y));
-        box.min_corner().set<0>(box.min_corner().get<0>() - kOutlineMargin);
-        box.min_corner().set<1>(box.min_corner().get<1>() - kOutlineMargin);
-        box.max_corner().set<0>(box.max_corner().get<0>() + kOutlineMargin);
-        box.max_corner().set<1>(box.max_corner().get<1>() + kOutlineMargin);
+        AcGePoint2d low = outline[0];
+        AcGePoint2d high = outline[0];
+        for (const AcGePoint2d& corner : outline) {
+            low.set(std::min(low.x, corner.x), std::min(low.y, corner.y));
+            high.set(std::max(high.x, corner.x), std::max(high.y, corner.y));
+        }
+        const Box box(Corner(low.x - kOutlineMargin, low.y - kOutlineMargin),
+                      Corner(high.x + kOutlineMargin, high.y + kOutlineMargin));
         std::vector<int> found;
         for (auto at = m_tree.qbegin(bgi::intersects(box)); at != m_tree.qend(); ++at)
             found.push_back(at->second);

@@ -14,9 +14,9 @@
 #include "geometry/core/Interval.h"
 #include "platform/ge/Extents.h"
 #include "platform/ge/LinearEnt2d.h"
+#include "plinth/geometry2d/PlanRTree.h"
 #include "plinth/module/GeConversions.h"
 #include "warmline/options/OptionVariables.h"
-#include "warmline/plan-traces/pattern/PlanRTree.h"
 #include "warmline/profile-trace/TraceCollection.h"
 #include "warmline/session/SessionHost.h"
 
@@ -83,9 +83,9 @@ bool Gap(const Checked& a, const Checked& b, AcGePoint2d& at) {
     return false;
 }
 
-namespace bgi = plan::rtree::bgi;
-using plan::rtree::Box;
-using plan::rtree::Corner;
+namespace bgi = ::geometry::rtree::bgi;
+using ::geometry::rtree::Box;
+using ::geometry::rtree::Corner;
 
 // Farther apart than this, two traces neither share a piece nor meet by eye; a few units in
 // the last place of survey coordinates are added.

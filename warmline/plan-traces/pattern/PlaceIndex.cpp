@@ -5,15 +5,15 @@
 #include <iterator>
 #include <utility>
 
-#include "warmline/plan-traces/pattern/PlanRTree.h"
+#include "plinth/geometry2d/PlanRTree.h"
 
 namespace wl::plan {
 
 namespace {
 
-namespace bgi = rtree::bgi;
-using rtree::Box;
-using rtree::Corner;
+namespace bgi = ::geometry::rtree::bgi;
+using ::geometry::rtree::Box;
+using ::geometry::rtree::Corner;
 using Filed = std::pair<Corner, std::size_t>;
 
 std::optional<Corner> Filable(const std::optional<AcGePoint2d>& place) {

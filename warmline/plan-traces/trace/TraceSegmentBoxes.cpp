@@ -7,16 +7,16 @@
 #include <unordered_map>
 #include <utility>
 
-#include "warmline/plan-traces/pattern/PlanRTree.h"
+#include "plinth/geometry2d/PlanRTree.h"
 #include "warmline/plan-traces/trace/TraceSegmentObject.h"
 
 namespace wl::plan {
 
 namespace {
 
-namespace bgi = rtree::bgi;
-using rtree::Box;
-using rtree::Corner;
+namespace bgi = ::geometry::rtree::bgi;
+using ::geometry::rtree::Box;
+using ::geometry::rtree::Corner;
 using Filed = std::pair<Box, CTraceSegmentObject*>;
 
 std::optional<Box> WidenedBox(const AcGePoint2d& a, const AcGePoint2d& b, double margin) {

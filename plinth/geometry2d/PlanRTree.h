@@ -7,11 +7,11 @@
 #include <boost/geometry.hpp>
 #include <boost/geometry/index/rtree.hpp>
 
-namespace wl::plan::rtree {
+namespace geometry::rtree {
 
 namespace bgi = boost::geometry::index;
 
 using Corner = boost::geometry::model::point<double, 2, boost::geometry::cs::cartesian>;
 using Box = boost::geometry::model::box<Corner>;
 
-}  // namespace wl::plan::rtree
+}  // namespace geometry::rtree
