@@ -122,17 +122,15 @@ bool CTraceCollection::AddData(const AcDbObjectId& id) {
     return true;
 }
 
-bool CTraceCollection::ReadBack(const AcDbObjectId& id) {
-    std::unique_ptr<CTraceSegmentObject> loaded = LoadTemporary(id);
-    if (loaded == nullptr) return false;
-    if (Find(id)) {
-        *GetCurrent() = *loaded;
-        m_boxes.Follow(*GetCurrent());
-    } else {
-        m_objects.push_back(std::shared_ptr<CTraceSegmentObject>(std::move(loaded)));
-    }
-    if (Find(id)) RefreshNavigator(GetCurrent(), false);
+bool CTraceCollection::TakeBackData(const AcDbObjectId& id) {
+    if (!CPlanCollection::TakeBackData(id)) return false;
+    if (Find(id)) m_boxes.Follow(*GetCurrent());
     return true;
+}
+
+bool CTraceCollection::TakeBackAdded(const AcDbObjectId& id) {
+    // One not held is taken in as it stands, with nothing drawn and nothing cut.
+    return Find(id) ? TakeBackData(id) : CPlanCollection::AddData(id);
 }
 
 bool CTraceCollection::EraseData(const AcDbObjectId& id) {

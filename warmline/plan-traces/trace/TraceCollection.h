@@ -31,13 +31,14 @@ public:
     bool UpdateData(const AcDbObjectId& id) override;
     void BeginUpdates() override;
     void EndUpdates() override;
-    // A copy, a paste or an undone erase; a pasted twin of a segment loses its profiles.
+    // A copy, a paste or an erase brought back other than by an undo; a pasted twin of a
+    // segment loses its profiles.
     bool AddData(const AcDbObjectId& id) override;
     // Only read again: an undo or a redo brought back the segment, what stands on it and the
     // segments it was cut against, some of them not read yet; followed or cut again, they
     // would move twice or be cut where another only seems to stand.
-    bool TakeBackData(const AcDbObjectId& id) override { return ReadBack(id); }
-    bool TakeBackAdded(const AcDbObjectId& id) override { return ReadBack(id); }
+    bool TakeBackData(const AcDbObjectId& id) override;
+    bool TakeBackAdded(const AcDbObjectId& id) override;
     bool EraseData(const AcDbObjectId& id) override;
     // Then the merge pass, when anything was recorded.
     bool Apply() override;
@@ -105,8 +106,6 @@ private:
     std::vector<std::size_t> PositionsAbout(const AcGePoint2d& a, const AcGePoint2d& b,
                                             double margin = 0.0) const;
 
-    // The segment as its entity holds it, in place of the one held or added.
-    bool ReadBack(const AcDbObjectId& id);
     // An erase that took the segment of the id out of the collection takes its box out too.
     // The id is the one it had: an erase may leave the segment none.
     void RemoveBoxIfGone(const Pointer& segment, const AcDbObjectId& id);
