@@ -277,6 +277,7 @@ bool CLabelManager::LoadObject(CKestObject* object, AcDbEntity* entity, CoreMap&
     AcDbObjectPointer<AcDbEntity> label(labelId, AcDb::kForRead);
     if (label.openStatus() != Acad::eOk) return false;
     if (!LoadLabel(object, map, label.object(), info)) return false;
-    object->appendAdditionId(labelId);
+    // A kind that lists its drawn entities in its own data may list the label among them.
+    if (!object->getObjectIdArray().contains(labelId)) object->appendAdditionId(labelId);
     return true;
 }

@@ -146,19 +146,30 @@ bool CProfTraceCollection::UpdateVerticalTraces(CKestObject* profile) {
     return true;
 }
 
-bool CProfTraceCollection::UpdateData(const AcDbObjectId& id) {
+CProfTrace* CProfTraceCollection::ReadBack(const AcDbObjectId& id) {
     m_stationIndices.clear();
-    if (!Find(id) || plan::CurrentDraft() == nullptr) return false;
+    if (!Find(id) || plan::CurrentDraft() == nullptr) return nullptr;
     CProfTrace* current = GetCurrent();
     const cmnAcadDB::CDocLocker lock;
     // Freed on every way out, the frame found or not.
     const std::unique_ptr<CProfTrace> loaded = LoadTemporary(id);
-    if (loaded == nullptr) return false;
+    if (loaded == nullptr) return nullptr;
     *current = *loaded;
     m_stationIndices.clear();
-    CKestObject* profile = loaded->GetProfile();
-    current->SetProfile(profile);
+    current->SetProfile(loaded->GetProfile());
     plan::UpdateNavigatorItem(CProfTrace::GetCode(), current, false);
+    return current;
+}
+
+bool CProfTraceCollection::TakeBackData(const AcDbObjectId& id) {
+    const CProfTrace* current = ReadBack(id);
+    return current != nullptr && current->GetProfile() != nullptr;
+}
+
+bool CProfTraceCollection::UpdateData(const AcDbObjectId& id) {
+    const cmnAcadDB::CDocLocker lock;
+    CProfTrace* current = ReadBack(id);
+    CKestObject* profile = current != nullptr ? current->GetProfile() : nullptr;
     if (profile == nullptr) return false;
     if (!UpdateObject(current))
         plan::LogFailedUpdate(CProfTrace::Kind().collectionClass, L"UpdateData");

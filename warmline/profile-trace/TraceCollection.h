@@ -72,6 +72,8 @@ public:
     // The trace read again from its entity and bound to the frame under it, then drawn with
     // the profile's vertical traces; false, nothing drawn, when it left every frame.
     bool UpdateData(const AcDbObjectId& id) override;
+    // Only read again and bound: an undo or a redo brought back what the trace had drawn.
+    bool TakeBackData(const AcDbObjectId& id) override;
     bool AddData(const AcDbObjectId& id) override;
     bool EraseData(const AcDbObjectId& id) override;
     bool CreateObject(const Pointer& object) override;
@@ -89,6 +91,9 @@ public:
     void CheckTraces() const;
 
 private:
+    // The held trace of the entity read again and bound to the frame under it; null when none
+    // is held or it does not read.
+    CProfTrace* ReadBack(const AcDbObjectId& id);
     // The indices are dropped before the change, for what its drawing reads, and after it.
     template <class Change>
     bool Changing(Change change);

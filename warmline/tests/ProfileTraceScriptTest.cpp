@@ -58,14 +58,15 @@ TEST_F(ProfileTraceScript, AMovedTraceAndAStretchedChannelTraceAreSavedWhereTheU
               "trace 0 70.000000 106.000000 120.000000 105.000000\n");
 }
 
-// The trace taken back is stored again as the session stores every trace, from its lower
-// station.
+// The trace taken back stands as the other program wrote it, from its higher station: the
+// undo brings back what was there, which nothing stores again.
 TEST_F(ProfileTraceScript, AnEraseUndoneBringsTheTraceBackAndItsRedoTakesIt) {
     const std::string erase = "WL_REACT_APPLY\nERASE\n" + frame.At(100.0, 104.4) + "\n\nU";
-    EXPECT_EQ(RunAndInspect(erase),
-              "trace 0 10.000000 105.000000 40.000000 106.000000\n"
-              "trace 2 10.000000 106.000000 60.000000 105.000000\n"
-              "trace 0 70.000000 105.000000 120.000000 104.000000\n");
+    const std::string written = RunAndInspect("WL_REACT_APPLY");
+    EXPECT_NE(written.find("trace 0 120.000000 104.000000 70.000000 105.000000\n"),
+              std::string::npos)
+        << written;
+    EXPECT_EQ(RunAndInspect(erase), written);
     EXPECT_EQ(RunAndInspect(erase + "\nREDO"),
               "trace 0 10.000000 105.000000 40.000000 106.000000\n"
               "trace 2 10.000000 106.000000 60.000000 105.000000\n");

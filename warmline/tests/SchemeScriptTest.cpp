@@ -90,6 +90,18 @@ TEST_F(SchemeScript, TheDiagramOfAPlanReadsBackInEzdxf) {
     EXPECT_NE(read.find("layer ВЛ_СХЕМА_КОМПЕНСАТОР INSERT 3\n"), std::string::npos) << read;
 }
 
+// An undo brings the net's axis back with the pipe lines it drew: they stand where they stood,
+// neither drawn again nor laid off the axis by the move undone; the redo gives the move's.
+TEST_F(SchemeScript, AMoveOfANetUndoneLeavesItsPipeLinesAsTheyStood) {
+    const std::string built = std::string(kSection) + "WL_SCHEME\n1000,2000\n";
+    const std::string move = "MOVE\n1010,2000\n\n0,0\n5,3\n";
+    const std::string drawn = Diagram(built);
+    const std::string moved = Diagram(built + move);
+    ASSERT_NE(moved, drawn);
+    EXPECT_EQ(Diagram(built + move + "U\n"), drawn);
+    EXPECT_EQ(Diagram(built + move + "U\nREDO\n"), moved);
+}
+
 // Three fragments meet in one diagram point; at it each net's three pipe lines end where
 // shapely finds their crossings, the straight continuation's pair included.
 TEST_F(SchemeScript, ATeeMeetsInOnePointWithEachNetsLinesJoined) {

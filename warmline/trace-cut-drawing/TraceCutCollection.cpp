@@ -87,14 +87,18 @@ bool CTraceCutCollection::HasData(const AcDbObjectId& id) {
     return Find(id) && GetCurrent()->GetAction() != CKestObject::eNone;
 }
 
-bool CTraceCutCollection::UpdateData(const AcDbObjectId& id) {
+bool CTraceCutCollection::UpdateData(const AcDbObjectId& id) { return TakeInPosition(id, true); }
+
+bool CTraceCutCollection::TakeBackData(const AcDbObjectId& id) { return TakeInPosition(id, false); }
+
+bool CTraceCutCollection::TakeInPosition(const AcDbObjectId& id, bool redraw) {
     if (!Find(id)) return false;
     CTraceCutObj* found = GetCurrent();
     CTraceCutObj* loaded = nullptr;
     if (!LoadObject(id, loaded)) return false;
     const std::unique_ptr<CTraceCutObj> fresh(loaded);
     found->SetPosition(fresh->GetPosition());
-    if (!UpdateObject(fresh.get())) return false;
+    if (redraw && !UpdateObject(fresh.get())) return false;
     plan::UpdateNavigatorItem(CTraceCutObj::GetCode(), found, false);
     return true;
 }

@@ -39,6 +39,8 @@ public:
     bool HasData(const AcDbObjectId& id) override;
     // The object drawn again at the place its frame was moved to.
     bool UpdateData(const AcDbObjectId& id) override;
+    // Only the place taken: an undo or a redo brought the frame back with what it drew.
+    bool TakeBackData(const AcDbObjectId& id) override;
     // A frame that comes back (an erase undone) is read again as its object.
     bool AddData(const AcDbObjectId& id) override;
     bool EraseData(const AcDbObjectId& id) override;
@@ -46,6 +48,11 @@ public:
 
     CString GetClassName() const override { return L"CTraceCutCollection"; }
     IReactorCollection* GetReactorCollection() override { return this; }
+
+private:
+    // The held object takes the place its frame reads with, the section drawn there anew when
+    // asked.
+    bool TakeInPosition(const AcDbObjectId& id, bool redraw);
 };
 
 // Its slot of the drawing session.

@@ -44,6 +44,13 @@ public:
 
     // As the kind's, the held compensator then bound to the frame under its block.
     bool UpdateData(const AcDbObjectId& id) override;
+    bool TakeBackData(const AcDbObjectId& id) override;
+
+private:
+    // The update or take-back `read` of the kind, then the held compensator bound to the frame
+    // under its block, the one it lay on first.
+    template <class Read>
+    bool KeepingFrame(const AcDbObjectId& id, Read read);
 };
 
 }  // namespace wl::profile

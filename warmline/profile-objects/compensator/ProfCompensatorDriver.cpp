@@ -146,15 +146,24 @@ bool CProfCompensatorCollection::RelayProfileObjects(CKestObject* profile,
     return all;
 }
 
-bool CProfCompensatorCollection::UpdateData(const AcDbObjectId& id) {
+template <class Read>
+bool CProfCompensatorCollection::KeepingFrame(const AcDbObjectId& id, Read read) {
     const CKestObject* frame = Find(id) ? GetCurrent()->GetProfile() : nullptr;
-    if (!CProfKindCollection::UpdateData(id)) return false;
+    if (!read()) return false;
     CWLDraft* draft = plan::CurrentDraft();
     if (draft == nullptr || !Find(id)) return false;
     CProfCompensator* held = GetCurrent();
     held->SetProfile(
         draft->GetProfObjectCollection().FindByPoint(held->GetInsertPosition(), frame));
     return true;
+}
+
+bool CProfCompensatorCollection::UpdateData(const AcDbObjectId& id) {
+    return KeepingFrame(id, [&] { return CProfKindCollection::UpdateData(id); });
+}
+
+bool CProfCompensatorCollection::TakeBackData(const AcDbObjectId& id) {
+    return KeepingFrame(id, [&] { return CProfKindCollection::TakeBackData(id); });
 }
 
 }  // namespace wl::profile

@@ -41,6 +41,8 @@ public:
     // The entity read again; the frame now holding it becomes the profile. Nothing is redrawn
     // or logged.
     bool UpdateData(const AcDbObjectId& id) override;
+    // The same: the update draws nothing.
+    bool TakeBackData(const AcDbObjectId& id) override { return UpdateData(id); }
 };
 
 }  // namespace wl::profile

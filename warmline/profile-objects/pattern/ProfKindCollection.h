@@ -2,7 +2,8 @@
 // The collection of a kind shown on a profile: the objects of one frame as records or shared
 // pointers, the record at a station, the objects of a frame made to match a list of records,
 // and their erase with the frame. An edited entity is read into a temporary object whose
-// record replaces the held one's, the profile staying; a failed redraw is logged.
+// record replaces the held one's, the profile staying, and is drawn again; a failed redraw is
+// logged. An entity an undo or a redo brought back is only read.
 //
 // The object type is a `CProfKindObject`. Stations are the same within 1e-6 (`StationPairs.h`).
 
@@ -101,19 +102,37 @@ public:
     }
 
     bool UpdateData(const AcDbObjectId& id) override {
-        if (!Base::Find(id)) return false;
-        Object* held = Base::GetCurrent();
         const cmnAcadDB::CDocLocker lock;
-        std::unique_ptr<Object> loaded = Base::LoadTemporary(id);
-        if (loaded == nullptr) return false;
-        *held = *loaded;
+        Object* held = ReadBack(id);
+        if (held == nullptr) return false;
         if (!Base::UpdateObject(held))
             plan::LogFailedUpdate(LogClass(Object::Kind()), L"UpdateData");
         plan::UpdateNavigatorItem(Object::GetCode(), held, false);
         return true;
     }
 
+    // Only read again: an undo or a redo brought the entity back with what it drew, which a
+    // redraw would draw anew (a dynamic block filled again, the draw order changed).
+    bool TakeBackData(const AcDbObjectId& id) override {
+        Object* held = ReadBack(id);
+        if (held == nullptr) return false;
+        plan::UpdateNavigatorItem(Object::GetCode(), held, false);
+        return true;
+    }
+
 protected:
+    // The held object of the entity takes what the entity reads as; null when none is held or
+    // the entity does not read.
+    Object* ReadBack(const AcDbObjectId& id) {
+        if (!Base::Find(id)) return nullptr;
+        Object* held = Base::GetCurrent();
+        const cmnAcadDB::CDocLocker lock;
+        std::unique_ptr<Object> loaded = Base::LoadTemporary(id);
+        if (loaded == nullptr) return nullptr;
+        *held = *loaded;
+        return held;
+    }
+
     // A record that made no object; the kinds that say so override it.
     virtual void ReportFailedCreate(const Info&) {}
 };

@@ -41,12 +41,9 @@ public:
     // The held object takes the entity's data and is drawn again; a failed redraw is logged,
     // and the object keeps the new data.
     bool UpdateData(const AcDbObjectId& id) override {
-        if (!Base::Find(id)) return false;
-        Object* held = Base::GetCurrent();
         const cmnAcadDB::CDocLocker lock;
-        std::unique_ptr<Object> loaded = LoadTemporary(id);
-        if (loaded == nullptr) return false;
-        *held = *loaded;
+        Object* held = ReadBack(id);
+        if (held == nullptr) return false;
         if (!Base::UpdateObject(held)) plan::LogFailedUpdate(ClassName(), L"UpdateData");
         return true;
     }
@@ -61,6 +58,12 @@ public:
         *held = *loaded;
         if (!Base::UpdateObject(held)) plan::LogFailedUpdate(ClassName(), L"AddData");
         return true;
+    }
+
+    // Only read: an undo or a redo brought the entity back with what it drew.
+    bool TakeBackData(const AcDbObjectId& id) override { return ReadBack(id) != nullptr; }
+    bool TakeBackAdded(const AcDbObjectId& id) override {
+        return Base::Find(id) ? TakeBackData(id) : AddData(id);
     }
 
     bool EraseData(const AcDbObjectId& id) override {
@@ -103,6 +106,18 @@ public:
 
 private:
     static const char* ClassName() { return Object::Kind().stored.collectionClass; }
+
+    // The held object of the entity takes what the entity reads as; null when none is held or
+    // the entity does not read.
+    Object* ReadBack(const AcDbObjectId& id) {
+        if (!Base::Find(id)) return nullptr;
+        Object* held = Base::GetCurrent();
+        const cmnAcadDB::CDocLocker lock;
+        std::unique_ptr<Object> loaded = LoadTemporary(id);
+        if (loaded == nullptr) return nullptr;
+        *held = *loaded;
+        return held;
+    }
 
     std::unique_ptr<Object> LoadTemporary(const AcDbObjectId& id) {
         Object* loaded = nullptr;

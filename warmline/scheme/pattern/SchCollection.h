@@ -61,6 +61,21 @@ public:
         return true;
     }
 
+    // Only read: an undo or a redo brought the entity back with what it drew, as the object
+    // had drawn it.
+    bool TakeBackData(const AcDbObjectId& id) override {
+        if (!Base::Find(id)) return false;
+        Object* held = Base::GetCurrent();
+        std::unique_ptr<Object> loaded = LoadTemporary(id);
+        if (loaded == nullptr) return false;
+        *held = *loaded;
+        plan::UpdateNavigatorItem(Object::GetCode(), held, false);
+        return true;
+    }
+    bool TakeBackAdded(const AcDbObjectId& id) override {
+        return Base::Find(id) ? TakeBackData(id) : AddData(id);
+    }
+
     bool AddData(const AcDbObjectId& id) override {
         std::unique_ptr<Object> loaded = LoadTemporary(id);
         if (loaded == nullptr) return false;

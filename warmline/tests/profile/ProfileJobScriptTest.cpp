@@ -9,6 +9,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/excel/ExcelServer.h"
@@ -123,6 +124,29 @@ TEST_F(ProfileJobScript, ANewProfilesTextsStandClearOfEachOther) {
     for (const char* scales : {"", " 128=1:1000 129=1:200", " 128=1:2000 129=1:500"}) {
         MakeProfile(0, {"drop", "crossing"}, scales);
         EXPECT_EQ(Read("overlaps", made), "") << scales;
+    }
+}
+
+// An undo brings a profile object back with what it drew: nothing is drawn again (a pipe's
+// compensator would fill its block anew), so the drawing holds exactly what it held before
+// the move, and the redo exactly what the move left.
+TEST_F(ProfileJobScript, AMoveOfAProfileObjectUndoneLeavesTheDrawingAsItWas) {
+    MakeProfile(0, {"compensator"});
+    const std::filesystem::path moved = folder / "moved.dxf";
+    const std::vector<std::pair<const char*, std::string>> objects = {
+        {"a pipe", At(30.0, 94.78)},
+        {"the compensator", At(20.0, 94.92)},
+        {"the fixed support's ordinate", At(10.0, 95.06)}};
+    for (const auto& [name, point] : objects) {
+        SCOPED_TRACE(name);
+        const std::string move = "MOVE\n" + point + "\n\n0,0\n5,3\n";
+        RunOn(made, move);
+        std::filesystem::copy_file(saved, moved, std::filesystem::copy_options::overwrite_existing);
+        ASSERT_NE(Read("changed", made, {moved.string()}), "");
+        RunOn(made, move + "U\n");
+        EXPECT_EQ(Read("changed", made, {saved.string()}), "");
+        RunOn(made, move + "U\nREDO\n");
+        EXPECT_EQ(Read("changed", moved, {saved.string()}), "");
     }
 }
 

@@ -5,7 +5,9 @@ its own terms, read by ezdxf and turned into stations and marks by numpy.
         profile_plan.py's plan (the path (0,0)-(100,0)-(100,80) at 1:500, stations 0, 50 and
         90, design marks 96.0, 95.3 and 97.2) with a characteristic point at (100, 40),
         station 70; with "drop", a drop of 1 m down at (30, 0), station 30; with "crossing", a
-        gas main "Г-1" of 200 mm 3 m deep crossing at (60, 0), station 30
+        gas main "Г-1" of 200 mm 3 m deep crossing at (60, 0), station 30; with
+        "compensator", a loop "К-1" at (40, 0), station 20, and a fixed support "Н-1" at
+        (20, 0), station 10
     profile_job.py dug OUT.dxf
         the same path laid channelless, the existing ground flat at 100.0 (black marks at its
         vertices) and the design ground from station 0 to 25 only (red marks 94.0 at (0, 0),
@@ -50,6 +52,10 @@ its own terms, read by ezdxf and turned into stations and marks by numpy.
         share once), "S TEXT"
     profile_job.py plan DXF
         "point X Y" (three decimals) of each characteristic point of the plan
+    profile_job.py changed DXF DXF
+        "changed HANDLE TYPE LAYER" for each object the two drawings hold under one handle
+        with other tags, "only in the first HANDLE TYPE LAYER" (or second) for each object
+        one of them holds alone
 """
 
 import os
@@ -81,6 +87,9 @@ def write(out, laying, *extras):
     plan.char_point(doc.modelspace(), (100.0, 40.0), angle=np.pi / 2)
     if "drop" in extras:
         plan.overfall(doc.modelspace(), (30.0, 0.0), height=1.0, up=False)
+    if "compensator" in extras:
+        plan.compensator(doc.modelspace(), (40.0, 0.0), ordinate="К-1")
+        plan.fixed_support(doc.modelspace(), (20.0, 0.0), ordinate="Н-1")
     if "crossing" in extras:
         plan.intersection(doc.modelspace(), (60.0, 0.0), name="Г-1", diameter=200.0, depth=3.0,
                           mark=92.6)
@@ -313,9 +322,33 @@ def marks(path, *stations):
         print(f"{station:.3f} {''.join(dict.fromkeys(texts))}")
 
 
+def tags(entity):
+    from ezdxf.lldxf.tagwriter import TagCollector
+    collected = TagCollector(dxfversion=entity.doc.dxfversion)
+    entity.export_dxf(collected)
+    return collected.tags
+
+
+def changed(first, second):
+    # ezdxf gives each INSERT a sequence end of its own, numbered from the handle seed.
+    held = [{e.dxf.handle: e for e in plan.ezdxf.readfile(path).entitydb.values()
+             if e.dxftype() != "SEQEND"} for path in (first, second)]
+    def named(entity):
+        layer = entity.dxf.layer if entity.dxf.is_supported("layer") else ""
+        return f"{entity.dxf.handle} {entity.dxftype()} {layer}".rstrip()
+
+    for handle in sorted(held[0].keys() & held[1].keys(), key=lambda h: int(h, 16)):
+        if tags(held[0][handle]) != tags(held[1][handle]):
+            print(f"changed {named(held[0][handle])}")
+    for which, own, other in (("first", held[0], held[1]), ("second", held[1], held[0])):
+        for handle in sorted(own.keys() - other.keys(), key=lambda h: int(h, 16)):
+            print(f"only in the {which} {named(own[handle])}")
+
+
 if __name__ == "__main__":
     {"write": write, "dug": dug, "frame": show_frame, "titles": titles, "drawing": drawing,
      "ground": ground, "traces": traces, "objects": objects, "depths": depths, "turns": turns, "notes": notes, "move": move,
      "shift": shift,
      "plan": plan_points, "pipe-marks": pipe_marks, "cellar": cellar,
-     "marks": marks, "clearances": clearances, "overlaps": overlaps}[sys.argv[1]](*sys.argv[2:])
+     "marks": marks, "clearances": clearances, "overlaps": overlaps,
+     "changed": changed}[sys.argv[1]](*sys.argv[2:])
