@@ -102,6 +102,16 @@ TEST_F(SchemeScript, AMoveOfANetUndoneLeavesItsPipeLinesAsTheyStood) {
     EXPECT_EQ(Diagram(built + move + "U\nREDO\n"), moved);
 }
 
+// A copy of a net's axis reads the pipe lines its original drew: they stay the original's, so
+// that erasing the copy, or undoing it, leaves them standing.
+TEST_F(SchemeScript, ACopiedNetTakesNothingOfWhatItsOriginalDrew) {
+    const std::string built = std::string(kSection) + "WL_SCHEME\n1000,2000\n";
+    const std::string copy = "COPY\n1010,2000\n\n0,0\n0,100\n";
+    const std::string drawn = Diagram(built);
+    EXPECT_EQ(Diagram(built + copy + "ERASE\n1010,2100\n\n"), drawn);
+    EXPECT_EQ(Diagram(built + copy + "U\n"), drawn);
+}
+
 // Three fragments meet in one diagram point; at it each net's three pipe lines end where
 // shapely finds their crossings, the straight continuation's pair included.
 TEST_F(SchemeScript, ATeeMeetsInOnePointWithEachNetsLinesJoined) {

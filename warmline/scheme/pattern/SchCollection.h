@@ -3,13 +3,15 @@
 // and cache loader, and as the kind's entity reactor it lists their entities in the kind's
 // order, ignores its own driver's writes, reads an edited entity into a temporary object
 // whose corrected record replaces the held one's, keeps an entity that comes back (a copy,
-// an undone erase) as it reads, erases the object of an erased entity and names the kind.
+// an undone erase) as it reads, a copy without what its original drew, erases the object of
+// an erased entity and names the kind.
 // A failed redraw is logged and does not stop the reactor.
 //
 // The object type gives its row as `static const SchKind& Kind()` and its code as
 // `static int GetCode()`, and is constructible from an entity id.
 
 #include <memory>
+#include <unordered_set>
 #include <vector>
 
 #include "core/collections/KestCollection.h"
@@ -80,8 +82,9 @@ public:
         std::unique_ptr<Object> loaded = LoadTemporary(id);
         if (loaded == nullptr) return false;
         if (!Base::Find(id)) {
-            // The object read itself, not a copy: it keeps the ids of what it drew, which the
-            // next update must erase.
+            // The object read itself keeps the ids of what it drew, which the next update must
+            // erase; a copy reads its original's, which stay the original's.
+            KeepOwnDrawing(*loaded);
             Base::m_objects.push_back(std::shared_ptr<Object>(std::move(loaded)));
             plan::UpdateNavigatorItem(Object::GetCode(), Base::m_objects.back().get(), false);
             return true;
@@ -122,6 +125,36 @@ private:
         Object* loaded = nullptr;
         Base::LoadObject(id, loaded);
         return std::unique_ptr<Object>(loaded);
+    }
+
+    // The lists of the entities an object draws beside its own, which its erase erases.
+    static std::vector<AcDbObjectIdArray*> DrawnLists(Object& object) {
+        if constexpr (requires { object.PipeLineIds(); })
+            return {&object.PipeLineIds(), &object.MarkIds()};
+        else if constexpr (requires { object.SymbolIds(); })
+            return {&object.SymbolIds()};
+        else
+            return {};
+    }
+
+    // Drops the drawn entities another object holds from those the object read.
+    void KeepOwnDrawing(Object& loaded) const {
+        std::unordered_set<AcDbObjectId> others;
+        for (const Pointer& object : Base::m_objects) {
+            others.insert(object->getObjectIdArray().begin(), object->getObjectIdArray().end());
+            for (const AcDbObjectIdArray* drawn : DrawnLists(*object))
+                others.insert(drawn->begin(), drawn->end());
+        }
+        const auto own = [&others](const AcDbObjectIdArray& drawn) {
+            AcDbObjectIdArray kept;
+            for (const AcDbObjectId& id : drawn)
+                if (!others.contains(id)) kept.append(id);
+            return kept;
+        };
+        for (AcDbObjectIdArray* drawn : DrawnLists(loaded)) *drawn = own(*drawn);
+        const AcDbObjectIdArray additional = own(loaded.getObjectIdArray());
+        loaded.ClearAdditionalId();
+        loaded.appendAdditionId(additional);
     }
 
     void Redraw(Object* held, const wchar_t* operation) {
