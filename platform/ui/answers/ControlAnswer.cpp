@@ -218,15 +218,21 @@ std::wstring SetListBox(HWND control, const std::wstring& value) {
     return {};
 }
 
-// The text a control copies out through an item structure of its kind.
+// Past any text a control holds: the room for a text stops growing there.
+constexpr std::size_t kLongestText = std::size_t{1} << 20;
+
+// The text a control copies out through an item structure of its kind, whole: a text that
+// fills the room may have been cut, so it is asked for again with twice the room.
 template <class Item>
 std::wstring TextThrough(HWND control, UINT message, WPARAM wParam, Item item) {
-    std::wstring text(1024, L'\0');
-    item.pszText = text.data();
-    item.cchTextMax = static_cast<int>(text.size());
-    ::SendMessageW(control, message, wParam, reinterpret_cast<LPARAM>(&item));
-    text.resize(std::wcslen(text.c_str()));
-    return text;
+    for (std::size_t room = 1024;; room *= 2) {
+        std::wstring text(room, L'\0');
+        item.pszText = text.data();
+        item.cchTextMax = static_cast<int>(text.size());
+        ::SendMessageW(control, message, wParam, reinterpret_cast<LPARAM>(&item));
+        text.resize(std::wcslen(text.c_str()));
+        if (text.size() + 1 < room || room >= kLongestText) return text;
+    }
 }
 
 std::wstring CellText(HWND control, int row, int column) {

@@ -101,6 +101,21 @@ TEST_F(PaletteAnswerTest, EachShowOfTheSetTellsTheRowsOfItsPaletteShownWithTheir
                                                         L"Без значка|Прочее"}));
 }
 
+// A report over thousands of segments is told as the palette holds it, not cut at some room.
+TEST_F(PaletteAnswerTest, ARowIsToldWholeHoweverLongItsText) {
+    for (const std::size_t length : {1023u, 1024u, 5000u}) {
+        const std::wstring text(length, L'ж');
+        errors.list.DeleteAllItems();
+        errors.AddRow(text.c_str(), L"Трасса", 0);
+        acedGetAcadFrame()->ShowControlBar(&set, TRUE, FALSE);
+        const std::vector<platform::ShownPalette> shown =
+            platform::Interaction::instance().ShownPalettes();
+        ASSERT_FALSE(shown.empty());
+        EXPECT_EQ(shown.back().rows, std::vector<std::wstring>{L"error: " + text + L"|Трасса"})
+            << length;
+    }
+}
+
 TEST_F(PaletteAnswerTest, APaletteOfAShownSetTakesItsAnswerOnItsTabChosenFirst) {
     set.ShowWindow(SW_SHOW);
     Queue(L"[@другая] 5=Трасса ?5=Трасса");
