@@ -1,5 +1,6 @@
 // Opening a drawing of 40, 80 and 160 profile frames, each with its ground lines, scale rule
-// and ordinates, in a drawing session (the frames read back with their graphics), against a
+// and ordinates, in a drawing session (the frames read back with their graphics), and the U of
+// an ERASE of everything (the host's undo and the session's take-in at its end), against a
 // bare walk of model space that reads each entity's "KEST_WL" code. Both sides count the same
 // graphics before the times are printed; the growth from each size to the next is printed.
 
@@ -8,11 +9,15 @@
 #include <array>
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 #include "ObjectCodes.h"
 #include "ProfileBenchDrawing.h"
 #include "RatioReport.h"
 #include "platform/db/entities/BlockReference.h"
+#include "platform/db/objects/ObjectPointer.h"
+#include "platform/db/objects/UndoLog.h"
+#include "platform/db/tables/BlockTable.h"
 #include "profile/driver/ProfDriver.h"
 
 namespace {
@@ -111,12 +116,49 @@ void SessionOpen(benchmark::State& state) {
     }
 }
 
+// The ERASE of every entity as the host runs it: in its undo group, taken in by the session at
+// the command's end inside it.
+void EraseEverything(AcDbDatabase* db, wl::CWLDraft& draft) {
+    db->undoLog().beginGroup();
+    std::vector<AcDbObjectId> ids;
+    {
+        AcDbObjectPointer<AcDbBlockTableRecord> space(db->modelSpaceId(), AcDb::kForRead);
+        ids = space->entityIds();
+    }
+    for (const AcDbObjectId& id : ids) {
+        AcDbObjectPointer<AcDbEntity> entity(id, AcDb::kForWrite);
+        if (entity.openStatus() == Acad::eOk) entity->erase();
+    }
+    draft.Apply(L"ERASE");
+    db->undoLog().endGroup();
+}
+
+// The U, which runs outside any group, and the session's take-in at its end.
+bool UndoErase(AcDbDatabase* db, wl::CWLDraft& draft) {
+    const bool undone = db->undoLog().undo() == Acad::eOk;
+    draft.Apply(L"U");
+    return undone;
+}
+
+void UndoneErase(benchmark::State& state) {
+    Frames& frames = FramesOf(static_cast<int>(state.range(0)));
+    frames.InSession([&](wl::CWLDraft& draft) {
+        for (auto _ : state) {
+            state.PauseTiming();
+            EraseEverything(frames.Db(), draft);
+            state.ResumeTiming();
+            if (!UndoErase(frames.Db(), draft)) state.SkipWithError("the undo failed");
+        }
+    });
+}
+
 void PlainWalk(benchmark::State& state) {
     Frames& frames = FramesOf(static_cast<int>(state.range(0)));
     for (auto _ : state) benchmark::DoNotOptimize(PlainGraphics(frames.Db()));
 }
 
 BENCHMARK(SessionOpen)->Apply(kest::bench::AtSizes<kSizes>);
+BENCHMARK(UndoneErase)->Apply(kest::bench::AtSizes<kSizes>);
 BENCHMARK(PlainWalk)->Apply(kest::bench::AtSizes<kSizes>);
 
 // The session reads back every frame with all its graphics, as the walk counts them.
@@ -128,20 +170,41 @@ bool SameGraphics(int count) {
     return session.frames == count && session == plain;
 }
 
+// The undone erase gives the session back every frame with all its graphics.
+bool SameGraphicsUndone(int count) {
+    Frames& frames = FramesOf(count);
+    Graphics session;
+    frames.InSession([&](wl::CWLDraft& draft) {
+        EraseEverything(frames.Db(), draft);
+        if (UndoErase(frames.Db(), draft)) session = SessionGraphics(draft);
+    });
+    return session.frames == count && session == PlainGraphics(frames.Db());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    const int status = kest::bench::RunBySize(
-        argc, argv,
-        [] {
-            return kest::bench::SameAt({40, 80, 160}, SameGraphics,
-                                       "frames: the session and the walk count different graphics");
-        },
-        {"A drawing's open with profile frames, each with its ground lines, scale rule and 10 "
-         "ordinates",
-         "model-space walk", "session open", "frames", "SessionOpen", "PlainWalk", "",
-         "lower bound: bare walk of the records"},
-        kSizes);
+    const bool same =
+        kest::bench::SameAt({40, 80, 160}, SameGraphics,
+                            "frames: the session and the walk count different graphics") &&
+        kest::bench::SameAt({40, 80, 160}, SameGraphicsUndone,
+                            "frames: the undone erase and the walk count different graphics");
+    kest::bench::TimesReporter collector;
+    const bool ran = same && kest::bench::RunBenchmarks(argc, argv, collector);
+    if (ran) {
+        kest::bench::PrintBySize(collector,
+                                 {"A drawing's open with profile frames, each with its ground "
+                                  "lines, scale rule and 10 ordinates",
+                                  "model-space walk", "session open", "frames", "SessionOpen",
+                                  "PlainWalk", "", "lower bound: bare walk of the records"},
+                                 kSizes);
+        kest::bench::PrintBySize(collector,
+                                 {"The U of an ERASE of all those frames and their graphics",
+                                  "model-space walk", "undone erase", "frames", "UndoneErase",
+                                  "PlainWalk", "", "lower bound: bare walk of the records"},
+                                 kSizes);
+        benchmark::Shutdown();
+    }
     TheFrames().reset();
-    return status;
+    return ran ? 0 : 1;
 }

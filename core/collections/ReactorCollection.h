@@ -22,6 +22,11 @@ public:
     // them once all stand where the command left them.
     virtual void BeginUpdates() {}
     virtual void EndUpdates() {}
+    // Around a run of take-ins that only read the drawing (the entities a command's end brings
+    // back or adds, what an undo or a redo changed): a kind whose take-ins of these only read
+    // may read once meanwhile what all of them read.
+    virtual void BeginReadRun() {}
+    virtual void EndReadRun() {}
     virtual bool AddData(const AcDbObjectId& id) = 0;
     virtual bool EraseData(const AcDbObjectId& id) = 0;
     // The display name of the kind, when the id is one of the collection's objects.

@@ -78,14 +78,15 @@ void CProfDriver::LoadOrdinates(AcGePoint2dArray& stations) {
                 continue;
             AcGePoint2d foot;
             if (line->getPointAt(0, foot) != Acad::eOk) continue;
-            view->appendAdditionId(id);
             stations.append(AcGePoint2d(view->profInfo.GetProfOrdinate(foot), 0.0));
         }
         AcDbObjectId textId;
         AcDbObjectId fatId;
         LoadOrdinateAdd(id, textId, fatId);
-        for (const AcDbObjectId& companion : {textId, fatId})
-            if (companion.isValid()) view->appendAdditionId(companion);
+        // A frame read again (one at the origin reads as new) holds them already.
+        for (const AcDbObjectId& own : {id, textId, fatId})
+            if (own.isValid() && !view->getObjectIdArray().contains(own))
+                view->appendAdditionId(own);
     }
 }
 

@@ -94,6 +94,7 @@ void CProfDriver::LoadGroundLines(AcDbObjectIdArray& ids, bool red) {
     ProfLineMap& drawn = info.*kind.drawn;
     drawn.clear();
     (info.*kind.lines).clear();
+    ids.setLogicalLength(0);
     AcDbObjectIdArray candidates;
     if (!CandidatesOfFrame({L"LWPOLYLINE"}, {kind.application, profile_keys::kProfile}, kind.code,
                            *view, candidates))

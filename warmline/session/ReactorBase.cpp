@@ -1,5 +1,7 @@
 #include "warmline/session/ReactorBase.h"
 
+#include <algorithm>
+
 #include "platform/db/entities/Entity.h"
 #include "platform/db/objects/ObjectPointer.h"
 #include "platform/rx/AppClass.h"
@@ -132,6 +134,7 @@ bool CKestBaseReactorWL::Apply() {
     const AcDbObjectIdArray restored = m_restored.takeAll();
     const std::unordered_set<AcDbObjectId> restoredBack = std::move(m_restoredBack);
     m_restoredBack.clear();
+    collection->BeginReadRun();
     for (const AcDbObjectId& id : restored) {
         if (!live(id)) continue;
         m_busy = false;
@@ -141,11 +144,17 @@ bool CKestBaseReactorWL::Apply() {
             WriteLog(GetLogFile(),
                      CString(L"ОШИБКА в работе с реакторами! - Apply.") + GetClassName());
     }
+    collection->EndReadRun();
 
     const AcDbObjectIdArray modified = m_modified.takeAll();
     const std::unordered_set<AcDbObjectId> modifiedBack = std::move(m_modifiedBack);
     m_modifiedBack.clear();
+    // An undo's or a redo's changes are only read back; others are drawn.
+    const bool onlyBack =
+        std::all_of(modified.begin(), modified.end(),
+                    [&](const AcDbObjectId& id) { return modifiedBack.contains(id); });
     collection->BeginUpdates();
+    if (onlyBack) collection->BeginReadRun();
     for (const AcDbObjectId& id : modified) {
         if (!live(id) || collection->HasData(id)) continue;
         if (modifiedBack.contains(id))
@@ -153,6 +162,7 @@ bool CKestBaseReactorWL::Apply() {
         else
             collection->UpdateData(id);
     }
+    if (onlyBack) collection->EndReadRun();
     collection->EndUpdates();
 
     const AcDbObjectIdArray erased = m_erased.takeAll();

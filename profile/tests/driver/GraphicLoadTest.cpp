@@ -127,6 +127,29 @@ TEST_F(GraphicLoadTest, ASecondLoadKeepsTheGraphicsAndPutsTheBaseAtTheInsertPosi
     EXPECT_TRUE(view.GetProfInfo().GetBasePoint().isEqualTo(AcGePoint2d(1000, 2000)));
 }
 
+// A base point at the origin reads as a frame not read yet, so a frame standing there reads its
+// graphics again on each load: it still holds each of them once.
+TEST_F(GraphicLoadTest, AFrameAtTheOriginReadAgainHoldsEachGraphicOnce) {
+    CProfInfo atOrigin = GroundProfile();
+    atOrigin.basePoint = AcGePoint2d::kOrigin;
+    const CProfView written = storedView(atOrigin);
+    cacheGraphics(written);
+    AcDbObjectId ordinate;
+    AcDbObjectId text;
+    ASSERT_TRUE(written.DrawOrdinate(AcGePoint2d(30, 0), L"ПК", CPolyOptItem(), CMTextOptItem(),
+                                     ordinate, text));
+    cache[CProfDriver::kOrdinateCode].append(ordinate);
+    CProfView view = loadedView(written.getObjectId(), 2);
+    const CProfView first = view;
+    CProfDriver driver(2, cache);
+    driver.SetObject(&view);
+    ASSERT_TRUE(driver.Load());
+    EXPECT_EQ(view.GetRedLineArray(), first.GetRedLineArray());
+    EXPECT_EQ(view.GetBlackLineArray(), first.GetBlackLineArray());
+    EXPECT_EQ(view.getObjectIdArray(), first.getObjectIdArray());
+    EXPECT_TRUE(view.getObjectIdArray().contains(ordinate));
+}
+
 // Frames side by side, the second's left edge on the first's right one, and a third apart,
 // each with its ground lines, scale rule and ordinates; an ordinate on the shared edge lies in
 // both, one just outside the first in neither.

@@ -42,6 +42,10 @@ public:
     // Only read again: the undo or redo brought back what the frame had drawn, its cellar
     // among it, which a redraw would not draw again.
     bool TakeBackData(const AcDbObjectId& id) override;
+    // The frames an undo brings back are read as the drawing's open reads them, their
+    // cellars' marks and graphics filed once for all of them.
+    void BeginReadRun() override { GetDriver()->BeginLoads(); }
+    void EndReadRun() override { GetDriver()->EndLoads(); }
 };
 
 }  // namespace wl::profile

@@ -186,4 +186,19 @@ TEST_F(ProfileSessionScript, EditsAreTakenInAtEachCommandsEnd) {
     EXPECT_EQ(saved[0], listings[3]);
 }
 
+// Everything erased comes back with the undo, each object on its frame, and goes again with the
+// redo: the frames and their objects read back in one run.
+TEST_F(ProfileSessionScript, AnUndoneEraseOfEverythingBringsEachObjectBackOnItsFrame) {
+    const std::vector<Listed> made = Drawn(Run("PWDRAW\nPWLIST\n", {"--save", drawn}));
+    ASSERT_EQ(made.size(), 5u);
+    const auto run =
+        Run("PWLIST\nERASE\nALL\n\nPWLIST\nU\nPWLIST\nREDO\nPWLIST\n", {"--open", drawn});
+    const auto listings = Listings(run.output);
+    ASSERT_EQ(listings.size(), 4u) << run.output;
+    EXPECT_EQ(listings[0], made);
+    EXPECT_TRUE(listings[1].empty());
+    EXPECT_EQ(listings[2], made);
+    EXPECT_TRUE(listings[3].empty());
+}
+
 }  // namespace
