@@ -50,14 +50,21 @@ struct FrameLinks {
     AcDbObjectIdArray depthLeaders;
 };
 
-// One walk of the drawing serves both kinds: each walk reads every entity's extended data.
-FrameLinks LinkedToFrame(const CProfObject& frame, bool withLeaders) {
+// The dimensions and the polylines that carry a "PROFILE" link, in drawing order.
+AcDbObjectIdArray LinkCarriers(bool withLeaders) {
     std::vector<CString> types = {L"DIMENSION"};
     if (withLeaders) types.push_back(L"LWPOLYLINE");
     AcDbObjectIdArray found;
     cmnAcadDB::getEntities(types, std::vector<CString>{link_keys::kProfile}, CString(), found);
-    FrameLinks links;
+    return found;
+}
+
+// One walk of the drawing serves both kinds: each walk reads every entity's extended data.
+FrameLinks LinkedToFrame(const CProfObject& frame, bool withLeaders) {
     const AcDbHandle handle = frame.getObjectId().handle();
+    AcDbObjectIdArray found;
+    if (!CFrameLinksRun::Take(handle, found)) found = LinkCarriers(withLeaders);
+    FrameLinks links;
     for (const AcDbObjectId& id : found) {
         AcDbObjectPointer<AcDbEntity> entity(id, AcDb::kForRead);
         if (entity.openStatus() != Acad::eOk) continue;
@@ -67,11 +74,13 @@ FrameLinks LinkedToFrame(const CProfObject& frame, bool withLeaders) {
             continue;
         if (std::wstring_view(entity->isA()->dxfName()) == L"DIMENSION")
             links.dimensions.append(id);
-        else if (utlXData::checkEntity(id, link_keys::kDepthText))
+        else if (withLeaders && utlXData::checkEntity(id, link_keys::kDepthText))
             links.depthLeaders.append(id);
     }
     return links;
 }
+
+CFrameLinksRun* g_linksRun = nullptr;
 
 struct ChainDimension {
     AcDbObjectId id;
@@ -215,6 +224,26 @@ bool RedrawLeaders(CProfObject& frame, const AcDbObjectIdArray& leaders) {
 }
 
 }  // namespace
+
+CFrameLinksRun::CFrameLinksRun() : m_outer(g_linksRun) { g_linksRun = this; }
+
+CFrameLinksRun::~CFrameLinksRun() { g_linksRun = m_outer; }
+
+bool CFrameLinksRun::Take(const AcDbHandle& frame, AcDbObjectIdArray& linked) {
+    CFrameLinksRun* run = g_linksRun;
+    if (run == nullptr || !run->m_taken.insert(frame).second) return false;
+    if (!run->m_filed) {
+        run->m_filed.emplace();
+        for (const AcDbObjectId& id : LinkCarriers(true)) {
+            AcDbHandle profile;
+            if (utlXData::checkEntityEx(id, link_keys::kProfile, profile))
+                (*run->m_filed)[profile].append(id);
+        }
+    }
+    const auto filed = run->m_filed->find(frame);
+    linked = filed != run->m_filed->end() ? filed->second : AcDbObjectIdArray();
+    return true;
+}
 
 CJustLaidScope::CJustLaidScope(const CProfObject& frame) : m_frame(&frame), m_outer(g_justLaid) {
     g_justLaid = this;

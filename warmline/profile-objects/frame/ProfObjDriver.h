@@ -7,6 +7,9 @@
 // so what opens that entity again or writes a link on it (the horizon note's "NOTE_LINE")
 // runs when the core has closed it, in CompliteUpdate. The kinds on a profile do the same.
 
+#include <map>
+#include <optional>
+#include <set>
 #include <vector>
 
 #include "profile/driver/ProfDriver.h"
@@ -72,6 +75,27 @@ public:
 private:
     const CProfObject* m_frame;
     CJustLaidScope* m_outer;
+};
+
+// While one lasts, the entities linked to the frames (their dimensions and depth leaders) are
+// filed by one walk of the drawing, for a run of frames laid again one after the other: each
+// frame's first look-up takes its own from there, for a frame lays again only what is its own;
+// a frame looked up again walks the drawing.
+class CFrameLinksRun {
+public:
+    CFrameLinksRun();
+    ~CFrameLinksRun();
+    CFrameLinksRun(const CFrameLinksRun&) = delete;
+    CFrameLinksRun& operator=(const CFrameLinksRun&) = delete;
+
+    // The entities linked to the frame of the handle, in drawing order, filed at the first
+    // look-up of the run; false when the run is over or the frame was looked up already.
+    static bool Take(const AcDbHandle& frame, AcDbObjectIdArray& linked);
+
+private:
+    std::optional<std::map<AcDbHandle, AcDbObjectIdArray>> m_filed;
+    std::set<AcDbHandle> m_taken;
+    CFrameLinksRun* m_outer;
 };
 
 // Erases the objects of every kind that lie on the frame, through their collections, its

@@ -3,9 +3,11 @@
 // the profile commands and the other profile kinds find a frame by, the double-click edit,
 // and the reaction to the user's edits of a frame's entity.
 
+#include <optional>
 #include <vector>
 
 #include "platform/db/ids/Handle.h"
+#include "warmline/profile-objects/frame/ProfObjDriver.h"
 #include "warmline/profile-objects/frame/ProfObject.h"
 #include "warmline/profile-objects/pattern/ProfCollection.h"
 #include "warmline/session/ObjectCache.h"
@@ -46,6 +48,12 @@ public:
     // cellars' marks and graphics filed once for all of them.
     void BeginReadRun() override { GetDriver()->BeginLoads(); }
     void EndReadRun() override { GetDriver()->EndLoads(); }
+    // The frames a command's end lays again find what is linked to them in one filing.
+    void BeginUpdates() override { m_linksRun.emplace(); }
+    void EndUpdates() override { m_linksRun.reset(); }
+
+private:
+    std::optional<CFrameLinksRun> m_linksRun;
 };
 
 }  // namespace wl::profile

@@ -150,6 +150,21 @@ TEST_F(ProfileJobScript, AMoveOfAProfileObjectUndoneLeavesTheDrawingAsItWas) {
     }
 }
 
+// Two frames moved in one command are laid again one after the other, each finding what is
+// linked to it in one filing of the drawing: each keeps as many linked entities as it had.
+TEST_F(ProfileJobScript, FramesMovedTogetherEachKeepTheirOwnLinkedEntities) {
+    SetOptions({"prof-graphics-opt/profile-bottom-offset=4"});
+    MakeProfile(0, {"drop", "crossing"});
+    RunOn(listed, std::string("WL_PROFILE\n\n") + kPath + "500,1500\n[OK@115]\n");
+    const std::filesystem::path both = folder / "both.dxf";
+    std::filesystem::copy_file(saved, both, std::filesystem::copy_options::overwrite_existing);
+    const std::string linked = Read("links", both);
+    // Both frames have their scale rule's lines and texts.
+    EXPECT_EQ(Count(linked, " LWPOLYLINE "), 2u) << linked;
+    RunOn(both, "MOVE\nALL\n\n0,0\n5,3\n");
+    EXPECT_EQ(Read("links", saved), linked);
+}
+
 TEST_F(ProfileJobScript, InfoTellsAPointsOrdinateAndMark) {
     MakeProfile(0);
     const auto run =

@@ -52,6 +52,8 @@ its own terms, read by ezdxf and turned into stations and marks by numpy.
         share once), "S TEXT"
     profile_job.py plan DXF
         "point X Y" (three decimals) of each characteristic point of the plan
+    profile_job.py links DXF
+        "links HANDLE TYPE COUNT" for each frame and type of the entities linked to the frame
     profile_job.py changed DXF DXF
         "changed HANDLE TYPE LAYER" for each object the two drawings hold under one handle
         with other tags, "only in the first HANDLE TYPE LAYER" (or second) for each object
@@ -322,6 +324,20 @@ def marks(path, *stations):
         print(f"{station:.3f} {''.join(dict.fromkeys(texts))}")
 
 
+def links(path):
+    """Each frame's "links HANDLE TYPE COUNT": how many entities of the type its "PROFILE" link
+    names, by the frame's handle."""
+    counts = {}
+    for entity in plan.ezdxf.readfile(path).modelspace():
+        linked = [tag.value for tag in entity.get_xdata("PROFILE") if tag.code == 1005] \
+            if entity.has_xdata("PROFILE") else []
+        for frame in linked:
+            key = (frame, entity.dxftype())
+            counts[key] = counts.get(key, 0) + 1
+    for (frame, kind), count in sorted(counts.items()):
+        print(f"links {frame} {kind} {count}")
+
+
 def tags(entity):
     from ezdxf.lldxf.tagwriter import TagCollector
     collected = TagCollector(dxfversion=entity.doc.dxfversion)
@@ -351,4 +367,4 @@ if __name__ == "__main__":
      "shift": shift,
      "plan": plan_points, "pipe-marks": pipe_marks, "cellar": cellar,
      "marks": marks, "clearances": clearances, "overlaps": overlaps,
-     "changed": changed}[sys.argv[1]](*sys.argv[2:])
+     "links": links, "changed": changed}[sys.argv[1]](*sys.argv[2:])
