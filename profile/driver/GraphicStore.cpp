@@ -108,9 +108,14 @@ bool CProfDriver::StoreDezudi(CProfView& view) {
 void CProfDriver::BeginLoads() {
     // What a legacy drawing's search finds is not the cache's.
     if (loadMode == 1) return;
+    BeginCellarMarks();
+    frameGraphics = std::make_unique<CFrameGraphics>(*objectCache);
+}
+
+void CProfDriver::BeginCellarMarks() {
+    if (loadMode == 1) return;
     cellarMarks = std::make_unique<CCellarMarks>(*objectCache, CDezudi::kFirstCellarKind,
                                                  CDezudi::kLastCellarKind);
-    frameGraphics = std::make_unique<CFrameGraphics>(*objectCache);
 }
 
 void CProfDriver::LoadDezudi(CProfView& view) {

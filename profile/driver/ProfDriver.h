@@ -101,6 +101,10 @@ public:
     // A run of frames read from the cache takes the cellars' entities by their marks, and its
     // graphics from one filing of the cache's, read once for all of them.
     void BeginLoads() override;
+    // Only the cellars' marks filed once, for a run of frames read and drawn again one after
+    // the other: each draws only its own cellar, and the graphics it looks up while it draws
+    // are searched as they stand. EndLoads ends it.
+    void BeginCellarMarks();
     void EndLoads() override {
         cellarMarks.reset();
         frameGraphics.reset();

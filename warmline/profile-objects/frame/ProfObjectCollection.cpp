@@ -84,7 +84,19 @@ bool CProfObjectCollection::GetProfileNames(std::vector<CString>& names) const {
     return !names.empty();
 }
 
+void CProfObjectCollection::BeginUpdates() { m_linksRun.emplace(); }
+
+void CProfObjectCollection::EndUpdates() {
+    if (m_marksFiled) FrameDriver().EndLoads();
+    m_marksFiled = false;
+    m_linksRun.reset();
+}
+
 bool CProfObjectCollection::UpdateData(const AcDbObjectId& id) {
+    if (m_linksRun && !m_marksFiled) {
+        FrameDriver().BeginCellarMarks();
+        m_marksFiled = true;
+    }
     const cmnAcadDB::CDocLocker lock;
     return TakeBackData(id) && UpdateObject(GetCurrent());
 }

@@ -48,12 +48,17 @@ public:
     // cellars' marks and graphics filed once for all of them.
     void BeginReadRun() override { GetDriver()->BeginLoads(); }
     void EndReadRun() override { GetDriver()->EndLoads(); }
-    // The frames a command's end lays again find what is linked to them in one filing.
-    void BeginUpdates() override { m_linksRun.emplace(); }
-    void EndUpdates() override { m_linksRun.reset(); }
+    // The frames a command's end lays again find what is linked to them, and their cellars'
+    // marks, in one filing.
+    void BeginUpdates() override;
+    void EndUpdates() override;
 
 private:
+    CProfObjDriver& FrameDriver() { return static_cast<CProfObjDriver&>(*GetDriver()); }
+
     std::optional<CFrameLinksRun> m_linksRun;
+    // Filed at the run's first update: most commands' ends lay no frame again.
+    bool m_marksFiled = false;
 };
 
 }  // namespace wl::profile

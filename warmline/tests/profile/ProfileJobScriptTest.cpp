@@ -151,7 +151,8 @@ TEST_F(ProfileJobScript, AMoveOfAProfileObjectUndoneLeavesTheDrawingAsItWas) {
 }
 
 // Two frames moved in one command are laid again one after the other, each finding what is
-// linked to it in one filing of the drawing: each keeps as many linked entities as it had.
+// linked to it and its cellar's marks in one filing of the drawing: each keeps as many linked
+// entities as it had, and the drawing as many on each layer.
 TEST_F(ProfileJobScript, FramesMovedTogetherEachKeepTheirOwnLinkedEntities) {
     SetOptions({"prof-graphics-opt/profile-bottom-offset=4"});
     MakeProfile(0, {"drop", "crossing"});
@@ -161,8 +162,14 @@ TEST_F(ProfileJobScript, FramesMovedTogetherEachKeepTheirOwnLinkedEntities) {
     const std::string linked = Read("links", both);
     // Both frames have their scale rule's lines and texts.
     EXPECT_EQ(Count(linked, " LWPOLYLINE "), 2u) << linked;
+    // The profile's layers and the cellar's: the plan's segments are stored as the plan's kinds
+    // store them.
+    const std::vector<std::string> profileLayers = {"ВЛ_ПРОФИЛЬ", "РЕЛ_"};
+    const std::string drawn = Read("layers", both, profileLayers);
     RunOn(both, "MOVE\nALL\n\n0,0\n5,3\n");
     EXPECT_EQ(Read("links", saved), linked);
+    // Their cellars drawn again over their own marks, nothing twice.
+    EXPECT_EQ(Read("layers", saved, profileLayers), drawn);
 }
 
 TEST_F(ProfileJobScript, InfoTellsAPointsOrdinateAndMark) {

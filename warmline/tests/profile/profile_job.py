@@ -54,6 +54,8 @@ its own terms, read by ezdxf and turned into stations and marks by numpy.
         "point X Y" (three decimals) of each characteristic point of the plan
     profile_job.py links DXF
         "links HANDLE TYPE COUNT" for each frame and type of the entities linked to the frame
+    profile_job.py layers DXF PREFIX [PREFIX ...]
+        "layer NAME COUNT" of the model space's entities on the layers that begin with a prefix
     profile_job.py changed DXF DXF
         "changed HANDLE TYPE LAYER" for each object the two drawings hold under one handle
         with other tags, "only in the first HANDLE TYPE LAYER" (or second) for each object
@@ -338,6 +340,18 @@ def links(path):
         print(f"links {frame} {kind} {count}")
 
 
+def layers(path, *prefixes):
+    """"layer NAME COUNT" of the model space's entities on the layers of the prefixes, by
+    layer."""
+    counts = {}
+    for entity in plan.ezdxf.readfile(path).modelspace():
+        layer = entity.dxf.layer if entity.dxf.is_supported("layer") else ""
+        if layer.startswith(prefixes):
+            counts[layer] = counts.get(layer, 0) + 1
+    for layer, count in sorted(counts.items()):
+        print(f"layer {layer} {count}")
+
+
 def tags(entity):
     from ezdxf.lldxf.tagwriter import TagCollector
     collected = TagCollector(dxfversion=entity.doc.dxfversion)
@@ -367,4 +381,4 @@ if __name__ == "__main__":
      "shift": shift,
      "plan": plan_points, "pipe-marks": pipe_marks, "cellar": cellar,
      "marks": marks, "clearances": clearances, "overlaps": overlaps,
-     "links": links, "changed": changed}[sys.argv[1]](*sys.argv[2:])
+     "links": links, "layers": layers, "changed": changed}[sys.argv[1]](*sys.argv[2:])
