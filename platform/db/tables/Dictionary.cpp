@@ -5,6 +5,7 @@
 #include "platform/db/filing/imp/DxfSubclasses.h"
 #include "platform/db/objects/Open.h"
 #include "platform/db/objects/Stub.h"
+#include "platform/db/objects/UndoLog.h"
 #include "platform/db/objects/imp/ObjectAccess.h"
 #include "platform/db/tables/imp/ContainerAccess.h"
 
@@ -128,7 +129,10 @@ Acad::ErrorStatus AcDbDictionary::setAt(const ACHAR* key, AcDbObject* object, Ac
             id = existing->id;
             return Acad::eOk;
         }
-        ObjectAccess::setErased(*existing->id.stub()->object(), true);
+        // Erased as the undo records it, so that an undo brings it back under the key.
+        AcDbObject& replaced = *existing->id.stub()->object();
+        platform::db::NoteUndoChange(replaced);
+        ObjectAccess::setErased(replaced, true);
         m_entries.erase(existing);
     }
     if (object->objectId().isNull()) {

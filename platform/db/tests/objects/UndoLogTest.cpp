@@ -1,6 +1,9 @@
 #include "platform/db/entities/Circle.h"
 #include "platform/db/entities/Line.h"
+#include "platform/db/objects/ObjectPointer.h"
 #include "platform/db/objects/UndoLog.h"
+#include "platform/db/tables/Dictionary.h"
+#include "platform/db/tables/Xrecord.h"
 #include "platform/db/testing/DbTestSupport.h"
 
 namespace {
@@ -105,6 +108,40 @@ TEST_F(UndoLogTest, AGroupWithAnOpenObjectIsNotUndone) {
     EXPECT_EQ(log().undo(), Acad::eWasOpenForRead);
     EXPECT_EQ(open->endPoint(), AcGePoint3d(2, 0, 0));
     EXPECT_EQ(log().undoCount(), 1u);
+}
+
+// A dictionary entry given a new object erases the one it named: the undo brings that one back
+// under the key, and the redo the new one again.
+TEST_F(UndoLogTest, AnEntryReplacedInADictionaryComesBackWithTheUndo) {
+    const auto put = [&] {
+        AcDbObjectPointer<AcDbDictionary> named(db->namedObjectsDictionaryId(), AcDb::kForWrite);
+        AcDbObjectPointer<AcDbXrecord> record;
+        record.create();
+        AcDbObjectId id;
+        EXPECT_EQ(named->setAt(L"ENTRY", record, id), Acad::eOk);
+        return id;
+    };
+    const AcDbObjectId old = put();
+    log().beginGroup();
+    const AcDbObjectId replacing = put();
+    log().endGroup();
+    EXPECT_TRUE(old.isErased());
+    const auto entry = [&] {
+        AcDbObjectPointer<AcDbDictionary> named(db->namedObjectsDictionaryId(), AcDb::kForRead);
+        AcDbObjectId id;
+        named->getAt(L"ENTRY", id);
+        return id;
+    };
+
+    ASSERT_EQ(log().undo(), Acad::eOk);
+    EXPECT_EQ(entry(), old);
+    EXPECT_FALSE(old.isErased());
+    EXPECT_TRUE(replacing.isErased());
+
+    ASSERT_EQ(log().redo(), Acad::eOk);
+    EXPECT_EQ(entry(), replacing);
+    EXPECT_TRUE(old.isErased());
+    EXPECT_FALSE(replacing.isErased());
 }
 
 }  // namespace
