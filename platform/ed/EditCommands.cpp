@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -15,6 +16,7 @@
 #include "platform/db/entities/Line.h"
 #include "platform/db/entities/Polyline.h"
 #include "platform/db/entities/Text.h"
+#include "platform/db/ids/Handle.h"
 #include "platform/db/objects/IdMapping.h"
 #include "platform/db/objects/ObjectPointer.h"
 #include "platform/db/objects/UndoLog.h"
@@ -131,11 +133,41 @@ void Scale() {
     TransformChosen(chosen, AcGeMatrix3d::scaling(factor, base), L"scaled");
 }
 
+// The entity handles (1005) of each copy's extended data that name an entity copied with it
+// name that one's copy instead, as a deep clone translates them: copied together, objects and
+// the entities they name stay together, and the originals stay their originals' own.
+void TranslateCopiedHandles(const std::map<AcDbHandle, AcDbHandle>& copies) {
+    for (const auto& [original, copied] : copies) {
+        AcDbObjectId id;
+        if (Drawing()->getAcDbObjectId(id, false, copied) != Acad::eOk) continue;
+        AcDbObjectPointer<AcDbEntity> copy(id, AcDb::kForRead);
+        if (copy.openStatus() != Acad::eOk) continue;
+        resbuf* data = copy->xData();
+        bool changed = false;
+        for (resbuf* item = data; item != nullptr; item = item->rbnext) {
+            AcDbHandle named;
+            if (item->restype != AcDb::kDxfXdHandle || item->resval.rstring == nullptr ||
+                !platform::db::ParseHandle(item->resval.rstring, named))
+                continue;
+            const auto found = copies.find(named);
+            if (found == copies.end()) continue;
+            const std::wstring text = platform::db::HandleText(found->second);
+            delete[] item->resval.rstring;
+            item->resval.rstring = new ACHAR[text.size() + 1];
+            std::copy(text.c_str(), text.c_str() + text.size() + 1, item->resval.rstring);
+            changed = true;
+        }
+        if (changed && copy->upgradeOpen() == Acad::eOk) copy->setXData(data);
+        acutRelRb(data);
+    }
+}
+
 void Copy() {
     std::vector<AcDbObjectId> chosen;
     AcGeMatrix3d move;
     if (!Choose(chosen) || !AskDisplacement(move)) return;
     std::vector<AcDbObjectId> left;
+    std::map<AcDbHandle, AcDbHandle> copies;
     for (const AcDbObjectId& id : chosen) {
         left.push_back(id);
         AcDbObjectPointer<AcDbEntity> entity(id, AcDb::kForRead);
@@ -149,12 +181,15 @@ void Copy() {
         // moves with it.
         clone.release();
         if (auto* dimension = AcDbDimension::cast(copy)) dimension->takeOwnPicture();
-        if (copy->transformBy(move) == Acad::eOk)
+        if (copy->transformBy(move) == Acad::eOk) {
             left.pop_back();
-        else
+            copies.emplace(id.handle(), copy->objectId().handle());
+        } else {
             copy->erase();
+        }
         copy->close();
     }
+    TranslateCopiedHandles(copies);
     ReportLeft(left, L"copied");
 }
 

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -7,8 +8,10 @@
 #include "platform/db/entities/Line.h"
 #include "platform/db/entities/Polyline.h"
 #include "platform/db/entities/Text.h"
+#include "platform/db/ids/Handle.h"
 #include "platform/db/objects/ObjectPointer.h"
 #include "platform/db/tables/BlockTable.h"
+#include "platform/db/tables/RegAppTable.h"
 #include "platform/ed/CommandLine.h"
 #include "platform/ed/CommandSession.h"
 #include "platform/ed/CommandStack.h"
@@ -49,6 +52,32 @@ void AddPolylineAndLine() {
     line->close();
 }
 
+// Lines from (0,0), (0,10) and (0,100), the first naming the other two in its "LINK" data.
+void AddLinkedLines() {
+    AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
+    {
+        AcDbObjectPointer<AcDbRegAppTable> apps(db->regAppTableId(), AcDb::kForWrite);
+        auto* record = new AcDbRegAppTableRecord;
+        record->setName(L"LINK");
+        apps->add(record);
+        record->close();
+    }
+    AcDbObjectPointer<AcDbBlockTableRecord> space(db->modelSpaceId(), AcDb::kForWrite);
+    std::vector<AcDbEntity*> lines;
+    for (const double y : {0.0, 10.0, 100.0}) {
+        auto* line = new AcDbLine({0, y, 0}, {1, y, 0});
+        space->appendAcDbEntity(line);
+        lines.push_back(line);
+    }
+    const std::wstring near = platform::db::HandleText(lines[1]->objectId().handle());
+    const std::wstring far = platform::db::HandleText(lines[2]->objectId().handle());
+    resbuf* data = acutBuildList(AcDb::kDxfRegAppName, L"LINK", AcDb::kDxfXdHandle, near.c_str(),
+                                 AcDb::kDxfXdHandle, far.c_str(), 0);
+    lines[0]->setXData(data);
+    acutRelRb(data);
+    for (AcDbEntity* line : lines) line->close();
+}
+
 class EditCommandsTest : public EdSessionTest {
 protected:
     void SetUp() override {
@@ -59,6 +88,8 @@ protected:
         acedRegCmds->addCommand(L"TEST", L"ADDTEXT", L"ADDTEXT", ACRX_CMD_MODAL, &AddText);
         acedRegCmds->addCommand(L"TEST", L"ADDSHAPES", L"ADDSHAPES", ACRX_CMD_MODAL,
                                 &AddPolylineAndLine);
+        acedRegCmds->addCommand(L"TEST", L"ADDLINKED", L"ADDLINKED", ACRX_CMD_MODAL,
+                                &AddLinkedLines);
     }
     void TearDown() override {
         acedRegCmds->removeGroup(L"TEST");
@@ -108,6 +139,35 @@ TEST_F(EditCommandsTest, MoveAndCopyDisplaceByTheTwoPoints) {
     EXPECT_TRUE(lineStarts().empty());
     EXPECT_NE(platform::ed::commandLineText().find(L"Everything has been undone"),
               std::wstring::npos);
+}
+
+// As a deep clone does, a copy's entity handles name the copies of the entities copied with it,
+// and the entities left where they were, so that the originals stay their own originals'.
+TEST_F(EditCommandsTest, ACopyNamesTheCopiesOfWhatWasCopiedWithIt) {
+    run({L"ADDLINKED", L"COPY", L"W", L"-1,-1", L"2,11", L"", L"0,0", L"0,500"});
+    std::map<double, AcDbObjectId> byHeight;
+    {
+        AcDbObjectPointer<AcDbBlockTableRecord> space(database()->modelSpaceId(), AcDb::kForRead);
+        for (const AcDbObjectId& id : space->entityIds()) {
+            AcDbObjectPointer<AcDbLine> line(id, AcDb::kForRead);
+            byHeight[line->startPoint().y] = id;
+        }
+    }
+    ASSERT_EQ(byHeight.size(), 5u);
+    const auto named = [](const AcDbObjectId& id) {
+        std::vector<std::wstring> handles;
+        AcDbObjectPointer<AcDbLine> line(id, AcDb::kForRead);
+        resbuf* data = line->xData(L"LINK");
+        for (const resbuf* item = data; item != nullptr; item = item->rbnext)
+            if (item->restype == AcDb::kDxfXdHandle) handles.push_back(item->resval.rstring);
+        acutRelRb(data);
+        return handles;
+    };
+    const auto text = [](const AcDbObjectId& id) { return platform::db::HandleText(id.handle()); };
+    EXPECT_EQ(named(byHeight[0.0]),
+              (std::vector<std::wstring>{text(byHeight[10.0]), text(byHeight[100.0])}));
+    EXPECT_EQ(named(byHeight[500.0]),
+              (std::vector<std::wstring>{text(byHeight[510.0]), text(byHeight[100.0])}));
 }
 
 TEST_F(EditCommandsTest, RotateTurnsAboutTheBasePointAndScaleGrowsFromIt) {

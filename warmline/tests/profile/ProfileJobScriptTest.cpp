@@ -150,6 +150,17 @@ TEST_F(ProfileJobScript, AMoveOfAProfileObjectUndoneLeavesTheDrawingAsItWas) {
     }
 }
 
+// A copy of everything names what was copied with it: undone, or erased, it takes nothing of
+// the profile it was copied from.
+TEST_F(ProfileJobScript, ACopyOfEverythingUndoneOrErasedLeavesTheProfileAsItWas) {
+    MakeProfile(0, {"compensator"});
+    const std::string copy = "COPY\nALL\n\n0,0\n0,5000\n";
+    RunOn(made, copy + "U\n");
+    EXPECT_EQ(Read("changed", made, {saved.string()}), "");
+    RunOn(made, copy + "ERASE\nW\n-10000,3000\n10000,20000\n\n");
+    EXPECT_EQ(Read("changed", made, {saved.string()}), "");
+}
+
 // Two frames moved in one command are laid again one after the other, each finding what is
 // linked to it and its cellar's marks in one filing of the drawing: each keeps as many linked
 // entities as it had, and the drawing as many on each layer.
