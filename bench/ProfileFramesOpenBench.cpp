@@ -184,27 +184,24 @@ bool SameGraphicsUndone(int count) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const bool same =
-        kest::bench::SameAt({40, 80, 160}, SameGraphics,
-                            "frames: the session and the walk count different graphics") &&
-        kest::bench::SameAt({40, 80, 160}, SameGraphicsUndone,
-                            "frames: the undone erase and the walk count different graphics");
-    kest::bench::TimesReporter collector;
-    const bool ran = same && kest::bench::RunBenchmarks(argc, argv, collector);
-    if (ran) {
-        kest::bench::PrintBySize(collector,
-                                 {"A drawing's open with profile frames, each with its ground "
-                                  "lines, scale rule and 10 ordinates",
-                                  "model-space walk", "session open", "frames", "SessionOpen",
-                                  "PlainWalk", "", "lower bound: bare walk of the records"},
-                                 kSizes);
-        kest::bench::PrintBySize(collector,
-                                 {"The U of an ERASE of all those frames and their graphics",
-                                  "model-space walk", "undone erase", "frames", "UndoneErase",
-                                  "PlainWalk", "", "lower bound: bare walk of the records"},
-                                 kSizes);
-        benchmark::Shutdown();
-    }
+    const int status = kest::bench::RunBySize(
+        argc, argv,
+        [] {
+            return kest::bench::SameAt(
+                       {40, 80, 160}, SameGraphics,
+                       "frames: the session and the walk count different graphics") &&
+                   kest::bench::SameAt(
+                       {40, 80, 160}, SameGraphicsUndone,
+                       "frames: the undone erase and the walk count different graphics");
+        },
+        {{"A drawing's open with profile frames, each with its ground lines, scale rule and 10 "
+          "ordinates",
+          "model-space walk", "session open", "frames", "SessionOpen", "PlainWalk", "",
+          "lower bound: bare walk of the records"},
+         {"The U of an ERASE of all those frames and their graphics", "model-space walk",
+          "undone erase", "frames", "UndoneErase", "PlainWalk", "",
+          "lower bound: bare walk of the records"}},
+        kSizes);
     TheFrames().reset();
-    return ran ? 0 : 1;
+    return status;
 }

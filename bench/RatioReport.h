@@ -167,17 +167,23 @@ bool SameAt(std::initializer_list<int> sizes, Same same, const char* difference)
     return true;
 }
 
-// The main of such a benchmark: nothing is timed unless `sameResults()` holds, for times of
-// different work mean nothing.
+// The main of such a benchmark, a table for each comparison: nothing is timed unless
+// `sameResults()` holds, for times of different work mean nothing.
 template <class SameResults>
-int RunBySize(int argc, char** argv, SameResults sameResults, const BySize& table,
+int RunBySize(int argc, char** argv, SameResults sameResults, std::initializer_list<BySize> tables,
               std::span<const int> sizes) {
     if (!sameResults()) return 1;
     TimesReporter collector;
     if (!RunBenchmarks(argc, argv, collector)) return 1;
-    PrintBySize(collector, table, sizes);
+    for (const BySize& table : tables) PrintBySize(collector, table, sizes);
     benchmark::Shutdown();
     return 0;
+}
+
+template <class SameResults>
+int RunBySize(int argc, char** argv, SameResults sameResults, const BySize& table,
+              std::span<const int> sizes) {
+    return RunBySize(argc, argv, sameResults, {table}, sizes);
 }
 
 }  // namespace kest::bench

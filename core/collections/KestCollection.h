@@ -108,6 +108,18 @@ public:
     CKestDriver* GetDriver() const { return m_driver.get(); }
 
 protected:
+    // The held object of the entity takes what a fresh read of the entity gives; null when none
+    // is held or the entity does not read.
+    T* ReadBackHeld(const AcDbObjectId& id) {
+        if (!Find(id)) return nullptr;
+        T* held = GetCurrent();
+        T* read = nullptr;
+        if (!LoadObject(id, read)) return nullptr;
+        const std::unique_ptr<T> loaded(read);
+        *held = *loaded;
+        return held;
+    }
+
     // The shared pointer of the object of the id, or null; the position is left alone.
     Pointer FindPointer(const AcDbObjectId& id) const {
         const std::size_t position = m_objects.PositionOf(id);

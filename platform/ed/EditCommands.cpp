@@ -136,11 +136,9 @@ void Scale() {
 // The entity handles (1005) of each copy's extended data that name an entity copied with it
 // name that one's copy instead, as a deep clone translates them: copied together, objects and
 // the entities they name stay together, and the originals stay their originals' own.
-void TranslateCopiedHandles(const std::map<AcDbHandle, AcDbHandle>& copies) {
+void TranslateCopiedHandles(const std::map<AcDbHandle, AcDbObjectId>& copies) {
     for (const auto& [original, copied] : copies) {
-        AcDbObjectId id;
-        if (Drawing()->getAcDbObjectId(id, false, copied) != Acad::eOk) continue;
-        AcDbObjectPointer<AcDbEntity> copy(id, AcDb::kForRead);
+        AcDbObjectPointer<AcDbEntity> copy(copied, AcDb::kForRead);
         if (copy.openStatus() != Acad::eOk) continue;
         resbuf* data = copy->xData();
         bool changed = false;
@@ -151,7 +149,7 @@ void TranslateCopiedHandles(const std::map<AcDbHandle, AcDbHandle>& copies) {
                 continue;
             const auto found = copies.find(named);
             if (found == copies.end()) continue;
-            const std::wstring text = platform::db::HandleText(found->second);
+            const std::wstring text = platform::db::HandleText(found->second.handle());
             delete[] item->resval.rstring;
             item->resval.rstring = new ACHAR[text.size() + 1];
             std::copy(text.c_str(), text.c_str() + text.size() + 1, item->resval.rstring);
@@ -167,7 +165,7 @@ void Copy() {
     AcGeMatrix3d move;
     if (!Choose(chosen) || !AskDisplacement(move)) return;
     std::vector<AcDbObjectId> left;
-    std::map<AcDbHandle, AcDbHandle> copies;
+    std::map<AcDbHandle, AcDbObjectId> copies;
     for (const AcDbObjectId& id : chosen) {
         left.push_back(id);
         AcDbObjectPointer<AcDbEntity> entity(id, AcDb::kForRead);
@@ -183,7 +181,7 @@ void Copy() {
         if (auto* dimension = AcDbDimension::cast(copy)) dimension->takeOwnPicture();
         if (copy->transformBy(move) == Acad::eOk) {
             left.pop_back();
-            copies.emplace(id.handle(), copy->objectId().handle());
+            copies.emplace(id.handle(), copy->objectId());
         } else {
             copy->erase();
         }

@@ -45,12 +45,9 @@ public:
     }
 
     bool UpdateData(const AcDbObjectId& id) override {
-        if (!Base::Find(id)) return false;
-        Object* found = Base::GetCurrent();
         const cmnAcadDB::CDocLocker lock;
-        std::unique_ptr<Object> loaded = LoadTemporary(id);
-        if (loaded == nullptr) return false;
-        *found = *loaded;
+        Object* found = Base::ReadBackHeld(id);
+        if (found == nullptr) return false;
         if (!Base::UpdateObject(found)) LogFailedUpdate(ClassName(), L"UpdateData");
         if (Base::Find(id)) RefreshNavigator(Base::GetCurrent(), false);
         return true;
@@ -59,11 +56,7 @@ public:
     // Only read again: an undo or a redo brought the entity back with what it drew, which a
     // store would draw anew.
     bool TakeBackData(const AcDbObjectId& id) override {
-        if (!Base::Find(id)) return false;
-        Object* found = Base::GetCurrent();
-        std::unique_ptr<Object> loaded = LoadTemporary(id);
-        if (loaded == nullptr) return false;
-        *found = *loaded;
+        if (Base::ReadBackHeld(id) == nullptr) return false;
         if (Base::Find(id)) RefreshNavigator(Base::GetCurrent(), false);
         return true;
     }

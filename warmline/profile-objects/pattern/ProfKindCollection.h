@@ -103,7 +103,7 @@ public:
 
     bool UpdateData(const AcDbObjectId& id) override {
         const cmnAcadDB::CDocLocker lock;
-        Object* held = ReadBack(id);
+        Object* held = Base::ReadBackHeld(id);
         if (held == nullptr) return false;
         if (!Base::UpdateObject(held))
             plan::LogFailedUpdate(LogClass(Object::Kind()), L"UpdateData");
@@ -114,25 +114,14 @@ public:
     // Only read again: an undo or a redo brought the entity back with what it drew, which a
     // redraw would draw anew (a dynamic block filled again, the draw order changed).
     bool TakeBackData(const AcDbObjectId& id) override {
-        Object* held = ReadBack(id);
+        const cmnAcadDB::CDocLocker lock;
+        Object* held = Base::ReadBackHeld(id);
         if (held == nullptr) return false;
         plan::UpdateNavigatorItem(Object::GetCode(), held, false);
         return true;
     }
 
 protected:
-    // The held object of the entity takes what the entity reads as; null when none is held or
-    // the entity does not read.
-    Object* ReadBack(const AcDbObjectId& id) {
-        if (!Base::Find(id)) return nullptr;
-        Object* held = Base::GetCurrent();
-        const cmnAcadDB::CDocLocker lock;
-        std::unique_ptr<Object> loaded = Base::LoadTemporary(id);
-        if (loaded == nullptr) return nullptr;
-        *held = *loaded;
-        return held;
-    }
-
     // A record that made no object; the kinds that say so override it.
     virtual void ReportFailedCreate(const Info&) {}
 };

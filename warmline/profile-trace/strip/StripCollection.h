@@ -42,7 +42,7 @@ public:
     // and the object keeps the new data.
     bool UpdateData(const AcDbObjectId& id) override {
         const cmnAcadDB::CDocLocker lock;
-        Object* held = ReadBack(id);
+        Object* held = Base::ReadBackHeld(id);
         if (held == nullptr) return false;
         if (!Base::UpdateObject(held)) plan::LogFailedUpdate(ClassName(), L"UpdateData");
         return true;
@@ -61,7 +61,10 @@ public:
     }
 
     // Only read: an undo or a redo brought the entity back with what it drew.
-    bool TakeBackData(const AcDbObjectId& id) override { return ReadBack(id) != nullptr; }
+    bool TakeBackData(const AcDbObjectId& id) override {
+        const cmnAcadDB::CDocLocker lock;
+        return Base::ReadBackHeld(id) != nullptr;
+    }
     bool TakeBackAdded(const AcDbObjectId& id) override {
         return Base::Find(id) ? TakeBackData(id) : AddData(id);
     }
@@ -106,18 +109,6 @@ public:
 
 private:
     static const char* ClassName() { return Object::Kind().stored.collectionClass; }
-
-    // The held object of the entity takes what the entity reads as; null when none is held or
-    // the entity does not read.
-    Object* ReadBack(const AcDbObjectId& id) {
-        if (!Base::Find(id)) return nullptr;
-        Object* held = Base::GetCurrent();
-        const cmnAcadDB::CDocLocker lock;
-        std::unique_ptr<Object> loaded = LoadTemporary(id);
-        if (loaded == nullptr) return nullptr;
-        *held = *loaded;
-        return held;
-    }
 
     std::unique_ptr<Object> LoadTemporary(const AcDbObjectId& id) {
         Object* loaded = nullptr;

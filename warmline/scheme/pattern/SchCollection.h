@@ -66,11 +66,8 @@ public:
     // Only read: an undo or a redo brought the entity back with what it drew, as the object
     // had drawn it.
     bool TakeBackData(const AcDbObjectId& id) override {
-        if (!Base::Find(id)) return false;
-        Object* held = Base::GetCurrent();
-        std::unique_ptr<Object> loaded = LoadTemporary(id);
-        if (loaded == nullptr) return false;
-        *held = *loaded;
+        Object* held = Base::ReadBackHeld(id);
+        if (held == nullptr) return false;
         plan::UpdateNavigatorItem(Object::GetCode(), held, false);
         return true;
     }
