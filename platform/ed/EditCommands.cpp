@@ -20,6 +20,7 @@
 #include "platform/db/objects/IdMapping.h"
 #include "platform/db/objects/ObjectPointer.h"
 #include "platform/db/objects/UndoLog.h"
+#include "platform/db/objects/XDataHandles.h"
 #include "platform/db/tables/BlockTable.h"
 #include "platform/ed/CommandLine.h"
 #include "platform/ed/CommandStack.h"
@@ -137,27 +138,12 @@ void Scale() {
 // name that one's copy instead, as a deep clone translates them: copied together, objects and
 // the entities they name stay together, and the originals stay their originals' own.
 void TranslateCopiedHandles(const std::map<AcDbHandle, AcDbObjectId>& copies) {
-    for (const auto& [original, copied] : copies) {
-        AcDbObjectPointer<AcDbEntity> copy(copied, AcDb::kForRead);
-        if (copy.openStatus() != Acad::eOk) continue;
-        resbuf* data = copy->xData();
-        bool changed = false;
-        for (resbuf* item = data; item != nullptr; item = item->rbnext) {
-            AcDbHandle named;
-            if (item->restype != AcDb::kDxfXdHandle || item->resval.rstring == nullptr ||
-                !platform::db::ParseHandle(item->resval.rstring, named))
-                continue;
-            const auto found = copies.find(named);
-            if (found == copies.end()) continue;
-            const std::wstring text = platform::db::HandleText(found->second.handle());
-            delete[] item->resval.rstring;
-            item->resval.rstring = new ACHAR[text.size() + 1];
-            std::copy(text.c_str(), text.c_str() + text.size() + 1, item->resval.rstring);
-            changed = true;
-        }
-        if (changed && copy->upgradeOpen() == Acad::eOk) copy->setXData(data);
-        acutRelRb(data);
-    }
+    const auto toCopy = [&copies](const AcDbHandle& named) {
+        const auto found = copies.find(named);
+        return found == copies.end() ? named : found->second.handle();
+    };
+    for (const auto& [original, copied] : copies)
+        platform::db::TranslateXDataHandles(copied, toCopy);
 }
 
 void Copy() {

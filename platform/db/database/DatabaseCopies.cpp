@@ -41,6 +41,7 @@ Acad::ErrorStatus AcDbDatabase::wblock(AcDbDatabase*& output, AcDbObjectId block
     if (const Acad::ErrorStatus es = CopyEntities(cloner, *block, drawing->modelSpaceId());
         es != Acad::eOk)
         return es;
+    cloner.translateXDataHandles();
     drawing->setInsbase(block->origin());
     output = drawing.release();
     return Acad::eOk;
@@ -68,7 +69,9 @@ Acad::ErrorStatus AcDbDatabase::insert(AcDbObjectId& blockId, const ACHAR* block
     platform::db::DeepCloner cloner(*source, *this, AcDb::kDrcIgnore, mapping);
     cloner.map(source->modelSpaceId(), made);
     blockId = made;
-    return CopyEntities(cloner, *space, made);
+    const Acad::ErrorStatus es = CopyEntities(cloner, *space, made);
+    if (es == Acad::eOk) cloner.translateXDataHandles();
+    return es;
 }
 
 Acad::ErrorStatus AcDbDatabase::wblockCloneObjects(const AcDbObjectIdArray& ids,
@@ -97,5 +100,6 @@ Acad::ErrorStatus AcDbDatabase::wblockCloneObjects(const AcDbObjectIdArray& ids,
         pair.setIsPrimary(true);
         idMap.assign(pair);
     }
+    cloner.translateXDataHandles();
     return Acad::eOk;
 }

@@ -89,6 +89,9 @@ public:
 
     // A copy placed in the drawing draws itself: its picture becomes a block of its own.
     Acad::ErrorStatus takeOwnPicture();
+    // The block of the dimension's drawing that draws it from now on (a copy of its picture
+    // brought from another drawing).
+    Acad::ErrorStatus setDimBlockId(AcDbObjectId blockId);
 
     // A copy shares the picture block until it draws its own.
     AcDbObject* clone() const override;

@@ -157,6 +157,18 @@ AcDbObject* AcDbDimension::clone() const {
     return copy;
 }
 
+Acad::ErrorStatus AcDbDimension::setDimBlockId(AcDbObjectId blockId) {
+    if (const Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
+    AcDbObjectPointer<AcDbBlockTableRecord> block(blockId, AcDb::kForRead);
+    if (block.openStatus() != Acad::eOk) return block.openStatus();
+    AcString name;
+    block->getName(name);
+    m_fields.block = name.kwszPtr();
+    // Dimensions copied together may share it, as their originals did.
+    m_pictureOwned = false;
+    return Acad::eOk;
+}
+
 // Fields read back (undo, a copy, a file) may name a block others draw with.
 Acad::ErrorStatus AcDbDimension::dwgInFields(AcDbDwgFiler* filer) {
     m_pictureOwned = false;

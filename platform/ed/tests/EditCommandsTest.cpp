@@ -141,33 +141,49 @@ TEST_F(EditCommandsTest, MoveAndCopyDisplaceByTheTwoPoints) {
               std::wstring::npos);
 }
 
+// The lines of model space by the height they start at.
+std::map<double, AcDbObjectId> LinesByHeight(AcDbDatabase& drawing) {
+    std::map<double, AcDbObjectId> byHeight;
+    AcDbObjectPointer<AcDbBlockTableRecord> space(drawing.modelSpaceId(), AcDb::kForRead);
+    for (const AcDbObjectId& id : space->entityIds()) {
+        AcDbObjectPointer<AcDbLine> line(id, AcDb::kForRead);
+        byHeight[line->startPoint().y] = id;
+    }
+    return byHeight;
+}
+
+// The entity handles a line's extended data holds, in order.
+std::vector<std::wstring> NamedBy(const AcDbObjectId& id) {
+    std::vector<std::wstring> handles;
+    AcDbObjectPointer<AcDbLine> line(id, AcDb::kForRead);
+    resbuf* data = line->xData(L"LINK");
+    for (const resbuf* item = data; item != nullptr; item = item->rbnext)
+        if (item->restype == AcDb::kDxfXdHandle) handles.push_back(item->resval.rstring);
+    acutRelRb(data);
+    return handles;
+}
+
+std::wstring HandleOf(const AcDbObjectId& id) { return platform::db::HandleText(id.handle()); }
+
 // As a deep clone does, a copy's entity handles name the copies of the entities copied with it,
 // and the entities left where they were, so that the originals stay their own originals'.
 TEST_F(EditCommandsTest, ACopyNamesTheCopiesOfWhatWasCopiedWithIt) {
     run({L"ADDLINKED", L"COPY", L"W", L"-1,-1", L"2,11", L"", L"0,0", L"0,500"});
-    std::map<double, AcDbObjectId> byHeight;
-    {
-        AcDbObjectPointer<AcDbBlockTableRecord> space(database()->modelSpaceId(), AcDb::kForRead);
-        for (const AcDbObjectId& id : space->entityIds()) {
-            AcDbObjectPointer<AcDbLine> line(id, AcDb::kForRead);
-            byHeight[line->startPoint().y] = id;
-        }
-    }
-    ASSERT_EQ(byHeight.size(), 5u);
-    const auto named = [](const AcDbObjectId& id) {
-        std::vector<std::wstring> handles;
-        AcDbObjectPointer<AcDbLine> line(id, AcDb::kForRead);
-        resbuf* data = line->xData(L"LINK");
-        for (const resbuf* item = data; item != nullptr; item = item->rbnext)
-            if (item->restype == AcDb::kDxfXdHandle) handles.push_back(item->resval.rstring);
-        acutRelRb(data);
-        return handles;
-    };
-    const auto text = [](const AcDbObjectId& id) { return platform::db::HandleText(id.handle()); };
-    EXPECT_EQ(named(byHeight[0.0]),
-              (std::vector<std::wstring>{text(byHeight[10.0]), text(byHeight[100.0])}));
-    EXPECT_EQ(named(byHeight[500.0]),
-              (std::vector<std::wstring>{text(byHeight[510.0]), text(byHeight[100.0])}));
+    auto lines = LinesByHeight(*database());
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(NamedBy(lines[0.0]), (std::vector{HandleOf(lines[10.0]), HandleOf(lines[100.0])}));
+    EXPECT_EQ(NamedBy(lines[500.0]), (std::vector{HandleOf(lines[510.0]), HandleOf(lines[100.0])}));
+}
+
+// Through the clipboard the copies name each other too; an entity left behind is another
+// drawing's, and is named by none, so that an undo of the paste, or an erase of what was
+// pasted, leaves the originals' entities alone.
+TEST_F(EditCommandsTest, APasteNamesThePastedCopiesAndNothingLeftBehind) {
+    run({L"ADDLINKED", L"COPYCLIP", L"W", L"-1,-1", L"2,11", L"", L"PASTECLIP", L"0,500"});
+    auto lines = LinesByHeight(*database());
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(NamedBy(lines[0.0]), (std::vector{HandleOf(lines[10.0]), HandleOf(lines[100.0])}));
+    EXPECT_EQ(NamedBy(lines[500.0]), (std::vector<std::wstring>{HandleOf(lines[510.0]), L"0"}));
 }
 
 TEST_F(EditCommandsTest, RotateTurnsAboutTheBasePointAndScaleGrowsFromIt) {

@@ -3,8 +3,10 @@
 #include <memory>
 
 #include "platform/db/database/Database.h"
+#include "platform/db/entities/Dimension.h"
 #include "platform/db/filing/MemoryDwgFiler.h"
 #include "platform/db/objects/Stub.h"
+#include "platform/db/objects/XDataHandles.h"
 #include "platform/db/objects/imp/ObjectAccess.h"
 #include "platform/db/tables/BlockTable.h"
 #include "platform/db/tables/RegAppTable.h"
@@ -90,6 +92,7 @@ Acad::ErrorStatus DeepCloner::copyData(AcDbObjectId source, AcDbObject& target) 
         &m_from, ObjectAccess::snapshot(*source.stub()->object(), AcDb::kWblockCloneFiler), *this);
     const Acad::ErrorStatus es = target.dwgInFields(&in);
     registerApplications(target);
+    copyNamedRecords(*source.stub()->object(), target);
     if (auto* block = AcDbBlockTableRecord::cast(&target))
         block->setFrameHandles(AcDbHandle(), AcDbHandle());
     return es;
@@ -106,9 +109,31 @@ AcDbObjectId DeepCloner::cloneObject(AcDbObjectId source) {
     if (m_to.addAcDbObject(id, copy.get()) != Acad::eOk) return AcDbObjectId::kNull;
     AcDbObject* object = copy.release();
     map(source, id, true);
+    m_made.push_back(id);
     copyData(source, *object);
     object->close();
     return id;
+}
+
+void DeepCloner::copyNamedRecords(const AcDbObject& source, AcDbObject& target) {
+    const auto* dimension = AcDbDimension::cast(&source);
+    auto* copy = AcDbDimension::cast(&target);
+    if (dimension == nullptr || copy == nullptr) return;
+    AcDbObjectId made;
+    const AcDbObjectId picture = FindRecord(&m_from, TableKind::kBlock, dimension->dimBlockName());
+    if (!picture.isNull() && cloneRecord(picture, made) == Acad::eOk) copy->setDimBlockId(made);
+    const AcDbObjectId style = dimension->dimensionStyle();
+    if (!style.isNull() && cloneRecord(style, made) == Acad::eOk) copy->setDimensionStyle(made);
+}
+
+void DeepCloner::translateXDataHandles() {
+    const auto toCopy = [this](const AcDbHandle& named) {
+        AcDbObjectId source;
+        if (m_from.getAcDbObjectId(source, false, named) != Acad::eOk) return AcDbHandle();
+        const AcDbObjectId copy = lookUp(source);
+        return copy.isNull() ? AcDbHandle() : copy.handle();
+    };
+    for (const AcDbObjectId& made : m_made) TranslateXDataHandles(made, toCopy);
 }
 
 Acad::ErrorStatus DeepCloner::cloneRecord(AcDbObjectId record, AcDbObjectId& made) {

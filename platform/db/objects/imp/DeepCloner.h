@@ -3,6 +3,8 @@
 // refer to (layers, line types, styles, blocks and the blocks those nest) and the objects
 // they own (attributes, extension dictionaries). References are translated to the copies.
 
+#include <vector>
+
 #include "platform/db/ids/AcDb.h"
 #include "platform/db/objects/IdMapping.h"
 #include "platform/db/objects/Object.h"
@@ -27,11 +29,18 @@ public:
 
     // How a reference read from the source's data is translated.
     AcDbObjectId translate(AcDbObjectId source, bool owned);
+    // Once every copy is made: the entity handles of the copies' extended data name the
+    // copies of what they named, or nothing where that was not copied (the source's handle
+    // would name another object of the destination, or none).
+    void translateXDataHandles();
 
 private:
     AcDbObjectId cloneObject(AcDbObjectId source);
     // Reads the source object's data into the destination object, references translated.
     Acad::ErrorStatus copyData(AcDbObjectId source, AcDbObject& target);
+    // The records a dimension names rather than refers to (its picture block and its style)
+    // come with it as referred records do.
+    void copyNamedRecords(const AcDbObject& source, AcDbObject& target);
     AcDbObjectId lookUp(AcDbObjectId source) const;
     void registerApplications(const AcDbObject& object);
 
@@ -39,6 +48,7 @@ private:
     AcDbDatabase& m_to;
     AcDb::DuplicateRecordCloning m_drc;
     AcDbIdMapping& m_mapping;
+    std::vector<AcDbObjectId> m_made;
 };
 
 }  // namespace platform::db

@@ -1,7 +1,9 @@
 #include <memory>
 
+#include "platform/db/ids/Handle.h"
 #include "platform/db/objects/IdMapping.h"
 #include "platform/db/testing/BlockDrawing.h"
+#include "platform/db/testing/DrawingContent.h"
 #include "platform/testing/TableRow.h"
 
 namespace {
@@ -73,6 +75,32 @@ TEST_F(DatabaseCopies, AnInsertedDrawingBecomesABlockOfThatName) {
     EXPECT_EQ(other->insert(again, L"Колодец", out.get()), Acad::eDuplicateRecordName);
     EXPECT_EQ(other->insert(again, L"", out.get()), Acad::eInvalidInput);
     EXPECT_EQ(other->insert(again, L"X", nullptr), Acad::eInvalidInput);
+}
+
+// Entities that name each other by handle in their extended data name each other's copies.
+TEST_F(DatabaseCopies, AnInsertedDrawingsEntitiesNameEachOthersCopies) {
+    using platform::db::HandleText;
+    using platform::db::testing::AddEntity;
+    const AcDbObjectId named =
+        AddEntity(*other, other->modelSpaceId(), new AcDbLine({0, 0, 0}, {1, 0, 0}), L"0");
+    const AcDbObjectId naming = AddEntity(*other, other->modelSpaceId(),
+                                          new AcDbLine({0, 1, 0}, {1, 1, 0}), L"0", {L"LINK"});
+    {
+        AcDbObjectPointer<AcDbLine> line(naming, AcDb::kForWrite);
+        ResBufChain data(acutBuildList(AcDb::kDxfRegAppName, L"LINK", AcDb::kDxfXdHandle,
+                                       HandleText(named.handle()).c_str(), 0));
+        ASSERT_EQ(line->setXData(data.get()), Acad::eOk);
+    }
+    AcDbObjectId blockId;
+    ASSERT_EQ(db->insert(blockId, L"Связи", other.get()), Acad::eOk);
+    const auto copies = EntitiesOf(blockId);
+    ASSERT_EQ(copies.size(), 2u);
+    ASSERT_NE(copies[0].handle(), named.handle());
+    AcDbObjectPointer<AcDbLine> copy(copies[1], AcDb::kForRead);
+    ResBufChain data(copy->xData(L"LINK"));
+    ASSERT_NE(data.get(), nullptr);
+    ASSERT_NE(data.get()->rbnext, nullptr);
+    EXPECT_EQ(std::wstring(data.get()->rbnext->resval.rstring), HandleText(copies[0].handle()));
 }
 
 TEST_F(DatabaseCopies, ReplaceModeOverwritesARecordOfTheSameNameIgnoreModeKeepsIt) {

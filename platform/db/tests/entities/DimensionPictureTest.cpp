@@ -12,9 +12,11 @@
 #include "platform/db/entities/Dimension.h"
 #include "platform/db/entities/Line.h"
 #include "platform/db/objects/DatabaseReactor.h"
+#include "platform/db/objects/IdMapping.h"
 #include "platform/db/objects/Transaction.h"
 #include "platform/db/objects/UndoLog.h"
 #include "platform/db/tables/BlockTable.h"
+#include "platform/db/tables/DimStyleTable.h"
 #include "platform/db/tables/Material.h"
 #include "platform/db/testing/DbTestSupport.h"
 
@@ -72,8 +74,9 @@ protected:
     }
 
     // What an independent reader finds in the saved drawing.
-    std::string savedBlocks() {
-        EXPECT_EQ(db->saveAs(folder.Wide("pictures.dxf").c_str()), Acad::eOk);
+    std::string savedBlocks(AcDbDatabase* drawing = nullptr) {
+        drawing = drawing != nullptr ? drawing : db.get();
+        EXPECT_EQ(drawing->saveAs(folder.Wide("pictures.dxf").c_str()), Acad::eOk);
         const auto result = dbtest::RunScript("dimension_oracle.py",
                                               {"blocks", (folder / "pictures.dxf").string()});
         EXPECT_EQ(result.exitCode, 0) << result.errors;
@@ -106,6 +109,51 @@ TEST_F(DimensionPicture, TheSharedPictureGoesWhenTheLastDimensionDrawingItIsDraw
     redraw(original);
     redraw(copy);
     EXPECT_EQ(savedBlocks(), "DIMENSION 4\nDIMENSION 4\nBLOCKS 2\n");
+}
+
+// Copied into another drawing, a dimension brings its picture and its style, under a name of
+// that drawing's: its own "*D1" may be another dimension's picture there.
+TEST_F(DimensionPicture, ACopyIntoAnotherDrawingBringsItsPictureAndStyle) {
+    const AcDbObjectId original = addDimension();
+    AcDbObjectId styleId;
+    {
+        AcDbObjectPointer<AcDbDimStyleTable> styles(db->dimStyleTableId(), AcDb::kForWrite);
+        auto* style = new AcDbDimStyleTableRecord;
+        style->setName(L"Трубы");
+        ASSERT_EQ(styles->add(styleId, style), Acad::eOk);
+        style->close();
+    }
+    {
+        AcDbObjectPointer<AcDbRotatedDimension> dimension(original, AcDb::kForWrite);
+        ASSERT_EQ(dimension->setDimensionStyle(styleId), Acad::eOk);
+    }
+    redraw(original);
+    AcDbDatabase other;
+    const AcDbObjectId own =
+        add(new AcDbRotatedDimension(0.0, AcGePoint3d(0, 0, 0), AcGePoint3d(5, 0, 0),
+                                     AcGePoint3d(0, 2, 0)),
+            &other);
+    {
+        AcDbObjectPointer<AcDbRotatedDimension> dimension(own, AcDb::kForWrite);
+        ASSERT_EQ(dimension->recomputeDimensionBlock(), Acad::eOk);
+    }
+    AcDbObjectIdArray ids;
+    ids.append(original);
+    AcDbIdMapping mapping;
+    ASSERT_EQ(db->wblockCloneObjects(ids, other.modelSpaceId(), mapping, AcDb::kDrcIgnore),
+              Acad::eOk);
+    AcDbIdPair pair(original, AcDbObjectId::kNull, false);
+    ASSERT_TRUE(mapping.compute(pair));
+    AcDbObjectPointer<AcDbDimension> copy(pair.value(), AcDb::kForRead);
+    AcDbObjectPointer<AcDbDimension> kept(own, AcDb::kForRead);
+    EXPECT_NE(copy->dimBlockName(), kept->dimBlockName());
+    AcDbObjectPointer<AcDbDimStyleTableRecord> style(copy->dimensionStyle(), AcDb::kForRead);
+    ASSERT_EQ(style.openStatus(), Acad::eOk);
+    EXPECT_EQ(style->objectId().database(), &other);
+    copy.close();
+    kept.close();
+    style.close();
+    EXPECT_EQ(savedBlocks(&other), "DIMENSION 4\nDIMENSION 4\nBLOCKS 2\n");
 }
 
 // The parts are the picture's own: a reactor hears the block come and, at its close, holds
