@@ -135,6 +135,20 @@ private:
     bool written(const AcDbObjectId& id) const {
         return Saved(id) && !m_unusedPictures.contains(id.stub());
     }
+    // An object owned, at any remove, by one left out of the file (the extension dictionary of
+    // an erased entity, the entries it owns softly) is left out with it: written, it would name
+    // no owner. An owner the database does not hold keeps the object, as read.
+    bool ownerLeftOut(const AcDbObject& object) const {
+        constexpr int kDeepestOwnership = 64;  // a chain read from a file may loop
+        AcDbObjectId owner = object.ownerId();
+        for (int depth = 0; depth < kDeepestOwnership; ++depth) {
+            if (!owner.isValid() || owner.database() != &m_database || !owner.stub()->hasObject())
+                return false;
+            if (!written(owner)) return true;
+            owner = owner.stub()->object()->ownerId();
+        }
+        return false;
+    }
     void put(int code, std::string_view text) { m_filer.writePair(code, text); }
     // How the texts of a file in a code page must stand is known only once all of them are.
     void flush() {
@@ -312,7 +326,8 @@ private:
                 ++m_classCounts[at->second].second;
             }
             if (kind.modeler) surveyModelerData(*object);
-            if (entity == nullptr && !kind.tableOrRecord && Saved(AcDbObjectId(&stub)))
+            if (entity == nullptr && !kind.tableOrRecord && Saved(AcDbObjectId(&stub)) &&
+                !ownerLeftOut(*object))
                 m_objects.push_back(object);
         }
     }

@@ -151,14 +151,19 @@ TEST_F(ProfileJobScript, AMoveOfAProfileObjectUndoneLeavesTheDrawingAsItWas) {
 }
 
 // A copy of everything names what was copied with it: undone, or erased, it takes nothing of
-// the profile it was copied from.
+// the profile it was copied from, made in the drawing or pasted from the clipboard. (A paste
+// brings its own copies of the dynamic blocks' anonymous blocks, which stay, shown by nothing,
+// when what was pasted is erased.)
 TEST_F(ProfileJobScript, ACopyOfEverythingUndoneOrErasedLeavesTheProfileAsItWas) {
     MakeProfile(0, {"compensator"});
-    const std::string copy = "COPY\nALL\n\n0,0\n0,5000\n";
-    RunOn(made, copy + "U\n");
-    EXPECT_EQ(Read("changed", made, {saved.string()}), "");
-    RunOn(made, copy + "ERASE\nW\n-10000,3000\n10000,20000\n\n");
-    EXPECT_EQ(Read("changed", made, {saved.string()}), "");
+    for (const std::string copy :
+         {"COPY\nALL\n\n0,0\n0,5000\n", "COPYCLIP\nALL\n\nPASTECLIP\n0,5000\n"}) {
+        SCOPED_TRACE(copy);
+        RunOn(made, copy + "U\n");
+        EXPECT_EQ(Read("changed", made, {saved.string()}), "");
+        RunOn(made, copy + "ERASE\nW\n-10000,3000\n10000,20000\n\n");
+        EXPECT_EQ(Read("changed", made, {saved.string(), "unused-blocks"}), "");
+    }
 }
 
 // Two frames moved in one command are laid again one after the other, each finding what is

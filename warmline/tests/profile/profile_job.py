@@ -56,10 +56,11 @@ its own terms, read by ezdxf and turned into stations and marks by numpy.
         "links HANDLE TYPE COUNT" for each frame and type of the entities linked to the frame
     profile_job.py layers DXF PREFIX [PREFIX ...]
         "layer NAME COUNT" of the model space's entities on the layers that begin with a prefix
-    profile_job.py changed DXF DXF
+    profile_job.py changed DXF DXF [unused-blocks]
         "changed HANDLE TYPE LAYER" for each object the two drawings hold under one handle
         with other tags, "only in the first HANDLE TYPE LAYER" (or second) for each object
-        one of them holds alone
+        one of them holds alone; with "unused-blocks", what an anonymous block no INSERT
+        shows holds (its record, entities and the objects they own) is left aside
 """
 
 import os
@@ -359,10 +360,37 @@ def tags(entity):
     return collected.tags
 
 
-def changed(first, second):
+def unused_blocks(doc):
+    """The handles of the anonymous blocks no INSERT shows and of all they own."""
+    shown = {insert.dxf.name.upper() for insert in doc.query("INSERT")}
+    for block in doc.blocks:
+        shown.update(insert.dxf.name.upper() for insert in block.query("INSERT"))
+    unused = set()
+    for block in doc.blocks:
+        if block.name.startswith("*U") and block.name.upper() not in shown:
+            unused.add(block.block_record.dxf.handle)
+    owners = {entity.dxf.handle: entity.dxf.owner for entity in doc.entitydb.values()
+              if entity.dxf.hasattr("owner")}
+    def owned(handle):
+        for _ in range(64):
+            if handle in unused:
+                return True
+            handle = owners.get(handle)
+            if handle is None:
+                return False
+        return False
+    return {handle for handle in owners if owned(handle)}
+
+
+def changed(first, second, *options):
+    docs = [plan.ezdxf.readfile(path) for path in (first, second)]
+    aside = set()
+    if "unused-blocks" in options:
+        for doc in docs:
+            aside |= unused_blocks(doc)
     # ezdxf gives each INSERT a sequence end of its own, numbered from the handle seed.
-    held = [{e.dxf.handle: e for e in plan.ezdxf.readfile(path).entitydb.values()
-             if e.dxftype() != "SEQEND"} for path in (first, second)]
+    held = [{e.dxf.handle: e for e in doc.entitydb.values()
+             if e.dxftype() != "SEQEND" and e.dxf.handle not in aside} for doc in docs]
     def named(entity):
         layer = entity.dxf.layer if entity.dxf.is_supported("layer") else ""
         return f"{entity.dxf.handle} {entity.dxftype()} {layer}".rstrip()

@@ -8,6 +8,7 @@
 #include "platform/db/dxf/DxfReader.h"
 #include "platform/db/filing/DxfPair.h"
 #include "platform/db/tables/Layout.h"
+#include "platform/db/tables/Xrecord.h"
 #include "platform/db/testing/BlockDrawing.h"
 #include "platform/db/testing/Json.h"
 
@@ -136,6 +137,30 @@ TEST_F(BlocksInAFile, ErasedAttributesAreNotWrittenNorTheirSequenceEnd) {
     ASSERT_EQ(back->getAcDbObjectId(referenceId, false, drawing.reference.handle()), Acad::eOk);
     AcDbObjectPointer<AcDbBlockReference> reference(referenceId, AcDb::kForRead);
     EXPECT_TRUE(reference->attributeIds().empty());
+}
+
+// What an erased entity's extension dictionary holds, owned softly, stays in the drawing for an
+// undo but is not written: in the file it would have no owner.
+TEST_F(BlocksInAFile, AnErasedReferencesExtensionRecordsAreNotWritten) {
+    AcDbObjectId recordId;
+    {
+        AcDbObjectPointer<AcDbBlockReference> reference(drawing.reference, AcDb::kForWrite);
+        ASSERT_EQ(reference->createExtensionDictionary(), Acad::eOk);
+        AcDbObjectPointer<AcDbDictionary> values(reference->extensionDictionary(), AcDb::kForWrite);
+        ASSERT_FALSE(values->isTreatElementsAsHard());
+        auto* record = new AcDbXrecord;
+        ASSERT_EQ(values->setAt(L"VALUES", record, recordId), Acad::eOk);
+        record->close();
+    }
+    AcDbObjectId found;
+    EXPECT_EQ(saveAndRead()->getAcDbObjectId(found, false, recordId.handle()), Acad::eOk);
+    {
+        AcDbObjectPointer<AcDbBlockReference> reference(drawing.reference, AcDb::kForWrite);
+        ASSERT_EQ(reference->erase(), Acad::eOk);
+    }
+    ASSERT_FALSE(recordId.isErased());
+    EXPECT_EQ(saveAndRead()->getAcDbObjectId(found, false, recordId.handle()),
+              Acad::eUnknownHandle);
 }
 
 TEST_F(BlocksInAFile, AMultiLineTextLongerThanOnePieceComesBackWhole) {
