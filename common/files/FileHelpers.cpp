@@ -1,6 +1,7 @@
 #include "common/files/FileHelpers.h"
 
 #include "common/system/LastErrorText.h"
+#include "platform/base/files/CopyFile.h"
 #include "platform/base/files/Directories.h"
 #include "platform/base/files/FileAttributes.h"
 #include "platform/base/files/FindFile.h"
@@ -73,6 +74,12 @@ bool GetFilesFromDirectory(const CString& pattern, std::vector<CString>& files) 
     } while (::FindNextFileW(search, &entry));
     ::FindClose(search);
     return !files.empty();
+}
+
+KeptBeside KeepBeside(const CString& path, CString& kept) {
+    kept = path + L".bak";
+    if (!IsFileExist(path)) return KeptBeside::kNothingThere;
+    return ::CopyFileW(path, kept, FALSE) ? KeptBeside::kKept : KeptBeside::kNotKept;
 }
 
 }  // namespace cmnCommonFuncs

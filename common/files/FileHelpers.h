@@ -26,4 +26,10 @@ bool CopyFileW(const CString& source, const CString& target, const CString& name
 // pattern matched and `files` is not empty afterwards.
 bool GetFilesFromDirectory(const CString& pattern, std::vector<CString>& files);
 
+// A file that is there but could not be read may be the user's work: before anything is
+// written over it, it is copied beside as the same path with ".bak" after it (`kept`), an
+// older copy replaced.
+enum class KeptBeside { kNothingThere, kKept, kNotKept };
+KeptBeside KeepBeside(const CString& path, CString& kept);
+
 }  // namespace cmnCommonFuncs

@@ -13,7 +13,6 @@
 #include "dezudi/DezudiEntry.h"
 #include "dezudi/templates/TemplateHolder.h"
 #include "model/base/BaseModelConfig.h"
-#include "platform/base/files/CopyFile.h"
 #include "platform/ed/CommandLine.h"
 #include "warmline/about/CatalogueDatabase.h"
 #include "warmline/cellar-data/DezudiInformer.h"
@@ -103,6 +102,30 @@ bool RunRow(const LoadRow& row) {
     return !row.stop;
 }
 
+// The cross-section library holds projects the list could not take (the file cut, a template
+// gone): the file is kept beside before the list is written over it, or else left alone.
+void KeepUnreadLibrary(const CString& path, CTraceCutProjectList& projects) {
+    CString kept;
+    switch (cmnCommonFuncs::KeepBeside(path, kept)) {
+        case cmnCommonFuncs::KeptBeside::kKept:
+            acutPrintf(
+                L"\nНе все проекты разрезов трасс прочитаны из файла \"%s\": он сохранен "
+                L"как \"%s\".",
+                path.GetString(), kept.GetString());
+            break;
+        case cmnCommonFuncs::KeptBeside::kNotKept:
+            acutPrintf(
+                L"\nНе все проекты разрезов трасс прочитаны из файла \"%s\", и его не "
+                L"удалось сохранить как \"%s\": он оставлен как есть, изменения "
+                L"проектов разрезов в него не запишутся.",
+                path.GetString(), kept.GetString());
+            projects.LeaveFileAsIs();
+            break;
+        case cmnCommonFuncs::KeptBeside::kNothingThere:
+            break;
+    }
+}
+
 CString& TextOption(const wchar_t* group, const wchar_t* key) {
     return OptionValue<CString>(group, key);
 }
@@ -168,10 +191,8 @@ bool CAppConfig::LoadAll() {
     if (impl.options.Load(L"", true)) {
         Log(L"Option loaded.");
     } else {
-        // A file that is there but cannot be read may be the user's work: it is kept
-        // beside before the defaults take its place.
-        const bool damaged = cmnCommonFuncs::IsFileExist(optionsPath);
-        if (!damaged || CopyFileW(optionsPath, optionsPath + L".bak", FALSE))
+        CString kept;
+        if (cmnCommonFuncs::KeepBeside(optionsPath, kept) != cmnCommonFuncs::KeptBeside::kNotKept)
             impl.options.Save(L"");
         Log(L"Option default restore.");
     }
@@ -288,9 +309,12 @@ bool CAppConfig::LoadAll() {
         {L"Проекты разрезов трасс - ЗАГРУЖЕНО", nullptr,
          L"Не удалось загрузить проекты разрезов трасс!", false, CString(),
          [&] {
-             return LoadTraceCutProjects(impl.traceCutProjects,
-                                         g_crossSectionFolder.GetPath() + kTraceCutProjectsFile,
-                                         impl.traceCutTemplates);
+             const CString path = g_crossSectionFolder.GetPath() + kTraceCutProjectsFile;
+             bool whole = true;
+             const bool loaded =
+                 LoadTraceCutProjects(impl.traceCutProjects, path, impl.traceCutTemplates, &whole);
+             if (!whole) KeepUnreadLibrary(path, impl.traceCutProjects);
+             return loaded;
          }},
         {L"Правила отределения размеров изделий - ЗАГРУЖЕНЫ", nullptr,
          L"Не удалось загрузить правила отределения размеров изделий!", false, CString(),

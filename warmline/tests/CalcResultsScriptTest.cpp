@@ -146,6 +146,33 @@ TEST_F(CalcResultsScript, GroundLayersThatCannotBeKeptAreToldAfterTheExport) {
     EXPECT_TRUE(fs::is_directory(grounds));
 }
 
+// A grounds file cut short may hold the user's layers: it is kept beside before the export
+// writes the dialog's layers over it, and left as it is when it cannot be kept.
+TEST_F(CalcResultsScript, AGroundsFileThatCannotBeReadIsKeptBesideBeforeItIsWrittenOver) {
+    PrepareStart();
+    const std::string cut = std::string(kGrounds).substr(0, 120);
+    const fs::path kept = project / "Грунты.xml.bak";
+    for (const bool keepable : {true, false}) {
+        SCOPED_TRACE(keepable ? "kept" : "not kept");
+        kest::testing::WriteBytes(grounds, cut);
+        fs::remove_all(kept);
+        if (!keepable) fs::create_directories(kept);
+        RunTraced("WL_START_EXP\n[OK@2039] 2000=\"" + ini.string() + "\"\n");
+        EXPECT_NE(printed.find("\nЭкспорт в СТАРТ успешно завершен!"), std::string::npos)
+            << printed;
+        if (keepable) {
+            EXPECT_NE(printed.find("Грунты.xml\" сохранен как \""), std::string::npos) << printed;
+            EXPECT_EQ(kest::testing::ReadBytes(kept), cut);
+            EXPECT_EQ(Grounds(), "");
+        } else {
+            EXPECT_NE(printed.find("оставлен как есть, настройки грунтов не будут записаны."),
+                      std::string::npos)
+                << printed;
+            EXPECT_EQ(kest::testing::ReadBytes(grounds), cut);
+        }
+    }
+}
+
 // The test calculation from a copy of the plug-in with the calculation module beside it; the
 // result dialog stays after the command, and `answers` answer it.
 class TestCalcResultsScript : public CalcResultsScript {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/testing/FileBytes.h"
 #include "warmline/tests/DrawableSectionLibrary.h"
 #include "warmline/tests/PluginSession.h"
 
@@ -65,6 +66,34 @@ TEST_F(TraceCutPluginScript, TheEditorsCancelWritesTheProjectItMadeForTheTemplat
     EXPECT_EQ(read.output,
               "Непроходной канал Разрез 1 Т1\n"
               "Непроходной канал Новый_1  Опора\n");
+}
+
+// A library cut short may hold more projects than were read: it is kept beside at start-up
+// before the editor writes the list over it, and left as it is when it cannot be kept.
+TEST_F(TraceCutPluginScript, ALibraryNotReadWholeIsKeptBesideBeforeItIsWrittenOver) {
+    const std::filesystem::path library = data() / "Разрезы трасс" / "Сечения трассы.xml";
+    const std::filesystem::path kept = data() / "Разрезы трасс" / "Сечения трассы.xml.bak";
+    const std::string whole = kest::testing::ReadBytes(library);
+    const std::string cut = whole.substr(0, whole.size() / 2);
+    Script("WL_TRACE_CUT\n[Cancel@175]");
+    for (const bool keepable : {true, false}) {
+        SCOPED_TRACE(keepable ? "kept" : "not kept");
+        kest::testing::WriteBytes(library, cut);
+        std::filesystem::remove_all(kept);
+        if (!keepable) std::filesystem::create_directories(kept);
+        const auto run = Run();
+        ASSERT_EQ(run.exitCode, 0) << run.output << run.errors;
+        if (keepable) {
+            EXPECT_NE(run.output.find("Сечения трассы.xml\": он сохранен как \""),
+                      std::string::npos)
+                << run.output;
+            EXPECT_EQ(kest::testing::ReadBytes(kept), cut);
+            EXPECT_NE(kest::testing::ReadBytes(library), cut);
+        } else {
+            EXPECT_NE(run.output.find("он оставлен как есть"), std::string::npos) << run.output;
+            EXPECT_EQ(kest::testing::ReadBytes(library), cut);
+        }
+    }
 }
 
 // The section is placed by one run and double-clicked in the next, on its pipe (a block

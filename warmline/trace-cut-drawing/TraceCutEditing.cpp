@@ -91,7 +91,7 @@ CTraceCutObj* PickDrawnSection(CTraceCutCollection& sections) {
 bool SaveTraceCutLibrary() {
     ISessionHost* host = GetSessionHost();
     CTraceCutProjectList* projects = host != nullptr ? host->GetTraceCutProjects() : nullptr;
-    if (projects == nullptr) return false;
+    if (projects == nullptr || projects->LeavesFileAsIs()) return false;
     const CString path = g_crossSectionFolder.GetPath() + kTraceCutProjectsFile;
     if (SaveTraceCutProjects(*projects, path)) return true;
     acutPrintf(L"\nНе удалось записать файл %s", path.GetString());

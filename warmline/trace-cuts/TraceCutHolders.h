@@ -39,8 +39,14 @@ public:
     std::vector<CTraceCutProject>& GetProjects() { return m_projects; }
     const std::vector<CTraceCutProject>& GetProjects() const { return m_projects; }
 
+    // The file the list was read from holds projects the list lacks, and could not be kept
+    // beside: the list is not to be written over it.
+    void LeaveFileAsIs() { m_leavesFileAsIs = true; }
+    bool LeavesFileAsIs() const { return m_leavesFileAsIs; }
+
 private:
     std::vector<CTraceCutProject> m_projects;
+    bool m_leavesFileAsIs = false;
 };
 
 // A project is known by its template and its name.
@@ -57,8 +63,10 @@ void SelectTraceCutProjects(const CTraceCutProjectList& list, const CString& tem
                             CTraceCutProjectList& selected);
 
 // Appends the file's valid projects of known templates; false when none is listed after.
+// `whole`, when given, tells whether the list took every project of the file: false for a
+// file that is there but cannot be read, and for one with a project left out.
 bool LoadTraceCutProjects(CTraceCutProjectList& list, const CString& path,
-                          const CTraceCutProjectHolder& templates);
+                          const CTraceCutProjectHolder& templates, bool* whole = nullptr);
 bool ReadTraceCutProject(CMarkup& markup, CTraceCutProject& project,
                          const CTraceCutProjectHolder& templates);
 bool ReadTraceCutProjectData(CMarkup& markup, CTraceCutProject& project,

@@ -1,6 +1,7 @@
 // The start-up reading of the cross-section files: what makes a template or a saved project
 // valid, and which of several of one name stays.
 
+#include "common/files/FileHelpers.h"
 #include "model/base/FileText.h"
 #include "platform/xml/CMarkup.h"
 #include "warmline/shell/Folders.h"
@@ -75,16 +76,21 @@ bool CTraceCutProjectHolder::ReadTemplate(CMarkup& markup, CTraceCutTemplate& tm
 }
 
 bool LoadTraceCutProjects(CTraceCutProjectList& list, const CString& path,
-                          const CTraceCutProjectHolder& templates) {
+                          const CTraceCutProjectHolder& templates, bool* whole) {
+    bool tookAll = true;
     CMarkup markup;
-    if (!OpenProjectsRoot(markup, path)) return false;
-    const Inside inRoot(markup);
-    while (markup.FindElem(L"project")) {
-        CTraceCutProject project;
-        if (!ReadTraceCutProject(markup, project, templates)) continue;
-        CopyMainTableFlags(templates, project);
-        AddTraceCutProject(list, project);
+    if (!OpenProjectsRoot(markup, path)) {
+        tookAll = !cmnCommonFuncs::IsFileExist(path);
+    } else {
+        const Inside inRoot(markup);
+        while (markup.FindElem(L"project")) {
+            CTraceCutProject project;
+            const bool read = ReadTraceCutProject(markup, project, templates);
+            if (read) CopyMainTableFlags(templates, project);
+            tookAll = read && AddTraceCutProject(list, project) && tookAll;
+        }
     }
+    if (whole != nullptr) *whole = tookAll;
     return !list.GetProjects().empty();
 }
 

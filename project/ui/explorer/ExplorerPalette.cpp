@@ -1,7 +1,6 @@
 #include "project/ui/explorer/ExplorerPalette.h"
 
 #include "common/files/FileHelpers.h"
-#include "platform/base/files/CopyFile.h"
 #include "platform/base/files/FileApi.h"
 #include "platform/ed/CommandLine.h"
 #include "platform/ed/HelpRequests.h"
@@ -43,13 +42,16 @@ constexpr std::size_t kViewButton = 4;
 // beside before an empty one takes its place, and left alone when it cannot be kept.
 void StartEmptySolution(CSolutionHolder& solution) {
     const CString path = solution.GetPath();
-    if (cmnCommonFuncs::IsFileExist(path)) {
-        const CString kept = path + L".bak";
-        if (!CopyFileW(path, kept, FALSE)) {
+    CString kept;
+    switch (cmnCommonFuncs::KeepBeside(path, kept)) {
+        case cmnCommonFuncs::KeptBeside::kNotKept:
             acutPrintf(ui::MsgSolutionNotKept, path.GetString(), kept.GetString());
             return;
-        }
-        acutPrintf(ui::MsgSolutionKept, path.GetString(), kept.GetString());
+        case cmnCommonFuncs::KeptBeside::kKept:
+            acutPrintf(ui::MsgSolutionKept, path.GetString(), kept.GetString());
+            break;
+        case cmnCommonFuncs::KeptBeside::kNothingThere:
+            break;
     }
     solution.CreateNew();
 }

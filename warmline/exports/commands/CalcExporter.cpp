@@ -43,6 +43,29 @@ bool GroundsFile(CString& path) {
     return true;
 }
 
+// A grounds file that is there but could not be read is kept beside before the layers of the
+// dialog are written over it; false when it could not be, and it is to be left as it is.
+bool KeepUnreadGrounds() {
+    CString path;
+    if (!GroundsFile(path)) return true;
+    CString kept;
+    switch (cmnCommonFuncs::KeepBeside(path, kept)) {
+        case cmnCommonFuncs::KeptBeside::kKept:
+            acutPrintf(L"\nФайл настроек грунтов \"%s\" сохранен как \"%s\".", path.GetString(),
+                       kept.GetString());
+            return true;
+        case cmnCommonFuncs::KeptBeside::kNotKept:
+            acutPrintf(
+                L"\nФайл настроек грунтов \"%s\" не удалось сохранить как \"%s\": он "
+                L"оставлен как есть, настройки грунтов не будут записаны.",
+                path.GetString(), kept.GetString());
+            return false;
+        case cmnCommonFuncs::KeptBeside::kNothingThere:
+            break;
+    }
+    return true;
+}
+
 }  // namespace
 
 void CCalcExporter::Export(int kind) {
@@ -61,8 +84,11 @@ void CCalcExporter::ExportStart() {
     OwnedModels owned;
     if (!BuildStartModels(plan, owned.models) || owned.models.empty()) return;
     start::SoilLevels grounds;
-    if (!LoadGrounds(grounds))
+    bool groundsWritable = true;
+    if (!LoadGrounds(grounds)) {
         acutPrintf(L"\nНе удалось загрузить или отсутствуют настройки грунтов.");
+        groundsWritable = KeepUnreadGrounds();
+    }
     CString connection;
     GetGroundsConnection(connection);
     const CString& database = OptionValue<CString>(L"exp-opt", L"start-gdb-path");
@@ -79,7 +105,8 @@ void CCalcExporter::ExportStart() {
         acutPrintf(kCancelled);
         return;
     }
-    if (!SaveGrounds(grounds)) acutPrintf(L"\nНе удалось сохранить настройки грунтов!");
+    if (groundsWritable && !SaveGrounds(grounds))
+        acutPrintf(L"\nНе удалось сохранить настройки грунтов!");
     acutPrintf(L"\nЭкспорт в СТАРТ успешно завершен!");
 }
 

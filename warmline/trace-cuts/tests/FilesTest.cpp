@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "platform/ed/CommandLine.h"
@@ -121,6 +122,42 @@ TEST_F(TraceCutFiles, ASaveThatCannotWriteSaysSoOnce) {
     const std::wstring message = L"Снимите защиту от записи файла ";
     ASSERT_NE(text.find(message), std::wstring::npos);
     EXPECT_EQ(text.find(message, text.find(message) + 1), std::wstring::npos);
+}
+
+// Whether the list took every project of the file, which tells whether writing it back would
+// lose one: a missing file loses nothing, a file cut short or a project of a template no longer
+// known would.
+TEST_F(TraceCutFiles, TheLoadTellsWhetherItTookEveryProjectOfTheFile) {
+    CTraceCutProjectList two;
+    two.GetProjects().push_back(SampleProject());
+    CTraceCutProject other = SampleProject();
+    other.SetName(L"Разрез 2");
+    two.GetProjects().push_back(other);
+    ASSERT_TRUE(SaveTraceCutProjects(two, Path()));
+    const std::string saved = ReadText(DiskPath());
+    std::string unknownTemplate = saved;
+    const std::size_t second = unknownTemplate.rfind("tmpl=\"");
+    ASSERT_NE(second, std::string::npos);
+    unknownTemplate.insert(second + 6, "Снятый ");
+    const struct {
+        const char* name;
+        std::optional<std::string> text;
+        bool whole;
+        std::size_t taken;
+    } cases[] = {{"missing", std::nullopt, true, 0},
+                 {"whole", saved, true, 2},
+                 {"cut short", saved.substr(0, saved.size() / 2), false, 0},
+                 {"a template gone", unknownTemplate, false, 1}};
+    for (const auto& one : cases) {
+        SCOPED_TRACE(one.name);
+        std::filesystem::remove(DiskPath());
+        if (one.text) std::ofstream(DiskPath(), std::ios::binary) << *one.text;
+        CTraceCutProjectList read;
+        bool whole = !one.whole;
+        LoadTraceCutProjects(read, Path(), templates, &whole);
+        EXPECT_EQ(whole, one.whole);
+        EXPECT_EQ(read.GetProjects().size(), one.taken);
+    }
 }
 
 TEST_F(TraceCutFiles, ReadBackKeepsTheDataAndLosesThePlacement) {
