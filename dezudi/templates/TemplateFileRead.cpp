@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cwchar>
 
+#include "common/files/FileHelpers.h"
 #include "common/text/NumberText.h"
 #include "dezudi/templates/CellDataXml.h"
 #include "dezudi/templates/TemplateHolder.h"
@@ -165,7 +166,13 @@ bool CDezudiTemplateHolder::Load(const CString& path) {
     CMarkup doc;
     if (!doc.Load(m_path)) {
         InitLayerMap();
-        acutPrintf(L"\nНе найден файл шаблонов подвала: %s", static_cast<const wchar_t*>(m_path));
+        // A file that is there is told with what is wrong in it, its line among that.
+        if (cmnCommonFuncs::IsFileExist(m_path))
+            acutPrintf(L"\nНе удалось прочитать файл шаблонов подвала: %s",
+                       doc.GetError().GetString());
+        else
+            acutPrintf(L"\nНе найден файл шаблонов подвала: %s",
+                       static_cast<const wchar_t*>(m_path));
         return false;
     }
     return LoadData(doc);

@@ -6,6 +6,7 @@
 #include "platform/db/testing/DbTestSupport.h"
 #include "platform/ed/CommandLine.h"
 #include "platform/testing/FileBytes.h"
+#include "platform/testing/TempFolder.h"
 #include "platform/testing/WideText.h"
 #include "platform/xml/CMarkup.h"
 
@@ -148,6 +149,22 @@ TEST(TemplateFile, AMissingFileIsToldAndLeavesTheDefaultLayers) {
     EXPECT_FALSE(holder.IsAnyTemplate());
     ASSERT_EQ(holder.GetLayerMap().size(), 2u);
     EXPECT_EQ(holder.GetLayerMap().at(L"РЕЛ_НВК_ПОДВАЛ_ДАННЫЕ")->color, 20);
+}
+
+// A file cut short is not said to be missing: the message names it, its line and what is
+// wrong there.
+TEST(TemplateFile, AFileCutShortIsToldWithWhatIsWrongInIt) {
+    kest::testing::TempFolder folder;
+    const std::string whole = kest::testing::ReadBytes(Fixture("templates_v3.xml"));
+    kest::testing::WriteBytes(folder / "cut.xml", whole.substr(0, whole.size() / 2));
+    platform::ed::clearCommandLine();
+    dezudi::CDezudiTemplateHolder holder;
+    EXPECT_FALSE(holder.Load(WidePath(folder / "cut.xml")));
+    const std::string told = Narrow(platform::ed::commandLineText().c_str());
+    EXPECT_EQ(told.rfind("\nНе удалось прочитать файл шаблонов подвала: ", 0), 0u) << told;
+    EXPECT_NE(told.find("cut.xml' is not well-formed: "), std::string::npos) << told;
+    EXPECT_NE(told.find("line "), std::string::npos) << told;
+    EXPECT_FALSE(holder.IsAnyTemplate());
 }
 
 // A current template with one faulty section between two good ones, or a faulty union.

@@ -3,6 +3,7 @@
 #include <cwchar>
 #include <iterator>
 
+#include "common/files/FileHelpers.h"
 #include "model/network/records/CameraInfo.h"
 #include "platform/ed/CommandLine.h"
 #include "platform/xml/CMarkup.h"
@@ -39,8 +40,13 @@ bool ReadRuleTable(const CString& element, const CString& attribute, CMarkup& xm
 bool LoadLayingRules(CLayingRules& rules, const CString& path) {
     CMarkup xml;
     if (!xml.Load(path)) {
-        acutPrintf(L"\nНе найден файл с правилами прокладки сетей на профиле: %s",
-                   path.GetString());
+        // A file that is there is told with what is wrong in it, its line among that.
+        if (cmnCommonFuncs::IsFileExist(path))
+            acutPrintf(L"\nНе удалось прочитать файл с правилами прокладки сетей на профиле: %s",
+                       xml.GetError().GetString());
+        else
+            acutPrintf(L"\nНе найден файл с правилами прокладки сетей на профиле: %s",
+                       path.GetString());
         return false;
     }
     if (!xml.FindElem(L"layout-rules")) return false;

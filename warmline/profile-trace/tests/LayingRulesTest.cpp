@@ -10,6 +10,7 @@
 #include "model/network/records/CameraInfo.h"
 #include "platform/base/strings/Utf8.h"
 #include "platform/ed/CommandLine.h"
+#include "platform/testing/FileBytes.h"
 #include "platform/testing/RunProgram.h"
 #include "platform/testing/TempFolder.h"
 #include "warmline/profile-trace/LayingRules.h"
@@ -54,6 +55,22 @@ TEST_F(LayingRules, AMissingFileFailsWithItsPathAndLeavesTheRules) {
               std::wstring(L"\nНе найден файл с правилами прокладки сетей на профиле: ") +
                   Path().GetString());
     EXPECT_EQ(rules, kept);
+}
+
+// A file that is there but cannot be read is not said to be missing: the message tells what is
+// wrong in it.
+TEST_F(LayingRules, AFileCutShortIsToldWithWhatIsWrongInIt) {
+    Write({"form:Круглый", "well:Камера", "pipe:0=0.5"});
+    const std::string whole = kest::testing::ReadBytes(file());
+    kest::testing::WriteBytes(file(), whole.substr(0, whole.size() / 2));
+    CLayingRules rules;
+    platform::ed::clearCommandLine();
+    EXPECT_FALSE(wl::LoadLayingRules(rules, Path()));
+    const std::wstring told = platform::ed::commandLineText();
+    EXPECT_EQ(
+        told.rfind(L"\nНе удалось прочитать файл с правилами прокладки сетей на профиле: ", 0), 0u);
+    EXPECT_NE(told.find(L"is not well-formed: "), std::wstring::npos);
+    EXPECT_EQ(rules, CLayingRules());
 }
 
 TEST_F(LayingRules, AFileWithoutItsRootHoldsNoRules) {
