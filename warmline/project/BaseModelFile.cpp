@@ -16,10 +16,12 @@ CString BaseModelFile(const ProjectEntry& project) {
 std::unique_ptr<BaseModel::CBaseModel> ReadBaseModel(const CString& file,
                                                      const BaseModel::BaseModelConfig& config) {
     auto model = std::make_unique<BaseModel::CBaseModel>(config);
-    if (cmnCommonFuncs::IsFileExist(file) &&
-        !BaseModel::CBaseModelArchiver(file.GetString(), *model).Load())
-        return nullptr;
-    return model;
+    if (!cmnCommonFuncs::IsFileExist(file)) return model;
+    BaseModel::CBaseModelArchiver archiver(file.GetString(), *model);
+    if (archiver.Load()) return model;
+    // The commands then find no model, and say only that there is no project.
+    acutPrintf(L"\nНе удалось прочитать модель проекта: %s", archiver.GetError().GetString());
+    return nullptr;
 }
 
 bool WriteBaseModel(const ProjectEntry* project, BaseModel::CBaseModel* model) {

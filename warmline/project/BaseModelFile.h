@@ -12,7 +12,7 @@ struct ProjectEntry;
 
 CString BaseModelFile(const ProjectEntry& project);
 // A new model over the configuration, read from the file when it exists: a missing file
-// gives an empty model, a damaged one none.
+// gives an empty model, a damaged one none, the command line telling what is wrong in it.
 std::unique_ptr<BaseModel::CBaseModel> ReadBaseModel(const CString& file,
                                                      const BaseModel::BaseModelConfig& config);
 

@@ -6,6 +6,7 @@
 #include "model/base/BaseModelArchiver.h"
 #include "model/base/BaseModelConfig.h"
 #include "platform/base/files/DiskPath.h"
+#include "platform/base/strings/Utf8.h"
 #include "platform/ed/CommandLine.h"
 #include "platform/testing/FileBytes.h"
 #include "platform/testing/TempFolder.h"
@@ -60,9 +61,18 @@ TEST_F(BaseModelFile, WithoutAFileTheModelIsEmpty) {
 TEST_F(BaseModelFile, ADamagedFileGivesNoModel) {
     const std::string whole =
         kest::testing::ReadBytes(std::filesystem::path(KEST_EXAMPLE_DATA) / "Модель.xml");
-    for (const std::string& bytes : {whole.substr(0, whole.size() / 2), std::string("<other/>")}) {
+    const struct {
+        std::string bytes;
+        const wchar_t* told;
+    } cases[] = {{whole.substr(0, whole.size() / 2), L"' is not well-formed: line "},
+                 {"<other/>", L": the root element is <other>"}};
+    for (const auto& [bytes, told] : cases) {
         kest::testing::WriteBytes(Disk(File()), bytes);
+        platform::ed::clearCommandLine();
         EXPECT_EQ(wl::ReadBaseModel(File(), config), nullptr);
+        const std::wstring printed = platform::ed::commandLineText();
+        EXPECT_EQ(printed.rfind(L"\nНе удалось прочитать модель проекта: ", 0), 0u);
+        EXPECT_NE(printed.find(told), std::wstring::npos) << platform::WideToUtf8(printed);
     }
 }
 
