@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "platform/ed/CommandLine.h"
 #include "plinth/database/DrawingFiles.h"
 #include "project/model/ProjectHolder.h"
 #include "project/model/SolutionHolder.h"
@@ -16,7 +17,11 @@ namespace {
 
 bool ReadEntry(ProjectEntry& entry, const CString& path) {
     kest::project::CProjectHolder holder;
-    if (!holder.Load(path)) return false;
+    if (!holder.Load(path)) {
+        // Left out of the list, the project would only be said to be no current one.
+        acutPrintf(L"\n%s", holder.GetErrMsg().GetString());
+        return false;
+    }
     holder.GetTreeProjName(entry.treeName);
     return entry.Fill(holder);
 }

@@ -8,6 +8,7 @@
 #include "errors/Mishap.h"
 #include "platform/base/files/DiskPath.h"
 #include "platform/db/database/Database.h"
+#include "platform/ed/CommandLine.h"
 #include "platform/testing/FileBytes.h"
 #include "platform/testing/TempFolder.h"
 #include "platform/testing/WideText.h"
@@ -82,6 +83,24 @@ TEST_F(ProjectList, AProjectWhoseFileIsMissingIsLeftOutAndTheLoadSucceeds) {
     EXPECT_EQ(list.GetEntries()[1].GetDrawings(),
               (std::vector<CString>{File("Третий", "d.dws"), File("Третий", "e.dwt")}));
     EXPECT_EQ(list.GetCurrent(), nullptr);
+}
+
+// A project left out is named on the command line, whether its file is gone or cut short:
+// its drawings would otherwise only be said to be in no current project.
+TEST_F(ProjectList, AProjectLeftOutIsNamed) {
+    const CString kept = MakeProject("Первый", {"a.dwg"});
+    const CString cut = MakeProject("Обрезанный", {"b.dwg"});
+    const CString gone = MakeProject("Пропавший", {"c.dwg"});
+    const CString solution = Solution({kept, cut, gone});
+    const std::string whole = kest::testing::ReadBytes(platform::DiskPath(cut.str()));
+    kest::testing::WriteBytes(platform::DiskPath(cut.str()), whole.substr(0, whole.size() / 2));
+    std::filesystem::remove(platform::DiskPath(gone.str()));
+    platform::ed::clearCommandLine();
+    ASSERT_TRUE(list.Load(solution));
+    ASSERT_EQ(list.GetEntries().size(), 1u);
+    EXPECT_EQ(platform::ed::commandLineText(), L"\nНе удалось прочитать проект [" + cut.str() +
+                                                   L"].\nНе удалось прочитать проект [" +
+                                                   gone.str() + L"].");
 }
 
 TEST_F(ProjectList, AnUnreadableSolutionEmptiesTheList) {
