@@ -3,6 +3,7 @@
 #include <cwchar>
 
 #include "bom/catalogue/CatalogueXml.h"
+#include "common/files/FileHelpers.h"
 
 namespace {
 
@@ -53,7 +54,11 @@ void ApplyWidths(ColumnFilterTable& record, const CColumnFilter::Header& header)
 bool CColumnFilter::Load(const CString& path) {
     m_path = path;
     CMarkup xml;
-    if (!xml.Load(path) || !xml.FindElem(L"devices")) return false;
+    if (!xml.Load(path) || !xml.FindElem(L"devices")) {
+        m_unread = cmnCommonFuncs::IsFileExist(path);
+        return false;
+    }
+    m_unread = false;
     xml.IntoElem();
     while (xml.FindElem(L"device")) {
         const CString kind = xml.GetAttrib(L"name");
@@ -65,6 +70,12 @@ bool CColumnFilter::Load(const CString& path) {
 
 bool CColumnFilter::Save() {
     if (m_path.IsEmpty() || !m_worthWriting) return false;
+    // The filters of the file that could not be read stay beside it.
+    CString kept;
+    if (m_unread &&
+        cmnCommonFuncs::KeepBeside(m_path, kept) == cmnCommonFuncs::KeptBeside::kNotKept)
+        return false;
+    m_unread = false;
     CMarkup xml = spec::NewCatalogueDocument(L"devices");
     for (const auto& [kind, tables] : m_filters) {
         spec::AddNamedElem(xml, L"device", kind);

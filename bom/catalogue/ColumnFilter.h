@@ -32,7 +32,8 @@ public:
     // Keeps the path also when the file cannot be read.
     bool Load(const CString& path);
     // Writes nothing after a load that failed until a record changes, so that a file this
-    // build cannot read is not replaced by an empty one.
+    // build cannot read is not replaced by an empty one; then such a file is kept beside first
+    // (and nothing written when it cannot be).
     bool Save();
     void SetDevicesMap(const spec::DevicesMap* devices) { m_devices = devices; }
 
@@ -67,6 +68,8 @@ private:
     std::map<CString, std::vector<ColumnFilterTable>> m_filters;
     const spec::DevicesMap* m_devices = nullptr;
     bool m_worthWriting = false;
+    // The file is there but could not be read: it is kept beside before it is written over.
+    bool m_unread = false;
 };
 
 // Gives each item the width of the first list column of its name; the others keep theirs.

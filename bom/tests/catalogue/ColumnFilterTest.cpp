@@ -205,11 +205,17 @@ TEST_F(ColumnFilterTest, AFileThatCouldNotBeReadIsNotOverwritten) {
     EXPECT_FALSE(filter.Load(CString(folder.Wide("other.xml"))));
     EXPECT_FALSE(filter.Save());
     EXPECT_EQ(ReadText(folder / "other.xml"), "<filters/>");
-    // Once the user changes a record, it is worth writing.
+    // Once the user changes a record, it is worth writing, the unread file kept beside first;
+    // where it cannot be kept, nothing is written.
     Show();
     ASSERT_TRUE(filter.StoreWidths(list, L"Арматура", L"Задвижки"));
+    fs::create_directory(folder / "other.xml.bak");
+    EXPECT_FALSE(filter.Save());
+    EXPECT_EQ(ReadText(folder / "other.xml"), "<filters/>");
+    fs::remove(folder / "other.xml.bak");
     EXPECT_TRUE(filter.Save());
     EXPECT_NE(ReadText(folder / "other.xml").find("<devices>"), std::string::npos);
+    EXPECT_EQ(ReadText(folder / "other.xml.bak"), "<filters/>");
 }
 
 TEST_F(ColumnFilterTest, AFilterWithoutAPathWritesNothing) {
