@@ -163,6 +163,7 @@ bool LoadDezudiDataOld(CMarkup& doc, DezudiTmpl& tmpl) {
 
 bool CDezudiTemplateHolder::Load(const CString& path) {
     if (!path.IsEmpty()) m_path = path;
+    m_unread = cmnCommonFuncs::IsFileExist(m_path);
     CMarkup doc;
     if (!doc.Load(m_path)) {
         InitLayerMap();
@@ -175,7 +176,9 @@ bool CDezudiTemplateHolder::Load(const CString& path) {
                        static_cast<const wchar_t*>(m_path));
         return false;
     }
-    return LoadData(doc);
+    if (!LoadData(doc)) return false;
+    m_unread = false;
+    return true;
 }
 
 bool CDezudiTemplateHolder::LoadData(CMarkup& doc) {

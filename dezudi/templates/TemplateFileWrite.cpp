@@ -1,3 +1,4 @@
+#include "common/files/FileHelpers.h"
 #include "common/text/NumberText.h"
 #include "dezudi/templates/CellDataXml.h"
 #include "dezudi/templates/TemplateHolder.h"
@@ -107,9 +108,16 @@ void SaveDezudiDataOld(CMarkup& doc, const DezudiTmpl& tmpl) {
 }  // namespace
 
 bool CDezudiTemplateHolder::Save() const {
+    // The templates of a file that could not be read stay beside it.
+    CString kept;
+    if (m_unread &&
+        cmnCommonFuncs::KeepBeside(m_path, kept) == cmnCommonFuncs::KeptBeside::kNotKept)
+        return false;
     CMarkup doc;
     SaveData(doc);
-    return doc.Save(m_path);
+    if (!doc.Save(m_path)) return false;
+    m_unread = false;
+    return true;
 }
 
 bool CDezudiTemplateHolder::SaveData(CMarkup& doc) const {

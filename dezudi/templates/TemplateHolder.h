@@ -45,7 +45,8 @@ public:
     CDezudiTemplateHolder(const CDezudiTemplateHolder&) = default;
 
     // The template file: read from the path (a non-empty one replaces the holder's), and
-    // written to it whole.
+    // written to it whole; a file that is there but could not be read is kept beside first,
+    // and nothing written when it cannot be.
     bool Load(const CString& path);
     bool Save() const;
     // Adds the document's templates, then sorts all by name; its layers replace those of
@@ -62,6 +63,8 @@ private:
     CString m_path;
     CMTextOptItem m_textOpt;
     CLayerOptMap m_layers;
+    // The file at the path is there but could not be read, and is not kept beside yet.
+    mutable bool m_unread = false;
 };
 
 class CDezudiTemplateHolderCopy {

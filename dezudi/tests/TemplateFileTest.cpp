@@ -167,6 +167,28 @@ TEST(TemplateFile, AFileCutShortIsToldWithWhatIsWrongInIt) {
     EXPECT_FALSE(holder.IsAnyTemplate());
 }
 
+// A save after a load that could not read the file keeps the file beside first: the editor
+// opened empty must not write the user's templates away; where it cannot be kept, nothing is
+// written.
+TEST(TemplateFile, AFileThatCouldNotBeReadIsKeptBesideBeforeASaveWritesOverIt) {
+    kest::testing::TempFolder folder;
+    const std::string whole = kest::testing::ReadBytes(Fixture("templates_v3.xml"));
+    const std::string cut = whole.substr(0, whole.size() / 2);
+    kest::testing::WriteBytes(folder / "cut.xml", cut);
+    dezudi::CDezudiTemplateHolder holder;
+    EXPECT_FALSE(holder.Load(WidePath(folder / "cut.xml")));
+    std::filesystem::create_directory(folder / "cut.xml.bak");
+    EXPECT_FALSE(holder.Save());
+    EXPECT_EQ(kest::testing::ReadBytes(folder / "cut.xml"), cut);
+    std::filesystem::remove(folder / "cut.xml.bak");
+    EXPECT_TRUE(holder.Save());
+    EXPECT_EQ(kest::testing::ReadBytes(folder / "cut.xml.bak"), cut);
+    EXPECT_TRUE(holder.Load(CString()));
+    // Written once, the file is the holder's own: a second save keeps the copy as it was.
+    EXPECT_TRUE(holder.Save());
+    EXPECT_EQ(kest::testing::ReadBytes(folder / "cut.xml.bak"), cut);
+}
+
 // A current template with one faulty section between two good ones, or a faulty union.
 std::string Document(const std::string& content) {
     return "<cellars><dezudi name=\"T\"><version>3</version>" + content + "</dezudi></cellars>";
