@@ -20,7 +20,15 @@ bool SaveOptionsAs(const COptions& options, const CString& folder) {
     CMarkup base;
     if (folder.IsEmpty() || !cmnCommonFuncs::IsFolderExist(folder) || !base.Load(options.GetPath()))
         return options.Save(options.GetPath());
-    return SaveOptionDifferences(options, base, folder + L"Настройки.xml");
+    // A project's own options that could not be read stay beside the file its differences
+    // replace.
+    const CString target = folder + L"Настройки.xml";
+    CMarkup present;
+    CString kept;
+    if (cmnCommonFuncs::IsFileExist(target) && !present.Load(target) &&
+        cmnCommonFuncs::KeepBeside(target, kept) == cmnCommonFuncs::KeptBeside::kNotKept)
+        return false;
+    return SaveOptionDifferences(options, base, target);
 }
 
 void LoadProjectOptions(COptions& options, const CString& folder) {

@@ -120,6 +120,22 @@ TEST_F(SaveOptionsAs, AProjectFolderGetsTheDifferencesAndTheDataFileStays) {
     EXPECT_EQ(checked.exitCode, 0) << checked.output << checked.errors;
 }
 
+// The project's own file that could not be read is kept beside before its differences are
+// written, and left as it is when it cannot be.
+TEST_F(SaveOptionsAs, AnUnreadableProjectFileIsKeptBesideBeforeTheDifferencesReplaceIt) {
+    wloptionstest::WriteBytes(m_folder / "D" / "Data" / "Настройки.xml",
+                              wloptionstest::ReadBytes(m_folder / "base.xml"));
+    const std::filesystem::path kept = ProjectFile().string() + ".bak";
+    wloptionstest::WriteBytes(ProjectFile(), "<options><plan-opt");
+    std::filesystem::create_directory(kept);
+    EXPECT_FALSE(wl::SaveOptionsAs(options, L"D:\\Проект\\Конфигурация\\"));
+    EXPECT_EQ(wloptionstest::ReadBytes(ProjectFile()), "<options><plan-opt");
+    std::filesystem::remove(kept);
+    EXPECT_TRUE(wl::SaveOptionsAs(options, L"D:\\Проект\\Конфигурация\\"));
+    EXPECT_EQ(wloptionstest::ReadBytes(kept), "<options><plan-opt");
+    EXPECT_NE(wloptionstest::ReadBytes(ProjectFile()).find("<Step "), std::string::npos);
+}
+
 TEST_F(SaveOptionsAs, AFailedWholeSaveIsReported) {
     std::filesystem::remove_all(m_folder / "D" / "Data");
     EXPECT_FALSE(wl::SaveOptionsAs(options, L""));
