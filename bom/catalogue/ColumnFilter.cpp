@@ -54,11 +54,9 @@ void ApplyWidths(ColumnFilterTable& record, const CColumnFilter::Header& header)
 bool CColumnFilter::Load(const CString& path) {
     m_path = path;
     CMarkup xml;
-    if (!xml.Load(path) || !xml.FindElem(L"devices")) {
-        m_unread = cmnCommonFuncs::IsFileExist(path);
-        return false;
-    }
-    m_unread = false;
+    const bool read = xml.Load(path) && xml.FindElem(L"devices");
+    m_unread.Loaded(path, read);
+    if (!read) return false;
     xml.IntoElem();
     while (xml.FindElem(L"device")) {
         const CString kind = xml.GetAttrib(L"name");
@@ -70,12 +68,7 @@ bool CColumnFilter::Load(const CString& path) {
 
 bool CColumnFilter::Save() {
     if (m_path.IsEmpty() || !m_worthWriting) return false;
-    // The filters of the file that could not be read stay beside it.
-    CString kept;
-    if (m_unread &&
-        cmnCommonFuncs::KeepBeside(m_path, kept) == cmnCommonFuncs::KeptBeside::kNotKept)
-        return false;
-    m_unread = false;
+    if (!m_unread.MayWrite(m_path)) return false;
     CMarkup xml = spec::NewCatalogueDocument(L"devices");
     for (const auto& [kind, tables] : m_filters) {
         spec::AddNamedElem(xml, L"device", kind);

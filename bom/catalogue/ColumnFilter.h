@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "bom/catalogue/CatalogueRows.h"
+#include "common/files/FileHelpers.h"
 #include "controls/SortListCtrl.h"
 
 class CWnd;
@@ -68,8 +69,7 @@ private:
     std::map<CString, std::vector<ColumnFilterTable>> m_filters;
     const spec::DevicesMap* m_devices = nullptr;
     bool m_worthWriting = false;
-    // The file is there but could not be read: it is kept beside before it is written over.
-    bool m_unread = false;
+    cmnCommonFuncs::UnreadFile m_unread;
 };
 
 // Gives each item the width of the first list column of its name; the others keep theirs.

@@ -82,4 +82,11 @@ KeptBeside KeepBeside(const CString& path, CString& kept) {
     return ::CopyFileW(path, kept, FALSE) ? KeptBeside::kKept : KeptBeside::kNotKept;
 }
 
+bool UnreadFile::MayWrite(const CString& path) {
+    CString kept;
+    if (m_unread && KeepBeside(path, kept) == KeptBeside::kNotKept) return false;
+    m_unread = false;
+    return true;
+}
+
 }  // namespace cmnCommonFuncs

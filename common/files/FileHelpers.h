@@ -32,4 +32,18 @@ bool GetFilesFromDirectory(const CString& pattern, std::vector<CString>& files);
 enum class KeptBeside { kNothingThere, kKept, kNotKept };
 KeptBeside KeepBeside(const CString& path, CString& kept);
 
+// The same for a holder that loads a file and writes it back later: a file its load could not
+// read is kept beside once, before the first write over it.
+class UnreadFile {
+public:
+    // After each load of the path.
+    void Loaded(const CString& path, bool read) { m_unread = !read && IsFileExist(path); }
+    // Before a write over the path: false when the unread file could not be kept, and the
+    // write is to be left out.
+    bool MayWrite(const CString& path);
+
+private:
+    bool m_unread = false;
+};
+
 }  // namespace cmnCommonFuncs

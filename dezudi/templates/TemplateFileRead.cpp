@@ -163,9 +163,9 @@ bool LoadDezudiDataOld(CMarkup& doc, DezudiTmpl& tmpl) {
 
 bool CDezudiTemplateHolder::Load(const CString& path) {
     if (!path.IsEmpty()) m_path = path;
-    m_unread = cmnCommonFuncs::IsFileExist(m_path);
     CMarkup doc;
     if (!doc.Load(m_path)) {
+        m_unread.Loaded(m_path, false);
         InitLayerMap();
         // A file that is there is told with what is wrong in it, its line among that.
         if (cmnCommonFuncs::IsFileExist(m_path))
@@ -176,9 +176,9 @@ bool CDezudiTemplateHolder::Load(const CString& path) {
                        static_cast<const wchar_t*>(m_path));
         return false;
     }
-    if (!LoadData(doc)) return false;
-    m_unread = false;
-    return true;
+    const bool read = LoadData(doc);
+    m_unread.Loaded(m_path, read);
+    return read;
 }
 
 bool CDezudiTemplateHolder::LoadData(CMarkup& doc) {

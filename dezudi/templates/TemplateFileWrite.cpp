@@ -1,4 +1,3 @@
-#include "common/files/FileHelpers.h"
 #include "common/text/NumberText.h"
 #include "dezudi/templates/CellDataXml.h"
 #include "dezudi/templates/TemplateHolder.h"
@@ -108,16 +107,10 @@ void SaveDezudiDataOld(CMarkup& doc, const DezudiTmpl& tmpl) {
 }  // namespace
 
 bool CDezudiTemplateHolder::Save() const {
-    // The templates of a file that could not be read stay beside it.
-    CString kept;
-    if (m_unread &&
-        cmnCommonFuncs::KeepBeside(m_path, kept) == cmnCommonFuncs::KeptBeside::kNotKept)
-        return false;
+    if (!m_unread.MayWrite(m_path)) return false;
     CMarkup doc;
     SaveData(doc);
-    if (!doc.Save(m_path)) return false;
-    m_unread = false;
-    return true;
+    return doc.Save(m_path);
 }
 
 bool CDezudiTemplateHolder::SaveData(CMarkup& doc) const {

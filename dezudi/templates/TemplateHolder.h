@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "common/files/FileHelpers.h"
 #include "dezudi/templates/DezudiTmpl.h"
 #include "options/layers/LayerOptConfig.h"
 #include "options/records/MTextOptItem.h"
@@ -63,8 +64,7 @@ private:
     CString m_path;
     CMTextOptItem m_textOpt;
     CLayerOptMap m_layers;
-    // The file at the path is there but could not be read, and is not kept beside yet.
-    mutable bool m_unread = false;
+    mutable cmnCommonFuncs::UnreadFile m_unread;
 };
 
 class CDezudiTemplateHolderCopy {
