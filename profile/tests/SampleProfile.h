@@ -115,8 +115,8 @@ inline geometry::polyline2d Line(std::initializer_list<AcGePoint2d> points) {
 
 // A design line "Проект" over the whole length, an existing line "Факт" and a line of one
 // vertex; water 2 m and frost 1.5 m under the ground.
-inline CProfInfo GroundProfile() {
-    CProfInfo info = FrameProfile();
+inline CProfInfo GroundProfile(double angle = 0.0) {
+    CProfInfo info = FrameProfile(angle);
     info.SetRedLineMap(
         {{L"Проект", Line({{0, 105}, {100, 110}, {300, 108}})}, {L"Одна", Line({{50, 107}})}});
     info.SetBlackLineMap({{L"Факт", Line({{0, 104}, {150, 106}, {300, 107}})}});

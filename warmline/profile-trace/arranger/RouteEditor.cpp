@@ -79,10 +79,11 @@ void RouteEditor::SetOnPiece(int piece, double station, const double* mark) {
         m_route[piece] = AcGePoint2d(station, *mark);
     } else if (mark != nullptr && std::abs(to.x - station) < kSameStation) {
         m_route[piece + 1] = AcGePoint2d(station, *mark);
-    } else if (from.x < station && station < to.x) {
-        const double level = mark != nullptr ? *mark
-                             : to.x - from.x < kSameStation
-                                 ? from.y
+    } else if (station - from.x >= kSameStation && to.x - station >= kSameStation) {
+        // Nearer an end, that end already stands at the station: a second point a rounding
+        // away would make a step of the pipe there once one of the two takes a mark.
+        const double level = mark != nullptr
+                                 ? *mark
                                  : from.y + (to.y - from.y) * (station - from.x) / (to.x - from.x);
         m_route.insertAt(piece + 1, AcGePoint2d(station, level));
     }

@@ -18,8 +18,9 @@ public:
     explicit RouteEditor(AcGePoint2dArray& route);
 
     // Puts a point at the station on every route piece running forward over it: with a mark,
-    // a point at the station takes it; without one, a point is inserted strictly inside a
-    // piece at the piece's mark there. A route of fewer than two points is left alone.
+    // a point at the station takes it; without one, a point is inserted inside a piece, more
+    // than 1e-6 from its ends, at the piece's mark there. A route of fewer than two points is
+    // left alone.
     void SetPoint(double station, const double* mark = nullptr);
     // Removes the points lying more than 1e-6 inside (from, to).
     void RemoveInside(double from, double to);

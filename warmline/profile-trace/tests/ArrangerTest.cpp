@@ -34,6 +34,15 @@ CHeatMainSegment Segment(laying::LAYING kind, double from, double to, const wcha
     return segment;
 }
 
+// A consumer at a profile point whose pipe comes in `depth` under it.
+wl::AbonentInfo ConsumerAtDepth(double station, double mark, double depth) {
+    wl::AbonentInfo consumer;
+    consumer.SetProfPos(kest::geometry::CPoint2d(station, mark));
+    consumer.SetDepthHeightMark(wl::ProfInfoType::kDepth);
+    consumer.SetDepth(depth);
+    return consumer;
+}
+
 wl::CTraceCutProject Cut(const wchar_t* number, bool main, const wchar_t* height) {
     wl::CTraceCutProject cut;
     cut.SetProjectNumber(number);
@@ -49,8 +58,8 @@ const std::vector<std::pair<double, double>> kGround = {{0, 105}, {100, 110}, {3
 
 class Arranger : public ::testing::Test {
 protected:
-    Arranger() {
-        info = profiletest::GroundProfile();
+    explicit Arranger(double angle = 0.0) {
+        info = profiletest::GroundProfile(angle);
         // The line a drawn frame's ground lines give its pipes.
         AcGePoint2dArray ground;
         for (const auto& [x, y] : kGround) ground.append(Drawing(x, y));
@@ -213,11 +222,7 @@ TEST_F(Arranger, APointOutsideTheProfileLaysNothing) {
 
 TEST_F(Arranger, TheApproachToAConsumerEndsAtTheWellBeforeItAndFallsAwayAfterIt) {
     model.GetSegments() = {Segment(laying::kChannelless, 0, 300, L"1")};
-    wl::AbonentInfo consumer;
-    consumer.SetProfPos(kest::geometry::CPoint2d(100, 110));
-    consumer.SetDepthHeightMark(wl::ProfInfoType::kDepth);
-    consumer.SetDepth(1.0);
-    model.GetAbonents().push_back(consumer);
+    model.GetAbonents().push_back(ConsumerAtDepth(100, 110, 1.0));
     wl::CameraInfo well;
     well.SetProfPos(kest::geometry::CPoint2d(97, 0));
     model.GetCameras().push_back(well);
@@ -235,6 +240,30 @@ TEST_F(Arranger, TheApproachToAConsumerEndsAtTheWellBeforeItAndFallsAwayAfterIt)
     EXPECT_NEAR(near[2].first, 105, 1e-9);
     EXPECT_NEAR(near[2].second, 109 - 0.01, 1e-9);
 }
+
+// A frame drawn along a turned user system reads its stations back through the turn, each a
+// rounding off the plain number.
+class TurnedArranger : public Arranger, public ::testing::WithParamInterface<double> {
+protected:
+    TurnedArranger() : Arranger(GetParam()) {}
+};
+
+TEST_P(TurnedArranger, AConsumerAtTheProfilesEndLeavesNoStepThere) {
+    model.GetSegments() = {Segment(laying::kChannelless, 0, 300, L"1")};
+    model.GetAbonents().push_back(ConsumerAtDepth(300, 108, 1.0));
+    CForcingNetArranger arranger(&model, &info);
+    ASSERT_TRUE(arranger.Arrange());
+    const AcGePoint2dArray& route = arranger.GetRoute();
+    ASSERT_GE(route.length(), 2);
+    EXPECT_NEAR(route.last().x, 300, 1e-9);
+    EXPECT_NEAR(route.last().y, 107, 1e-9);
+    EXPECT_LT(route[route.length() - 2].x, 300 - 1e-6) << "a second point at the end";
+    for (const auto& trace : arranger.GetArrangedTraces())
+        EXPECT_GT(trace->GetSegment()->GetProfEnd().x - trace->GetSegment()->GetProfStart().x, 1e-6)
+            << "a step at " << trace->GetSegment()->GetProfStart().x;
+}
+
+INSTANTIATE_TEST_SUITE_P(Angles, TurnedArranger, ::testing::Range(0.0, 360.0, 7.5));
 
 std::vector<std::pair<double, double>> OracleBypass(
     const std::vector<std::pair<double, double>>& earth, const AcGePoint2dArray& route,

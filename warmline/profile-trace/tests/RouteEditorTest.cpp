@@ -35,12 +35,10 @@ void PlainSetPoint(Points& route, double station, const double* mark) {
             route[i] = AcGePoint2d(station, *mark);
         } else if (mark != nullptr && std::abs(to.x - station) < kSame) {
             route[i + 1] = AcGePoint2d(station, *mark);
-        } else if (from.x < station && station < to.x) {
+        } else if (station - from.x >= kSame && to.x - station >= kSame) {
             const double level =
                 mark != nullptr ? *mark
-                : to.x - from.x < kSame
-                    ? from.y
-                    : from.y + (to.y - from.y) * (station - from.x) / (to.x - from.x);
+                                : from.y + (to.y - from.y) * (station - from.x) / (to.x - from.x);
             route.insert(route.begin() + i + 1, AcGePoint2d(station, level));
         }
     }
