@@ -93,21 +93,23 @@ bool CollectTextMarks(const std::vector<CString>& layers, std::vector<FoundMark>
 }
 
 bool CollectLineMarks(const std::vector<CString>& layers, std::vector<FoundMark>& marks) {
-    return ForEachOnLayers(
-        {L"LWPOLYLINE", L"POLYLINE"}, layers, marks,
-        [&](const AcDbObjectId& id, const AcDbEntity& entity) {
-            if (const auto* light = AcDbPolyline::cast(&entity)) {
-                for (unsigned int i = 0; i < light->numVerts(); ++i) {
-                    AcGePoint2d at;
-                    if (light->getPointAt(i, at) == Acad::eOk)
-                        marks.push_back({id, {at.x, at.y, light->elevation()}, CString()});
-                }
-            } else if (const auto* spatial = AcDb3dPolyline::cast(&entity)) {
-                AppendVertices<AcDb3dPolylineVertex>(id, *spatial, marks);
-            } else if (const auto* plane = AcDb2dPolyline::cast(&entity)) {
-                AppendVertices<AcDb2dVertex>(id, *plane, marks);
-            }
-        });
+    return ForEachOnLayers({L"LWPOLYLINE", L"POLYLINE"}, layers, marks,
+                           [&](const AcDbObjectId& id, const AcDbEntity& entity) {
+                               if (const auto* light = AcDbPolyline::cast(&entity)) {
+                                   // Its vertices and elevation are of its own system, which a
+                                   // survey's contour may have mirrored: the world's point is the
+                                   // mark.
+                                   for (unsigned int i = 0; i < light->numVerts(); ++i) {
+                                       AcGePoint3d at;
+                                       if (light->getPointAt(i, at) == Acad::eOk)
+                                           marks.push_back({id, at, CString()});
+                                   }
+                               } else if (const auto* spatial = AcDb3dPolyline::cast(&entity)) {
+                                   AppendVertices<AcDb3dPolylineVertex>(id, *spatial, marks);
+                               } else if (const auto* plane = AcDb2dPolyline::cast(&entity)) {
+                                   AppendVertices<AcDb2dVertex>(id, *plane, marks);
+                               }
+                           });
 }
 
 bool CollectPointMarks(const std::vector<CString>& layers, std::vector<FoundMark>& marks) {

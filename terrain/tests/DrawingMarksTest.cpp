@@ -116,6 +116,11 @@ TEST_F(DrawingMarks, EveryVertexOfEachPolylineKind) {
                         {{6, 2, 9}, L""}});
 }
 
+TEST_F(DrawingMarks, AMirroredPolylinesVerticesAreTakenWhereTheyLieInTheWorld) {
+    EXPECT_TRUE(dtm::CollectLineMarks({L"ЗЕРКАЛО"}, marks));
+    ExpectMarks(marks, {{{7, 0, 10}, L""}, {{8, 1, 10}, L""}});
+}
+
 TEST_F(DrawingMarks, PointsWithTheirLayer) {
     EXPECT_TRUE(dtm::CollectPointMarks({L"ТОЧКИ"}, marks));
     ExpectMarks(marks, {{{1, 2, 3}, L"ТОЧКИ"}, {{4, 5, 6}, L"ТОЧКИ"}});

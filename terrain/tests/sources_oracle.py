@@ -9,7 +9,7 @@ import ezdxf
 def main(path):
     doc = ezdxf.new("R2010")
     msp = doc.modelspace()
-    for layer in ("ОТМЕТКИ", "ЛИНИИ", "ТОЧКИ", "БЛОКИ", "ДРУГОЙ"):
+    for layer in ("ОТМЕТКИ", "ЛИНИИ", "ЗЕРКАЛО", "ТОЧКИ", "БЛОКИ", "ДРУГОЙ"):
         doc.layers.add(layer)
     labels = {"ОТМЕТКИ": ["12,5 м", " 12,5", ".5", "-", "7 м", "Н12", "1e400"]}
     for i, text in enumerate(labels["ОТМЕТКИ"]):
@@ -21,6 +21,10 @@ def main(path):
     msp.add_polyline2d([(2, 0), (3, 1)], dxfattribs={"layer": "ЛИНИИ", "elevation": (0, 0, 6)})
     msp.add_polyline3d([(4, 0, 7), (5, 1, 8), (6, 2, 9)], dxfattribs={"layer": "ЛИНИИ"})
     msp.add_lwpolyline([(0, 5), (1, 5)], dxfattribs={"layer": "ДРУГОЙ"})
+    # A contour another program wrote in a mirrored system: x runs west and the elevation down,
+    # so that it lies at (7, 0, 10) and (8, 1, 10) in the world.
+    msp.add_lwpolyline([(-7, 0), (-8, 1)], dxfattribs={"layer": "ЗЕРКАЛО", "elevation": -10,
+                                                       "extrusion": (0, 0, -1)})
 
     msp.add_point((1, 2, 3), dxfattribs={"layer": "ТОЧКИ"})
     msp.add_point((4, 5, 6), dxfattribs={"layer": "ТОЧКИ"})

@@ -27,9 +27,12 @@ bool GetLinePoints(const AcDbObjectId& id, AcGePoint2dArray& points) {
         points.append(AcGePoint2d(line->endPoint().x, line->endPoint().y));
     } else if (AcDbObjectPointer<AcDbPolyline> polyline(id, AcDb::kForRead);
                polyline.openStatus() == Acad::eOk) {
+        // In the world: a polyline keeps its vertices in its own system, which another
+        // program's may have mirrored.
         for (unsigned int i = 0; i < polyline->numVerts(); ++i) {
-            AcGePoint2d vertex;
-            if (polyline->getPointAt(i, vertex) == Acad::eOk) points.append(vertex);
+            AcGePoint3d vertex;
+            if (polyline->getPointAt(i, vertex) == Acad::eOk)
+                points.append(AcGePoint2d(vertex.x, vertex.y));
         }
     }
     return !points.isEmpty();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/base/interaction/Interaction.h"
+#include "platform/db/entities/Polyline.h"
 #include "platform/ed/CommandSession.h"
 #include "platform/ed/CommandStack.h"
 #include "warmline/plan-commands/intersections/IntersectionCommands.h"
@@ -91,6 +92,21 @@ TEST_F(IntersectionCommand, ArrangingReplacesWhatStandsAtTheCrossings) {
         EXPECT_FALSE(made->GetInfo().GetTraceIsInCanal());
         EXPECT_EQ(made->GetInfo().GetMinDistanceInLight(), 1.5);
     }
+}
+
+// A survey's line another program wrote in a mirrored system of its own (its normal down, its
+// x running west) lies from (5, -5) to (5, 5) in the world.
+TEST_F(IntersectionCommand, AMirroredLineCrossesWhereItLiesInTheWorld) {
+    Trace(wl::HeatingMainType::kChannelless, {0, 0}, {10, 0});
+    auto* line = new AcDbPolyline;
+    line->addVertexAt(0, AcGePoint2d(-5, -5));
+    line->addVertexAt(1, AcGePoint2d(-5, 5));
+    ASSERT_EQ(line->setNormal(AcGeVector3d(0, 0, -1)), Acad::eOk);
+    Add(line);
+    const std::wstring said = Type({L"Расставить", L"5,-3", L"", kWater});
+    EXPECT_NE(said.find(L"\nРасставлено 1 пересечений."), std::wstring::npos) << said;
+    ASSERT_EQ(Made().size(), 1u);
+    EXPECT_EQ(Made()[0]->GetInfo().GetPos(), kest::geometry::CPoint2d(5, 0));
 }
 
 TEST_F(IntersectionCommand, ALineCrossingNoTraceShowsNoDialog) {
