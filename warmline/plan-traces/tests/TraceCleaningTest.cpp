@@ -155,19 +155,28 @@ TEST_F(TraceRoute, SplittingTheFirstSegmentOfAProfileKeepsItsStartOnTheFirstPiec
     EXPECT_EQ(mark(15), hmt::kContinues);
 }
 
-TEST_F(TraceRoute, APastedTwinLosesItsProfileMarks) {
-    const auto original = Segment({0, 0}, {10, 0});
-    AcGePoint2dArray path;
-    path.append(AcGePoint2d(0, 0));
-    path.append(AcGePoint2d(10, 0));
-    ASSERT_TRUE(Traces().AssignProfile(L"П1", path));
-    Command({L"COPYCLIP", L"5,0", L""});
-    Command({L"PASTECLIP", L"0,20"});
-    ASSERT_EQ(Traces().GetCount(), 2u);
-    const CTraceSegmentObject* pasted = Traces().FindAtPoint({5, 20});
-    ASSERT_NE(pasted, nullptr);
-    EXPECT_TRUE(pasted->GetSegment().GetProfIdentMap().empty());
-    EXPECT_EQ(original->GetSegment().GetProfIdentMap().size(), 1u);
+TEST_F(TraceRoute, ACopiedOrPastedTwinLosesItsProfileMarks) {
+    const struct {
+        const char* how;
+        std::vector<std::vector<std::wstring>> commands;
+    } copies[] = {{"pasted", {{L"COPYCLIP", L"5,0", L""}, {L"PASTECLIP", L"0,20"}}},
+                  {"copied", {{L"COPY", L"5,0", L"", L"0,0", L"0,20"}}}};
+    for (const auto& [how, commands] : copies) {
+        SCOPED_TRACE(how);
+        const auto original = Segment({0, 0}, {10, 0});
+        AcGePoint2dArray path;
+        path.append(AcGePoint2d(0, 0));
+        path.append(AcGePoint2d(10, 0));
+        ASSERT_TRUE(Traces().AssignProfile(L"П1", path));
+        for (const auto& command : commands) Command(command);
+        ASSERT_EQ(Traces().GetCount(), 2u);
+        const CTraceSegmentObject* copy = Traces().FindAtPoint({5, 20});
+        ASSERT_NE(copy, nullptr);
+        EXPECT_TRUE(copy->GetSegment().GetProfIdentMap().empty());
+        EXPECT_EQ(original->GetSegment().GetProfIdentMap().size(), 1u);
+        Command({L"ERASE", L"ALL", L""});
+        ASSERT_EQ(Traces().GetCount(), 0u);
+    }
 }
 
 // The marks after splits and merges against the rules written out in Python.

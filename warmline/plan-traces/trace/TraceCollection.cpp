@@ -103,8 +103,9 @@ bool CTraceCollection::AddData(const AcDbObjectId& id) {
     const bool pasted = command == L"PASTECLIP";
     // A new line of the trace command or a paste gets its supports laid out.
     if (pasted || command == L"WL_TRACE") GetTraceDriver().SetCurrentId(id);
-    // A pasted copy does not carry another segment's profile.
-    if (pasted)
+    // A copy, pasted or made by COPY, does not carry another segment's profile: the profile's
+    // walk would start on the copy as well as on the segment it was made along.
+    if (pasted || command == L"COPY")
         for (const Pointer& held : m_objects)
             if (held->getObjectId() != id &&
                 IsShiftedTwin(held->GetSegment(), loaded->GetSegment())) {
