@@ -112,6 +112,24 @@ TEST_F(ProfileCommandScript, EnterMakesAProfileOfTheTypedPathAndMarksItsSegments
         << printed;
 }
 
+// The designer locked the layer of the finished traces: the new profile marks them all the same,
+// and the layer stays locked.
+TEST_F(ProfileCommandScript, TracesOnALockedLayerAreMarkedAndTheLayerStaysLocked) {
+    WritePlan(0);
+    ASSERT_EQ(kest::testing::RunProgram(
+                  {"/usr/bin/python3", std::string(KEST_TEST_SCRIPTS) + "/profile_plan.py", "lock",
+                   listed.string()},
+                  std::chrono::seconds(120))
+                  .exitCode,
+              0);
+    const std::string inspected = RunOnPlan("WL_PROFILE\n" + kCreate);
+    EXPECT_NE(inspected.find("segment (0,0)-(100,0) F1#0;\nsegment (100,0)-(100,80) F1#2;\n"),
+              std::string::npos)
+        << inspected << printed;
+    EXPECT_NE(inspected.find("\nlocked ТРАССЫ\n"), std::string::npos) << inspected;
+    EXPECT_EQ(Printed("\nНе удалось собрать трассы по пути профиля!"), 0U) << printed;
+}
+
 // The profile's drawing erased takes the frame's mark off every plan segment: the plan names no
 // profile that is gone.
 TEST_F(ProfileCommandScript, AnErasedProfileLeavesNoMarkOnThePlan) {

@@ -9,11 +9,15 @@ saved drawings keep of the profiles made on it, read by ezdxf.
         a 1:500 plan of one channelless route of COUNT segments, a zigzag of 4-unit steps
         east from (0, 0) that turns 2 units north and back at each vertex, with design marks
         at its ends
+    profile_plan.py lock DXF
+        the trace segments put on a layer of their own, "ТРАССЫ", locked, as a designer locks
+        the layer of finished traces
     profile_plan.py inspect SAVED.dxf [FRAMES.dxf]
         for each profile frame "frame Fn" (n its place in model space), its attributes, scales,
         horizon and cellar template as stored; the counts of frames, connections and pipes
         on profiles by object code; then each trace segment's ends and the profiles it is
-        marked with, frames named Fn ("-" for none); with FRAMES, its frames are named first
+        marked with, frames named Fn ("-" for none); with FRAMES, its frames are named first;
+        last "locked NAME" for each locked layer
 """
 
 import re
@@ -56,6 +60,15 @@ def write_route(out, count):
     doc.saveas(out)
 
 
+def lock(path):
+    doc = plan.ezdxf.readfile(path)
+    doc.layers.add("ТРАССЫ").lock()
+    for entity in doc.modelspace():
+        if plan.object_code(entity) == plan.TRACE:
+            entity.dxf.layer = "ТРАССЫ"
+    doc.saveas(path)
+
+
 def profile_text(entity):
     """The frame's stored text: its pieces, or with a count of none the text its extension
     dictionary keeps under the application's name."""
@@ -93,7 +106,8 @@ def frames_of(msp, frames):
 
 
 def inspect(path, frames_from=None):
-    msp = plan.ezdxf.readfile(path).modelspace()
+    doc = plan.ezdxf.readfile(path)
+    msp = doc.modelspace()
     frames = {}
     if frames_from is not None:
         frames_of(plan.ezdxf.readfile(frames_from).modelspace(), frames)
@@ -113,7 +127,11 @@ def inspect(path, frames_from=None):
         for handle, name in frames.items():
             marks = marks.replace(handle + "#", name + "#")
         print(f"segment ({start.x:g},{start.y:g})-({end.x:g},{end.y:g}) {marks}")
+    for layer in doc.layers:
+        if layer.is_locked():
+            print("locked", layer.dxf.name)
 
 
 if __name__ == "__main__":
-    {"write": write, "write-route": write_route, "inspect": inspect}[sys.argv[1]](*sys.argv[2:])
+    {"write": write, "write-route": write_route, "lock": lock,
+     "inspect": inspect}[sys.argv[1]](*sys.argv[2:])

@@ -12,6 +12,7 @@
 #include "plinth/entities/Texts.h"
 #include "plinth/interact/PointPrompts.h"
 #include "plinth/interact/ValuePrompts.h"
+#include "plinth/view/ScopedSavers.h"
 #include "plinth/xdata/HandleText.h"
 #include "profile/info/ProfInfo.h"
 #include "profile/view/ProfOpt.h"
@@ -108,6 +109,9 @@ CProfObject* MakeProfile(ProfileSource& source, const AcGePoint2d& insertion) {
 
 bool MarkPlanTraces(CWLDraft* plan, const ProfileSource& source, const CString& profileHandle) {
     const cmnAcadDB::CDocLocker lock;
+    // The marks are the plug-in's own data: a layer the designer locked to keep the traces
+    // from being moved takes them all the same.
+    const cmnAcadDB::CLayerUnlocker unlocked;
     return plan != nullptr &&
            plan->GetTraceCollection().AssignProfile(profileHandle, source.points);
 }
