@@ -1,6 +1,5 @@
 #include "warmline/profile-commands/create/ProfileCommand.h"
 
-#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -21,6 +20,7 @@
 #include "warmline/plan-model/PlanModel.h"
 #include "warmline/plan-model/TracePath.h"
 #include "warmline/plan-traces/trace/TraceCollection.h"
+#include "warmline/profile-commands/create/ProposedHorizon.h"
 #include "warmline/profile-objects/builder/ProfilePlotting.h"
 #include "warmline/profile-objects/frame/ProfCreateDlg.h"
 #include "warmline/profile-objects/frame/ProfObject.h"
@@ -89,7 +89,7 @@ CProfObject* MakeProfile(ProfileSource& source, const AcGePoint2d& insertion) {
     if (GetApp()->GetCurrentDraft() == nullptr) return nullptr;
     const cmnAcadDB::CDocLocker lock;
     const ProfOpt& options = GetProfOpt();
-    source.info.SetHorizon(std::ceil(source.info.GetHorizon() - options.bottomOffset),
+    source.info.SetHorizon(ProposedHorizon(source.info.GetHorizon(), options.bottomOffset),
                            source.info.GetMaxMark() + options.topOffset);
     if (ShowProfCreateDlg(source.info) != IDOK) return nullptr;
     auto frame = std::make_unique<CProfObject>();
