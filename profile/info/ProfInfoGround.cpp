@@ -27,6 +27,18 @@ bool NearBox(const AcGePoint2d& point, const AcGePoint2dArray& corners) {
            point.y > bottom - kOutlineReach && point.y < top + kOutlineReach;
 }
 
+// The parameter of a point of the line. A station's point on a frame turned at a survey's
+// coordinates lies a rounding off the line, beyond what the line's own test allows: it is read
+// at its closest point.
+bool ParamOnLine(const AcDbPolyline& polyline, const AcGePoint2d& point, double& param) {
+    constexpr double kRounding = 1e-6;
+    const AcGePoint3d at(point.x, point.y, 0.0);
+    AcGePoint3d closest;
+    return polyline.getClosestPointTo(at, closest) == Acad::eOk &&
+           closest.distanceTo(at) <= kRounding &&
+           polyline.getParamAtPoint(closest, param) == Acad::eOk;
+}
+
 // Most points asked about lie on other frames: the box turns them away before the outline's
 // own tests.
 bool InOrOnOutline(const AcGePoint2d& point, const AcGePoint2dArray& corners) {
@@ -224,9 +236,7 @@ bool CProfInfo::CutPolyline(AcDbPolyline* polyline, const AcGePoint2d& first,
     AcGePoint2d b = second;
     double ta = 0.0;
     double tb = 0.0;
-    if (polyline->getParamAtPoint(AcGePoint3d(a.x, a.y, 0.0), ta) != Acad::eOk ||
-        polyline->getParamAtPoint(AcGePoint3d(b.x, b.y, 0.0), tb) != Acad::eOk)
-        return false;
+    if (!ParamOnLine(*polyline, a, ta) || !ParamOnLine(*polyline, b, tb)) return false;
     if (ta > tb) {
         std::swap(ta, tb);
         std::swap(a, b);

@@ -125,6 +125,22 @@ TEST(ProposedHorizon, IsTheCeilingOfTheRoomUnderTheLowestMarkBeyondItsRounding) 
         EXPECT_EQ(wl::profile::ProposedHorizon(c.lowest, 2.0), c.horizon) << c.lowest;
 }
 
+// The plan at a survey's coordinates in a user system there, a point at the path's start stored
+// a rounding off it: the profile is made and marks the segments, as at the origin.
+TEST_F(ProfileCommandScript, APointARoundingOffThePathAtASurveysCoordinatesTakesItsStation) {
+    ASSERT_EQ(kest::testing::RunProgram(
+                  {"/usr/bin/python3", std::string(KEST_TEST_SCRIPTS) + "/profile_plan.py",
+                   "write-survey", listed.string()},
+                  std::chrono::seconds(120))
+                  .exitCode,
+              0);
+    const std::string inspected = RunOnPlan("WL_PROFILE\n" + kCreate);
+    EXPECT_NE(inspected.find("codes 102:1 104:1 108:2\nsegment"), std::string::npos)
+        << inspected << printed;
+    EXPECT_NE(inspected.find(") F1#0;\n"), std::string::npos) << inspected;
+    EXPECT_NE(inspected.find(") F1#2;\n"), std::string::npos) << inspected;
+}
+
 // The designer locked the layer of the finished traces: the new profile marks them all the same,
 // and the layer stays locked.
 TEST_F(ProfileCommandScript, TracesOnALockedLayerAreMarkedAndTheLayerStaysLocked) {

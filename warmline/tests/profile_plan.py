@@ -9,6 +9,10 @@ saved drawings keep of the profiles made on it, read by ezdxf.
         a 1:500 plan of one channelless route of COUNT segments, a zigzag of 4-unit steps
         east from (0, 0) that turns 2 units north and back at each vertex, with design marks
         at its ends
+    profile_plan.py write-survey OUT.dxf
+        write's plan (channelless) moved to a survey's coordinates (2500000, 6500000), with a
+        user system there, so that the path is typed as in write's plan, and a characteristic
+        point at the path's start stored a rounding off it, as a turned system's pick leaves it
     profile_plan.py lock DXF
         the trace segments put on a layer of their own, "ТРАССЫ", locked, as a designer locks
         the layer of finished traces
@@ -20,6 +24,7 @@ saved drawings keep of the profiles made on it, read by ezdxf.
         last "locked NAME" for each locked layer
 """
 
+import math
 import re
 import sys
 from collections import Counter
@@ -57,6 +62,25 @@ def write_route(out, count):
         plan.trace_segment(msp, start, end)
     plan.elevation_mark(msp, vertices[0], 96.0)
     plan.elevation_mark(msp, vertices[-1], 97.0)
+    doc.saveas(out)
+
+
+def write_survey(out):
+    doc = plan.new_plan()
+    msp = doc.modelspace()
+    plan.set_scale(doc, 500)
+    origin = (2500000.0, 6500000.0)
+
+    def world(x, y):
+        return origin[0] + x, origin[1] + y
+
+    path = [(0, 0), (100, 0), (100, 80), (160, 80)]
+    for start, end in zip(path, path[1:]):
+        plan.trace_segment(msp, world(*start), world(*end))
+    for position, level in zip(path, (96.0, 95.3, 97.2, 96.5)):
+        plan.elevation_mark(msp, world(*position), level)
+    plan.char_point(msp, tuple(math.nextafter(value, -math.inf) for value in world(0, 0)))
+    doc.header["$UCSORG"] = (*origin, 0.0)
     doc.saveas(out)
 
 
@@ -133,5 +157,5 @@ def inspect(path, frames_from=None):
 
 
 if __name__ == "__main__":
-    {"write": write, "write-route": write_route, "lock": lock,
+    {"write": write, "write-route": write_route, "write-survey": write_survey, "lock": lock,
      "inspect": inspect}[sys.argv[1]](*sys.argv[2:])

@@ -136,6 +136,31 @@ INSTANTIATE_TEST_SUITE_P(StationPairs, NetLineTest,
                                            std::pair{40.0, 120.0}, std::pair{90.0, 40.0},
                                            std::pair{10.0, 30.0}, std::pair{0.0, 150.0}));
 
+// A frame of a user system turned by 30° at a survey's coordinates, 1:500 and 1:100, and the
+// pipe's line under its ground there, as the drawing gave them: the ordinates of stations 60
+// and 80 meet the line a rounding off it, and the cut is made all the same.
+TEST(NetLineAtASurveysCoordinates, IsCutBetweenItsStations) {
+    CProfInfo info = profiletest::MakeProfile(30.0);
+    info.basePoint = AcGePoint2d(0x1.31366p+21, 0x1.8cb5dp+22);
+    info.baseLineVec = AcGeVector2d(0x1.bb67ae8584cabp-1, 0x1.ffffffffffffep-2);
+    info.ordinateVec = AcGeVector2d(-0x1.ffffffffffffep-2, 0x1.bb67ae8584cabp-1);
+    info.horScale = 0x1.0624dd2f1a9fcp-9;
+    info.vertScale = 0x1.47ae147ae147bp-7;
+    for (const AcGePoint2d& vertex : {AcGePoint2d(0x1.313518p+21, 0x1.8cb6ec0e6bcd9p+22),
+                                      AcGePoint2d(0x1.313687b1339d4p+21, 0x1.8cb78da0242a1p+22),
+                                      AcGePoint2d(0x1.3138b8435bcb8p+21, 0x1.8cb874854130cp+22),
+                                      AcGePoint2d(0x1.313b715534fe4p+21, 0x1.8cb98c7a0fcb6p+22)})
+        info.undergroundNetLine.AddVertex(vertex, 0.0);
+    geometry::polyline2d cut;
+    ASSERT_TRUE(info.GetNetLine(cut, 60.0, 80.0, true, 0.0));
+    AcGePoint2d first;
+    AcGePoint2d last;
+    cut.GetPointAt(0, first);
+    cut.GetPointAt(cut.GetVertexCount() - 1, last);
+    EXPECT_NEAR(info.GetProfOrdinate(first), 60.0, 1e-6);
+    EXPECT_NEAR(info.GetProfOrdinate(last), 80.0, 1e-6);
+}
+
 TEST_F(GroundTest, NetLineIsRaisedByTheOffsetAndMissingWhereTheLineIsNot) {
     info.overgroundNetLine = drawn({{0.0, 103.0}, {100.0, 105.0}});
     const std::unique_ptr<AcDbPolyline> raised(info.GetNetLine(25.0, 75.0, false, 2.0));

@@ -73,7 +73,14 @@ bool PlaceOnPath(const Collection* collection, CWLDraft& draft, const AcGePoint2
     if (collection == nullptr) return true;
     collection->GetRecordsOnPath(points, records);
     for (Record& record : records) {
-        const AcGePoint2d position = ToAcGe(record.GetPos());
+        // The records were found on the path through their closest points there: one a rounding
+        // off it, as a survey's coordinates in a turned user system leave it, is read there too.
+        AcGePoint2d position = ToAcGe(record.GetPos());
+        if (double along = 0.0; !path.GetDistAtPoint(position, along)) {
+            AcGePoint2d closest;
+            if (!path.getClosestPointTo(position, closest)) return false;
+            position = closest;
+        }
         AcGePoint2d station;
         if (!GetPathStationAndMark(draft, path, position, station)) return false;
         // An intersection stands at its own mark, whatever the ground there.
