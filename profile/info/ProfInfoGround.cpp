@@ -33,6 +33,7 @@ bool NearBox(const AcGePoint2d& point, const AcGePoint2dArray& corners) {
 bool ParamOnLine(const AcDbPolyline& polyline, const AcGePoint2d& point, double& param) {
     constexpr double kRounding = 1e-6;
     const AcGePoint3d at(point.x, point.y, 0.0);
+    if (polyline.getParamAtPoint(at, param) == Acad::eOk) return true;
     AcGePoint3d closest;
     return polyline.getClosestPointTo(at, closest) == Acad::eOk &&
            closest.distanceTo(at) <= kRounding &&
