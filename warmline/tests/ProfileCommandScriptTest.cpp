@@ -11,7 +11,6 @@
 
 #include "platform/testing/FileBytes.h"
 #include "platform/testing/RunProgram.h"
-#include "warmline/profile-commands/create/ProposedHorizon.h"
 #include "warmline/tests/ProjectSession.h"
 
 namespace {
@@ -111,18 +110,6 @@ TEST_F(ProfileCommandScript, EnterMakesAProfileOfTheTypedPathAndMarksItsSegments
               "segment (100,0)-(100,80) F1#2;\n"
               "segment (100,80)-(160,80) -\n")
         << printed;
-}
-
-// The dialog's horizon from the path's lowest mark and a bottom offset of 2: a lowest mark a
-// rounding above a whole number keeps the whole offset under it.
-TEST(ProposedHorizon, IsTheCeilingOfTheRoomUnderTheLowestMarkBeyondItsRounding) {
-    const struct {
-        double lowest;
-        double horizon;
-    } cases[] = {{95.3, 94},        {94.0, 92}, {94.0 + 1e-10, 92},         {94.0 - 1e-10, 92},
-                 {94.0 + 2e-6, 93}, {-0.5, -2}, {6500000.0 + 3e-9, 6499998}};
-    for (const auto& c : cases)
-        EXPECT_EQ(wl::profile::ProposedHorizon(c.lowest, 2.0), c.horizon) << c.lowest;
 }
 
 // The plan at a survey's coordinates in a user system there, a point at the path's start stored

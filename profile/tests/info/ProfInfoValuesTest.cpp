@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "profile/info/ProposedHorizon.h"
 #include "profile/tests/info/ProfileFixture.h"
 
 namespace {
@@ -196,6 +197,17 @@ TEST(ProfInfoValues, CopiesAreDeep) {
     const CProfInfo& same = copy;
     copy = same;
     EXPECT_EQ(copy.redLineMap.size(), 1u);
+}
+
+// The dialog's horizon from the path's lowest mark and a bottom offset of 2: a lowest mark a
+// rounding above a whole number keeps the whole offset under it.
+TEST(ProposedHorizon, IsTheCeilingOfTheRoomUnderTheLowestMarkBeyondItsRounding) {
+    const struct {
+        double lowest;
+        double horizon;
+    } cases[] = {{95.3, 94},        {94.0, 92}, {94.0 + 1e-10, 92},         {94.0 - 1e-10, 92},
+                 {94.0 + 2e-6, 93}, {-0.5, -2}, {6500000.0 + 3e-9, 6499998}};
+    for (const auto& c : cases) EXPECT_EQ(ProposedHorizon(c.lowest, 2.0), c.horizon) << c.lowest;
 }
 
 }  // namespace

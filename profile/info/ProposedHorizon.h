@@ -4,8 +4,6 @@
 
 #include <cmath>
 
-namespace wl::profile {
-
 // A lowest mark a rounding above a whole number (read from a surface at a survey's
 // coordinates or along a turned route) counts as that number, or the frame would lose a whole
 // metre of its room for the rounding.
@@ -13,5 +11,3 @@ inline double ProposedHorizon(double lowestMark, double bottomOffset) {
     constexpr double kMarkRounding = 1e-6;
     return std::ceil(lowestMark - bottomOffset - kMarkRounding);
 }
-
-}  // namespace wl::profile
