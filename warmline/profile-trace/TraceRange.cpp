@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/db/objects/ObjectPointer.h"
 #include "warmline/plan-traces/pattern/PlanSession.h"
 #include "warmline/profile-objects/frame/ProfObjectCollection.h"
 #include "warmline/profile-trace/TraceCollection.h"
@@ -53,6 +54,21 @@ bool GiveWay(CProfTraceCollection& collection, CProfObject* frame, CProfTrace& t
     return collection.CreateObject(beyond);
 }
 
+// Every trace the stretch changes opens for write, with what it drew, or nothing changes: an
+// erase or a cut refused half way would leave two pipes at a station.
+bool AllWritable(const TraceList& traces) {
+    for (const auto& trace : traces) {
+        AcDbObjectIdArray ids = trace->getObjectIdArray();
+        ids.append(trace->getObjectId());
+        for (const AcDbObjectId& id : ids) {
+            if (id.isNull() || id.isErased()) continue;
+            if (AcDbObjectPointer<AcDbEntity>(id, AcDb::kForWrite).openStatus() != Acad::eOk)
+                return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 bool ReplaceTracesInRange(CProfObject* frame, double from, double to,
@@ -67,6 +83,7 @@ bool ReplaceTracesInRange(CProfObject* frame, double from, double to,
         if (ReachesInto(*trace->GetSegment(), from, to) &&
             std::find(old.begin(), old.end(), trace) == old.end())
             reaching.push_back(trace);
+    if (!AllWritable(old) || !AllWritable(reaching)) return false;
     std::vector<std::shared_ptr<CProfTrace>> drawn;
     for (const auto& trace : traces) {
         trace->SetProfile(frame);

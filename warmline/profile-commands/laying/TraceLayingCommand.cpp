@@ -14,6 +14,7 @@
 #include "plinth/interact/ValuePrompts.h"
 #include "plinth/jigs/PolylineJig.h"
 #include "plinth/view/EntityPicking.h"
+#include "plinth/view/ScopedSavers.h"
 #include "profile/info/ProfInfo.h"
 #include "warmline/options/OptionVariables.h"
 #include "warmline/plan-model/PlanModel.h"
@@ -178,6 +179,9 @@ void LayThroughPolyline() {
 
 void ProfTraceCommand() {
     const cmnAcadDB::CDocLocker lock;
+    // The pipes are the plug-in's own drawing: a profile whose layers the designer locked is
+    // laid all the same, as its cellar is filled.
+    const cmnAcadDB::CLayerUnlocker unlocked;
     CString mode;
     if (!cmnAcadDB::GetKword(L"Авто А Ручная Р Уклон У Оцифровать О",
                              L"[Авто/Ручная/Уклон/Оцифровать]: <Авто> ", mode)) {

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/db/tables/LayerTable.h"
 #include "warmline/profile-trace/TraceRange.h"
 #include "warmline/profile-trace/tests/TraceDrawing.h"
 
@@ -116,6 +117,32 @@ TEST_F(TraceRange, ANewTraceThatCannotBeDrawnLeavesTheOldStretchWhole) {
         {first, NewTrace({30, 100.5}, {30, 100.5}), NewTrace({30, 100.5}, {40, 100})}));
     EXPECT_FALSE(old->getObjectId().isErased());
     EXPECT_TRUE(first->getObjectId().isNull() || first->getObjectId().isErased());
+    ExpectLaid(Laid(Traces(), frame), {{{20, 103}, {40, 102}}});
+    EXPECT_EQ(EntitiesInModelSpace(), before);
+}
+
+// An old trace of the stretch stands on a locked layer, so it could not be erased: nothing is
+// laid, and the stretch keeps its one pipe.
+TEST_F(TraceRange, AnOldTraceThatCannotBeErasedLeavesTheStretchWhole) {
+    CProfObject* frame = Draw();
+    ASSERT_NE(frame, nullptr);
+    const auto old = Create(frame, {20, 103}, {40, 102});
+    {
+        AcDbObjectPointer<AcDbLayerTable> layers(db->layerTableId(), AcDb::kForWrite);
+        AcDbObjectPointer<AcDbLayerTableRecord> locked;
+        locked.create();
+        locked->setName(L"ЗАКРЫТЫЙ");
+        locked->setIsLocked(true);
+        AcDbObjectId id;
+        ASSERT_EQ(layers->add(id, locked.object()), Acad::eOk);
+        AcDbObjectPointer<AcDbEntity> entity(old->getObjectId(), AcDb::kForWrite);
+        ASSERT_EQ(entity->setLayer(id), Acad::eOk);
+    }
+    const int before = EntitiesInModelSpace();
+    const auto made = NewTrace({20, 101}, {40, 100});
+    EXPECT_FALSE(wl::profile::ReplaceTracesInRange(frame, 20, 40, {made}));
+    EXPECT_FALSE(old->getObjectId().isErased());
+    EXPECT_TRUE(made->getObjectId().isNull());
     ExpectLaid(Laid(Traces(), frame), {{{20, 103}, {40, 102}}});
     EXPECT_EQ(EntitiesInModelSpace(), before);
 }

@@ -60,6 +60,27 @@ TEST_F(ProfTraceScript, TheRulesLayTheSameStretchWhicheverPointComesFirst) {
     EXPECT_EQ(RunOnProfile(backward + frame.At(5.0, 107.0)), expected) << output.output;
 }
 
+// The designer locked every layer of the profile drawing: the rules lay the stretch all the
+// same, one pipe at each station.
+TEST_F(ProfTraceScript, AProfileOnLockedLayersIsLaidAllTheSame) {
+    ASSERT_EQ(kest::testing::RunProgram({"/usr/bin/python3", "-c",
+                                         "import sys, ezdxf\n"
+                                         "doc = ezdxf.readfile(sys.argv[1])\n"
+                                         "for layer in doc.layers:\n"
+                                         "    layer.lock()\n"
+                                         "doc.saveas(sys.argv[1])\n",
+                                         profile.string()})
+                  .exitCode,
+              0);
+    const auto at = RulesMarks({5.0, 10.0, 40.0, 45.0});
+    ASSERT_EQ(at.size(), 4u);
+    EXPECT_EQ(
+        RunOnProfile("WL_PROF_TRACE\nАвто\n" + frame.At(5.0, 105.0) + "\n" + frame.At(45.0, 103.0)),
+        Listing({kFirstTo5, Trace(at[0], at[1]), Trace(at[1], at[2]), Trace(at[2], at[3]),
+                 kLastFrom45}))
+        << output.output;
+}
+
 // From station 5 at its mark 104.6 to station 45 at 5 ‰ (unit 3): the end 0.005 · 40 below
 // the start, whatever mark the end point has; the trace wholly within goes, the two reaching
 // in keep what lies beside the stretch.
