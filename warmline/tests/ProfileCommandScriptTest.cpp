@@ -43,13 +43,15 @@ protected:
         text.replace(text.find(from), from.size(), to);
     }
 
-    void WritePlan(int laying) const { WritePlan("write", laying); }
-    void WriteRoute(int segments) const { WritePlan("write-route", segments); }
-    void WritePlan(const char* how, int number) const {
-        const auto written = kest::testing::RunProgram(
-            {"/usr/bin/python3", std::string(KEST_TEST_SCRIPTS) + "/profile_plan.py", how,
-             listed.string(), std::to_string(number)},
-            std::chrono::seconds(120));
+    void WritePlan(int laying) const { WritePlan("write", {std::to_string(laying)}); }
+    void WriteRoute(int segments) const { WritePlan("write-route", {std::to_string(segments)}); }
+    // profile_plan.py's mode on the project's plan.
+    void WritePlan(const char* how, const std::vector<std::string>& more = {}) const {
+        std::vector<std::string> arguments = {"/usr/bin/python3",
+                                              std::string(KEST_TEST_SCRIPTS) + "/profile_plan.py",
+                                              how, listed.string()};
+        arguments.insert(arguments.end(), more.begin(), more.end());
+        const auto written = kest::testing::RunProgram(arguments, std::chrono::seconds(120));
         ASSERT_EQ(written.exitCode, 0) << written.errors;
     }
 
@@ -115,12 +117,7 @@ TEST_F(ProfileCommandScript, EnterMakesAProfileOfTheTypedPathAndMarksItsSegments
 // The plan at a survey's coordinates in a user system there, a point at the path's start stored
 // a rounding off it: the profile is made and marks the segments, as at the origin.
 TEST_F(ProfileCommandScript, APointARoundingOffThePathAtASurveysCoordinatesTakesItsStation) {
-    ASSERT_EQ(kest::testing::RunProgram(
-                  {"/usr/bin/python3", std::string(KEST_TEST_SCRIPTS) + "/profile_plan.py",
-                   "write-survey", listed.string()},
-                  std::chrono::seconds(120))
-                  .exitCode,
-              0);
+    WritePlan("write-survey");
     const std::string inspected = RunOnPlan("WL_PROFILE\n" + kCreate);
     EXPECT_NE(inspected.find("codes 102:1 104:1 108:2\nsegment"), std::string::npos)
         << inspected << printed;
@@ -132,12 +129,7 @@ TEST_F(ProfileCommandScript, APointARoundingOffThePathAtASurveysCoordinatesTakes
 // and the layer stays locked.
 TEST_F(ProfileCommandScript, TracesOnALockedLayerAreMarkedAndTheLayerStaysLocked) {
     WritePlan(0);
-    ASSERT_EQ(kest::testing::RunProgram(
-                  {"/usr/bin/python3", std::string(KEST_TEST_SCRIPTS) + "/profile_plan.py", "lock",
-                   listed.string()},
-                  std::chrono::seconds(120))
-                  .exitCode,
-              0);
+    WritePlan("lock");
     const std::string inspected = RunOnPlan("WL_PROFILE\n" + kCreate);
     EXPECT_NE(inspected.find("segment (0,0)-(100,0) F1#0;\nsegment (100,0)-(100,80) F1#2;\n"),
               std::string::npos)
