@@ -34,6 +34,10 @@ bool GetLinePoints(const AcDbObjectId& id, AcGePoint2dArray& points) {
             if (polyline->getPointAt(i, vertex) == Acad::eOk)
                 points.append(AcGePoint2d(vertex.x, vertex.y));
         }
+        // A closed polyline's last span runs back to its first vertex; two vertices closed
+        // are one span there and back.
+        if (polyline->isClosed() && points.length() > 2 && points.last() != points.first())
+            points.append(AcGePoint2d(points.first()));
     }
     return !points.isEmpty();
 }

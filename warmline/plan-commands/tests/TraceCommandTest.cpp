@@ -128,6 +128,35 @@ TEST_F(TraceCommand, LinesAndPolylinesTakenOverBecomeTheirChordsAndGo) {
     EXPECT_EQ(ends, wanted);
 }
 
+// A closed sketch gives its closing span too, from the last vertex back to the first; one
+// closed with its last vertex on its first gives no span of nothing. The second lies 100 to
+// the east of the first.
+TEST_F(TraceCommand, AClosedPolylineGivesItsClosingSpan) {
+    for (const bool endsOnStart : {false, true}) {
+        const double east = endsOnStart ? 100.0 : 0.0;
+        const AcGePoint2d corners[] = {{east, 0}, {east + 40, 0}, {east + 40, 30}};
+        std::vector<std::pair<AcGePoint2d, double>> vertices;
+        for (const AcGePoint2d& corner : corners) vertices.push_back({corner, 0.0});
+        if (endsOnStart) vertices.push_back({corners[0], 0.0});
+        const AcDbObjectId contour = AddPolyline(vertices);
+        {
+            AcDbObjectPointer<AcDbPolyline> polyline(contour, AcDb::kForWrite);
+            ASSERT_EQ(polyline.openStatus(), Acad::eOk);
+            polyline->setClosed(true);
+        }
+        const std::wstring picked = std::to_wstring(east + 20) + L",0";
+        Command({L"WL_TRACE", L"Указать", picked, L"", L"[OK]"});
+        EXPECT_TRUE(Erased(contour));
+        std::vector<std::pair<AcGePoint2d, AcGePoint2d>> ends;
+        for (const Made& made : Segments())
+            if (made.start.x >= east && made.start.x <= east + 40)
+                ends.emplace_back(made.start, made.end);
+        const std::vector<std::pair<AcGePoint2d, AcGePoint2d>> wanted = {
+            {corners[0], corners[1]}, {corners[1], corners[2]}, {corners[2], corners[0]}};
+        EXPECT_EQ(ends, wanted) << (endsOnStart ? "ends on its start" : "open at its start");
+    }
+}
+
 // Once the drawing holds so many lines, model space is held open for read, as another
 // program reading it would: the next segment's line cannot be added.
 class ModelSpaceHolder : public AcDbDatabaseReactor {

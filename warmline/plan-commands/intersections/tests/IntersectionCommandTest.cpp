@@ -109,6 +109,22 @@ TEST_F(IntersectionCommand, AMirroredLineCrossesWhereItLiesInTheWorld) {
     EXPECT_EQ(Made()[0]->GetInfo().GetPos(), kest::geometry::CPoint2d(5, 0));
 }
 
+// Only the span that closes the contour, from (5, 5) back to (5, -5), crosses the trace.
+TEST_F(IntersectionCommand, AClosedPolylinesLastSpanCrossesToo) {
+    Trace(wl::HeatingMainType::kChannelless, {0, 0}, {10, 0});
+    auto* contour = new AcDbPolyline;
+    contour->addVertexAt(0, AcGePoint2d(5, -5));
+    contour->addVertexAt(1, AcGePoint2d(20, -5));
+    contour->addVertexAt(2, AcGePoint2d(20, 5));
+    contour->addVertexAt(3, AcGePoint2d(5, 5));
+    contour->setClosed(true);
+    Add(contour);
+    const std::wstring said = Type({L"Расставить", L"20,0", L"", kWater});
+    EXPECT_NE(said.find(L"\nРасставлено 1 пересечений."), std::wstring::npos) << said;
+    ASSERT_EQ(Made().size(), 1u);
+    EXPECT_EQ(Made()[0]->GetInfo().GetPos(), kest::geometry::CPoint2d(5, 0));
+}
+
 TEST_F(IntersectionCommand, ALineCrossingNoTraceShowsNoDialog) {
     Trace(wl::HeatingMainType::kChannelless, {0, 0}, {10, 0});
     AddLine(0, 5, 10, 5);
