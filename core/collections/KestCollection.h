@@ -54,10 +54,14 @@ public:
     }
 
     // Writes the collection's own object of the same id.
+    // A refused write (a locked layer, an entity held open) leaves the object as its entity
+    // is, so that the change it was given reaches neither a later write nor what reads it.
     virtual bool UpdateObject(T* object) {
         if (object == nullptr || m_driver == nullptr || !Find(object->getObjectId())) return false;
         m_driver->SetObject(m_objects[m_current].get());
-        return m_driver->Update();
+        if (m_driver->Update()) return true;
+        ReadBackHeld(object->getObjectId());
+        return false;
     }
 
     virtual bool EraseObject(T* object) {

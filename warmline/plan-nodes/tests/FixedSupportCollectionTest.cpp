@@ -7,6 +7,7 @@
 #include "core/xdata/ParamXData.h"
 #include "platform/base/interaction/Interaction.h"
 #include "platform/base/strings/Utf8.h"
+#include "platform/db/tables/LayerTable.h"
 #include "platform/ed/CommandLine.h"
 #include "plinth/database/AcadStringAutoPtr.h"
 #include "plinth/xdata/AppXdata.h"
@@ -140,6 +141,31 @@ TEST_F(FixedSupports, AMovedAndTurnedBlockMovesTheRecordAndItsCoordinates) {
     EXPECT_EQ(info.GetName(), CString(L"Н-1"));
     ASSERT_FALSE(host.navigatorUpdates.empty());
     EXPECT_EQ(host.navigatorUpdates.back().objectCode, 111);
+}
+
+// A name refused on a locked layer stays out of the record: it reaches neither a later write
+// of the support once the layer is unlocked nor what reads the record.
+TEST_F(FixedSupports, ANameRefusedOnALockedLayerLeavesTheRecordAsTheDrawingHoldsIt) {
+    CFixedSupport* support = Create(Record(L"Н-1", 0, 0));
+    ASSERT_NE(support, nullptr);
+    const AcDbObjectId id = support->getObjectId();
+    const auto lockLayer = [&](bool lock) {
+        AcDbObjectPointer<AcDbEntity> entity(id, AcDb::kForRead);
+        ASSERT_EQ(entity.openStatus(), Acad::eOk);
+        AcDbObjectPointer<AcDbLayerTableRecord> layer(entity->layerId(), AcDb::kForWrite);
+        ASSERT_EQ(layer.openStatus(), Acad::eOk);
+        layer->setIsLocked(lock);
+    };
+    lockLayer(true);
+    wl::FixedSupportInfo renamed = support->GetInfo();
+    renamed.SetName(L"Н-7");
+    EXPECT_FALSE(Supports().UpdateInfo(*support, renamed));
+    EXPECT_EQ(support->GetInfo().GetName(), CString(L"Н-1"));
+    lockLayer(false);
+    ASSERT_TRUE(Supports().UpdateObject(support));
+    AcDbObjectPointer<KestMaskTNote> note(NoteOf(*support), AcDb::kForRead);
+    ASSERT_EQ(note.openStatus(), Acad::eOk);
+    EXPECT_EQ(CString(cmnSP::CAcadStringAutoPtr(note->contents())), L"Н-1");
 }
 
 TEST_F(FixedSupports, AFailedDrawLeavesNoEntityAndIsTold) {
