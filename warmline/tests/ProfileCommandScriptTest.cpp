@@ -138,6 +138,18 @@ TEST_F(ProfileCommandScript, TracesOnALockedLayerAreMarkedAndTheLayerStaysLocked
     EXPECT_EQ(Printed("\nНе удалось собрать трассы по пути профиля!"), 0U) << printed;
 }
 
+// The new profile is drawn on the current layer, which the designer locked: it is saved all the
+// same, and the layer stays locked.
+TEST_F(ProfileCommandScript, AProfileOnALockedCurrentLayerIsSavedAndTheLayerStaysLocked) {
+    WritePlan(0);
+    WritePlan("lock-current");
+    const std::string inspected = RunOnPlan("WL_PROFILE\n" + kCreate);
+    EXPECT_NE(inspected.find("codes 102:1 "), std::string::npos) << inspected << printed;
+    EXPECT_NE(inspected.find("segment (0,0)-(100,0) F1#0;\n"), std::string::npos) << inspected;
+    EXPECT_NE(inspected.find("\nlocked 0\n"), std::string::npos) << inspected;
+    EXPECT_EQ(Printed("не удалось сохранить в чертеже!"), 0U) << printed;
+}
+
 // The profile's drawing erased takes the frame's mark off every plan segment: the plan names no
 // profile that is gone.
 TEST_F(ProfileCommandScript, AnErasedProfileLeavesNoMarkOnThePlan) {

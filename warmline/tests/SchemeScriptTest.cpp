@@ -90,6 +90,16 @@ TEST_F(SchemeScript, TheDiagramOfAPlanReadsBackInEzdxf) {
     EXPECT_NE(read.find("layer ВЛ_СХЕМА_КОМПЕНСАТОР INSERT 3\n"), std::string::npos) << read;
 }
 
+// The designer locked the current layer, on which the section's frame and each part of the
+// diagram are made before they are written to: both are made whole all the same.
+TEST_F(SchemeScript, ALockedCurrentLayerTakesTheWholeDiagram) {
+    ASSERT_EQ(Plan({"lock-current", listed.string()}).exitCode, 0);
+    const std::string read = Diagram(std::string(kSection) + "WL_SCHEME\n1000,2000\n");
+    EXPECT_EQ(printed.find("Возникла ошибка"), std::string::npos) << printed;
+    EXPECT_EQ(Line(read, "nets"), "nets 2, pipes 4, marks 4, sections 2, notes 2, angles 0")
+        << read << printed;
+}
+
 // An undo brings the net's axis back with the pipe lines it drew: they stand where they stood,
 // neither drawn again nor laid off the axis by the move undone; the redo gives the move's.
 TEST_F(SchemeScript, AMoveOfANetUndoneLeavesItsPipeLinesAsTheyStood) {

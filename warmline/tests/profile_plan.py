@@ -16,6 +16,8 @@ saved drawings keep of the profiles made on it, read by ezdxf.
     profile_plan.py lock DXF
         the trace segments put on a layer of their own, "ТРАССЫ", locked, as a designer locks
         the layer of finished traces
+    profile_plan.py lock-current DXF
+        the drawing's current layer locked, on which a new profile is drawn
     profile_plan.py inspect SAVED.dxf [FRAMES.dxf]
         for each profile frame "frame Fn" (n its place in model space), its attributes, scales,
         horizon and cellar template as stored; the counts of frames, connections and pipes
@@ -93,6 +95,12 @@ def lock(path):
     doc.saveas(path)
 
 
+def lock_current(path):
+    doc = plan.ezdxf.readfile(path)
+    doc.layers.get(doc.header.get("$CLAYER", "0")).lock()
+    doc.saveas(path)
+
+
 def profile_text(entity):
     """The frame's stored text: its pieces, or with a count of none the text its extension
     dictionary keeps under the application's name."""
@@ -158,4 +166,4 @@ def inspect(path, frames_from=None):
 
 if __name__ == "__main__":
     {"write": write, "write-route": write_route, "write-survey": write_survey, "lock": lock,
-     "inspect": inspect}[sys.argv[1]](*sys.argv[2:])
+     "lock-current": lock_current, "inspect": inspect}[sys.argv[1]](*sys.argv[2:])

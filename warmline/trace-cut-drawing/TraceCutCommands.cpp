@@ -5,6 +5,7 @@
 #include "plinth/entities/Texts.h"
 #include "plinth/interact/PointPrompts.h"
 #include "plinth/view/EntityPicking.h"
+#include "plinth/view/ScopedSavers.h"
 #include "warmline/plan-traces/pattern/PlanSession.h"
 #include "warmline/session/WLDraft.h"
 #include "warmline/trace-cut-drawing/TraceCutCollection.h"
@@ -47,6 +48,9 @@ bool AskTraceCutPosition(CTraceCutProject* project) {
 
 bool PlaceTraceCut(CTraceCutProject* project, CTraceCutCollection& collection) {
     if (!AskTraceCutPosition(project)) return false;
+    // The frame is drawn on the current layer and written to after: a current layer the
+    // designer locked would refuse the writes, and no section would be made.
+    const cmnAcadDB::CLayerUnlocker unlocked;
     if (collection.Create(*project)) return true;
     acutPrintf(L"\nРазрез трассы не создан!");
     return false;

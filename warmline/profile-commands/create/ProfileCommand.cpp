@@ -100,6 +100,9 @@ CProfObject* MakeProfile(ProfileSource& source, const AcGePoint2d& insertion) {
     CString templateName = ProposedTemplate(source.model);
     if (!EditDezudiSettings(frame->GetDezudi(), source.info, templateName)) return nullptr;
     source.info.SetBasePoint(insertion);
+    // The frame is drawn on the current layer, which the designer may have locked; it is the
+    // plug-in's own drawing and is written through to its end.
+    const cmnAcadDB::CLayerUnlocker unlocked;
     if (!frame->Set(source.info, options)) return nullptr;
     // The collection takes the frame over, or destroys it and clears the pointer.
     CKestObject* profile = frame.release();

@@ -6,6 +6,7 @@
 #include "plinth/entities/Texts.h"
 #include "plinth/interact/PointPrompts.h"
 #include "plinth/module/GeConversions.h"
+#include "plinth/view/ScopedSavers.h"
 #include "warmline/plan-model/PlanModel.h"
 #include "warmline/plan-traces/pattern/PlanSession.h"
 #include "warmline/scheme/builder/SchemeBuilder.h"
@@ -27,6 +28,9 @@ void SchemeCommand() {
         acutPrintf(L"\nНе удалось собрать модель проекта с сечениями!");
         return;
     }
+    // Each part is made on the current layer before it is put on its own: a current layer the
+    // designer locked would leave the parts there, half made.
+    const cmnAcadDB::CLayerUnlocker unlocked;
     CSchemeBuilder builder(&model, &insertion);
     if (!builder.Build()) acutPrintf(L"\nВозникла ошибка при сборе схемы сетей!");
 }

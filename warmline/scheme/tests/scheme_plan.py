@@ -3,10 +3,12 @@
 back with ezdxf and checked with shapely and networkx.
 
 Usage: scheme_plan.py write PLAN OUT.dxf
+       scheme_plan.py lock-current PLAN.dxf
        scheme_plan.py diagram SAVED.dxf
 `write` draws the named plan of PLANS at 1:500: trace segments (start, end, section, section
 direction, which the session's graph sets anew from the flow) and, for "objects", a fixed support, a characteristic point, a loop turned up and a
 bellows on the first segment, a support off every segment.
+`lock-current` locks the plan's current layer, on which the diagram's parts are first made.
 `diagram` prints what the saved diagram holds, a line each:
   nets N, pipes N, marks N, sections N, notes N, angles N
   axis x1 y1 x2 y2 (sorted, two decimals)
@@ -54,6 +56,12 @@ def write(name, out):
         plan.compensator(msp, (60, 0), side=0, sizes={"Ширина": 2.0})
         plan.compensator(msp, (100, 30), angle=math.pi / 2, ins_type=1, length=0.8)
     doc.saveas(out)
+
+
+def lock_current(path):
+    doc = ezdxf.readfile(path)
+    doc.layers.get(doc.header.get("$CLAYER", "0")).lock()
+    doc.saveas(path)
 
 
 def rounded(values):
@@ -123,4 +131,4 @@ def _beside_an_axis(line, axes):
 
 
 if __name__ == "__main__":
-    {"write": write, "diagram": diagram}[sys.argv[1]](*sys.argv[2:])
+    {"write": write, "lock-current": lock_current, "diagram": diagram}[sys.argv[1]](*sys.argv[2:])
