@@ -9,6 +9,7 @@
 #include "plinth/common/SysVarOverrider.h"
 #include "plinth/interact/PointPrompts.h"
 #include "plinth/module/GeConversions.h"
+#include "plinth/view/ScopedSavers.h"
 #include "warmline/options/OptionVariables.h"
 #include "warmline/plan-model/PathPreview.h"
 
@@ -114,6 +115,9 @@ bool PickTracePath(const CTraceGraph& graph, std::vector<std::size_t>& edges,
     AcDbObjectId preview;
     bool unreachable = false;
     int snaps = OptionValue<int>(L"profile_opt", L"prof-conture-osmode");
+    // The preview is drawn on the current layer and redrawn and erased after: a current layer
+    // the designer locked would keep every preview drawn.
+    const cmnAcadDB::CLayerUnlocker unlocked;
     {
         const CUtlSysVarOverrider snapping(L"OSMODE", snaps, CUtlSysVarOverrider::kReplace);
         for (;;) {

@@ -5,6 +5,8 @@
         sharing the end (100, 0)
     placing_plan.py bare OUT.dxf
         a 1:500 plan without traces
+    placing_plan.py locked OUT.dxf
+        write's plan with its current layer locked, as a designer locks it
     placing_plan.py inspect DRAWING.dxf
         as JSON, the plan objects other than trace segments in drawing order: code, block,
         insertion point, rotation in degrees against the trace segment under the point that the
@@ -23,12 +25,14 @@ import networkx
 import plan_fixture as plan
 
 
-def write(out, segments=(((100, 0), (100, 50)), ((0, 0), (100, 0)))):
+def write(out, segments=(((100, 0), (100, 50)), ((0, 0), (100, 0))), lock_current=False):
     doc = plan.new_plan()
     msp = doc.modelspace()
     plan.set_scale(doc, 500)
     for start, end in segments:
         plan.trace_segment(msp, start, end)
+    if lock_current:
+        doc.layers.get(doc.header.get("$CLAYER", "0")).lock()
     doc.saveas(out)
 
 
@@ -72,5 +76,6 @@ def inspect(path):
 
 
 if __name__ == "__main__":
-    {"write": write, "bare": lambda out: write(out, ()), "inspect": inspect}[sys.argv[1]](
+    {"write": write, "bare": lambda out: write(out, ()),
+     "locked": lambda out: write(out, lock_current=True), "inspect": inspect}[sys.argv[1]](
         sys.argv[2])

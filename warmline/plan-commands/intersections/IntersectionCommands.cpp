@@ -9,6 +9,7 @@
 #include "plinth/geometry2d/Polyline2d.h"
 #include "plinth/interact/PointPrompts.h"
 #include "plinth/module/GeConversions.h"
+#include "plinth/view/ScopedSavers.h"
 #include "warmline/options/OptionVariables.h"
 #include "warmline/options/holders/IntersectOptXML.h"
 #include "warmline/plan-commands/KeywordChoice.h"
@@ -51,6 +52,9 @@ bool AddIntersection(CWLDraft& draft, IntersectInfo& info) {
         cmnAcadDB::PrintUserAbort();
         return false;
     }
+    // The crossing is drawn on the current layer and written to after: a current layer the
+    // designer locked would refuse the writes.
+    const cmnAcadDB::CLayerUnlocker unlocked;
     if (intersects.CreateObject(std::make_shared<CPlnIntersect>(info))) return true;
     acutPrintf(L"Не удалось создать пересечение!");
     return false;

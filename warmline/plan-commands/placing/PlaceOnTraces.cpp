@@ -6,6 +6,7 @@
 #include "plinth/entities/Texts.h"
 #include "plinth/interact/PointPrompts.h"
 #include "plinth/module/GeConversions.h"
+#include "plinth/view/ScopedSavers.h"
 #include "warmline/options/OptionVariables.h"
 #include "warmline/plan-traces/pattern/PlanSession.h"
 #include "warmline/session/WLDraft.h"
@@ -31,6 +32,9 @@ void PlaceOnTraces(const PlacementPrompt& kind, const PlaceAt& place) {
             acutPrintf(L"\nУказанная точка не принадлежит трассе!");
             continue;
         }
+        // The object is drawn on the current layer and written to after: a current layer the
+        // designer locked would refuse the writes.
+        const cmnAcadDB::CLayerUnlocker unlocked;
         if (!place(*draft, point, direction.angle())) return;
     }
 }

@@ -8,6 +8,7 @@
 #include "platform/base/interaction/Interaction.h"
 #include "platform/db/entities/Polyline.h"
 #include "platform/db/objects/ObjectPointer.h"
+#include "platform/db/tables/LayerTable.h"
 #include "platform/ed/SystemVariables.h"
 #include "plinth/module/GeConversions.h"
 #include "warmline/plan-model/PathPreview.h"
@@ -174,6 +175,26 @@ TEST_F(TracePathPick, ACancelAfterAPathEmptiesTheEdgesButKeepsItsPoints) {
     resbuf restored{};
     ASSERT_EQ(acedGetVar(L"OSMODE", &restored), RTNORM);
     EXPECT_EQ(restored.resval.rint, 33);
+}
+
+// The preview is drawn on the current layer, which the designer locked: it is redrawn and
+// erased all the same, and the layer stays locked.
+TEST_F(TracePathPick, APreviewOnALockedCurrentLayerIsErasedAndTheLayerStaysLocked) {
+    const wl::CTraceGraph& graph = Ladder();
+    {
+        AcDbObjectPointer<AcDbLayerTableRecord> layer(db->clayer(), AcDb::kForWrite);
+        ASSERT_EQ(layer.openStatus(), Acad::eOk);
+        layer->setIsLocked(true);
+    }
+    for (const wchar_t* answer : {L"0,0", L"10,0", L"25,0", L""})
+        platform::Interaction::instance().QueuePromptAnswer(answer);
+    std::vector<std::size_t> edges;
+    AcArray<AcGePoint2d> points;
+    EXPECT_TRUE(wl::PickTracePath(graph, edges, points));
+    EXPECT_EQ(Polylines(), 0);
+    AcDbObjectPointer<AcDbLayerTableRecord> layer(db->clayer(), AcDb::kForRead);
+    ASSERT_EQ(layer.openStatus(), Acad::eOk);
+    EXPECT_TRUE(layer->isLocked());
 }
 
 TEST_F(TracePathPick, AVertexRepeatedAtTheEndKeepsTheLastEdgesEnd) {

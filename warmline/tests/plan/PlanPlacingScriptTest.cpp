@@ -117,6 +117,19 @@ TEST_F(PlanPlacingScript, EveryKindIsPlacedAtThePointAlongTheFlowOfTheFirstSegme
     }
 }
 
+// Each object is made on the current layer before it goes to its own: the designer's lock of
+// the current layer takes none of them.
+TEST_F(PlanPlacingScript, EveryKindIsPlacedWhileTheCurrentLayerIsLocked) {
+    ASSERT_EQ(Plan("locked", written).exitCode, 0);
+    for (const KindRow& kind : kKinds) {
+        SCOPED_TRACE(kind.command);
+        const auto [output, inspected] =
+            RunAndRead(std::string(kind.command) + "\n" + kind.choice + "50,0\n" + kind.answer +
+                       "\n100,0\n" + kind.answer + "\n\x1b");
+        EXPECT_EQ(inspected, Placed(kind)) << output;
+    }
+}
+
 // The segment moved takes the objects its kinds' collections hold along: an object the
 // collection lost after the redo would stay behind.
 TEST_F(PlanPlacingScript, EveryKindUndoneAndRedoneMovesWithItsTrace) {

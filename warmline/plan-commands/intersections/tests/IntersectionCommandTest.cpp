@@ -6,6 +6,7 @@
 
 #include "platform/base/interaction/Interaction.h"
 #include "platform/db/entities/Polyline.h"
+#include "platform/db/tables/LayerTable.h"
 #include "platform/ed/CommandSession.h"
 #include "platform/ed/CommandStack.h"
 #include "warmline/plan-commands/intersections/IntersectionCommands.h"
@@ -132,6 +133,23 @@ TEST_F(IntersectionCommand, ALineCrossingNoTraceShowsNoDialog) {
     EXPECT_NE(said.find(L"\nПересечения отсутствуют!"), std::wstring::npos);
     EXPECT_EQ(DialogsShown(), 0u);
     EXPECT_TRUE(Made().empty());
+}
+
+// The crossing is made on the current layer before it goes to its own: the designer's lock of
+// the current layer does not refuse it, and the layer stays locked.
+TEST_F(IntersectionCommand, ACrossingIsMadeWhileTheCurrentLayerIsLocked) {
+    Trace(wl::HeatingMainType::kChannelless, {0, 0}, {20, 0});
+    {
+        AcDbObjectPointer<AcDbLayerTableRecord> layer(db->clayer(), AcDb::kForWrite);
+        ASSERT_EQ(layer.openStatus(), Acad::eOk);
+        layer->setIsLocked(true);
+    }
+    const std::wstring said = Type({L"", L"5,0", kWater, L"\x1b"});
+    EXPECT_EQ(said.find(L"Не удалось создать пересечение!"), std::wstring::npos) << said;
+    ASSERT_EQ(Made().size(), 1u);
+    EXPECT_EQ(Made()[0]->GetInfo().GetPos(), kest::geometry::CPoint2d(5, 0));
+    AcDbObjectPointer<AcDbLayerTableRecord> layer(db->clayer(), AcDb::kForRead);
+    EXPECT_TRUE(layer->isLocked());
 }
 
 // A main in a channel takes the channel's rules, as the topographic import does; they have none
