@@ -63,6 +63,18 @@ INSTANTIATE_TEST_SUITE_P(
                                  {{0, 0, 5, 0}, {5, 0, 5, 6}, {5, 0, 10, 0}},
                                  {0, 0, 10, 0, 5, 0, 5, 6},
                                  3},
+                    // A rounding short of the middle, as a branch typed in a turned system
+                    // stops; five micrometres short it stands apart.
+                    CleaningCase{"an end moved a rounding short of a middle splits the other",
+                                 {{{0, 0}, {10, 0}}, {{5, 2}, {5, 8}}},
+                                 {L"MOVE", L"5,5", L"", L"0,0", L"0,-1.9999999995"},
+                                 {{0, 0, 5, 0}, {5, 0, 5, 6}, {5, 0, 10, 0}},
+                                 {}},
+                    CleaningCase{"an end moved five micrometres short stands apart",
+                                 {{{0, 0}, {10, 0}}, {{5, 2}, {5, 8}}},
+                                 {L"MOVE", L"5,5", L"", L"0,0", L"0,-1.999995"},
+                                 {{0, 0, 10, 0}, {5, 0.000005, 5, 6.000005}},
+                                 {}},
                     CleaningCase{"a middle crossing splits the other only",
                                  {{{0, 0}, {10, 0}}, {{13, -4}, {17, 4}}},
                                  {L"MOVE", L"15,0", L"", L"0,0", L"-10,0"},

@@ -19,14 +19,14 @@ constexpr double kEndTolerance = 1e-6;
 constexpr double kAngleTolerance = 1e-6;
 constexpr double kPi = 3.14159265358979323846;
 
-// Whether two segments' boxes lie apart by more than a crossing's slack: such segments
-// cannot cross, and the test costs far less than making their lines.
+// Whether two segments' boxes lie apart by more than a crossing's slack and the end
+// tolerance: such segments cannot meet, and the test costs far less than making their lines.
 bool BoxesApart(const AcGePoint2d& a0, const AcGePoint2d& a1, const AcGePoint2d& b0,
                 const AcGePoint2d& b1) {
     const double magnitude =
         std::max({std::fabs(a0.x), std::fabs(a0.y), std::fabs(a1.x), std::fabs(a1.y),
                   std::fabs(b0.x), std::fabs(b0.y), std::fabs(b1.x), std::fabs(b1.y)});
-    const double slack = CrossingSlack(magnitude);
+    const double slack = CrossingSlack(magnitude) + kEndTolerance;
     return std::max(a0.x, a1.x) + slack < std::min(b0.x, b1.x) ||
            std::max(b0.x, b1.x) + slack < std::min(a0.x, a1.x) ||
            std::max(a0.y, a1.y) + slack < std::min(b0.y, b1.y) ||
@@ -72,9 +72,13 @@ void CTraceCollection::SplitAtCrossings(const AcDbObjectId& id) {
     AcGePoint2d start, end;
     segment->GetEnds(start, end);
     const AcGeLineSeg2d line(start, end);
+    // An end within the end tolerance of another segment meets it: a branch typed in a turned
+    // system stops a rounding short of its trunk and would otherwise stand apart from it.
+    AcGeTol meeting;
+    meeting.setEqualPoint(kEndTolerance);
     // One point per segment and pass, the later one winning.
     std::map<AcDbObjectId, AcGePoint2d> splits;
-    for (const std::size_t position : PositionsAbout(start, end)) {
+    for (const std::size_t position : PositionsAbout(start, end, kEndTolerance)) {
         const Pointer& other = m_objects[position];
         if (other == segment) continue;
         AcGePoint2d otherStart, otherEnd;
@@ -82,7 +86,7 @@ void CTraceCollection::SplitAtCrossings(const AcDbObjectId& id) {
         if (BoxesApart(start, end, otherStart, otherEnd)) continue;
         const AcGeLineSeg2d otherLine(otherStart, otherEnd);
         AcGePoint2d crossing;
-        if (!line.intersectWith(otherLine, crossing)) continue;
+        if (!line.intersectWith(otherLine, crossing, meeting)) continue;
         if (IsInMiddle(otherLine, crossing))
             splits[other->getObjectId()] = crossing;
         else if (IsInMiddle(line, crossing))

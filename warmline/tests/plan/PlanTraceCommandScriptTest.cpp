@@ -42,6 +42,20 @@ TEST_F(PlanTraceCommandScript, PointsTypedInTheTurnedUcsGiveSegmentsAtTheirWorld
         EXPECT_NE(inspected.find(ends), std::string::npos) << ends << "\n" << inspected;
 }
 
+// The branch's start typed to nine decimals in the turned UCS lies a rounding off the trace
+// (0, -20)-(40, -20), on either side: the trace is split there all the same.
+TEST_F(PlanTraceCommandScript, ABranchTypedInTheTurnedUcsSplitsItsTrunk) {
+    for (const double x : {20.0, 13.0}) {
+        const std::string inspected =
+            RunAndInspect("WL_TRACE\n\n" + Typed(x, -20) + "\n" + Typed(x, -50) + "\n\n[OK]");
+        char split[96];
+        std::snprintf(split, sizeof split, "[[0.0, -20.0], [%.1f, -20.0]]", x);
+        EXPECT_NE(inspected.find(split), std::string::npos) << x << "\n" << inspected;
+        std::snprintf(split, sizeof split, "[[%.1f, -20.0], [40.0, -20.0]]", x);
+        EXPECT_NE(inspected.find(split), std::string::npos) << x << "\n" << inspected;
+    }
+}
+
 TEST_F(PlanTraceCommandScript, TheDialogShowsTheLengthInMetresAtThePlansScale) {
     // 100 units drawn, and the chords of the line and the polyline, 120 units, at 1:500, with
     // two decimals whatever has the focus.
