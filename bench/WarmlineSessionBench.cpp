@@ -126,11 +126,13 @@ void SessionOpen(benchmark::State& state) {
     TheDrawing();
     int loaded = 0;
     for (auto _ : state) {
-        wl::CWLDraft draft(L"c:\\bench.dwg");
-        if (!draft.Load()) state.SkipWithError("the load failed");
+        auto draft = std::make_unique<wl::CWLDraft>(L"c:\\bench.dwg");
+        if (!draft->Load()) state.SkipWithError("the load failed");
+        // The session's close and its end are no part of the open.
         state.PauseTiming();
-        loaded = ObjectCount(draft);
-        draft.Close();
+        loaded = ObjectCount(*draft);
+        draft->Close();
+        draft.reset();
         state.ResumeTiming();
     }
     if (loaded != kObjects) state.SkipWithError("objects missing");

@@ -35,6 +35,15 @@ bool SameName(const std::wstring& a, const ACHAR* b) {
     return *b == L'\0';
 }
 
+// A name of known length: one of another length is told at once.
+bool SameName(const std::wstring& a, std::wstring_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t at = 0; at < b.size(); ++at)
+        if (a[at] != b[at] && platform::db::FoldedChar(a[at]) != platform::db::FoldedChar(b[at]))
+            return false;
+    return true;
+}
+
 // The items up to the next application's name: room is made for them at once.
 size_t ItemsAfter(const resbuf* name) {
     size_t count = 0;
@@ -240,9 +249,9 @@ const std::vector<XDataApp>& XDataApps(const AcDbObject& object) {
 const std::vector<GroupValue>* XDataItems(const AcDbObject& object, const ACHAR* application) {
     if (application == nullptr) return nullptr;
     const std::vector<XDataApp>& apps = XDataApps(object);
-    const auto found = std::find_if(apps.begin(), apps.end(), [&](const XDataApp& app) {
-        return SameName(app.name, application);
-    });
+    const std::wstring_view name(application);
+    const auto found = std::find_if(apps.begin(), apps.end(),
+                                    [&](const XDataApp& app) { return SameName(app.name, name); });
     return found != apps.end() ? &found->items : nullptr;
 }
 

@@ -121,9 +121,19 @@ AcGePoint3d AcDbBlockReference::blockOrigin() const {
 }
 
 AcGeMatrix3d AcDbBlockReference::blockTransform() const {
-    return AcGeMatrix3d::translation(m_position.asVector()) * AcGeMatrix3d::planeToWorld(m_normal) *
-           AcGeMatrix3d::rotation(m_rotation, AcGeVector3d::kZAxis) *
-           AcGeMatrix3d::scaling(m_scale) * AcGeMatrix3d::translation(-blockOrigin().asVector());
+    // The factors most references leave at the identity (a flat one, unscaled, of a block
+    // drawn about its origin) are left out of the product, which they would not change: every
+    // drawing's open measures every reference through here.
+    AcGeMatrix3d transform = AcGeMatrix3d::translation(m_position.asVector());
+    if (m_normal.x != 0.0 || m_normal.y != 0.0 || m_normal.z != 1.0)
+        transform *= AcGeMatrix3d::planeToWorld(m_normal);
+    transform *= AcGeMatrix3d::rotation(m_rotation, AcGeVector3d::kZAxis);
+    if (m_scale.sx != 1.0 || m_scale.sy != 1.0 || m_scale.sz != 1.0)
+        transform *= AcGeMatrix3d::scaling(m_scale);
+    if (const AcGePoint3d origin = blockOrigin();
+        origin.x != 0.0 || origin.y != 0.0 || origin.z != 0.0)
+        transform *= AcGeMatrix3d::translation(-origin.asVector());
+    return transform;
 }
 
 Acad::ErrorStatus AcDbBlockReference::takeTransform(const AcGeMatrix3d& transform) {
