@@ -6,8 +6,8 @@
 #include <cstdio>
 
 #include "platform/base/strings/Utf8.h"
-#include "warmline/data-folder/ConsumerTableTemplate.h"
 #include "warmline/data-folder/ReportTemplates.h"
+#include "warmline/data-folder/TableTemplates.h"
 #include "warmline/data-folder/TemplateDrawings.h"
 #include "warmline/data-folder/TemplateWriter.h"
 
@@ -24,9 +24,11 @@ int main(int argc, char** argv) {
                      platform::WideToUtf8(acadErrorStatusText(es)).c_str());
         return 1;
     }
-    if (const Acad::ErrorStatus es = wl::datafolder::WriteConsumerTableTemplate(argv[1]);
-        es != Acad::eOk) {
-        std::fprintf(stderr, "kest-data-folder: the heat-flow table not written: %s\n",
+    for (const wl::datafolder::TableTemplate& table : wl::datafolder::TableTemplates()) {
+        const Acad::ErrorStatus es = wl::datafolder::WriteTableTemplate(table, argv[1]);
+        if (es == Acad::eOk) continue;
+        std::fprintf(stderr, "kest-data-folder: %s not written: %s\n",
+                     platform::WideToUtf8(table.file).c_str(),
                      platform::WideToUtf8(acadErrorStatusText(es)).c_str());
         return 1;
     }
