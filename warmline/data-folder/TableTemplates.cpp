@@ -1,12 +1,10 @@
 #include "warmline/data-folder/TableTemplates.h"
 
-#include <system_error>
-
-#include "platform/base/strings/Utf8.h"
 #include "platform/db/database/Database.h"
 #include "platform/db/entities/table/Table.h"
 #include "platform/db/objects/ObjectPointer.h"
 #include "platform/db/tables/BlockTable.h"
+#include "warmline/data-folder/TemplateWriter.h"
 
 namespace wl::datafolder {
 
@@ -35,10 +33,6 @@ const std::vector<TableTemplate>& TableTemplates() {
 
 Acad::ErrorStatus WriteTableTemplate(const TableTemplate& table,
                                      const std::filesystem::path& dataFolder) {
-    const std::filesystem::path file = dataFolder / platform::WideToUtf8(table.file);
-    std::error_code made;
-    std::filesystem::create_directories(file.parent_path(), made);
-    if (made) return Acad::eFileAccessErr;
     const int columns = static_cast<int>(table.headings.size());
     AcDbDatabase database;
     {
@@ -58,7 +52,7 @@ Acad::ErrorStatus WriteTableTemplate(const TableTemplate& table,
             return es;
         if (const Acad::ErrorStatus es = drawn->recomputeTableBlock(); es != Acad::eOk) return es;
     }
-    return database.saveAs(platform::Utf8ToWide(file.string()).c_str());
+    return SaveInDataFolder(database, dataFolder, table.file);
 }
 
 }  // namespace wl::datafolder

@@ -109,16 +109,21 @@ Acad::ErrorStatus AddDimStyle(AcDbDatabase& database, const TemplateDimStyle& st
 
 Acad::ErrorStatus WriteTemplateDrawing(const TemplateDrawing& drawing,
                                        const std::filesystem::path& dataFolder) {
-    const std::filesystem::path file = dataFolder / platform::WideToUtf8(drawing.file);
-    std::error_code made;
-    std::filesystem::create_directories(file.parent_path(), made);
-    if (made) return Acad::eFileAccessErr;
     AcDbDatabase database;
     for (const TemplateBlock& block : drawing.blocks)
         if (const Acad::ErrorStatus es = AddBlock(database, block); es != Acad::eOk) return es;
     for (const TemplateDimStyle& style : drawing.dimStyles)
         if (const Acad::ErrorStatus es = AddDimStyle(database, style); es != Acad::eOk) return es;
-    return database.saveAs(platform::Utf8ToWide(file.string()).c_str());
+    return SaveInDataFolder(database, dataFolder, drawing.file);
+}
+
+Acad::ErrorStatus SaveInDataFolder(AcDbDatabase& database, const std::filesystem::path& dataFolder,
+                                   const wchar_t* file) {
+    const std::filesystem::path path = dataFolder / platform::WideToUtf8(file);
+    std::error_code made;
+    std::filesystem::create_directories(path.parent_path(), made);
+    if (made) return Acad::eFileAccessErr;
+    return database.saveAs(platform::Utf8ToWide(path.string()).c_str());
 }
 
 }  // namespace wl::datafolder

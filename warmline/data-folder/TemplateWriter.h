@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "platform/db/database/Database.h"
 #include "platform/ge/ErrorStatus.h"
 #include "warmline/data-folder/TemplateShapes.h"
 
@@ -13,5 +14,10 @@ namespace wl::datafolder {
 // folder cannot be made.
 Acad::ErrorStatus WriteTemplateDrawing(const TemplateDrawing& drawing,
                                        const std::filesystem::path& dataFolder);
+
+// Saves the database as `file`, relative to the data folder, with its folders made first;
+// eFileAccessErr when a folder cannot be made.
+Acad::ErrorStatus SaveInDataFolder(AcDbDatabase& database, const std::filesystem::path& dataFolder,
+                                   const wchar_t* file);
 
 }  // namespace wl::datafolder
