@@ -7,6 +7,8 @@ plan fixture, and the numbers a walk of the trace graph gives them (networkx for
     numbering_plan.py single OUT.dxf
         a 1:500 plan of one segment (0, 0)-(50, 0) with fixed supports at x 30 and 10 and
         compensators at x 40, 5 and 20, in this drawing order
+    numbering_plan.py single-locked OUT.dxf
+        single's plan with the fixed supports on a layer of their own, "ОПОРЫ", locked
     numbering_plan.py expect DRAWING.dxf X Y WALK
         as JSON, handle to the name each object of the part holding the vertex (X, Y) gets
         when the kinds are numbered along the walk ("dfs" or "wfs") from it
@@ -79,15 +81,19 @@ def write(out, seed):
     doc.saveas(out)
 
 
-def single(out):
+def single(out, locked=False):
     doc = plan.new_plan()
     for key in LABEL_KEYS.values():
         doc.appids.new(key)
     msp = doc.modelspace()
     plan.set_scale(doc, 500)
     plan.trace_segment(msp, (0, 0), (50, 0))
+    if locked:
+        doc.layers.add("ОПОРЫ").lock()
     for x in (30, 10):
-        plan.fixed_support(msp, (x, 0))
+        support = plan.fixed_support(msp, (x, 0))
+        if locked:
+            support.dxf.layer = "ОПОРЫ"
     for x in (40, 5, 20):
         plan.compensator(msp, (x, 0))
     doc.saveas(out)
@@ -226,5 +232,6 @@ def places(path):
 
 
 if __name__ == "__main__":
-    {"write": write, "single": single, "expect": expect, "picks": picks, "along": along,
+    {"write": write, "single": single,
+     "single-locked": lambda out: single(out, locked=True), "expect": expect, "picks": picks, "along": along,
      "inspect": inspect, "places": places}[sys.argv[1]](*sys.argv[2:])

@@ -7,6 +7,8 @@ characteristic points), written and read with the plan fixture.
     trace_walk_plan.py short OUT.dxf    (0, 0)-(20, 0) and (50, 0)-(20, 0)
     trace_walk_plan.py taken OUT.dxf    the run, a fixed support at (30, 0) and a thermal unit
                                         at (60, 0)
+    trace_walk_plan.py lock-points DRAWING.dxf
+        the layers of the drawing's characteristic points locked, as a designer locks them
     trace_walk_plan.py inspect DRAWING.dxf
         as JSON: per trace segment in drawing order its section number and direction and the
         number of section marks linked to it; per characteristic point its place, insertion
@@ -57,8 +59,17 @@ def inspect(path):
     print(json.dumps({"segments": segments, "points": points}, ensure_ascii=False))
 
 
+def lock_points(path):
+    doc = plan.ezdxf.readfile(path)
+    for point in plan.objects(doc.modelspace(), plan.CHAR_POINT):
+        doc.layers.get(point.dxf.layer).lock()
+    doc.saveas(path)
+
+
 if __name__ == "__main__":
     if sys.argv[1] == "inspect":
         inspect(sys.argv[2])
+    elif sys.argv[1] == "lock-points":
+        lock_points(sys.argv[2])
     else:
         write(sys.argv[1], sys.argv[2])

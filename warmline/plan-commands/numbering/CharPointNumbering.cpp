@@ -164,8 +164,8 @@ int NumberCharPoints(std::size_t start) {
         start, [&](const WalkVertex& at, CharPointKind kind, CharPointCounters& counters) {
             CCharPoint* point = CharPointAt(points, at.position);
             if (point == nullptr) return false;
-            NumberCharPointAs(kind, *point, at.position, at.angle, counters.Take(kind));
-            return true;
+            // Only the points numbered are counted; the number of one refused is used up.
+            return NumberCharPointAs(kind, *point, at.position, at.angle, counters.Take(kind));
         });
 }
 

@@ -119,13 +119,20 @@ bool GiveNumber(const NumberedKind<Collection>& kind, Collection& objects, Objec
     return objects.UpdateInfo(object, info);
 }
 
-// Every number is used up, also one whose update failed.
+// Every number is used up, also one whose update failed; the objects numbered, which the
+// result tells, are those whose update did not.
 template <class Collection, class Objects>
-void NumberInTurn(const NumberedKind<Collection>& kind, Collection& objects, const Objects& list,
-                  int first) {
+int NumberInTurn(const NumberedKind<Collection>& kind, Collection& objects, const Objects& list,
+                 int first) {
     int number = first;
-    for (const auto& object : list)
-        if (!GiveNumber(kind, objects, *object, number++)) acutPrintf(L"%s", kind.updateFailure);
+    int numbered = 0;
+    for (const auto& object : list) {
+        if (GiveNumber(kind, objects, *object, number++))
+            ++numbered;
+        else
+            acutPrintf(L"%s", kind.updateFailure);
+    }
+    return numbered;
 }
 
 template <class Collection>
@@ -133,8 +140,7 @@ int NumberInOrder(const NumberedKind<Collection>& kind, CWLDraft& draft, int fir
     Collection& objects = (draft.*kind.collection)();
     // A copy, as the updates go through the collection.
     const auto list = objects.GetObjects();
-    NumberInTurn(kind, objects, list, first);
-    return static_cast<int>(list.size());
+    return NumberInTurn(kind, objects, list, first);
 }
 
 template <class Collection>
@@ -178,8 +184,7 @@ int NumberAlongEdges(const NumberedKind<Collection>& kind, const CTraceGraph& gr
         });
         AppendMissing(list, found);
     }
-    NumberInTurn(kind, objects, list, first);
-    return static_cast<int>(list.size());
+    return NumberInTurn(kind, objects, list, first);
 }
 
 const CTraceGraph* SessionGraph() {
@@ -270,6 +275,8 @@ void NumberByHand(const NumberedKind<Collection>& kind) {
     if (kind.asksFirstNumber && !AskFirstNumber(first)) return;
     Collection& objects = (draft->*kind.collection)();
     int number = first;
+    // A refused update is told, as the automatic numbering tells it, and its number used up.
+    int numbered = 0;
     for (;;) {
         AcDbObjectId id;
         if (cmnAcadDB::selectEntity(kind.pickPrompt, id) != Acad::eOk) break;
@@ -278,12 +285,15 @@ void NumberByHand(const NumberedKind<Collection>& kind) {
             continue;
         }
         if (auto* object = objects.GetCurrent(); object != nullptr) {
-            GiveNumber(kind, objects, *object, number);
+            if (GiveNumber(kind, objects, *object, number))
+                ++numbered;
+            else
+                acutPrintf(L"%s", kind.updateFailure);
             ++number;
         }
     }
-    if (kind.countsByHand && number > first)
-        acutPrintf(kind.result, number - first);
+    if (kind.countsByHand && numbered > 0)
+        acutPrintf(kind.result, numbered);
     else
         cmnAcadDB::PrintUserAbort();
 }

@@ -102,6 +102,19 @@ TEST_F(PlanNumberingScript, OnOneEdgeSupportsAreNumberedFromTheNearEndCompensato
     EXPECT_EQ(Oracle({"places", saved.string()}), Single("ОП-2", "ОП-1", "К-5", "К-6", "К-7"));
 }
 
+// The designer locked the supports' layer: each refused support is told, and the result counts
+// only those numbered, automatically and by hand alike.
+TEST_F(PlanNumberingScript, SupportsOnALockedLayerAreToldRefusedAndNotCounted) {
+    ASSERT_EQ(Oracle({"single-locked", written.string()}), "");
+    const std::string output = RunOn("WL_FIXSUP_NUM\n\n0,0\nWL_FIXSUP_NUM\nВручную\n30,0\n\n");
+    EXPECT_NE(output.find("Не удалось задать номер опоры!\nНе удалось задать номер опоры!\n"
+                          "Пронумеровано 0 неподвижных опор.\nCommand: WL_FIXSUP_NUM\n"
+                          "Нумерация неподвижных опор: \nНе удалось задать номер опоры!\n"
+                          "Команда прервана пользователем."),
+              std::string::npos)
+        << output;
+}
+
 TEST_F(PlanNumberingScript, AnUnknownWalkAndAnEmptyHandNumberingSayOnlyWhatTheyMust) {
     SetOptions({"thermal-unit-opt/graph-mode=3"});
     ASSERT_EQ(Oracle({"single", written.string()}), "");

@@ -135,6 +135,16 @@ TEST_F(PlanTraceWalkScript, NumberingSkipsFreeVerticesAndByHandAGraphEndIsAnEndP
         << byHand;
 }
 
+// The designer locked the points' layer after they were made: none takes its number, and none
+// is counted.
+TEST_F(PlanTraceWalkScript, PointsOnALockedLayerAreNeitherNumberedNorCounted) {
+    RunOn("run", "WL_CHAR_POINT\nРасставить\n0,0");
+    ASSERT_EQ(Plan("lock-points", saved).exitCode, 0);
+    const auto [output, inspected] = RunOn("", "WL_CHAR_POINT\nНумеровать\n\n0,0");
+    EXPECT_NE(output.find("Пронумеровано 0 характерных точек."), std::string::npos) << output;
+    EXPECT_EQ(inspected, Points(R"([[30.0, 0.0, 1, "УП-1"], [60.0, 0.0, 1, "УП-2"]])"));
+}
+
 TEST_F(PlanTraceWalkScript, WithoutTheTemplateDrawingNoPointIsMadeOrCounted) {
     SetOptions({"char-point-opt/CharPointTemplatePath=Нет такого.dwg"});
     const auto [output, inspected] = RunOn("run", "WL_CHAR_POINT\nРасставить\n0,0");
