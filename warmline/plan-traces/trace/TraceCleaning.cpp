@@ -162,7 +162,15 @@ CTraceCollection::Pointer CTraceCollection::SingleNeighbourAt(const Pointer& seg
     // Only a joint of two ends: an overlap is the check's to report, not a merge.
     AcGePoint2d start, end;
     single->GetEnds(start, end);
-    return IsEqualPoint(start, point) || IsEqualPoint(end, point) ? single : nullptr;
+    if (!IsEqualPoint(start, point) && !IsEqualPoint(end, point)) return nullptr;
+    // Nor two that lie over each other from the joint on, as a copy in place does: their merged
+    // run would shrink to the stretch beyond them both, or to nothing.
+    AcGePoint2d ownStart, ownEnd;
+    segment->GetEnds(ownStart, ownEnd);
+    const AcGePoint2d& singleFar = IsEqualPoint(start, point) ? end : start;
+    const AcGePoint2d& ownFar = IsEqualPoint(ownStart, point) ? ownEnd : ownStart;
+    if (segment->ContainsPoint(singleFar) || single->ContainsPoint(ownFar)) return nullptr;
+    return single;
 }
 
 bool CTraceCollection::MergePass() {
