@@ -4,9 +4,10 @@
 
 #include <filesystem>
 
-#include "platform/db/database/Database.h"
 #include "platform/ge/ErrorStatus.h"
 #include "warmline/data-folder/TemplateShapes.h"
+
+class AcDbDatabase;
 
 namespace wl::datafolder {
 
