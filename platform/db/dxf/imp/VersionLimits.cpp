@@ -152,7 +152,8 @@ std::wstring ColorsVersionCannotHold(const AcDbDatabase& database, AcDb::AcDbDwg
             colors[DxfTypeName(*stub.object())].push_back(HandleText(handle));
             ++colorCount;
         }
-        if (!coloring->transparency.isByLayer()) {
+        // Opaque by value is what a version without transparency shows: nothing is lost.
+        if (!coloring->transparency.isByLayer() && !coloring->transparency.isSolid()) {
             transparencies[DxfTypeName(*stub.object())].push_back(HandleText(handle));
             ++transparencyCount;
         }

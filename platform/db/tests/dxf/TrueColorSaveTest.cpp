@@ -62,6 +62,8 @@ TEST_P(TrueColorSave, KeepsThemOrSaysWhichIndexTookTheirPlace) {
             platform::db::FindRecord(db.get(), platform::db::TableKind::kLayer, L"Nets"),
             AcDb::kForWrite);
         layer->setColor(TrueColor(0x7E, 0x80, 0x82));
+        // Opaque by value, as the plug-in gives its layers: saved opaque, nothing is lost.
+        layer->setTransparency(AcCmTransparency(Adesk::UInt8{255}));
     }
     const AcDbObjectId layerId =
         platform::db::FindRecord(db.get(), platform::db::TableKind::kLayer, L"Nets");
