@@ -49,6 +49,13 @@ struct EdgeStations {
     CPoint2d At(double station) const { return first + unit * ((station - startStation) * k); }
 };
 
+// The profile point of the piece at the station, the mark taken along it.
+CPoint2d AtStation(const CPoint2d& start, const CPoint2d& end, double station) {
+    if (station == start.x) return start;
+    if (station == end.x) return end;
+    return {station, start.y + (station - start.x) / (end.x - start.x) * (end.y - start.y)};
+}
+
 // The U-shaped compensators in the station range, by station; of several at one station the
 // last in list order.
 std::vector<const CompensatorInfo*> LoopsBetween(const std::vector<CompensatorInfo>& all,
@@ -156,9 +163,18 @@ bool CPlanModelBuilder::BuildEdgeContour(const std::vector<CHeatMainSegment>& se
     const EdgeStations along{first, edge.normal(), s0, 1000.0 / scale};
     Links links;
     for (const CHeatMainSegment& segment : segments) {
-        const CPoint2d& start = segment.GetProfStart();
-        const CPoint2d& end = segment.GetProfEnd();
-        if (!(s0 <= start.x + kStationSlack && end.x - kStationSlack <= s1)) continue;
+        CPoint2d start = segment.GetProfStart();
+        CPoint2d end = segment.GetProfEnd();
+        const bool within = s0 <= start.x + kStationSlack && end.x - kStationSlack <= s1;
+        // A piece laid across a station of the edge, as the profile's pieces lie once a vertex
+        // of the plan has moved along the path, gives its part on the edge.
+        const bool across = !within && start.x < s1 - kStationSlack && s0 + kStationSlack < end.x;
+        if (!within && !across) continue;
+        if (across) {
+            const CPoint2d whole = end;
+            end = AtStation(start, whole, std::min(whole.x, s1));
+            start = AtStation(start, whole, std::max(start.x, s0));
+        }
         std::vector<CPoint3d> points;
         const CPoint2d a = along.At(start.x);
         points.emplace_back(a.x, a.y, start.y);

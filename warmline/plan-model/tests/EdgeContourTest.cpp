@@ -168,6 +168,22 @@ TEST(EdgeContour, AStepAtTheFirstVertexStartsTheContour) {
     EXPECT_EQ(contour[2].x, 10.0);
 }
 
+// The plan's vertex moved along the path from station 0 to 5 after the profile was laid: its
+// pieces cross the edge's stations, and the edge takes their parts on it, the marks along them.
+TEST(EdgeContour, PiecesAcrossTheEdgesStationsGiveTheirPartsOnIt) {
+    ContourCase c;
+    c.first = CPoint2d(0, 0);
+    c.edge = CVector2d(10, 0);
+    c.direction = CVector2d(1, 0);
+    c.from = 5;
+    c.to = 15;
+    c.segments = {Segment(-5, 99, 0, 100), Segment(0, 100, 10, 101), Segment(10, 101, 20, 103)};
+    std::vector<CPoint3d> contour;
+    ASSERT_TRUE(wl::CPlanModelBuilder::BuildEdgeContour(c.segments, nullptr, c.first, c.edge,
+                                                        c.direction, c.from, c.to, 1000, contour));
+    EXPECT_EQ(Printed(contour), Printed({{0, 0, 100.5}, {5, 0, 101}, {10, 0, 102}}));
+}
+
 TEST(EdgeContour, AScaleOfNoneFailsInsteadOfDividing) {
     std::vector<CPoint3d> contour{{1, 2, 3}};
     for (const int scale : {0, -500}) {
