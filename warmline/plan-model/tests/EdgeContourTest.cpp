@@ -151,16 +151,18 @@ TEST(EdgeContour, BellowsLeaveTheContourAsItIs) {
     EXPECT_EQ(Built(c, true), Built(c, false));
 }
 
-TEST(EdgeContour, AStepAtTheFirstVertexStartsTheContour) {
-    ContourCase c;
-    c.first = CPoint2d(0, 0);
-    c.edge = CVector2d(10, 0);
-    c.direction = CVector2d(1, 0);
-    c.to = 10;
-    c.segments = {Segment(0, 100, 10, 101), Segment(0, 102, 0, 100)};
+// The contour of the edge from (0, 0) to (10, 0) at stations `from` to `from` + 10, at 1:1000.
+std::vector<CPoint3d> AlongX(double from, const std::vector<wl::CHeatMainSegment>& segments) {
     std::vector<CPoint3d> contour;
-    ASSERT_TRUE(wl::CPlanModelBuilder::BuildEdgeContour(c.segments, nullptr, c.first, c.edge,
-                                                        c.direction, c.from, c.to, 1000, contour));
+    EXPECT_TRUE(wl::CPlanModelBuilder::BuildEdgeContour(segments, nullptr, CPoint2d(0, 0),
+                                                        CVector2d(10, 0), CVector2d(1, 0), from,
+                                                        from + 10, 1000, contour));
+    return contour;
+}
+
+TEST(EdgeContour, AStepAtTheFirstVertexStartsTheContour) {
+    const std::vector<CPoint3d> contour =
+        AlongX(0, {Segment(0, 100, 10, 101), Segment(0, 102, 0, 100)});
     ASSERT_EQ(contour.size(), 3u);
     EXPECT_EQ(contour[0].z, 102.0);
     EXPECT_EQ(contour[1].z, 100.0);
@@ -171,16 +173,8 @@ TEST(EdgeContour, AStepAtTheFirstVertexStartsTheContour) {
 // The plan's vertex moved along the path from station 0 to 5 after the profile was laid: its
 // pieces cross the edge's stations, and the edge takes their parts on it, the marks along them.
 TEST(EdgeContour, PiecesAcrossTheEdgesStationsGiveTheirPartsOnIt) {
-    ContourCase c;
-    c.first = CPoint2d(0, 0);
-    c.edge = CVector2d(10, 0);
-    c.direction = CVector2d(1, 0);
-    c.from = 5;
-    c.to = 15;
-    c.segments = {Segment(-5, 99, 0, 100), Segment(0, 100, 10, 101), Segment(10, 101, 20, 103)};
-    std::vector<CPoint3d> contour;
-    ASSERT_TRUE(wl::CPlanModelBuilder::BuildEdgeContour(c.segments, nullptr, c.first, c.edge,
-                                                        c.direction, c.from, c.to, 1000, contour));
+    const std::vector<CPoint3d> contour =
+        AlongX(5, {Segment(-5, 99, 0, 100), Segment(0, 100, 10, 101), Segment(10, 101, 20, 103)});
     EXPECT_EQ(Printed(contour), Printed({{0, 0, 100.5}, {5, 0, 101}, {10, 0, 102}}));
 }
 
