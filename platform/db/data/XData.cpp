@@ -24,18 +24,7 @@ constexpr size_t kMaxStringChars = 255;
 constexpr size_t kMaxChunkBytes = 127;
 
 // Without a copy of either name: every read of an application's data asks it of each
-// application the object carries.
-bool SameName(const std::wstring& a, const ACHAR* b) {
-    for (const wchar_t ca : a) {
-        if (*b == L'\0' ||
-            (ca != *b && platform::db::FoldedChar(ca) != platform::db::FoldedChar(*b)))
-            return false;
-        ++b;
-    }
-    return *b == L'\0';
-}
-
-// A name of known length: one of another length is told at once.
+// application the object carries, and one of another length is told at once.
 bool SameName(const std::wstring& a, std::wstring_view b) {
     if (a.size() != b.size()) return false;
     for (std::size_t at = 0; at < b.size(); ++at)
@@ -166,7 +155,7 @@ size_t MergedSize(const std::vector<XDataApp>& held, const std::vector<XDataApp>
                   TextBytes bytes) {
     const auto namedIn = [](const std::wstring& name, auto first, auto last) {
         return std::any_of(first, last,
-                           [&](const XDataApp& app) { return SameName(name, app.name.c_str()); });
+                           [&](const XDataApp& app) { return SameName(name, app.name); });
     };
     size_t size = 0;
     // Data the given replaces or removes never counts: its size is not worked out.
@@ -219,7 +208,7 @@ Acad::ErrorStatus WriteApps(AcDbObject& object, std::vector<XDataApp>& given) {
     // In place: the other applications' data is neither copied nor rebuilt.
     for (XDataApp& app : given) {
         const auto same = std::find_if(held.begin(), held.end(), [&](const XDataApp& a) {
-            return SameName(a.name, app.name.c_str());
+            return SameName(a.name, app.name);
         });
         if (app.items.empty()) {
             if (same != held.end()) journal.erase(held, same);

@@ -111,12 +111,15 @@ const NumberedKind<CFixedSupportCollection> kFixedSupports{
     false,
 };
 
+// 1 when the object took the number, 0 when its update was refused, which is told.
 template <class Collection, class Object>
-bool GiveNumber(const NumberedKind<Collection>& kind, Collection& objects, Object& object,
-                int number) {
+int GiveNumber(const NumberedKind<Collection>& kind, Collection& objects, Object& object,
+               int number) {
     auto info = object.GetInfo();
     info.SetName(kind.format(number));
-    return objects.UpdateInfo(object, info);
+    if (objects.UpdateInfo(object, info)) return 1;
+    acutPrintf(L"%s", kind.updateFailure);
+    return 0;
 }
 
 // Every number is used up, also one whose update failed; the objects numbered, which the
@@ -126,12 +129,7 @@ int NumberInTurn(const NumberedKind<Collection>& kind, Collection& objects, cons
                  int first) {
     int number = first;
     int numbered = 0;
-    for (const auto& object : list) {
-        if (GiveNumber(kind, objects, *object, number++))
-            ++numbered;
-        else
-            acutPrintf(L"%s", kind.updateFailure);
-    }
+    for (const auto& object : list) numbered += GiveNumber(kind, objects, *object, number++);
     return numbered;
 }
 
@@ -275,7 +273,7 @@ void NumberByHand(const NumberedKind<Collection>& kind) {
     if (kind.asksFirstNumber && !AskFirstNumber(first)) return;
     Collection& objects = (draft->*kind.collection)();
     int number = first;
-    // A refused update is told, as the automatic numbering tells it, and its number used up.
+    // A refused update uses its number up, as in the automatic numbering.
     int numbered = 0;
     for (;;) {
         AcDbObjectId id;
@@ -285,11 +283,7 @@ void NumberByHand(const NumberedKind<Collection>& kind) {
             continue;
         }
         if (auto* object = objects.GetCurrent(); object != nullptr) {
-            if (GiveNumber(kind, objects, *object, number))
-                ++numbered;
-            else
-                acutPrintf(L"%s", kind.updateFailure);
-            ++number;
+            numbered += GiveNumber(kind, objects, *object, number++);
         }
     }
     if (kind.countsByHand && numbered > 0)

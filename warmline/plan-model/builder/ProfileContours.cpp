@@ -49,9 +49,8 @@ struct EdgeStations {
     CPoint2d At(double station) const { return first + unit * ((station - startStation) * k); }
 };
 
-// The profile point of the piece at the station, the mark taken along it.
+// The profile point of the piece at the station, the mark taken along it; its end as it is.
 CPoint2d AtStation(const CPoint2d& start, const CPoint2d& end, double station) {
-    if (station == start.x) return start;
     if (station == end.x) return end;
     return {station, start.y + (station - start.x) / (end.x - start.x) * (end.y - start.y)};
 }

@@ -20,6 +20,9 @@ using wl::HeatingMainType::LAYING;
 
 void RunIntersectionCommand() { wl::plan::IntersectionCommand(); }
 
+// The dialog of a new record offers the kinds of the channel-less rules.
+const wchar_t kWater[] = L"[OK] 152=В 146=Водопровод 105=200";
+
 class IntersectionCommand : protected plantest::UserEdits, public intersecttest::IntersectDrawing {
 protected:
     IntersectionCommand() {
@@ -48,6 +51,14 @@ protected:
         return CommandLine();
     }
 
+    // "Расставить" over the line picked at `pick` places one water main's crossing, at `at`.
+    void ExpectOneArrangedAt(const wchar_t* pick, const kest::geometry::CPoint2d& at) {
+        const std::wstring said = Type({L"Расставить", pick, L"", kWater});
+        EXPECT_NE(said.find(L"\nРасставлено 1 пересечений."), std::wstring::npos) << said;
+        ASSERT_EQ(Made().size(), 1u);
+        EXPECT_EQ(Made()[0]->GetInfo().GetPos(), at);
+    }
+
     static std::size_t DialogsShown() {
         return platform::Interaction::instance().ShownDialogs().size();
     }
@@ -56,9 +67,6 @@ protected:
         return Intersects().GetObjects();
     }
 };
-
-// The dialog of a new record offers the kinds of the channel-less rules.
-const wchar_t kWater[] = L"[OK] 152=В 146=Водопровод 105=200";
 
 TEST_F(IntersectionCommand, EnterCreatesWithADialogPerPoint) {
     Trace(wl::HeatingMainType::kChannelless, {0, 0}, {20, 0});
@@ -104,10 +112,7 @@ TEST_F(IntersectionCommand, AMirroredLineCrossesWhereItLiesInTheWorld) {
     line->addVertexAt(1, AcGePoint2d(-5, 5));
     ASSERT_EQ(line->setNormal(AcGeVector3d(0, 0, -1)), Acad::eOk);
     Add(line);
-    const std::wstring said = Type({L"Расставить", L"5,-3", L"", kWater});
-    EXPECT_NE(said.find(L"\nРасставлено 1 пересечений."), std::wstring::npos) << said;
-    ASSERT_EQ(Made().size(), 1u);
-    EXPECT_EQ(Made()[0]->GetInfo().GetPos(), kest::geometry::CPoint2d(5, 0));
+    ExpectOneArrangedAt(L"5,-3", {5, 0});
 }
 
 // Only the span that closes the contour, from (5, 5) back to (5, -5), crosses the trace.
@@ -120,10 +125,7 @@ TEST_F(IntersectionCommand, AClosedPolylinesLastSpanCrossesToo) {
     contour->addVertexAt(3, AcGePoint2d(5, 5));
     contour->setClosed(true);
     Add(contour);
-    const std::wstring said = Type({L"Расставить", L"20,0", L"", kWater});
-    EXPECT_NE(said.find(L"\nРасставлено 1 пересечений."), std::wstring::npos) << said;
-    ASSERT_EQ(Made().size(), 1u);
-    EXPECT_EQ(Made()[0]->GetInfo().GetPos(), kest::geometry::CPoint2d(5, 0));
+    ExpectOneArrangedAt(L"20,0", {5, 0});
 }
 
 TEST_F(IntersectionCommand, ALineCrossingNoTraceShowsNoDialog) {
