@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/testing/TempFolder.h"
+
 namespace kest::testing {
 
 template <class Check>
@@ -18,8 +20,10 @@ void InFreshProcess(Check check) {
     EXPECT_EXIT(
         {
             check();
-            // Without the static destructors, which belong to the parent's run.
+            // Without the static destructors, which belong to the parent's run; the child's
+            // own temporary folders go, as its test's destructors never run.
             std::fflush(nullptr);
+            TempFolder::RemoveHeld();
             std::_Exit(::testing::Test::HasFailure() ? 1 : kCameBack);
         },
         ::testing::ExitedWithCode(kCameBack), "");

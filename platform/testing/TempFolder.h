@@ -3,8 +3,10 @@
 // in it when the test ends.
 
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <map>
 #include <stdexcept>
 #include <string>
 
@@ -19,10 +21,22 @@ public:
             (std::filesystem::temp_directory_path() / "kest-test-XXXXXX").string();
         if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
         m_path = pattern;
+        Held().emplace(m_path, ::getpid());
     }
     ~TempFolder() {
+        Held().erase(m_path);
         std::error_code ignored;
         std::filesystem::remove_all(m_path, ignored);
+    }
+
+    // Removes every folder this process made and still holds: a process that ends by _exit
+    // runs no destructor.
+    static void RemoveHeld() {
+        for (const auto& [path, maker] : Held()) {
+            if (maker != ::getpid()) continue;
+            std::error_code ignored;
+            std::filesystem::remove_all(path, ignored);
+        }
     }
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
@@ -38,6 +52,12 @@ public:
     }
 
 private:
+    // With the process that made each: a forked child holds its parent's too.
+    static std::map<std::filesystem::path, pid_t>& Held() {
+        static std::map<std::filesystem::path, pid_t> held;
+        return held;
+    }
+
     std::filesystem::path m_path;
 };
 
