@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <map>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 
@@ -21,10 +22,14 @@ public:
             (std::filesystem::temp_directory_path() / "kest-test-XXXXXX").string();
         if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
         m_path = pattern;
+        const std::lock_guard lock(HeldLock());
         Held().emplace(m_path, ::getpid());
     }
     ~TempFolder() {
-        Held().erase(m_path);
+        {
+            const std::lock_guard lock(HeldLock());
+            Held().erase(m_path);
+        }
         std::error_code ignored;
         std::filesystem::remove_all(m_path, ignored);
     }
@@ -32,6 +37,7 @@ public:
     // Removes every folder this process made and still holds: a process that ends by _exit
     // runs no destructor.
     static void RemoveHeld() {
+        const std::lock_guard lock(HeldLock());
         for (const auto& [path, maker] : Held()) {
             if (maker != ::getpid()) continue;
             std::error_code ignored;
@@ -56,6 +62,10 @@ private:
     static std::map<std::filesystem::path, pid_t>& Held() {
         static std::map<std::filesystem::path, pid_t> held;
         return held;
+    }
+    static std::mutex& HeldLock() {
+        static std::mutex lock;
+        return lock;
     }
 
     std::filesystem::path m_path;
