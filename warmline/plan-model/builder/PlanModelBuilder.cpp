@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <type_traits>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "model/network/graph/TraceGraph.h"
@@ -30,6 +32,7 @@
 #include "warmline/profile-objects/support/ProfSupportCollection.h"
 #include "warmline/profile-objects/valve/ProfValveCollection.h"
 #include "warmline/profile-objects/well/ProfCameraCollection.h"
+#include "warmline/profile-trace/ProfileTraces.h"
 #include "warmline/profile-trace/TraceCollection.h"
 #include "warmline/session/SessionHost.h"
 #include "warmline/session/WLDraft.h"
@@ -42,15 +45,41 @@ namespace wl {
 
 namespace {
 
-// The records of a profile's objects of one kind. A kind still without its profile collection
-// has none.
+// A kind's objects by their frame, each frame's in collection order, from one walk of the
+// collection: a build takes every frame's, and a walk for each would grow with the frames times
+// the objects.
+template <class Collection>
+class ByFrame {
+public:
+    using Pointer = typename std::remove_cvref_t<
+        decltype(std::declval<const Collection&>().GetObjects())>::value_type;
+
+    explicit ByFrame(const Collection& collection) {
+        for (const Pointer& object : collection.GetObjects())
+            m_objects[object->GetProfile()].push_back(object);
+    }
+
+    const std::vector<Pointer>& Of(const CKestObject* frame) const {
+        static const std::vector<Pointer> none;
+        const auto found = m_objects.find(frame);
+        return found != m_objects.end() ? found->second : none;
+    }
+
+private:
+    std::unordered_map<const CKestObject*, std::vector<Pointer>> m_objects;
+};
+
+// The records of a frame's objects of one kind, as the kind's collection gives them; whether
+// there are any. A kind still without its profile collection has none.
 template <class Collection, class Record>
-bool ProfileRecords(const Collection& collection, CKestObject* profile,
-                    std::vector<Record>& records) {
-    if constexpr (requires { collection.GetProfileObjects(profile, &records, nullptr); })
-        return collection.GetProfileObjects(profile, &records, nullptr);
-    else
+bool ProfileRecords(const Collection& collection, const ByFrame<Collection>& byFrame,
+                    CKestObject* profile, std::vector<Record>& records) {
+    if constexpr (requires { collection.GetProfileObjects(profile, &records, nullptr); }) {
+        for (const auto& object : byFrame.Of(profile)) records.push_back(object->GetInfo());
+        return !records.empty();
+    } else {
         return false;
+    }
 }
 
 template <class Record>
@@ -111,28 +140,40 @@ void CPlanModelBuilder::GatherDrawing(CWLDraft& draft) {
 
 void CPlanModelBuilder::GatherProfiles(CWLDraft& draft) {
     const CString& path = draft.GetPath();
+    const ByFrame traces(draft.GetProfTraceCollection());
+    const ByFrame intersects(draft.GetProfIntersectCollection());
+    const ByFrame compensators(draft.GetProfCompensatorCollection());
+    const ByFrame charPoints(draft.GetProfCharPntCollection());
+    const ByFrame cameras(draft.GetProfCameraCollection());
+    const ByFrame buildingsByFrame(draft.GetProfAbonentCollection());
+    const ByFrame slSupports(draft.GetProfSupportCollection());
+    const ByFrame fixedSupports(draft.GetProfFixedSupportCollection());
+    const ByFrame pumpPlants(draft.GetProfPumpPlantCollection());
+    const ByFrame valves(draft.GetProfValveCollection());
     for (const auto& frame : draft.GetProfObjectCollection().GetObjects()) {
         CKestObject* profile = frame.get();
         const ProfileKey key{path, utlXData::handleToStr(frame->getHandle())};
         AddProfileSource(path, key.second);
-        // A profile recorded twice in one drawing is walked once.
-        if (std::find(m_profiles.begin(), m_profiles.end(), key) != m_profiles.end()) continue;
+        // A profile recorded twice in one drawing is walked once; every walked one has its
+        // segments.
+        if (m_segments.contains(key)) continue;
         if (const CProfView* view = profile::FrameView(profile); view != nullptr)
             m_profileNames[key] = view->GetProfInfo().GetName();
         std::vector<CHeatMainSegment> segments;
-        draft.GetProfTraceCollection().GetProfileTraces(profile, &segments, nullptr, false);
+        profile::SelectProfileTraces(traces.Of(profile), profile, &segments, nullptr, false);
         Store(m_segments, key, std::move(segments));
-        const auto gather = [&](const auto& collection, auto& map) {
+        const auto gather = [&](const auto& collection, const auto& byFrame, auto& map) {
             typename std::remove_reference_t<decltype(map)>::mapped_type records;
-            ProfileRecords(collection, profile, records);
+            ProfileRecords(collection, byFrame, profile, records);
             Store(map, key, std::move(records));
         };
-        gather(draft.GetProfIntersectCollection(), m_intersects);
-        gather(draft.GetProfCompensatorCollection(), m_compensators);
-        gather(draft.GetProfCharPntCollection(), m_charPoints);
-        gather(draft.GetProfCameraCollection(), m_cameras);
+        gather(draft.GetProfIntersectCollection(), intersects, m_intersects);
+        gather(draft.GetProfCompensatorCollection(), compensators, m_compensators);
+        gather(draft.GetProfCharPntCollection(), charPoints, m_charPoints);
+        gather(draft.GetProfCameraCollection(), cameras, m_cameras);
         std::vector<AbonentInfo> buildings;
-        if (ProfileRecords(draft.GetProfAbonentCollection(), profile, buildings)) {
+        if (ProfileRecords(draft.GetProfAbonentCollection(), buildingsByFrame, profile,
+                           buildings)) {
             std::vector<AbonentInfo>& consumers = m_abonents[key];
             std::vector<AbonentInfo>& sources = m_sources[key];
             consumers.clear();
@@ -140,10 +181,10 @@ void CPlanModelBuilder::GatherProfiles(CWLDraft& draft) {
             for (AbonentInfo& building : buildings)
                 (building.IsSource() ? sources : consumers).push_back(std::move(building));
         }
-        gather(draft.GetProfSupportCollection(), m_slSupports);
-        gather(draft.GetProfFixedSupportCollection(), m_fixedSupports);
-        gather(draft.GetProfPumpPlantCollection(), m_pumpPlants);
-        gather(draft.GetProfValveCollection(), m_valves);
+        gather(draft.GetProfSupportCollection(), slSupports, m_slSupports);
+        gather(draft.GetProfFixedSupportCollection(), fixedSupports, m_fixedSupports);
+        gather(draft.GetProfPumpPlantCollection(), pumpPlants, m_pumpPlants);
+        gather(draft.GetProfValveCollection(), valves, m_valves);
         m_profiles.push_back(key);
     }
 }
