@@ -86,10 +86,16 @@ private:
     std::unique_ptr<wl::CWLDraft> m_draft;
 };
 
-// One drawing at a time: each closes every document when it goes.
-Frames& FramesOf(int frames) {
+// One drawing at a time: each closes every document when it goes. The last goes before the
+// program's end, ahead of the statics its making started.
+std::unique_ptr<Frames>& HeldFrames() {
     static std::unique_ptr<Frames> held;
+    return held;
+}
+
+Frames& FramesOf(int frames) {
     static int heldFrames = 0;
+    std::unique_ptr<Frames>& held = HeldFrames();
     if (held == nullptr || heldFrames != frames) {
         held.reset();
         held = std::make_unique<Frames>(frames);
@@ -159,9 +165,11 @@ bool SameGathering() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    return kest::bench::RunBySize(
+    const int result = kest::bench::RunBySize(
         argc, argv, SameGathering,
         {"The plan model's gathering of a drawing's profiles", "bare", "a walk by frame", "frames",
          "Gather", "BareWalk", "", "each frame's segments in station order"},
         kSizes);
+    HeldFrames().reset();
+    return result;
 }

@@ -58,14 +58,16 @@ public:
     }
 
 private:
-    // With the process that made each: a forked child holds its parent's too.
+    // With the process that made each: a forked child holds its parent's too. Never destroyed:
+    // a folder held by a static made later than the first folder goes after the statics made
+    // before it.
     static std::map<std::filesystem::path, pid_t>& Held() {
-        static std::map<std::filesystem::path, pid_t> held;
-        return held;
+        static auto* const held = new std::map<std::filesystem::path, pid_t>;
+        return *held;
     }
     static std::mutex& HeldLock() {
-        static std::mutex lock;
-        return lock;
+        static auto* const lock = new std::mutex;
+        return *lock;
     }
 
     std::filesystem::path m_path;
