@@ -21,7 +21,6 @@
 #include "warmline/profile-objects/frame/ProfObjectCollection.h"
 #include "warmline/profile-trace/ProfTrace.h"
 #include "warmline/profile-trace/TraceCollection.h"
-#include "warmline/profile-trace/TraceStations.h"
 #include "warmline/session/WLDraft.h"
 
 namespace {
@@ -41,7 +40,7 @@ CString PathOf(int frames) {
 // project's one drawing.
 class Frames : public kest::bench::SessionBenchHost {
 public:
-    explicit Frames(int frames) : m_path(PathOf(frames)), m_drawing(m_path) {
+    explicit Frames(int frames) : m_frames(frames), m_path(PathOf(frames)), m_drawing(m_path) {
         m_drawing.FillFrames(frames, [](wl::CWLDraft& draft, int index) {
             const auto frame = kest::bench::ProfileBenchDrawing::AddGroundFrame(
                 draft, AcGePoint2d(index * kFrameStep, 0.0));
@@ -77,10 +76,12 @@ public:
     }
     wl::CWLDraft* GetCurrentDraft() override { return m_draft.get(); }
 
+    int Size() const { return m_frames; }
     wl::CWLDraft& Draft() { return *m_draft; }
     std::size_t Count() const { return m_draft->GetProfObjectCollection().GetCount(); }
 
 private:
+    int m_frames;
     CString m_path;
     kest::bench::ProfileBenchDrawing m_drawing;
     std::unique_ptr<wl::CWLDraft> m_draft;
@@ -94,12 +95,10 @@ std::unique_ptr<Frames>& HeldFrames() {
 }
 
 Frames& FramesOf(int frames) {
-    static int heldFrames = 0;
     std::unique_ptr<Frames>& held = HeldFrames();
-    if (held == nullptr || heldFrames != frames) {
+    if (held == nullptr || held->Size() != frames) {
         held.reset();
         held = std::make_unique<Frames>(frames);
-        heldFrames = frames;
     }
     wl::SetSessionHost(held.get());
     return *held;

@@ -65,22 +65,23 @@ public:
         return found != m_objects.end() ? found->second : none;
     }
 
+    // Appends the records of the frame's objects, as the kind's collection gives them; whether
+    // there are any. A kind still without its profile collection has none.
+    template <class Record>
+    bool Records(CKestObject* frame, std::vector<Record>& records) const {
+        if constexpr (requires(const Collection& collection) {
+                          collection.GetProfileObjects(frame, &records, nullptr);
+                      }) {
+            for (const Pointer& object : Of(frame)) records.push_back(object->GetInfo());
+            return !records.empty();
+        } else {
+            return false;
+        }
+    }
+
 private:
     std::unordered_map<const CKestObject*, std::vector<Pointer>> m_objects;
 };
-
-// The records of a frame's objects of one kind, as the kind's collection gives them; whether
-// there are any. A kind still without its profile collection has none.
-template <class Collection, class Record>
-bool ProfileRecords(const Collection& collection, const ByFrame<Collection>& byFrame,
-                    CKestObject* profile, std::vector<Record>& records) {
-    if constexpr (requires { collection.GetProfileObjects(profile, &records, nullptr); }) {
-        for (const auto& object : byFrame.Of(profile)) records.push_back(object->GetInfo());
-        return !records.empty();
-    } else {
-        return false;
-    }
-}
 
 template <class Record>
 void Store(PerProfile<Record>& map, const ProfileKey& key, std::vector<Record> records) {
@@ -145,7 +146,7 @@ void CPlanModelBuilder::GatherProfiles(CWLDraft& draft) {
     const ByFrame compensators(draft.GetProfCompensatorCollection());
     const ByFrame charPoints(draft.GetProfCharPntCollection());
     const ByFrame cameras(draft.GetProfCameraCollection());
-    const ByFrame buildingsByFrame(draft.GetProfAbonentCollection());
+    const ByFrame houses(draft.GetProfAbonentCollection());
     const ByFrame slSupports(draft.GetProfSupportCollection());
     const ByFrame fixedSupports(draft.GetProfFixedSupportCollection());
     const ByFrame pumpPlants(draft.GetProfPumpPlantCollection());
@@ -162,18 +163,17 @@ void CPlanModelBuilder::GatherProfiles(CWLDraft& draft) {
         std::vector<CHeatMainSegment> segments;
         profile::SelectProfileTraces(traces.Of(profile), profile, &segments, nullptr, false);
         Store(m_segments, key, std::move(segments));
-        const auto gather = [&](const auto& collection, const auto& byFrame, auto& map) {
+        const auto gather = [&](const auto& byFrame, auto& map) {
             typename std::remove_reference_t<decltype(map)>::mapped_type records;
-            ProfileRecords(collection, byFrame, profile, records);
+            byFrame.Records(profile, records);
             Store(map, key, std::move(records));
         };
-        gather(draft.GetProfIntersectCollection(), intersects, m_intersects);
-        gather(draft.GetProfCompensatorCollection(), compensators, m_compensators);
-        gather(draft.GetProfCharPntCollection(), charPoints, m_charPoints);
-        gather(draft.GetProfCameraCollection(), cameras, m_cameras);
+        gather(intersects, m_intersects);
+        gather(compensators, m_compensators);
+        gather(charPoints, m_charPoints);
+        gather(cameras, m_cameras);
         std::vector<AbonentInfo> buildings;
-        if (ProfileRecords(draft.GetProfAbonentCollection(), buildingsByFrame, profile,
-                           buildings)) {
+        if (houses.Records(profile, buildings)) {
             std::vector<AbonentInfo>& consumers = m_abonents[key];
             std::vector<AbonentInfo>& sources = m_sources[key];
             consumers.clear();
@@ -181,10 +181,10 @@ void CPlanModelBuilder::GatherProfiles(CWLDraft& draft) {
             for (AbonentInfo& building : buildings)
                 (building.IsSource() ? sources : consumers).push_back(std::move(building));
         }
-        gather(draft.GetProfSupportCollection(), slSupports, m_slSupports);
-        gather(draft.GetProfFixedSupportCollection(), fixedSupports, m_fixedSupports);
-        gather(draft.GetProfPumpPlantCollection(), pumpPlants, m_pumpPlants);
-        gather(draft.GetProfValveCollection(), valves, m_valves);
+        gather(slSupports, m_slSupports);
+        gather(fixedSupports, m_fixedSupports);
+        gather(pumpPlants, m_pumpPlants);
+        gather(valves, m_valves);
         m_profiles.push_back(key);
     }
 }
