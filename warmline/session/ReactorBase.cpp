@@ -134,7 +134,8 @@ bool CKestBaseReactorWL::Apply() {
     const AcDbObjectIdArray restored = m_restored.takeAll();
     const std::unordered_set<AcDbObjectId> restoredBack = std::move(m_restoredBack);
     m_restoredBack.clear();
-    collection->BeginReadRun();
+    // A read run files what its reads look up from the whole drawing: worth it only for reads.
+    if (!restored.isEmpty()) collection->BeginReadRun();
     for (const AcDbObjectId& id : restored) {
         if (!live(id)) continue;
         m_busy = false;
@@ -144,15 +145,15 @@ bool CKestBaseReactorWL::Apply() {
             WriteLog(GetLogFile(),
                      CString(L"ОШИБКА в работе с реакторами! - Apply.") + GetClassName());
     }
-    collection->EndReadRun();
+    if (!restored.isEmpty()) collection->EndReadRun();
 
     const AcDbObjectIdArray modified = m_modified.takeAll();
     const std::unordered_set<AcDbObjectId> modifiedBack = std::move(m_modifiedBack);
     m_modifiedBack.clear();
     // An undo's or a redo's changes are only read back; others are drawn.
+    const auto broughtBack = [&](const AcDbObjectId& id) { return modifiedBack.contains(id); };
     const bool onlyBack =
-        std::all_of(modified.begin(), modified.end(),
-                    [&](const AcDbObjectId& id) { return modifiedBack.contains(id); });
+        !modified.isEmpty() && std::all_of(modified.begin(), modified.end(), broughtBack);
     collection->BeginUpdates();
     if (onlyBack) collection->BeginReadRun();
     for (const AcDbObjectId& id : modified) {

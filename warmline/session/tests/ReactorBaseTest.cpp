@@ -52,6 +52,11 @@ public:
         ++erases;
         return CLines::EraseData(id);
     }
+    void BeginReadRun() override {
+        ++readRuns;
+        ++openReadRuns;
+    }
+    void EndReadRun() override { --openReadRuns; }
 
     // The lines' places are read from the drawing: the plain object keeps none.
     wl::CPlainObject<kLines>* held(const AcDbObjectId& id) {
@@ -62,6 +67,9 @@ public:
     int takenBack = 0;
     int adds = 0;
     int erases = 0;
+    // A read run of a real kind files what it looks up from the whole drawing.
+    int readRuns = 0;
+    int openReadRuns = 0;
     bool touchWhileUpdating = false;
     std::vector<bool> connectedWhileApplying;
 };
@@ -325,6 +333,36 @@ TEST_F(ReactorBase, AChangeAnUndoOrARedoBroughtBackIsTakenBackAndAUsersIsUpdated
     EXPECT_DOUBLE_EQ(startOf(id).x, 2.0);
     acDocManager->lockDocument(document);
     acedEditor->removeReactor(&applier);
+}
+
+TEST_F(ReactorBase, AReadRunIsBegunOnlyForWhatACommandsEndReadsBack) {
+    const AcDbObjectId id = line({0, 0}, {10, 0}, kNet);
+    loaded({id});
+    line({0, 50}, {10, 50}, nullptr);
+    CopyWatcher watcher(*traces);
+    ApplyAtCommandEnd applier(*traces);
+    database()->addReactor(&watcher);
+    acedEditor->addReactor(&applier);
+    acDocManager->unlockDocument(document);
+    const struct {
+        std::vector<std::wstring> command;
+        int readRuns;
+    } steps[] = {{{L"MOVE", L"W", L"-1,40", L"11,60", L"", L"0,0", L"1,0"}, 0},
+                 {{L"MOVE", L"W", L"-1,-1", L"20,1", L"", L"0,0", L"1,0"}, 0},
+                 {{L"U"}, 1},
+                 {{L"COPY", L"W", L"-1,-1", L"20,1", L"", L"0,0", L"0,5"}, 2},
+                 {{L"ERASE", L"W", L"-1,40", L"11,60", L""}, 2}};
+    int index = 0;
+    for (const auto& step : steps) {
+        SCOPED_TRACE(index++);
+        run(step.command);
+        EXPECT_EQ(traces->readRuns, step.readRuns);
+        EXPECT_EQ(traces->openReadRuns, 0);
+    }
+    EXPECT_EQ(traces->GetCount(), 2u);
+    acDocManager->lockDocument(document);
+    acedEditor->removeReactor(&applier);
+    database()->removeReactor(&watcher);
 }
 
 TEST_F(ReactorBase, ConnectingAllASecondTimeAttachesNothingMore) {
