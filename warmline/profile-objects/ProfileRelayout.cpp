@@ -63,7 +63,7 @@ AcDbObjectIdArray LinkCarriers(bool withLeaders) {
 FrameLinks LinkedToFrame(const CProfObject& frame, bool withLeaders) {
     const AcDbHandle handle = frame.getObjectId().handle();
     AcDbObjectIdArray found;
-    if (!CFrameLinksRun::Take(handle, found)) found = LinkCarriers(withLeaders);
+    if (!CFrameLinksRun::Take(frame, found)) found = LinkCarriers(withLeaders);
     FrameLinks links;
     for (const AcDbObjectId& id : found) {
         AcDbObjectPointer<AcDbEntity> entity(id, AcDb::kForRead);
@@ -124,7 +124,10 @@ bool KeepOrDraw(CProfObject& frame, std::vector<ChainDimension>& existing, doubl
     AcDbObjectId id;
     if (!frame.GetProfView()->DrawDimLine(from, to, id)) return false;
     frame.GetProfView()->appendAdditionId(id);
-    return utlXData::markEntityEx(id, link_keys::kProfile, frame.getObjectId().handle());
+    if (!utlXData::markEntityEx(id, link_keys::kProfile, frame.getObjectId().handle()))
+        return false;
+    CFrameLinksRun::Linked(frame, id);
+    return true;
 }
 
 void EraseDimensions(const std::vector<ChainDimension>& dimensions) {
@@ -227,11 +230,19 @@ bool RedrawLeaders(CProfObject& frame, const AcDbObjectIdArray& leaders) {
 
 CFrameLinksRun::CFrameLinksRun() : m_outer(g_linksRun) { g_linksRun = this; }
 
+CFrameLinksRun::CFrameLinksRun(const CProfObject& made) : CFrameLinksRun() { m_made = &made; }
+
 CFrameLinksRun::~CFrameLinksRun() { g_linksRun = m_outer; }
 
-bool CFrameLinksRun::Take(const AcDbHandle& frame, AcDbObjectIdArray& linked) {
+bool CFrameLinksRun::Take(const CProfObject& frame, AcDbObjectIdArray& linked) {
     CFrameLinksRun* run = g_linksRun;
-    if (run == nullptr || !run->m_taken.insert(frame).second) return false;
+    if (run == nullptr) return false;
+    if (run->m_made == &frame) {
+        linked = run->m_madeLinks;
+        return true;
+    }
+    const AcDbHandle handle = frame.getObjectId().handle();
+    if (!run->m_taken.insert(handle).second) return false;
     if (!run->m_filed) {
         run->m_filed.emplace();
         for (const AcDbObjectId& id : LinkCarriers(true)) {
@@ -240,9 +251,14 @@ bool CFrameLinksRun::Take(const AcDbHandle& frame, AcDbObjectIdArray& linked) {
                 (*run->m_filed)[profile].append(id);
         }
     }
-    const auto filed = run->m_filed->find(frame);
+    const auto filed = run->m_filed->find(handle);
     linked = filed != run->m_filed->end() ? filed->second : AcDbObjectIdArray();
     return true;
+}
+
+void CFrameLinksRun::Linked(const CProfObject& frame, const AcDbObjectId& dimension) {
+    for (CFrameLinksRun* run = g_linksRun; run != nullptr; run = run->m_outer)
+        if (run->m_made == &frame) run->m_madeLinks.append(dimension);
 }
 
 CJustLaidScope::CJustLaidScope(const CProfObject& frame) : m_frame(&frame), m_outer(g_justLaid) {

@@ -70,13 +70,17 @@ bool BuildProfile(CKestObject*& profile, CPlanModel& model) {
     if (draft == nullptr || profile == nullptr) return false;
     CProfBuilder builder(profile);
     std::shared_ptr<CProfObject> frame(dynamic_cast<CProfObject*>(profile));
-    if (frame == nullptr) delete profile;
+    if (frame == nullptr) {
+        delete profile;
+        profile = nullptr;
+        return false;
+    }
+    const CFrameLinksRun links(*frame);
     auto& frames = draft->GetProfObjectCollection();
-    if (frame == nullptr || !frames.CreateObject(frame)) {
+    if (!frames.CreateObject(frame)) {
         // A frame the drawing refuses is erased whole; the user hears which.
-        if (frame != nullptr)
-            acutPrintf(L"\nПрофиль \"%s\" не удалось сохранить в чертеже!",
-                       static_cast<const wchar_t*>(frame->GetProfView()->GetProfInfo().GetName()));
+        acutPrintf(L"\nПрофиль \"%s\" не удалось сохранить в чертеже!",
+                   static_cast<const wchar_t*>(frame->GetProfView()->GetProfInfo().GetName()));
         // The pointer would dangle once the frame is gone.
         profile = nullptr;
         return false;

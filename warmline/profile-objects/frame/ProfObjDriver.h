@@ -84,17 +84,26 @@ private:
 class CFrameLinksRun {
 public:
     CFrameLinksRun();
+    // A run over the making of a frame: no entity of the drawing is linked to a frame not made
+    // yet, so its links are the dimensions linked to it while the run lasts, and a look-up of
+    // them walks nothing.
+    explicit CFrameLinksRun(const CProfObject& made);
     ~CFrameLinksRun();
     CFrameLinksRun(const CFrameLinksRun&) = delete;
     CFrameLinksRun& operator=(const CFrameLinksRun&) = delete;
 
-    // The entities linked to the frame of the handle, in drawing order, filed at the first
-    // look-up of the run; false when the run is over or the frame was looked up already.
-    static bool Take(const AcDbHandle& frame, AcDbObjectIdArray& linked);
+    // The entities linked to the frame, in drawing order: those of a frame the run makes, or
+    // those filed at the first look-up of the run; false when the run is over or the frame
+    // was looked up already.
+    static bool Take(const CProfObject& frame, AcDbObjectIdArray& linked);
+    // A dimension just linked to the frame, for the runs that make it.
+    static void Linked(const CProfObject& frame, const AcDbObjectId& dimension);
 
 private:
     std::optional<std::map<AcDbHandle, AcDbObjectIdArray>> m_filed;
     std::set<AcDbHandle> m_taken;
+    const CProfObject* m_made = nullptr;
+    AcDbObjectIdArray m_madeLinks;
     CFrameLinksRun* m_outer;
 };
 

@@ -132,6 +132,33 @@ TEST_F(ProfileRelayout, AMatchingDimensionStaysAndOneMovedOffItsLevelIsDrawnAgai
     EXPECT_NEAR(pairs[1].second, 80.0, 1e-6);
 }
 
+// A frame's making keeps the links it draws instead of walking the drawing for them: the chain
+// comes out as a walk finds it afterwards.
+TEST_F(ProfileRelayout, OverAFramesMakingTheChainKeepsWhatItDrewAsAWalkFindsIt) {
+    ASSERT_NE(frame, nullptr);
+    AcDbObjectIdArray kept;
+    {
+        const wl::profile::CFrameLinksRun making(*frame);
+        ASSERT_TRUE(Chain(CrossingBetweenWells()));
+        const AcDbObjectIdArray first = wl::profile::ProfileDimensions(*frame);
+        ASSERT_EQ(first.length(), 2);
+        ASSERT_TRUE(Chain(CrossingBetweenWells()));
+        EXPECT_EQ(wl::profile::ProfileDimensions(*frame), first);
+        ASSERT_TRUE(Chain({At<wl::IntersectInfo>({50.0}), {}, At<wl::CameraInfo>({20.0, 90.0})}));
+        kept = wl::profile::ProfileDimensions(*frame);
+        ASSERT_EQ(kept.length(), 2);
+        EXPECT_TRUE(kept.contains(first[0]) != kept.contains(first[1]));
+    }
+    AcDbObjectIdArray walked = wl::profile::ProfileDimensions(*frame);
+    std::sort(walked.begin(), walked.end());
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(walked, kept);
+    const Pairs pairs = Dimensions();
+    ASSERT_EQ(pairs.size(), 2u);
+    EXPECT_NEAR(pairs[0].first, 20.0, 1e-6);
+    EXPECT_NEAR(pairs[1].second, 90.0, 1e-6);
+}
+
 // The view lists only the dimensions drawn in its session: a reopened frame finds its own by
 // their link when it is erased.
 TEST_F(ProfileRelayout, AReopenedFramesEraseTakesTheDimensionsLinkedToIt) {
