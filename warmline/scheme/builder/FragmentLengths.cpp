@@ -26,11 +26,34 @@ bool Adjacent(const Adjacency& adjacency, std::size_t x, std::size_t y) {
                        [y](const auto& link) { return link.first == y; });
 }
 
-// The shortest way from b to a through vertices that are neither done nor v's neighbours,
-// closed into the ring v, a, ..., b, v; empty when there is none.
-Ring CloseRing(const Adjacency& adjacency, const std::vector<bool>& processed,
-               const std::vector<std::size_t>& neighbours, std::size_t v, std::size_t a,
-               std::size_t b) {
+// What is left of the graph once every vertex with fewer than two neighbours left is taken
+// away, again and again: every ring lies within it, and the trees hanging off it, which a way
+// enters and leaves through one vertex, hold none. A network's branches are such trees.
+std::vector<bool> RingCore(const Adjacency& adjacency) {
+    std::vector<std::size_t> degree(adjacency.size());
+    std::vector<std::size_t> loose;
+    for (std::size_t v = 0; v < adjacency.size(); ++v) {
+        degree[v] = adjacency[v].size();
+        if (degree[v] < 2) loose.push_back(v);
+    }
+    std::vector<bool> core(adjacency.size(), true);
+    while (!loose.empty()) {
+        const std::size_t v = loose.back();
+        loose.pop_back();
+        if (!core[v]) continue;
+        core[v] = false;
+        for (const auto& [neighbour, edge] : adjacency[v])
+            if (core[neighbour] && --degree[neighbour] < 2) loose.push_back(neighbour);
+    }
+    return core;
+}
+
+// The shortest way from b to a through vertices of the core that are neither done nor v's
+// neighbours, closed into the ring v, a, ..., b, v; empty when there is none. A way into a
+// hanging tree only comes back the way it went, so leaving them out changes no way found.
+Ring CloseRing(const Adjacency& adjacency, const std::vector<bool>& core,
+               const std::vector<bool>& processed, const std::vector<std::size_t>& neighbours,
+               std::size_t v, std::size_t a, std::size_t b) {
     std::vector<std::size_t> frontier{b};
     std::map<std::size_t, std::size_t> parent;
     while (!frontier.empty()) {
@@ -48,7 +71,7 @@ Ring CloseRing(const Adjacency& adjacency, const std::vector<bool>& processed,
                 return ring;
             }
             for (const auto& [y, edge] : adjacency[x]) {
-                if (processed[y] || parent.count(y) != 0 ||
+                if (!core[y] || processed[y] || parent.count(y) != 0 ||
                     std::find(neighbours.begin(), neighbours.end(), y) != neighbours.end())
                     continue;
                 parent[y] = x;
@@ -93,17 +116,21 @@ double GetRequiredLength(const SchemeRecords& records, std::size_t edge,
 
 std::vector<Ring> FindRings(const std::vector<std::size_t>& vertices, const Adjacency& adjacency) {
     std::vector<Ring> rings;
+    const std::vector<bool> core = RingCore(adjacency);
     std::vector<bool> processed(adjacency.size(), false);
     for (const std::size_t v : vertices) {
         if (v >= adjacency.size()) continue;
         processed[v] = true;
+        // A ring through v passes through two of its neighbours, all three in the core.
+        if (!core[v]) continue;
         std::vector<std::size_t> neighbours;
         for (const auto& [neighbour, edge] : adjacency[v])
             if (!processed[neighbour]) neighbours.push_back(neighbour);
         for (std::size_t i = 0; i < neighbours.size(); ++i)
             for (std::size_t j = i + 1; j < neighbours.size(); ++j) {
-                Ring ring =
-                    CloseRing(adjacency, processed, neighbours, v, neighbours[i], neighbours[j]);
+                if (!core[neighbours[i]] || !core[neighbours[j]]) continue;
+                Ring ring = CloseRing(adjacency, core, processed, neighbours, v, neighbours[i],
+                                      neighbours[j]);
                 if (!ring.empty()) rings.push_back(std::move(ring));
             }
     }

@@ -173,6 +173,35 @@ TEST(FragmentLengthsTest, GridRingsAreNetworkxsCycleBasis) {
     }
 }
 
+// A network's branches hang off its rings: they change no ring found, whichever vertices
+// they start from, and a network of branches alone has none.
+TEST(FragmentLengthsTest, BranchesHangingOffTheRingsChangeNoRing) {
+    const EdgeList grid = Grid(4, 3, true);
+    const std::size_t count = 12;
+    const std::vector<Ring> alone = FindRings(Ids(count), AdjacencyOf(count, grid));
+    ASSERT_FALSE(alone.empty());
+    // A branch of three off every vertex, and a branch of its own off the first branch's end.
+    EdgeList branched = grid;
+    std::size_t next = count;
+    for (std::size_t v = 0; v < count; ++v) {
+        branched.push_back({v, next});
+        branched.push_back({next, next + 1});
+        branched.push_back({next + 2, next + 1});
+        next += 3;
+    }
+    branched.push_back({count + 2, next});
+    ++next;
+    EXPECT_EQ(FindRings(Ids(next), AdjacencyOf(next, branched)), alone);
+
+    // A trunk with a branch at every vertex.
+    EdgeList tree;
+    for (std::size_t v = 0; v + 1 < 50; ++v) {
+        tree.push_back({v, v + 1});
+        tree.push_back({v, 50 + v});
+    }
+    EXPECT_TRUE(FindRings(Ids(100), AdjacencyOf(100, tree)).empty());
+}
+
 TEST(FragmentLengthsTest, RingFragmentsShareTheLargestFactor) {
     // The square 40, 60, 120, 80 over plan lengths 100; a loose ring elsewhere; a tail of 50.
     const EdgeLengths lengths =
