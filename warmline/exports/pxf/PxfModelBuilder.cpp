@@ -13,11 +13,11 @@
 #include "common/text/NumberText.h"
 #include "converters/pxf/Model.h"
 #include "platform/ge/LineSeg3d.h"
-#include "warmline/exports/pxf/PlanCells.h"
 #include "warmline/exports/pxf/PointTests.h"
 #include "warmline/exports/pxf/PxfRecords.h"
 #include "warmline/exports/pxf/SplitPipes.h"
 #include "warmline/options/OptionVariables.h"
+#include "warmline/plan-model/PlanCells.h"
 #include "warmline/session/SessionHost.h"
 #include "warmline/tracing/TracingModel.h"
 

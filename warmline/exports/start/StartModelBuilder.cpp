@@ -12,9 +12,9 @@
 #include "platform/ge/LineSeg3d.h"
 #include "platform/ge/LinearEnt2d.h"
 #include "plinth/geometry2d/EqualPoints.h"
-#include "warmline/exports/pxf/PlanCells.h"
 #include "warmline/exports/pxf/PointTests.h"
 #include "warmline/exports/pxf/SplitPipes.h"
+#include "warmline/plan-model/PlanCells.h"
 #include "warmline/plan-model/PlanModel.h"
 #include "warmline/session/SessionHost.h"
 

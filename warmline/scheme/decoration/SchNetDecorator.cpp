@@ -16,7 +16,9 @@
 #include "plinth/view/EntitySearch.h"
 #include "plinth/xdata/EntityMarks.h"
 #include "warmline/options/OptionVariables.h"
+#include "warmline/plan-model/PlanCells.h"
 #include "warmline/plan-traces/pattern/PlanSession.h"
+#include "warmline/scheme/net/NetCells.h"
 #include "warmline/shell/PointHelpers.h"
 
 namespace wl::scheme {
@@ -29,6 +31,10 @@ using kest::geometry::CVector2d;
 constexpr const wchar_t* kAngleMark = L"WL_SCH_NET_ANG_DIM";
 constexpr const wchar_t* kNote = L"WL_SCH_NET_NOTE";
 constexpr double kSlack = 0.5 * std::numbers::pi / 180.0;
+// Beyond what IsEqualPoint takes for one point on either axis.
+constexpr double kSameEnd = 2e-6;
+// The ends' cells: a node's ends share one, and most cells hold one node.
+constexpr double kEndCell = 1.0;
 
 AcDbDatabase* Working() { return acdbHostApplicationServices()->workingDatabase(); }
 
@@ -106,20 +112,26 @@ bool CSchNetDecorator::DrawNote(const SchNetData& net) const {
 }
 
 bool CSchNetDecorator::DrawAngleMarks() const {
+    // Each end once, in the nets' order: an end is compared only with the ends filed about it.
     std::vector<CPoint2d> ends;
-    const auto add = [&ends](const CPoint2d& point) {
-        for (const CPoint2d& known : ends)
-            if (IsEqualPoint(known, point)) return;
+    CPlanCells filed(kEndCell, 2 * m_nets.GetObjects().size());
+    std::vector<std::size_t> near;
+    const auto add = [&](const CPoint2d& point) {
+        filed.Near(Flat(point), kSameEnd, near);
+        for (const std::size_t known : near)
+            if (IsEqualPoint(ends[known], point)) return;
+        filed.Add(ends.size(), Flat(point));
         ends.push_back(point);
     };
     for (const auto& net : m_nets.GetObjects()) {
         add(net->GetInfo().startPt);
         add(net->GetInfo().endPt);
     }
+    const CNetCells cells(m_nets);
     const double arm = OptionValue<double>(L"scheme", L"scheme-ang-dim-offset");
     for (const CPoint2d& point : ends) {
         std::vector<SchNetData> meeting;
-        m_nets.GetNetsAt(point, meeting);
+        cells.GetNetsAt(point, meeting);
         for (std::size_t i = 0; i < meeting.size(); ++i)
             for (std::size_t j = i + 1; j < meeting.size(); ++j) {
                 const CVector2d u = AwayFrom(meeting[i], point);

@@ -93,6 +93,13 @@ bool SchNetData::Contains(const CPoint2d& point) const {
            kOnAxis;
 }
 
+double SchNetData::ContainsReach() const {
+    // The points of Contains lie within an ellipse about the axis: its half width, and its
+    // reach beyond the ends, kOnAxis / 2.
+    const double length = startPt.distanceTo(endPt);
+    return 0.5 * std::sqrt(kOnAxis * (2.0 * length + kOnAxis)) + kOnAxis;
+}
+
 double SchNetData::BundleReach(const CPoint2d& point) const {
     double reach = 0.0;
     for (const NetInfo& line : netInfoVec)

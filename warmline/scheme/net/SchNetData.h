@@ -29,6 +29,8 @@ struct SchNetData {
     // |PA| + |PB| - |AB| < 1e-6: near the middle of a long axis that admits points a little
     // off the line, as the diagram has always found its nets.
     bool Contains(const kest::geometry::CPoint2d& point) const;
+    // How far from the axis a point it contains may lie: the slack is widest at the middle.
+    double ContainsReach() const;
     // The largest distance from the point to the nearest point of a pipe line; 0 without any.
     double BundleReach(const kest::geometry::CPoint2d& point) const;
     // Where the pipe lines cross the axis's normal through a point of the axis: at the start

@@ -8,6 +8,7 @@
 
 #include "platform/testing/TempFolder.h"
 #include "plinth/xdata/EntityMarks.h"
+#include "warmline/scheme/net/NetCells.h"
 #include "warmline/scheme/pattern/HandleList.h"
 #include "warmline/scheme/tests/SchemeDrawing.h"
 #include "warmline/session/tests/CommandEdits.h"
@@ -15,6 +16,7 @@
 namespace {
 
 using namespace schemetest;
+using kest::geometry::CVector2d;
 using wl::scheme::CSchNet;
 
 constexpr double kPi = std::numbers::pi;
@@ -189,6 +191,49 @@ TEST_F(SchNetDrawing, NetsAreFoundByAPointOfTheirAxisInCollectionOrder) {
     Nets().GetObjectIds(ids);
     ASSERT_EQ(ids.length(), 2);
     EXPECT_EQ(ids[0], Nets().GetObjects()[0]->getObjectId());
+}
+
+// Points on, about and off the axes of long, short, slanting, overlapping and empty nets, and
+// of nets far out: the cells give what the walk of every net gives, in the same order.
+TEST_F(SchNetDrawing, TheNetsCellsGiveWhatTheWalkGives) {
+    const std::pair<CPoint2d, CPoint2d> axes[] = {
+        {{0, 0}, {1000, 0}},           {{1000, 0}, {1000, 10}}, {{0, 0}, {0.5, 0}},
+        {{3, 4}, {603, 804}},          {{200, 0}, {700, 0}},    {{50, 50}, {50, 50}},
+        {{2e6, 3e6}, {2e6 + 40, 3e6}},
+    };
+    int name = 0;
+    for (const auto& [start, end] : axes)
+        MakeNet(TwoLineNet(start, end, std::to_wstring(++name).c_str()));
+    const wl::scheme::CNetCells cells(Nets());
+    std::vector<CPoint2d> points;
+    for (const auto& net : Nets().GetObjects()) {
+        const SchNetData& data = net->GetInfo();
+        const CPoint2d middle((data.startPt.x + data.endPt.x) / 2,
+                              (data.startPt.y + data.endPt.y) / 2);
+        CVector2d across(data.startPt.y - data.endPt.y, data.endPt.x - data.startPt.x);
+        across = across.length() > 0 ? across.normal() : CVector2d(0, 1);
+        const double reach = data.ContainsReach();
+        for (const double off : {0.0, 0.5 * reach, 0.9 * reach, 2.0 * reach, 1.0})
+            for (const CPoint2d& at : {data.startPt, data.endPt, middle}) {
+                points.push_back(at + across * off);
+                points.push_back(at - across * off);
+            }
+    }
+    points.push_back({-5, -5});
+    points.push_back({1e7, 1e7});
+    int held = 0;
+    for (const CPoint2d& point : points) {
+        std::vector<SchNetData> walked;
+        std::vector<SchNetData> found;
+        Nets().GetNetsAt(point, walked);
+        cells.GetNetsAt(point, found);
+        held += static_cast<int>(walked.size());
+        ASSERT_EQ(found.size(), walked.size()) << point.x << "," << point.y;
+        for (std::size_t i = 0; i < found.size(); ++i)
+            EXPECT_EQ(found[i].sectNum, walked[i].sectNum) << point.x << "," << point.y;
+    }
+    // The points about the axes hold most of them.
+    EXPECT_GT(held, static_cast<int>(points.size()) / 2);
 }
 
 TEST_F(SchNetDrawing, TheCollectionNamesItsKind) {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/ge/LineSeg3d.h"
-#include "warmline/exports/pxf/PlanCells.h"
+#include "warmline/plan-model/PlanCells.h"
 
 namespace {
 

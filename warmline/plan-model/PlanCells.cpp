@@ -1,4 +1,4 @@
-#include "warmline/exports/pxf/PlanCells.h"
+#include "warmline/plan-model/PlanCells.h"
 
 #include <algorithm>
 #include <bit>
