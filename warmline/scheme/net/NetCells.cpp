@@ -1,12 +1,12 @@
 #include "warmline/scheme/net/NetCells.h"
 
+#include "plinth/module/GeConversions.h"
+
 namespace wl::scheme {
 
-namespace {
+using kest::cad::ToAcGe3d;
 
-AcGePoint3d Flat(const kest::geometry::CPoint2d& point) {
-    return AcGePoint3d(point.x, point.y, 0.0);
-}
+namespace {
 
 // Cells about an axis long: an axis meets a few, and a point's cell lists a few axes.
 CPlanCells AxisCells(const CSchNetCollection& nets) {
@@ -23,14 +23,14 @@ CNetCells::CNetCells(const CSchNetCollection& nets) : m_nets(nets), m_cells(Axis
     const auto& all = nets.GetObjects();
     for (std::size_t at = 0; at < all.size(); ++at) {
         const SchNetData& net = all[at]->GetInfo();
-        m_cells.Add(at, Flat(net.startPt), Flat(net.endPt), net.ContainsReach());
+        m_cells.Add(at, ToAcGe3d(net.startPt), ToAcGe3d(net.endPt), net.ContainsReach());
     }
 }
 
 void CNetCells::GetNetsAt(const kest::geometry::CPoint2d& point,
                           std::vector<SchNetData>& nets) const {
     nets.clear();
-    m_cells.Near(Flat(point), m_near);
+    m_cells.Near(ToAcGe3d(point), m_near);
     const auto& all = m_nets.GetObjects();
     for (const std::size_t at : m_near)
         if (all[at]->GetInfo().Contains(point)) nets.push_back(all[at]->GetInfo());
