@@ -6,6 +6,7 @@
 // point of station s and mark z is B + b · (s · H · 1000) + o · ((z − h) · V · 1000). The
 // operations ending in Ucs take and give points of the current user coordinate system.
 
+#include <array>
 #include <map>
 #include <vector>
 
@@ -115,7 +116,10 @@ public:
     bool IsPointInProfUcs(const AcGePoint2d& point) const;
     bool IsPolylineInProf(const AcDbPolyline* polyline) const;
     bool IsPolylineInProf(const geometry::polyline2d& polyline) const;
-    // Appends the four corners of the frame: the base point first, then up, along and down.
+    // The four corners of the frame: the base point first, then up, along and down.
+    using Outline = std::array<AcGePoint2d, 4>;
+    Outline GetOutline() const;
+    // Appends the outline's corners.
     void GetProfPolygon(AcGePoint2dArray& points) const;
 
     double GetProfIncline(const AcGePoint2d& first, const AcGePoint2d& second) const;

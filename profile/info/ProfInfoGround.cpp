@@ -15,7 +15,7 @@ constexpr double kTmpLineHalfLength = 100000.0;
 // A point farther than this off the outline's box is neither inside the outline nor on it.
 constexpr double kOutlineReach = 1e-5;
 
-bool NearBox(const AcGePoint2d& point, const AcGePoint2dArray& corners) {
+bool NearBox(const AcGePoint2d& point, const CProfInfo::Outline& corners) {
     double left = corners[0].x, right = left, bottom = corners[0].y, top = bottom;
     for (const AcGePoint2d& corner : corners) {
         left = std::min(left, corner.x);
@@ -40,12 +40,14 @@ bool ParamOnLine(const AcDbPolyline& polyline, const AcGePoint2d& point, double&
            polyline.getParamAtPoint(closest, param) == Acad::eOk;
 }
 
-// Most points asked about lie on other frames: the box turns them away before the outline's
-// own tests.
-bool InOrOnOutline(const AcGePoint2d& point, const AcGePoint2dArray& corners) {
+// Most points asked about lie on other frames: the box turns them away before the outline is
+// made for its own tests.
+bool InOrOnOutline(const AcGePoint2d& point, const CProfInfo::Outline& corners) {
     if (!NearBox(point, corners)) return false;
-    if (cmnAcadDB::IsPointInPolygon(point, corners)) return true;
-    const geometry::polyline2d border(corners);
+    AcGePoint2dArray polygon;
+    for (const AcGePoint2d& corner : corners) polygon.append(corner);
+    if (cmnAcadDB::IsPointInPolygon(point, polygon)) return true;
+    const geometry::polyline2d border(polygon);
     AcGePoint2d closest;
     if (!border.getClosestPointTo(point, closest)) return false;
     return point.distanceTo(closest) < 1e-6;
@@ -159,20 +161,19 @@ bool CProfInfo::GetProfPntByLevelWcs(AcGePoint2d& point, const double& dist,
     return true;
 }
 
-void CProfInfo::GetProfPolygon(AcGePoint2dArray& points) const {
+CProfInfo::Outline CProfInfo::GetOutline() const {
     const AcGeVector2d up = ordinateVec * ((maxMark - horizon) * vertScale * 1000.0);
     const AcGePoint2d topLeft = basePoint + up;
     const AcGePoint2d topRight = topLeft + baseLineVec * (length * horScale * 1000.0);
-    points.append(basePoint);
-    points.append(topLeft);
-    points.append(topRight);
-    points.append(topRight - up);
+    return {basePoint, topLeft, topRight, topRight - up};
+}
+
+void CProfInfo::GetProfPolygon(AcGePoint2dArray& points) const {
+    for (const AcGePoint2d& corner : GetOutline()) points.append(corner);
 }
 
 bool CProfInfo::IsPointInProf(const AcGePoint2d& point) const {
-    AcGePoint2dArray corners;
-    GetProfPolygon(corners);
-    return InOrOnOutline(point, corners);
+    return InOrOnOutline(point, GetOutline());
 }
 
 bool CProfInfo::IsPointInProfUcs(const AcGePoint2d& point) const {
@@ -181,8 +182,7 @@ bool CProfInfo::IsPointInProfUcs(const AcGePoint2d& point) const {
 
 bool CProfInfo::IsPolylineInProf(const AcDbPolyline* polyline) const {
     if (polyline == nullptr) return false;
-    AcGePoint2dArray corners;
-    GetProfPolygon(corners);
+    const Outline corners = GetOutline();
     for (unsigned int i = 0; i < polyline->numVerts(); ++i) {
         AcGePoint2d point;
         if (polyline->getPointAt(i, point) == Acad::eOk && InOrOnOutline(point, corners))
@@ -192,8 +192,7 @@ bool CProfInfo::IsPolylineInProf(const AcDbPolyline* polyline) const {
 }
 
 bool CProfInfo::IsPolylineInProf(const geometry::polyline2d& polyline) const {
-    AcGePoint2dArray corners;
-    GetProfPolygon(corners);
+    const Outline corners = GetOutline();
     for (const auto& [point, bulge] : polyline.GetVertexes())
         if (InOrOnOutline(point, corners)) return true;
     return false;

@@ -99,15 +99,21 @@ bool CEarthLineSplitter::GetNetLine(geometry::polyline2d& line, bool underground
     }
     std::vector<AcGePoint2d> kept{earthLine[0]};
     AcGePoint2d anchor = earthLine[0];
-    std::vector<AcGePoint2d> pending;
+    // The points since the anchor, each with its incline from it: every later chord tests them
+    // all again, and the incline stays until the anchor moves.
+    struct Pending {
+        AcGePoint2d point;
+        double incline;
+    };
+    std::vector<Pending> pending;
     for (int i = 1; i < count - 1; ++i) {
-        pending.push_back(earthLine[i]);
+        pending.push_back({earthLine[i], info.GetProfIncline(anchor, earthLine[i])});
         const AcGeLine2d chord(anchor, earthLine[i + 1]);
         const double chordIncline = info.GetProfIncline(anchor, earthLine[i + 1]);
-        for (const AcGePoint2d& candidate : pending) {
+        for (const auto& [candidate, incline] : pending) {
             const double distance =
                 info.GetProfDistance(candidate, chord.closestPointTo(candidate));
-            const bool chordSteeper = chordIncline > info.GetProfIncline(anchor, candidate);
+            const bool chordSteeper = chordIncline > incline;
             if (distance < Tolerance(underground, chordSteeper)) continue;
             kept.push_back(candidate);
             anchor = candidate;
