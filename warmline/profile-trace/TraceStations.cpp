@@ -71,6 +71,21 @@ bool AppendMarksAt(const Traces& traces, TraceMarkList& marks,
     return !marks.empty();
 }
 
+// The old pipe's mark at a station: on `under`, the trace under the new segment's middle, where
+// it reaches, else on the sloping trace there, so that pieces laid anew across an old break
+// still meet; past the old pipe, on `under`'s line carried on.
+double OldMarkAt(const TraceList& traces, const CHeatMainSegment& under, double station) {
+    const kest::geometry::CPoint2d at(station, 0.0);
+    if (!Covers(under, station, kSameStation)) {
+        for (const auto& trace : traces) {
+            const CHeatMainSegment& other = *trace->GetSegment();
+            if (!IsVerticalTrace(other) && Covers(other, station, kSameStation))
+                return InterpolateY(other.GetProfStart(), other.GetProfEnd(), at);
+        }
+    }
+    return InterpolateY(under.GetProfStart(), under.GetProfEnd(), at);
+}
+
 }  // namespace
 
 bool IsVerticalTrace(const CHeatMainSegment& segment) {
@@ -123,10 +138,12 @@ bool TransferTraceMarks(const TraceList& traces, double profileLength, CHeatMain
     });
     if (old == traces.end()) return false;
     if (IsVerticalTrace(segment)) return true;
-    const kest::geometry::CPoint2d& from = (*old)->GetSegment()->GetProfStart();
-    const kest::geometry::CPoint2d& to = (*old)->GetSegment()->GetProfEnd();
-    start.y = InterpolateY(from, to, start);
-    end.y = InterpolateY(from, to, end);
+    // A profile lengthened or shortened reads its old laying at the same share of the length.
+    const double share =
+        std::fabs(reach - profileLength) < kSameStation ? 1.0 : reach / profileLength;
+    const CHeatMainSegment& under = *(*old)->GetSegment();
+    start.y = OldMarkAt(traces, under, start.x * share);
+    end.y = OldMarkAt(traces, under, end.x * share);
     return true;
 }
 

@@ -43,10 +43,11 @@ bool GetTraceMark(const TraceList& traces, kest::geometry::CPoint2d& point, bool
 bool GetTraceMarksAt(const TraceList& traces, TraceMarkList& marks,
                      const kest::geometry::CPoint2d& point, bool withoutChannel);
 
-// Carries the laying of a profile of length `profileLength` over to a new segment: the old
-// trace at the same relative position along the profile gives the line its marks are taken
-// from at the new stations. False, the segment unchanged, when its middle lies at or before
-// the start, past the length, or under no old trace; a vertical segment keeps its marks.
+// Carries the laying of a profile of length `profileLength` over to a new segment: each end
+// takes the old pipe's mark at the same relative position along the profile, on the old trace
+// under the segment's middle where it reaches. False, the segment unchanged, when its middle
+// lies at or before the start, past the length, or under no old trace; a vertical segment keeps
+// its marks.
 bool TransferTraceMarks(const TraceList& traces, double profileLength, CHeatMainSegment& segment);
 
 // The first trace whose start station <= station <= end station, no tolerance.

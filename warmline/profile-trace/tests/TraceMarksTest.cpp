@@ -106,10 +106,14 @@ TEST(TraceMarks, ANewSegmentTakesTheLineOfTheOldTraceAtItsRelativePlace) {
     } cases[] = {
         // Same profile: the marks of the lines at the new stations.
         {{10, 0}, {30, 0}, 100, true, 99.5, 98.5},
-        // Lengthened to 200: the middle at 0.25 falls on the first trace, whose line goes on
-        // past its end.
-        {{40, 0}, {60, 0}, 200, true, 98, 97},
-        {{150, 0}, {190, 0}, 200, true, 103.5, 105.5},
+        // Across the old break: each end on its own trace, so the pipe does not step there.
+        {{30, 0}, {50, 0}, 100, true, 98.5, 98.5},
+        // Lengthened to 200: the old laying read at half the stations.
+        {{40, 0}, {60, 0}, 200, true, 99, 98.5},
+        {{150, 0}, {190, 0}, 200, true, 99.75, 100.75},
+        // Shortened to 50: at twice the stations; past the old pipe, the line carried on.
+        {{10, 0}, {40, 0}, 50, true, 99, 100},
+        {{30, 0}, {55, 0}, 50, true, 99, 101.5},
         // The middle at 0, or past the length: nothing carried over.
         {{0, 7}, {0, 8}, 100, false, 7, 8},
         {{90, 7}, {130, 8}, 100, false, 7, 8},
