@@ -20,6 +20,7 @@
 #include "warmline/plan-model/PlanModel.h"
 #include "warmline/plan-model/PlanPaths.h"
 #include "warmline/profile-sync/ContinuousPipe.h"
+#include "warmline/profile-sync/StationCarry.h"
 #include "warmline/profile-sync/SyncRecords.h"
 #include "warmline/profile-trace/arranger/NetArranger.h"
 
@@ -45,6 +46,22 @@ bool OnContour(const geometry::polyline2d& contour, const Record& record) {
 }
 
 double Station(int scale, double distance) { return scale * distance / 1000.0; }
+
+template <class Record>
+void CarryAlong(std::vector<Record>& records, const sync::CStationCarry& carry) {
+    for (Record& record : records) {
+        kest::geometry::CPoint2d at = record.GetProfPos();
+        at.x = carry(at.x);
+        record.SetProfPos(at);
+    }
+}
+
+std::vector<double> Legs(const std::vector<double>& stations) {
+    std::vector<double> legs;
+    for (std::size_t at = 1; at < stations.size(); ++at)
+        legs.push_back(stations[at] - stations[at - 1]);
+    return legs;
+}
 
 template <class Record>
 std::vector<Record> OffContour(const geometry::polyline2d& contour,
@@ -200,16 +217,11 @@ bool CSynchronizer::SyncSegments(const geometry::polyline2d& contour, CPlanModel
     const int scale = planModel.GetScale();
     if (graph == nullptr || old.empty() || scale <= 0) return false;
 
-    AcGePoint2dArray oldLine;
-    oldLine.append(
-        profile.GetProfilePoint(old.front().GetProfStart().x, old.front().GetProfStart().y));
-    for (const CHeatMainSegment& segment : old)
-        oldLine.append(profile.GetProfilePoint(segment.GetProfEnd().x, segment.GetProfEnd().y));
-
     AcGePoint2dArray points;
     contour.getPoints(points);
     std::vector<const CEdge*> edges;
     std::vector<CHeatMainSegment> laid;
+    std::vector<double> vertexStations;
     double contourEnd = 0.0;
     for (int i = 0; i + 1 < points.length(); ++i) {
         const std::size_t a = graph->FindVertex(ToKest(points[i]));
@@ -221,6 +233,8 @@ bool CSynchronizer::SyncSegments(const geometry::polyline2d& contour, CPlanModel
             !contour.GetDistAtPoint(points[i + 1], end))
             return false;
         edges.push_back(edge);
+        if (i == 0) vertexStations.push_back(Station(scale, start));
+        vertexStations.push_back(Station(scale, end));
         contourEnd = end;
         CHeatMainSegment copy = edge->GetSegment();
         copy.GetProfStart4M() = kest::geometry::CPoint2d(Station(scale, start), 0.0);
@@ -228,16 +242,37 @@ bool CSynchronizer::SyncSegments(const geometry::polyline2d& contour, CPlanModel
         laid.push_back(copy);
     }
 
+    // Where the plan made the route longer or shorter, the old pipe would stop short of its end
+    // or run past it: the pipe and what it was laid about are carried along the route, leg by
+    // leg, and the frame is laid on as long as the route.
+    const sync::CStationCarry carry(profile.GetPathPntDist(), vertexStations);
+    const auto carried = [&](const kest::geometry::CPoint2d& at) {
+        return profile.GetProfilePoint(carry(at.x), at.y);
+    };
+    AcGePoint2dArray oldLine;
+    oldLine.append(carried(old.front().GetProfStart()));
+    for (const CHeatMainSegment& segment : old) oldLine.append(carried(segment.GetProfEnd()));
+
     CPlanModel laying = profileModel;
     laying.GetSegments() = std::move(laid);
-    profile::CForcingNetArranger arranger(&laying, &profile);
+    CProfInfo laidOn = profile;
+    if (carry.Moves()) {
+        CarryAlong(laying.GetAbonents(), carry);
+        CarryAlong(laying.GetSources(), carry);
+        CarryAlong(laying.GetCameras(), carry);
+        CarryAlong(laying.GetIntersects(), carry);
+        laidOn.SetPathPntDist(Legs(vertexStations));
+        laidOn.length = laidOn.GetProfLength();
+    }
+    profile::CForcingNetArranger arranger(&laying, &laidOn);
     arranger.SetPoints(oldLine);
     if (!arranger.Arrange()) return false;
     std::vector<CHeatMainSegment> arranged;
     for (const auto& trace : arranger.GetArrangedTraces())
         if (const CHeatMainSegment* segment = trace->GetSegment()) arranged.push_back(*segment);
-    // Through the old pipe line the rules may leave a break, where the plan's route changed
-    // its length: the profile then keeps its own pipe.
+    // Through the old pipe line the rules may leave a break, where the plan's route changed its
+    // length and its vertices, so that the pipe could not be carried: the profile then keeps its
+    // own pipe.
     if (!sync::IsContinuousPipe(arranged, Station(scale, contourEnd))) return false;
 
     for (const CEdge* edge : edges) {

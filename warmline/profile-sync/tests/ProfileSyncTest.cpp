@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -25,9 +27,9 @@ protected:
     void DrawPath() { Draw(kPath, kLegs, kLevels, kBranch); }
 
     // Shapely's stations of the path's vertices.
-    std::vector<double> VertexStations() const {
+    static std::vector<double> VertexStations(const std::vector<AcGePoint2d>& path = kPath) {
         std::vector<double> stations;
-        for (const std::string& line : synctest::Oracle({kPath, 500, {}, kPath}))
+        for (const std::string& line : synctest::Oracle({path, 500, {}, path}))
             if (line.rfind("station ", 0) == 0) stations.push_back(synctest::Value(line));
         return stations;
     }
@@ -103,6 +105,66 @@ TEST_P(FailedLay, LeavesTheProfileSegmentsAsTheyWere) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Failures, FailedLay, ::testing::ValuesIn(kFailures),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct MovedVertex {
+    const char* name;
+    AcGePoint2d second;
+};
+
+void PrintTo(const MovedVertex& c, std::ostream* out) { *out << c.name; }
+
+class RouteChanged : public ProfileSync, public ::testing::WithParamInterface<MovedVertex> {};
+
+// The profile was laid along kPath; then the plan's second vertex moved off the line, which
+// makes the route shorter or longer than the profile.
+TEST_P(RouteChanged, CarriesTheOldPipeLegByLegOntoTheNewRoute) {
+    const std::vector<AcGePoint2d> moved{kPath[0], GetParam().second, kPath[2], kPath[3]};
+    Draw(moved,
+         {{moved[0].x, moved[0].y, moved[1].x, moved[1].y, L"1"},
+          {moved[1].x, moved[1].y, moved[2].x, moved[2].y, L"2"},
+          {moved[2].x, moved[2].y, moved[3].x, moved[3].y, L"3"}},
+         kLevels);
+    // The old profile: its legs and frame along kPath, its pipe sloping between the old
+    // vertices' marks.
+    const std::vector<double> oldStations = VertexStations();
+    const std::vector<double> marks{100.0, 99.0, 99.5, 100.0};
+    ASSERT_EQ(oldStations.size(), marks.size());
+    profile.SetPathPntDist({oldStations[1] - oldStations[0], oldStations[2] - oldStations[1],
+                            oldStations[3] - oldStations[2]});
+    profile.length = profile.GetProfLength();
+    std::vector<wl::CHeatMainSegment>& old = profileModel.GetSegments();
+    ASSERT_EQ(old.size(), 3u);
+    for (std::size_t i = 0; i < old.size(); ++i) {
+        old[i].GetProfStart4M() = {oldStations[i], marks[i]};
+        old[i].GetProfEnd4M() = {oldStations[i + 1], marks[i + 1]};
+    }
+
+    ASSERT_TRUE(wl::CSynchronizer().SyncSegments(Contour(), plan, profile, profileModel))
+        << platform::WideToUtf8(CommandLine());
+    const std::vector<double> stations = VertexStations(moved);
+    const std::vector<wl::CHeatMainSegment>& laid = profileModel.GetSegments();
+    ASSERT_FALSE(laid.empty());
+    EXPECT_NEAR(laid.front().GetProfStart().x, 0.0, 1e-6);
+    EXPECT_NEAR(laid.back().GetProfEnd().x, stations.back(), 1e-6);
+    for (std::size_t i = 1; i < laid.size(); ++i)
+        EXPECT_NEAR(laid[i].GetProfStart().x, laid[i - 1].GetProfEnd().x, 1e-6) << i;
+    // Each old vertex's mark at its new station.
+    for (std::size_t k = 1; k < stations.size(); ++k) {
+        const auto ends = std::find_if(laid.begin(), laid.end(), [&](const auto& piece) {
+            return std::abs(piece.GetProfEnd().x - stations[k]) < 1e-6;
+        });
+        ASSERT_NE(ends, laid.end()) << k;
+        EXPECT_NEAR(ends->GetProfEnd().y, marks[k], 1e-9) << k;
+    }
+}
+
+const MovedVertex kMoves[] = {
+    {"Shorter", {100, 20}},
+    {"Longer", {100, -20}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Moves, RouteChanged, ::testing::ValuesIn(kMoves),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ProfileSync, LegsAndTurnsFollowNumpyAndTheDesignMarksBecomeTheRedLine) {

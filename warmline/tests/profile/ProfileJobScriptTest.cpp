@@ -272,6 +272,18 @@ TEST_F(ProfileJobScript, CopyingThePlanRedrawsTheProfile) {
               "trace 0.000 95.200 50.000 94.500\ntrace 50.000 94.500 90.000 96.400\n");
 }
 
+// The path's turn at (100, 0) stretched 30 units aside makes the route 17.2 m longer: the
+// plan copied to the profile carries the pipe along it, its break to the turn's new station and
+// on to the new end, the marks the old laying's at the same share of the length.
+TEST_F(ProfileJobScript, CopyingAPlanWhoseRouteGrewLaysThePipeToItsNewEnd) {
+    MakeProfile(0);
+    const auto run = RunOn(listed, "STRETCH\nC\n98,-2\n102,2\n\n100,0\n100,-30\nWL_SYNC\n" +
+                                       At(45.0, 95.0) + "\n[OK@174] 130=\n");
+    EXPECT_EQ(Count(run.output, "Синхронизация прошла успешно!"), 1U) << run.output;
+    EXPECT_EQ(Read("traces", saved),
+              "trace 0.000 95.200 52.202 94.586\ntrace 52.202 94.586 107.202 96.400\n");
+}
+
 // The path turns left at station 50 and right at 90; the plan copied to the profile keeps the
 // sides of the unfolded plan's turns.
 TEST_F(ProfileJobScript, TheStripsTurnsKeepTheirSidesAfterASync) {
