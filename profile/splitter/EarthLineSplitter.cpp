@@ -1,9 +1,11 @@
 #include "profile/splitter/EarthLineSplitter.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "platform/ge/LinearEnt2d.h"
+#include "profile/splitter/PendingHull.h"
 
 namespace {
 
@@ -106,8 +108,17 @@ bool CEarthLineSplitter::GetNetLine(geometry::polyline2d& line, bool underground
         double incline;
     };
     std::vector<Pending> pending;
+    // A point nearer a chord than this in the drawing is nearer than either tolerance on the
+    // profile: where the hull of the pending points lies that near, every one passes.
+    const double reach =
+        std::min(Tolerance(underground, true), Tolerance(underground, false)) /
+        std::hypot(1.0 / (1000.0 * info.GetHorScale()), 1.0 / (1000.0 * info.GetVertScale())) *
+        (1.0 - 1e-6);
+    CPendingHull hull(info.GetBaseLineVec());
     for (int i = 1; i < count - 1; ++i) {
         pending.push_back({earthLine[i], info.GetProfIncline(anchor, earthLine[i])});
+        hull.Add(earthLine[i]);
+        if (hull.AllWithin(anchor, earthLine[i + 1], reach)) continue;
         const AcGeLine2d chord(anchor, earthLine[i + 1]);
         const double chordIncline = info.GetProfIncline(anchor, earthLine[i + 1]);
         for (const auto& [candidate, incline] : pending) {
@@ -124,6 +135,7 @@ bool CEarthLineSplitter::GetNetLine(geometry::polyline2d& line, bool underground
                 }
             }
             pending.clear();
+            hull.Clear();
             break;
         }
     }

@@ -183,6 +183,23 @@ TEST_P(EarthLineTest, NetLinesKeepBreaksBeyondTheirTolerances) {
     }
 }
 
+// A ground surveyed every 5 cm over 100 m: along a straight slope only the ends are kept; a
+// point raised 0.5 m is kept with the points the simplification keeps about it.
+TEST_P(EarthLineTest, ALongStraightGroundKeepsItsEndsAndEveryBreakBeyondTheTolerance) {
+    Values straight;
+    for (int i = 0; i <= 2000; ++i) straight.emplace_back(i * 0.05, 100.0 + i * 0.001);
+    for (const bool underground : {true, false})
+        expectValues(netLine(straight, underground), {{0, 100}, {100, 102}},
+                     underground ? "straight under" : "straight over");
+    Values raised = straight;
+    raised[1200].second += 0.5;
+    expectValues(netLine(raised, true),
+                 {{0, 100}, {43.15, 100.863}, {60, 101.7}, {60.05, 101.201}, {100, 102}},
+                 "raised under");
+    expectValues(netLine(raised, false), {{0, 100}, {60, 101.7}, {60.05, 101.201}, {100, 102}},
+                 "raised over");
+}
+
 // A red line rising into its end 5 m short of the step back up onto black: the buried line
 // keeps the red end, where dropping it would lift the line over the red ground up to the step.
 TEST_P(EarthLineTest, ABuriedNetLineKeepsTheFootOfAStepUp) {
