@@ -110,10 +110,9 @@ bool CEarthLineSplitter::GetNetLine(geometry::polyline2d& line, bool underground
     std::vector<Pending> pending;
     // A point nearer a chord than this in the drawing is nearer than either tolerance on the
     // profile: where the hull of the pending points lies that near, every one passes.
-    const double reach =
-        std::min(Tolerance(underground, true), Tolerance(underground, false)) /
-        std::hypot(1.0 / (1000.0 * info.GetHorScale()), 1.0 / (1000.0 * info.GetVertScale())) *
-        (1.0 - 1e-6);
+    const double reach = std::min(Tolerance(underground, true), Tolerance(underground, false)) /
+                         std::hypot(info.GetHorDistanceMeter(1.0), info.GetVertDistanceMeter(1.0)) *
+                         (1.0 - 1e-6);
     CPendingHull hull(info.GetBaseLineVec());
     for (int i = 1; i < count - 1; ++i) {
         pending.push_back({earthLine[i], info.GetProfIncline(anchor, earthLine[i])});

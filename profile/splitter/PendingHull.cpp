@@ -6,7 +6,7 @@ namespace {
 
 double Cross(const AcGeVector2d& a, const AcGeVector2d& b) { return a.x * b.y - a.y * b.x; }
 
-// Whether a, b and c turn to the left.
+// How a, b and c turn: above zero to the left, below to the right.
 double Turn(const AcGeVector2d& a, const AcGeVector2d& b, const AcGeVector2d& c) {
     return Cross(b - a, c - a);
 }
