@@ -136,8 +136,6 @@ void EraseDimensions(const std::vector<ChainDimension>& dimensions) {
     if (!ids.isEmpty()) cmnAcadDB::EraseEntitys(ids);
 }
 
-CJustLaidScope* g_justLaid = nullptr;
-
 // The kind's records go to the model; its objects are laid again unless just laid. Whether
 // they were laid again.
 template <class Collection, class Info>
@@ -261,18 +259,6 @@ void CFrameLinksRun::Linked(const CProfObject& frame, const AcDbObjectId& dimens
         if (run->m_made == &frame) run->m_madeLinks.append(dimension);
 }
 
-CJustLaidScope::CJustLaidScope(const CProfObject& frame) : m_frame(&frame), m_outer(g_justLaid) {
-    g_justLaid = this;
-}
-
-CJustLaidScope::~CJustLaidScope() { g_justLaid = m_outer; }
-
-bool CJustLaidScope::Holds(const CProfObject& frame) {
-    for (const CJustLaidScope* scope = g_justLaid; scope != nullptr; scope = scope->m_outer)
-        if (scope->m_frame == &frame) return true;
-    return false;
-}
-
 AcDbObjectIdArray ProfileDimensions(const CProfObject& frame) {
     return LinkedToFrame(frame, false).dimensions;
 }
@@ -280,15 +266,20 @@ AcDbObjectIdArray ProfileDimensions(const CProfObject& frame) {
 bool CProfObjDriver::RelayProfile(CProfObject& frame) {
     CWLDraft* draft = plan::CurrentDraft();
     if (draft == nullptr) return false;
+    if (CLaidAfterStoreScope::Holds(frame)) return true;
     CPlanModel model;
     RelayObjects(*draft, frame, model);
+    return UpdateLinks(frame, model.GetIntersects(), model.GetCharPoints(), model.GetCameras()) &&
+           RebuildPlanStrip(&frame, model);
+}
+
+bool CProfObjDriver::UpdateLinks(CProfObject& frame, const std::vector<IntersectInfo>& intersects,
+                                 const std::vector<CharPointInfo>& charPoints,
+                                 const std::vector<CameraInfo>& wells) {
     // The chain draws and erases only dimensions, so the leaders found with them stay as found.
     const FrameLinks links = LinkedToFrame(frame, true);
-    if (!UpdateChain(frame, links.dimensions, model.GetIntersects(), model.GetCharPoints(),
-                     model.GetCameras()))
-        return false;
-    if (!RedrawLeaders(frame, links.depthLeaders)) return false;
-    return RebuildPlanStrip(&frame, model);
+    return UpdateChain(frame, links.dimensions, intersects, charPoints, wells) &&
+           RedrawLeaders(frame, links.depthLeaders);
 }
 
 bool CProfObjDriver::UpdateDimensions(CProfObject& frame,
@@ -296,10 +287,6 @@ bool CProfObjDriver::UpdateDimensions(CProfObject& frame,
                                       const std::vector<CharPointInfo>& charPoints,
                                       const std::vector<CameraInfo>& wells) {
     return UpdateChain(frame, ProfileDimensions(frame), intersects, charPoints, wells);
-}
-
-bool CProfObjDriver::RedrawDepthNotes(CProfObject& frame) {
-    return RedrawLeaders(frame, LinkedToFrame(frame, true).depthLeaders);
 }
 
 }  // namespace wl::profile

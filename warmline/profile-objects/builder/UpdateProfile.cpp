@@ -13,6 +13,7 @@
 #include "warmline/profile-objects/charpoint/ProfCharPntCollection.h"
 #include "warmline/profile-objects/compensator/ProfCompensatorCollection.h"
 #include "warmline/profile-objects/connect/ProfConnectCollection.h"
+#include "warmline/profile-objects/frame/ProfObjDriver.h"
 #include "warmline/profile-objects/frame/ProfObjectCollection.h"
 #include "warmline/profile-objects/house/ProfAbonentCollection.h"
 #include "warmline/profile-objects/intersect/ProfIntersectCollection.h"
@@ -59,6 +60,17 @@ bool UpdateKinds(CWLDraft& draft, CKestObject* profile, const CPlanModel& model)
     return UpdateKind(draft.GetProfAbonentCollection(), profile, houses);
 }
 
+// The dimension chain and the depth notes measure what was just laid.
+bool UpdateLinksOfLaid(CWLDraft& draft, CProfObject& frame) {
+    std::vector<IntersectInfo> intersects;
+    std::vector<CharPointInfo> charPoints;
+    std::vector<CameraInfo> wells;
+    ReadKind(draft.GetProfIntersectCollection(), &frame, intersects);
+    ReadKind(draft.GetProfCharPntCollection(), &frame, charPoints);
+    ReadKind(draft.GetProfCameraCollection(), &frame, wells);
+    return CProfObjDriver::UpdateLinks(frame, intersects, charPoints, wells);
+}
+
 }  // namespace
 
 bool UpdateProfile(CKestObject*& profile, CPlanModel& model, const CProfInfo& info) {
@@ -67,10 +79,13 @@ bool UpdateProfile(CKestObject*& profile, CPlanModel& model, const CProfInfo& in
     if (draft == nullptr || frame == nullptr) return false;
     CProfView& view = *frame->GetProfView();
     const ProfOpt options = view.GetProfOpt();
-    if (!view.Set(info, options) || !draft->GetProfObjectCollection().UpdateObject(frame))
-        return false;
+    if (!view.Set(info, options)) return false;
+    {
+        const CLaidAfterStoreScope laidAfter(*frame);
+        if (!draft->GetProfObjectCollection().UpdateObject(frame)) return false;
+    }
     if (!UpdateTraces(draft->GetProfTraceCollection(), profile, model) ||
-        !UpdateKinds(*draft, profile, model))
+        !UpdateKinds(*draft, profile, model) || !UpdateLinksOfLaid(*draft, *frame))
         return false;
     // The cellar shows what now lies on the profile, and the unfolded plan under it too.
     return CProfDriver::StoreDezudi(view) && RebuildPlanStrip(profile, model);

@@ -36,15 +36,19 @@ public:
 
     // Everything on the frame follows its present geometry: the objects of every kind, the
     // dimension chain, the depth notes and the unfolded plan. The objects' own results do not
-    // count; false without a session or when the chain, the notes or the plan fail.
+    // count; false without a session or when the chain, the notes or the plan fail. Nothing
+    // under a CLaidAfterStoreScope of the frame.
     static bool RelayProfile(CProfObject& frame);
     // A dimension between each crossing and its neighbours at the stations of the records; one
     // still spanning its pair stays, one that does not is erased.
     static bool UpdateDimensions(CProfObject& frame, const std::vector<IntersectInfo>& intersects,
                                  const std::vector<CharPointInfo>& charPoints,
                                  const std::vector<CameraInfo>& wells);
-    // The depth leaders linked to the frame drawn again at their first vertices.
-    static bool RedrawDepthNotes(CProfObject& frame);
+    // The dimension chain at the stations of the records, and the depth leaders linked to the
+    // frame drawn again at their first vertices, from one walk of the drawing.
+    static bool UpdateLinks(CProfObject& frame, const std::vector<IntersectInfo>& intersects,
+                            const std::vector<CharPointInfo>& charPoints,
+                            const std::vector<CameraInfo>& wells);
 
 protected:
     bool SerializeGraphicStore(AcDbEntity* entity, CoreMap& map) override;
@@ -57,25 +61,41 @@ private:
     bool DrawHorizonNote(CProfObject& frame);
 };
 
-// While it lives, a store of the frame takes what a plot has just laid on it at its present
-// geometry as laid: the traces, and the kinds whose placing reads only their record, the
-// frame, the options and the pipes (crossings, characteristic points, fixed supports, pump
-// stations, sliding supports, whose notices are told again, the wells but for their floors)
-// are not laid again. The plot holds one over the store that closes it; every other store lays
-// everything again.
-class CJustLaidScope {
+// While one lives, a store of its frame lays again less of what is on it, as the kind of
+// scope says below; scopes nest, one for each frame.
+template <class Kind>
+class CFrameStoreScope {
 public:
-    explicit CJustLaidScope(const CProfObject& frame);
-    ~CJustLaidScope();
-    CJustLaidScope(const CJustLaidScope&) = delete;
-    CJustLaidScope& operator=(const CJustLaidScope&) = delete;
+    explicit CFrameStoreScope(const CProfObject& frame) : m_frame(&frame), m_outer(s_innermost) {
+        s_innermost = this;
+    }
+    ~CFrameStoreScope() { s_innermost = m_outer; }
+    CFrameStoreScope(const CFrameStoreScope&) = delete;
+    CFrameStoreScope& operator=(const CFrameStoreScope&) = delete;
 
-    static bool Holds(const CProfObject& frame);
+    static bool Holds(const CProfObject& frame) {
+        for (const CFrameStoreScope* scope = s_innermost; scope != nullptr; scope = scope->m_outer)
+            if (scope->m_frame == &frame) return true;
+        return false;
+    }
 
 private:
+    inline static const CFrameStoreScope* s_innermost = nullptr;
     const CProfObject* m_frame;
-    CJustLaidScope* m_outer;
+    const CFrameStoreScope* m_outer;
 };
+
+// A store of the frame takes what a plot has just laid on it at its present geometry as laid:
+// the traces, and the kinds whose placing reads only their record, the frame, the options and
+// the pipes (crossings, characteristic points, fixed supports, pump stations, sliding supports,
+// whose notices are told again, the wells but for their floors) are not laid again. The plot
+// holds one over the store that closes it; every other store lays everything again.
+using CJustLaidScope = CFrameStoreScope<struct JustLaid>;
+// A store of the frame lays nothing on it, nor its chain, depth notes or unfolded plan: the
+// holder lays all of it from a model right after, at the frame's new geometry. Laid at their
+// old stations first, the objects would only be laid again, and one past the end of a
+// shortened frame would tell of ground that is not there.
+using CLaidAfterStoreScope = CFrameStoreScope<struct LaidAfterStore>;
 
 // While one lasts, the entities linked to the frames (their dimensions and depth leaders) are
 // filed by one walk of the drawing, for a run of frames laid again one after the other: each

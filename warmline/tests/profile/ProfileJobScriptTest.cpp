@@ -272,6 +272,18 @@ TEST_F(ProfileJobScript, CopyingThePlanRedrawsTheProfile) {
               "trace 0.000 95.200 50.000 94.500\ntrace 50.000 94.500 90.000 96.400\n");
 }
 
+// The plan's point moved from station 70 to 60, then the plan copied to the profile: the
+// dimension from the crossing at 30 (the horizon under it) measures to the point where it
+// stands now.
+TEST_F(ProfileJobScript, CopyingThePlanMeasuresTheDimensionChainAnew) {
+    MakeProfile(0, {"crossing"}, " 118=90");
+    ASSERT_EQ(Read("dimensions", made), "dimension 30.000 70.000\n");
+    Read("move", listed, {"100", "20"});
+    const auto run = RunOn(listed, "WL_SYNC\n" + At(45.0, 95.0) + "\n[OK@174] 130=\n");
+    EXPECT_EQ(Count(run.output, "Синхронизация прошла успешно!"), 1U) << run.output;
+    EXPECT_EQ(Read("dimensions", saved), "dimension 30.000 60.000\n");
+}
+
 // The path's turn at (100, 0) stretched 30 units aside makes the route 17.2 m longer: the
 // plan copied to the profile carries the pipe along it, its break to the turn's new station and
 // on to the new end, the marks the old laying's at the same share of the length.
@@ -282,6 +294,18 @@ TEST_F(ProfileJobScript, CopyingAPlanWhoseRouteGrewLaysThePipeToItsNewEnd) {
     EXPECT_EQ(Count(run.output, "Синхронизация прошла успешно!"), 1U) << run.output;
     EXPECT_EQ(Read("traces", saved),
               "trace 0.000 95.200 52.202 94.586\ntrace 52.202 94.586 107.202 96.400\n");
+}
+
+// The path's turn at (100, 0) stretched 20 units back makes the route 8.8 m shorter: the
+// consumer at its end goes to the new end, and the copy tells of no ground missing at its old
+// station, past the new frame.
+TEST_F(ProfileJobScript, CopyingAPlanWhoseRouteShrankTellsOnlyWhatItLays) {
+    MakeProfile(0, {"consumer"});
+    const auto run = RunOn(listed, "STRETCH\nC\n98,-2\n102,2\n\n100,0\n80,0\nWL_SYNC\n" +
+                                       At(45.0, 95.0) + "\n[OK@174] 130=\n");
+    EXPECT_EQ(Count(run.output, "Синхронизация прошла успешно!"), 1U) << run.output;
+    EXPECT_EQ(Count(run.output, "Отсутствует линия земли"), 0U) << run.output;
+    EXPECT_EQ(Read("objects", saved, {"120"}), "120 81.231 97.200\n");
 }
 
 // The path turns left at station 50 and right at 90; the plan copied to the profile keeps the

@@ -7,7 +7,8 @@ its own terms, read by ezdxf and turned into stations and marks by numpy.
         station 70; with "drop", a drop of 1 m down at (30, 0), station 30; with "crossing", a
         gas main "Г-1" of 200 mm 3 m deep crossing at (60, 0), station 30; with
         "compensator", a loop "К-1" at (40, 0), station 20, and a fixed support "Н-1" at
-        (20, 0), station 10
+        (20, 0), station 10; with "consumer", a consumer "Д-1" at the path's end (100, 80),
+        station 90
     profile_job.py dug OUT.dxf
         the same path laid channelless, the existing ground flat at 100.0 (black marks at its
         vertices) and the design ground from station 0 to 25 only (red marks 94.0 at (0, 0),
@@ -28,6 +29,9 @@ its own terms, read by ezdxf and turned into stations and marks by numpy.
     profile_job.py objects DXF CODE
         "CODE S Z" (three decimals) of each object of that code on the frame (its first
         point), by station
+    profile_job.py dimensions DXF
+        "dimension S0 S1" (three decimals) for each dimension of the model space, the stations
+        of the points it measures between, by station
     profile_job.py depths DXF
         "depths S LEFT RIGHT" (three decimals) for each vertical pipe, with the texts of the
         depths linked left and right of it ("-" for none)
@@ -95,6 +99,8 @@ def write(out, laying, *extras):
     if "compensator" in extras:
         plan.compensator(doc.modelspace(), (40.0, 0.0), ordinate="К-1")
         plan.fixed_support(doc.modelspace(), (20.0, 0.0), ordinate="Н-1")
+    if "consumer" in extras:
+        plan.consumer_point(doc.modelspace(), (100.0, 80.0), name="Д-1")
     if "crossing" in extras:
         plan.intersection(doc.modelspace(), (60.0, 0.0), name="Г-1", diameter=200.0, depth=3.0,
                           mark=92.6)
@@ -203,6 +209,15 @@ def objects(path, code):
         lines.append(f"{code} {station:.3f} {mark:.3f}")
     for line in sorted(lines, key=lambda text: float(text.split()[1])):
         print(line)
+
+
+def dimensions(path):
+    doc, frame = load(path)
+    found = sorted(sorted(frame.profile_point(p.x, p.y)[0]
+                          for p in (entity.dxf.defpoint2, entity.dxf.defpoint3))
+                   for entity in doc.modelspace().query("DIMENSION"))
+    for s0, s1 in found:
+        print(f"dimension {s0:.3f} {s1:.3f}")
 
 
 def depths(path):
@@ -405,8 +420,8 @@ def changed(first, second, *options):
 
 if __name__ == "__main__":
     {"write": write, "dug": dug, "frame": show_frame, "titles": titles, "drawing": drawing,
-     "ground": ground, "traces": traces, "objects": objects, "depths": depths, "turns": turns, "notes": notes, "move": move,
-     "shift": shift,
+     "ground": ground, "traces": traces, "objects": objects, "depths": depths,
+     "dimensions": dimensions, "turns": turns, "notes": notes, "move": move, "shift": shift,
      "plan": plan_points, "pipe-marks": pipe_marks, "cellar": cellar,
      "marks": marks, "clearances": clearances, "overlaps": overlaps,
      "links": links, "layers": layers, "changed": changed}[sys.argv[1]](*sys.argv[2:])
