@@ -235,6 +235,8 @@ std::optional<CPoint2d> Crossing(const CPoint2d& a1, const CPoint2d& a2, const C
 // One run's end at a node: its joint and far end in plan, and the unit direction from the far
 // end into the node.
 struct NodeEnd {
+    TracingInput* run;
+    bool atStart;
     RunEnd end;
     bool step;
     CPoint2d joint;
@@ -243,10 +245,12 @@ struct NodeEnd {
     double chord;
 };
 
-// Where all the ends of one network at a node meet: the pair nearest a straight line is joined
-// first, at its chords' crossing; where that pair is straight, the branch nearest a right angle
-// to it meets the line of the pair's shorter run, so that the longer one leans the least
-// towards a pipe of another offset.
+// Where all the ends of one network at a node meet: the branch nearest a right angle to the
+// pair nearest a straight line meets the line of the pair's shorter run, so that the branch
+// keeps its line and the longer run leans the least towards a pipe of another offset. Where
+// the pair bends, that crossing must lie within both chords, else the pair is joined at its
+// chords' crossing: were the pair's crossing taken first, a run bent by a degree would move
+// the node by the branch's whole offset and lean the branch across the pipe beside it.
 CPoint2d NodePoint(const std::vector<NodeEnd>& ends) {
     std::size_t a = 0;
     std::size_t b = 1;
@@ -259,12 +263,14 @@ CPoint2d NodePoint(const std::vector<NodeEnd>& ends) {
     const NodeEnd& first = ends[a];
     const NodeEnd& second = ends[b];
     const CPoint2d middle = first.joint + (second.joint - first.joint) * 0.5;
+    const auto within = [](const std::optional<CPoint2d>& point, const NodeEnd& p,
+                           const NodeEnd& q) {
+        return point && p.joint.distanceTo(*point) < p.chord &&
+               q.joint.distanceTo(*point) < q.chord;
+    };
     // Nearly straight runs of different offsets cross far off, where neither meets the other.
-    const std::optional<CPoint2d> crossing =
-        Crossing(first.far, first.joint, second.far, second.joint);
-    if (crossing && first.joint.distanceTo(*crossing) < first.chord &&
-        second.joint.distanceTo(*crossing) < second.chord)
-        return *crossing;
+    std::optional<CPoint2d> crossing = Crossing(first.far, first.joint, second.far, second.joint);
+    if (!within(crossing, first, second)) crossing.reset();
     const NodeEnd& through = first.chord <= second.chord ? first : second;
     const NodeEnd* branch = nullptr;
     for (std::size_t i = 0; i < ends.size(); ++i) {
@@ -273,8 +279,30 @@ CPoint2d NodePoint(const std::vector<NodeEnd>& ends) {
                                      std::fabs(branch->in.dotProduct(through.in)))
             branch = &ends[i];
     }
-    if (branch == nullptr) return middle;
-    return Crossing(through.far, through.joint, branch->far, branch->joint).value_or(middle);
+    if (branch != nullptr) {
+        const std::optional<CPoint2d> onBranch =
+            Crossing(through.far, through.joint, branch->far, branch->joint);
+        if (onBranch && (!crossing || within(onBranch, through, *branch))) return *onBranch;
+    }
+    return crossing.value_or(middle);
+}
+
+// Takes off the run the points next to its end that the end, moved back, has passed: the run
+// would turn round there. A step at the end moved with it and stays.
+void DropPassedPoints(TracingInput& run, bool atStart, bool step, const CVector2d& in) {
+    auto& points = run.points;
+    const std::size_t last = points.size() - 1;
+    // The k-th point from the end at the node.
+    const auto fromEnd = [&](std::size_t k) -> const CPoint3d& {
+        return points[atStart ? k : last - k];
+    };
+    const auto along = [&in](const CPoint3d& point) { return point.x * in.x + point.y * in.y; };
+    const double end = along(fromEnd(0));
+    const std::size_t kept = step ? 2 : 1;
+    std::size_t passed = 0;
+    while (kept + passed < last && along(fromEnd(kept + passed)) > end - kSamePoint) ++passed;
+    const auto first = atStart ? points.begin() + kept : points.end() - kept - passed;
+    points.erase(first, first + passed);
 }
 
 // Brings the ends at a node to one point; an end the point lies behind by its chord's length
@@ -282,8 +310,10 @@ CPoint2d NodePoint(const std::vector<NodeEnd>& ends) {
 void JoinAtNode(std::vector<NodeEnd>& ends) {
     const CPoint2d point = NodePoint(ends);
     for (const NodeEnd& end : ends) {
-        if ((point - end.joint).dotProduct(end.in) <= -end.chord) continue;
+        const double ahead = (point - end.joint).dotProduct(end.in);
+        if (ahead <= -end.chord) continue;
         MoveEnd(end.end, point, end.step);
+        if (ahead < 0.0) DropPassedPoints(*end.run, end.atStart, end.step, end.in);
     }
 }
 
@@ -381,7 +411,8 @@ NodeVertices JoinAtNodes(const CTraceGraph& graph, EdgePlanEnds& planEnds,
             const CPoint2d far(end.far->x, end.far->y);
             const CVector2d in = joint - far;
             if (in.length() < kSamePoint) continue;
-            nodeEnds.push_back({end, IsStep(end), joint, far, in / in.length(), in.length()});
+            nodeEnds.push_back({&runs[r], plan->startVertex == vertex, end, IsStep(end), joint, far,
+                                in / in.length(), in.length()});
         }
         if (nodeEnds.size() < 3) continue;
         if (nodes.size() <= vertex) nodes.resize(graph.GetVertexMap().size());

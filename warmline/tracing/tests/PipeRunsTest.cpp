@@ -196,6 +196,46 @@ TEST_F(TracingDrawing, AStraightContinuationKeepsItsEnds) {
         EXPECT_EQ(builder.GetRuns().at(L"Т2")[i].points, before[i].points);
 }
 
+// A tee whose run bends by 5.7 degrees: each network's branch keeps its line beside the
+// branch's axis, as where the run is straight, instead of leaning by its offset across the
+// pipe beside it. The run's end moved back along the trunk to meet it passes a point of the
+// run (a profile's break 0.3 units short of the node), which leaves the run: the pipe would
+// turn round there.
+TEST_F(TracingDrawing, ATeesBranchKeepsItsLineWhereItsRunBends) {
+    wl::CPlanModel& built = Model({{0, 0, 100, 0}, {100, 0, 200, -10}, {100, 0, 100, 80}});
+    wl::CTracingBuilder builder;
+    ASSERT_TRUE(builder.CollectRuns(built));
+    const auto along = [&](const wl::TracingInput& run) {
+        const auto& segment = Graph().GetEdge(run.edge)->GetSegment();
+        return segment.GetEnd() - segment.GetStart();
+    };
+    for (auto& [name, runs] : builder.GetRuns())
+        for (wl::TracingInput& run : runs)
+            if (along(run).y == 0.0) {
+                const CPoint3d end = run.points.back();
+                run.points.insert(run.points.end() - 1, CPoint3d(end.x - 0.3, end.y, end.z));
+            }
+    ASSERT_TRUE(builder.JoinRunsAtTurns(built));
+    std::vector<double> branchLines;
+    for (const auto& [name, runs] : builder.GetRuns()) {
+        SCOPED_TRACE(platform::WideToUtf8(name.GetString()));
+        for (const wl::TracingInput& run : runs) {
+            const auto direction = along(run);
+            if (direction.x == 0.0) {
+                for (const CPoint3d& point : run.points)
+                    EXPECT_NEAR(point.x, run.points.back().x, 1e-9);
+                branchLines.push_back(run.points.back().x);
+            }
+            for (std::size_t i = 1; i < run.points.size(); ++i)
+                EXPECT_GT((run.points[i].x - run.points[i - 1].x) * direction.x +
+                              (run.points[i].y - run.points[i - 1].y) * direction.y,
+                          0.0);
+        }
+    }
+    ASSERT_EQ(branchLines.size(), 2u);
+    EXPECT_NEAR(std::fabs(branchLines[0] - branchLines[1]), 1.2, 1e-9);
+}
+
 TEST_F(TracingDrawing, TheJoinStopsAtARunTooShortAfterJoiningTheRunsBeforeIt) {
     wl::CPlanModel& built = Model({{0, 0, 100, 0}, {100, 0, 100, 80}});
     wl::CTracingBuilder laid;
