@@ -36,6 +36,8 @@ std::vector<std::array<double, 4>> Lines(const std::string& name, int scale) {
     if (name == "branch20back")
         return {{0, 0, 100, 0}, {100, 0, 200, 0}, {100, 0, 100 - 100 * cos20, 100 * sin20}};
     if (name == "widerThrough") return {{0, 0, 100, 0}, {100, 0, 200, 0}, {100, 0, 100, 80}};
+    // The run bends by 5.7 degrees at the node, the branch square to its first leg.
+    if (name == "bentRun") return {{0, 0, 100, 0}, {100, 0, 200, -10}, {100, 0, 100, 80}};
     if (name == "cross")
         return {{0, 0, 100, 0}, {100, 0, 200, 0}, {100, 0, 100, 80}, {100, 0, 100, -80}};
     // A jog of 5 cm on the ground.
@@ -170,6 +172,34 @@ TEST_P(NodeJoins, EveryNodeGetsATeeOrANodeUnitAndEveryTurnItsBend) {
             jog ? std::vector<double>{90.0, 90.0} : std::vector<double>{};
         EXPECT_EQ(BendAngles(graph), expected);
     }
+}
+
+// Whether the plan segments ab and cd cross, touching included.
+bool Cross(const AcGePoint3d& a, const AcGePoint3d& b, const AcGePoint3d& c, const AcGePoint3d& d) {
+    const auto side = [](const AcGePoint3d& p, const AcGePoint3d& q, const AcGePoint3d& r) {
+        return (q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x);
+    };
+    return side(a, b, c) * side(a, b, d) <= 0.0 && side(c, d, a) * side(c, d, b) <= 0.0;
+}
+
+// A tee of one cross-section: a run through the node, straight or bent, and a branch.
+class TeeJoins : public NodeJoins {};
+
+// The networks' pipes along one trace edge lie apart, each beside its own axis: none meets
+// another's, at the node or on the way to it. (Where the edges all leave the node, or a
+// section meets a wider one, a pipe has to cross to its side.)
+TEST_P(TeeJoins, ThePipesAlongAnEdgeNeverMeet) {
+    wl::CTracingModel tracing;
+    ASSERT_TRUE(wl::CTracingBuilder().Build(Layout(), tracing));
+    for (auto first = tracing.GetGraphs().begin(); first != tracing.GetGraphs().end(); ++first)
+        for (auto second = std::next(first); second != tracing.GetGraphs().end(); ++second)
+            for (const auto& [i, p] : first->second.GetEdgeMap())
+                for (const auto& [j, q] : second->second.GetEdgeMap())
+                    EXPECT_FALSE(p.GetSourceEdgeIndex() == q.GetSourceEdgeIndex() &&
+                                 Cross(p.GetStartPoint(), p.GetEndPoint(), q.GetStartPoint(),
+                                       q.GetEndPoint()))
+                        << platform::WideToUtf8(first->first.GetString()) << " " << i << ", "
+                        << platform::WideToUtf8(second->first.GetString()) << " " << j;
 }
 
 // A straight trace whose second half climbs: the bend at the change of grade turns by the
@@ -308,14 +338,24 @@ INSTANTIATE_TEST_SUITE_P(Grades, GradeChanges,
                                          GradeChange{2000, 7.02, true},
                                          GradeChange{2000, 0.75, true}));
 
-INSTANTIATE_TEST_SUITE_P(
-    Layouts, NodeJoins,
-    testing::Values(Layout{"Y120", 1000, 3}, Layout{"Y120", 500, 3}, Layout{"branch20", 1000, 3},
-                    Layout{"branch20", 500, 3}, Layout{"branch20back", 1000, 3},
-                    Layout{"widerThrough", 1000, 3}, Layout{"widerThrough", 500, 3},
-                    Layout{"cross", 1000, 4}, Layout{"jog", 1000, 0}, Layout{"jog", 500, 0}),
-    [](const testing::TestParamInfo<Layout>& info) {
-        return std::string(info.param.name) + "At" + std::to_string(info.param.scale);
-    });
+std::string LayoutName(const testing::TestParamInfo<Layout>& info) {
+    return std::string(info.param.name) + "At" + std::to_string(info.param.scale);
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, NodeJoins,
+                         testing::Values(Layout{"Y120", 1000, 3}, Layout{"Y120", 500, 3},
+                                         Layout{"branch20", 1000, 3}, Layout{"branch20", 500, 3},
+                                         Layout{"branch20back", 1000, 3},
+                                         Layout{"widerThrough", 1000, 3},
+                                         Layout{"widerThrough", 500, 3}, Layout{"bentRun", 1000, 3},
+                                         Layout{"bentRun", 500, 3}, Layout{"cross", 1000, 4},
+                                         Layout{"jog", 1000, 0}, Layout{"jog", 500, 0}),
+                         LayoutName);
+
+INSTANTIATE_TEST_SUITE_P(Tees, TeeJoins,
+                         testing::Values(Layout{"branch20", 1000, 3}, Layout{"branch20", 500, 3},
+                                         Layout{"branch20back", 1000, 3},
+                                         Layout{"bentRun", 1000, 3}, Layout{"bentRun", 500, 3}),
+                         LayoutName);
 
 }  // namespace
