@@ -20,8 +20,8 @@
 #include "warmline/plan-model/PlanModel.h"
 #include "warmline/plan-model/PlanPaths.h"
 #include "warmline/profile-sync/ContinuousPipe.h"
-#include "warmline/profile-sync/StationCarry.h"
 #include "warmline/profile-sync/SyncRecords.h"
+#include "warmline/profile-trace/StationCarry.h"
 #include "warmline/profile-trace/arranger/NetArranger.h"
 
 namespace wl {
@@ -48,7 +48,7 @@ bool OnContour(const geometry::polyline2d& contour, const Record& record) {
 double Station(int scale, double distance) { return scale * distance / 1000.0; }
 
 template <class Record>
-void CarryAlong(std::vector<Record>& records, const sync::CStationCarry& carry) {
+void CarryAlong(std::vector<Record>& records, const profile::CStationCarry& carry) {
     for (Record& record : records) {
         kest::geometry::CPoint2d at = record.GetProfPos();
         at.x = carry(at.x);
@@ -245,7 +245,7 @@ bool CSynchronizer::SyncSegments(const geometry::polyline2d& contour, CPlanModel
     // Where the plan made the route longer or shorter, the old pipe would stop short of its end
     // or run past it: the pipe and what it was laid about are carried along the route, leg by
     // leg, and the frame is laid on as long as the route.
-    const sync::CStationCarry carry(profile.GetPathPntDist(), vertexStations);
+    const profile::CStationCarry carry(profile.GetPathPntDist(), vertexStations);
     const auto carried = [&](const kest::geometry::CPoint2d& at) {
         return profile.GetProfilePoint(carry(at.x), at.y);
     };

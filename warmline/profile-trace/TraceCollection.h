@@ -12,6 +12,7 @@
 #include "model/network/HeatMainSegment.h"
 #include "warmline/profile-objects/pattern/ProfCollection.h"
 #include "warmline/profile-trace/ProfTrace.h"
+#include "warmline/profile-trace/StationCarry.h"
 #include "warmline/profile-trace/TraceStations.h"
 
 class CProfInfo;
@@ -53,9 +54,12 @@ public:
     // kept, when no trace lies under it.
     bool InsertDepthNote(CKestObject* profile, const AcGePoint2d& point);
     // The profile's traces take the new segments in station order, keeping the marks laid on
-    // the old ones; segments beyond them become new traces, surplus traces are erased. A
-    // profile without traces gets them all new.
-    bool ReplaceProfileTraces(CKestObject* profile, const std::vector<CHeatMainSegment>& segments);
+    // the old ones, each read where `toOld` carries its station back onto the old profile, or
+    // at the same relative position along the profile where `toOld` moves nothing; segments
+    // beyond them become new traces, surplus traces are erased. A profile without traces gets
+    // them all new.
+    bool ReplaceProfileTraces(CKestObject* profile, const std::vector<CHeatMainSegment>& segments,
+                              const CStationCarry& toOld);
     // Each selected trace keeps its incline and passes through the anchor (station, mark), those
     // before it chained toward the profile start, those after toward its end.
     void AlignTraces(const CProfInfo& info, const AcDbObjectIdArray& ids,

@@ -47,13 +47,20 @@ bool CProfTraceCollection::InsertDepthNote(CKestObject* profile, const AcGePoint
 }
 
 bool CProfTraceCollection::ReplaceProfileTraces(CKestObject* profile,
-                                                const std::vector<CHeatMainSegment>& segments) {
+                                                const std::vector<CHeatMainSegment>& segments,
+                                                const CStationCarry& toOld) {
     CProfView* view = FrameView(profile);
     if (view == nullptr) return false;
     const TraceList old = GetProfileTraceList(profile);
     std::vector<CHeatMainSegment> laid = segments;
     const double length = view->GetProfInfo().GetProfLength();
-    for (CHeatMainSegment& segment : laid) TransferTraceMarks(old, length, segment);
+    const OldStationOf carried = [&toOld](double station) { return toOld(station); };
+    for (CHeatMainSegment& segment : laid) {
+        if (toOld.Moves())
+            TransferTraceMarks(old, length, carried, segment);
+        else
+            TransferTraceMarks(old, length, segment);
+    }
     for (std::size_t i = 0; i < laid.size(); ++i) {
         if (i < old.size()) {
             old[i]->SetSegment(laid[i]);

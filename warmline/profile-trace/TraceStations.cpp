@@ -121,30 +121,35 @@ bool GetTraceMarksAt(const TraceList& traces, TraceMarkList& marks,
     return AppendMarksAt(traces, marks, point, withoutChannel);
 }
 
-bool TransferTraceMarks(const TraceList& traces, double profileLength, CHeatMainSegment& segment) {
+bool TransferTraceMarks(const TraceList& traces, double profileLength,
+                        const OldStationOf& oldStation, CHeatMainSegment& segment) {
     kest::geometry::CPoint2d& start = segment.GetProfStart4M();
     kest::geometry::CPoint2d& end = segment.GetProfEnd4M();
     const double middle = (start.x + end.x) / 2;
     if (middle <= 0 || middle > profileLength) return false;
-    const double relative = middle / profileLength;
+    const double oldMiddle = oldStation(middle);
+    const auto old = std::find_if(traces.begin(), traces.end(), [&](const auto& trace) {
+        const CHeatMainSegment& laid = *trace->GetSegment();
+        return laid.GetProfStart().x <= oldMiddle && oldMiddle <= laid.GetProfEnd().x;
+    });
+    if (old == traces.end()) return false;
+    if (IsVerticalTrace(segment)) return true;
+    const CHeatMainSegment& under = *(*old)->GetSegment();
+    start.y = OldMarkAt(traces, under, oldStation(start.x));
+    end.y = OldMarkAt(traces, under, oldStation(end.x));
+    return true;
+}
+
+bool TransferTraceMarks(const TraceList& traces, double profileLength, CHeatMainSegment& segment) {
     double reach = 0;
     for (const auto& trace : traces)
         reach = std::max(
             {reach, trace->GetSegment()->GetProfStart().x, trace->GetSegment()->GetProfEnd().x});
     if (reach <= 0) return false;
-    const auto old = std::find_if(traces.begin(), traces.end(), [&](const auto& trace) {
-        const CHeatMainSegment& laid = *trace->GetSegment();
-        return laid.GetProfStart().x / reach <= relative && relative <= laid.GetProfEnd().x / reach;
-    });
-    if (old == traces.end()) return false;
-    if (IsVerticalTrace(segment)) return true;
-    // A profile lengthened or shortened reads its old laying at the same share of the length.
     const double share =
         std::fabs(reach - profileLength) < kSameStation ? 1.0 : reach / profileLength;
-    const CHeatMainSegment& under = *(*old)->GetSegment();
-    start.y = OldMarkAt(traces, under, start.x * share);
-    end.y = OldMarkAt(traces, under, end.x * share);
-    return true;
+    return TransferTraceMarks(
+        traces, profileLength, [share](double station) { return station * share; }, segment);
 }
 
 bool FindTraceSegment(const TraceList& traces, CHeatMainSegment& segment, double station) {

@@ -4,6 +4,7 @@
 // starts closer than that, when its end station is smaller.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <ranges>
 #include <span>
@@ -43,11 +44,18 @@ bool GetTraceMark(const TraceList& traces, kest::geometry::CPoint2d& point, bool
 bool GetTraceMarksAt(const TraceList& traces, TraceMarkList& marks,
                      const kest::geometry::CPoint2d& point, bool withoutChannel);
 
-// Carries the laying of a profile of length `profileLength` over to a new segment: each end
-// takes the old pipe's mark at the same relative position along the profile, on the old trace
-// under the segment's middle where it reaches. False, the segment unchanged, when its middle
-// lies at or before the start, past the length, or under no old trace; a vertical segment keeps
-// its marks.
+// Where a station of a profile laid anew lies on the profile it replaces.
+using OldStationOf = std::function<double(double)>;
+
+// Carries the laying of a profile over to a new segment of the profile of length
+// `profileLength` laid anew: each end takes the old pipe's mark at the station `oldStation`
+// gives it, on the old trace under the segment's middle where it reaches. False, the segment
+// unchanged, when its middle lies at or before the start, past the length, or under no old
+// trace; a vertical segment keeps its marks.
+bool TransferTraceMarks(const TraceList& traces, double profileLength,
+                        const OldStationOf& oldStation, CHeatMainSegment& segment);
+// The same with the old laying read at the same relative position along the profile: a
+// profile lengthened or shortened as a whole.
 bool TransferTraceMarks(const TraceList& traces, double profileLength, CHeatMainSegment& segment);
 
 // The first trace whose start station <= station <= end station, no tolerance.

@@ -36,12 +36,13 @@ std::vector<CHeatMainSegment> SegmentsToLay(const CPlanModel& model) {
     return segments;
 }
 
-bool UpdateTraces(CProfTraceCollection& traces, CKestObject* profile, const CPlanModel& model) {
+bool UpdateTraces(CProfTraceCollection& traces, CKestObject* profile, const CPlanModel& model,
+                  const CStationCarry& toOld) {
     if (model.GetSegments().empty()) {
         traces.EraseProfileObjects(profile);
         return true;
     }
-    return traces.ReplaceProfileTraces(profile, SegmentsToLay(model));
+    return traces.ReplaceProfileTraces(profile, SegmentsToLay(model), toOld);
 }
 
 bool UpdateKinds(CWLDraft& draft, CKestObject* profile, const CPlanModel& model) {
@@ -79,12 +80,16 @@ bool UpdateProfile(CKestObject*& profile, CPlanModel& model, const CProfInfo& in
     if (draft == nullptr || frame == nullptr) return false;
     CProfView& view = *frame->GetProfView();
     const ProfOpt options = view.GetProfOpt();
+    // The old pipe is read leg by leg where the plan made the route longer or shorter, so that
+    // what lies on a leg the plan left keeps its marks.
+    const CStationCarry toOld(info.GetPathPntDist(),
+                              VertexStations(view.GetProfInfo().GetPathPntDist()));
     if (!view.Set(info, options)) return false;
     {
         const CLaidAfterStoreScope laidAfter(*frame);
         if (!draft->GetProfObjectCollection().UpdateObject(frame)) return false;
     }
-    if (!UpdateTraces(draft->GetProfTraceCollection(), profile, model) ||
+    if (!UpdateTraces(draft->GetProfTraceCollection(), profile, model, toOld) ||
         !UpdateKinds(*draft, profile, model) || !UpdateLinksOfLaid(*draft, *frame))
         return false;
     // The cellar shows what now lies on the profile, and the unfolded plan under it too.

@@ -77,7 +77,7 @@ TEST_F(TraceLaying, NewSegmentsReplaceTheOldTracesInStationOrder) {
         const double step = 300.0 / c.newCount;
         for (int i = 0; i < c.newCount; ++i)
             segments.push_back(tracetest::Segment({{i * step, 101}, {i * step + step, 101}}));
-        ASSERT_TRUE(Traces().ReplaceProfileTraces(frame, segments));
+        ASSERT_TRUE(Traces().ReplaceProfileTraces(frame, segments, {}));
 
         const wl::profile::TraceList traces = Traces().GetProfileTraceList(frame);
         ASSERT_EQ(traces.size(), static_cast<std::size_t>(c.newCount));
@@ -94,7 +94,7 @@ TEST_F(TraceLaying, NewSegmentsReplaceTheOldTracesInStationOrder) {
         for (int i = c.newCount; i < c.oldCount; ++i) EXPECT_TRUE(oldIds[i].isErased());
         ASSERT_TRUE(Traces().EraseProfileObjects(frame));
     }
-    EXPECT_FALSE(Traces().ReplaceProfileTraces(nullptr, {}));
+    EXPECT_FALSE(Traces().ReplaceProfileTraces(nullptr, {}, {}));
 }
 
 TEST_F(TraceLaying, SelectedTracesAlignThroughTheAnchorKeepingTheirInclines) {

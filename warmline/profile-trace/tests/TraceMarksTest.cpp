@@ -10,6 +10,7 @@
 
 #include "platform/testing/RunProgram.h"
 #include "warmline/profile-trace/ProfTrace.h"
+#include "warmline/profile-trace/StationCarry.h"
 #include "warmline/profile-trace/TraceStations.h"
 
 namespace {
@@ -130,6 +131,30 @@ TEST(TraceMarks, ANewSegmentTakesTheLineOfTheOldTraceAtItsRelativePlace) {
     }
     CHeatMainSegment segment = Segment({10, 7}, {20, 8});
     EXPECT_FALSE(wl::profile::TransferTraceMarks({}, 100, segment));
+}
+
+// The second leg of a profile of legs 40 and 60 stretched to 120: what lies on the first keeps
+// its marks, what lies on the second reads the old laying at half the way along it.
+TEST(TraceMarks, ANewSegmentTakesTheOldLineWhereItsStationsLieOnTheOldProfile) {
+    const TraceList old = {Trace({0, 100}, {40, 98}), Trace({40, 98}, {100, 101})};
+    const wl::profile::CStationCarry toOld({40, 120}, {0, 40, 100});
+    const wl::profile::OldStationOf oldStation = [&](double station) { return toOld(station); };
+    const struct {
+        CPoint2d start, end;
+        double startMark, endMark;
+    } cases[] = {
+        {{10, 0}, {30, 0}, 99.5, 98.5},   // on the leg kept
+        {{40, 0}, {160, 0}, 98, 101},     // the stretched leg whole
+        {{100, 0}, {160, 0}, 99.5, 101},  // its second half, read from 70
+        {{30, 0}, {60, 0}, 98.5, 98.5},   // across the vertex, each end on its own trace
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.start.x << ".." << c.end.x);
+        CHeatMainSegment segment = Segment(c.start, c.end);
+        EXPECT_TRUE(wl::profile::TransferTraceMarks(old, 160, oldStation, segment));
+        EXPECT_NEAR(segment.GetProfStart().y, c.startMark, 1e-9);
+        EXPECT_NEAR(segment.GetProfEnd().y, c.endMark, 1e-9);
+    }
 }
 
 }  // namespace

@@ -284,16 +284,30 @@ TEST_F(ProfileJobScript, CopyingThePlanMeasuresTheDimensionChainAnew) {
     EXPECT_EQ(Read("dimensions", saved), "dimension 30.000 60.000\n");
 }
 
-// The path's turn at (100, 0) stretched 30 units aside makes the route 17.2 m longer: the
-// plan copied to the profile carries the pipe along it, its break to the turn's new station and
-// on to the new end, the marks the old laying's at the same share of the length.
+// The plan stretched so that the route grows: the plan copied to the profile carries the pipe
+// along it to the new end, leg by leg, each vertex's mark as laid and a leg the plan left
+// keeping its marks.
 TEST_F(ProfileJobScript, CopyingAPlanWhoseRouteGrewLaysThePipeToItsNewEnd) {
-    MakeProfile(0);
-    const auto run = RunOn(listed, "STRETCH\nC\n98,-2\n102,2\n\n100,0\n100,-30\nWL_SYNC\n" +
-                                       At(45.0, 95.0) + "\n[OK@174] 130=\n");
-    EXPECT_EQ(Count(run.output, "Синхронизация прошла успешно!"), 1U) << run.output;
-    EXPECT_EQ(Read("traces", saved),
-              "trace 0.000 95.200 52.202 94.586\ntrace 52.202 94.586 107.202 96.400\n");
+    const struct {
+        const char* stretch;
+        const char* traces;
+    } cases[] = {
+        // The turn at (100, 0) 30 units aside: 17.2 m longer, the break at the turn's new
+        // station.
+        {"98,-2\n102,2\n\n100,0\n100,-30\n",
+         "trace 0.000 95.200 52.202 94.500\ntrace 52.202 94.500 107.202 96.400\n"},
+        // The end at (100, 80) 20 units on: the second leg 10 m longer, the first as laid.
+        {"98,78\n102,82\n\n100,80\n100,100\n",
+         "trace 0.000 95.200 50.000 94.500\ntrace 50.000 94.500 100.000 96.400\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stretch);
+        MakeProfile(0);
+        const auto run = RunOn(listed, std::string("STRETCH\nC\n") + c.stretch + "WL_SYNC\n" +
+                                           At(45.0, 95.0) + "\n[OK@174] 130=\n");
+        EXPECT_EQ(Count(run.output, "Синхронизация прошла успешно!"), 1U) << run.output;
+        EXPECT_EQ(Read("traces", saved), c.traces);
+    }
 }
 
 // The path's turn at (100, 0) stretched 20 units back makes the route 8.8 m shorter: the

@@ -1,9 +1,9 @@
-#include "warmline/profile-sync/StationCarry.h"
+#include "warmline/profile-trace/StationCarry.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace wl::sync {
+namespace wl::profile {
 
 namespace {
 
@@ -17,8 +17,7 @@ bool Same(double a, double b) { return std::abs(a - b) < kSame; }
 CStationCarry::CStationCarry(const std::vector<double>& oldLegs,
                              const std::vector<double>& newStations) {
     if (newStations.size() != oldLegs.size() + 1 || oldLegs.empty()) return;
-    m_old.push_back(0.0);
-    for (double leg : oldLegs) m_old.push_back(m_old.back() + leg);
+    m_old = VertexStations(oldLegs);
     m_new = newStations;
     m_moves = !Same(m_old.back(), m_new.back());
 }
@@ -42,4 +41,10 @@ double CStationCarry::operator()(double station) const {
     return m_new[leg] + (station - from) / (to - from) * (m_new[leg + 1] - m_new[leg]);
 }
 
-}  // namespace wl::sync
+std::vector<double> VertexStations(const std::vector<double>& legs) {
+    std::vector<double> stations{0.0};
+    for (double leg : legs) stations.push_back(stations.back() + leg);
+    return stations;
+}
+
+}  // namespace wl::profile

@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "warmline/profile-sync/StationCarry.h"
+#include "warmline/profile-trace/StationCarry.h"
 
 namespace {
 
-using wl::sync::CStationCarry;
+using wl::profile::CStationCarry;
 
 // An old path of legs 10, 20 and 30 (vertices at 0, 10, 30 and 60).
 const std::vector<double> kLegs{10, 20, 30};
