@@ -91,6 +91,7 @@ template <class Collection>
 bool CWLDraftImpl::LoadCollection(Collection& collection, const CString& displayName) {
     const long long start = NowMs();
     const bool loaded = collection.Load();
+    collection.LoadedInDrawing();
     // The objects that loaded are followed by edits all the same; a side drawing's entities
     // are gone with its database, so nothing of it is watched.
     if (!sideDraft) collection.ConnectAll();
@@ -167,6 +168,7 @@ bool CWLDraftImpl::LoadCaches() {
     LoadCollection(SchOverfallCollection, kinds::kSchOverfall.name);
     LoadCollection(SchTUnitCollection, kinds::kSchTUnit.name);
     LoadCollection(SchSCompensatorCollection, kinds::kSchSCompensator.name);
+    for (CDraftPart& part : parts) part.DrawingLoaded();
     traceModel.SetMarkCalculator(&markCalculator);
     return true;
 }

@@ -25,6 +25,14 @@ public:
                 return static_cast<std::size_t>(static_cast<const Held*>(object)->GetCount());
             };
         }
+        if constexpr (requires(Held & h) { h.DrawingLoaded(); }) {
+            part.m_loadedInDrawing = [](void* object) {
+                static_cast<Held*>(object)->LoadedInDrawing();
+            };
+            part.m_drawingLoaded = [](void* object) {
+                static_cast<Held*>(object)->DrawingLoaded();
+            };
+        }
         part.m_object =
             Owned(held.release(), [](void* object) { delete static_cast<Held*>(object); });
         return part;
@@ -38,6 +46,14 @@ public:
     CKestBaseReactorWL* Reactor() const { return m_reactor; }
 
     bool Load() { return m_load != nullptr && m_load(m_object.get()); }
+    // The drawing's open: this part has loaded, then every part has. A part may keep what the
+    // parts loaded after it look up in between.
+    void LoadedInDrawing() {
+        if (m_loadedInDrawing != nullptr) m_loadedInDrawing(m_object.get());
+    }
+    void DrawingLoaded() {
+        if (m_drawingLoaded != nullptr) m_drawingLoaded(m_object.get());
+    }
     std::size_t GetCount() const { return m_count != nullptr ? m_count(m_object.get()) : 0; }
     bool ConnectAll() { return m_reactor == nullptr || m_reactor->ConnectAll(); }
 
@@ -48,6 +64,8 @@ private:
     CKestBaseReactorWL* m_reactor = nullptr;
     bool (*m_load)(void*) = nullptr;
     std::size_t (*m_count)(const void*) = nullptr;
+    void (*m_loadedInDrawing)(void*) = nullptr;
+    void (*m_drawingLoaded)(void*) = nullptr;
 };
 
 }  // namespace wl

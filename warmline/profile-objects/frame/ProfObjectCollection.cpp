@@ -1,15 +1,25 @@
 #include "warmline/profile-objects/frame/ProfObjectCollection.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "plinth/common/PointTransforms.h"
 #include "plinth/database/DocLocker.h"
+#include "plinth/geometry2d/PlanRTree.h"
 #include "plinth/geometry2d/Polyline2d.h"
 #include "warmline/profile-objects/frame/ProfObjDriver.h"
 
 namespace wl::profile {
 
 namespace {
+
+namespace bgi = ::geometry::rtree::bgi;
+using ::geometry::rtree::Box;
+using ::geometry::rtree::Corner;
+
+// Wider than the reach of the outline's own box test, so that no frame it takes is missed.
+constexpr double kOutlineMargin = 1e-4;
 
 const CProfInfo& InfoOf(const CProfObject& frame) { return frame.GetProfView()->GetProfInfo(); }
 
@@ -27,16 +37,64 @@ bool OutlineDistance(const CProfObject& frame, const AcGePoint2d& point, double&
 CProfObjectCollection::CProfObjectCollection(const CObjectCache& cache)
     : CProfCollection(cache, new CProfObjDriver(cache)) {}
 
-CProfObject* CProfObjectCollection::FindByPoint(const AcGePoint2d& point) const {
-    for (const Pointer& frame : m_objects)
-        if (InfoOf(*frame).IsPointInProf(point)) return frame.get();
+struct CProfObjectCollection::FiledFrames {
+    bgi::rtree<std::pair<Box, std::size_t>, bgi::quadratic<16>> boxes;
+    std::size_t count = 0;
+};
+
+void CProfObjectCollection::LoadedInDrawing() {
+    auto filed = std::make_shared<FiledFrames>();
+    std::vector<std::pair<Box, std::size_t>> boxes;
+    boxes.reserve(m_objects.size());
+    for (std::size_t at = 0; at < m_objects.size(); ++at) {
+        const CProfInfo::Outline corners = InfoOf(*m_objects[at]).GetOutline();
+        Corner low(corners[0].x, corners[0].y);
+        Corner high = low;
+        for (const AcGePoint2d& corner : corners) {
+            low.set<0>(std::min(low.get<0>(), corner.x));
+            low.set<1>(std::min(low.get<1>(), corner.y));
+            high.set<0>(std::max(high.get<0>(), corner.x));
+            high.set<1>(std::max(high.get<1>(), corner.y));
+        }
+        boxes.emplace_back(
+            Box(Corner(low.get<0>() - kOutlineMargin, low.get<1>() - kOutlineMargin),
+                Corner(high.get<0>() + kOutlineMargin, high.get<1>() + kOutlineMargin)),
+            at);
+    }
+    filed->boxes = decltype(filed->boxes)(boxes.begin(), boxes.end());
+    filed->count = m_objects.size();
+    m_filed = std::move(filed);
+}
+
+template <class Take>
+CProfObject* CProfObjectCollection::FirstHolding(const AcGePoint2d& point, Take take) const {
+    const auto holds = [&](std::size_t at) {
+        return InfoOf(*m_objects[at]).IsPointInProf(point) && take(m_objects[at].get());
+    };
+    if (m_filed == nullptr || m_filed->count != m_objects.size()) {
+        for (std::size_t at = 0; at < m_objects.size(); ++at)
+            if (holds(at)) return m_objects[at].get();
+        return nullptr;
+    }
+    std::vector<std::size_t> about;
+    for (auto at = m_filed->boxes.qbegin(bgi::intersects(Corner(point.x, point.y)));
+         at != m_filed->boxes.qend(); ++at)
+        about.push_back(at->second);
+    std::sort(about.begin(), about.end());
+    for (const std::size_t at : about)
+        if (holds(at)) return m_objects[at].get();
     return nullptr;
+}
+
+CProfObject* CProfObjectCollection::FindByPoint(const AcGePoint2d& point) const {
+    return FirstHolding(point, [](const CProfObject*) { return true; });
 }
 
 CProfObject* CProfObjectCollection::FindByPoint(const AcGePoint2d& point,
                                                 const CKestObject* current) const {
-    for (const Pointer& frame : m_objects)
-        if (frame.get() == current && InfoOf(*frame).IsPointInProf(point)) return frame.get();
+    if (CProfObject* held =
+            FirstHolding(point, [&](const CProfObject* frame) { return frame == current; }))
+        return held;
     return FindByPoint(point);
 }
 

@@ -3,6 +3,8 @@
 // the profile commands and the other profile kinds find a frame by, the double-click edit,
 // and the reaction to the user's edits of a frame's entity.
 
+#include <cstddef>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -17,6 +19,12 @@ namespace wl::profile {
 class CProfObjectCollection : public CProfCollection<CProfObject> {
 public:
     explicit CProfObjectCollection(const CObjectCache& cache);
+
+    // The drawing's open: the frames just loaded are filed by their outlines' boxes, so that
+    // each object of the kinds loaded after them finds its frame among those about it; the
+    // filing goes once every kind has loaded, and is not used once a frame is added or erased.
+    void LoadedInDrawing();
+    void DrawingLoaded() { m_filed.reset(); }
 
     // The first frame, in collection order, whose profile holds the world point.
     CProfObject* FindByPoint(const AcGePoint2d& point) const;
@@ -54,8 +62,15 @@ public:
     void EndUpdates() override;
 
 private:
-    CProfObjDriver& FrameDriver() { return static_cast<CProfObjDriver&>(*GetDriver()); }
+    struct FiledFrames;
 
+    CProfObjDriver& FrameDriver() { return static_cast<CProfObjDriver&>(*GetDriver()); }
+    // The first frame, in collection order, that holds the point and passes `take`: among the
+    // frames filed about it while the filing holds every frame, else among all.
+    template <class Take>
+    CProfObject* FirstHolding(const AcGePoint2d& point, Take take) const;
+
+    std::shared_ptr<const FiledFrames> m_filed;
     std::optional<CFrameLinksRun> m_linksRun;
     // Filed at the run's first update: most commands' ends lay no frame again.
     bool m_marksFiled = false;

@@ -99,9 +99,17 @@ TEST_F(ThreeFrames, TheLookupsGiveTheFirstFrameInCollectionOrder) {
                                      {{1000.0, 2000.0}, a},
                                      {{2500.0, 2100.0}, nullptr},
                                      {{3100.0, 2500.0}, nullptr}};
-    for (const Case& test : cases)
-        EXPECT_EQ(Frames().FindByPoint(test.point), test.byPoint)
-            << test.point.x << " " << test.point.y;
+    // As the drawing's open files the frames for the kinds loaded after them, and after.
+    for (const char* state : {"walked", "filed", "loaded"}) {
+        if (state == std::string("filed")) Frames().LoadedInDrawing();
+        if (state == std::string("loaded")) Frames().DrawingLoaded();
+        for (const Case& test : cases)
+            EXPECT_EQ(Frames().FindByPoint(test.point), test.byPoint)
+                << state << " " << test.point.x << " " << test.point.y;
+        // An object already on B keeps it where B overlaps A.
+        EXPECT_EQ(Frames().FindByPoint({1400.0, 2100.0}, b), b) << state;
+        EXPECT_EQ(Frames().FindByPoint({1400.0, 2100.0}, c), a) << state;
+    }
     EXPECT_EQ(Frames().FindByName(L"Б"), a);
     EXPECT_EQ(Frames().FindByName(L"б"), nullptr);
     EXPECT_EQ(Frames().FindById(b->getObjectId()), b);
@@ -109,6 +117,16 @@ TEST_F(ThreeFrames, TheLookupsGiveTheFirstFrameInCollectionOrder) {
     std::vector<CString> names{L"старое"};
     EXPECT_TRUE(Frames().GetProfileNames(names));
     EXPECT_EQ(names, (std::vector<CString>{L"А", L"Б"}));
+}
+
+// A frame drawn while the frames are filed is not in the filing, and is found all the same.
+TEST_F(ThreeFrames, AFrameDrawnWhileTheFramesAreFiledIsFound) {
+    ASSERT_NE(c, nullptr);
+    Frames().LoadedInDrawing();
+    CProfObject* d = Draw({5000.0, 2000.0}, L"В");
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(Frames().FindByPoint({5100.0, 2100.0}), d);
+    EXPECT_EQ(Frames().FindByPoint({1700.0, 2100.0}), b);
 }
 
 TEST_F(ThreeFrames, TheNearestFrameCountsOnlyDistancesBelowTheLimit) {
@@ -175,18 +193,24 @@ TEST_F(ProfileDrawing, TheNearestFrameIsTheOneShapelyFinds) {
         for (const AcGePoint2d& corner : corners) points.push_back(corner);
     }
     const double limits[] = {0.0, 100.0, 400.0, 1e9};
-    std::string ours;
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        const double limit = limits[i % 4];
+    for (std::size_t i = 0; i < points.size(); ++i)
         command.insert(command.end(),
-                       {"point", number(points[i].x), number(points[i].y), number(limit)});
-        const CProfObject* found = Frames().FindNearest(points[i], limit);
-        const auto at = std::find(frames.begin(), frames.end(), found);
-        ours += std::to_string(at == frames.end() ? -1 : at - frames.begin()) + "\n";
-    }
+                       {"point", number(points[i].x), number(points[i].y), number(limits[i % 4])});
+    const auto ours = [&] {
+        std::string found;
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            const auto at = std::find(frames.begin(), frames.end(),
+                                      Frames().FindNearest(points[i], limits[i % 4]));
+            found += std::to_string(at == frames.end() ? -1 : at - frames.begin()) + "\n";
+        }
+        return found;
+    };
     const auto read = kest::testing::RunProgram(command);
     ASSERT_EQ(read.exitCode, 0) << read.errors;
-    EXPECT_EQ(ours, read.output);
+    EXPECT_EQ(ours(), read.output);
+    // The frames filed as the drawing's open files them give the same answers.
+    Frames().LoadedInDrawing();
+    EXPECT_EQ(ours(), read.output);
     // The table reaches every frame and points near none.
     for (const char* answer : {"-1\n", "0\n", "1\n", "2\n", "3\n", "4\n", "5\n"})
         EXPECT_NE(read.output.find(answer), std::string::npos) << answer;
