@@ -46,14 +46,13 @@ void ReadObject(const CStringRecord& record, MakeKind make) {
 
 void ReadCalculated(const wl::HydroRecords& records) {
     std::vector<double> heads;
-    wl::HydroRecord previous;
+    const wl::CPreviousRecords previous(records);
     for (const wl::HydroRecord& record : records) {
         wl::CPiezoGraphBuilder::GetHeads(record, true, heads);
         wl::CPiezoGraphBuilder::GetHeads(record, false, heads);
         const auto name = record.find(L"Name");
         if (name == record.end()) continue;
-        for (const long type : {1L, 3L, 4L})
-            wl::CHydroModelBuilder::FindPrevious(records, name->second, type, previous);
+        for (const long type : {1L, 3L, 4L}) previous.Find(name->second, type);
     }
     ReportGroups rows;
     wl::CHydroReportCreator::CollectData(records, nullptr, rows);

@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "bom/tracing/devices/PipeInfo.h"
 #include "common/files/FilePaths.h"
@@ -61,11 +62,11 @@ bool Write(const CZuluObject& object, long id, HydroRecord& record) {
 // The values a user gave the same object in the last calculation, its results cleared; a
 // record that no longer reads counts as none, so the object starts from its defaults.
 template <class Kind>
-bool TakePrevious(const HydroRecords& previous, const CString& name, Kind& object) {
-    HydroRecord found;
-    if (!CHydroModelBuilder::FindPrevious(previous, name, object.GetObjType(), found)) return false;
+bool TakePrevious(const CPreviousRecords& previous, const CString& name, Kind& object) {
+    const HydroRecord* found = previous.Find(name, object.GetObjType());
+    if (found == nullptr) return false;
     Kind taken;
-    if (!taken.Info2Data(found)) return false;
+    if (!taken.Info2Data(*found)) return false;
     taken.ResetResults();
     object = taken;
     return true;
@@ -117,26 +118,29 @@ bool GetHydroExchangePath(CString& path) {
     return true;
 }
 
-bool CHydroModelBuilder::FindPrevious(const HydroRecords& previous, const CString& name, long type,
-                                      HydroRecord& found) {
-    for (const HydroRecord& record : previous) {
+CPreviousRecords::CPreviousRecords(HydroRecords records) : m_records(std::move(records)) {
+    for (std::size_t at = 0; at < m_records.size(); ++at) {
+        const HydroRecord& record = m_records[at];
         const auto kind = record.find(CZuluObject::ObjTypeKey);
         const auto named = record.find(L"Name");
-        if (kind == record.end() || named == record.end() || named->second != name) continue;
-        if (zuluRunner::TextToInt(kind->second.GetString()) != type) continue;
-        found = record;
-        return true;
+        if (kind == record.end() || named == record.end()) continue;
+        m_first.try_emplace({zuluRunner::TextToInt(kind->second.GetString()), named->second}, at);
     }
-    return false;
+}
+
+const HydroRecord* CPreviousRecords::Find(const CString& name, long type) const {
+    const auto found = m_first.find({type, name});
+    return found == m_first.end() ? nullptr : &m_records[found->second];
 }
 
 bool CHydroModelBuilder::Build(HydroRecords& records) {
     CString path;
     if (m_model == nullptr || GetModel() == nullptr || !GetHydroExchangePath(path)) return false;
-    HydroRecords previous;
+    HydroRecords last;
     HydroRecord system;
     // Without the file the objects only lose the user's earlier values.
-    zuluRunner::CHydroObjHolder(path).Load(previous, system);
+    zuluRunner::CHydroObjHolder(path).Load(last, system);
+    const CPreviousRecords previous(std::move(last));
 
     const CTraceGraph* graph = m_model->GetTraceGraph();
     std::vector<std::size_t> edges;
@@ -191,7 +195,7 @@ bool CHydroModelBuilder::Build(HydroRecords& records) {
     return true;
 }
 
-bool CHydroModelBuilder::AddVertexObject(const HydroRecords& previous, std::size_t vertex,
+bool CHydroModelBuilder::AddVertexObject(const CPreviousRecords& previous, std::size_t vertex,
                                          HydroRecord& record) {
     record.clear();
     const CVertex* found =
@@ -210,8 +214,8 @@ bool CHydroModelBuilder::AddVertexObject(const HydroRecords& previous, std::size
     return AddNode(m_model->GetVertexMark(vertex), id, record);
 }
 
-bool CHydroModelBuilder::AddSource(const HydroRecords& previous, const AbonentInfo& source, long id,
-                                   HydroRecord& record) {
+bool CHydroModelBuilder::AddSource(const CPreviousRecords& previous, const AbonentInfo& source,
+                                   long id, HydroRecord& record) {
     record.clear();
     const CBaseModel* model = GetModel();
     if (!source.IsSource() || model == nullptr) return false;
@@ -251,7 +255,7 @@ bool CHydroModelBuilder::AddSource(const HydroRecords& previous, const AbonentIn
     return Write(object, id, record);
 }
 
-bool CHydroModelBuilder::AddConsumer(const HydroRecords& previous, const AbonentInfo& consumer,
+bool CHydroModelBuilder::AddConsumer(const CPreviousRecords& previous, const AbonentInfo& consumer,
                                      long id, HydroRecord& record) {
     record.clear();
     const CBaseModel* model = GetModel();
@@ -302,7 +306,7 @@ bool CHydroModelBuilder::AddConsumer(const HydroRecords& previous, const Abonent
     return Write(object, id, record);
 }
 
-bool CHydroModelBuilder::AddPumpPlant(const HydroRecords& previous, const PumpPlantInfo& plant,
+bool CHydroModelBuilder::AddPumpPlant(const CPreviousRecords& previous, const PumpPlantInfo& plant,
                                       long id, HydroRecord& record) {
     record.clear();
     zuluRunner::termo::CPumpPlant object;

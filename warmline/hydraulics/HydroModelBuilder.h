@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "platform/base/strings/CString.h"
@@ -24,6 +25,21 @@ using HydroRecords = std::vector<HydroRecord>;
 // The exchange file in the current project's folder; false outside a project.
 bool GetHydroExchangePath(CString& path);
 
+// The records of the last calculation, filed by type and name for the objects that take the
+// values a user gave them there: a look-up for each object of a large network walked them all.
+class CPreviousRecords {
+public:
+    explicit CPreviousRecords(HydroRecords records = {});
+
+    // The first record of that type (its "ObjType" read as a number) whose "Name" is the name
+    // exactly; null for none.
+    const HydroRecord* Find(const CString& name, long type) const;
+
+private:
+    HydroRecords m_records;
+    std::map<std::pair<long, CString>, std::size_t> m_first;
+};
+
 class CHydroModelBuilder {
 public:
     CHydroModelBuilder(std::uint64_t startVertex, const CPlanModel* model, double baseMark = 0.0)
@@ -33,20 +49,16 @@ public:
     bool Build(HydroRecords& records);
 
     // Each step clears the record first; false fails the build.
-    bool AddVertexObject(const HydroRecords& previous, std::size_t vertex, HydroRecord& record);
-    bool AddSource(const HydroRecords& previous, const AbonentInfo& source, long id,
+    bool AddVertexObject(const CPreviousRecords& previous, std::size_t vertex, HydroRecord& record);
+    bool AddSource(const CPreviousRecords& previous, const AbonentInfo& source, long id,
                    HydroRecord& record);
-    bool AddConsumer(const HydroRecords& previous, const AbonentInfo& consumer, long id,
+    bool AddConsumer(const CPreviousRecords& previous, const AbonentInfo& consumer, long id,
                      HydroRecord& record);
-    bool AddPumpPlant(const HydroRecords& previous, const PumpPlantInfo& plant, long id,
+    bool AddPumpPlant(const CPreviousRecords& previous, const PumpPlantInfo& plant, long id,
                       HydroRecord& record);
     bool AddNode(double elevation, long id, HydroRecord& record);
     bool AddSegment(const CHeatMainSegment& segment, long begin, long end, long id,
                     HydroRecord& record);
-
-    // The first record of that type whose "Name" is the name exactly.
-    static bool FindPrevious(const HydroRecords& previous, const CString& name, long type,
-                             HydroRecord& found);
 
 private:
     std::uint64_t m_startVertex;

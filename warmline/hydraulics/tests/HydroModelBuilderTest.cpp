@@ -307,11 +307,12 @@ TEST(HydroModelPrevious, TheTypeReadsAsANumberAndTheNameMatchesExactly) {
     const HydroRecords previous = {{{L"ObjType", L"3"}, {L"Name", L"дом"}, {L"n", L"1"}},
                                    {{L"ObjType", L"03"}, {L"Name", L"Дом"}, {L"n", L"2"}},
                                    {{L"ObjType", L"3"}, {L"Name", L"Дом"}, {L"n", L"3"}}};
-    HydroRecord found;
-    ASSERT_TRUE(CHydroModelBuilder::FindPrevious(previous, L"Дом", 3, found));
-    EXPECT_EQ(found.at(L"n"), CString(L"2"));
-    EXPECT_FALSE(CHydroModelBuilder::FindPrevious(previous, L"Дом", 1, found));
-    EXPECT_FALSE(CHydroModelBuilder::FindPrevious(previous, L"Дом ", 3, found));
+    const wl::CPreviousRecords filed(previous);
+    const HydroRecord* found = filed.Find(L"Дом", 3);
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->at(L"n"), CString(L"2"));
+    EXPECT_EQ(filed.Find(L"Дом", 1), nullptr);
+    EXPECT_EQ(filed.Find(L"Дом ", 3), nullptr);
 }
 
 }  // namespace
