@@ -198,8 +198,8 @@ TEST_F(TracingDrawing, AStraightContinuationKeepsItsEnds) {
 
 // A tee whose run bends by 5.7 degrees: each network's branch keeps its line beside the
 // branch's axis, as where the run is straight, instead of leaning by its offset across the
-// pipe beside it. The run's end moved back along the trunk to meet it passes a point of the
-// run (a profile's break 0.3 units short of the node), which leaves the run: the pipe would
+// pipe beside it. A run's end moved back to meet it passes a point of the run (a profile's
+// break 0.3 units from the node, on either side of it), which leaves the run: the pipe would
 // turn round there.
 TEST_F(TracingDrawing, ATeesBranchKeepsItsLineWhereItsRunBends) {
     wl::CPlanModel& built = Model({{0, 0, 100, 0}, {100, 0, 200, -10}, {100, 0, 100, 80}});
@@ -210,11 +210,19 @@ TEST_F(TracingDrawing, ATeesBranchKeepsItsLineWhereItsRunBends) {
         return segment.GetEnd() - segment.GetStart();
     };
     for (auto& [name, runs] : builder.GetRuns())
-        for (wl::TracingInput& run : runs)
-            if (along(run).y == 0.0) {
+        for (wl::TracingInput& run : runs) {
+            const auto direction = along(run);
+            if (direction.y == 0.0) {
                 const CPoint3d end = run.points.back();
                 run.points.insert(run.points.end() - 1, CPoint3d(end.x - 0.3, end.y, end.z));
+            } else if (direction.x != 0.0) {
+                const CPoint3d start = run.points.front();
+                const double t = 0.3 / direction.length();
+                run.points.insert(
+                    run.points.begin() + 1,
+                    CPoint3d(start.x + direction.x * t, start.y + direction.y * t, start.z));
             }
+        }
     ASSERT_TRUE(builder.JoinRunsAtTurns(built));
     std::vector<double> branchLines;
     for (const auto& [name, runs] : builder.GetRuns()) {
