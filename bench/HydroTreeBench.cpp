@@ -39,7 +39,8 @@ using zuluRunner::termo::CTermoSource;
 using zuluRunner::termo::CTrassSegment;
 using zuluRunner::termo::TaskConditions;
 
-constexpr int kSizes[] = {200, 400, 800};
+// Past 800 segments too: showing each item as it was inserted once worked out every row.
+constexpr int kSizes[] = {200, 400, 800, 1600, 3200};
 
 // An item as the user reads it: how deep it stands and its text.
 using Items = std::vector<std::pair<int, std::wstring>>;

@@ -5,6 +5,8 @@
 #include <iterator>
 #include <list>
 #include <memory>
+#include <optional>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 
@@ -200,6 +202,10 @@ private:
         HTREEITEM added = item.get();
         m_items.insert(added);
         added->place = siblings.insert(at, std::move(item));
+        if (at == siblings.end())
+            ShownLast(added);
+        else
+            m_shown.reset();
         return added;
     }
 
@@ -235,6 +241,7 @@ private:
         if (m_pressed == item) m_pressed = nullptr;
         if (m_edited == item) m_edited = nullptr;
         m_items.erase(item);
+        m_shown.reset();
         item->parent->items.erase(item->place);
     }
 
@@ -260,10 +267,13 @@ private:
         notice.itemNew = Describe(item);
         Notify(window, TVN_ITEMEXPANDING, notice);
         if (m_lastAnswer != 0 || !Known(item)) return FALSE;
-        if (expand)
+        if (expand) {
             item->state |= TVIS_EXPANDED | TVIS_EXPANDEDONCE;
-        else
+            ShownOpened(item);
+        } else {
             item->state &= ~TVIS_EXPANDED;
+            m_shown.reset();
+        }
         notice.itemNew = Describe(item);
         Notify(window, TVN_ITEMEXPANDED, notice);
         return TRUE;
@@ -288,6 +298,8 @@ private:
 
     LRESULT SetItem(const TVITEMW* item) {
         if (item == nullptr || !Known(item->hItem)) return FALSE;
+        if ((item->mask & TVIF_STATE) != 0 && (item->stateMask & TVIS_EXPANDED) != 0)
+            m_shown.reset();
         Apply(*item->hItem, *item);
         return TRUE;
     }
@@ -323,17 +335,81 @@ private:
             std::max<LONG>(1, (client.bottom - client.top) / kRowHeight));
     }
 
-    // The item's row once its parents are expanded; false for an item the tree lacks.
+    // The item's row once its parents are expanded; false for an item the tree lacks. An
+    // expanded parent that is shown has every parent above it expanded.
     bool RowOf(HWND window, HTREEITEM item, std::size_t& row, std::size_t& rowCount) {
         if (!Known(item)) return false;
-        for (HTREEITEM up = item->parent; up != &m_root; up = up->parent)
-            if ((up->state & TVIS_EXPANDED) == 0) Expand(window, up, TVE_EXPAND);
-        const std::vector<HTREEITEM> items = ShownItems();
-        const auto at = std::find(items.begin(), items.end(), item);
-        if (at == items.end()) return false;
-        row = static_cast<std::size_t>(at - items.begin());
-        rowCount = items.size();
+        for (HTREEITEM up = item->parent; up != &m_root; up = up->parent) {
+            if ((up->state & TVIS_EXPANDED) == 0)
+                Expand(window, up, TVE_EXPAND);
+            else if (Shown().rowOf.contains(up))
+                break;
+        }
+        const ShownRows& shown = Shown();
+        const auto at = shown.rowOf.find(item);
+        if (at == shown.rowOf.end()) return false;
+        row = at->second;
+        rowCount = shown.rows.size();
         return true;
+    }
+
+    // The shown rows as `Rows` gives them, kept between changes: an item inserted last under
+    // the last shown one, or opened there, only adds its rows at the end, so that showing each
+    // item as it is inserted walks no tree. Any other change makes them anew when next asked.
+    struct ShownRows {
+        std::vector<std::pair<HTREEITEM, int>> rows;
+        std::unordered_map<HTREEITEM, std::size_t> rowOf;
+
+        void Index(std::size_t from) {
+            for (std::size_t at = from; at < rows.size(); ++at) rowOf[rows[at].first] = at;
+        }
+    };
+
+    const ShownRows& Shown() {
+        if (!m_shown) {
+            m_shown.emplace();
+            Rows(m_root, 0, m_shown->rows);
+            m_shown->Index(0);
+        }
+        return *m_shown;
+    }
+
+    // Whether the item's row and those of all it shows end the shown rows.
+    bool EndsTheRows(HTREEITEM item) const {
+        for (HTREEITEM last = m_shown->rows.back().first; last != &m_root; last = last->parent)
+            if (last == item) return true;
+        return false;
+    }
+
+    // An item just inserted as its parent's last child.
+    void ShownLast(HTREEITEM added) {
+        if (!m_shown) return;
+        KestTreeItem* parent = added->parent;
+        if (parent == &m_root) {
+            m_shown->rows.emplace_back(added, 0);
+        } else if ((parent->state & TVIS_EXPANDED) == 0 || !m_shown->rowOf.contains(parent)) {
+            return;
+        } else if (EndsTheRows(parent)) {
+            m_shown->rows.emplace_back(added, m_shown->rows[m_shown->rowOf[parent]].second + 1);
+        } else {
+            m_shown.reset();
+            return;
+        }
+        m_shown->Index(m_shown->rows.size() - 1);
+    }
+
+    // An item just expanded.
+    void ShownOpened(HTREEITEM item) {
+        if (!m_shown) return;
+        const auto at = m_shown->rowOf.find(item);
+        if (at == m_shown->rowOf.end()) return;
+        if (at->second + 1 != m_shown->rows.size()) {
+            m_shown.reset();
+            return;
+        }
+        const std::size_t from = m_shown->rows.size();
+        Rows(*item, m_shown->rows[at->second].second + 1, m_shown->rows);
+        m_shown->Index(from);
     }
 
     LRESULT ScrollToTop(HWND window, HTREEITEM item) {
@@ -512,6 +588,7 @@ private:
         parent->items.sort([sort](const auto& a, const auto& b) {
             return sort->lpfnCompare(a->data, b->data, sort->lParam) < 0;
         });
+        m_shown.reset();
         return TRUE;
     }
 
@@ -705,6 +782,7 @@ private:
 
     KestTreeItem m_root;
     std::unordered_set<HTREEITEM> m_items;
+    std::optional<ShownRows> m_shown;
     HTREEITEM m_caret = nullptr;
     // The shown row at the top of the window.
     std::size_t m_topRow = 0;

@@ -87,6 +87,33 @@ TEST_F(TreeScrolling, SelectingAHiddenItemOpensItsParentAndScrollsToIt) {
     EXPECT_EQ(m_tree.GetItemState(m_tops[0], TVIS_EXPANDED), 0u);
 }
 
+// Each item inserted under the one selected last and selected in turn, as the calculation
+// dialog builds its tree, is the last row and scrolled in at the window's foot; so is it after
+// an insert above it, a collapse and a state change closed its parents again.
+TEST_F(TreeScrolling, AnItemSelectedAsItIsInsertedIsScrolledInAtTheFoot) {
+    const auto expectAtFoot = [&](HTREEITEM item, const char* step) {
+        const std::vector<HTREEITEM> rows = Shown();
+        ASSERT_GE(rows.size(), 4u) << step;
+        EXPECT_EQ(rows.back(), item) << step;
+        EXPECT_EQ(m_tree.GetFirstVisibleItem(), rows[rows.size() - 4]) << step;
+    };
+    HTREEITEM parent = m_tops[2];
+    for (int depth = 0; depth < 8; ++depth) {
+        parent = m_tree.InsertItem(L"deep", parent);
+        ASSERT_TRUE(m_tree.SelectItem(parent));
+        expectAtFoot(parent, "inserted");
+    }
+    const HTREEITEM first = m_tree.InsertItem(L"first", m_tops[0], TVI_FIRST);
+    ASSERT_TRUE(m_tree.SelectItem(first));
+    EXPECT_EQ(m_tree.GetFirstVisibleItem(), first);
+    m_tree.Expand(m_tops[2], TVE_COLLAPSE);
+    ASSERT_TRUE(m_tree.SelectItem(parent));
+    expectAtFoot(parent, "collapsed");
+    ASSERT_TRUE(m_tree.SetItemState(m_tops[2], 0, TVIS_EXPANDED));
+    ASSERT_TRUE(m_tree.EnsureVisible(parent));
+    expectAtFoot(parent, "state");
+}
+
 TEST_F(TreeScrolling, BoldIsAStateOfItsOwn) {
     ASSERT_TRUE(m_tree.SetItemState(m_tops[0], TVIS_BOLD, TVIS_BOLD));
     EXPECT_EQ(m_tree.GetItemState(m_tops[0], TVIS_BOLD), TVIS_BOLD);
