@@ -16,9 +16,6 @@ namespace bgi = geometry::rtree::bgi;
 using geometry::rtree::Box;
 using geometry::rtree::Corner;
 
-// Wider than the reach of the outline's own box test, so that no vertex it takes is missed.
-constexpr double kOutlineMargin = 1e-4;
-
 }  // namespace
 
 // The vertices of the code's polylines, each with its polyline's place in the cache.
@@ -39,16 +36,8 @@ public:
         m_tree = Tree(vertices.begin(), vertices.end());
     }
 
-    void AppendNear(const AcGePoint2dArray& outline, AcDbObjectIdArray& ids) const {
-        if (outline.isEmpty()) return;
-        AcGePoint2d low = outline[0];
-        AcGePoint2d high = outline[0];
-        for (const AcGePoint2d& corner : outline) {
-            low.set(std::min(low.x, corner.x), std::min(low.y, corner.y));
-            high.set(std::max(high.x, corner.x), std::max(high.y, corner.y));
-        }
-        const Box box(Corner(low.x - kOutlineMargin, low.y - kOutlineMargin),
-                      Corner(high.x + kOutlineMargin, high.y + kOutlineMargin));
+    void AppendNear(const CProfInfo::Box& near, AcDbObjectIdArray& ids) const {
+        const Box box(Corner(near.low.x, near.low.y), Corner(near.high.x, near.high.y));
         std::vector<int> found;
         for (auto at = m_tree.qbegin(bgi::intersects(box)); at != m_tree.qend(); ++at)
             found.push_back(at->second);
@@ -87,8 +76,8 @@ void CFrameGraphics::AppendOfFrame(int code, const AcDbHandle& frame, AcDbObject
     if (own != filed->second.end()) ids.append(own->second);
 }
 
-void CFrameGraphics::AppendNear(int code, const AcGePoint2dArray& outline, AcDbObjectIdArray& ids) {
+void CFrameGraphics::AppendNear(int code, const CProfInfo::Box& box, AcDbObjectIdArray& ids) {
     std::unique_ptr<Places>& places = m_places[code];
     if (!places) places = std::make_unique<Places>(CacheOf(code));
-    places->AppendNear(outline, ids);
+    places->AppendNear(box, ids);
 }

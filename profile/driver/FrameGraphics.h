@@ -13,6 +13,7 @@
 #include "platform/db/ids/Handle.h"
 #include "platform/db/ids/ObjectId.h"
 #include "platform/ge/Point2d.h"
+#include "profile/info/ProfInfo.h"
 
 class CFrameGraphics {
 public:
@@ -25,8 +26,8 @@ public:
 
     // Appends the cache's graphics of `code` whose profile mark names `frame`.
     void AppendOfFrame(int code, const AcDbHandle& frame, AcDbObjectIdArray& ids);
-    // Appends the cache's polylines of `code` with a vertex that may lie in the outline.
-    void AppendNear(int code, const AcGePoint2dArray& outline, AcDbObjectIdArray& ids);
+    // Appends the cache's polylines of `code` with a vertex in the box.
+    void AppendNear(int code, const CProfInfo::Box& box, AcDbObjectIdArray& ids);
 
 private:
     class Places;

@@ -39,9 +39,9 @@ bool CProfDriver::CandidatesInOutline(const std::vector<CString>& types,
                                       const std::vector<CString>& applications, int code,
                                       const CProfView& view, AcDbObjectIdArray& ids) const {
     if (!frameGraphics) return Candidates(types, applications, code, ids);
-    AcGePoint2dArray outline;
-    view.profInfo.GetProfPolygon(outline);
-    frameGraphics->AppendNear(code, outline, ids);
+    // Wide enough for every vertex the frame's own test takes.
+    frameGraphics->AppendNear(
+        code, CProfInfo::BoxOf(view.profInfo.GetOutline(), CProfInfo::kOutlineReach), ids);
     return true;
 }
 

@@ -119,6 +119,15 @@ public:
     // The four corners of the frame: the base point first, then up, along and down.
     using Outline = std::array<AcGePoint2d, 4>;
     Outline GetOutline() const;
+    // The box of the corners, widened on every side by `margin`.
+    struct Box {
+        AcGePoint2d low;
+        AcGePoint2d high;
+    };
+    static Box BoxOf(const Outline& corners, double margin);
+    // What the outline's tests take, a point on it too, lies strictly inside its box widened by
+    // this: a search among boxes as wide misses nothing they take.
+    static constexpr double kOutlineReach = 1e-5;
     // Appends the outline's corners.
     void GetProfPolygon(AcGePoint2dArray& points) const;
 

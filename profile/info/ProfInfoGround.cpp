@@ -12,19 +12,11 @@
 namespace {
 
 constexpr double kTmpLineHalfLength = 100000.0;
-// A point farther than this off the outline's box is neither inside the outline nor on it.
-constexpr double kOutlineReach = 1e-5;
 
 bool NearBox(const AcGePoint2d& point, const CProfInfo::Outline& corners) {
-    double left = corners[0].x, right = left, bottom = corners[0].y, top = bottom;
-    for (const AcGePoint2d& corner : corners) {
-        left = std::min(left, corner.x);
-        right = std::max(right, corner.x);
-        bottom = std::min(bottom, corner.y);
-        top = std::max(top, corner.y);
-    }
-    return point.x > left - kOutlineReach && point.x < right + kOutlineReach &&
-           point.y > bottom - kOutlineReach && point.y < top + kOutlineReach;
+    const CProfInfo::Box box = CProfInfo::BoxOf(corners, CProfInfo::kOutlineReach);
+    return point.x > box.low.x && point.x < box.high.x && point.y > box.low.y &&
+           point.y < box.high.y;
 }
 
 // The parameter of a point of the line. A station's point on a frame turned at a survey's
@@ -166,6 +158,17 @@ CProfInfo::Outline CProfInfo::GetOutline() const {
     const AcGePoint2d topLeft = basePoint + up;
     const AcGePoint2d topRight = topLeft + baseLineVec * (length * horScale * 1000.0);
     return {basePoint, topLeft, topRight, topRight - up};
+}
+
+CProfInfo::Box CProfInfo::BoxOf(const Outline& corners, double margin) {
+    AcGePoint2d low = corners[0];
+    AcGePoint2d high = corners[0];
+    for (const AcGePoint2d& corner : corners) {
+        low.set(std::min(low.x, corner.x), std::min(low.y, corner.y));
+        high.set(std::max(high.x, corner.x), std::max(high.y, corner.y));
+    }
+    return {AcGePoint2d(low.x - margin, low.y - margin),
+            AcGePoint2d(high.x + margin, high.y + margin)};
 }
 
 void CProfInfo::GetProfPolygon(AcGePoint2dArray& points) const {

@@ -29,7 +29,7 @@ bool GetHydroExchangePath(CString& path);
 // values a user gave them there: a look-up for each object of a large network walked them all.
 class CPreviousRecords {
 public:
-    explicit CPreviousRecords(HydroRecords records = {});
+    explicit CPreviousRecords(HydroRecords records);
 
     // The first record of that type (its "ObjType" read as a number) whose "Name" is the name
     // exactly; null for none.

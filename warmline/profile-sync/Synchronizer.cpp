@@ -56,13 +56,6 @@ void CarryAlong(std::vector<Record>& records, const profile::CStationCarry& carr
     }
 }
 
-std::vector<double> Legs(const std::vector<double>& stations) {
-    std::vector<double> legs;
-    for (std::size_t at = 1; at < stations.size(); ++at)
-        legs.push_back(stations[at] - stations[at - 1]);
-    return legs;
-}
-
 template <class Record>
 std::vector<Record> OffContour(const geometry::polyline2d& contour,
                                const std::vector<Record>& records) {
@@ -261,7 +254,7 @@ bool CSynchronizer::SyncSegments(const geometry::polyline2d& contour, CPlanModel
         CarryAlong(laying.GetSources(), carry);
         CarryAlong(laying.GetCameras(), carry);
         CarryAlong(laying.GetIntersects(), carry);
-        laidOn.SetPathPntDist(Legs(vertexStations));
+        laidOn.SetPathPntDist(profile::LegLengths(vertexStations));
         laidOn.length = laidOn.GetProfLength();
     }
     profile::CForcingNetArranger arranger(&laying, &laidOn);

@@ -16,7 +16,7 @@ public:
     CStationCarry() = default;
     // The path carried from by its legs' lengths, the one carried onto by its vertices'
     // stations.
-    CStationCarry(const std::vector<double>& oldLegs, const std::vector<double>& newStations);
+    CStationCarry(const std::vector<double>& fromLegs, const std::vector<double>& ontoStations);
 
     // Whether any station moves.
     bool Moves() const { return m_moves; }
@@ -25,12 +25,13 @@ public:
 private:
     std::size_t LegOf(double station) const;
 
-    std::vector<double> m_old;
-    std::vector<double> m_new;
+    std::vector<double> m_from;
+    std::vector<double> m_onto;
     bool m_moves = false;
 };
 
-// The stations of a path's vertices from its legs' lengths, the first at 0.
+// The stations of a path's vertices from its legs' lengths, the first at 0, and back.
 std::vector<double> VertexStations(const std::vector<double>& legs);
+std::vector<double> LegLengths(const std::vector<double>& stations);
 
 }  // namespace wl::profile

@@ -25,7 +25,10 @@ public:
                 return static_cast<std::size_t>(static_cast<const Held*>(object)->GetCount());
             };
         }
-        if constexpr (requires(Held & h) { h.DrawingLoaded(); }) {
+        if constexpr (requires(Held & h) {
+                          h.LoadedInDrawing();
+                          h.DrawingLoaded();
+                      }) {
             part.m_loadedInDrawing = [](void* object) {
                 static_cast<Held*>(object)->LoadedInDrawing();
             };

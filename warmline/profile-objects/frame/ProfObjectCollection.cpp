@@ -18,9 +18,6 @@ namespace bgi = ::geometry::rtree::bgi;
 using ::geometry::rtree::Box;
 using ::geometry::rtree::Corner;
 
-// Wider than the reach of the outline's own box test, so that no frame it takes is missed.
-constexpr double kOutlineMargin = 1e-4;
-
 const CProfInfo& InfoOf(const CProfObject& frame) { return frame.GetProfView()->GetProfInfo(); }
 
 // The frame's outline, closed; false when the distance to it cannot be told.
@@ -47,19 +44,10 @@ void CProfObjectCollection::LoadedInDrawing() {
     std::vector<std::pair<Box, std::size_t>> boxes;
     boxes.reserve(m_objects.size());
     for (std::size_t at = 0; at < m_objects.size(); ++at) {
-        const CProfInfo::Outline corners = InfoOf(*m_objects[at]).GetOutline();
-        Corner low(corners[0].x, corners[0].y);
-        Corner high = low;
-        for (const AcGePoint2d& corner : corners) {
-            low.set<0>(std::min(low.get<0>(), corner.x));
-            low.set<1>(std::min(low.get<1>(), corner.y));
-            high.set<0>(std::max(high.get<0>(), corner.x));
-            high.set<1>(std::max(high.get<1>(), corner.y));
-        }
-        boxes.emplace_back(
-            Box(Corner(low.get<0>() - kOutlineMargin, low.get<1>() - kOutlineMargin),
-                Corner(high.get<0>() + kOutlineMargin, high.get<1>() + kOutlineMargin)),
-            at);
+        // Wide enough for every point the frame's own test takes.
+        const CProfInfo::Box box =
+            CProfInfo::BoxOf(InfoOf(*m_objects[at]).GetOutline(), CProfInfo::kOutlineReach);
+        boxes.emplace_back(Box(Corner(box.low.x, box.low.y), Corner(box.high.x, box.high.y)), at);
     }
     filed->boxes = decltype(filed->boxes)(boxes.begin(), boxes.end());
     filed->count = m_objects.size();
