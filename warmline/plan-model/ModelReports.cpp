@@ -38,6 +38,16 @@ void ReportProfileNotOnPlan(const CString& name, const CString& drawing, const C
     Report(L"Профиль не найден на плане", text, kError);
 }
 
+void ReportProfileRing(const CString& name, const CString& drawing, const CString& handle) {
+    CString text;
+    text.Format(
+        L"Профиль \"%s\" (рамка %s чертежа %s): сегменты трассы профиля замыкаются в "
+        L"кольцо, и путь профиля не имеет конца: постройте профиль заново по пути без кольца "
+        L"(ВЛ_ПРОФИЛЬ).",
+        name.GetString(), handle.GetString(), drawing.GetString());
+    Report(L"Профиль замкнут в кольцо", text, kError);
+}
+
 void ReportProfileOffPlan(const CString& name, const CString& drawing, const CString& handle) {
     CString text;
     text.Format(

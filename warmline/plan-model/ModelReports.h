@@ -15,6 +15,8 @@ void ReportPlanLeftOut(const CString& taken, const CString& leftOut);
 // its frame's handle.
 void ReportProfileNotOnPlan(const CString& name, const CString& drawing, const CString& handle,
                             const CString& plan);
+// The profile's segments close a ring, so its path has no end to walk to.
+void ReportProfileRing(const CString& name, const CString& drawing, const CString& handle);
 // The profile's path runs where the plan has no edge, or the plan has no scale to lay it by.
 void ReportProfileOffPlan(const CString& name, const CString& drawing, const CString& handle);
 // The pipes' marks come from the profiles: one row names the segments of the complete model

@@ -1,6 +1,5 @@
 #include "warmline/plan-model/TracePath.h"
 
-#include <algorithm>
 #include <unordered_set>
 #include <utility>
 
@@ -21,22 +20,26 @@ namespace {
 // pick then costs nothing more for the picks before it. Its edges and points are what
 // GetPathEdges gives for its whole vertex path.
 struct PickedPath {
-    // Appends the part when the whole path then walks no edge twice and has two vertices at
-    // least, as GetPathEdges would tell; otherwise leaves the path as it was.
+    // Appends the part when the whole path then reaches no vertex twice and has two vertices
+    // at least, as GetPathEdges would tell; otherwise leaves the path as it was.
     bool Extend(const CTraceGraph& graph, const std::vector<std::size_t>& part) {
         if (vertices.size() + part.size() < 2) return false;
-        // Each new edge with the vertex it starts from, and where the last one ends.
+        // Each new edge with the vertex it starts from, the vertices it reaches first, and
+        // where the last one ends.
         std::vector<std::pair<std::size_t, std::size_t>> added;
+        std::vector<std::size_t> reached;
         std::size_t end = CTraceGraph::kNone;
         for (std::size_t i = vertices.empty() ? 1 : 0; i < part.size(); ++i) {
             const std::size_t from = i == 0 ? vertices.back() : part[i - 1];
             const std::size_t edge = graph.FindEdge(from, part[i]);
             if (edge == CTraceGraph::kNone) continue;
-            if (!walked.insert(edge).second) {
+            if (visited.insert(from).second) reached.push_back(from);
+            if (!visited.insert(part[i]).second) {
                 acutPrintf(L"\nУказанная точка уже принадлежит контуру профиля!");
-                for (const auto& [kept, start] : added) walked.erase(kept);
+                for (const std::size_t vertex : reached) visited.erase(vertex);
                 return false;
             }
+            reached.push_back(part[i]);
             added.emplace_back(edge, from);
             end = part[i];
         }
@@ -59,14 +62,21 @@ struct PickedPath {
         vertices.clear();
         const bool built =
             JoinTracePath(graph, picked, vertices) && GetPathEdges(graph, vertices, edges, points);
-        walked = std::unordered_set<std::size_t>(edges.begin(), edges.end());
+        visited.clear();
+        for (const std::size_t edge : edges) {
+            std::size_t a = CTraceGraph::kNone;
+            std::size_t b = CTraceGraph::kNone;
+            graph.GetEdgeVertexes(edge, a, b);
+            visited.insert({a, b});
+        }
         return built;
     }
 
     std::vector<std::size_t> vertices;
     std::vector<std::size_t> edges;
     AcArray<AcGePoint2d> points;
-    std::unordered_set<std::size_t> walked;
+    // The vertices the path's edges run through.
+    std::unordered_set<std::size_t> visited;
 };
 
 }  // namespace
@@ -91,11 +101,15 @@ bool GetPathEdges(const CTraceGraph& graph, const std::vector<std::size_t>& vert
     points.setLogicalLength(0);
     if (vertices.size() < 2) return false;
     std::size_t end = CTraceGraph::kNone;
+    // A profile's path is kept only as the segments it runs along: one that came back to a
+    // vertex of its own would close a ring, which no walk from its start could tell apart.
+    std::unordered_set<std::size_t> visited;
     for (std::size_t i = 1; i < vertices.size(); ++i) {
         // Where two joined paths meet, their shared vertex stands twice and has no edge.
         const std::size_t edge = graph.FindEdge(vertices[i - 1], vertices[i]);
         if (edge == CTraceGraph::kNone) continue;
-        if (std::find(edges.begin(), edges.end(), edge) != edges.end()) {
+        visited.insert(vertices[i - 1]);
+        if (!visited.insert(vertices[i]).second) {
             acutPrintf(L"\nУказанная точка уже принадлежит контуру профиля!");
             return false;
         }

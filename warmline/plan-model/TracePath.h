@@ -21,7 +21,7 @@ bool PickTracePath(const CTraceGraph& graph, std::vector<std::size_t>& edges,
 bool JoinTracePath(const CTraceGraph& graph, const AcArray<AcGePoint2d>& picked,
                    std::vector<std::size_t>& vertices);
 // The edges between consecutive vertices and the vertices' positions; false for fewer than two
-// vertices or an edge walked twice.
+// vertices or a vertex reached twice (an edge walked twice, or a ring closed).
 bool GetPathEdges(const CTraceGraph& graph, const std::vector<std::size_t>& vertices,
                   std::vector<std::size_t>& edges, AcArray<AcGePoint2d>& points);
 

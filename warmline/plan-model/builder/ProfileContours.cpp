@@ -291,8 +291,12 @@ bool CPlanModelBuilder::BuildGraph(CPlanModel& model) {
         const auto& [drawing, handle] = m_profiles[i];
         walked[i] = model.GetProfilePath(starts, handle, paths[i]);
         if (!walked[i] && m_segments.contains(m_profiles[i])) {
-            ReportProfileNotOnPlan(ProfileName(m_profiles[i]), drawing, handle,
-                                   model.GetDrawingPath());
+            // A path that has its start and still fails is one that never ends: a ring.
+            if (starts.contains(std::wstring(handle)))
+                ReportProfileRing(ProfileName(m_profiles[i]), drawing, handle);
+            else
+                ReportProfileNotOnPlan(ProfileName(m_profiles[i]), drawing, handle,
+                                       model.GetDrawingPath());
             return false;
         }
         if (walked[i] && !BuildProfileContours(model, m_profiles[i], paths[i], marks)) {

@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "model/network/HeatMainSegment.h"
+#include "model/network/HeatingMainType.h"
 #include "model/network/graph/TraceGraph.h"
 #include "plinth/xdata/HandleText.h"
 #include "warmline/climate/ClimatXml.h"
@@ -12,6 +14,7 @@
 #include "warmline/plan-model/SegmentNames.h"
 #include "warmline/plan-model/builder/PlanModelBuilder.h"
 #include "warmline/plan-model/tests/ProjectHost.h"
+#include "warmline/plan-traces/trace/TraceCollection.h"
 #include "warmline/profile-objects/house/ProfAbonentCollection.h"
 #include "warmline/profile-objects/tests/ProfileDrawing.h"
 #include "warmline/session/tests/DraftTestSupport.h"
@@ -224,6 +227,20 @@ protected:
         wl::SetSessionHost(&project);
     }
 
+    // Building the model's graph fails and tells one error, given back.
+    drafttest::ErrorEntry TheErrorOfTheGraphsBuild() {
+        Serve();
+        CPlanModel model;
+        EXPECT_FALSE(CPlanModelBuilder().BuildGraph(model));
+        EXPECT_EQ(project.errors.size(), 1u);
+        return project.errors.empty() ? drafttest::ErrorEntry{} : project.errors.front();
+    }
+
+    // How an error row names the first profile of the drawing by its frame.
+    CString FirstProfileNamed(const CString& handle) const {
+        return L"Профиль \"Профиль 1\" (рамка " + handle + L" чертежа " + draft->GetPath() + L"): ";
+    }
+
     ProjectHost project;
 };
 
@@ -257,17 +274,37 @@ TEST_F(ProfileGathering, AProfileNoPlanSegmentStartsFailsTheModelAndIsNamed) {
     AddTrace(0, 0, 10, 0);
     DropDraft();
     LoadDraft();
-    Serve();
-    CPlanModel model;
-    EXPECT_FALSE(CPlanModelBuilder().BuildGraph(model));
-    ASSERT_EQ(project.errors.size(), 1u);
-    const drafttest::ErrorEntry& told = project.errors[0];
+    const drafttest::ErrorEntry told = TheErrorOfTheGraphsBuild();
     EXPECT_EQ(told.title, CString(L"Профиль не найден на плане"));
-    EXPECT_EQ(told.text, L"Профиль \"Профиль 1\" (рамка " + handle + L" чертежа " +
-                             draft->GetPath() + L"): на плане " + draft->GetPath() +
+    EXPECT_EQ(told.text, FirstProfileNamed(handle) + L"на плане " + draft->GetPath() +
                              L" нет сегмента трассы, с которого начинается путь профиля "
                              L"(сегменты стерты, рамка профиля скопирована или сегменты "
                              L"ссылаются на прежний профиль).");
+    EXPECT_EQ(told.kind, 0);
+}
+
+TEST_F(ProfileGathering, AProfileWhoseSegmentsCloseARingFailsTheModelAndSaysSo) {
+    const wl::profile::CProfObject* frame = Draw();
+    ASSERT_NE(frame, nullptr);
+    const CString handle = utlXData::handleToStr(frame->getObjectId().handle());
+    AddTrace(0, 0, 10, 0);
+    AddTrace(10, 0, 10, 10);
+    AddTrace(10, 10, 0, 10);
+    AddTrace(0, 10, 0, 0);
+    DropDraft();
+    LoadDraft();
+    for (const auto& object : draft->GetTraceCollection().GetObjects()) {
+        wl::CHeatMainSegment& segment = object->GetSegment();
+        const bool first = segment.GetStart().x == 0 && segment.GetStart().y == 0;
+        segment.AddProfIdent(std::wstring(handle), first ? wl::HeatingMainType::kBeginsAtStart
+                                                         : wl::HeatingMainType::kContinues);
+    }
+    const drafttest::ErrorEntry told = TheErrorOfTheGraphsBuild();
+    EXPECT_EQ(told.title, CString(L"Профиль замкнут в кольцо"));
+    EXPECT_EQ(told.text, FirstProfileNamed(handle) +
+                             L"сегменты трассы профиля замыкаются в кольцо, и путь профиля не "
+                             L"имеет конца: постройте профиль заново по пути без кольца "
+                             L"(ВЛ_ПРОФИЛЬ).");
     EXPECT_EQ(told.kind, 0);
 }
 

@@ -123,16 +123,21 @@ TEST_P(TracePathPicks, TheEdgesFollowNetworkxsShortestPathsPickByPick) {
     EXPECT_EQ(Polylines(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Picks, TracePathPicks,
-                         testing::Values(PickCase{{L"0,0", L"40,13"}, "0,0;40,13"},
-                                         PickCase{{L"0,7", L"40,0", L"40,13"}, "0,7;40,0;40,13"},
-                                         PickCase{{L"10,9", L"25,0", L"40,13"}, "10,9;25,0;40,13"},
-                                         // The same vertex twice in a row adds nothing.
-                                         PickCase{{L"0,0", L"25,0", L"25,0"}, "0,0;25,0"},
-                                         // A pick back over the path is refused, and the next
-                                         // goes on from the path kept.
-                                         PickCase{{L"0,7", L"40,0", L"10,0", L"40,13", L"25,11"},
-                                                  "0,7;40,0;40,13;25,11"}));
+INSTANTIATE_TEST_SUITE_P(
+    Picks, TracePathPicks,
+    testing::Values(PickCase{{L"0,0", L"40,13"}, "0,0;40,13"},
+                    PickCase{{L"0,7", L"40,0", L"40,13"}, "0,7;40,0;40,13"},
+                    PickCase{{L"10,9", L"25,0", L"40,13"}, "10,9;25,0;40,13"},
+                    // The same vertex twice in a row adds nothing.
+                    PickCase{{L"0,0", L"25,0", L"25,0"}, "0,0;25,0"},
+                    // A pick back over the path is refused, and the next
+                    // goes on from the path kept.
+                    PickCase{{L"0,7", L"40,0", L"10,0", L"40,13", L"25,11"},
+                             "0,7;40,0;40,13;25,11"},
+                    // So is one that closes a ring, back to the start or
+                    // to a vertex on the way.
+                    PickCase{{L"0,0", L"10,0", L"10,9", L"0,7", L"0,0"}, "0,0;10,0;10,9;0,7"},
+                    PickCase{{L"25,0", L"0,0", L"0,7", L"10,9", L"10,0"}, "25,0;0,0;0,7;10,9"}));
 
 TEST_F(TracePathPick, GoingBackOverAnEdgeSaysSoOnceAndKeepsThePathBefore) {
     const auto [result, edges, points] = Pick({L"0,0", L"10,0", L"0,0", L""});
@@ -140,6 +145,24 @@ TEST_F(TracePathPick, GoingBackOverAnEdgeSaysSoOnceAndKeepsThePathBefore) {
     EXPECT_EQ(Occurrences(L"\nУказанная точка уже принадлежит контуру профиля!"), 1);
     EXPECT_EQ(Texts(points), (std::vector<std::string>{"0,0", "10,0"}));
     EXPECT_EQ(edges.size(), 1u);
+}
+
+// A profile's path is kept only as its segments, so one that came back to a vertex of its own
+// would be a ring no walk could follow.
+TEST_F(TracePathPick, APickThatClosesARingSaysSoOnceAndKeepsThePathBefore) {
+    const auto [result, edges, points] = Pick({L"0,0", L"10,0", L"10,9", L"0,7", L"0,0", L""});
+    ASSERT_TRUE(result);
+    EXPECT_EQ(Occurrences(L"\nУказанная точка уже принадлежит контуру профиля!"), 1);
+    EXPECT_EQ(Texts(points), (std::vector<std::string>{"0,0", "10,0", "10,9", "0,7"}));
+    const wl::CTraceGraph& graph = *draft->GetTraceGraph();
+    std::vector<std::size_t> ring;
+    for (const kest::geometry::CPoint2d& at :
+         {kest::geometry::CPoint2d(0, 0), {10, 0}, {10, 9}, {0, 7}, {0, 0}})
+        ring.push_back(graph.FindVertex(at));
+    std::vector<std::size_t> ringEdges;
+    AcArray<AcGePoint2d> ringPoints;
+    EXPECT_FALSE(wl::GetPathEdges(graph, ring, ringEdges, ringPoints));
+    EXPECT_EQ(ringEdges.size(), 3u);
 }
 
 TEST_F(TracePathPick, TheSameFirstVertexTwiceCannotMakeAPath) {
