@@ -125,6 +125,26 @@ bool NearestOnPath::Find(const CPoint3d& point, CPoint3d& closest, double& dista
     return true;
 }
 
+bool NearestOnPath::FindInPlan(const CPoint3d& point, CPoint3d& closest, double& distance) const {
+    if (m_spans.empty()) return false;
+    double best = std::numeric_limits<double>::max();
+    for (const Span& span : m_spans) {
+        const double planSquared = span.along.x * span.along.x + span.along.y * span.along.y;
+        const double s =
+            (point.x - span.start.x) * span.along.x + (point.y - span.start.y) * span.along.y;
+        const CPoint3d foot = s <= 0.0 || planSquared == 0.0 ? span.start
+                              : s >= planSquared             ? span.end
+                                                 : span.start + span.along * (s / planSquared);
+        const double apart = std::hypot(foot.x - point.x, foot.y - point.y);
+        if (apart < best) {
+            best = apart;
+            closest = foot;
+        }
+    }
+    distance = best;
+    return true;
+}
+
 // The band of the cross product within which q counts as on the segment's line.
 double crossBand(const CPoint2d& q, double e) {
     return std::max(e, 1e-11 * std::max(std::fabs(q.x), std::fabs(q.y)));

@@ -32,6 +32,10 @@ public:
     // Keeps its room for the next path.
     void Assign(const std::vector<CPoint3d>& vertices);
     bool Find(const CPoint3d& point, CPoint3d& closest, double& distance) const;
+    // The point of the path whose plan position is nearest to the point's, at the path's
+    // height there, and that plan distance: a path whose heights are in other units than its
+    // plan is measured in its plan alone.
+    bool FindInPlan(const CPoint3d& point, CPoint3d& closest, double& distance) const;
 
     struct Span {
         CPoint3d start;

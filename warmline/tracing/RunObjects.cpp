@@ -129,9 +129,13 @@ struct NetSupport {
         AcGePoint3d bottom = PipeAxisBeside(onTrace, offset, mark, pipe);
         bottom.z -= halfDiameter;
         const CPoint3d given = kest::cad::ToKest(bottom);
+        // Sought in plan: the run's plan is in drawing units and its heights in metres, so a
+        // point nearest in space would move along a sloping pipe with the drawing's scale and
+        // leave the station the support is drawn at.
         CPoint3d nearest = given;
         double distance = 0.0;
-        const bool moved = nearestOnRun.Find(given, nearest, distance) && distance > kSamePoint;
+        const bool moved = nearestOnRun.FindInPlan(given, nearest, distance) &&
+                           nearest.distanceTo(given) > kSamePoint;
         run->slidingSupports.emplace_back(moved ? nearest : given, info);
     }
 };

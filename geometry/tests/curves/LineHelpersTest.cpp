@@ -165,5 +165,42 @@ TEST(LineHelpers, APreparedPathAnswersAsTheLookUpOverItsVertices) {
     EXPECT_EQ(distance, -1.0);
 }
 
+// A path whose heights are in other units than its plan: the nearest point is the plan's, at
+// the path's height there, whatever the point's own height.
+TEST(LineHelpers, APreparedPathAnswersInPlanAtItsOwnHeight) {
+    // Down the left leg, along the bottom climbing 10, a riser straight up, then on.
+    const std::vector<CPoint3d> path = {
+        {0, 10, 0}, {0, 0, 0}, {10, 0, 10}, {10, 0, 20}, {20, 0, 20}};
+    struct Case {
+        CPoint3d point;
+        CPoint3d expected;
+        double distance;
+    };
+    const Case cases[] = {
+        {{4, -3, 500}, {4, 0, 4}, 3},
+        {{-2, 5, -500}, {0, 5, 0}, 2},
+        // Equally near the left leg and the bottom: the left leg comes first.
+        {{3, 3, 0}, {0, 3, 0}, 3},
+        // Over the riser the first of its points in the path's order, the bottom's end.
+        {{10, 1, 15}, {10, 0, 10}, 1},
+        {{15, 2, 0}, {15, 0, 20}, 2},
+    };
+    NearestOnPath prepared;
+    prepared.Assign(path);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(kest::testing::RowOf(cases, c));
+        CPoint3d closest;
+        double distance = -1.0;
+        ASSERT_TRUE(prepared.FindInPlan(c.point, closest, distance));
+        EXPECT_EQ(closest, c.expected);
+        EXPECT_DOUBLE_EQ(distance, c.distance);
+    }
+    prepared.Assign({{1, 1, 1}});
+    CPoint3d untouched(7, 7, 7);
+    double distance = -1.0;
+    EXPECT_FALSE(prepared.FindInPlan({0, 0, 0}, untouched, distance));
+    EXPECT_EQ(untouched, CPoint3d(7, 7, 7));
+}
+
 }  // namespace
 }  // namespace kest::geometry

@@ -9,7 +9,6 @@
 #include "bom/tracing/graph/TracingGraph.h"
 #include "model/network/graph/TraceGraph.h"
 #include "platform/ed/CommandLine.h"
-#include "platform/ge/LineSeg3d.h"
 #include "platform/ge/LinearEnt2d.h"
 #include "plinth/geometry2d/EqualPoints.h"
 #include "warmline/exports/pxf/PointTests.h"
@@ -37,6 +36,18 @@ AcGeTol MakeTol(double equalPoint) {
 AcGePoint2d Plan(const AcGePoint3d& point) { return {point.x, point.y}; }
 
 AcGePoint2d Plan(const kest::geometry::CPoint2d& point) { return {point.x, point.y}; }
+
+// The pipe's point at the plan position of a point over it: its plan is in drawing units and
+// its heights in metres, so a point nearest in space would move along a sloping pipe with the
+// drawing's scale and leave the station the support is drawn at.
+AcGePoint3d PipePointInPlan(const StartPipeRecord& pipe, const AcGePoint3d& point) {
+    const AcGeVector3d along = pipe.end - pipe.start;
+    const double planSquared = along.x * along.x + along.y * along.y;
+    if (planSquared == 0.0) return pipe.start;
+    const double share =
+        ((point.x - pipe.start.x) * along.x + (point.y - pipe.start.y) * along.y) / planSquared;
+    return pipe.start + along * std::clamp(share, 0.0, 1.0);
+}
 
 bool IsSupport(const tracing::SharedText& kind) {
     return !kind.IsEmpty() && (kind == tracing::SupportInfo::s_DevName ||
@@ -274,7 +285,7 @@ void CStartModelBuilder::SnapSupportsToPipes(const CPlanCells& cells) {
                 SamePoint(node.position, pipe.start, kAtEnd) ||
                 SamePoint(node.position, pipe.end, kAtEnd))
                 continue;
-            node.position = AcGeLineSeg3d(pipe.start, pipe.end).closestPointTo(node.position);
+            node.position = PipePointInPlan(pipe, node.position);
             NameFixedSupportNode(node, pipe, fixedSupports);
             SplitPipeAtNode(at, node);
             pieces.Split(at);

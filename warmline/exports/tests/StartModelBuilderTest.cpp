@@ -235,6 +235,25 @@ INSTANTIATE_TEST_SUITE_P(Scales, StartLengths,
                                          std::pair{1000, "60 40 0.5\n"},
                                          std::pair{2000, "120 80 0.5\n"}));
 
+// A pipe 100 m long climbing 10 m, and a sliding support drawn 40 m along it, 5 cm below: the
+// support comes to the pipe's point at its plan position, whatever the plan's scale.
+class StartSlopingSupport : public StartModelBuilderTest,
+                            public testing::WithParamInterface<int> {};
+
+TEST_P(StartSlopingSupport, LandsOnThePipeAtItsPlanPosition) {
+    const double unitsPerMetre = 1000.0 / GetParam();
+    Plan({{0, 0, 100 * unitsPerMetre, 0, 0}});
+    draft->SetScale(GetParam());
+    GraphMaker maker;
+    tracing::CNetEdge& edge = maker.Edge(maker.Vertex({0, 0, 100}),
+                                         maker.Vertex({100 * unitsPerMetre, 0, 110}), Pipe(108, 4));
+    edge.AddDeviceOnNet(Support(kSliding, {40 * unitsPerMetre, 0, 103.95}));
+    Build(maker.graph);
+    EXPECT_EQ(Elements("Pipe", "SNode,ENode,X,Z"), "2 3 40 4\n3 1 60 6\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, StartSlopingSupport, testing::Values(500, 1000, 2000, 5000));
+
 // A chain of pipes whose offsets repeat, change in one axis or in all, and come back: each
 // section writes its own, whatever the section before wrote.
 TEST_F(StartModelBuilderTest, EachPipeSectionInARunWritesItsOwnOffsets) {

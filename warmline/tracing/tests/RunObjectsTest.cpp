@@ -405,3 +405,44 @@ TEST_F(TracingDrawing, EachDrawnSupportLandsWhereItLandsAlone) {
 }
 
 }  // namespace
+
+namespace {
+
+using tracingtest::TracingDrawing;
+
+// A sliding support 40 m along a run that climbs 10 % to a turn: it stands on the run at its
+// station, at every drawing scale.
+class SlopingRunSupport : public TracingDrawing, public testing::WithParamInterface<int> {};
+
+TEST_P(SlopingRunSupport, StandsOnTheRunAtItsStation) {
+    const double unitsPerMetre = 1000.0 / GetParam();
+    const double end = 100.0 * unitsPerMetre;
+    wl::CPlanModel& built = Model({{0, 0, end, 0}, {end, 0, end, end}}, GetParam());
+    built.GetVertexMarks()[Vertex(0, 0)] = 100.0;
+    built.GetVertexMarks()[Vertex(end, 0)] = 110.0;
+    built.GetVertexMarks()[Vertex(end, end)] = 110.0;
+    built.GetSLSupports() = {Sliding(40.0 * unitsPerMetre, 0)};
+    wl::CTracingBuilder builder;
+    wl::CTracingModel tracing;
+    ASSERT_TRUE(builder.Build(built, tracing));
+    // Each run ends where its pipes meet at the turn, 0.3 m short of the vertex inside it (Т1)
+    // and past it outside (Т2), at the vertex's mark, so it climbs a little more or less than
+    // the trace: the support takes the run's height at 40 m, not the trace's mark 104.
+    for (const auto& [name, runEnd] : {std::pair{L"Т1", 99.7}, std::pair{L"Т2", 100.3}}) {
+        SCOPED_TRACE(platform::WideToUtf8(name));
+        std::size_t checked = 0;
+        for (const wl::TracingInput& run : builder.GetRuns().at(name)) {
+            if (run.edge != Edge(0, 0, end, 0)) continue;
+            ASSERT_EQ(run.slidingSupports.size(), 1u);
+            const CPoint3d& at = run.slidingSupports[0].first;
+            EXPECT_NEAR(at.x / unitsPerMetre, 40.0, 1e-9);
+            EXPECT_NEAR(at.z, 100.0 + 10.0 * 40.0 / runEnd, 1e-9);
+            ++checked;
+        }
+        EXPECT_EQ(checked, 1u);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, SlopingRunSupport, testing::Values(500, 1000, 2000, 5000));
+
+}  // namespace
