@@ -106,7 +106,14 @@ bool CProfTraceDrawer::SerializeGraphicStore(AcDbEntity* entity, CoreMap& /*map*
     const AcGePoint2d start = DrawingPoint(*info, segment.GetProfStart());
     const AcGePoint2d end = DrawingPoint(*info, segment.GetProfEnd());
     if (start.distanceTo(end) < kSamePoint) return false;
-    return polyline->setPointAt(0, start) == Acad::eOk && polyline->setPointAt(1, end) == Acad::eOk;
+    if (polyline->setPointAt(0, start) != Acad::eOk || polyline->setPointAt(1, end) != Acad::eOk)
+        return false;
+    // The segment's ends are the polyline's points, as a load reads them back: a trace laid from
+    // a plan segment holds the plan's ends until then, and every piece of one plan segment would
+    // lie over the others in the drawing check.
+    segment.GetStart4M() = {start.x, start.y};
+    segment.GetEnd4M() = {end.x, end.y};
+    return true;
 }
 
 bool CProfTraceDrawer::CompliteUpdate() {

@@ -3,8 +3,10 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "plinth/module/GeConversions.h"
 #include "warmline/profile-trace/tests/TraceDrawing.h"
 #include "warmline/session/tests/ScopedOption.h"
 
@@ -52,6 +54,27 @@ TEST_F(TraceChecks, ATooShortTraceWarnsOnceAndNoLengthOffTurnsItOff) {
     wltest::ScopedOption<double> none(L"prof-trace-opt", L"min-trace-length", 0.0);
     Traces().CheckTraces();
     EXPECT_TRUE(host.errors.empty());
+}
+
+// Pieces of one plan segment laid on the profile, each with the plan segment's ends: stored, each
+// holds its own polyline's points, as after the drawing's next open, and none lies over another.
+TEST_F(TraceChecks, PiecesOfOnePlanSegmentLaidAndStoredDoNotOverlap) {
+    const std::pair<CPoint2d, CPoint2d> pieces[] = {
+        {{0, 108}, {20, 107.5}}, {{20, 107.5}, {35, 107.2}}, {{35, 107.2}, {45, 107.9}}};
+    for (const auto& [from, to] : pieces) {
+        auto trace =
+            std::make_shared<wl::profile::CProfTrace>(tracetest::Segment({from, to}), true);
+        trace->GetSegment()->GetStart4M() = {120, 0};
+        trace->GetSegment()->GetEnd4M() = {170, 0};
+        trace->SetProfile(frame);
+        ASSERT_TRUE(Traces().CreateObject(trace));
+        const std::vector<AcGePoint2d> drawn = Vertices(trace->getObjectId());
+        ASSERT_EQ(drawn.size(), 2u);
+        EXPECT_EQ(kest::cad::ToAcGe(trace->GetSegment()->GetStart()), drawn[0]);
+        EXPECT_EQ(kest::cad::ToAcGe(trace->GetSegment()->GetEnd()), drawn[1]);
+    }
+    Traces().CheckTraces();
+    EXPECT_TRUE(Titles().empty());
 }
 
 TEST_F(TraceChecks, OverlapsAreReportedOncePerFirstTraceOverTheSharedPiece) {
