@@ -1,5 +1,7 @@
 #include "dezudi/drawing/CellObjectCollector.h"
 
+#include <unordered_map>
+
 #include "dezudi/drawing/CellObjectDriver.h"
 #include "dezudi/layout/objects/CellBlockRef.h"
 #include "dezudi/layout/objects/CellLine.h"
@@ -49,6 +51,29 @@ void CCellCandidates::BuildIndex() {
     }
 }
 
+CCellCandidates::~CCellCandidates() {
+    for (int kind = 0; kind < kKinds; ++kind) {
+        AcDbObjectIdArray* list = m_lists[kind];
+        if (list == nullptr || m_struck[kind].empty()) continue;
+        std::unordered_map<AcDbObjectId, int> left;
+        for (const AcDbObjectId& id : m_struck[kind]) ++left[id];
+        // From the end, as each strike takes the last occurrence; the rest keep their order.
+        std::vector<bool> kept(static_cast<std::size_t>(list->length()), true);
+        for (int i = list->length() - 1; i >= 0; --i) {
+            const auto found = left.find((*list)[i]);
+            if (found == left.end() || found->second == 0) continue;
+            --found->second;
+            kept[static_cast<std::size_t>(i)] = false;
+        }
+        int next = 0;
+        for (int i = 0; i < list->length(); ++i)
+            if (kept[static_cast<std::size_t>(i)]) (*list)[next++] = (*list)[i];
+        list->setLogicalLength(next);
+    }
+}
+
+void CCellCandidates::Strike(Kind kind, const AcDbObjectId& id) { m_struck[kind].push_back(id); }
+
 AcDbObjectIdArray CCellCandidates::Marked(Kind kind, const CString& cellHandle) {
     if (!m_indexed) BuildIndex();
     const auto found = m_index.find(Lower(cellHandle));
@@ -60,25 +85,14 @@ bool CCellObjectCollector::Collect(const CString& cellarHandle, const CString& c
     const AcGeVector2d none(0.0, 0.0);
     for (int k = 0; k < CCellCandidates::kKinds; ++k) {
         const auto kind = static_cast<CCellCandidates::Kind>(k);
-        AcDbObjectIdArray* list = m_candidates.List(kind);
-        if (list == nullptr) continue;
         for (const AcDbObjectId& id : m_candidates.Marked(kind, cellHandle)) {
             CCellObjectPtr object = MakeObject(kind, id);
             const auto driver = CCellObjectDriver::Make(&m_contextName, object.get(), cellarHandle,
                                                         cellHandle, &none);
             if (!driver || !driver->Load()) continue;
-            RemoveId(*list, id);
+            m_candidates.Strike(kind, id);
             m_objects.push_back(std::move(object));
         }
     }
     return true;
-}
-
-bool CCellObjectCollector::RemoveId(AcDbObjectIdArray& ids, const AcDbObjectId& id) {
-    for (int i = ids.length() - 1; i >= 0; --i)
-        if (ids[i] == id) {
-            ids.removeAt(i);
-            return true;
-        }
-    return false;
 }

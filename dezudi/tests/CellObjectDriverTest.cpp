@@ -192,10 +192,12 @@ TEST_F(NoteDriver, ANoteReadWithoutTheNoteModuleIsRefusedAsALineOrCircleWithItsM
     for (const AcDbObjectId& id : marked) EXPECT_EQ(StringItem(id, L"KEST_DEZUDI", 20001), kCell);
     AcDbObjectIdArray here;
     for (const AcDbObjectId& id : marked) here.append(id);
-    CCellCandidates loaded(nullptr, nullptr, nullptr, &here);
-    CCellObjectCollector withModule(loaded);
-    ASSERT_TRUE(withModule.Collect(kGuid, kCell));
-    EXPECT_EQ(withModule.GetObjects().size(), 1u);
+    {
+        CCellCandidates loaded(nullptr, nullptr, nullptr, &here);
+        CCellObjectCollector withModule(loaded);
+        ASSERT_TRUE(withModule.Collect(kGuid, kCell));
+        EXPECT_EQ(withModule.GetObjects().size(), 1u);
+    }
     EXPECT_EQ(here.length(), 2);
 
     dbtest::TempFolder folder;
@@ -214,10 +216,12 @@ TEST_F(NoteDriver, ANoteReadWithoutTheNoteModuleIsRefusedAsALineOrCircleWithItsM
     EXPECT_EQ(StringItem(there[0], L"KEST_DEZUDI", 20001), kCell);
     CCellNote foreign(there[0]);
     EXPECT_FALSE(Load(foreign));
-    CCellCandidates candidates(nullptr, nullptr, nullptr, &there);
-    CCellObjectCollector collector(candidates);
-    ASSERT_TRUE(collector.Collect(kGuid, kCell));
-    EXPECT_TRUE(collector.GetObjects().empty());
+    {
+        CCellCandidates candidates(nullptr, nullptr, nullptr, &there);
+        CCellObjectCollector collector(candidates);
+        ASSERT_TRUE(collector.Collect(kGuid, kCell));
+        EXPECT_TRUE(collector.GetObjects().empty());
+    }
     EXPECT_EQ(there.length(), 3);
 }
 
@@ -237,13 +241,17 @@ TEST_F(CellObjectDriver, TheCollectorTakesAcceptedEntitiesOnceByKindAndLastOccur
     texts.append(taken.GetObjectId());
     AcDbObjectIdArray lines;
     lines.append(line.GetObjectId());
-    CCellCandidates candidates(&texts, &lines, nullptr, nullptr);
-    CCellObjectCollector collector(candidates);
-    ASSERT_TRUE(collector.Collect(kGuid, L"2ab"));
-    ASSERT_EQ(collector.GetObjects().size(), 3u);
-    EXPECT_EQ(collector.GetObjects()[0]->GetType(), dezudi::Text);
-    EXPECT_EQ(collector.GetObjects()[1]->GetType(), dezudi::Text);
-    EXPECT_EQ(collector.GetObjects()[2]->GetType(), dezudi::Line);
+    {
+        CCellCandidates candidates(&texts, &lines, nullptr, nullptr);
+        CCellObjectCollector collector(candidates);
+        ASSERT_TRUE(collector.Collect(kGuid, L"2ab"));
+        ASSERT_EQ(collector.GetObjects().size(), 3u);
+        EXPECT_EQ(collector.GetObjects()[0]->GetType(), dezudi::Text);
+        EXPECT_EQ(collector.GetObjects()[1]->GetType(), dezudi::Text);
+        EXPECT_EQ(collector.GetObjects()[2]->GetType(), dezudi::Line);
+        // The lists stay whole while the load's candidates live.
+        EXPECT_EQ(texts.length(), 4);
+    }
     ASSERT_EQ(texts.length(), 2);
     EXPECT_EQ(texts[0], refused.GetObjectId());
     EXPECT_EQ(texts[1], line.GetObjectId());
@@ -270,7 +278,7 @@ TEST_F(CellObjectDriver, AUnionReadsBackWithoutAMemberThatIsGone) {
     Candidates candidates(db.get());
     ASSERT_EQ(candidates.cache[50].length(), 1);
     CUnion read(candidates.cache[50][0], AcGeVector2d(1, 0));
-    ASSERT_TRUE(CUnionDriver(&kHostApp, &read, &candidates.lists, &kShift).Load());
+    ASSERT_TRUE(CUnionDriver(&kHostApp, &read, candidates.lists(), &kShift).Load());
     EXPECT_EQ(read.GetName(), L"Сеть");
     EXPECT_EQ(read.GetDezudiGuid(), kGuid);
     const AcDbObjectIdArray kept = read.GetPartId();

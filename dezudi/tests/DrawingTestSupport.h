@@ -3,6 +3,7 @@
 // sorted into the host's object cache by their host entry, and extended data reads.
 
 #include <map>
+#include <optional>
 
 #include "dezudi/drawing/CellObjectCollector.h"
 #include "dezudi/layout/content/HeadRecords.h"
@@ -57,10 +58,16 @@ inline std::map<int, AcDbObjectIdArray> ObjectCache(AcDbDatabase* db) {
 }
 
 // Candidates over the cache's lists of content kinds.
+// The drawing's cached entities and one load's candidates over them; the load's end strikes
+// from the cache what its cells took.
 struct Candidates {
     explicit Candidates(AcDbDatabase* db) : cache(ObjectCache(db)) {}
+    CCellCandidates* lists() { return &*load; }
+    void EndLoad() { load.reset(); }
+
     std::map<int, AcDbObjectIdArray> cache;
-    CCellCandidates lists{&cache[45], &cache[46], &cache[47], &cache[54]};
+    std::optional<CCellCandidates> load{std::in_place, &cache[45], &cache[46], &cache[47],
+                                        &cache[54]};
 };
 
 inline CString StringItem(const AcDbObjectId& id, const wchar_t* app, int tag) {

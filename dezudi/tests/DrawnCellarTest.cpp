@@ -71,7 +71,7 @@ protected:
         EXPECT_EQ(back->getAcDbObjectId(id, false, section->GetObjectId().handle()), Acad::eOk);
         loaded = std::make_unique<CPart>(id, AcGeVector2d(1, 0));
         read = loaded.get();
-        return CPartDriver(&kHostApp, read, &candidates->lists, &kNone).Load(true);
+        return CPartDriver(&kHostApp, read, candidates->lists(), &kNone).Load(true);
     }
 
     ScriptedInterface host;

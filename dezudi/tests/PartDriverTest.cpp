@@ -36,7 +36,7 @@ protected:
     // The section read back from the drawing as a new load would.
     std::unique_ptr<CPart> Reload(Candidates& candidates, bool* loaded = nullptr) {
         auto read = std::make_unique<CPart>(section->GetObjectId(), AcGeVector2d(1, 0));
-        const bool ok = CPartDriver(&kHostApp, read.get(), &candidates.lists, &kNone).Load(true);
+        const bool ok = CPartDriver(&kHostApp, read.get(), candidates.lists(), &kNone).Load(true);
         if (loaded != nullptr) *loaded = ok;
         return read;
     }
@@ -102,6 +102,7 @@ TEST_F(PartDriver, ASectionReadsBackWithItsHeadAndEveryObjectGoesToOneCell) {
     EXPECT_NEAR(read->GetWorkingLength(), 200.0, 1e-9);
     EXPECT_NEAR(read->GetHeight(), 12.0, 1e-9);
     ExpectPoint(read->GetBasePoint(), 10.0, 20.0);
+    candidates.EndLoad();
     EXPECT_TRUE(candidates.cache[45].isEmpty());
     EXPECT_EQ(lines, static_cast<int>(read->GetWorkingCell().GetObjects().size() +
                                       read->GetHeadCell().GetObjects().size()) -
