@@ -34,6 +34,16 @@ CPoint3d clampedFoot(const NearestOnPath::Span& span, const CPoint3d& q) {
     return span.start + span.along * (s / span.squared);
 }
 
+// The same by the plan alone: the span's point at the plan foot of q, at the span's height
+// there.
+CPoint3d clampedPlanFoot(const NearestOnPath::Span& span, const CPoint3d& q) {
+    const double planSquared = span.along.x * span.along.x + span.along.y * span.along.y;
+    const double s = (q.x - span.start.x) * span.along.x + (q.y - span.start.y) * span.along.y;
+    if (s <= 0.0 || planSquared == 0.0) return span.start;
+    if (s >= planSquared) return span.end;
+    return span.start + span.along * (s / planSquared);
+}
+
 bool inSpan(double value, double a, double b, double e) {
     return (std::min(a, b) <= value && value <= std::max(a, b)) || std::fabs(value - a) < e ||
            std::fabs(value - b) < e;
@@ -64,18 +74,28 @@ CPoint3d orderedFoot(const CPoint3d& a, const CPoint3d& b, const CPoint3d& q) {
     return ordered(a, b) ? clampedFoot(a, b, q) : clampedFoot(b, a, q);
 }
 
+struct SpaceDistance {
+    double operator()(const CPoint3d& a, const CPoint3d& b) const { return a.distanceTo(b); }
+};
+
+struct PlanDistance {
+    double operator()(const CPoint3d& a, const CPoint3d& b) const {
+        return std::hypot(a.x - b.x, a.y - b.y);
+    }
+};
+
 // The nearest of the feet of the point on `count` segments, the first of equally near ones;
 // `closest` is left as it is when no foot is nearer than the largest distance. The best so far
 // is kept in locals, copied by coordinate, so that it may stay in registers.
-template <class FootOn>
+template <class FootOn, class Distance = SpaceDistance>
 void nearestFoot(std::size_t count, FootOn footOn, const CPoint3d& point, CPoint3d& closest,
-                 double& distance) {
+                 double& distance, Distance measure = {}) {
     double best = std::numeric_limits<double>::max();
     bool found = false;
     CPoint3d nearest;
     for (std::size_t k = 0; k < count; ++k) {
         const CPoint3d candidate = footOn(k);
-        const double candidateDistance = candidate.distanceTo(point);
+        const double candidateDistance = measure(candidate, point);
         if (candidateDistance < best) {
             best = candidateDistance;
             found = true;
@@ -127,21 +147,9 @@ bool NearestOnPath::Find(const CPoint3d& point, CPoint3d& closest, double& dista
 
 bool NearestOnPath::FindInPlan(const CPoint3d& point, CPoint3d& closest, double& distance) const {
     if (m_spans.empty()) return false;
-    double best = std::numeric_limits<double>::max();
-    for (const Span& span : m_spans) {
-        const double planSquared = span.along.x * span.along.x + span.along.y * span.along.y;
-        const double s =
-            (point.x - span.start.x) * span.along.x + (point.y - span.start.y) * span.along.y;
-        const CPoint3d foot = s <= 0.0 || planSquared == 0.0 ? span.start
-                              : s >= planSquared             ? span.end
-                                                 : span.start + span.along * (s / planSquared);
-        const double apart = std::hypot(foot.x - point.x, foot.y - point.y);
-        if (apart < best) {
-            best = apart;
-            closest = foot;
-        }
-    }
-    distance = best;
+    nearestFoot(
+        m_spans.size(), [&](std::size_t k) { return clampedPlanFoot(m_spans[k], point); }, point,
+        closest, distance, PlanDistance{});
     return true;
 }
 
