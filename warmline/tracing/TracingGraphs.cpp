@@ -151,10 +151,18 @@ void AddGraphVertex(const CString& name, double heightOffset, const CPoint3d& po
     }
 }
 
-// The supports of a run lying on one of its pipe sections, each tested once.
+// The supports of a run lying on one of its pipe sections, each tested once. A support where
+// two sections meet lies on both and goes to the first: one drawn support is one device.
 struct SectionSupports {
+    void BeginRun(const TracingInput& run) {
+        slidingTaken.assign(run.slidingSupports.size(), false);
+        fixedTaken.assign(run.fixedSupports.size(), false);
+    }
+
     std::vector<const std::pair<CPoint3d, const tracing::SupportInfo*>*> sliding;
     std::vector<const std::pair<CPoint3d, CString>*> fixed;
+    std::vector<bool> slidingTaken;
+    std::vector<bool> fixedTaken;
 };
 
 // The sliding supports' placements. Records sharing one map share one named record, and a
@@ -182,14 +190,16 @@ void FindSectionSupports(const AcGeLineSeg3d& pipe, const TracingInput& run, Sec
     AcGeTol onPipe;
     onPipe.setEqualPoint(1e-6);
     onPipe.setEqualVector(1e-6);
-    const auto collect = [&](const auto& supports, auto& found) {
+    const auto collect = [&](const auto& supports, std::vector<bool>& taken, auto& found) {
         found.clear();
-        for (const auto& support : supports)
-            if (pipe.isOn(Raised(support.first, run.heightOffset), onPipe))
-                found.push_back(&support);
+        for (std::size_t at = 0; at < supports.size(); ++at)
+            if (!taken[at] && pipe.isOn(Raised(supports[at].first, run.heightOffset), onPipe)) {
+                taken[at] = true;
+                found.push_back(&supports[at]);
+            }
     };
-    collect(run.slidingSupports, on.sliding);
-    collect(run.fixedSupports, on.fixed);
+    collect(run.slidingSupports, on.slidingTaken, on.sliding);
+    collect(run.fixedSupports, on.fixedTaken, on.fixed);
 }
 
 void AddGraphEdge(const CPoint3d& a, int aIndex, const CPoint3d& b, int bIndex, int index,
@@ -297,6 +307,7 @@ void CTracingBuilder::BuildGraphs(const CPlanModel& model, CTracingModel& out) c
             // look-ups, so the second would give the same vertex.
             std::size_t knownAt = last + 1;
             int knownVertex = 0;
+            supports.BeginRun(run);
             for (std::size_t i = 0; i < last; ++i) {
                 if (VertexList::Same(run.points[i], run.points[i + 1])) continue;
                 const int a = i == knownAt ? knownVertex : vertexOf(i);

@@ -319,6 +319,40 @@ TEST_F(TracingDrawing, SupportsAtVerticesLandOnceOnTheFirstEdgeThere) {
     }
 }
 
+// A support where the pipe breaks (the profile's vertex between two pieces of one run) lies on
+// both pieces and is one device on the first, a sliding and a fixed one alike.
+TEST_F(TracingDrawing, ASupportWhereTwoPiecesOfARunMeetIsOneDeviceOnTheFirst) {
+    wl::CPlanModel& built = Model({{0, 0, 100, 0}});
+    built.GetEdgeContours()[Edge(0, 0, 100, 0)] = {{50, 0, 104}, {75, 0, 102}};
+    built.GetSLSupports() = {Sliding(50, 0)};
+    built.GetFixedSupports() = {FixedSupport(75, 0, {{L"Т1", L"НО-1"}, {L"Т2", L"НО-1"}})};
+    host.drawingDevices[L"НО-1"] = {{L"Тип", L"неподвижная"}};
+    wl::CTracingBuilder builder;
+    wl::CTracingModel tracing;
+    ASSERT_TRUE(builder.Build(built, tracing));
+    for (const wchar_t* name : {L"Т1", L"Т2"}) {
+        SCOPED_TRACE(platform::WideToUtf8(name));
+        std::map<std::wstring, std::vector<double>> stations;
+        std::vector<std::size_t> edgesWith;
+        for (const auto& [key, edge] : tracing.GetGraphs().at(name).GetEdgeMap())
+            for (const tracing::DeviceOnNet& device : edge.GetDevicesOnNet()) {
+                stations[static_cast<const CString&>(device.type).GetString()].push_back(
+                    device.pos.x);
+                edgesWith.push_back(key);
+            }
+        EXPECT_EQ(stations[tracing::SupportInfo::s_DevName.GetString()], std::vector<double>{50});
+        EXPECT_EQ(stations[tracing::FixedSupportInfo::s_DevName.GetString()],
+                  std::vector<double>{75});
+        ASSERT_EQ(edgesWith.size(), 2u);
+        // Each on the piece that ends at it.
+        for (std::size_t at = 0; at < 2; ++at) {
+            const tracing::CNetEdge& edge =
+                tracing.GetGraphs().at(name).GetEdgeMap().at(edgesWith[at]);
+            EXPECT_NEAR(edge.GetEndPoint().x, at == 0 ? 50 : 75, 1e-9);
+        }
+    }
+}
+
 // On an edge with a loop in its path the mark comes from the path's segment under the support,
 // a support between the loop's legs has none, and each support lands on its run's nearest
 // point: the run slopes, and its ends past the loop stand a little off the path's, so the
