@@ -37,6 +37,8 @@ AcGePoint2d Plan(const AcGePoint3d& point) { return {point.x, point.y}; }
 
 AcGePoint2d Plan(const kest::geometry::CPoint2d& point) { return {point.x, point.y}; }
 
+AcGePoint3d Plan3d(const AcGePoint3d& point) { return {point.x, point.y, 0.0}; }
+
 // The pipe's point at the plan position of a point over it: its plan is in drawing units and
 // its heights in metres, so a point nearest in space would move along a sloping pipe with the
 // drawing's scale and leave the station the support is drawn at.
@@ -47,6 +49,19 @@ AcGePoint3d PipePointInPlan(const StartPipeRecord& pipe, const AcGePoint3d& poin
     const double share =
         ((point.x - pipe.start.x) * along.x + (point.y - pipe.start.y) * along.y) / planSquared;
     return pipe.start + along * std::clamp(share, 0.0, 1.0);
+}
+
+// The pipe's end at the point's plan position, the nearer in height where both are (a vertical
+// step); no pipe when the point is at neither end.
+StartPipeEnd PlanEnd(const StartPipeRecord& pipe, const AcGePoint3d& point) {
+    const double start = SamePoint(Plan3d(pipe.start), Plan3d(point), kAtEnd)
+                             ? std::fabs(pipe.start.z - point.z)
+                             : DBL_MAX;
+    const double end = SamePoint(Plan3d(pipe.end), Plan3d(point), kAtEnd)
+                           ? std::fabs(pipe.end.z - point.z)
+                           : DBL_MAX;
+    if (start == DBL_MAX && end == DBL_MAX) return {};
+    return {&pipe, start <= end, std::min(start, end)};
 }
 
 bool IsSupport(const tracing::SharedText& kind) {
@@ -278,20 +293,42 @@ void CStartModelBuilder::SnapSupportsToPipes(const CPlanCells& cells) {
         if (!IsSupport(node.deviceName)) continue;
         cells.Near(node.position, near);
         pieces.AddTo(near);
+        // The ends are told in plan, as the pipe under the support is: the supports stand on
+        // the pipes' axes and the pipes' ends at the runs' heights below them, so an end told
+        // in space would be taken for a point inside and split off a piece of no length. Of
+        // the ends there, the one nearest in height takes it (a vertical step has two).
+        StartPipeEnd nearestEnd;
+        bool split = false;
         for (const std::size_t at : near) {
             // On the pipe and at neither end; most pipes found hold it not at all.
             const StartPipeRecord& pipe = m_pipes[at];
-            if (!OnPlanSegment(pipe.start, pipe.end, node.position, kOnPipe) ||
-                SamePoint(node.position, pipe.start, kAtEnd) ||
-                SamePoint(node.position, pipe.end, kAtEnd))
+            if (!OnPlanSegment(pipe.start, pipe.end, node.position, kOnPipe)) continue;
+            if (const StartPipeEnd end = PlanEnd(pipe, node.position); end.pipe != nullptr) {
+                if (nearestEnd.pipe == nullptr || end.height < nearestEnd.height) nearestEnd = end;
                 continue;
+            }
             node.position = PipePointInPlan(pipe, node.position);
             NameFixedSupportNode(node, pipe, fixedSupports);
             SplitPipeAtNode(at, node);
             pieces.Split(at);
+            split = true;
             break;
         }
+        if (!split && nearestEnd.pipe != nullptr) StandOnPipeEnd(node, nearestEnd, fixedSupports);
     }
+}
+
+void CStartModelBuilder::StandOnPipeEnd(StartNodeRecord& support, const StartPipeEnd& end,
+                                        const ::geometry::EqualPoints& fixedSupports) {
+    const int number = end.atStart ? end.pipe->startNode : end.pipe->endNode;
+    if (number == 0) return;
+    support.position = end.atStart ? end.pipe->start : end.pipe->end;
+    support.standsOn = number;
+    // The node takes a fixed support's name when it has none of its own.
+    StartNodeRecord& node = m_nodes[static_cast<std::size_t>(number) - 1];
+    if (!node.shortName.IsEmpty()) return;
+    NameFixedSupportNode(support, *end.pipe, fixedSupports);
+    node.shortName = support.shortName;
 }
 
 void CStartModelBuilder::NameFixedSupportNode(StartNodeRecord& node, const StartPipeRecord& pipe,

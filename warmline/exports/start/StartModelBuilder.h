@@ -69,6 +69,8 @@ private:
     void NameFixedSupportNode(StartNodeRecord& node, const StartPipeRecord& pipe,
                               const ::geometry::EqualPoints& fixedSupports);
     void SplitPipeAtNode(std::size_t pipe, const StartNodeRecord& node);
+    void StandOnPipeEnd(StartNodeRecord& support, const StartPipeEnd& end,
+                        const ::geometry::EqualPoints& fixedSupports);
     void AddMissingEndNodes();
 
     void Fill(start::CSTARTModel& model) const;

@@ -349,10 +349,15 @@ void CStartModelBuilder::Fill(start::CSTARTModel& model) const {
     FillDescription(model);
     FillHistory(model);
     // Each number's text once, for its node, the node's element and the pipes' ends there, in
-    // node order: a node's number is its place plus one.
+    // node order: the nodes written are numbered on from 1, and a support standing on another
+    // node takes that node's number.
     std::vector<start::KeyText> numbers;
     numbers.reserve(m_nodes.size());
-    for (const StartNodeRecord& node : m_nodes) numbers.emplace_back(node.number);
+    int written = 0;
+    for (const StartNodeRecord& node : m_nodes)
+        numbers.push_back(node.standsOn == 0
+                              ? start::KeyText(++written)
+                              : numbers[static_cast<std::size_t>(node.standsOn) - 1]);
     FillPipeLots(model, numbers);
     FillNodesAndElements(model, numbers);
 }
@@ -478,9 +483,11 @@ void CStartModelBuilder::FillNodesAndElements(start::CSTARTModel& model,
     const ElementKind* kind = nullptr;
     for (const StartNodeRecord& node : m_nodes) {
         const start::KeyText& number = numbers[static_cast<std::size_t>(node.number) - 1];
-        start::CNode& point = points.Append();
-        point.SetSnode(number);
-        if (!node.shortName.IsEmpty()) point.SetShortName(node.shortName.str());
+        if (node.standsOn == 0) {
+            start::CNode& point = points.Append();
+            point.SetSnode(number);
+            if (!node.shortName.IsEmpty()) point.SetShortName(node.shortName.str());
+        }
         if (node.deviceName.IsEmpty()) continue;
         if (!(node.deviceName == lastName)) {
             lastName = node.deviceName;

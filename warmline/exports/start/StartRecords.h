@@ -29,6 +29,9 @@ struct StartNodeRecord {
     const tracing::CAbstructDevice& Device() const { return RecordOrNone(device); }
 
     int number = 0;  // its place in the node list plus one
+    // A support at a pipe's end stands on the node there: the number of that node, whose
+    // element it is written at; 0 for a node of its own.
+    int standsOn = 0;
     // The kind of the device at the node, shared with the device's record; empty for none.
     tracing::SharedText deviceName;
     CString shortName;  // the name START shows; empty for none
@@ -58,6 +61,13 @@ struct StartPipeRecord {
     // The pipe gathered that the piece is, or was split off: the pieces of one pipe share its
     // records and laying.
     std::size_t gathered = 0;
+};
+
+// The end of a pipe that a point stands over in plan, and how far it stands above or below it.
+struct StartPipeEnd {
+    const StartPipeRecord* pipe = nullptr;  // none: at neither end
+    bool atStart = false;
+    double height = 0.0;
 };
 
 // Defined outside the struct, so that a record made empty in place is not zeroed whole before its

@@ -65,7 +65,8 @@ protected:
 
 // Two traces, the second in a non-walkable channel; two pipes of the graph on them, two more
 // off them whose ends no vertex holds, and one too short to count. A fixed support 0.05 beside
-// the first pipe, a sliding one on it, one at its start and one 0.2 beside it.
+// the first pipe, a sliding one on it, one at its start, which stands on the node there, and
+// one 0.2 beside it, on no pipe.
 TEST_F(StartModelBuilderTest, PipesAreSplitAtTheSupportsOnThemAndFreeEndsGetNodesOfTheirOwn) {
     wl::CPlanModel& plan = Plan({{0, 0, 100, 0, 0}, {100, 0, 100, 50, 2}});
     wl::CharPointInfo point;
@@ -107,15 +108,15 @@ TEST_F(StartModelBuilderTest, PipesAreSplitAtTheSupportsOnThemAndFreeEndsGetNode
     EXPECT_EQ(Elements("Pipe", "SNode,ENode,X,Y,Z,Diameter,AllowThicknessCor,Material,ZStart,ZEnd"),
               "1 6 40 0 0 133 1 Ст20 - -\n"
               "2 3 0 50 0 133.1 3  -1 -\n"
-              "10 11 0 20 0 57 1 Ст20 -1 -\n"
-              "12 5 0 15 0 57 1 Ст20 -1 -\n"
+              "9 10 0 20 0 57 1 Ст20 -1 -\n"
+              "11 5 0 15 0 57 1 Ст20 -1 -\n"
               "6 7 30 0 0 133 1 Ст20 - -\n"
               "7 2 30 0 0 133 1 Ст20 - -\n");
     EXPECT_EQ(Elements("Node", "Snode,ShortName"),
-              "1 УТ-1\n2 \n3 \n4 \n5 \n6 НО-1\n7 \n8 \n9 \n10 \n11 \n12 \n");
+              "1 УТ-1\n2 \n3 \n4 \n5 \n6 НО-1\n7 \n8 \n9 \n10 \n11 \n");
     EXPECT_EQ(Elements("FixedSupport", "Snode,FLx,FLy,FLz"), "6 3000 3000 3000\n");
     EXPECT_EQ(Elements("SLSupport", "Snode,KFric,FLx"),
-              "7 0.3 203.943243\n8 0.3 203.943243\n9 0.3 203.943243\n");
+              "7 0.3 203.943243\n1 0.3 203.943243\n8 0.3 203.943243\n");
     // The radius is taken whole and the nominal wall cut, the allowance from the whole wall:
     // 5.6 / (2 × 200 / 133 + 1).
     EXPECT_EQ(
@@ -359,6 +360,35 @@ TEST_F(StartModelBuilderTest, EachSupportInARunWritesItsOwnNodeAndForces) {
     EXPECT_EQ(Elements("FixedSupport", "Snode,FLx,FLy,FLz"),
               "5 1000 1000 1000\n8 1000 1000 1000\n9 4000 4000 4000\n");
     EXPECT_EQ(Elements("Pipe", "SNode,ENode"), "1 3\n3 4\n4 5\n5 6\n6 7\n7 8\n8 9\n9 2\n");
+}
+
+// Supports stand on the pipes' axes, above the runs' ends: one over the bend where two pipes
+// meet and a fixed one over the start stand on the nodes there, and one at a vertical step on
+// the node nearer its height. No piece of no length is split off, and no node of their own is
+// written; the fixed one names the start's node, which has no name.
+TEST_F(StartModelBuilderTest, ASupportOverAPipesEndStandsOnTheNodeThere) {
+    wl::CPlanModel& plan = Plan({{0, 0, 100, 0, 0}, {100, 0, 100, 50, 0}});
+    GraphMaker maker;
+    const std::size_t v0 = maker.Vertex({0, 0, 1});
+    const std::size_t v1 = maker.Vertex({100, 0, 1.5});
+    const std::size_t v2 = maker.Vertex({100, 50, 1.5});
+    const std::size_t v3 = maker.Vertex({100, 50, 3.5});
+    maker.AddPointDevice(v1, PointDevice(kBend, {100, 0, 1.5}, {{L"РадиусПоворота", L"200"}}));
+    maker.Edge(v0, v1, Pipe(108, 4), plan.GetTraceGraph()->FindEdge({50, 0}))
+        .AddDeviceOnNet(Support(kFixed, {0, 0, 1.054}, L"1"));
+    maker.Edge(v1, v2, Pipe(108, 4)).AddDeviceOnNet(Support(kSliding, {100, 0, 1.554}));
+    maker.Edge(v2, v3, Pipe(108, 4)).AddDeviceOnNet(Support(kSliding, {100, 50, 3.2}));
+    wl::FixedSupportInfo anchor;
+    anchor.SetPos({0, 0});
+    anchor.SetName(L"НО-1");
+    plan.GetFixedSupports().push_back(anchor);
+    Build(maker.graph);
+
+    EXPECT_EQ(Elements("Pipe", "SNode,ENode,X,Y,Z"), "1 2 100 0 0.5\n2 3 0 50 0\n3 4 0 0 2\n");
+    EXPECT_EQ(Elements("Node", "Snode,ShortName"), "1 НО-1\n2 \n3 \n4 \n");
+    EXPECT_EQ(Elements("Bend", "SNode"), "2\n");
+    EXPECT_EQ(Elements("FixedSupport", "Snode"), "1\n");
+    EXPECT_EQ(Elements("SLSupport", "Snode"), "2\n4\n");
 }
 
 // Copies of one pipe record with another pipe between each two, each of those changing a single
