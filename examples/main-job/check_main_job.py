@@ -559,6 +559,37 @@ class MainJob(unittest.TestCase):
                 traces.append(tuple(sorted(points)))
         return sorted(traces)
 
+    def test_the_borehole_stands_on_the_first_profiles_ground_with_its_grounds_hatched(self):
+        """The borehole 15 m along the first profile: its grounds top down, each hatched with
+        the data folder's pattern, from the natural ground there down to each layer's depth."""
+        insert = make_plan.PROFILE_INSERTS[0]
+        frame = next(e for e in self.msp if e.has_xdata("KEST_PROFILE")
+                     and tuple(e.dxf.insert.vec2) == tuple(insert))
+        text = "".join(tag.value for tag in frame.get_xdata("KEST_PROFILE") if tag.code == 1000)
+
+        def field(name):
+            return float(text.split(f"<{name} ")[1].split(">")[1].split("<")[0])
+
+        horizon, up = field("HORIZON"), field("VERT_SCALE") * 1000.0
+        across = field("HOR_SCALE") * 1000.0
+        settings = ET.parse(os.path.join(OUT, "Данные", "Грунты.xml"))
+        patterns = {g.get("name"): ET.fromstring(f"<r>{g.text}</r>").findtext("pattern-name")
+                    for g in settings.iterfind("ground")}
+        hatches = [e for e in self.msp.query("HATCH") if e.dxf.layer == "ВЛ_ПРОФИЛЬ_СКВАЖИНА"]
+        boxes = sorted(([(x, y) for x, y, *_ in h.paths[0].vertices], h.dxf.pattern_name)
+                       for h in hatches)
+        self.assertEqual(len(boxes), 3)
+        boxes.sort(key=lambda box: -max(y for _, y in box[0]))
+        self.assertEqual([pattern for _, pattern in boxes],
+                         [patterns[g] for g in ("Песок", "Суглинок", "Глина")])
+        x, y = make_plan.point_along(make_plan.RUNS[0], make_plan.units(15.0))
+        top = make_plan.ground(x, y)
+        for (corners, _), depth in zip(boxes, (1.5, 3.0, 6.0)):
+            stations = {round((cx - insert[0]) / across, 6) for cx, _ in corners}
+            self.assertEqual(stations, {12.5, 17.5})
+            bottom = min(horizon + (cy - insert[1]) / up for _, cy in corners)
+            self.assertAlmostEqual(bottom, top - depth, delta=0.011)
+
     def test_the_stretch_laid_by_hand_rises_steadily_to_the_chamber(self):
         (s0, z0), (s1, z1) = make_plan.HAND_LAID
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <list>
 #include <memory>
 #include <string>
 
@@ -15,6 +16,7 @@
 #include "platform/db/objects/ObjectPointer.h"
 #include "platform/ed/CommandLine.h"
 #include "platform/testing/RunProgram.h"
+#include "warmline/profile-boreholes/HatchedLoop.h"
 #include "warmline/profile-boreholes/tests/BoreholeDrawing.h"
 #include "warmline/session/ObjectCache.h"
 
@@ -169,6 +171,33 @@ TEST_F(ProfBoreholes, ReadBackTheBoreholeFindsItsFrameAndLayers) {
         read.rfind("code 142\nground Глина; пылеватая 1,000000\nground Песок 2,000000\nline", 0),
         0u)
         << read;
+}
+
+// The data folder the build writes holds the grounds' hatches, so a borehole's layers can be
+// chosen in a fresh data folder: each ground's pattern is one of the host's pattern file.
+TEST_F(ProfBoreholes, EveryGroundTheBuiltDataFolderOffersHatchesWithAPatternTheHostKnows) {
+    std::filesystem::copy_file(std::filesystem::path(KEST_PLAN_DATA) / "Грунты.xml", GroundsFile(),
+                               std::filesystem::copy_options::overwrite_existing);
+    const wl::CGroundHatchHolder* settings = wl::CGroundHatchHolder::Instance();
+    ASSERT_NE(settings, nullptr);
+    std::list<CString> names;
+    ASSERT_TRUE(settings->GetNames(names));
+    EXPECT_EQ(names.size(), 8u);
+    AcGePoint2dArray square;
+    for (const AcGePoint2d& corner : {AcGePoint2d(0, 0), AcGePoint2d(10, 0), AcGePoint2d(10, 10),
+                                      AcGePoint2d(0, 10), AcGePoint2d(0, 0)})
+        square.append(corner);
+    for (const CString& name : names) {
+        SCOPED_TRACE(platform::WideToUtf8(name.GetString()));
+        CHatchOptItem options;
+        ASSERT_TRUE(settings->Find(name, options));
+        EXPECT_EQ(options.layer, CString(L"ВЛ_ПРОФИЛЬ_СКВАЖИНА"));
+        const std::unique_ptr<AcDbHatch> hatch = wl::profile::HatchedLoop(square, options);
+        ASSERT_NE(hatch, nullptr);
+        EXPECT_EQ(CString(hatch->patternName()), options.patternName);
+        EXPECT_EQ(hatch->evaluateHatch(), Acad::eOk);
+        EXPECT_GT(hatch->numPatternDefinitions(), 0);
+    }
 }
 
 // The session never loads boreholes, but a collection over a cache that names them does.
