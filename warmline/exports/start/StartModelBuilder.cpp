@@ -37,8 +37,6 @@ AcGePoint2d Plan(const AcGePoint3d& point) { return {point.x, point.y}; }
 
 AcGePoint2d Plan(const kest::geometry::CPoint2d& point) { return {point.x, point.y}; }
 
-AcGePoint3d Plan3d(const AcGePoint3d& point) { return {point.x, point.y, 0.0}; }
-
 // The pipe's point at the plan position of a point over it: its plan is in drawing units and
 // its heights in metres, so a point nearest in space would move along a sloping pipe with the
 // drawing's scale and leave the station the support is drawn at.
@@ -54,12 +52,12 @@ AcGePoint3d PipePointInPlan(const StartPipeRecord& pipe, const AcGePoint3d& poin
 // The pipe's end at the point's plan position, the nearer in height where both are (a vertical
 // step); no pipe when the point is at neither end.
 StartPipeEnd PlanEnd(const StartPipeRecord& pipe, const AcGePoint3d& point) {
-    const double start = SamePoint(Plan3d(pipe.start), Plan3d(point), kAtEnd)
-                             ? std::fabs(pipe.start.z - point.z)
-                             : DBL_MAX;
-    const double end = SamePoint(Plan3d(pipe.end), Plan3d(point), kAtEnd)
-                           ? std::fabs(pipe.end.z - point.z)
-                           : DBL_MAX;
+    const auto atEnd = [&](const AcGePoint3d& end) {
+        return FartherThan(end.x - point.x, end.y - point.y, kAtEnd) ? DBL_MAX
+                                                                     : std::fabs(end.z - point.z);
+    };
+    const double start = atEnd(pipe.start);
+    const double end = atEnd(pipe.end);
     if (start == DBL_MAX && end == DBL_MAX) return {};
     return {&pipe, start <= end, std::min(start, end)};
 }

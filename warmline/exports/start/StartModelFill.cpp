@@ -354,10 +354,12 @@ void CStartModelBuilder::Fill(start::CSTARTModel& model) const {
     std::vector<start::KeyText> numbers;
     numbers.reserve(m_nodes.size());
     int written = 0;
-    for (const StartNodeRecord& node : m_nodes)
-        numbers.push_back(node.standsOn == 0
-                              ? start::KeyText(++written)
-                              : numbers[static_cast<std::size_t>(node.standsOn) - 1]);
+    for (const StartNodeRecord& node : m_nodes) {
+        if (node.standsOn == 0)
+            numbers.emplace_back(++written);
+        else
+            numbers.push_back(numbers[static_cast<std::size_t>(node.standsOn) - 1]);
+    }
     FillPipeLots(model, numbers);
     FillNodesAndElements(model, numbers);
 }
