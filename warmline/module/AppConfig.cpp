@@ -51,6 +51,9 @@ public:
     }
 
     COptions options;
+    // The data folder's options file could not be read nor kept beside: nothing is written
+    // over it in this session.
+    bool optionsLeftAsIs = false;
     CCatalogue catalogue;
     CSpecConfigHolder* specConfig = nullptr;
     CDeviceConstructHolder* deviceConstruct = nullptr;
@@ -100,6 +103,33 @@ bool RunRow(const LoadRow& row) {
     Log(row.failure);
     if (!row.path.IsEmpty()) Log(row.path);
     return !row.stop;
+}
+
+// The defaults take the place of an options file that could not be read, once it is kept
+// beside; the user is told, as every setting is back at its default. A first start, with no
+// file yet, just writes them.
+void RestoreDefaultOptions(CAppConfigImpl& impl, const CString& path) {
+    CString kept;
+    switch (cmnCommonFuncs::KeepBeside(path, kept)) {
+        case cmnCommonFuncs::KeptBeside::kKept:
+            acutPrintf(
+                L"\nНе удалось прочитать файл настроек \"%s\": действуют настройки по "
+                L"умолчанию, прежний файл сохранен как \"%s\".",
+                path.GetString(), kept.GetString());
+            impl.options.Save(L"");
+            break;
+        case cmnCommonFuncs::KeptBeside::kNotKept:
+            acutPrintf(
+                L"\nНе удалось прочитать файл настроек \"%s\", и его не удалось сохранить как "
+                L"\"%s\": действуют настройки по умолчанию, файл оставлен как есть, "
+                L"изменения настроек в него не запишутся.",
+                path.GetString(), kept.GetString());
+            impl.optionsLeftAsIs = true;
+            break;
+        case cmnCommonFuncs::KeptBeside::kNothingThere:
+            impl.options.Save(L"");
+            break;
+    }
 }
 
 // The cross-section library holds projects the list could not take (the file cut, a template
@@ -191,9 +221,7 @@ bool CAppConfig::LoadAll() {
     if (impl.options.Load(L"", true)) {
         Log(L"Option loaded.");
     } else {
-        CString kept;
-        if (cmnCommonFuncs::KeepBeside(optionsPath, kept) != cmnCommonFuncs::KeptBeside::kNotKept)
-            impl.options.Save(L"");
+        RestoreDefaultOptions(impl, optionsPath);
         Log(L"Option default restore.");
     }
 
@@ -330,6 +358,8 @@ bool CAppConfig::LoadAll() {
 }
 
 bool CAppConfig::SaveOptions() {
+    // As the user was told at the start.
+    if (m_impl->optionsLeftAsIs) return true;
     const CString path = DataFile(kOptionsFile);
     if (m_impl->options.Save(path)) return true;
     WriteLog(GetLogFile(), ReportOptionsSaveFailure(path));

@@ -1,4 +1,5 @@
-// The options file at start-up: a damaged one is kept beside before the defaults replace it.
+// The options file at start-up: a damaged one is kept beside before the defaults replace it, and
+// the user is told.
 
 #include <gtest/gtest.h>
 
@@ -30,6 +31,13 @@ TEST_F(OptionsFile, ADamagedFileIsKeptAsBakAndTheDefaultsTakeItsPlace) {
         const std::vector<std::string> log = Log();
         EXPECT_EQ(std::count(log.begin(), log.end(), "Option default restore."), 1) << Joined(log);
         EXPECT_EQ(kest::testing::ReadBytes(kept), damaged);
+        // The user is told the settings are the defaults now, and where the old file is.
+        EXPECT_NE(result.output.find("Не удалось прочитать файл настроек \"" + DataText() +
+                                     "Настройки.xml\": действуют настройки по умолчанию, "
+                                     "прежний файл сохранен как \"" +
+                                     DataText() + "Настройки.xml.bak\"."),
+                  std::string::npos)
+            << result.output;
         const auto checked = kest::testing::RunProgram(
             {"/usr/bin/python3",
              std::string(KEST_TEST_SCRIPTS) + "/../options/tests/check_defaults.py",
@@ -38,11 +46,30 @@ TEST_F(OptionsFile, ADamagedFileIsKeptAsBakAndTheDefaultsTakeItsPlace) {
     }
 }
 
+// Where the damaged file cannot be kept (a folder stands in the copy's place), it is left as it
+// is to the session's end, unload included, and the session goes on with the defaults, which
+// the user is told.
+TEST_F(OptionsFile, ADamagedFileThatCannotBeKeptIsLeftAsItIs) {
+    const std::filesystem::path options = data() / "Настройки.xml";
+    const std::string damaged = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<options><project";
+    kest::testing::WriteBytes(options, damaged);
+    std::filesystem::create_directory(data() / "Настройки.xml.bak");
+    const auto result = Run();
+    ASSERT_EQ(result.exitCode, 0) << result.output << result.errors;
+    EXPECT_TRUE(kest::testing::ReadBytes(options) == damaged);
+    EXPECT_NE(result.output.find("и его не удалось сохранить как \"" + DataText() +
+                                 "Настройки.xml.bak\": действуют настройки по умолчанию, файл "
+                                 "оставлен как есть, изменения настроек в него не запишутся."),
+              std::string::npos)
+        << result.output;
+}
+
 TEST_F(OptionsFile, AMissingFileLeavesNoBak) {
     const auto result = Run();
     ASSERT_EQ(result.exitCode, 0) << result.output << result.errors;
     EXPECT_TRUE(std::filesystem::exists(data() / "Настройки.xml"));
     EXPECT_FALSE(std::filesystem::exists(data() / "Настройки.xml.bak"));
+    EXPECT_EQ(result.output.find("файл настроек"), std::string::npos) << result.output;
 }
 
 }  // namespace
