@@ -105,55 +105,46 @@ bool RunRow(const LoadRow& row) {
     return !row.stop;
 }
 
-// The defaults take the place of an options file that could not be read, once it is kept
-// beside; the user is told, as every setting is back at its default. A first start, with no
-// file yet, just writes them.
-void RestoreDefaultOptions(CAppConfigImpl& impl, const CString& path) {
+// A file its load could not read (all of it, or all it holds) is kept beside before it is
+// written over, and the user is told where; one that cannot be kept is told too, and the
+// caller leaves it as it is. Each text takes the file's path and the copy's.
+cmnCommonFuncs::KeptBeside KeepUnreadFile(const CString& path, const wchar_t* keptText,
+                                          const wchar_t* notKeptText) {
     CString kept;
-    switch (cmnCommonFuncs::KeepBeside(path, kept)) {
-        case cmnCommonFuncs::KeptBeside::kKept:
-            acutPrintf(
-                L"\nНе удалось прочитать файл настроек \"%s\": действуют настройки по "
-                L"умолчанию, прежний файл сохранен как \"%s\".",
-                path.GetString(), kept.GetString());
-            impl.options.Save(L"");
-            break;
-        case cmnCommonFuncs::KeptBeside::kNotKept:
-            acutPrintf(
-                L"\nНе удалось прочитать файл настроек \"%s\", и его не удалось сохранить как "
-                L"\"%s\": действуют настройки по умолчанию, файл оставлен как есть, "
-                L"изменения настроек в него не запишутся.",
-                path.GetString(), kept.GetString());
-            impl.optionsLeftAsIs = true;
-            break;
-        case cmnCommonFuncs::KeptBeside::kNothingThere:
-            impl.options.Save(L"");
-            break;
-    }
+    const cmnCommonFuncs::KeptBeside result = cmnCommonFuncs::KeepBeside(path, kept);
+    if (result == cmnCommonFuncs::KeptBeside::kKept)
+        acutPrintf(keptText, path.GetString(), kept.GetString());
+    if (result == cmnCommonFuncs::KeptBeside::kNotKept)
+        acutPrintf(notKeptText, path.GetString(), kept.GetString());
+    return result;
+}
+
+// The defaults take the place of an options file that could not be read: every setting is
+// back at its default, which the user is told. A first start, with no file yet, just writes
+// them.
+void RestoreDefaultOptions(CAppConfigImpl& impl, const CString& path) {
+    const cmnCommonFuncs::KeptBeside kept = KeepUnreadFile(
+        path,
+        L"\nНе удалось прочитать файл настроек \"%s\": действуют настройки по умолчанию, "
+        L"прежний файл сохранен как \"%s\".",
+        L"\nНе удалось прочитать файл настроек \"%s\", и его не удалось сохранить как \"%s\": "
+        L"действуют настройки по умолчанию, файл оставлен как есть, изменения настроек в него "
+        L"не запишутся.");
+    if (kept == cmnCommonFuncs::KeptBeside::kNotKept)
+        impl.optionsLeftAsIs = true;
+    else
+        impl.options.Save(L"");
 }
 
 // The cross-section library holds projects the list could not take (the file cut, a template
-// gone): the file is kept beside before the list is written over it, or else left alone.
+// gone).
 void KeepUnreadLibrary(const CString& path, CTraceCutProjectList& projects) {
-    CString kept;
-    switch (cmnCommonFuncs::KeepBeside(path, kept)) {
-        case cmnCommonFuncs::KeptBeside::kKept:
-            acutPrintf(
-                L"\nНе все проекты разрезов трасс прочитаны из файла \"%s\": он сохранен "
-                L"как \"%s\".",
-                path.GetString(), kept.GetString());
-            break;
-        case cmnCommonFuncs::KeptBeside::kNotKept:
-            acutPrintf(
-                L"\nНе все проекты разрезов трасс прочитаны из файла \"%s\", и его не "
-                L"удалось сохранить как \"%s\": он оставлен как есть, изменения "
-                L"проектов разрезов в него не запишутся.",
-                path.GetString(), kept.GetString());
-            projects.LeaveFileAsIs();
-            break;
-        case cmnCommonFuncs::KeptBeside::kNothingThere:
-            break;
-    }
+    const cmnCommonFuncs::KeptBeside kept = KeepUnreadFile(
+        path, L"\nНе все проекты разрезов трасс прочитаны из файла \"%s\": он сохранен как \"%s\".",
+        L"\nНе все проекты разрезов трасс прочитаны из файла \"%s\", и его не удалось "
+        L"сохранить как \"%s\": он оставлен как есть, изменения проектов разрезов в него не "
+        L"запишутся.");
+    if (kept == cmnCommonFuncs::KeptBeside::kNotKept) projects.LeaveFileAsIs();
 }
 
 CString& TextOption(const wchar_t* group, const wchar_t* key) {
