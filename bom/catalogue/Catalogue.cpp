@@ -15,6 +15,7 @@
 #include "platform/base/modules/Resources.h"
 #include "platform/ed/CommandLine.h"
 #include "platform/ed/ModuleResourceOverride.h"
+#include "plinth/common/UnreadFileNotice.h"
 
 namespace {
 
@@ -102,10 +103,24 @@ const std::vector<spec::StrTablePair>& CCatalogue::GetDevTables(const CString& k
 
 bool CCatalogue::LoadXML(const CString& cachePath) {
     m_cachePath = cachePath;
-    return spec::LoadCatalogueCache(cachePath, m_devices);
+    if (spec::LoadCatalogueCache(cachePath, m_devices)) return true;
+    // The workbooks are read again in its place; what only the cache held (a workbook gone
+    // since) stays in its copy.
+    m_devices.clear();
+    m_leaveCacheAsIs =
+        cmnCommonFuncs::KeepUnreadFile(
+            cachePath,
+            L"\nНе удалось прочитать каталог изделий \"%s\": он прочитан заново из книг "
+            L"каталога, прежний файл сохранен как \"%s\".",
+            L"\nНе удалось прочитать каталог изделий \"%s\", и его не удалось сохранить как "
+            L"\"%s\": он прочитан заново из книг каталога, файл оставлен как есть.") ==
+        cmnCommonFuncs::KeptBeside::kNotKept;
+    return false;
 }
 
-bool CCatalogue::SaveXML() { return spec::SaveCatalogueCache(m_cachePath, m_devices); }
+bool CCatalogue::SaveXML() {
+    return !m_leaveCacheAsIs && spec::SaveCatalogueCache(m_cachePath, m_devices);
+}
 
 bool CCatalogue::LoadFromExcel(const CSpecConfigHolder& config, const CString& kind) {
     CSpecConfigHolder::GostMap gosts;

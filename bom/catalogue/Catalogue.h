@@ -65,6 +65,8 @@ private:
                     std::map<CString, CString>& choice);
 
     CString m_cachePath;
+    // The cache could not be read nor kept beside: it is not written over.
+    bool m_leaveCacheAsIs = false;
     bool m_modified = false;
     spec::DevicesMap m_devices;
     const std::vector<spec::StrTablePair> m_emptyTables;

@@ -14,6 +14,7 @@
 #include "dezudi/templates/TemplateHolder.h"
 #include "model/base/BaseModelConfig.h"
 #include "platform/ed/CommandLine.h"
+#include "plinth/common/UnreadFileNotice.h"
 #include "warmline/about/CatalogueDatabase.h"
 #include "warmline/cellar-data/DezudiInformer.h"
 #include "warmline/climate/ClimatFile.h"
@@ -105,25 +106,11 @@ bool RunRow(const LoadRow& row) {
     return !row.stop;
 }
 
-// A file its load could not read (all of it, or all it holds) is kept beside before it is
-// written over, and the user is told where; one that cannot be kept is told too, and the
-// caller leaves it as it is. Each text takes the file's path and the copy's.
-cmnCommonFuncs::KeptBeside KeepUnreadFile(const CString& path, const wchar_t* keptText,
-                                          const wchar_t* notKeptText) {
-    CString kept;
-    const cmnCommonFuncs::KeptBeside result = cmnCommonFuncs::KeepBeside(path, kept);
-    if (result == cmnCommonFuncs::KeptBeside::kKept)
-        acutPrintf(keptText, path.GetString(), kept.GetString());
-    if (result == cmnCommonFuncs::KeptBeside::kNotKept)
-        acutPrintf(notKeptText, path.GetString(), kept.GetString());
-    return result;
-}
-
 // The defaults take the place of an options file that could not be read: every setting is
 // back at its default, which the user is told. A first start, with no file yet, just writes
 // them.
 void RestoreDefaultOptions(CAppConfigImpl& impl, const CString& path) {
-    const cmnCommonFuncs::KeptBeside kept = KeepUnreadFile(
+    const cmnCommonFuncs::KeptBeside kept = cmnCommonFuncs::KeepUnreadFile(
         path,
         L"\nНе удалось прочитать файл настроек \"%s\": действуют настройки по умолчанию, "
         L"прежний файл сохранен как \"%s\".",
@@ -139,7 +126,7 @@ void RestoreDefaultOptions(CAppConfigImpl& impl, const CString& path) {
 // The cross-section library holds projects the list could not take (the file cut, a template
 // gone).
 void KeepUnreadLibrary(const CString& path, CTraceCutProjectList& projects) {
-    const cmnCommonFuncs::KeptBeside kept = KeepUnreadFile(
+    const cmnCommonFuncs::KeptBeside kept = cmnCommonFuncs::KeepUnreadFile(
         path, L"\nНе все проекты разрезов трасс прочитаны из файла \"%s\": он сохранен как \"%s\".",
         L"\nНе все проекты разрезов трасс прочитаны из файла \"%s\", и его не удалось "
         L"сохранить как \"%s\": он оставлен как есть, изменения проектов разрезов в него не "

@@ -196,6 +196,47 @@ TEST_F(CatalogueTest, AWorkbookThatCannotBeReadIsTriedAgainAtTheNextLoad) {
     }
 }
 
+// A cache cut off half way: the workbooks are read again in its place, and the cut file, which
+// alone holds a workbook gone since, is kept beside before the new cache is written, or, where
+// it cannot be kept (a folder stands in the copy's place), left as it is; the user is told.
+TEST_F(CatalogueTest, ACacheThatCannotBeReadIsKeptBesideAndTheWorkbooksReadAgain) {
+    spec::DevicesMap cached;
+    cached[L"Старое"][L"gone.xls"] = {L"01/01/2001  00:00", {{L"Лист", {{{L"a", L"b"}}}}}};
+    cached[L"Арматура"][Wide("valves.xls")] = {L"03/07/2013  14:05", {{L"Кэш", {}}}};
+    ASSERT_TRUE(spec::SaveCatalogueCache(Wide("cache.xml"), cached));
+    const std::string whole = ReadText(folder / "cache.xml");
+    const std::string cut = whole.substr(0, whole.size() / 2);
+    const std::wstring cache = Wide("cache.xml").str();
+    for (const bool keepable : {true, false}) {
+        SCOPED_TRACE(keepable);
+        std::ofstream(folder / "cache.xml", std::ios::binary | std::ios::trunc) << cut;
+        fs::remove_all(folder / "cache.xml.bak");
+        if (!keepable) fs::create_directory(folder / "cache.xml.bak");
+        const std::size_t printed = platform::ed::commandLineText().size();
+        {
+            CCatalogue catalogue;
+            ASSERT_TRUE(Load(catalogue, Config(L"Арматура", {{Wide("valves.xls")}})));
+            EXPECT_EQ(catalogue.GetDevTables(L"Арматура", Wide("valves.xls")).size(), 2u);
+            EXPECT_TRUE(catalogue.GetDocs(L"Старое").empty());
+        }
+        const std::wstring told = platform::ed::commandLineText().substr(printed);
+        if (keepable) {
+            EXPECT_EQ(told, L"\nНе удалось прочитать каталог изделий \"" + cache +
+                                L"\": он прочитан заново из книг каталога, прежний файл "
+                                L"сохранен как \"" +
+                                cache + L".bak\".");
+            EXPECT_TRUE(ReadText(folder / "cache.xml.bak") == cut);
+            EXPECT_EQ(kest::testing::XmllintComplaint(folder / "cache.xml"), "");
+        } else {
+            EXPECT_EQ(told, L"\nНе удалось прочитать каталог изделий \"" + cache +
+                                L"\", и его не удалось сохранить как \"" + cache +
+                                L".bak\": он прочитан заново из книг каталога, файл оставлен "
+                                L"как есть.");
+            EXPECT_TRUE(ReadText(folder / "cache.xml") == cut);
+        }
+    }
+}
+
 TEST_F(CatalogueTest, TheChoiceShowsTheTablesOfTheDocument) {
     CCatalogue catalogue;
     ASSERT_TRUE(Load(catalogue, Config(L"Арматура", {{Wide("valves.xls")}})));
