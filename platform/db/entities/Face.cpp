@@ -1,5 +1,6 @@
 #include "platform/db/entities/Face.h"
 
+#include "platform/db/entities/imp/PlanShadow.h"
 #include "platform/db/filing/imp/DxfFields.h"
 #include "platform/db/objects/SetField.h"
 
@@ -83,4 +84,22 @@ Acad::ErrorStatus AcDbFace::dxfOutFields(AcDbDxfFiler* filer) const {
 Acad::ErrorStatus AcDbFace::dxfInFields(AcDbDxfFiler* filer) {
     AcDbEntity::dxfInFields(filer);
     return platform::db::ReadSubclassFields(filer, L"AcDbFace", m_fields, kFields);
+}
+
+Acad::ErrorStatus AcDbFace::subGetPlanShadow(std::vector<platform::db::ShadowPiece>& pieces) const {
+    const AcGePoint3d corners[] = {m_fields.corner0, m_fields.corner1, m_fields.corner2,
+                                   m_fields.corner3};
+    for (int edge = 0; edge < 4; ++edge) {
+        const AcGePoint3d& from = corners[edge];
+        const AcGePoint3d& to = corners[(edge + 1) % 4];
+        // A three-cornered face repeats its third corner.
+        if (from.x == to.x && from.y == to.y && from.z == to.z) continue;
+        platform::db::ShadowPiece& piece = pieces.emplace_back(platform::db::ShadowPiece{
+            platform::db::PlanSegment(AcGePoint2d(from.x, from.y), AcGePoint2d(to.x, to.y), 0.0),
+            from.z, to.z});
+        // The sides of a closed outline: extending them runs none on.
+        piece.extendsStart = false;
+        piece.extendsEnd = false;
+    }
+    return Acad::eOk;
 }

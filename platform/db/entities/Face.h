@@ -36,6 +36,9 @@ public:
 protected:
     Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& matrix) override;
     Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override;
+    // Its edges, as the CAD program meets and picks a face: its inside is no part of it.
+    Acad::ErrorStatus subGetPlanShadow(
+        std::vector<platform::db::ShadowPiece>& pieces) const override;
 
 private:
     AcGePoint3d* corner(Adesk::UInt16 index);

@@ -7,6 +7,7 @@
 #include "platform/base/interaction/Interaction.h"
 #include "platform/base/strings/Utf8.h"
 #include "platform/db/entities/Circle.h"
+#include "platform/db/entities/Face.h"
 #include "platform/db/entities/Line.h"
 #include "platform/db/ids/AdsName.h"
 #include "platform/db/objects/ObjectPointer.h"
@@ -164,6 +165,26 @@ TEST_F(SelectionModes, PointsAtThePromptTakeTheTopmostEntityUnderEach) {
     answers.push_back(L"");
     Answer(answers);
     EXPECT_EQ(Select(L"_"), alone);
+}
+
+// A 3D face is picked on its edges, as the CAD program picks one: a point inside it takes what
+// lies under it, and a crossing window inside it takes nothing of it.
+TEST_F(SelectionModes, AFaceIsPickedOnItsEdgesAndNotInside) {
+    const AcDbObjectId face =
+        add(new AcDbFace({-50, -50, 100}, {60, -50, 101}, {60, 50, 102}, {-50, 50, 101}), L"0");
+    EXPECT_EQ(platform::ed::TopmostEntityAt(database(), {3, 0, 0}), along);
+    EXPECT_EQ(platform::ed::TopmostEntityAt(database(), {30, -30, 0}), AcDbObjectId::kNull);
+    EXPECT_EQ(platform::ed::TopmostEntityAt(database(), {3, 50, 0}), face);
+    EXPECT_EQ(platform::ed::TopmostEntityAt(database(), {60, 0, 0}), face);
+    const ads_point inside1 = {30, -30, 0};
+    const ads_point inside2 = {40, -20, 0};
+    EXPECT_EQ(Select(L"_C", inside1, inside2, RTERROR), Ids{});
+    const ads_point over1 = {30, 40, 0};
+    const ads_point over2 = {40, 60, 0};
+    EXPECT_EQ(Select(L"_C", over1, over2), Ids{face});
+    const ads_point around1 = {-60, -60, 0};
+    const ads_point around2 = {70, 60, 0};
+    EXPECT_EQ(Select(L"_W", around1, around2), (Ids{along, ring, slant, face}));
 }
 
 TEST_F(SelectionModes, PolygonsAndFences) {
