@@ -1,7 +1,13 @@
 #include "platform/ed/ViewCommands.h"
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+
 #include "platform/db/database/Database.h"
 #include "platform/db/database/HostServices.h"
+#include "platform/db/objects/ObjectPointer.h"
+#include "platform/db/tables/BlockTable.h"
 #include "platform/ed/CommandFlags.h"
 #include "platform/ed/CommandStack.h"
 #include "platform/ed/CurrentUcs.h"
@@ -29,14 +35,52 @@ void ZoomCenter() {
     KeepViewInDrawing();
 }
 
+// The view over the display box of two world points, whole in the window.
+void ShowDisplayBox(const AcGePoint3d& first, const AcGePoint3d& second) {
+    View& view = sessionVariables().view;
+    const AcGePoint3d a = WorldToDisplay(first);
+    const AcGePoint3d b = WorldToDisplay(second);
+    const double aspect = view.heightPixels > 0 && view.widthPixels > 0
+                              ? static_cast<double>(view.widthPixels) / view.heightPixels
+                              : 1.0;
+    const double height = std::max(std::fabs(a.y - b.y), std::fabs(a.x - b.x) / aspect);
+    if (!(height > 0.0)) return;
+    view.center = DisplayToWorld(AcGePoint3d((a.x + b.x) / 2.0, (a.y + b.y) / 2.0, 0.0));
+    view.height = height;
+    KeepViewInDrawing();
+}
+
+void ZoomWindow(const ads_point first) {
+    ads_point second = {0, 0, 0};
+    if (acedGetPoint(first, L"\nSpecify opposite corner: ", second) != RTNORM) return;
+    ShowDisplayBox(UcsToWorld(first), UcsToWorld(second));
+}
+
+// The current space's entities, each by its extents.
+void ZoomExtents() {
+    AcDbDatabase* database = acdbHostApplicationServices()->workingDatabase();
+    if (database == nullptr) return;
+    AcDbObjectPointer<AcDbBlockTableRecord> space(database->currentSpaceId(), AcDb::kForRead);
+    if (space.openStatus() != Acad::eOk) return;
+    AcDbExtents all;
+    if (platform::db::EntitiesExtents(*space, all)) ShowDisplayBox(all.minPoint(), all.maxPoint());
+}
+
 void Zoom() {
-    acedInitGet(0, L"Center _ Center");
-    ACHAR option[32] = {};
-    if (acedGetKword(L"\nSpecify corner of window, enter a scale factor (nX or nXP), or "
+    acedInitGet(0, L"Center Extents Window _ Center Extents Window");
+    ads_point corner = {0, 0, 0};
+    const int answer =
+        acedGetPoint(nullptr,
+                     L"\nSpecify corner of window, enter a scale factor (nX or nXP), or "
                      L"[All/Center/Dynamic/Extents/Previous/Scale/Window/Object] <real time>: ",
-                     option) != RTNORM)
-        return;
-    ZoomCenter();
+                     corner);
+    if (answer == RTNORM) return ZoomWindow(corner);
+    ACHAR option[32] = {};
+    if (answer != RTKWORD || acedGetInput(option) != RTNORM) return;
+    const std::wstring chosen = option;
+    if (chosen == L"Center") return ZoomCenter();
+    if (chosen == L"Extents") return ZoomExtents();
+    if (acedGetPoint(nullptr, L"\nSpecify first corner: ", corner) == RTNORM) ZoomWindow(corner);
 }
 
 }  // namespace

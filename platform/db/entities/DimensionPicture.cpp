@@ -236,13 +236,5 @@ Acad::ErrorStatus AcDbDimension::subGetGeomExtents(AcDbExtents& extents) const {
         platform::db::FindRecord(db, platform::db::TableKind::kBlock, m_fields.block),
         AcDb::kForRead);
     if (block.openStatus() != Acad::eOk) return Acad::eInvalidExtents;
-    bool found = false;
-    for (const AcDbObjectId& id : block->entityIds()) {
-        AcDbObjectPointer<AcDbEntity> part(id, AcDb::kForRead);
-        AcDbExtents box;
-        if (part.openStatus() != Acad::eOk || part->getGeomExtents(box) != Acad::eOk) continue;
-        extents.addExt(box);
-        found = true;
-    }
-    return found ? Acad::eOk : Acad::eInvalidExtents;
+    return platform::db::EntitiesExtents(*block, extents) ? Acad::eOk : Acad::eInvalidExtents;
 }

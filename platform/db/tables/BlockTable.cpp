@@ -10,6 +10,7 @@
 #include "platform/db/entities/BlockReference.h"
 #include "platform/db/entities/imp/Subentities.h"
 #include "platform/db/filing/DxfGroupReader.h"
+#include "platform/db/objects/ObjectPointer.h"
 #include "platform/db/objects/SetField.h"
 #include "platform/db/objects/Stub.h"
 #include "platform/db/objects/imp/KeptIds.h"
@@ -333,3 +334,20 @@ Acad::ErrorStatus AcDbBlockTableRecord::setPreviewIcon(const AcArray<Adesk::UInt
     for (int i = 0; i < icon.length(); ++i) bytes.push_back(icon[i]);
     return SetField(*this, m_preview, bytes);
 }
+
+namespace platform::db {
+
+bool EntitiesExtents(const AcDbBlockTableRecord& record, AcDbExtents& extents) {
+    extents = AcDbExtents();
+    bool found = false;
+    for (const AcDbObjectId& id : record.entityIds()) {
+        AcDbObjectPointer<AcDbEntity> entity(id, AcDb::kForRead);
+        AcDbExtents box;
+        if (entity.openStatus() != Acad::eOk || entity->getGeomExtents(box) != Acad::eOk) continue;
+        extents.addExt(box);
+        found = true;
+    }
+    return found;
+}
+
+}  // namespace platform::db

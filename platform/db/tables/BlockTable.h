@@ -148,3 +148,10 @@ private:
 };
 
 using AcDbBlockTableIterator = platform::db::SymbolTableIteratorOf<AcDbBlockTableRecord>;
+
+namespace platform::db {
+
+// The extents of the record's entities that have some; false when none has.
+bool EntitiesExtents(const AcDbBlockTableRecord& record, AcDbExtents& extents);
+
+}  // namespace platform::db

@@ -4,7 +4,9 @@
 
 #include "platform/base/interaction/Interaction.h"
 #include "platform/base/strings/Utf8.h"
+#include "platform/db/entities/Line.h"
 #include "platform/db/testing/DbTestSupport.h"
+#include "platform/db/testing/DrawingContent.h"
 #include "platform/ed/CommandCall.h"
 #include "platform/ed/CommandSession.h"
 #include "platform/ed/CommandStack.h"
@@ -72,6 +74,32 @@ TEST_F(ViewCommandsTest, ZoomCentreTakesThePointAndTheHeight) {
     run({L"_zoom", L"_c", L"-4,5", L""});
     EXPECT_TRUE(sessionVariables().view.center.isEqualTo(AcGePoint3d(-4, 5, 0)));
     EXPECT_EQ(sessionVariables().view.height, 50);
+}
+
+// A window given by a corner at the first prompt or after "Window" fills the window's height or
+// its width, whichever the box needs.
+TEST_F(ViewCommandsTest, ZoomWindowShowsTheBoxWholeInTheWindow) {
+    sessionVariables().view.widthPixels = 800;
+    sessionVariables().view.heightPixels = 400;
+    run({L"ZOOM", L"40,10", L"0,0"});
+    EXPECT_TRUE(sessionVariables().view.center.isEqualTo(AcGePoint3d(20, 5, 0)));
+    EXPECT_EQ(sessionVariables().view.height, 20);
+    run({L"ZOOM", L"W", L"-10,-10", L"10,30"});
+    EXPECT_TRUE(sessionVariables().view.center.isEqualTo(AcGePoint3d(0, 10, 0)));
+    EXPECT_EQ(sessionVariables().view.height, 40);
+}
+
+TEST_F(ViewCommandsTest, ZoomExtentsShowsEveryEntityOfTheSpace) {
+    sessionVariables().view.widthPixels = 800;
+    sessionVariables().view.heightPixels = 400;
+    acDocManager->lockDocument(document);
+    for (AcDbEntity* line :
+         {new AcDbLine({0, 0, 0}, {100, 0, 0}), new AcDbLine({0, 0, 0}, {0, 60, 0})})
+        platform::db::testing::AddEntity(*database(), database()->modelSpaceId(), line, L"0", {});
+    acDocManager->unlockDocument(document);
+    run({L"ZOOM", L"E"});
+    EXPECT_TRUE(sessionVariables().view.center.isEqualTo(AcGePoint3d(50, 30, 0)));
+    EXPECT_EQ(sessionVariables().view.height, 60);
 }
 
 TEST_F(ViewCommandsTest, CommandItemsGoAheadOfTheSessionInput) {
