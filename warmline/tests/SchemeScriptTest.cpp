@@ -101,13 +101,14 @@ TEST_F(SchemeScript, ALockedCurrentLayerTakesTheWholeDiagram) {
 }
 
 // An undo brings the net's axis back with the pipe lines it drew: they stand where they stood,
-// neither drawn again nor laid off the axis by the move undone; the redo gives the move's.
+// neither drawn again nor laid off the axis by the move undone; the redo gives the move's. The
+// axis is picked clear of the net's note, whose leader crosses it at 1010.
 TEST_F(SchemeScript, AMoveOfANetUndoneLeavesItsPipeLinesAsTheyStood) {
     const std::string built = std::string(kSection) + "WL_SCHEME\n1000,2000\n";
-    const std::string move = "MOVE\n1010,2000\n\n0,0\n5,3\n";
+    const std::string move = "MOVE\n1015,2000\n\n0,0\n5,3\n";
     const std::string drawn = Diagram(built);
     const std::string moved = Diagram(built + move);
-    ASSERT_NE(moved, drawn);
+    ASSERT_NE(moved, drawn) << printed;
     EXPECT_EQ(Diagram(built + move + "U\n"), drawn);
     EXPECT_EQ(Diagram(built + move + "U\nREDO\n"), moved);
 }
@@ -116,9 +117,9 @@ TEST_F(SchemeScript, AMoveOfANetUndoneLeavesItsPipeLinesAsTheyStood) {
 // that erasing the copy, or undoing it, leaves them standing.
 TEST_F(SchemeScript, ACopiedNetTakesNothingOfWhatItsOriginalDrew) {
     const std::string built = std::string(kSection) + "WL_SCHEME\n1000,2000\n";
-    const std::string copy = "COPY\n1010,2000\n\n0,0\n0,100\n";
+    const std::string copy = "COPY\n1015,2000\n\n0,0\n0,100\n";
     const std::string drawn = Diagram(built);
-    EXPECT_EQ(Diagram(built + copy + "ERASE\n1010,2100\n\n"), drawn);
+    EXPECT_EQ(Diagram(built + copy + "ERASE\n1015,2100\n\n"), drawn);
     EXPECT_EQ(Diagram(built + copy + "U\n"), drawn);
 }
 

@@ -154,6 +154,31 @@ TEST_F(NoteCommands, APlainMultilineTextCannotBeSelected) {
     EXPECT_FALSE(unchanged->backgroundFillOn());
 }
 
+// A note is picked on what it draws, as the CAD program picks it: above its leader's start, in
+// the corner of its box that neither its leader, its shelf nor its text reaches, the pick
+// finds nothing.
+TEST_F(NoteCommands, ANoteIsPickedOnWhatItDrawsNotAnywhereInItsBox) {
+    const AcDbObjectId id = AddNote(AcGePoint2d(10, 20));
+    AcGePoint3d corner;
+    {
+        AcDbObjectPointer<KestMaskTNote> note(id, AcDb::kForRead);
+        AcDbExtents box;
+        ASSERT_EQ(note->getGeomExtents(box), Acad::eOk);
+        ASSERT_GT(box.maxPoint().y - note->GetFirstPoint().y, 1.0);
+        corner.set(note->GetFirstPoint().x + 0.01, box.maxPoint().y - 0.01, 0.0);
+    }
+    platform::Interaction::instance().Reset();
+    const std::wstring empty = std::to_wstring(corner.x) + L"," + std::to_wstring(corner.y);
+    const platform::ed::SessionResult result = Run({L"TNOTE_SET_MASK", empty, L""});
+    ASSERT_TRUE(result.ok) << platform::WideToUtf8(result.failure);
+    const std::vector<std::wstring> prompts = platform::Interaction::instance().ShownPrompts();
+    EXPECT_EQ(std::count(prompts.begin(), prompts.end(), L"Укажите выноску"), 2);
+    platform::Interaction::instance().Reset();
+    ASSERT_TRUE(Run({L"TNOTE_SET_MASK", PickAt(id), L""}).ok);
+    const std::vector<std::wstring> taken = platform::Interaction::instance().ShownPrompts();
+    EXPECT_EQ(std::count(taken.begin(), taken.end(), L"Укажите выноску"), 1);
+}
+
 TEST_F(NoteCommands, ASetCommandTakesOneNoteAlreadySelectedWithoutAsking) {
     const AcDbObjectId id = AddNote(AcGePoint2d(10, 20));
     SelectFirst({id});

@@ -74,13 +74,19 @@ protected:
         return Add(new KestMaskTNote(L"Ду 100", first, false, false, AcDbObjectId::kNull, 2.5, 1));
     }
 
-    // A point inside the entity's extents, where a pick finds it.
+    // Where a user picks the entity: a note on its leader, where its two legs meet, which the
+    // pick meets on what the note draws; anything else inside its box.
     static std::wstring PickAt(const AcDbObjectId& id) {
         AcDbObjectPointer<AcDbEntity> entity(id, AcDb::kForRead);
-        AcDbExtents box;
-        EXPECT_EQ(entity->getGeomExtents(box), Acad::eOk);
-        const AcGePoint3d centre = box.minPoint() + (box.maxPoint() - box.minPoint()) / 2.0;
-        return std::to_wstring(centre.x) + L"," + std::to_wstring(centre.y);
+        AcGePoint3d at;
+        if (const KestMaskTNote* note = KestMaskTNote::cast(entity.object())) {
+            at.set(note->GetMidPoint().x, note->GetMidPoint().y, 0.0);
+        } else {
+            AcDbExtents box;
+            EXPECT_EQ(entity->getGeomExtents(box), Acad::eOk);
+            at = box.minPoint() + (box.maxPoint() - box.minPoint()) / 2.0;
+        }
+        return std::to_wstring(at.x) + L"," + std::to_wstring(at.y);
     }
 
     // The model-space entities, in drawing order.

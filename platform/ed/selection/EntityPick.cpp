@@ -14,6 +14,7 @@
 #include "platform/ed/ErrorNumber.h"
 #include "platform/ed/Input.h"
 #include "platform/ed/SessionVariables.h"
+#include "platform/ed/selection/OwnGraphicsPick.h"
 #include "platform/ed/selection/SelectionGeometry.h"
 
 namespace {
@@ -28,7 +29,7 @@ double PlanDistance(const AcGePoint3d& a, const AcGePoint3d& b) {
 }
 
 // The entity as seen along the UCS's Z axis: a plan of segments and arcs where it has one,
-// else its nearest point, else its extents.
+// else its nearest point, else what it draws of its own, else its extents.
 bool HitsInPlan(const AcDbEntity& entity, const AcGePoint3d& at, double tolerance) {
     if (const std::optional<bool> near = platform::ed::PassesNear(entity, at, tolerance))
         return *near;
@@ -37,6 +38,8 @@ bool HitsInPlan(const AcDbEntity& entity, const AcGePoint3d& at, double toleranc
         return curve->getClosestPointTo(at, closest) == Acad::eOk &&
                PlanDistance(closest, at) <= tolerance;
     }
+    if (const std::optional<bool> drawn = platform::ed::HitsOwnGraphics(entity, at, tolerance))
+        return *drawn;
     AcDbExtents box;
     if (entity.getGeomExtents(box) != Acad::eOk) return false;
     return at.x >= box.minPoint().x - tolerance && at.x <= box.maxPoint().x + tolerance &&

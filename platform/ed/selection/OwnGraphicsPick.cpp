@@ -1,0 +1,93 @@
+#include "platform/ed/selection/OwnGraphicsPick.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "platform/db/entities/TextMetrics.h"
+#include "platform/gi/RecordedDraw.h"
+
+namespace platform::ed {
+
+namespace {
+
+using platform::gi::Primitive;
+
+double PlanDistanceToSegment(const AcGePoint3d& a, const AcGePoint3d& b, const AcGePoint3d& p) {
+    const double dx = b.x - a.x;
+    const double dy = b.y - a.y;
+    const double squared = dx * dx + dy * dy;
+    const double along =
+        squared > 0.0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / squared, 0.0, 1.0) : 0.0;
+    return std::hypot(a.x + dx * along - p.x, a.y + dy * along - p.y);
+}
+
+bool NearChain(const std::vector<AcGePoint3d>& points, bool closed, const AcGePoint3d& at,
+               double tolerance) {
+    const std::size_t count = points.size();
+    for (std::size_t i = 0; i + 1 < count + (closed ? 1 : 0); ++i)
+        if (PlanDistanceToSegment(points[i], points[(i + 1) % count], at) <= tolerance) return true;
+    return false;
+}
+
+// Even-odd, in plan.
+bool InsidePolygon(const std::vector<AcGePoint3d>& points, const AcGePoint3d& at) {
+    bool inside = false;
+    for (std::size_t i = 0, j = points.size() - 1; i < points.size(); j = i++) {
+        const AcGePoint3d& a = points[i];
+        const AcGePoint3d& b = points[j];
+        if ((a.y > at.y) != (b.y > at.y) && at.x < (b.x - a.x) * (at.y - a.y) / (b.y - a.y) + a.x)
+            inside = !inside;
+    }
+    return inside;
+}
+
+// A text is met in its box: from its start along its direction as far as its glyphs reach,
+// from its lowest ink to the higher of its ink and its height.
+bool OnText(const Primitive& text, const AcGePoint3d& at, double tolerance) {
+    AcGeVector3d along(text.direction.x, text.direction.y, 0.0);
+    if (along.isZeroLength() || text.points.empty()) return false;
+    along.normalize();
+    const AcGeVector3d up(-along.y, along.x, 0.0);
+    const platform::db::LineMetrics metrics = platform::db::MeasureLine(text.text, text.height);
+    const AcGeVector3d offset(at.x - text.points[0].x, at.y - text.points[0].y, 0.0);
+    const double u = offset.dotProduct(along);
+    const double v = offset.dotProduct(up);
+    return u >= -tolerance && u <= metrics.width + tolerance &&
+           v >= std::min(metrics.bottom, 0.0) - tolerance &&
+           v <= std::max(metrics.top, text.height) + tolerance;
+}
+
+bool Hits(const Primitive& primitive, const AcGePoint3d& at, double tolerance) {
+    const bool filled = primitive.fill != kAcGiFillNever;
+    switch (primitive.kind) {
+        case Primitive::kPolyline:
+            return NearChain(primitive.points, false, at, tolerance);
+        case Primitive::kPolygon:
+            return NearChain(primitive.points, true, at, tolerance) ||
+                   (filled && InsidePolygon(primitive.points, at));
+        case Primitive::kCircle: {
+            const double distance =
+                std::hypot(at.x - primitive.points[0].x, at.y - primitive.points[0].y);
+            return std::fabs(distance - primitive.radius) <= tolerance ||
+                   (filled && distance <= primitive.radius);
+        }
+        case Primitive::kText:
+            return OnText(primitive, at, tolerance);
+    }
+    return false;
+}
+
+}  // namespace
+
+std::optional<bool> HitsOwnGraphics(const AcDbEntity& entity, const AcGePoint3d& at,
+                                    double tolerance) {
+    platform::gi::RecordedDraw draw(platform::gi::DrawContext(entity.database(), false));
+    // Drawing reads the entity only; the call is not const where the CAD program's is not.
+    const_cast<AcDbEntity&>(entity).worldDraw(&draw);
+    if (draw.primitives().empty()) return std::nullopt;
+    return std::any_of(draw.primitives().begin(), draw.primitives().end(),
+                       [&](const Primitive& primitive) { return Hits(primitive, at, tolerance); });
+}
+
+}  // namespace platform::ed
