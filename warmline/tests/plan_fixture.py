@@ -267,9 +267,13 @@ def trace_segment(msp, start, end, laying=0, section="", confirm=0, drainage=0, 
 
 
 def ensure_block(doc, name):
-    """A block of the name, a small circle when the drawing lacks it."""
+    """A block of the name, a small circle with a cross through its centre when the drawing
+    lacks it: a pick at its insertion point meets the cross, as a user's click on it would."""
     if name not in doc.blocks:
-        doc.blocks.new(name).add_circle((0, 0), 1)
+        block = doc.blocks.new(name)
+        block.add_circle((0, 0), 1)
+        block.add_line((-1, 0), (1, 0))
+        block.add_line((0, -1), (0, 1))
     return doc.blocks.get(name)
 
 

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "platform/db/database/Database.h"
+#include "platform/db/entities/BlockReference.h"
 #include "platform/db/entities/Curve.h"
 #include "platform/db/ids/AdsName.h"
 #include "platform/db/objects/ObjectPointer.h"
@@ -28,8 +29,39 @@ double PlanDistance(const AcGePoint3d& a, const AcGePoint3d& b) {
     return std::hypot(a.x - b.x, a.y - b.y);
 }
 
+bool HitsInPlan(const AcDbEntity& entity, const AcGePoint3d& at, double tolerance);
+
+// A block reference is met on its attributes and on its block's entities where it places them:
+// the point is taken into the block, the tolerance by the reference's least scale.
+bool HitsBlockReference(const AcDbBlockReference& reference, const AcGePoint3d& at,
+                        double tolerance) {
+    for (const AcDbObjectId& id : reference.attributeIds()) {
+        AcDbObjectPointer<AcDbEntity> attribute(id, AcDb::kForRead);
+        if (attribute.openStatus() == Acad::eOk && HitsInPlan(*attribute, at, tolerance))
+            return true;
+    }
+    AcDbObjectPointer<AcDbBlockTableRecord> block(reference.blockTableRecord(), AcDb::kForRead);
+    if (block.openStatus() != Acad::eOk) return false;
+    const AcGeMatrix3d placing = reference.blockTransform();
+    AcGePoint3d origin;
+    AcGeVector3d xAxis;
+    AcGeVector3d yAxis;
+    AcGeVector3d zAxis;
+    placing.getCoordSystem(origin, xAxis, yAxis, zAxis);
+    const double scale = std::min(xAxis.length(), yAxis.length());
+    if (!(scale > 0.0)) return false;
+    const AcGePoint3d inside = AcGePoint3d(at).transformBy(placing.inverse());
+    for (const AcDbObjectId& id : block->entityIds()) {
+        AcDbObjectPointer<AcDbEntity> part(id, AcDb::kForRead);
+        if (part.openStatus() == Acad::eOk && HitsInPlan(*part, inside, tolerance / scale))
+            return true;
+    }
+    return false;
+}
+
 // The entity as seen along the UCS's Z axis: a plan of segments and arcs where it has one,
-// else its nearest point, else what it draws of its own, else its extents.
+// else its nearest point, else what it draws of its own or what its block holds, else its
+// extents.
 bool HitsInPlan(const AcDbEntity& entity, const AcGePoint3d& at, double tolerance) {
     if (const std::optional<bool> near = platform::ed::PassesNear(entity, at, tolerance))
         return *near;
@@ -40,6 +72,8 @@ bool HitsInPlan(const AcDbEntity& entity, const AcGePoint3d& at, double toleranc
     }
     if (const std::optional<bool> drawn = platform::ed::HitsOwnGraphics(entity, at, tolerance))
         return *drawn;
+    if (const AcDbBlockReference* reference = AcDbBlockReference::cast(&entity))
+        return HitsBlockReference(*reference, at, tolerance);
     AcDbExtents box;
     if (entity.getGeomExtents(box) != Acad::eOk) return false;
     return at.x >= box.minPoint().x - tolerance && at.x <= box.maxPoint().x + tolerance &&

@@ -6,11 +6,13 @@
 
 #include "platform/base/interaction/Interaction.h"
 #include "platform/base/strings/Utf8.h"
+#include "platform/db/entities/BlockReference.h"
 #include "platform/db/entities/Circle.h"
 #include "platform/db/entities/Face.h"
 #include "platform/db/entities/Line.h"
 #include "platform/db/ids/AdsName.h"
 #include "platform/db/objects/ObjectPointer.h"
+#include "platform/db/tables/BlockTable.h"
 #include "platform/db/tables/LayerTable.h"
 #include "platform/db/testing/DrawingContent.h"
 #include "platform/ed/CommandLine.h"
@@ -185,6 +187,31 @@ TEST_F(SelectionModes, AFaceIsPickedOnItsEdgesAndNotInside) {
     const ads_point around1 = {-60, -60, 0};
     const ads_point around2 = {70, 60, 0};
     EXPECT_EQ(Select(L"_W", around1, around2), (Ids{along, ring, slant, face}));
+}
+
+// A block reference is picked on its block's entities where it places them, as the CAD program
+// picks it: inside a ring the pick takes what lies under it, on the ring (turned and scaled
+// with the reference) the reference.
+TEST_F(SelectionModes, ABlockReferenceIsPickedOnItsBlocksEntities) {
+    AcDbObjectId block;
+    {
+        AcDbObjectPointer<AcDbBlockTable> table(database()->blockTableId(), AcDb::kForWrite);
+        auto* record = new AcDbBlockTableRecord;
+        record->setName(L"КОЛЬЦО");
+        ASSERT_EQ(table->add(block, record), Acad::eOk);
+        AcDbEntity* ring = new AcDbCircle(AcGePoint3d::kOrigin, AcGeVector3d::kZAxis, 1.0);
+        ASSERT_EQ(record->appendAcDbEntity(ring), Acad::eOk);
+        ring->close();
+        record->close();
+    }
+    auto* reference = new AcDbBlockReference(AcGePoint3d(5, 0, 0), block);
+    reference->setScaleFactors(AcGeScale3d(3, 3, 3));
+    reference->setRotation(0.5);
+    const AcDbObjectId placed = add(reference, L"0");
+    EXPECT_EQ(platform::ed::TopmostEntityAt(database(), {5, 0, 0}), along);
+    EXPECT_EQ(platform::ed::TopmostEntityAt(database(), {5, 2, 0}), AcDbObjectId::kNull);
+    EXPECT_EQ(platform::ed::TopmostEntityAt(database(), {5, 3, 0}), placed);
+    EXPECT_EQ(platform::ed::TopmostEntityAt(database(), {8, 0, 0}), placed);
 }
 
 TEST_F(SelectionModes, PolygonsAndFences) {

@@ -34,12 +34,12 @@ TEST_F(PlanThermalUnitScript, EditedUnitsTakeTheirLabelsMarkingColourAndBlock) {
     // The labels stand 1 + (1.75 / 2 + half the unit's size in metres) * 2 along the user's Y
     // axis, the world's -X.
     EXPECT_EQ(units,
-              "[{\"block\": \"ВЛ_КАМЕРА_КРУГЛАЯ\", \"colour\": 1, \"handle\": \"45\", "
+              "[{\"block\": \"ВЛ_КАМЕРА_КРУГЛАЯ\", \"colour\": 1, \"handle\": \"47\", "
               "\"labels\": [[\"ТК-9\", 95.25, 50.0]], "
               "\"map\": {\"Constr\": 0, \"Form\": 0, \"ManHole\": \"Л\", \"Ordinate\": \"\", "
               "\"Place\": 0, \"Serija\": \"\", \"State\": 1, \"Type\": 2}, "
               "\"scale\": [4.0, 4.0]}, "
-              "{\"block\": \"ВЛ_ПАВИЛЬОН\", \"colour\": 255, \"handle\": \"4C\", "
+              "{\"block\": \"ВЛ_ПАВИЛЬОН\", \"colour\": 255, \"handle\": \"50\", "
               "\"labels\": [[\"ТК-2\", 194.75, 50.0]], "
               "\"map\": {\"Constr\": 0, \"Form\": 1, \"ManHole\": \"\", \"Ordinate\": \"\", "
               "\"Place\": 0, \"Serija\": \"\", \"State\": 0, \"Type\": 1}, "

@@ -128,8 +128,9 @@ TEST_F(PlanTraceWalkScript, NumberingSkipsFreeVerticesAndByHandAGraphEndIsAnEndP
     EXPECT_EQ(inspected, Points(R"([[90.0, 0.0, 0, "1"], [30.0, 0.0, 1, "УП-1"], )"
                                 R"([60.0, 0.0, 1, "УП-2"]])"));
     SetOptions({"char-point-opt/miss-end-point=true"});
+    // Each point picked on its block's upright, clear of the trace.
     const auto [byHand, numbered] =
-        RunOn("", "WL_CHAR_POINT\nНумеровать\nВручную\n[OK] 233=5\n59.7,-0.3\n89.7,-0.3\n\x1b");
+        RunOn("", "WL_CHAR_POINT\nНумеровать\nВручную\n[OK] 233=5\n60,-0.5\n90,-0.5\n\x1b");
     EXPECT_EQ(numbered,
               Points(R"([[90.0, 0.0, 0, "5"], [30.0, 0.0, 1, "УП-1"], [60.0, 0.0, 1, "УП-1"]])"))
         << byHand;
