@@ -106,7 +106,6 @@ bool CCatalogue::LoadXML(const CString& cachePath) {
     if (spec::LoadCatalogueCache(cachePath, m_devices)) return true;
     // The workbooks are read again in its place; what only the cache held (a workbook gone
     // since) stays in its copy.
-    m_devices.clear();
     m_leaveCacheAsIs =
         cmnCommonFuncs::KeepUnreadFile(
             cachePath,

@@ -81,6 +81,13 @@ AcGeMatrix3d ToWorld(System system) {
 
 namespace platform::ed {
 
+double WindowProportion() {
+    const View& view = sessionVariables().view;
+    return view.heightPixels > 0 && view.widthPixels > 0
+               ? static_cast<double>(view.widthPixels) / view.heightPixels
+               : 1.0;
+}
+
 AcGePoint3d WorldToDisplay(const AcGePoint3d& point) {
     const View& view = sessionVariables().view;
     return AcGePoint3d::kOrigin + WorldToDisplayVector(view, point - view.target);
@@ -120,9 +127,7 @@ Acad::ErrorStatus acedGetCurrentView(AcDbViewTableRecord& record) {
     const AcGePoint3d center = platform::ed::WorldToDisplay(view.center);
     record.setCenterPoint(AcGePoint2d(center.x, center.y));
     record.setHeight(view.height);
-    const double aspect =
-        view.heightPixels > 0 ? static_cast<double>(view.widthPixels) / view.heightPixels : 1.0;
-    record.setWidth(view.height * aspect);
+    record.setWidth(view.height * platform::ed::WindowProportion());
     record.setTarget(view.target);
     record.setViewDirection(view.direction);
     record.setViewTwist(view.twist);

@@ -26,6 +26,9 @@ void acedUpdateDisplay();
 
 namespace platform::ed {
 
+// The session's window's width over its height; 1 while it has no window.
+double WindowProportion();
+
 AcGePoint3d WorldToDisplay(const AcGePoint3d& point);
 AcGePoint3d DisplayToWorld(const AcGePoint3d& point);
 

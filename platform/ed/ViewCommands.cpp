@@ -40,10 +40,7 @@ void ShowDisplayBox(const AcGePoint3d& first, const AcGePoint3d& second) {
     View& view = sessionVariables().view;
     const AcGePoint3d a = WorldToDisplay(first);
     const AcGePoint3d b = WorldToDisplay(second);
-    const double aspect = view.heightPixels > 0 && view.widthPixels > 0
-                              ? static_cast<double>(view.widthPixels) / view.heightPixels
-                              : 1.0;
-    const double height = std::max(std::fabs(a.y - b.y), std::fabs(a.x - b.x) / aspect);
+    const double height = std::max(std::fabs(a.y - b.y), std::fabs(a.x - b.x) / WindowProportion());
     if (!(height > 0.0)) return;
     view.center = DisplayToWorld(AcGePoint3d((a.x + b.x) / 2.0, (a.y + b.y) / 2.0, 0.0));
     view.height = height;

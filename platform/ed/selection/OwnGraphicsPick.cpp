@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "platform/db/entities/TextMetrics.h"
+#include "platform/ed/selection/SelectionGeometry.h"
+#include "platform/ge/LinearEnt2d.h"
 #include "platform/gi/RecordedDraw.h"
 
 namespace platform::ed {
@@ -13,33 +15,16 @@ namespace {
 
 using platform::gi::Primitive;
 
-double PlanDistanceToSegment(const AcGePoint3d& a, const AcGePoint3d& b, const AcGePoint3d& p) {
-    const double dx = b.x - a.x;
-    const double dy = b.y - a.y;
-    const double squared = dx * dx + dy * dy;
-    const double along =
-        squared > 0.0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / squared, 0.0, 1.0) : 0.0;
-    return std::hypot(a.x + dx * along - p.x, a.y + dy * along - p.y);
-}
+AcGePoint2d Plan(const AcGePoint3d& point) { return AcGePoint2d(point.x, point.y); }
 
 bool NearChain(const std::vector<AcGePoint3d>& points, bool closed, const AcGePoint3d& at,
                double tolerance) {
     const std::size_t count = points.size();
     for (std::size_t i = 0; i + 1 < count + (closed ? 1 : 0); ++i)
-        if (PlanDistanceToSegment(points[i], points[(i + 1) % count], at) <= tolerance) return true;
+        if (AcGeLineSeg2d(Plan(points[i]), Plan(points[(i + 1) % count])).distanceTo(Plan(at)) <=
+            tolerance)
+            return true;
     return false;
-}
-
-// Even-odd, in plan.
-bool InsidePolygon(const std::vector<AcGePoint3d>& points, const AcGePoint3d& at) {
-    bool inside = false;
-    for (std::size_t i = 0, j = points.size() - 1; i < points.size(); j = i++) {
-        const AcGePoint3d& a = points[i];
-        const AcGePoint3d& b = points[j];
-        if ((a.y > at.y) != (b.y > at.y) && at.x < (b.x - a.x) * (at.y - a.y) / (b.y - a.y) + a.x)
-            inside = !inside;
-    }
-    return inside;
 }
 
 // A text is met in its box: from its start along its direction as far as its glyphs reach,
@@ -65,7 +50,7 @@ bool Hits(const Primitive& primitive, const AcGePoint3d& at, double tolerance) {
             return NearChain(primitive.points, false, at, tolerance);
         case Primitive::kPolygon:
             return NearChain(primitive.points, true, at, tolerance) ||
-                   (filled && InsidePolygon(primitive.points, at));
+                   (filled && PointInPlanPolygon(at, primitive.points));
         case Primitive::kCircle: {
             const double distance =
                 std::hypot(at.x - primitive.points[0].x, at.y - primitive.points[0].y);

@@ -65,8 +65,9 @@ bool Holds(const PlanBounds& bounds, const AcDbExtents& box) {
            box.minPoint().y >= bounds.minY && box.maxPoint().y <= bounds.maxY;
 }
 
-// Even-odd rule on the plan.
-bool PointInside(const AcGePoint3d& point, const std::vector<AcGePoint3d>& polygon) {
+}  // namespace
+
+bool PointInPlanPolygon(const AcGePoint3d& point, const std::vector<AcGePoint3d>& polygon) {
     bool inside = false;
     for (size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
         const AcGePoint3d& a = polygon[i];
@@ -77,8 +78,6 @@ bool PointInside(const AcGePoint3d& point, const std::vector<AcGePoint3d>& polyg
     }
     return inside;
 }
-
-}  // namespace
 
 bool CrossesFence(const AcDbEntity& entity, const std::vector<AcGePoint3d>& fence) {
     return fence.size() >= 2 && Meets(entity, *Outline(fence, false));
@@ -98,7 +97,7 @@ bool InsidePolygon(const AcDbEntity& entity, const std::optional<AcDbExtents>& b
                    const std::vector<AcGePoint3d>& polygon) {
     if (polygon.size() < 3 || !box || !Holds(PlanBox(polygon), *box)) return false;
     for (const AcGePoint3d& corner : BoxCorners(*box))
-        if (!PointInside(corner, polygon)) return false;
+        if (!PointInPlanPolygon(corner, polygon)) return false;
     return !Meets(entity, *Outline(polygon, true));
 }
 

@@ -22,6 +22,8 @@ bool InsidePolygon(const AcDbEntity& entity, const std::optional<AcDbExtents>& b
                    const std::vector<AcGePoint3d>& polygon);
 bool CrossesPolygon(const AcDbEntity& entity, const std::optional<AcDbExtents>& box,
                     const std::vector<AcGePoint3d>& polygon);
+// The even-odd rule on the plan.
+bool PointInPlanPolygon(const AcGePoint3d& point, const std::vector<AcGePoint3d>& polygon);
 // The entity's extents, nullopt where it has none.
 std::optional<AcDbExtents> ExtentsOf(const AcDbEntity& entity);
 // The window of two corners given in the current UCS, as a world polygon.
