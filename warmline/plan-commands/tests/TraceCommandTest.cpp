@@ -157,6 +157,28 @@ TEST_F(TraceCommand, AClosedPolylineGivesItsClosingSpan) {
     }
 }
 
+// A point given twice over, a vertex another program's polyline repeats or a second click on
+// the last point, is no span: the segments run between the points apart. A polyline of one
+// point over and over gives none and stays.
+TEST_F(TraceCommand, APointGivenTwiceGivesNoSegment) {
+    const AcDbObjectId repeated =
+        AddPolyline({{{0, 20}, 0.0}, {{40, 20}, 0.0}, {{40, 20}, 0.0}, {{40, 60}, 0.0}});
+    const AcDbObjectId point = AddPolyline({{{100, 100}, 0.0}, {{100, 100}, 0.0}});
+    platform::ed::clearCommandLine();
+    Command({L"WL_TRACE", L"Указать", L"20,20", L"100,100", L"", L"[OK]"});
+    // Both picks found their polyline.
+    const std::wstring said = CommandLine();
+    EXPECT_NE(said.find(L"1 found"), said.rfind(L"1 found")) << said;
+    Command({L"WL_TRACE", L"", L"0,-60", L"40,-60", L"40,-60", L"40,-20", L"", L"[OK]"});
+    EXPECT_TRUE(Erased(repeated));
+    EXPECT_FALSE(Erased(point));
+    std::vector<std::pair<AcGePoint2d, AcGePoint2d>> ends;
+    for (const Made& made : Segments()) ends.emplace_back(made.start, made.end);
+    const std::vector<std::pair<AcGePoint2d, AcGePoint2d>> wanted = {
+        {{0, 20}, {40, 20}}, {{40, 20}, {40, 60}}, {{0, -60}, {40, -60}}, {{40, -60}, {40, -20}}};
+    EXPECT_EQ(ends, wanted);
+}
+
 // Once the drawing holds so many lines, model space is held open for read, as another
 // program reading it would: the next segment's line cannot be added.
 class ModelSpaceHolder : public AcDbDatabaseReactor {

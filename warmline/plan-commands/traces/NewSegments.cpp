@@ -17,7 +17,11 @@ double PlanLength(const AcGePoint2dArray& points) {
 bool CreateSegmentsAlong(CTraceCollection& traces, CHeatMainSegment record,
                          const CTraceSegmentObject::SupportParams& supports,
                          const AcGePoint2dArray& points) {
+    bool made = false;
     for (int i = 1; i < points.length(); ++i) {
+        // A point given twice over (a repeated vertex, a second click on the last point) is
+        // no span of the route.
+        if (points[i - 1].distanceTo(points[i]) < CTraceSegmentObject::kShortestLength) continue;
         record.GetStart4M() = kest::cad::ToKest(points[i - 1]);
         record.GetEnd4M() = kest::cad::ToKest(points[i]);
         auto segment = std::make_shared<CTraceSegmentObject>(record);
@@ -26,8 +30,9 @@ bool CreateSegmentsAlong(CTraceCollection& traces, CHeatMainSegment record,
             acutPrintf(L"\nНе удалось добавить объект в коллекцию!");
             return false;
         }
+        made = true;
     }
-    return true;
+    return made;
 }
 
 }  // namespace wl::plan

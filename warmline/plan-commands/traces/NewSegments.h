@@ -14,8 +14,8 @@ class CTraceCollection;
 // The sum of the plan lengths between consecutive points, in drawing units.
 double PlanLength(const AcGePoint2dArray& points);
 
-// The record's start and end set for each pair of points; stops at the first segment the
-// collection refuses, with its message. True when every segment was made.
+// The record's start and end set for each pair of points apart; stops at the first segment the
+// collection refuses, with its message. True when every segment was made and there was one.
 bool CreateSegmentsAlong(CTraceCollection& traces, CHeatMainSegment record,
                          const CTraceSegmentObject::SupportParams& supports,
                          const AcGePoint2dArray& points);

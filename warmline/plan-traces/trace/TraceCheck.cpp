@@ -13,7 +13,7 @@ namespace wl::plan {
 
 namespace {
 
-constexpr double kShortest = 1e-6;
+constexpr double kShortest = CTraceSegmentObject::kShortestLength;
 
 const wchar_t kZeroTitle[] = L"Сегмент траcсы нулевой длины";
 const wchar_t kZeroText[] =

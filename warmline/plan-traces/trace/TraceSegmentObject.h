@@ -49,6 +49,10 @@ public:
     // Step in metres, then the second parameter (a diameter, or the wall offset).
     using SupportParams = std::pair<double, double>;
 
+    // A segment shorter than this, in drawing units, has no length: the route's check names
+    // it, and the commands that lay segments along points make none.
+    static constexpr double kShortestLength = 1e-6;
+
     static const PlanKind& Kind();
     static int GetCode() { return Kind().stored.code; }
 
