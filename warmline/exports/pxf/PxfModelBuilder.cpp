@@ -35,6 +35,28 @@ tracing::CAbstructDevice PointRecord(const tracing::PointDevice& device) {
     return record;
 }
 
+// A node unit joins three pipes with no run of its own, but is written as a tee, whose run goes
+// on through it. Its nodes, as placed: an end, the centre, an end taken for the branch and the
+// other end. The two ends most nearly in line through the centre become the run, the third end
+// the branch.
+void TakeStraightestRun(std::span<PxfNode> nodes) {
+    if (nodes.size() != 4) return;
+    // The cosine of the angle two ends make at the centre: -1 for ends in line.
+    const auto turn = [&](std::size_t a, std::size_t b) {
+        const AcGeVector3d u = nodes[a].nodePoint - nodes[1].nodePoint;
+        const AcGeVector3d v = nodes[b].nodePoint - nodes[1].nodePoint;
+        const double lengths = u.length() * v.length();
+        return lengths > 0.0 ? u.dotProduct(v) / lengths : 1.0;
+    };
+    const double asPlaced = turn(0, 3);
+    const double branchFirst = turn(2, 3);
+    const double branchLast = turn(0, 2);
+    if (branchFirst < asPlaced && branchFirst <= branchLast)
+        std::swap(nodes[0], nodes[2]);
+    else if (branchLast < asPlaced)
+        std::swap(nodes[2], nodes[3]);
+}
+
 }  // namespace
 
 bool CPxfModelBuilder::Build(const CTracingModel& tracing, pxf::CPXFModel& model) {
@@ -124,6 +146,8 @@ void CPxfModelBuilder::CollectGraphElements(const CTracingModel& tracing) {
             PxfElement& element = AddElement(Named(device.name), network, {device.pos});
             // The named anchor points follow in the order of their names.
             for (const auto& [name, point] : device.points) AddNode(element, point);
+            if (device.name == tracing::PolyConnectDevice::s_DevName)
+                TakeStraightestRun(Nodes(element));
             element.deviceInfo = std::move(record);
         }
     }

@@ -131,6 +131,43 @@ TEST_F(PxfModelBuilderTest, RecordsShareTheNumbersOfTheirJointsAndPipesSplitAtSu
     EXPECT_EQ(pxfModel.GetPipeVec().front().GetMarking(), L"А");
 }
 
+// A node unit, placed where the branches' slopes differ too much for a tee, has no run of its
+// own, and the tracing takes its ends in the order of the edges; written as a tee, its run is
+// the two ends in line, whichever end it was placed with as its branch.
+struct NodeUnitPlacement {
+    AcGePoint3d position;
+    AcGePoint3d branch;
+    AcGePoint3d last;
+};
+
+class NodeUnits : public PxfModelBuilderTest,
+                  public testing::WithParamInterface<NodeUnitPlacement> {};
+
+const AcGePoint3d kWest{19, 20, 0};
+const AcGePoint3d kEast{21, 20, 0};
+const AcGePoint3d kNorth{20, 21, 0};
+
+TEST_P(NodeUnits, ANodeUnitIsWrittenAsATeeWhoseRunIsItsEndsInLine) {
+    GraphMaker net;
+    const std::size_t centre = net.Vertex({20, 20, 0});
+    tracing::PointDevice unit = PointDevice(tracing::PolyConnectDevice::s_DevName,
+                                            GetParam().position, {{L"ГОСТ", L"ГОСТ 17376"}});
+    unit.points = {{L"D1", {20, 20, 0}}, {L"D2", GetParam().branch}, {L"D3", GetParam().last}};
+    net.AddPointDevice(centre, unit);
+    net.Edge(net.Vertex({10, 20, 0}), centre, Pipe(108, 4)).SetPipeEnd(kWest);
+    net.Edge(centre, net.Vertex({30, 20, 0}), Pipe(108, 4)).SetPipeStart(kEast);
+    net.Edge(centre, net.Vertex({20, 30, 0}), Pipe(108, 4)).SetPipeStart(kNorth);
+    tracingModel.GetGraphs().emplace(L"Т1", std::move(net.graph));
+    Build();
+    EXPECT_EQ(Records("AT_TEE", "3000,3020,3040,3060"),
+              "9500,10000,0 10500,10000,0 10000,10500,0 10000,10000,0\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Placements, NodeUnits,
+                         testing::Values(NodeUnitPlacement{kWest, kNorth, kEast},
+                                         NodeUnitPlacement{kNorth, kWest, kEast},
+                                         NodeUnitPlacement{kWest, kEast, kNorth}));
+
 // Four bends on one run: one the drawing's catalogue knows, whose angle it gives; one it does
 // not know, whose own parameters name no angle; one of 0.5° and one of "45 град" it does not
 // know either. The first and the last are written, the third is dropped as a straight joint,
