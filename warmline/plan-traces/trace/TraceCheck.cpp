@@ -70,10 +70,12 @@ void CTraceCollection::CheckSegments() const {
         if (segment->GetLength() < kShortest)
             host->AddError(kZeroTitle, kZeroText, segment->getObjectId(), 0);
     }
+    // Each pair once, in the order of the segments, among those the index finds about the
+    // first: a segment far away shares no stretch with it.
     for (std::size_t i = 0; i < runs.size(); ++i)
-        for (std::size_t j = i + 1; j < runs.size(); ++j) {
+        for (const std::size_t j : PositionsAbout(runs[i].low, runs[i].high, kShortest)) {
             AcDbExtents extents;
-            if (BoxesMeet(runs[i], runs[j]) && SharedStretch(runs[i], runs[j], extents))
+            if (j > i && BoxesMeet(runs[i], runs[j]) && SharedStretch(runs[i], runs[j], extents))
                 host->AddError(kOverlapTitle, kOverlapText, extents, 0);
         }
 }
