@@ -57,6 +57,38 @@ void TakeStraightestRun(std::span<PxfNode> nodes) {
         std::swap(nodes[2], nodes[3]);
 }
 
+// The nominal sizes of the pipes at the run's ends (the larger) and at the branch's end of a
+// node unit on the vertex, each pipe known by its end nearer the vertex; none unless three pipes
+// of a size meet there.
+std::optional<std::pair<double, double>> NodeUnitSizes(const tracing::CTracingGraph& graph,
+                                                       std::size_t vertex,
+                                                       std::span<const PxfNode> nodes) {
+    std::vector<std::size_t> edges;
+    if (nodes.size() != 4 || !graph.GetIncedentEdges(vertex, edges) || edges.size() != 3)
+        return std::nullopt;
+    const AcGePoint3d& centre = nodes[1].nodePoint;
+    const auto sizeAt = [&](const AcGePoint3d& end) {
+        double size = 0.0;
+        double nearest = 0.0;
+        for (const std::size_t index : edges) {
+            const tracing::CNetEdge& edge = graph.GetEdgeMap().at(index);
+            const AcGePoint3d& near =
+                edge.GetPipeStart().distanceTo(centre) < edge.GetPipeEnd().distanceTo(centre)
+                    ? edge.GetPipeStart()
+                    : edge.GetPipeEnd();
+            if (const double distance = near.distanceTo(end); size == 0.0 || distance < nearest) {
+                size = edge.GetPipeInfo().GetDN();
+                nearest = distance;
+            }
+        }
+        return size;
+    };
+    const double run = std::max(sizeAt(nodes[0].nodePoint), sizeAt(nodes[3].nodePoint));
+    const double branch = sizeAt(nodes[2].nodePoint);
+    if (!(run > 0.0) || !(branch > 0.0)) return std::nullopt;
+    return std::make_pair(run, branch);
+}
+
 }  // namespace
 
 bool CPxfModelBuilder::Build(const CTracingModel& tracing, pxf::CPXFModel& model) {
@@ -146,8 +178,10 @@ void CPxfModelBuilder::CollectGraphElements(const CTracingModel& tracing) {
             PxfElement& element = AddElement(Named(device.name), network, {device.pos});
             // The named anchor points follow in the order of their names.
             for (const auto& [name, point] : device.points) AddNode(element, point);
-            if (device.name == tracing::PolyConnectDevice::s_DevName)
+            if (device.name == tracing::PolyConnectDevice::s_DevName) {
                 TakeStraightestRun(Nodes(element));
+                element.teeSizes = NodeUnitSizes(graph, index, Nodes(element));
+            }
             element.deviceInfo = std::move(record);
         }
     }

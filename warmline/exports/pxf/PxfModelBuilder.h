@@ -3,8 +3,10 @@
 // nodes at one point sharing a number, pipes split at the supports on them, and each element
 // of a known kind turned into its record, coordinates scaled to the plan's 1:N.
 
+#include <optional>
 #include <set>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "bom/tracing/devices/AbstructDevice.h"
@@ -32,6 +34,9 @@ struct PxfElement {
     std::size_t firstNode = 0;
     std::size_t nodeCount = 0;
     tracing::CAbstructDevice deviceInfo;
+    // A node unit written as a tee: the nominal sizes of the pipes of its run and of its
+    // branch, which its own record does not tell apart.
+    std::optional<std::pair<double, double>> teeSizes;
 };
 
 // A bend whose angle reads as no number (its device is not in the drawing's catalogue and its

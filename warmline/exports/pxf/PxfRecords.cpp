@@ -31,6 +31,12 @@ public:
 
     CString Text(const CString& key) const { return m_quantities.Str(key); }
     double Number(const CString& key) const { return m_quantities.Double(key); }
+    // The run's and the branch's nominal sizes: the pipes' where the builder found them, else
+    // the device's own.
+    std::pair<double, double> TeeSizes() const {
+        if (m_element.teeSizes) return *m_element.teeSizes;
+        return {Number(Keys::s_DN), Number(Keys::s_DN1)};
+    }
     const std::wstring& Network() const { return m_element.networkName->str(); }
     int NodeNumber(std::size_t node) const { return m_nodes[node].nodeNumber; }
     double X(std::size_t node) const { return m_nodes[node].nodePoint.x * m_scale; }
@@ -80,15 +86,16 @@ void AppendBend(const ElementValues& values, pxf::CPXFModel& model) {
 void AppendTee(const ElementValues& values, pxf::CPXFModel& model) {
     pxf::CTee& tee = model.GetTeeVec4M().emplace_back();
     tee.SetSpec(values.Text(Keys::s_Gost).str());
+    const auto [run, branch] = values.TeeSizes();
     PXF_SET_POINT(tee, Endpoint1, values, 0);
     tee.SetNodeNum1(values.NodeNumber(0));
-    tee.SetNominalSize1(values.Number(Keys::s_DN));
+    tee.SetNominalSize1(run);
     PXF_SET_POINT(tee, EndpointH, values, 2);
     tee.SetNodeNumH(values.NodeNumber(2));
-    tee.SetNominalSizeH(values.Number(Keys::s_DN1));
+    tee.SetNominalSizeH(branch);
     PXF_SET_POINT(tee, Endpoint2, values, 3);
     tee.SetNodeNum2(values.NodeNumber(3));
-    tee.SetNominalSize2(values.Number(Keys::s_DN));
+    tee.SetNominalSize2(run);
     PXF_SET_POINT(tee, IntersecPoint, values, 1);
     tee.SetMarking(values.Network());
 }

@@ -132,8 +132,9 @@ TEST_F(PxfModelBuilderTest, RecordsShareTheNumbersOfTheirJointsAndPipesSplitAtSu
 }
 
 // A node unit, placed where the branches' slopes differ too much for a tee, has no run of its
-// own, and the tracing takes its ends in the order of the edges; written as a tee, its run is
-// the two ends in line, whichever end it was placed with as its branch.
+// own, and the tracing takes its ends in the order of the edges and its size from the largest
+// pipe; written as a tee, its run is the two ends in line, whichever end it was placed with as
+// its branch, and each takes the size of its pipe: here a run of 100 and a branch of 49.
 struct NodeUnitPlacement {
     AcGePoint3d position;
     AcGePoint3d branch;
@@ -147,20 +148,21 @@ const AcGePoint3d kWest{19, 20, 0};
 const AcGePoint3d kEast{21, 20, 0};
 const AcGePoint3d kNorth{20, 21, 0};
 
-TEST_P(NodeUnits, ANodeUnitIsWrittenAsATeeWhoseRunIsItsEndsInLine) {
+TEST_P(NodeUnits, ANodeUnitIsWrittenAsATeeOfItsPipesWithItsRunInLine) {
     GraphMaker net;
     const std::size_t centre = net.Vertex({20, 20, 0});
-    tracing::PointDevice unit = PointDevice(tracing::PolyConnectDevice::s_DevName,
-                                            GetParam().position, {{L"ГОСТ", L"ГОСТ 17376"}});
+    tracing::PointDevice unit =
+        PointDevice(tracing::PolyConnectDevice::s_DevName, GetParam().position,
+                    {{L"ГОСТ", L"ГОСТ 17376"}, {L"УсловныйД", L"100"}, {L"УсловныйД1", L"100"}});
     unit.points = {{L"D1", {20, 20, 0}}, {L"D2", GetParam().branch}, {L"D3", GetParam().last}};
     net.AddPointDevice(centre, unit);
     net.Edge(net.Vertex({10, 20, 0}), centre, Pipe(108, 4)).SetPipeEnd(kWest);
     net.Edge(centre, net.Vertex({30, 20, 0}), Pipe(108, 4)).SetPipeStart(kEast);
-    net.Edge(centre, net.Vertex({20, 30, 0}), Pipe(108, 4)).SetPipeStart(kNorth);
+    net.Edge(centre, net.Vertex({20, 30, 0}), Pipe(57, 3)).SetPipeStart(kNorth);
     tracingModel.GetGraphs().emplace(L"Т1", std::move(net.graph));
     Build();
-    EXPECT_EQ(Records("AT_TEE", "3000,3020,3040,3060"),
-              "9500,10000,0 10500,10000,0 10000,10500,0 10000,10000,0\n");
+    EXPECT_EQ(Records("AT_TEE", "3000,3020,3040,3060,3002,3042"),
+              "9500,10000,0 10500,10000,0 10000,10500,0 10000,10000,0 100 49\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(Placements, NodeUnits,
