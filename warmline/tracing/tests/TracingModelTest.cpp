@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <utility>
 
+#include "platform/base/strings/Utf8.h"
+#include "platform/ed/CommandLine.h"
 #include "warmline/tracing/TracingBuilder.h"
 #include "warmline/tracing/TracingModel.h"
 #include "warmline/tracing/tests/TracingDrawing.h"
@@ -54,6 +58,46 @@ TEST_F(TracingDrawing, AGraphFailingAfterOneThatSucceededLeavesTheFlagSet) {
     EXPECT_TRUE(tracing.RunTracing(later.Tracer()));
     EXPECT_TRUE(tracing.GetSuccess());
 }
+
+// Fittings at both ends of every section take `pull` drawing units of it each, as the fitting
+// choice moves its pipe's ends in: where a section is shorter than both, no pipe is left between
+// them, and the user is told where, network by network. Here each network's 0.4 along the jog
+// between two turns.
+struct FittingPull {
+    double pull;
+    bool told;
+};
+
+class ShortSections : public TracingDrawing, public testing::WithParamInterface<FittingPull> {};
+
+TEST_P(ShortSections, ASectionShorterThanTheFittingsAtItsEndsIsToldOf) {
+    wl::CTracingModel tracing;
+    ASSERT_TRUE(wl::CTracingBuilder().Build(
+        Model({{0, 0, 100, 0}, {100, 0, 100, 0.4}, {100, 0.4, 200, 0.4}}), tracing));
+    const double pull = GetParam().pull;
+    const auto pullIn = [pull](tracing::CTracingGraph& graph, double) {
+        for (auto& [index, edge] : graph.GetEdgesMap4M()) {
+            const AcGeVector3d along = (edge.GetEndPoint() - edge.GetStartPoint()).normal();
+            edge.SetPipeStart(edge.GetStartPoint() + along * pull);
+            edge.SetPipeEnd(edge.GetEndPoint() - along * pull);
+        }
+        return true;
+    };
+    platform::ed::clearCommandLine();
+    ASSERT_TRUE(tracing.RunTracing(pullIn));
+    const std::wstring said = platform::ed::commandLineText();
+    for (const std::wstring network : {L"Т1", L"Т2"}) {
+        const std::wstring text = L"\nУчасток сети " + network + L" у точки (";
+        EXPECT_EQ(said.find(text) != std::wstring::npos, GetParam().told)
+            << platform::WideToUtf8(said);
+    }
+    EXPECT_EQ(said.find(L"короче фитингов на его концах: труба между ними не помещается.") !=
+                  std::wstring::npos,
+              GetParam().told);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pulls, ShortSections,
+                         testing::Values(FittingPull{0.1, false}, FittingPull{0.3, true}));
 
 class RealTracing : public tracingtest::RealChoice, public testing::WithParamInterface<int> {};
 
