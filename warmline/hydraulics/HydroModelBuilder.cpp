@@ -52,6 +52,15 @@ void AddError(const wchar_t* text) {
         host->AddError(kErrorTitle, text, 0);
 }
 
+// A source or consumer of the drawing that the base model cannot give its data fails the build:
+// the row names it, or the user could not tell which of them to mend. False, for the step.
+bool ObjectFails(const wchar_t* format, const CString& name) {
+    CString text;
+    text.Format(format, name.GetString());
+    AddError(text.GetString());
+    return false;
+}
+
 bool Write(const CZuluObject& object, long id, HydroRecord& record) {
     record.clear();
     if (!object.Data2Info(record)) return false;
@@ -220,7 +229,9 @@ bool CHydroModelBuilder::AddSource(const CPreviousRecords& previous, const Abone
     const CBaseModel* model = GetModel();
     if (!source.IsSource() || model == nullptr) return false;
     const BaseModel::CSource* found = model->GetSourceById(model->GetSourceId(source.GetName()));
-    if (found == nullptr) return false;
+    if (found == nullptr)
+        return ObjectFails(L"Источник \"%s\" не найден в базовой модели проекта.",
+                           source.GetName());
     const BaseModel::CSystem* heating = nullptr;
     for (const LONG systemId : found->GetSystems()) {
         const BaseModel::CSystem* system = model->GetSystemById(systemId);
@@ -229,10 +240,15 @@ bool CHydroModelBuilder::AddSource(const CPreviousRecords& previous, const Abone
             break;
         }
     }
-    if (heating == nullptr) return false;
+    if (heating == nullptr)
+        return ObjectFails(L"У источника \"%s\" в базовой модели нет системы \"Теплоснабжение\".",
+                           source.GetName());
     NetPair nets;
     ScanNets(*model, *heating, nets, false);
-    if (!nets.Complete()) return false;
+    if (!nets.Complete())
+        return ObjectFails(
+            L"В системе \"Теплоснабжение\" источника \"%s\" нет подающей и обратной сетей.",
+            source.GetName());
 
     zuluRunner::termo::CTermoSource object;
     if (!TakePrevious(previous, source.GetName(), object)) {
@@ -262,13 +278,21 @@ bool CHydroModelBuilder::AddConsumer(const CPreviousRecords& previous, const Abo
     if (consumer.IsSource() || model == nullptr) return false;
     const BaseModel::CConsumer* found =
         model->GetConsumerById(model->GetConsumerId(consumer.GetName()));
-    if (found == nullptr || found->GetSystemsPropMap().empty()) return false;
+    if (found == nullptr)
+        return ObjectFails(L"Потребитель \"%s\" не найден в базовой модели проекта.",
+                           consumer.GetName());
+    if (found->GetSystemsPropMap().empty())
+        return ObjectFails(L"У потребителя \"%s\" в базовой модели не заданы нагрузки систем.",
+                           consumer.GetName());
     const BaseModel::SystemProp& loads = found->GetSystemsPropMap().begin()->second;
     NetPair nets;
     for (const LONG systemId : found->GetContainingId())
         if (const BaseModel::CSystem* system = model->GetSystemById(systemId); system != nullptr)
             ScanNets(*model, *system, nets, true);
-    if (!nets.Complete()) return false;
+    if (!nets.Complete())
+        return ObjectFails(
+            L"В системах потребителя \"%s\" в базовой модели нет подающей и обратной сетей.",
+            consumer.GetName());
 
     const double t1 = nets.supply->GetProjectionTemperature();
     zuluRunner::termo::CCustomer object;

@@ -303,6 +303,33 @@ TEST_F(HydroModel, ASourceWithoutTheHeatSupplySystemOrOutsideAProjectFails) {
     EXPECT_FALSE(Build(records));
 }
 
+// A source or consumer that the base model cannot give its data fails the build with a row of
+// the palette naming it: one the base model no longer holds, or a source whose system is not
+// named as the calculation asks.
+TEST_F(HydroModel, AnObjectTheBaseModelCannotGiveIsNamedInThePalette) {
+    Model({{0, 0, 100, 0}});
+    Source(0, 0);
+    Consumer(100, 0, L"Снесенный дом");
+    HydroRecords records;
+    host.errors.clear();
+    EXPECT_FALSE(Build(records));
+    ASSERT_EQ(host.errors.size(), 1u);
+    EXPECT_EQ(host.errors[0].title, CString(L"Ошибка выполнения гидравлического расчета"));
+    EXPECT_EQ(host.errors[0].text,
+              CString(L"Потребитель \"Снесенный дом\" не найден в базовой модели проекта."));
+
+    // The example's system is named "Отопление".
+    wl::BaseModel::CBaseModel example{config};
+    ASSERT_TRUE(
+        wl::BaseModel::CBaseModelArchiver(L"" KEST_EXAMPLE_DATA "/Модель.xml", example).Load());
+    host.baseModel = &example;
+    host.errors.clear();
+    EXPECT_FALSE(Build(records));
+    ASSERT_EQ(host.errors.size(), 1u);
+    EXPECT_EQ(host.errors[0].text, L"У источника \"" + sourceName +
+                                       L"\" в базовой модели нет системы \"Теплоснабжение\".");
+}
+
 TEST(HydroModelPrevious, TheTypeReadsAsANumberAndTheNameMatchesExactly) {
     const HydroRecords previous = {{{L"ObjType", L"3"}, {L"Name", L"дом"}, {L"n", L"1"}},
                                    {{L"ObjType", L"03"}, {L"Name", L"Дом"}, {L"n", L"2"}},
