@@ -223,26 +223,44 @@ CTracingBuilder::PipePoints CTracingBuilder::GetPipePointsAt(const CPlanModel& m
     PipePoints pipes;
     const CTraceGraph* graph = model.GetTraceGraph();
     if (graph == nullptr) return pipes;
-    const std::size_t id = graph->FindEdge(kest::cad::ToKest(point));
-    const CEdge* edge = graph->GetEdge(id);
-    if (edge == nullptr) return pipes;
-    AcGeVector2d across = kest::cad::ToAcGe(edge->GetSegment().GetDirection()).normal();
-    across = across.perpVector() * 1000.0;
-    AcGePoint2dArray crossPoints;
-    crossPoints.append(point + across);
-    crossPoints.append(point - across);
-    const geometry::polyline2d cross(crossPoints);
-    for (const auto& [name, runs] : m_runs) {
-        const auto [first, last] = RunsOn(runs, id);
-        for (const TracingInput& run : std::ranges::subrange(first, last)) {
-            if (run.points.size() < 2) continue;
-            const geometry::polyline2d line = PlanLine(run);
-            AcGePoint2dArray crossings;
-            line.intersectWith(cross, crossings);
-            double param = 0.0;
-            if (crossings.isEmpty() || !line.GetParamAtPoint(crossings[0], param)) continue;
-            pipes[name] = PointAtParam(run, param);
+    // Each network's pipe where the line across the edge at the point crosses its runs there.
+    const auto crossRuns = [&](std::size_t id, PipePoints& found) {
+        const CEdge* edge = graph->GetEdge(id);
+        if (edge == nullptr) return false;
+        AcGeVector2d across = kest::cad::ToAcGe(edge->GetSegment().GetDirection()).normal();
+        across = across.perpVector() * 1000.0;
+        AcGePoint2dArray crossPoints;
+        crossPoints.append(point + across);
+        crossPoints.append(point - across);
+        const geometry::polyline2d cross(crossPoints);
+        for (const auto& [name, runs] : m_runs) {
+            const auto [first, last] = RunsOn(runs, id);
+            for (const TracingInput& run : std::ranges::subrange(first, last)) {
+                if (run.points.size() < 2) continue;
+                const geometry::polyline2d line = PlanLine(run);
+                AcGePoint2dArray crossings;
+                line.intersectWith(cross, crossings);
+                double param = 0.0;
+                if (crossings.isEmpty() || !line.GetParamAtPoint(crossings[0], param)) continue;
+                found[name] = PointAtParam(run, param);
+            }
         }
+        return true;
+    };
+    const std::size_t id = graph->FindEdge(kest::cad::ToKest(point));
+    if (!crossRuns(id, pipes)) return pipes;
+    // At a node the networks' pipes turn off their lines short of it, so that the line across one
+    // edge may miss a network's run there: that network's pipe is found on the node's next edge
+    // that meets it.
+    std::vector<std::size_t> atNode;
+    const std::size_t node = graph->FindVertex(kest::cad::ToKest(point));
+    if (node == CTraceGraph::kNone || !graph->GetIncedentEdges(node, atNode)) return pipes;
+    std::sort(atNode.begin(), atNode.end());
+    for (const std::size_t other : atNode) {
+        if (other == id || pipes.size() == m_runs.size()) continue;
+        PipePoints found;
+        crossRuns(other, found);
+        pipes.merge(found);
     }
     return pipes;
 }

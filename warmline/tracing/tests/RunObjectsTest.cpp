@@ -5,6 +5,7 @@
 #include <set>
 #include <vector>
 
+#include "platform/base/strings/Utf8.h"
 #include "platform/ge/SameBits.h"
 #include "plinth/module/GeConversions.h"
 #include "warmline/tracing/TracingBuilder.h"
@@ -46,6 +47,24 @@ TEST_F(TracingDrawing, PipePointsAreWhereTheCrossLineMeetsEachRun) {
     EXPECT_TRUE(pipes.at(L"Т1").isEqualTo(AcGePoint3d(25, 0.6, Mark(25)), AcGeTol()));
     EXPECT_TRUE(pipes.at(L"Т2").isEqualTo(AcGePoint3d(25, -0.6, Mark(25)), AcGeTol()));
     EXPECT_TRUE(builder.GetPipePointsAt(built, AcGePoint2d(25, 5)).empty());
+}
+
+// At a tee the networks' pipes, joined, turn off the run short of the node, so that the line
+// across the edge found there misses one of them: that network's pipe is found across the node's
+// next edge, and a fixed support drawn on the node stands on every network's pipe.
+TEST_F(TracingDrawing, AtATeeEveryNetworksPipeIsFoundAndAFixedSupportThereLandsOnEach) {
+    wl::CPlanModel& built = Model({{0, 0, 100, 0}, {100, 0, 200, 0}, {100, 0, 100, 50}});
+    built.GetFixedSupports() = {FixedSupport(100, 0, {{L"Т1", L"НО-1"}, {L"Т2", L"НО-1"}})};
+    host.drawingDevices[L"НО-1"] = {{L"Тип", L"неподвижная"}};
+    wl::CTracingModel tracing;
+    ASSERT_TRUE(wl::CTracingBuilder().Build(built, tracing));
+    for (const wchar_t* network : {L"Т1", L"Т2"}) {
+        std::size_t fixed = 0;
+        for (const auto& [index, edge] : tracing.GetGraphs().at(network).GetEdgeMap())
+            for (const tracing::DeviceOnNet& device : edge.GetDevicesOnNet())
+                if (device.type == tracing::FixedSupportInfo::s_DevName) ++fixed;
+        EXPECT_EQ(fixed, 1u) << platform::WideToUtf8(network);
+    }
 }
 
 TEST_F(TracingDrawing, AFixedSupportLandsOnlyOnTheNetworksOfItsMap) {
