@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <ranges>
+#include <set>
 #include <vector>
 
 #include "geometry/curves/LineHelpers.h"
@@ -216,6 +217,20 @@ const std::wstring* FindKey(const std::map<std::wstring, std::wstring>& keys, co
     return found != keys.end() ? &found->second : nullptr;
 }
 
+// A network of the support's that has pipes here but did not take it: on a turn of the trace the
+// line across the turn's edges misses the inner pipe, which turns short of the node.
+void TellNetworksMissed(const FixedSupportInfo& support, const std::set<CString>& landed,
+                        const CTracingBuilder::Runs& runs) {
+    for (const auto& [network, key] : support.GetSupportMap()) {
+        const CString name(network.c_str());
+        if (landed.contains(name) || !runs.contains(name)) continue;
+        acutPrintf(
+            L"\nНеподвижная опора в точке (%.2f, %.2f) не попала на трубу сети %s и в "
+            L"расчет не войдет: поставьте ее на участке, в стороне от поворота трассы.",
+            support.GetPos().x, support.GetPos().y, name.GetString());
+    }
+}
+
 }  // namespace
 
 CTracingBuilder::PipePoints CTracingBuilder::GetPipePointsAt(const CPlanModel& model,
@@ -268,7 +283,8 @@ CTracingBuilder::PipePoints CTracingBuilder::GetPipePointsAt(const CPlanModel& m
 void CTracingBuilder::AddFixedSupports(const CPlanModel& model) {
     // Each net's runs' boxes, in run order, made when a support first asks.
     std::map<const std::vector<TracingInput>*, std::vector<PlanBox>> boxes;
-    for (const FixedSupportInfo& support : model.GetFixedSupports())
+    for (const FixedSupportInfo& support : model.GetFixedSupports()) {
+        std::set<CString> landed;
         for (const auto& [name, point] :
              GetPipePointsAt(model, kest::cad::ToAcGe(support.GetPos()))) {
             const auto runs = m_runs.find(name);
@@ -286,9 +302,12 @@ void CTracingBuilder::AddFixedSupports(const CPlanModel& model) {
                 const std::wstring* key = FindKey(support.GetSupportMap(), name);
                 if (key == nullptr) continue;
                 run.fixedSupports.emplace_back(kest::cad::ToKest(point), CString(key->c_str()));
+                landed.insert(name);
                 break;
             }
         }
+        TellNetworksMissed(support, landed, m_runs);
+    }
 }
 
 void CTracingBuilder::AddSlidingSupports(const CPlanModel& model) {

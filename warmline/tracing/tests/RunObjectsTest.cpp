@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/base/strings/Utf8.h"
+#include "platform/ed/CommandLine.h"
 #include "platform/ge/SameBits.h"
 #include "plinth/module/GeConversions.h"
 #include "warmline/tracing/TracingBuilder.h"
@@ -65,6 +66,24 @@ TEST_F(TracingDrawing, AtATeeEveryNetworksPipeIsFoundAndAFixedSupportThereLandsO
                 if (device.type == tracing::FixedSupportInfo::s_DevName) ++fixed;
         EXPECT_EQ(fixed, 1u) << platform::WideToUtf8(network);
     }
+}
+
+// On a turn the inner network's pipe turns short of the node and no line across the turn's
+// edges meets it: the support stands on the outer pipe only, and the user is told of the inner.
+TEST_F(TracingDrawing, AFixedSupportOnATurnThatMissesTheInnerPipeSaysSo) {
+    wl::CPlanModel& built = Model({{0, 0, 100, 0}, {100, 0, 100, 50}});
+    built.GetFixedSupports() = {FixedSupport(100, 0, {{L"Т1", L"НО-1"}, {L"Т2", L"НО-1"}})};
+    wl::CTracingBuilder builder;
+    wl::CTracingModel tracing;
+    platform::ed::clearCommandLine();
+    ASSERT_TRUE(builder.Build(built, tracing));
+    EXPECT_EQ(platform::ed::commandLineText(),
+              L"\nНеподвижная опора в точке (100.00, 0.00) не попала на трубу сети Т1 и в расчет "
+              L"не войдет: поставьте ее на участке, в стороне от поворота трассы.");
+    std::size_t outer = 0;
+    for (const wl::TracingInput& run : builder.GetRuns().at(L"Т2"))
+        outer += run.fixedSupports.size();
+    EXPECT_EQ(outer, 1u);
 }
 
 TEST_F(TracingDrawing, AFixedSupportLandsOnlyOnTheNetworksOfItsMap) {
