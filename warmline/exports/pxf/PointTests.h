@@ -12,6 +12,12 @@
 
 namespace wl {
 
+// A point stands on a pipe under it in plan within this of it, and at its end within that of the
+// end, in drawing units: the supports stand on the pipes' axes, the pipes at the runs' heights
+// below them, and a node at a pipe's end lies on the run there.
+inline constexpr double kOnPipe = 0.1;
+inline constexpr double kAtEnd = 0.01;
+
 // Below this a coordinate difference squared could vanish: the quick tests leave it alone.
 inline constexpr double kLeastApart = 1e-150;
 
@@ -64,6 +70,18 @@ inline bool OnPlanSegment(const AcGePoint3d& a, const AcGePoint3d& b, const AcGe
     const double least = 16.0 * DBL_EPSILON * (x < y ? y : x);
     const double reach = tol < least ? least : tol;
     return !FartherThan(a.x + vx * param - point.x, a.y + vy * param - point.y, reach);
+}
+
+// The point of the segment from `a` to `b` at the plan position of a point over it: the plan
+// is in drawing units and the heights in metres, so a point nearest in space would move along a
+// sloping pipe with the drawing's scale and leave the station it is drawn at.
+inline AcGePoint3d PointInPlanOn(const AcGePoint3d& a, const AcGePoint3d& b,
+                                 const AcGePoint3d& point) {
+    const AcGeVector3d along = b - a;
+    const double planSquared = along.x * along.x + along.y * along.y;
+    if (planSquared == 0.0) return a;
+    const double share = ((point.x - a.x) * along.x + (point.y - a.y) * along.y) / planSquared;
+    return a + along * std::clamp(share, 0.0, 1.0);
 }
 
 }  // namespace wl

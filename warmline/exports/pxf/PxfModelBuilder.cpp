@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <tuple>
 
 #include "bom/construction/Expression.h"
@@ -292,8 +293,9 @@ void CPxfModelBuilder::SplitPipesAtSupports() {
     const std::size_t gathered = m_elements.size();
     const std::size_t supports =
         static_cast<std::size_t>(std::count_if(m_elements.begin(), m_elements.end(), isSupport));
-    // Two tolerances more than the pieces' straying, for the rounding of the tests.
-    const double margin = tol * static_cast<double>(supports + 2);
+    // Two tolerances more than the pieces' straying, for the rounding of the tests, and room
+    // for the plan test of a support off every pipe in space.
+    const double margin = std::max(tol * static_cast<double>(supports + 2), 2.0 * kOnPipe);
     // A pipe meets two cells or so.
     CPlanCells cells(pipes == 0 ? 1.0 : length / static_cast<double>(pipes), 2 * pipes);
     for (std::size_t at = 0; at < gathered; ++at) {
@@ -310,16 +312,7 @@ void CPxfModelBuilder::SplitPipesAtSupports() {
         return isPipe(m_elements[p]) && !SamePoint(point, from, tol) &&
                !SamePoint(point, to, tol) && AcGeLineSeg3d(from, to).isOn(point);
     };
-    std::vector<std::size_t> near;
-    for (std::size_t i = 0; i < gathered; ++i) {
-        if (!isSupport(m_elements[i]) || m_elements[i].nodeCount == 0) continue;
-        const PxfNode support = m_nodes[m_elements[i].firstNode];
-        cells.Near(support.nodePoint, near);
-        pieces.AddTo(near);
-        const auto held = std::find_if(near.begin(), near.end(),
-                                       [&](std::size_t p) { return holds(p, support.nodePoint); });
-        if (held == near.end()) continue;
-        const std::size_t p = *held;
+    const auto split = [&](std::size_t p, const PxfNode& support) {
         const PxfNode last = end(m_elements[p]);
         end(m_elements[p]) = support;
         // The piece takes the pipe's names and shares its record.
@@ -329,6 +322,74 @@ void CPxfModelBuilder::SplitPipesAtSupports() {
         AddNode(rest, support.nodePoint, support.nodeNumber);
         AddNode(rest, last.nodePoint, last.nodeNumber);
         pieces.Split(p);
+    };
+    // The first end of the first fitting gathered, in list order, whose corner lies at the point
+    // in plan; null for none. The corners are filed when first asked for: few supports stand on
+    // one.
+    std::optional<CPlanCells> corners;
+    std::vector<std::size_t> atCorner;
+    const auto fittingEndAt = [&](const AcGePoint3d& point) -> const PxfNode* {
+        if (!corners) {
+            corners.emplace(1.0);
+            for (std::size_t at = 0; at < gathered; ++at) {
+                const PxfElement& element = m_elements[at];
+                if (element.kindName != pipeKind && element.nodeCount >= 3)
+                    corners->Add(at, m_nodes[element.firstNode + 1].nodePoint);
+            }
+        }
+        corners->Near(point, kAtEnd, atCorner);
+        std::sort(atCorner.begin(), atCorner.end());
+        for (const std::size_t at : atCorner) {
+            const AcGePoint3d& corner = m_nodes[m_elements[at].firstNode + 1].nodePoint;
+            if (!FartherThan(corner.x - point.x, corner.y - point.y, kAtEnd))
+                return &m_nodes[m_elements[at].firstNode];
+        }
+        return nullptr;
+    };
+    std::vector<std::size_t> near;
+    for (std::size_t i = 0; i < gathered; ++i) {
+        if (!isSupport(m_elements[i]) || m_elements[i].nodeCount == 0) continue;
+        PxfNode& support = m_nodes[m_elements[i].firstNode];
+        cells.Near(support.nodePoint, near);
+        pieces.AddTo(near);
+        const auto held = std::find_if(near.begin(), near.end(),
+                                       [&](std::size_t p) { return holds(p, support.nodePoint); });
+        if (held != near.end()) {
+            split(*held, support);
+            continue;
+        }
+        // Off every pipe in space: a pipe laid under the support anew, its end moved by a
+        // fitting, may pass beside it in height, and a support at a pipe's end holds its own
+        // node. It stands on the pipe under it in plan, as in the START build: inside the first
+        // in list order, split there at its plan position; else on the end under it there, the
+        // nearest in height, taking the end's node; else, on a fitting's corner (a bend where
+        // a pipe's grade breaks), on the fitting's first end.
+        bool placed = false;
+        const PxfNode* under = nullptr;
+        for (const std::size_t p : near) {
+            if (!isPipe(m_elements[p])) continue;
+            const PxfNode& from = start(m_elements[p]);
+            const PxfNode& to = end(m_elements[p]);
+            if (!OnPlanSegment(from.nodePoint, to.nodePoint, support.nodePoint, kOnPipe)) continue;
+            bool atEnd = false;
+            for (const PxfNode* node : {&from, &to}) {
+                const AcGePoint3d& at = node->nodePoint;
+                if (FartherThan(at.x - support.nodePoint.x, at.y - support.nodePoint.y, kAtEnd))
+                    continue;
+                atEnd = true;
+                if (under == nullptr || std::fabs(at.z - support.nodePoint.z) <
+                                            std::fabs(under->nodePoint.z - support.nodePoint.z))
+                    under = node;
+            }
+            if (atEnd) continue;
+            support.nodePoint = PointInPlanOn(from.nodePoint, to.nodePoint, support.nodePoint);
+            split(p, support);
+            placed = true;
+            break;
+        }
+        if (placed) continue;
+        if (under == nullptr) under = fittingEndAt(support.nodePoint);
+        if (under != nullptr) support = *under;
     }
 }
 

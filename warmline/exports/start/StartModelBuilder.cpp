@@ -22,9 +22,6 @@ namespace wl {
 namespace {
 
 constexpr const wchar_t* kNoTraceGraph = L"\nНе удалось получить граф трасс!";
-// A node at a pipe's end within this, a support on a pipe within that.
-constexpr double kAtEnd = 0.01;
-constexpr double kOnPipe = 0.1;
 
 // Points of one node: ends and supports within a centimetre of drawing units.
 AcGeTol MakeTol(double equalPoint) {
@@ -37,16 +34,8 @@ AcGePoint2d Plan(const AcGePoint3d& point) { return {point.x, point.y}; }
 
 AcGePoint2d Plan(const kest::geometry::CPoint2d& point) { return {point.x, point.y}; }
 
-// The pipe's point at the plan position of a point over it: its plan is in drawing units and
-// its heights in metres, so a point nearest in space would move along a sloping pipe with the
-// drawing's scale and leave the station the support is drawn at.
 AcGePoint3d PipePointInPlan(const StartPipeRecord& pipe, const AcGePoint3d& point) {
-    const AcGeVector3d along = pipe.end - pipe.start;
-    const double planSquared = along.x * along.x + along.y * along.y;
-    if (planSquared == 0.0) return pipe.start;
-    const double share =
-        ((point.x - pipe.start.x) * along.x + (point.y - pipe.start.y) * along.y) / planSquared;
-    return pipe.start + along * std::clamp(share, 0.0, 1.0);
+    return PointInPlanOn(pipe.start, pipe.end, point);
 }
 
 // The pipe's end at the point's plan position, the nearer in height where both are (a vertical

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <map>
 #include <numbers>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -14,6 +16,7 @@
 #include "platform/ge/LineSeg3d.h"
 #include "platform/testing/RunProgram.h"
 #include "warmline/exports/pxf/LeftOutBends.h"
+#include "warmline/exports/pxf/PointTests.h"
 #include "warmline/exports/pxf/PxfModelBuilder.h"
 #include "warmline/exports/tests/StartFixture.h"
 #include "warmline/session/tests/ScopedOption.h"
@@ -108,7 +111,8 @@ TEST_F(PxfModelBuilderTest, RecordsShareTheNumbersOfTheirJointsAndPipesSplitAtSu
     // Joints: the bend's ends (19, 20) and (20, 21) are 1 and 3, (20, 30) 2, as the pairs
     // come; then 4 the first pipe's start, 5 the last pipe's end, 6 the bend's corner, 7 and 8
     // Б's pipe. The devices on the net skip 9. The casing, a pipe of one point, makes no
-    // record, and the fixed support on the first pipe's start does not split it.
+    // record, and the fixed support on the first pipe's start does not split it: it stands on
+    // the start's node.
     EXPECT_EQ(Records("AT_PIPE", "3000,3007,3020,3027,3002,2049,2050"),
               "5000,10000,1500 4 7500,10000,1500 10 100 4 ГОСТ 10704\n"
               "10000,10500,1500 3 10000,15000,1500 2 100 4 ГОСТ 10704\n"
@@ -121,7 +125,7 @@ TEST_F(PxfModelBuilderTest, RecordsShareTheNumbersOfTheirJointsAndPipesSplitAtSu
               "9500,10000,1500 1 10000,10000,1500 10000,10500,1500 3 100 4\n");
     EXPECT_EQ(Records("AT_SUPPORT", "2100,3000,3007"),
               "AT_SUPPORT_ANGLEGUIDE 7500,10000,1500 10\n"
-              "AT_SUPPORT_BASE 5000,10000,1500 11\n"
+              "AT_SUPPORT_BASE 5000,10000,1500 4\n"
               "AT_SUPPORT_ANGLEGUIDE 10000,50000,0 12\n"
               "AT_SUPPORT_ANGLEGUIDE 5000,50000,0 13\n");
     ASSERT_EQ(pxfModel.GetBendVec().size(), 1u);
@@ -236,9 +240,44 @@ TEST_P(PxfHeights, APipesEndsAreInMillimetresAcrossAndUp) {
 
 INSTANTIATE_TEST_SUITE_P(Scales, PxfHeights, testing::Values(500, 1000, 2000));
 
+// A support beside its pipe in height, as a fitting's move of the pipe's end leaves it, stands
+// on the pipe at its plan position and splits it there; one beside the pipe's end stands on the
+// end's node. Both were records on nodes of their own, on no pipe.
+TEST_F(PxfModelBuilderTest, ASupportBesideItsPipeInHeightStandsOnThePipeUnderIt) {
+    GraphMaker net;
+    tracing::CNetEdge& pipe =
+        net.Edge(net.Vertex({0, 0, 100}), net.Vertex({10, 0, 101}), Pipe(57, 3));
+    pipe.AddDeviceOnNet(Support(tracing::FixedSupportInfo::s_DevName, {5, 0, 100.5014}));
+    pipe.AddDeviceOnNet(Support(tracing::SupportInfo::s_DevName, {10, 0, 101.0008}));
+    tracingModel.GetGraphs().emplace(L"Т1", std::move(net.graph));
+    Build();
+    EXPECT_EQ(Records("AT_PIPE", "3000,3007,3020,3027"),
+              "0,0,100000 1 2500,0,100500 4\n2500,0,100500 4 5000,0,101000 2\n");
+    EXPECT_EQ(Records("AT_SUPPORT", "3000,3007"), "2500,0,100500 4\n5000,0,101000 2\n");
+}
+
+// A support where a run turns, left on the bend's corner as the bend took the pipes' ends back
+// from it, stands on the bend's first end.
+TEST_F(PxfModelBuilderTest, ASupportOnABendsCornerStandsOnItsFirstEnd) {
+    GraphMaker net;
+    const std::size_t corner = net.Vertex({10, 0, 0});
+    tracing::CNetEdge& first = net.Edge(net.Vertex({0, 0, 0}), corner, Pipe(57, 3));
+    first.SetPipeEnd({9, 0, 0});
+    first.AddDeviceOnNet(Support(tracing::SupportInfo::s_DevName, {10, 0, 0}));
+    net.Edge(corner, net.Vertex({10, 10, 0}), Pipe(57, 3)).SetPipeStart({10, 1, 0});
+    tracing::PointDevice bend =
+        PointDevice(tracing::BranchInfo::s_DevName, {9, 0, 0}, BendParams(L"90"));
+    bend.points = {{L"D1", {10, 0, 0}}, {L"D2", {10, 1, 0}}};
+    net.AddPointDevice(corner, bend);
+    tracingModel.GetGraphs().emplace(L"Т1", std::move(net.graph));
+    Build();
+    EXPECT_EQ(Records("AT_ELBOW", "3000,3007"), "4500,0,0 1\n");
+    EXPECT_EQ(Records("AT_SUPPORT", "3000,3007"), "4500,0,0 1\n");
+}
+
 // Seeded networks on a coarse lattice, so that many ends, joints and supports meet: every
 // node at one point ends with that point's one number, and every support lies on the two
-// pieces it split, or on none when it lies at a pipe's end or off the pipes.
+// pieces it split, on the end of the pipe it stands at, or on none when it lies off the pipes.
 TEST_F(PxfModelBuilderTest, NodesAtOnePointShareOneNumberAndOnlyThey) {
     std::mt19937 random(20261230);
     std::uniform_int_distribution<int> lattice(0, 6);
@@ -316,21 +355,50 @@ std::vector<RuleElement> EveryPairCompared(const wl::CTracingModel& tracing) {
         for (const auto& [index, edge] : graph.GetEdgeMap())
             for (const tracing::DeviceOnNet& device : edge.GetDevicesOnNet())
                 list.push_back({true, {{device.pos, ++next}}});
+    const auto split = [&list](std::size_t p, const wl::PxfNode& support) {
+        const wl::PxfNode last = list[p].nodes[1];
+        list[p].nodes[1] = support;
+        list.push_back({false, {support, last}});
+    };
     for (std::size_t i = 0; i < list.size(); ++i) {
         if (!list[i].support) continue;
-        const wl::PxfNode support = list[i].nodes.front();
-        for (std::size_t p = 0; p < list.size(); ++p) {
+        wl::PxfNode& support = list[i].nodes.front();
+        bool held = false;
+        for (std::size_t p = 0; p < list.size() && !held; ++p) {
             if (list[p].support) continue;
             const AcGePoint3d from = list[p].nodes[0].nodePoint;
             const AcGePoint3d to = list[p].nodes[1].nodePoint;
             if (!AcGeLineSeg3d(from, to).isOn(support.nodePoint) ||
                 support.nodePoint.isEqualTo(from) || support.nodePoint.isEqualTo(to))
                 continue;
-            const wl::PxfNode last = list[p].nodes[1];
-            list[p].nodes[1] = support;
-            list.push_back({false, {support, last}});
-            break;
+            split(p, support);
+            held = true;
         }
+        // Off every pipe in space: inside the first pipe under it in plan, else on the end
+        // under it there nearest in height.
+        std::optional<wl::PxfNode> under;
+        for (std::size_t p = 0; p < list.size() && !held; ++p) {
+            if (list[p].support) continue;
+            const AcGePoint3d from = list[p].nodes[0].nodePoint;
+            const AcGePoint3d to = list[p].nodes[1].nodePoint;
+            const AcGePoint3d at = support.nodePoint;
+            if (!wl::OnPlanSegment(from, to, at, wl::kOnPipe)) continue;
+            bool atEnd = false;
+            for (const wl::PxfNode& end : list[p].nodes) {
+                if (wl::FartherThan(end.nodePoint.x - at.x, end.nodePoint.y - at.y, wl::kAtEnd))
+                    continue;
+                atEnd = true;
+                if (!under ||
+                    std::fabs(end.nodePoint.z - at.z) < std::fabs(under->nodePoint.z - at.z))
+                    under = end;
+            }
+            if (atEnd) continue;
+            support.nodePoint = wl::PointInPlanOn(from, to, at);
+            under.reset();
+            split(p, support);
+            held = true;
+        }
+        if (!held && under) support = *under;
     }
     return list;
 }
