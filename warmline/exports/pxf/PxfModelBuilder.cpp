@@ -142,9 +142,10 @@ void CPxfModelBuilder::Reserve(const CTracingModel& tracing) {
             nodes += 2 + 3 * edge.GetDevicesOnNet().size();
         }
         for (const auto& [index, vertex] : graph.GetVertexMap()) {
-            if (vertex.GetPointDevVec().size() != 1) continue;
-            ++elements;
-            nodes += 1 + vertex.GetPointDevVec().front().points.size();
+            for (const tracing::PointDevice& device : vertex.GetPointDevVec()) {
+                ++elements;
+                nodes += 1 + device.points.size();
+            }
         }
     }
     m_elements.reserve(m_elements.size() + elements);
@@ -163,29 +164,36 @@ void CPxfModelBuilder::CollectGraphElements(const CTracingModel& tracing) {
                 AddElement(pipeKind, network, {edge.GetPipeStart(), edge.GetPipeEnd()});
             pipe.deviceInfo = pipeRecords.Of(edge.GetPipeInfo());
         }
+        // Every fitting of a node: a turn where the pipe's size changes has a bend and a
+        // reducer, and the pipes meet only through both.
         for (const auto& [index, vertex] : graph.GetVertexMap()) {
-            if (vertex.GetPointDevVec().size() != 1) continue;
-            const tracing::PointDevice& device = vertex.GetPointDevVec().front();
-            tracing::CAbstructDevice record = PointRecord(device);
-            if (device.name == tracing::BranchInfo::s_DevName) {
-                const CString angle = record.GetParamStr(tracing::DevicesKeyWords::s_Angule);
-                // An angle that holds no number (such as an unfilled "[Угол]") is a lost
-                // bend, not a straight joint; "90 град" still reads as 90.
-                const double degrees = cmnCommonFuncs::string2double(angle);
-                if (degrees == 0.0 && !IsNumberString(angle))
-                    m_leftOutBends.push_back({network, device.pos});
-                if (degrees < 1.0) continue;
-            }
-            PxfElement& element = AddElement(Named(device.name), network, {device.pos});
-            // The named anchor points follow in the order of their names.
-            for (const auto& [name, point] : device.points) AddNode(element, point);
-            if (device.name == tracing::PolyConnectDevice::s_DevName) {
-                TakeStraightestRun(Nodes(element));
-                element.teeSizes = NodeUnitSizes(graph, index, Nodes(element));
-            }
-            element.deviceInfo = std::move(record);
+            for (const tracing::PointDevice& device : vertex.GetPointDevVec())
+                CollectPointDevice(network, graph, index, device);
         }
     }
+}
+
+void CPxfModelBuilder::CollectPointDevice(const CString& network,
+                                          const tracing::CTracingGraph& graph, std::size_t vertex,
+                                          const tracing::PointDevice& device) {
+    tracing::CAbstructDevice record = PointRecord(device);
+    if (device.name == tracing::BranchInfo::s_DevName) {
+        const CString angle = record.GetParamStr(tracing::DevicesKeyWords::s_Angule);
+        // An angle that holds no number (such as an unfilled "[Угол]") is a lost bend, not a
+        // straight joint; "90 град" still reads as 90.
+        const double degrees = cmnCommonFuncs::string2double(angle);
+        if (degrees == 0.0 && !IsNumberString(angle))
+            m_leftOutBends.push_back({network, device.pos});
+        if (degrees < 1.0) return;
+    }
+    PxfElement& element = AddElement(Named(device.name), network, {device.pos});
+    // The named anchor points follow in the order of their names.
+    for (const auto& [name, point] : device.points) AddNode(element, point);
+    if (device.name == tracing::PolyConnectDevice::s_DevName) {
+        TakeStraightestRun(Nodes(element));
+        element.teeSizes = NodeUnitSizes(graph, vertex, Nodes(element));
+    }
+    element.deviceInfo = std::move(record);
 }
 
 void CPxfModelBuilder::MergeCoincidentNodes() {

@@ -17,6 +17,11 @@ namespace pxf {
 class CPXFModel;
 }
 
+namespace tracing {
+class CTracingGraph;
+struct PointDevice;
+}  // namespace tracing
+
 namespace wl {
 
 class CTracingModel;
@@ -66,6 +71,9 @@ private:
     bool Collect(const CTracingModel& tracing);
     void Reserve(const CTracingModel& tracing);
     void CollectGraphElements(const CTracingModel& tracing);
+    // The element of one fitting on the vertex, none for a bend of no angle.
+    void CollectPointDevice(const CString& network, const tracing::CTracingGraph& graph,
+                            std::size_t vertex, const tracing::PointDevice& device);
     void MergeCoincidentNodes();
     void NumberRemainingNodes();
     void AddDevicesOnNet(const CTracingModel& tracing);

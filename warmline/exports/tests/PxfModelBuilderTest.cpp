@@ -256,6 +256,29 @@ TEST_F(PxfModelBuilderTest, ASupportBesideItsPipeInHeightStandsOnThePipeUnderIt)
     EXPECT_EQ(Records("AT_SUPPORT", "3000,3007"), "2500,0,100500 4\n5000,0,101000 2\n");
 }
 
+// Where the pipe's size changes at a turn the node has a bend and a reducer, and the pipes meet
+// only through both: each is written, the reducer from the larger pipe's end to the bend's.
+TEST_F(PxfModelBuilderTest, ATurnWithAReducerWritesBothFittings) {
+    GraphMaker net;
+    const std::size_t corner = net.Vertex({10, 0, 0});
+    net.Edge(net.Vertex({0, 0, 0}), corner, Pipe(108, 4)).SetPipeEnd({8, 0, 0});
+    net.Edge(corner, net.Vertex({10, 10, 0}), Pipe(57, 3)).SetPipeStart({10, 1, 0});
+    tracing::PointDevice bend =
+        PointDevice(tracing::BranchInfo::s_DevName, {9, 0, 0}, BendParams(L"90"));
+    bend.points = {{L"D1", {10, 0, 0}}, {L"D2", {10, 1, 0}}};
+    net.AddPointDevice(corner, bend);
+    tracing::PointDevice reducer = PointDevice(tracing::AdapterInfo::s_DevName, {8, 0, 0},
+                                               {{L"УсловныйД", L"100"}, {L"УсловныйД1", L"50"}});
+    reducer.points = {{L"D1", {8.5, 0, 0}}, {L"D2", {9, 0, 0}}};
+    net.AddPointDevice(corner, reducer);
+    tracingModel.GetGraphs().emplace(L"Т1", std::move(net.graph));
+    Build();
+    EXPECT_EQ(Records("AT_PIPE", "3000,3007,3020,3027"),
+              "0,0,0 4 4000,0,0 1\n5000,500,0 2 5000,5000,0 5\n");
+    EXPECT_EQ(Records("AT_REDUCER", "3000,3007,3020,3027"), "4000,0,0 1 4500,0,0 3\n");
+    EXPECT_EQ(Records("AT_ELBOW", "3000,3007,3020,3027"), "4500,0,0 3 5000,500,0 2\n");
+}
+
 // A support where a run turns, left on the bend's corner as the bend took the pipes' ends back
 // from it, stands on the bend's first end.
 TEST_F(PxfModelBuilderTest, ASupportOnABendsCornerStandsOnItsFirstEnd) {
