@@ -272,7 +272,8 @@ CTracingBuilder::PipePoints CTracingBuilder::GetPipePointsAt(const CPlanModel& m
     if (node == CTraceGraph::kNone || !graph->GetIncedentEdges(node, atNode)) return pipes;
     std::sort(atNode.begin(), atNode.end());
     for (const std::size_t other : atNode) {
-        if (other == id || pipes.size() == m_runs.size()) continue;
+        if (pipes.size() == m_runs.size()) break;
+        if (other == id) continue;
         PipePoints found;
         crossRuns(other, found);
         pipes.merge(found);

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <optional>
 
 #include "platform/ge/Point3d.h"
 
@@ -70,6 +71,25 @@ inline bool OnPlanSegment(const AcGePoint3d& a, const AcGePoint3d& b, const AcGe
     const double least = 16.0 * DBL_EPSILON * (x < y ? y : x);
     const double reach = tol < least ? least : tol;
     return !FartherThan(a.x + vx * param - point.x, a.y + vy * param - point.y, reach);
+}
+
+// The end of the segment from `a` to `b` under the point in plan, within `kAtEnd` of it: the
+// nearer in height where both are (a vertical step), the start on a tie.
+struct PlanEndUnder {
+    bool atStart = false;
+    double height = 0.0;  // how far the end lies from the point in height
+};
+
+inline std::optional<PlanEndUnder> FindPlanEnd(const AcGePoint3d& a, const AcGePoint3d& b,
+                                               const AcGePoint3d& point) {
+    const auto height = [&](const AcGePoint3d& end) {
+        return FartherThan(end.x - point.x, end.y - point.y, kAtEnd) ? DBL_MAX
+                                                                     : std::fabs(end.z - point.z);
+    };
+    const double start = height(a);
+    const double end = height(b);
+    if (start == DBL_MAX && end == DBL_MAX) return std::nullopt;
+    return PlanEndUnder{start <= end, std::min(start, end)};
 }
 
 // The point of the segment from `a` to `b` at the plan position of a point over it: the plan

@@ -374,22 +374,19 @@ void CPxfModelBuilder::SplitPipesAtSupports() {
         // a pipe's grade breaks), on the fitting's first end.
         bool placed = false;
         const PxfNode* under = nullptr;
+        double underHeight = 0.0;
         for (const std::size_t p : near) {
             if (!isPipe(m_elements[p])) continue;
             const PxfNode& from = start(m_elements[p]);
             const PxfNode& to = end(m_elements[p]);
             if (!OnPlanSegment(from.nodePoint, to.nodePoint, support.nodePoint, kOnPipe)) continue;
-            bool atEnd = false;
-            for (const PxfNode* node : {&from, &to}) {
-                const AcGePoint3d& at = node->nodePoint;
-                if (FartherThan(at.x - support.nodePoint.x, at.y - support.nodePoint.y, kAtEnd))
-                    continue;
-                atEnd = true;
-                if (under == nullptr || std::fabs(at.z - support.nodePoint.z) <
-                                            std::fabs(under->nodePoint.z - support.nodePoint.z))
-                    under = node;
+            if (const auto atEnd = FindPlanEnd(from.nodePoint, to.nodePoint, support.nodePoint)) {
+                if (under == nullptr || atEnd->height < underHeight) {
+                    under = atEnd->atStart ? &from : &to;
+                    underHeight = atEnd->height;
+                }
+                continue;
             }
-            if (atEnd) continue;
             support.nodePoint = PointInPlanOn(from.nodePoint, to.nodePoint, support.nodePoint);
             split(p, support);
             placed = true;

@@ -34,21 +34,12 @@ AcGePoint2d Plan(const AcGePoint3d& point) { return {point.x, point.y}; }
 
 AcGePoint2d Plan(const kest::geometry::CPoint2d& point) { return {point.x, point.y}; }
 
-AcGePoint3d PipePointInPlan(const StartPipeRecord& pipe, const AcGePoint3d& point) {
-    return PointInPlanOn(pipe.start, pipe.end, point);
-}
-
-// The pipe's end at the point's plan position, the nearer in height where both are (a vertical
-// step); no pipe when the point is at neither end.
+// The pipe's end at the point's plan position (FindPlanEnd); no pipe when the point is at
+// neither end.
 StartPipeEnd PlanEnd(const StartPipeRecord& pipe, const AcGePoint3d& point) {
-    const auto atEnd = [&](const AcGePoint3d& end) {
-        return FartherThan(end.x - point.x, end.y - point.y, kAtEnd) ? DBL_MAX
-                                                                     : std::fabs(end.z - point.z);
-    };
-    const double start = atEnd(pipe.start);
-    const double end = atEnd(pipe.end);
-    if (start == DBL_MAX && end == DBL_MAX) return {};
-    return {&pipe, start <= end, std::min(start, end)};
+    const std::optional<PlanEndUnder> end = FindPlanEnd(pipe.start, pipe.end, point);
+    if (!end) return {};
+    return {&pipe, end->atStart, end->height};
 }
 
 bool IsSupport(const tracing::SharedText& kind) {
@@ -294,7 +285,7 @@ void CStartModelBuilder::SnapSupportsToPipes(const CPlanCells& cells) {
                 if (nearestEnd.pipe == nullptr || end.height < nearestEnd.height) nearestEnd = end;
                 continue;
             }
-            node.position = PipePointInPlan(pipe, node.position);
+            node.position = PointInPlanOn(pipe.start, pipe.end, node.position);
             NameFixedSupportNode(node, pipe, fixedSupports);
             SplitPipeAtNode(at, node);
             pieces.Split(at);
