@@ -142,6 +142,46 @@ const HydroRecord* CPreviousRecords::Find(const CString& name, long type) const 
     return found == m_first.end() ? nullptr : &m_records[found->second];
 }
 
+namespace {
+
+// The exchange's object types of the kinds the user places.
+constexpr long kSourceType = 1;
+constexpr long kConsumerType = 3;
+constexpr long kPumpPlantType = 4;
+
+// Appends the line `format` makes of each object of `objects` the records hold no object of
+// `type` for; the format takes the object's name, then the first source's.
+template <class Objects>
+void TellLeftOut(const CPreviousRecords& built, const Objects& objects, long type,
+                 const wchar_t* format, const CString& firstSource, std::vector<CString>& lines) {
+    for (const auto& object : objects) {
+        if (built.Find(object.GetName(), type) != nullptr) continue;
+        CString line;
+        line.Format(format, object.GetName(), firstSource.GetString());
+        lines.push_back(line);
+    }
+}
+
+}  // namespace
+
+std::vector<CString> ObjectsLeftOut(const CPlanModel& model, const HydroRecords& records) {
+    std::vector<CString> lines;
+    if (model.GetSources().empty()) return lines;
+    const CPreviousRecords built(records);
+    const CString first = model.GetSources().front().GetName();
+    TellLeftOut(built, model.GetSources(), kSourceType,
+                L"Источник \"%s\" не связан трассой с источником \"%s\" и в расчет не вошел.",
+                first, lines);
+    TellLeftOut(built, model.GetAbonents(), kConsumerType,
+                L"Потребитель \"%s\" не связан трассой с источником \"%s\" и в расчет не вошел.",
+                first, lines);
+    TellLeftOut(built, model.GetPumpPlants(), kPumpPlantType,
+                L"Насосная станция \"%s\" не связана трассой с источником \"%s\" и в расчет не "
+                L"вошла.",
+                first, lines);
+    return lines;
+}
+
 bool CHydroModelBuilder::Build(HydroRecords& records) {
     CString path;
     if (m_model == nullptr || GetModel() == nullptr || !GetHydroExchangePath(path)) return false;

@@ -40,6 +40,11 @@ private:
     std::map<std::pair<long, CString>, std::size_t> m_first;
 };
 
+// The lines telling the user of each source, consumer and pump station of the model that the
+// records, built from the first source, leave out: one on a network of its own, or off the
+// trace, is not calculated, and the calculation says nothing else of it.
+std::vector<CString> ObjectsLeftOut(const CPlanModel& model, const HydroRecords& records);
+
 class CHydroModelBuilder {
 public:
     CHydroModelBuilder(std::uint64_t startVertex, const CPlanModel* model, double baseMark = 0.0)

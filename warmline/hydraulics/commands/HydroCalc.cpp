@@ -82,6 +82,8 @@ bool CalculateFromFirstSource(const CPlanModel& model, const wchar_t* noSources,
         acutPrintf(L"\nНе удалось собрать модель гидравлического расчета!");
         return false;
     }
+    for (const CString& line : ObjectsLeftOut(model, records))
+        acutPrintf(L"\n%s", line.GetString());
     zuluRunner::termo::TaskConditions conditions;
     conditions.task = 2;
     conditions.RoObr = 1.0;

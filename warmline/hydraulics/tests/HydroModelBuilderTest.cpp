@@ -75,10 +75,10 @@ protected:
         return model;
     }
 
-    void Source(double x, double y) {
+    void Source(double x, double y, const CString& name = {}) {
         wl::AbonentInfo source;
         source.SetIsSource(true);
-        source.SetName(sourceName);
+        source.SetName(name.IsEmpty() ? sourceName : name);
         source.SetPos({x, y});
         model.GetSources().push_back(source);
     }
@@ -328,6 +328,29 @@ TEST_F(HydroModel, AnObjectTheBaseModelCannotGiveIsNamedInThePalette) {
     ASSERT_EQ(host.errors.size(), 1u);
     EXPECT_EQ(host.errors[0].text, L"У источника \"" + sourceName +
                                        L"\" в базовой модели нет системы \"Теплоснабжение\".");
+}
+
+// The calculation runs from the first source: what lies on a network of its own is named, and
+// what the walk reaches, a pump station inside a segment included, is not.
+TEST_F(HydroModel, ObjectsApartFromTheFirstSourcesNetworkAreTold) {
+    Model({{0, 0, 100, 0}, {0, 50, 100, 50}});
+    Source(0, 0);
+    Consumer(100, 0, consumerName);
+    Pump(50, 0, L"НС-1");
+    Source(0, 50, L"К-2");
+    Consumer(100, 50, L"Баня");
+    Pump(50, 50, L"НС-2");
+    HydroRecords records;
+    ASSERT_TRUE(Build(records));
+    const CString tail = L"\" и в расчет не ";
+    EXPECT_EQ(
+        wl::ObjectsLeftOut(model, records),
+        (std::vector<CString>{
+            L"Источник \"К-2\" не связан трассой с источником \"" + sourceName + tail + L"вошел.",
+            L"Потребитель \"Баня\" не связан трассой с источником \"" + sourceName + tail +
+                L"вошел.",
+            L"Насосная станция \"НС-2\" не связана трассой с источником \"" + sourceName + tail +
+                L"вошла."}));
 }
 
 TEST(HydroModelPrevious, TheTypeReadsAsANumberAndTheNameMatchesExactly) {
