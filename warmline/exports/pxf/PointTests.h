@@ -73,25 +73,6 @@ inline bool OnPlanSegment(const AcGePoint3d& a, const AcGePoint3d& b, const AcGe
     return !FartherThan(a.x + vx * param - point.x, a.y + vy * param - point.y, reach);
 }
 
-// The end of the segment from `a` to `b` under the point in plan, within `kAtEnd` of it: the
-// nearer in height where both are (a vertical step), the start on a tie.
-struct PlanEndUnder {
-    bool atStart = false;
-    double height = 0.0;  // how far the end lies from the point in height
-};
-
-inline std::optional<PlanEndUnder> FindPlanEnd(const AcGePoint3d& a, const AcGePoint3d& b,
-                                               const AcGePoint3d& point) {
-    const auto height = [&](const AcGePoint3d& end) {
-        return FartherThan(end.x - point.x, end.y - point.y, kAtEnd) ? DBL_MAX
-                                                                     : std::fabs(end.z - point.z);
-    };
-    const double start = height(a);
-    const double end = height(b);
-    if (start == DBL_MAX && end == DBL_MAX) return std::nullopt;
-    return PlanEndUnder{start <= end, std::min(start, end)};
-}
-
 // The point of the segment from `a` to `b` at the plan position of a point over it: the plan
 // is in drawing units and the heights in metres, so a point nearest in space would move along a
 // sloping pipe with the drawing's scale and leave the station it is drawn at.
@@ -102,6 +83,28 @@ inline AcGePoint3d PointInPlanOn(const AcGePoint3d& a, const AcGePoint3d& b,
     if (planSquared == 0.0) return a;
     const double share = ((point.x - a.x) * along.x + (point.y - a.y) * along.y) / planSquared;
     return a + along * std::clamp(share, 0.0, 1.0);
+}
+
+// The end of the segment from `a` to `b` within `kAtEnd` of the point's foot on it in plan: a
+// point past an end, as on the bend the pipe ends at, or just short of it, stands at the end, for
+// a piece split off there would have no length. The nearer in height where both are (a vertical
+// step), the start on a tie.
+struct PlanEndUnder {
+    bool atStart = false;
+    double height = 0.0;  // how far the end lies from the point in height
+};
+
+inline std::optional<PlanEndUnder> FindPlanEnd(const AcGePoint3d& a, const AcGePoint3d& b,
+                                               const AcGePoint3d& point) {
+    const AcGePoint3d foot = PointInPlanOn(a, b, point);
+    const auto height = [&](const AcGePoint3d& end) {
+        return FartherThan(end.x - foot.x, end.y - foot.y, kAtEnd) ? DBL_MAX
+                                                                   : std::fabs(end.z - point.z);
+    };
+    const double start = height(a);
+    const double end = height(b);
+    if (start == DBL_MAX && end == DBL_MAX) return std::nullopt;
+    return PlanEndUnder{start <= end, std::min(start, end)};
 }
 
 }  // namespace wl

@@ -316,9 +316,10 @@ void CPxfModelBuilder::SplitPipesAtSupports() {
     const auto holds = [&](std::size_t p, const AcGePoint3d& point) {
         const AcGePoint3d& from = start(m_elements[p]).nodePoint;
         const AcGePoint3d& to = end(m_elements[p]).nodePoint;
-        // A support at a pipe's end leaves the pipe whole: there is no piece to make.
-        return isPipe(m_elements[p]) && !SamePoint(point, from, tol) &&
-               !SamePoint(point, to, tol) && AcGeLineSeg3d(from, to).isOn(point);
+        // A support at a pipe's end, or a hair short of it, leaves the pipe whole: the piece
+        // would have no length. It takes the end's node below, as in the START build.
+        return isPipe(m_elements[p]) && !SamePoint(point, from, kAtEnd) &&
+               !SamePoint(point, to, kAtEnd) && AcGeLineSeg3d(from, to).isOn(point);
     };
     const auto split = [&](std::size_t p, const PxfNode& support) {
         const PxfNode last = end(m_elements[p]);

@@ -256,6 +256,39 @@ TEST_F(PxfModelBuilderTest, ASupportBesideItsPipeInHeightStandsOnThePipeUnderIt)
     EXPECT_EQ(Records("AT_SUPPORT", "3000,3007"), "2500,0,100500 4\n5000,0,101000 2\n");
 }
 
+// A support a hair short of its pipe's end, as one placed at a compensator's first bend is,
+// stands on the end's node: a split there made a piece of no length, written as a pipe.
+TEST_F(PxfModelBuilderTest, ASupportAHairShortOfItsPipesEndStandsOnTheEnd) {
+    GraphMaker net;
+    tracing::CNetEdge& pipe =
+        net.Edge(net.Vertex({0, 0, 100}), net.Vertex({10, 0, 101}), Pipe(57, 3));
+    pipe.AddDeviceOnNet(Support(tracing::SupportInfo::s_DevName, {10 - 1e-6, 0, 101 - 1e-7}));
+    tracingModel.GetGraphs().emplace(L"Т1", std::move(net.graph));
+    Build();
+    EXPECT_EQ(Records("AT_PIPE", "3000,3007,3020,3027"), "0,0,100000 1 5000,0,101000 2\n");
+    EXPECT_EQ(Records("AT_SUPPORT", "3000,3007"), "5000,0,101000 2\n");
+}
+
+// A support on the bend a pipe ends at, past the pipe's end in plan, stands on the end: split at
+// the end its foot falls on, the pipe left a piece of no length, written as a pipe.
+TEST_F(PxfModelBuilderTest, ASupportPastItsPipesEndOnTheBendStandsOnTheEnd) {
+    GraphMaker net;
+    const std::size_t corner = net.Vertex({10, 0, 0});
+    tracing::CNetEdge& first = net.Edge(net.Vertex({0, 0, 0}), corner, Pipe(57, 3));
+    first.SetPipeEnd({9, 0, 0});
+    first.AddDeviceOnNet(Support(tracing::SupportInfo::s_DevName, {9.05, 0, 0}));
+    net.Edge(corner, net.Vertex({10, 10, 0}), Pipe(57, 3)).SetPipeStart({10, 1, 0});
+    tracing::PointDevice bend =
+        PointDevice(tracing::BranchInfo::s_DevName, {9, 0, 0}, BendParams(L"90"));
+    bend.points = {{L"D1", {10, 0, 0}}, {L"D2", {10, 1, 0}}};
+    net.AddPointDevice(corner, bend);
+    tracingModel.GetGraphs().emplace(L"Т1", std::move(net.graph));
+    Build();
+    EXPECT_EQ(Records("AT_PIPE", "3000,3007,3020,3027"),
+              "0,0,0 3 4500,0,0 1\n5000,500,0 2 5000,5000,0 4\n");
+    EXPECT_EQ(Records("AT_SUPPORT", "3000,3007"), "4500,0,0 1\n");
+}
+
 // Where the pipe's size changes at a turn the node has a bend and a reducer, and the pipes meet
 // only through both: each is written, the reducer from the larger pipe's end to the bend's.
 TEST_F(PxfModelBuilderTest, ATurnWithAReducerWritesBothFittings) {
@@ -392,13 +425,14 @@ std::vector<RuleElement> EveryPairCompared(const wl::CTracingModel& tracing) {
             const AcGePoint3d from = list[p].nodes[0].nodePoint;
             const AcGePoint3d to = list[p].nodes[1].nodePoint;
             if (!AcGeLineSeg3d(from, to).isOn(support.nodePoint) ||
-                support.nodePoint.isEqualTo(from) || support.nodePoint.isEqualTo(to))
+                support.nodePoint.distanceTo(from) <= wl::kAtEnd ||
+                support.nodePoint.distanceTo(to) <= wl::kAtEnd)
                 continue;
             split(p, support);
             held = true;
         }
         // Off every pipe in space: inside the first pipe under it in plan, else on the end
-        // under it there nearest in height.
+        // at its foot there nearest in height.
         std::optional<wl::PxfNode> under;
         for (std::size_t p = 0; p < list.size() && !held; ++p) {
             if (list[p].support) continue;
@@ -407,8 +441,9 @@ std::vector<RuleElement> EveryPairCompared(const wl::CTracingModel& tracing) {
             const AcGePoint3d at = support.nodePoint;
             if (!wl::OnPlanSegment(from, to, at, wl::kOnPipe)) continue;
             bool atEnd = false;
+            const AcGePoint3d foot = wl::PointInPlanOn(from, to, at);
             for (const wl::PxfNode& end : list[p].nodes) {
-                if (wl::FartherThan(end.nodePoint.x - at.x, end.nodePoint.y - at.y, wl::kAtEnd))
+                if (wl::FartherThan(end.nodePoint.x - foot.x, end.nodePoint.y - foot.y, wl::kAtEnd))
                     continue;
                 atEnd = true;
                 if (!under ||
@@ -507,7 +542,7 @@ TEST_F(PxfModelBuilderTest, ASupportOnAPieceThatStraysOverACellBorderSplitsIt) {
     tracing::CNetEdge& pipe = maker.Edge(maker.Vertex({0, -1.5 * tol, 0}),
                                          maker.Vertex({10, -1.5 * tol, 0}), Pipe(57, 3));
     pipe.AddDeviceOnNet(Support(tracing::SupportInfo::s_DevName, {5, -0.6 * tol, 0}));
-    pipe.AddDeviceOnNet(Support(tracing::SupportInfo::s_DevName, {5.0001, 0.3 * tol, 0}));
+    pipe.AddDeviceOnNet(Support(tracing::SupportInfo::s_DevName, {5.1, 0.3 * tol, 0}));
     tracingModel.GetGraphs().emplace(L"Т1", std::move(maker.graph));
     wl::CPxfModelBuilder builder;
     ASSERT_TRUE(builder.Build(tracingModel, pxfModel));
