@@ -269,26 +269,6 @@ TEST_F(PxfModelBuilderTest, ASupportAHairShortOfItsPipesEndStandsOnTheEnd) {
     EXPECT_EQ(Records("AT_SUPPORT", "3000,3007"), "5000,0,101000 2\n");
 }
 
-// A support on the bend a pipe ends at, past the pipe's end in plan, stands on the end: split at
-// the end its foot falls on, the pipe left a piece of no length, written as a pipe.
-TEST_F(PxfModelBuilderTest, ASupportPastItsPipesEndOnTheBendStandsOnTheEnd) {
-    GraphMaker net;
-    const std::size_t corner = net.Vertex({10, 0, 0});
-    tracing::CNetEdge& first = net.Edge(net.Vertex({0, 0, 0}), corner, Pipe(57, 3));
-    first.SetPipeEnd({9, 0, 0});
-    first.AddDeviceOnNet(Support(tracing::SupportInfo::s_DevName, {9.05, 0, 0}));
-    net.Edge(corner, net.Vertex({10, 10, 0}), Pipe(57, 3)).SetPipeStart({10, 1, 0});
-    tracing::PointDevice bend =
-        PointDevice(tracing::BranchInfo::s_DevName, {9, 0, 0}, BendParams(L"90"));
-    bend.points = {{L"D1", {10, 0, 0}}, {L"D2", {10, 1, 0}}};
-    net.AddPointDevice(corner, bend);
-    tracingModel.GetGraphs().emplace(L"Т1", std::move(net.graph));
-    Build();
-    EXPECT_EQ(Records("AT_PIPE", "3000,3007,3020,3027"),
-              "0,0,0 3 4500,0,0 1\n5000,500,0 2 5000,5000,0 4\n");
-    EXPECT_EQ(Records("AT_SUPPORT", "3000,3007"), "4500,0,0 1\n");
-}
-
 // Where the pipe's size changes at a turn the node has a bend and a reducer, and the pipes meet
 // only through both: each is written, the reducer from the larger pipe's end to the bend's.
 TEST_F(PxfModelBuilderTest, ATurnWithAReducerWritesBothFittings) {
@@ -312,14 +292,17 @@ TEST_F(PxfModelBuilderTest, ATurnWithAReducerWritesBothFittings) {
     EXPECT_EQ(Records("AT_ELBOW", "3000,3007,3020,3027"), "4500,0,0 3 5000,500,0 2\n");
 }
 
-// A support where a run turns, left on the bend's corner as the bend took the pipes' ends back
-// from it, stands on the bend's first end.
-TEST_F(PxfModelBuilderTest, ASupportOnABendsCornerStandsOnItsFirstEnd) {
+// A support where a run turns stands on the bend's first end, the pipe's end: one left on the
+// bend's corner as the bend took the pipes' ends back from it, and one on the bend just past the
+// pipe's end, whose foot on the pipe, clamped to the end, split a piece of no length off it.
+class BendSupports : public PxfModelBuilderTest, public testing::WithParamInterface<AcGePoint3d> {};
+
+TEST_P(BendSupports, ASupportOnABendStandsOnItsFirstEnd) {
     GraphMaker net;
     const std::size_t corner = net.Vertex({10, 0, 0});
     tracing::CNetEdge& first = net.Edge(net.Vertex({0, 0, 0}), corner, Pipe(57, 3));
     first.SetPipeEnd({9, 0, 0});
-    first.AddDeviceOnNet(Support(tracing::SupportInfo::s_DevName, {10, 0, 0}));
+    first.AddDeviceOnNet(Support(tracing::SupportInfo::s_DevName, GetParam()));
     net.Edge(corner, net.Vertex({10, 10, 0}), Pipe(57, 3)).SetPipeStart({10, 1, 0});
     tracing::PointDevice bend =
         PointDevice(tracing::BranchInfo::s_DevName, {9, 0, 0}, BendParams(L"90"));
@@ -327,9 +310,14 @@ TEST_F(PxfModelBuilderTest, ASupportOnABendsCornerStandsOnItsFirstEnd) {
     net.AddPointDevice(corner, bend);
     tracingModel.GetGraphs().emplace(L"Т1", std::move(net.graph));
     Build();
+    EXPECT_EQ(Records("AT_PIPE", "3000,3007,3020,3027"),
+              "0,0,0 3 4500,0,0 1\n5000,500,0 2 5000,5000,0 4\n");
     EXPECT_EQ(Records("AT_ELBOW", "3000,3007"), "4500,0,0 1\n");
     EXPECT_EQ(Records("AT_SUPPORT", "3000,3007"), "4500,0,0 1\n");
 }
+
+INSTANTIATE_TEST_SUITE_P(Places, BendSupports,
+                         testing::Values(AcGePoint3d{10, 0, 0}, AcGePoint3d{9.05, 0, 0}));
 
 // Seeded networks on a coarse lattice, so that many ends, joints and supports meet: every
 // node at one point ends with that point's one number, and every support lies on the two
