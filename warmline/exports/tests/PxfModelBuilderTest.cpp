@@ -295,14 +295,20 @@ TEST_F(PxfModelBuilderTest, ATurnWithAReducerWritesBothFittings) {
 // A support where a run turns stands on the bend's first end, the pipe's end: one left on the
 // bend's corner as the bend took the pipes' ends back from it, and one on the bend just past the
 // pipe's end, whose foot on the pipe, clamped to the end, split a piece of no length off it.
-class BendSupports : public PxfModelBuilderTest, public testing::WithParamInterface<AcGePoint3d> {};
+struct BendSupportPlace {
+    const char* name;
+    AcGePoint3d at;
+};
+
+class BendSupports : public PxfModelBuilderTest,
+                     public testing::WithParamInterface<BendSupportPlace> {};
 
 TEST_P(BendSupports, ASupportOnABendStandsOnItsFirstEnd) {
     GraphMaker net;
     const std::size_t corner = net.Vertex({10, 0, 0});
     tracing::CNetEdge& first = net.Edge(net.Vertex({0, 0, 0}), corner, Pipe(57, 3));
     first.SetPipeEnd({9, 0, 0});
-    first.AddDeviceOnNet(Support(tracing::SupportInfo::s_DevName, GetParam()));
+    first.AddDeviceOnNet(Support(tracing::SupportInfo::s_DevName, GetParam().at));
     net.Edge(corner, net.Vertex({10, 10, 0}), Pipe(57, 3)).SetPipeStart({10, 1, 0});
     tracing::PointDevice bend =
         PointDevice(tracing::BranchInfo::s_DevName, {9, 0, 0}, BendParams(L"90"));
@@ -317,7 +323,9 @@ TEST_P(BendSupports, ASupportOnABendStandsOnItsFirstEnd) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Places, BendSupports,
-                         testing::Values(AcGePoint3d{10, 0, 0}, AcGePoint3d{9.05, 0, 0}));
+                         testing::Values(BendSupportPlace{"OnTheCorner", {10, 0, 0}},
+                                         BendSupportPlace{"PastThePipesEnd", {9.05, 0, 0}}),
+                         [](const auto& place) { return std::string(place.param.name); });
 
 // Seeded networks on a coarse lattice, so that many ends, joints and supports meet: every
 // node at one point ends with that point's one number, and every support lies on the two
