@@ -6,6 +6,7 @@
 #include <map>
 #include <numbers>
 #include <optional>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -144,6 +145,16 @@ struct NodeUnitPlacement {
     AcGePoint3d branch;
     AcGePoint3d last;
 };
+
+void PrintTo(const NodeUnitPlacement& placement, std::ostream* out) {
+    const auto point = [out](const AcGePoint3d& at) { *out << "(" << at.x << ", " << at.y << ")"; };
+    *out << "placed at ";
+    point(placement.position);
+    *out << ", branch ";
+    point(placement.branch);
+    *out << ", last ";
+    point(placement.last);
+}
 
 class NodeUnits : public PxfModelBuilderTest,
                   public testing::WithParamInterface<NodeUnitPlacement> {};
@@ -299,6 +310,8 @@ struct BendSupportPlace {
     const char* name;
     AcGePoint3d at;
 };
+
+void PrintTo(const BendSupportPlace& place, std::ostream* out) { *out << place.name; }
 
 class BendSupports : public PxfModelBuilderTest,
                      public testing::WithParamInterface<BendSupportPlace> {};
