@@ -18,6 +18,19 @@ void Report(const CString& title, const CString& text, int kind) {
 
 }  // namespace
 
+void ReportNoPlan(bool inProject) {
+    if (inProject)
+        Report(L"Нет плана сетей",
+               L"Ни на одном чертеже проекта нет трассы сетей: нанесите трассу на план "
+               L"(ВЛ_ТРАССА).",
+               kError);
+    else
+        Report(L"Нет активного проекта",
+               L"Модель сетей собирается по чертежам активного проекта, а его нет: откройте "
+               L"проект (ВЛ_ПРОЕКТ).",
+               kError);
+}
+
 void ReportPlanLeftOut(const CString& taken, const CString& leftOut) {
     CString text;
     text.Format(

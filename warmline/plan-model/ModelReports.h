@@ -9,6 +9,8 @@ namespace wl {
 
 class CPlanModel;
 
+// No model without a plan: there is no active project, or no drawing of it has traces.
+void ReportNoPlan(bool inProject);
 // The plan is one drawing's: the traces of another plan drawing of the project stay out.
 void ReportPlanLeftOut(const CString& taken, const CString& leftOut);
 // No segment of the plan starts the path of the profile, named by its name, its drawing and

@@ -109,6 +109,7 @@ bool CPlanModelBuilder::GatherObjects() {
     ISessionHost* host = GetSessionHost();
     std::vector<CString> drawings;
     if (host == nullptr || !host->GetModelProject(m_projectData, drawings)) return false;
+    m_projectRead = true;
     for (const CString& path : drawings)
         if (CWLDraft* draft = host->LoadProjectDraft(path); draft != nullptr) GatherDrawing(*draft);
     return true;

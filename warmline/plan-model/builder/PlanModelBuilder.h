@@ -111,6 +111,8 @@ private:
     CString ProfileName(const ProfileKey& profile) const;
 
     CPlanModel::ProfileSources m_profileSources;
+    // Whether the project's drawings were read: a model without a plan tells the user why.
+    bool m_projectRead = false;
     CWLDraft* m_planDraft = nullptr;
     // Drawings of the project with traces that a later one replaced as the plan.
     std::vector<CString> m_leftPlans;

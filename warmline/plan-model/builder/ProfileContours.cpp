@@ -281,7 +281,10 @@ void CPlanModelBuilder::CarryProfileData(CPlanModel& model, const ProfileKey& pr
 }
 
 bool CPlanModelBuilder::BuildGraph(CPlanModel& model) {
-    if (!CollectObjects(model)) return false;
+    if (!CollectObjects(model)) {
+        ReportNoPlan(m_projectRead);
+        return false;
+    }
     // Each profile is walked once; the contours change no edge of the graph.
     const CPlanModel::ProfileStarts starts = model.GetProfileStarts();
     std::vector<std::vector<std::size_t>> paths(m_profiles.size());

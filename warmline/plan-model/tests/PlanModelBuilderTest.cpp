@@ -63,6 +63,12 @@ TEST_F(PlanGathering, WithoutAProjectEveryStageFailsAndTheModelStaysEmpty) {
     EXPECT_FALSE(CPlanModelBuilder().BuildWithTraceCuts(model));
     EXPECT_EQ(model.GetState(), CPlanModel::kEmpty);
     EXPECT_EQ(model.GetDraft(), nullptr);
+    // The builds a command asks for say why; the dialogs' quiet look-ups do not.
+    ASSERT_EQ(project.errors.size(), 2u);
+    for (const drafttest::ErrorEntry& told : project.errors) {
+        EXPECT_EQ(told.title, CString(L"Нет активного проекта"));
+        EXPECT_EQ(told.kind, 0);
+    }
 }
 
 TEST_F(PlanGathering, TheStagesFillTheirStates) {
@@ -104,6 +110,13 @@ TEST_F(PlanGathering, ADrawingWithoutTracesIsNoPlan) {
     CPlanModel model;
     EXPECT_FALSE(CPlanModelBuilder().CollectObjects(model));
     EXPECT_EQ(model.GetState(), CPlanModel::kEmpty);
+    EXPECT_TRUE(project.errors.empty());
+    EXPECT_FALSE(CPlanModelBuilder().BuildFullModel(model));
+    ASSERT_EQ(project.errors.size(), 1u);
+    EXPECT_EQ(project.errors[0].title, CString(L"Нет плана сетей"));
+    EXPECT_EQ(project.errors[0].text,
+              CString(L"Ни на одном чертеже проекта нет трассы сетей: нанесите трассу на план "
+                      L"(ВЛ_ТРАССА)."));
 }
 
 TEST_F(PlanGathering, OfTwoPlanDrawingsTheLastIsTakenAndTheOtherIsToldLeftOut) {
