@@ -144,20 +144,42 @@ const HydroRecord* CPreviousRecords::Find(const CString& name, long type) const 
 
 namespace {
 
-// The exchange's object types of the kinds the user places.
-constexpr long kSourceType = 1;
-constexpr long kConsumerType = 3;
-constexpr long kPumpPlantType = 4;
+// How an object of a kind the user places is told left out, with its type in the exchange: off
+// every vertex of the trace, as the walk reaches only those, or on a network apart from the
+// first source's. A pump station stands inside a segment, which the walk splits at it.
+struct LeftOutLines {
+    long type;
+    const wchar_t* offVertex;  // takes the name; null for a kind inside segments
+    const wchar_t* apart;      // takes the name, then the first source's
+};
 
-// Appends the line `format` makes of each object of `objects` the records hold no object of
-// `type` for; the format takes the object's name, then the first source's.
+constexpr LeftOutLines kSourceLines{
+    1, L"Источник \"%s\" подключен не в вершине трассы и в расчет не вошел.",
+    L"Источник \"%s\" не связан трассой с источником \"%s\" и в расчет не вошел."};
+constexpr LeftOutLines kConsumerLines{
+    3,
+    L"Потребитель \"%s\" подключен не в вершине трассы и в расчет не вошел: подключите его в "
+    L"конце ответвления.",
+    L"Потребитель \"%s\" не связан трассой с источником \"%s\" и в расчет не вошел."};
+constexpr LeftOutLines kPumpPlantLines{
+    4, nullptr,
+    L"Насосная станция \"%s\" не связана трассой с источником \"%s\" и в расчет не вошла."};
+
+// Appends a line for each object of `objects` the records hold no object of its type for.
 template <class Objects>
-void TellLeftOut(const CPreviousRecords& built, const Objects& objects, long type,
-                 const wchar_t* format, const CString& firstSource, std::vector<CString>& lines) {
+void TellLeftOut(const CPreviousRecords& built, const CTraceGraph* graph, const Objects& objects,
+                 const LeftOutLines& told, const CString& firstSource,
+                 std::vector<CString>& lines) {
     for (const auto& object : objects) {
-        if (built.Find(object.GetName(), type) != nullptr) continue;
+        if (built.Find(object.GetName(), told.type) != nullptr) continue;
+        const bool offVertex =
+            told.offVertex != nullptr &&
+            (graph == nullptr || graph->GetVertex(graph->FindVertex(object.GetPos())) == nullptr);
         CString line;
-        line.Format(format, object.GetName(), firstSource.GetString());
+        if (offVertex)
+            line.Format(told.offVertex, object.GetName());
+        else
+            line.Format(told.apart, object.GetName(), firstSource.GetString());
         lines.push_back(line);
     }
 }
@@ -168,17 +190,11 @@ std::vector<CString> ObjectsLeftOut(const CPlanModel& model, const HydroRecords&
     std::vector<CString> lines;
     if (model.GetSources().empty()) return lines;
     const CPreviousRecords built(records);
+    const CTraceGraph* graph = model.GetTraceGraph();
     const CString first = model.GetSources().front().GetName();
-    TellLeftOut(built, model.GetSources(), kSourceType,
-                L"Источник \"%s\" не связан трассой с источником \"%s\" и в расчет не вошел.",
-                first, lines);
-    TellLeftOut(built, model.GetAbonents(), kConsumerType,
-                L"Потребитель \"%s\" не связан трассой с источником \"%s\" и в расчет не вошел.",
-                first, lines);
-    TellLeftOut(built, model.GetPumpPlants(), kPumpPlantType,
-                L"Насосная станция \"%s\" не связана трассой с источником \"%s\" и в расчет не "
-                L"вошла.",
-                first, lines);
+    TellLeftOut(built, graph, model.GetSources(), kSourceLines, first, lines);
+    TellLeftOut(built, graph, model.GetAbonents(), kConsumerLines, first, lines);
+    TellLeftOut(built, graph, model.GetPumpPlants(), kPumpPlantLines, first, lines);
     return lines;
 }
 

@@ -41,8 +41,8 @@ private:
 };
 
 // The lines telling the user of each source, consumer and pump station of the model that the
-// records, built from the first source, leave out: one on a network of its own, or off the
-// trace, is not calculated, and the calculation says nothing else of it.
+// records, built from the first source, leave out: one on a network of its own, or connected
+// off the trace's vertices, is not calculated, and the calculation says nothing else of it.
 std::vector<CString> ObjectsLeftOut(const CPlanModel& model, const HydroRecords& records);
 
 class CHydroModelBuilder {

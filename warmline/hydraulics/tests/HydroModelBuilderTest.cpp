@@ -330,9 +330,10 @@ TEST_F(HydroModel, AnObjectTheBaseModelCannotGiveIsNamedInThePalette) {
                                        L"\" в базовой модели нет системы \"Теплоснабжение\".");
 }
 
-// The calculation runs from the first source: what lies on a network of its own is named, and
-// what the walk reaches, a pump station inside a segment included, is not.
-TEST_F(HydroModel, ObjectsApartFromTheFirstSourcesNetworkAreTold) {
+// The calculation runs from the first source over the trace's vertices: what lies on a network of
+// its own, or is connected inside a segment, is named, and what the walk reaches, a pump station
+// inside a segment included, is not.
+TEST_F(HydroModel, ObjectsTheWalkFromTheFirstSourceMissesAreTold) {
     Model({{0, 0, 100, 0}, {0, 50, 100, 50}});
     Source(0, 0);
     Consumer(100, 0, consumerName);
@@ -340,6 +341,7 @@ TEST_F(HydroModel, ObjectsApartFromTheFirstSourcesNetworkAreTold) {
     Source(0, 50, L"К-2");
     Consumer(100, 50, L"Баня");
     Pump(50, 50, L"НС-2");
+    Consumer(70, 0, L"Гараж");
     HydroRecords records;
     ASSERT_TRUE(Build(records));
     const CString tail = L"\" и в расчет не ";
@@ -349,6 +351,8 @@ TEST_F(HydroModel, ObjectsApartFromTheFirstSourcesNetworkAreTold) {
             L"Источник \"К-2\" не связан трассой с источником \"" + sourceName + tail + L"вошел.",
             L"Потребитель \"Баня\" не связан трассой с источником \"" + sourceName + tail +
                 L"вошел.",
+            L"Потребитель \"Гараж\" подключен не в вершине трассы и в расчет не вошел: подключите "
+            L"его в конце ответвления.",
             L"Насосная станция \"НС-2\" не связана трассой с источником \"" + sourceName + tail +
                 L"вошла."}));
 }
