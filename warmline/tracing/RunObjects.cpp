@@ -335,6 +335,12 @@ void CTracingBuilder::AddSlidingSupports(const CPlanModel& model) {
     std::optional<EdgeSupports> current;
     for (std::size_t r = 0; r < records.size(); ++r) {
         const AcGePoint2d position = kest::cad::ToAcGe(positions[r]);
+        // Each line of why a support is left out is followed by where it stands: a network
+        // has a support every few metres.
+        const auto leftOut = [&position] {
+            acutPrintf(L"\nСкользящая опора в точке (%.2f, %.2f) в расчет не войдет.", position.x,
+                       position.y);
+        };
         const std::size_t id = recordEdges[r];
         if (!current || current->id != id) {
             current.emplace().id = id;
@@ -349,16 +355,19 @@ void CTracingBuilder::AddSlidingSupports(const CPlanModel& model) {
         if (current->edge == nullptr) {
             acutPrintf(
                 L"\nНе удалось найти сегмент трассы, на котором установлена выбранная опора.");
+            leftOut();
             continue;
         }
         if (section.number.IsEmpty()) {
             acutPrintf(L"\nДля сегмента трассы, на котором установлена опора не заданно сечение.");
+            leftOut();
             continue;
         }
         if (section.cut == nullptr) {
             acutPrintf(
                 L"\nНе удалось получить информацию из разреза трассы %s по текущему чертежу.",
                 section.number.GetString());
+            leftOut();
             continue;
         }
         if (!current->pathRead) {
@@ -368,6 +377,7 @@ void CTracingBuilder::AddSlidingSupports(const CPlanModel& model) {
         double mark = 0.0;
         if (!model.GetMarkAt(position, recordVertices[r], current->path, mark)) {
             acutPrintf(L"\nНе удалось получить отметку на оси трассы в точке установки опоры!");
+            leftOut();
             continue;
         }
         if (current->supports == nullptr) {
@@ -379,6 +389,7 @@ void CTracingBuilder::AddSlidingSupports(const CPlanModel& model) {
         }
         if (!current->supports->complete) {
             acutPrintf(L"\nНе удалось получить положения сетей по разрезу трассы.");
+            leftOut();
             continue;
         }
         if (!current->netsPrepared) {

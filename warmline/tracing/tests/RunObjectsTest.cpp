@@ -145,8 +145,11 @@ TEST_F(TracingDrawing, EachFailingSlidingSupportIsToldAndTheNextIsStillPlaced) {
     ASSERT_TRUE(builder.Build(built, tracing));
     EXPECT_EQ(CommandLine(),
               L"\nНе удалось найти сегмент трассы, на котором установлена выбранная опора."
+              L"\nСкользящая опора в точке (50.00, 30.00) в расчет не войдет."
               L"\nДля сегмента трассы, на котором установлена опора не заданно сечение."
-              L"\nНе удалось получить информацию из разреза трассы 7 по текущему чертежу.");
+              L"\nСкользящая опора в точке (150.00, 0.00) в расчет не войдет."
+              L"\nНе удалось получить информацию из разреза трассы 7 по текущему чертежу."
+              L"\nСкользящая опора в точке (250.00, 0.00) в расчет не войдет.");
     for (const wchar_t* name : {L"Т1", L"Т2"}) {
         const auto& sliding = builder.GetRuns().at(name).front().slidingSupports;
         ASSERT_EQ(sliding.size(), 1u) << platform::WideToUtf8(name);
@@ -310,9 +313,11 @@ TEST_F(TracingDrawing, SupportsOnFailingEdgesAreToldEachTimeBetweenOthersThatLan
     wl::CTracingModel tracing;
     ASSERT_TRUE(builder.Build(built, tracing));
     const std::wstring noSection =
-        L"\nДля сегмента трассы, на котором установлена опора не заданно сечение.";
+        L"\nДля сегмента трассы, на котором установлена опора не заданно сечение."
+        L"\nСкользящая опора в точке (150.00, 0.00) в расчет не войдет.";
     const std::wstring noCut =
-        L"\nНе удалось получить информацию из разреза трассы 7 по текущему чертежу.";
+        L"\nНе удалось получить информацию из разреза трассы 7 по текущему чертежу."
+        L"\nСкользящая опора в точке (250.00, 0.00) в расчет не войдет.";
     EXPECT_EQ(CommandLine(), noSection + noCut + noSection + noCut);
     for (const wchar_t* name : {L"Т1", L"Т2"}) {
         SCOPED_TRACE(platform::WideToUtf8(name));
@@ -404,7 +409,8 @@ TEST_F(TracingDrawing, SupportsOnAnEdgeWithALoopTakeTheMarkOfThePathUnderThem) {
     wl::CTracingModel tracing;
     ASSERT_TRUE(builder.Build(built, tracing));
     EXPECT_EQ(CommandLine(),
-              L"\nНе удалось получить отметку на оси трассы в точке установки опоры!");
+              L"\nНе удалось получить отметку на оси трассы в точке установки опоры!"
+              L"\nСкользящая опора в точке (50.00, 0.00) в расчет не войдет.");
     // Halfway between the loop's 105 and the vertices' 100 and 101.
     const double xs[] = {80, 20};
     const double zs[] = {103, 102.5};
