@@ -132,7 +132,7 @@ TEST_F(ReportScript, TheHeatFlowReportListsTheBaseModelsConsumersFromTheThirdRow
 
 // The reports that read the nets from the trace's cross-sections, on a plan the fixture wrote
 // whose segments name a section no cross-section of the drawing describes, or none: each
-// stops at its own word and the report fails.
+// stops at its own word, a support report naming the support, and the report fails.
 TEST_F(ReportScript, NetAndSupportReportsStopWhereTheCrossSectionIsMissing) {
     ASSERT_TRUE(platform::excel::EnsureExcelServer());
     const struct {
@@ -143,9 +143,11 @@ TEST_F(ReportScript, NetAndSupportReportsStopWhereTheCrossSectionIsMissing) {
     } cases[] = {
         {"12", "сЕти", "Сети.xls", "\nНе удалось собрать модель сетей!"},
         {"12", "скОльзящиеопоры2", "Скользящие опоры - новый.xls",
-         "\nНе удалось получить информацию из разреза трассы 12 по текущему чертежу."},
+         "\nНе удалось получить информацию из разреза трассы 12 по текущему чертежу."
+         "\nОтчет не составлен из-за скользящей опоры в точке ("},
         {"", "скОльзящиеопоры2", "Скользящие опоры - новый.xls",
-         "\nДля сегмента трассы, на котором установлена опора не заданно сечение."},
+         "\nДля сегмента трассы, на котором установлена опора не заданно сечение."
+         "\nОтчет не составлен из-за скользящей опоры в точке ("},
     };
     std::filesystem::create_directories(data() / "Отчеты");
     for (const auto& report : cases) {

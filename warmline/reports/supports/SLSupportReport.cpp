@@ -95,8 +95,13 @@ void MarkCell(ExcelRow& row, int column, double mark) {
 }  // namespace
 
 bool CollectSLSupportRows(const CPlanModel& model, SLSupportRows& rows) {
-    for (const SLSupportInfo& support : model.GetSLSupports())
-        if (!CollectSupport(model, support, rows)) return false;
+    for (const SLSupportInfo& support : model.GetSLSupports()) {
+        if (CollectSupport(model, support, rows)) continue;
+        // One support fails the whole report: the line telling why is followed by which.
+        acutPrintf(L"\nОтчет не составлен из-за скользящей опоры в точке (%.2f, %.2f).",
+                   support.GetPos().x, support.GetPos().y);
+        return false;
+    }
     return true;
 }
 
