@@ -218,9 +218,17 @@ const std::wstring* FindKey(const std::map<std::wstring, std::wstring>& keys, co
 }
 
 // A network of the support's that has pipes here but did not take it: on a turn of the trace the
-// line across the turn's edges misses the inner pipe, which turns short of the node.
-void TellNetworksMissed(const FixedSupportInfo& support, const std::set<CString>& landed,
-                        const CTracingBuilder::Runs& runs) {
+// line across the turn's edges misses the inner pipe, which turns short of the node. A support
+// moved off the trace takes none of them, and is told once.
+void TellNetworksMissed(const FixedSupportInfo& support, bool onTrace,
+                        const std::set<CString>& landed, const CTracingBuilder::Runs& runs) {
+    if (!onTrace) {
+        acutPrintf(
+            L"\nНеподвижная опора в точке (%.2f, %.2f) стоит не на трассе и в расчет не "
+            L"войдет.",
+            support.GetPos().x, support.GetPos().y);
+        return;
+    }
     for (const auto& [network, key] : support.GetSupportMap()) {
         const CString name(network.c_str());
         if (landed.contains(name) || !runs.contains(name)) continue;
@@ -307,7 +315,10 @@ void CTracingBuilder::AddFixedSupports(const CPlanModel& model) {
                 break;
             }
         }
-        TellNetworksMissed(support, landed, m_runs);
+        const CTraceGraph* graph = model.GetTraceGraph();
+        const bool onTrace =
+            graph != nullptr && graph->FindEdge(support.GetPos()) != CTraceGraph::kNone;
+        TellNetworksMissed(support, onTrace, landed, m_runs);
     }
 }
 

@@ -86,6 +86,21 @@ TEST_F(TracingDrawing, AFixedSupportOnATurnThatMissesTheInnerPipeSaysSo) {
     EXPECT_EQ(outer, 1u);
 }
 
+// A fixed support moved off the trace lands on no network, and is told once as off the trace.
+TEST_F(TracingDrawing, AFixedSupportOffTheTraceIsToldOnce) {
+    wl::CPlanModel& built = Model({{0, 0, 100, 0}});
+    built.GetFixedSupports() = {FixedSupport(40, 3, {{L"Т1", L"НО-1"}, {L"Т2", L"НО-1"}})};
+    wl::CTracingBuilder builder;
+    wl::CTracingModel tracing;
+    platform::ed::clearCommandLine();
+    ASSERT_TRUE(builder.Build(built, tracing));
+    EXPECT_EQ(platform::ed::commandLineText(),
+              L"\nНеподвижная опора в точке (40.00, 3.00) стоит не на трассе и в расчет не "
+              L"войдет.");
+    for (const wchar_t* name : {L"Т1", L"Т2"})
+        EXPECT_TRUE(builder.GetRuns().at(name).front().fixedSupports.empty());
+}
+
 TEST_F(TracingDrawing, AFixedSupportLandsOnlyOnTheNetworksOfItsMap) {
     wl::CPlanModel& built = Model({{0, 0, 100, 0}});
     built.GetFixedSupports() = {FixedSupport(40, 0, {{L"Т1", L"НО-1"}, {L"Т9", L"НО-9"}})};
