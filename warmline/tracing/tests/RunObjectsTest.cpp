@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <map>
+#include <ostream>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "platform/base/strings/Utf8.h"
@@ -68,38 +71,51 @@ TEST_F(TracingDrawing, AtATeeEveryNetworksPipeIsFoundAndAFixedSupportThereLandsO
     }
 }
 
-// On a turn the inner network's pipe turns short of the node and no line across the turn's
-// edges meets it: the support stands on the outer pipe only, and the user is told of the inner.
-TEST_F(TracingDrawing, AFixedSupportOnATurnThatMissesTheInnerPipeSaysSo) {
+// A fixed support some network's pipe does not take is told. On a turn the inner network's pipe
+// turns short of the node and no line across the turn's edges meets it: the support stands on the
+// outer pipe only. One moved off the trace stands on none, and is told once.
+struct MissedSupport {
+    const char* name;
+    double x, y;
+    const wchar_t* told;
+    std::size_t onInner, onOuter;
+};
+
+void PrintTo(const MissedSupport& missed, std::ostream* out) { *out << missed.name; }
+
+class MissedSupports : public TracingDrawing, public testing::WithParamInterface<MissedSupport> {};
+
+TEST_P(MissedSupports, AFixedSupportANetworkMissesIsTold) {
     wl::CPlanModel& built = Model({{0, 0, 100, 0}, {100, 0, 100, 50}});
-    built.GetFixedSupports() = {FixedSupport(100, 0, {{L"Т1", L"НО-1"}, {L"Т2", L"НО-1"}})};
+    built.GetFixedSupports() = {
+        FixedSupport(GetParam().x, GetParam().y, {{L"Т1", L"НО-1"}, {L"Т2", L"НО-1"}})};
     wl::CTracingBuilder builder;
     wl::CTracingModel tracing;
     platform::ed::clearCommandLine();
     ASSERT_TRUE(builder.Build(built, tracing));
-    EXPECT_EQ(platform::ed::commandLineText(),
-              L"\nНеподвижная опора в точке (100.00, 0.00) не попала на трубу сети Т1 и в расчет "
-              L"не войдет: поставьте ее на участке, в стороне от поворота трассы.");
-    std::size_t outer = 0;
-    for (const wl::TracingInput& run : builder.GetRuns().at(L"Т2"))
-        outer += run.fixedSupports.size();
-    EXPECT_EQ(outer, 1u);
+    EXPECT_EQ(platform::ed::commandLineText(), GetParam().told);
+    const auto landed = [&builder](const wchar_t* network) {
+        std::size_t count = 0;
+        for (const wl::TracingInput& run : builder.GetRuns().at(network))
+            count += run.fixedSupports.size();
+        return count;
+    };
+    EXPECT_EQ(landed(L"Т1"), GetParam().onInner);
+    EXPECT_EQ(landed(L"Т2"), GetParam().onOuter);
 }
 
-// A fixed support moved off the trace lands on no network, and is told once as off the trace.
-TEST_F(TracingDrawing, AFixedSupportOffTheTraceIsToldOnce) {
-    wl::CPlanModel& built = Model({{0, 0, 100, 0}});
-    built.GetFixedSupports() = {FixedSupport(40, 3, {{L"Т1", L"НО-1"}, {L"Т2", L"НО-1"}})};
-    wl::CTracingBuilder builder;
-    wl::CTracingModel tracing;
-    platform::ed::clearCommandLine();
-    ASSERT_TRUE(builder.Build(built, tracing));
-    EXPECT_EQ(platform::ed::commandLineText(),
-              L"\nНеподвижная опора в точке (40.00, 3.00) стоит не на трассе и в расчет не "
-              L"войдет.");
-    for (const wchar_t* name : {L"Т1", L"Т2"})
-        EXPECT_TRUE(builder.GetRuns().at(name).front().fixedSupports.empty());
-}
+INSTANTIATE_TEST_SUITE_P(
+    Places, MissedSupports,
+    testing::Values(
+        MissedSupport{"OnATurn", 100, 0,
+                      L"\nНеподвижная опора в точке (100.00, 0.00) не попала на трубу сети Т1 и в "
+                      L"расчет не войдет: поставьте ее на участке, в стороне от поворота трассы.",
+                      0, 1},
+        MissedSupport{"OffTheTrace", 40, 3,
+                      L"\nНеподвижная опора в точке (40.00, 3.00) стоит не на трассе и в расчет "
+                      L"не войдет.",
+                      0, 0}),
+    [](const auto& missed) { return std::string(missed.param.name); });
 
 TEST_F(TracingDrawing, AFixedSupportLandsOnlyOnTheNetworksOfItsMap) {
     wl::CPlanModel& built = Model({{0, 0, 100, 0}});
