@@ -219,23 +219,36 @@ const std::wstring* FindKey(const std::map<std::wstring, std::wstring>& keys, co
 
 // A network of the support's that has pipes here but did not take it: on a turn of the trace the
 // line across the turn's edges misses the inner pipe, which turns short of the node. A support
-// moved off the trace takes none of them, and is told once.
+// moved off the trace takes none of them, nor one with no device for any of the networks (placed
+// without its devices chosen): each is told once.
 void TellNetworksMissed(const FixedSupportInfo& support, bool onTrace,
                         const std::set<CString>& landed, const CTracingBuilder::Runs& runs) {
+    const double x = support.GetPos().x;
+    const double y = support.GetPos().y;
     if (!onTrace) {
         acutPrintf(
             L"\nНеподвижная опора в точке (%.2f, %.2f) стоит не на трассе и в расчет не "
             L"войдет.",
-            support.GetPos().x, support.GetPos().y);
+            x, y);
         return;
     }
-    for (const auto& [network, key] : support.GetSupportMap()) {
+    const auto& devices = support.GetSupportMap();
+    if (std::none_of(devices.begin(), devices.end(), [&runs](const auto& device) {
+            return runs.contains(CString(device.first.c_str()));
+        })) {
+        acutPrintf(
+            L"\nУ неподвижной опоры в точке (%.2f, %.2f) не подобраны изделия сетей, и в "
+            L"расчет она не войдет: подберите их в свойствах опоры.",
+            x, y);
+        return;
+    }
+    for (const auto& [network, key] : devices) {
         const CString name(network.c_str());
         if (landed.contains(name) || !runs.contains(name)) continue;
         acutPrintf(
             L"\nНеподвижная опора в точке (%.2f, %.2f) не попала на трубу сети %s и в "
             L"расчет не войдет: поставьте ее на участке, в стороне от поворота трассы.",
-            support.GetPos().x, support.GetPos().y, name.GetString());
+            x, y, name.GetString());
     }
 }
 

@@ -73,22 +73,25 @@ TEST_F(TracingDrawing, AtATeeEveryNetworksPipeIsFoundAndAFixedSupportThereLandsO
 
 // A fixed support some network's pipe does not take is told. On a turn the inner network's pipe
 // turns short of the node and no line across the turn's edges meets it: the support stands on the
-// outer pipe only. One moved off the trace stands on none, and is told once.
+// outer pipe only. One moved off the trace stands on none, and is told once; so is one placed
+// without its devices chosen.
 struct MissedSupport {
     const char* name;
     double x, y;
+    std::map<std::wstring, std::wstring> devices;
     const wchar_t* told;
     std::size_t onInner, onOuter;
 };
 
 void PrintTo(const MissedSupport& missed, std::ostream* out) { *out << missed.name; }
 
+const std::map<std::wstring, std::wstring> kBothNetworks{{L"Т1", L"НО-1"}, {L"Т2", L"НО-1"}};
+
 class MissedSupports : public TracingDrawing, public testing::WithParamInterface<MissedSupport> {};
 
 TEST_P(MissedSupports, AFixedSupportANetworkMissesIsTold) {
     wl::CPlanModel& built = Model({{0, 0, 100, 0}, {100, 0, 100, 50}});
-    built.GetFixedSupports() = {
-        FixedSupport(GetParam().x, GetParam().y, {{L"Т1", L"НО-1"}, {L"Т2", L"НО-1"}})};
+    built.GetFixedSupports() = {FixedSupport(GetParam().x, GetParam().y, GetParam().devices)};
     wl::CTracingBuilder builder;
     wl::CTracingModel tracing;
     platform::ed::clearCommandLine();
@@ -107,14 +110,22 @@ TEST_P(MissedSupports, AFixedSupportANetworkMissesIsTold) {
 INSTANTIATE_TEST_SUITE_P(
     Places, MissedSupports,
     testing::Values(
-        MissedSupport{"OnATurn", 100, 0,
+        MissedSupport{"OnATurn", 100, 0, kBothNetworks,
                       L"\nНеподвижная опора в точке (100.00, 0.00) не попала на трубу сети Т1 и в "
                       L"расчет не войдет: поставьте ее на участке, в стороне от поворота трассы.",
                       0, 1},
-        MissedSupport{"OffTheTrace", 40, 3,
+        MissedSupport{"OffTheTrace", 40, 3, kBothNetworks,
                       L"\nНеподвижная опора в точке (40.00, 3.00) стоит не на трассе и в расчет "
                       L"не войдет.",
-                      0, 0}),
+                      0, 0},
+        MissedSupport{"WithoutDevices",
+                      40,
+                      0,
+                      {},
+                      L"\nУ неподвижной опоры в точке (40.00, 0.00) не подобраны изделия сетей, и "
+                      L"в расчет она не войдет: подберите их в свойствах опоры.",
+                      0,
+                      0}),
     [](const auto& missed) { return std::string(missed.param.name); });
 
 TEST_F(TracingDrawing, AFixedSupportLandsOnlyOnTheNetworksOfItsMap) {
