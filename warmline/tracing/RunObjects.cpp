@@ -217,39 +217,53 @@ const std::wstring* FindKey(const std::map<std::wstring, std::wstring>& keys, co
     return found != keys.end() ? &found->second : nullptr;
 }
 
-// A network of the support's that has pipes here but did not take it: on a turn of the trace the
-// line across the turn's edges misses the inner pipe, which turns short of the node. A support
-// moved off the trace takes none of them, nor one with no device for any of the networks (placed
-// without its devices chosen): each is told once.
-void TellNetworksMissed(const FixedSupportInfo& support, bool onTrace,
+// What is told of an object with a device per network that the calculation models leave out.
+// One moved off the trace takes no network, nor one with no device for any (placed without its
+// devices chosen): each is told once. On a turn of the trace the line across the turn's edges
+// misses the inner pipe, which turns short of the node: each network missed so is told.
+struct LeftOutTexts {
+    const wchar_t* offTrace;   // takes the point's x and y
+    const wchar_t* noDevices;  // takes the point's x and y
+    const wchar_t* missed;     // takes the point's x and y, then the network
+};
+
+constexpr LeftOutTexts kFixedSupportLeftOut{
+    L"\nНеподвижная опора в точке (%.2f, %.2f) стоит не на трассе и в расчет не войдет.",
+    L"\nУ неподвижной опоры в точке (%.2f, %.2f) не подобраны изделия сетей, и в расчет она не "
+    L"войдет: подберите их в свойствах опоры.",
+    L"\nНеподвижная опора в точке (%.2f, %.2f) не попала на трубу сети %s и в расчет не войдет: "
+    L"поставьте ее на участке, в стороне от поворота трассы."};
+
+constexpr LeftOutTexts kBellowsLeftOut{
+    L"\nСильфонный компенсатор в точке (%.2f, %.2f) стоит не на трассе и в расчет не войдет.",
+    L"\nУ сильфонного компенсатора в точке (%.2f, %.2f) не подобраны изделия сетей, и в расчет "
+    L"он не войдет: подберите их в свойствах компенсатора.",
+    L"\nСильфонный компенсатор в точке (%.2f, %.2f) не попал на трубу сети %s и в расчет не "
+    L"войдет: поставьте его на участке, в стороне от поворота трассы."};
+
+void TellNetworksMissed(const LeftOutTexts& texts, const kest::geometry::CPoint2d& at,
+                        const std::map<std::wstring, std::wstring>& devices, bool onTrace,
                         const std::set<CString>& landed, const CTracingBuilder::Runs& runs) {
-    const double x = support.GetPos().x;
-    const double y = support.GetPos().y;
     if (!onTrace) {
-        acutPrintf(
-            L"\nНеподвижная опора в точке (%.2f, %.2f) стоит не на трассе и в расчет не "
-            L"войдет.",
-            x, y);
+        acutPrintf(texts.offTrace, at.x, at.y);
         return;
     }
-    const auto& devices = support.GetSupportMap();
     if (std::none_of(devices.begin(), devices.end(), [&runs](const auto& device) {
             return runs.contains(CString(device.first.c_str()));
         })) {
-        acutPrintf(
-            L"\nУ неподвижной опоры в точке (%.2f, %.2f) не подобраны изделия сетей, и в "
-            L"расчет она не войдет: подберите их в свойствах опоры.",
-            x, y);
+        acutPrintf(texts.noDevices, at.x, at.y);
         return;
     }
     for (const auto& [network, key] : devices) {
         const CString name(network.c_str());
         if (landed.contains(name) || !runs.contains(name)) continue;
-        acutPrintf(
-            L"\nНеподвижная опора в точке (%.2f, %.2f) не попала на трубу сети %s и в "
-            L"расчет не войдет: поставьте ее на участке, в стороне от поворота трассы.",
-            x, y, name.GetString());
+        acutPrintf(texts.missed, at.x, at.y, name.GetString());
     }
+}
+
+bool OnTrace(const CPlanModel& model, const kest::geometry::CPoint2d& at) {
+    const CTraceGraph* graph = model.GetTraceGraph();
+    return graph != nullptr && graph->FindEdge(at) != CTraceGraph::kNone;
 }
 
 }  // namespace
@@ -328,10 +342,8 @@ void CTracingBuilder::AddFixedSupports(const CPlanModel& model) {
                 break;
             }
         }
-        const CTraceGraph* graph = model.GetTraceGraph();
-        const bool onTrace =
-            graph != nullptr && graph->FindEdge(support.GetPos()) != CTraceGraph::kNone;
-        TellNetworksMissed(support, onTrace, landed, m_runs);
+        TellNetworksMissed(kFixedSupportLeftOut, support.GetPos(), support.GetSupportMap(),
+                           OnTrace(model, support.GetPos()), landed, m_runs);
     }
 }
 
@@ -431,6 +443,7 @@ void CTracingBuilder::AddCompensators(const CPlanModel& model) {
     for (const CompensatorInfo& compensator : model.GetCompensators()) {
         if (compensator.GetType() != CompensatorInfoType::kBellows) continue;
         const AcGePoint2d position = kest::cad::ToAcGe(compensator.GetPos());
+        std::set<CString> landed;
         for (const auto& [name, point] : GetPipePointsAt(model, position)) {
             const auto runs = m_runs.find(name);
             if (runs == m_runs.end()) continue;
@@ -445,9 +458,12 @@ void CTracingBuilder::AddCompensators(const CPlanModel& model) {
                 const std::wstring* key = FindKey(compensator.GetAddDataMap(), name);
                 if (key == nullptr) continue;
                 run.compensators.emplace_back(kest::cad::ToKest(point), CString(key->c_str()));
+                landed.insert(name);
                 break;
             }
         }
+        TellNetworksMissed(kBellowsLeftOut, compensator.GetPos(), compensator.GetAddDataMap(),
+                           OnTrace(model, compensator.GetPos()), landed, m_runs);
     }
 }
 

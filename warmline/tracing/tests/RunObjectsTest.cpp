@@ -71,61 +71,81 @@ TEST_F(TracingDrawing, AtATeeEveryNetworksPipeIsFoundAndAFixedSupportThereLandsO
     }
 }
 
-// A fixed support some network's pipe does not take is told. On a turn the inner network's pipe
-// turns short of the node and no line across the turn's edges meets it: the support stands on the
-// outer pipe only. One moved off the trace stands on none, and is told once; so is one placed
-// without its devices chosen.
-struct MissedSupport {
+// A fixed support or bellows compensator some network's pipe does not take is told. On a turn the
+// inner network's pipe turns short of the node and no line across the turn's edges meets it: the
+// support stands on the outer pipe only. One moved off the trace stands on none, and is told
+// once; so is one placed without its devices chosen.
+struct MissedObject {
     const char* name;
+    bool bellows;
     double x, y;
     std::map<std::wstring, std::wstring> devices;
     const wchar_t* told;
     std::size_t onInner, onOuter;
 };
 
-void PrintTo(const MissedSupport& missed, std::ostream* out) { *out << missed.name; }
+void PrintTo(const MissedObject& missed, std::ostream* out) { *out << missed.name; }
 
 const std::map<std::wstring, std::wstring> kBothNetworks{{L"Т1", L"НО-1"}, {L"Т2", L"НО-1"}};
 
-class MissedSupports : public TracingDrawing, public testing::WithParamInterface<MissedSupport> {};
+class MissedObjects : public TracingDrawing, public testing::WithParamInterface<MissedObject> {};
 
-TEST_P(MissedSupports, AFixedSupportANetworkMissesIsTold) {
+TEST_P(MissedObjects, AnObjectANetworkMissesIsTold) {
+    const MissedObject& missed = GetParam();
     wl::CPlanModel& built = Model({{0, 0, 100, 0}, {100, 0, 100, 50}});
-    built.GetFixedSupports() = {FixedSupport(GetParam().x, GetParam().y, GetParam().devices)};
+    if (missed.bellows)
+        built.GetCompensators() = {Bellows(missed.x, missed.y, missed.devices)};
+    else
+        built.GetFixedSupports() = {FixedSupport(missed.x, missed.y, missed.devices)};
     wl::CTracingBuilder builder;
     wl::CTracingModel tracing;
     platform::ed::clearCommandLine();
     ASSERT_TRUE(builder.Build(built, tracing));
-    EXPECT_EQ(platform::ed::commandLineText(), GetParam().told);
-    const auto landed = [&builder](const wchar_t* network) {
+    EXPECT_EQ(platform::ed::commandLineText(), missed.told);
+    const auto landed = [&](const wchar_t* network) {
         std::size_t count = 0;
         for (const wl::TracingInput& run : builder.GetRuns().at(network))
-            count += run.fixedSupports.size();
+            count += missed.bellows ? run.compensators.size() : run.fixedSupports.size();
         return count;
     };
-    EXPECT_EQ(landed(L"Т1"), GetParam().onInner);
-    EXPECT_EQ(landed(L"Т2"), GetParam().onOuter);
+    EXPECT_EQ(landed(L"Т1"), missed.onInner);
+    EXPECT_EQ(landed(L"Т2"), missed.onOuter);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Places, MissedSupports,
+    Places, MissedObjects,
     testing::Values(
-        MissedSupport{"OnATurn", 100, 0, kBothNetworks,
-                      L"\nНеподвижная опора в точке (100.00, 0.00) не попала на трубу сети Т1 и в "
-                      L"расчет не войдет: поставьте ее на участке, в стороне от поворота трассы.",
-                      0, 1},
-        MissedSupport{"OffTheTrace", 40, 3, kBothNetworks,
-                      L"\nНеподвижная опора в точке (40.00, 3.00) стоит не на трассе и в расчет "
-                      L"не войдет.",
-                      0, 0},
-        MissedSupport{"WithoutDevices",
-                      40,
-                      0,
-                      {},
-                      L"\nУ неподвижной опоры в точке (40.00, 0.00) не подобраны изделия сетей, и "
-                      L"в расчет она не войдет: подберите их в свойствах опоры.",
-                      0,
-                      0}),
+        MissedObject{"SupportOnATurn", false, 100, 0, kBothNetworks,
+                     L"\nНеподвижная опора в точке (100.00, 0.00) не попала на трубу сети Т1 и в "
+                     L"расчет не войдет: поставьте ее на участке, в стороне от поворота трассы.",
+                     0, 1},
+        MissedObject{"SupportOffTheTrace", false, 40, 3, kBothNetworks,
+                     L"\nНеподвижная опора в точке (40.00, 3.00) стоит не на трассе и в расчет "
+                     L"не войдет.",
+                     0, 0},
+        MissedObject{"SupportWithoutDevices",
+                     false,
+                     40,
+                     0,
+                     {},
+                     L"\nУ неподвижной опоры в точке (40.00, 0.00) не подобраны изделия сетей, и "
+                     L"в расчет она не войдет: подберите их в свойствах опоры.",
+                     0,
+                     0},
+        MissedObject{"BellowsOffTheTrace", true, 40, 3, kBothNetworks,
+                     L"\nСильфонный компенсатор в точке (40.00, 3.00) стоит не на трассе и в "
+                     L"расчет не войдет.",
+                     0, 0},
+        MissedObject{"BellowsWithoutDevices",
+                     true,
+                     40,
+                     0,
+                     {},
+                     L"\nУ сильфонного компенсатора в точке (40.00, 0.00) не подобраны изделия "
+                     L"сетей, и в расчет он не войдет: подберите их в свойствах компенсатора.",
+                     0,
+                     0},
+        MissedObject{"BellowsOnItsRuns", true, 40, 0, kBothNetworks, L"", 1, 1}),
     [](const auto& missed) { return std::string(missed.param.name); });
 
 TEST_F(TracingDrawing, AFixedSupportLandsOnlyOnTheNetworksOfItsMap) {
