@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <iterator>
 #include <ostream>
 #include <string>
@@ -25,6 +27,15 @@ using exportstest::Support;
 const CString& kBend = tracing::BranchInfo::s_DevName;
 const CString& kFixed = tracing::FixedSupportInfo::s_DevName;
 const CString& kSliding = tracing::SupportInfo::s_DevName;
+
+// A record of the plan, named, at the plan point.
+template <class Record>
+Record Named(kest::geometry::CPoint2d at, const wchar_t* name) {
+    Record record;
+    record.SetPos(at);
+    record.SetName(name);
+    return record;
+}
 
 class StartModelBuilderTest : public exportstest::PlanDrawing {
 protected:
@@ -69,14 +80,8 @@ protected:
 // one 0.2 beside it, on no pipe.
 TEST_F(StartModelBuilderTest, PipesAreSplitAtTheSupportsOnThemAndFreeEndsGetNodesOfTheirOwn) {
     wl::CPlanModel& plan = Plan({{0, 0, 100, 0, 0}, {100, 0, 100, 50, 2}});
-    wl::CharPointInfo point;
-    point.SetPos({0, 0});
-    point.SetName(L"УТ-1");
-    plan.GetCharPoints().push_back(point);
-    wl::FixedSupportInfo anchor;
-    anchor.SetPos({40, 0});
-    anchor.SetName(L"НО-1");
-    plan.GetFixedSupports().push_back(anchor);
+    plan.GetCharPoints().push_back(Named<wl::CharPointInfo>({0, 0}, L"УТ-1"));
+    plan.GetFixedSupports().push_back(Named<wl::FixedSupportInfo>({40, 0}, L"НО-1"));
     const wl::CTraceGraph& traces = *plan.GetTraceGraph();
 
     GraphMaker maker;
@@ -378,10 +383,7 @@ TEST_F(StartModelBuilderTest, ASupportOverAPipesEndStandsOnTheNodeThere) {
         .AddDeviceOnNet(Support(kFixed, {0, 0, 1.054}, L"1"));
     maker.Edge(v1, v2, Pipe(108, 4)).AddDeviceOnNet(Support(kSliding, {100, 0, 1.554}));
     maker.Edge(v2, v3, Pipe(108, 4)).AddDeviceOnNet(Support(kSliding, {100, 50, 3.2}));
-    wl::FixedSupportInfo anchor;
-    anchor.SetPos({0, 0});
-    anchor.SetName(L"НО-1");
-    plan.GetFixedSupports().push_back(anchor);
+    plan.GetFixedSupports().push_back(Named<wl::FixedSupportInfo>({0, 0}, L"НО-1"));
     Build(maker.graph);
 
     EXPECT_EQ(Elements("Pipe", "SNode,ENode,X,Y,Z"), "1 2 100 0 0.5\n2 3 0 50 0\n3 4 0 0 2\n");
@@ -671,5 +673,90 @@ TEST_P(StartTolerances, EndsAndSupportsMeetTheirPipeWithinTheirTolerance) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Offsets, StartTolerances, testing::Values(0.0, 123456.75, -2.5e6));
+
+}  // namespace
+
+namespace {
+
+// A network of every kind the build writes: the net's design data, runs of pipes of two
+// records, one covered, over a buried trace and a channel; bends, a tee, a reducer and a cap at
+// the vertices; sliding supports in runs of one force and another, fixed ones named from the
+// plan, one over a pipe's end, and pipes off the traces whose ends get nodes of their own. The
+// file written is the one kept in the test data, byte for byte.
+TEST_F(StartModelBuilderTest, ANetworkOfEveryKindWritesTheFileKeptForIt) {
+    wl::BaseModel::BaseModelConfig config;
+    config.m_AgentPropTemplates.Add({L"Вода", {{0, 1000, 4.2, 0.0018}, {200, 900, 4.2, 0.0003}}});
+    config.m_NetTemplates.Add(wl::BaseModel::CNetTemplate(L"Т1", L"подача", L"Вода", 130, 1.2, {}));
+    wl::BaseModel::CBaseModel base(config);
+    ASSERT_GE(base.AddNet(L"Т1"), 0);
+    host.baseModel = &base;
+    host.inProject = true;
+    host.projectTitle = L"Квартал 7";
+
+    std::vector<exportstest::Trace> traces;
+    for (int at = 0; at < 12; ++at)
+        traces.push_back(
+            {at * 10.0, (at % 2) * 5.0, (at + 1) * 10.0, ((at + 1) % 2) * 5.0, at < 6 ? 0 : 2});
+    wl::CPlanModel& plan = Plan(traces);
+    draft->SetScale(500);
+    plan.GetCharPoints().push_back(Named<wl::CharPointInfo>({0, 0}, L"УТ-7"));
+    plan.GetFixedSupports().push_back(Named<wl::FixedSupportInfo>({45, 2.5}, L"НО-3"));
+    const wl::CTraceGraph& graph = *plan.GetTraceGraph();
+
+    tracing::CoverInfo cover;
+    ASSERT_TRUE(cover.SetInfoMap(
+        {{L"ГОСТ", L"ТУ 5768"}, {L"ТолщинаИзоляции", L"40"}, {L"ШиринаПрямоугольника", L"3.2"}}));
+    GraphMaker maker;
+    std::vector<std::size_t> vertices;
+    for (int at = 0; at <= 12; ++at) {
+        const AcGePoint3d position{at * 10.0, (at % 2) * 5.0, 1.0 + at * 0.125};
+        vertices.push_back(maker.Vertex(position, graph.FindVertex({position.x, position.y})));
+    }
+    const ParamMap bend = {{L"ГОСТ", L"ГОСТ 17375"},
+                           {L"РадиусПоворота", L"200.7"},
+                           {L"Толщина", L"5.6"},
+                           {L"НаружныйД", L"133"},
+                           {L"Масса", L"4.5"}};
+    for (const int at : {1, 2, 3, 5, 7, 8, 9})
+        maker.AddPointDevice(vertices[at], PointDevice(kBend, {}, bend));
+    maker.AddPointDevice(vertices[4], PointDevice(tracing::TeeInfo::s_DevName, {},
+                                                  {{L"Масса", L"7.5"}, {L"Толщина", L"6"}}));
+    maker.AddPointDevice(
+        vertices[6],
+        PointDevice(
+            tracing::AdapterInfo::s_DevName, {},
+            {{L"Толщина", L"5"}, {L"Длинна", L"120"}, {L"Толщина1", L"4"}, {L"Масса", L"2.5"}}));
+    maker.AddPointDevice(vertices[12], PointDevice(tracing::CupInfo::s_DevName, {}, {}));
+    for (std::size_t at = 0; at + 1 < vertices.size(); ++at) {
+        const AcGePoint3d& a = maker.graph.GetVertexMap().at(vertices[at]).GetPos();
+        const AcGePoint3d& b = maker.graph.GetVertexMap().at(vertices[at + 1]).GetPos();
+        tracing::CNetEdge& edge =
+            maker.Edge(vertices[at], vertices[at + 1], at < 6 ? Pipe(133, 5) : Pipe(108, 4),
+                       graph.FindEdge({(a.x + b.x) / 2.0, (a.y + b.y) / 2.0}));
+        if (at == 3 || at == 4) edge.SetCoverInfo(cover);
+        const AcGePoint3d middle = a + (b - a) / 2.0;
+        if (at == 4) {
+            edge.AddDeviceOnNet(Support(kFixed, middle, L"3"));
+        } else {
+            edge.AddDeviceOnNet(Support(kSliding, middle, at % 3 == 0 ? L"3" : L"2"));
+            edge.AddDeviceOnNet(Support(kSliding, a + (b - a) / 4.0));
+        }
+    }
+    maker.graph.GetEdgesMap4M().at(0).AddDeviceOnNet(Support(kFixed, {0, 0, 1.054}, L"1"));
+    const std::size_t off = maker.Vertex({0, 40, 1});
+    maker.Edge(off, maker.Vertex({30, 40, 1}), Pipe(57, 3.5, L"ГОСТ 8732"))
+        .SetEndPoint({25, 40, 1});
+    Build(maker.graph);
+
+    const std::string written = kest::testing::ReadBytes(folder / "model.ini");
+    const std::string kept = kest::testing::ReadBytes(kest::testing::DataFile("network-4.65.ini"));
+    if (written == kept) return;
+    // Left where it can be compared with the kept one.
+    const std::filesystem::path left = std::filesystem::temp_directory_path() / "network-4.65.ini";
+    kest::testing::WriteBytes(left, written);
+    const auto [at, _] = std::mismatch(written.begin(), written.end(), kept.begin(), kept.end());
+    ADD_FAILURE() << "the file written, left as " << left << ", differs from byte "
+                  << at - written.begin();
+}
 
 }  // namespace
