@@ -30,55 +30,6 @@ CKindElement::CKindElement(const CKindElement& other, InStore where)
     CopyKeysOf(other, alongside ? where.previous->m_rowsMade : 0);
 }
 
-CKindElement::CKindElement(OverShared where)
-    : CBaseData(where.shared),
-      m_kind(where.shared.m_kind),
-      m_holdsKeys(where.shared.m_holdsKeys),
-      m_named(where.shared.m_named),
-      m_store(Unheld(where.store)),
-      m_shared(&where.shared) {
-    const CKindElement* previous = where.previous;
-    if (previous == nullptr || previous->m_kind != m_kind || previous->m_shared == nullptr) return;
-    // A kind of keys alone makes a key for each row it reaches, and holds none.
-    const std::uint64_t rows = previous->m_rowsMade;
-    const std::size_t count = previous->m_made;
-    if (count == 0) return;
-    // A block of just that room: the elements of a run set the same few keys.
-    CStartTag* const keys = NewBlock(count);
-    m_keys = keys;
-    m_firstRoom = static_cast<std::uint8_t>(count);
-    // The counts are kept apart until all are made: a key's bytes, for all the compiler knows,
-    // might be the element's counts. The slots are stored where they stay: a row of bytes read
-    // back as words would wait for each.
-    // So are the identities and the rows the shared keys hold: most rows a run sets are not
-    // the prototype's, and their keys are made from the identity alone.
-    const CKindElement& shared = where.shared;
-    const KeyIdentity* const identities = (m_named ? m_kind->Named() : m_kind->Unnamed()).data();
-    const std::uint64_t sharedRows = shared.m_rowsMade;
-    std::uint8_t made = 0;
-    bool mayOwn = false;
-    try {
-        for (std::uint64_t left = rows; left != 0; left &= left - 1) {
-            const auto row = static_cast<std::size_t>(std::countr_zero(left));
-            CStartTag* const key = keys + made;
-            if ((sharedRows >> row & 1) != 0) {
-                new (key) CStartTag(*shared.MadeKey(row));
-                mayOwn = mayOwn || key->OwnsMemory();
-            } else {
-                new (key) CStartTag(identities[row]);
-            }
-            m_slots[row] = ++made;
-        }
-    } catch (...) {
-        m_made = made;
-        DestroyKeys();
-        throw;
-    }
-    m_made = made;
-    m_rowsMade = rows;
-    m_keysMayOwn = mayOwn;
-}
-
 CKindElement& CKindElement::operator=(const CKindElement& other) {
     if (this == &other) return *this;
     CBaseData::operator=(other);
