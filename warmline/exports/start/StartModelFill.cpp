@@ -198,6 +198,8 @@ public:
         }
         return m_run.Append();
     }
+    // An element of the values given last.
+    Element& AppendAlike() { return m_run.Append(); }
 
 private:
     Element m_plain;
@@ -429,6 +431,9 @@ void CStartModelBuilder::FillPipeLots(start::CSTARTModel& model,
     readValues.reserve(m_pipes.size());
     std::vector<std::size_t> valuesOf(m_pipes.size());
     const StartPipeRecord* lastRead = nullptr;
+    // The values of the section appended last, where they stay (the values read never regrow):
+    // the pipes of a run take the same, and need them compared with nothing.
+    const SectionValues* appended = nullptr;
     // Pipes laid alike follow each other with the same offsets: each text is worked out once.
     start::RecentRealText offsetX;
     start::RecentRealText offsetY;
@@ -454,7 +459,9 @@ void CStartModelBuilder::FillPipeLots(start::CSTARTModel& model,
         const start::RealText& y = offsetY.For((record.end.y - record.start.y) * metres);
         const start::RealText& z = offsetZ.For(record.end.z - record.start.z);
         const SectionValues& values = readValues[valuesOf[record.gathered]];
-        start::CPipeLot& lot = sections.Append(values);
+        start::CPipeLot& lot =
+            &values == appended ? sections.AppendAlike() : sections.Append(values);
+        appended = &values;
         // Every end has its node by now.
         lot.SetSnode(numbers[static_cast<std::size_t>(record.startNode) - 1]);
         lot.SetEnode(numbers[static_cast<std::size_t>(record.endNode) - 1]);
