@@ -113,20 +113,14 @@ void CPlanCells::Near(const AcGePoint3d& point, std::vector<std::size_t>& items)
     // builders file them, come out descending and need only turning round. The order is told
     // on the way.
     bool descending = true;
-    if (Indexed(point.x) && Indexed(point.y)) {
-        const Cell cell{Index(point.x), Index(point.y)};
-        for (std::size_t link = m_slots[SlotOf(cell)].first; link != kNoLink;
-             link = m_links[link].next) {
-            const std::size_t item = m_links[link].item;
-            descending = descending && (items.empty() || item < items.back());
-            items.push_back(item);
-        }
-    }
+    VisitNear(point, [&](std::size_t item) {
+        descending = descending && (items.empty() || item < items.back());
+        items.push_back(item);
+    });
     if (m_everywhere.empty() && descending) {
         std::reverse(items.begin(), items.end());
         return;
     }
-    items.insert(items.end(), m_everywhere.begin(), m_everywhere.end());
     std::sort(items.begin(), items.end());
     items.erase(std::unique(items.begin(), items.end()), items.end());
 }

@@ -35,6 +35,18 @@ public:
         Near(point, items);
         return items;
     }
+    // Hands `visit` the same segments in no set order, as often as filed: a search that needs
+    // no order is spared the list and its sorting.
+    template <class Visit>
+    void VisitNear(const AcGePoint3d& point, Visit visit) const {
+        if (Indexed(point.x) && Indexed(point.y)) {
+            const Cell cell{Index(point.x), Index(point.y)};
+            for (std::size_t link = m_slots[SlotOf(cell)].first; link != kNoLink;
+                 link = m_links[link].next)
+                visit(m_links[link].item);
+        }
+        for (const std::size_t item : m_everywhere) visit(item);
+    }
 
     // Files the point in its own cell.
     void Add(std::size_t item, const AcGePoint3d& point);

@@ -234,17 +234,16 @@ CPlanCells CStartModelBuilder::FilePipes() const {
 
 void CStartModelBuilder::AssignPipeEndNodes(const CPlanCells& cells) {
     // Every node against every pipe, the last node at an end taking it; the cells only find
-    // the pipes whose band, wider than an end's tolerance, may hold the node.
-    std::vector<std::size_t> near;
+    // the pipes whose band, wider than an end's tolerance, may hold the node. A node gives each
+    // pipe its number or not whatever the others do, so the pipes need no order.
     for (const StartNodeRecord& node : m_nodes) {
-        cells.Near(node.position, near);
-        for (const std::size_t at : near) {
+        cells.VisitNear(node.position, [&](std::size_t at) {
             StartPipeRecord& pipe = m_pipes[at];
             if (SamePoint(node.position, pipe.start, kAtEnd))
                 pipe.startNode = node.number;
             else if (SamePoint(node.position, pipe.end, kAtEnd))
                 pipe.endNode = node.number;
-        }
+        });
     }
 }
 
