@@ -144,6 +144,11 @@ const HydroRecord* CPreviousRecords::Find(const CString& name, long type) const 
 
 namespace {
 
+// The exchange's object types of the kinds the user places.
+constexpr long kSourceType = 1;
+constexpr long kConsumerType = 3;
+constexpr long kPumpPlantType = 4;
+
 // How an object of a kind the user places is told left out, with its type in the exchange: off
 // every vertex of the trace, as the walk reaches only those, or on a network apart from the
 // first source's. A pump station stands inside a segment, which the walk splits at it.
@@ -154,15 +159,15 @@ struct LeftOutLines {
 };
 
 constexpr LeftOutLines kSourceLines{
-    1, L"Источник \"%s\" подключен не в вершине трассы и в расчет не вошел.",
+    kSourceType, L"Источник \"%s\" подключен не в вершине трассы и в расчет не вошел.",
     L"Источник \"%s\" не связан трассой с источником \"%s\" и в расчет не вошел."};
 constexpr LeftOutLines kConsumerLines{
-    3,
+    kConsumerType,
     L"Потребитель \"%s\" подключен не в вершине трассы и в расчет не вошел: подключите его в "
     L"конце ответвления.",
     L"Потребитель \"%s\" не связан трассой с источником \"%s\" и в расчет не вошел."};
 constexpr LeftOutLines kPumpPlantLines{
-    4, nullptr,
+    kPumpPlantType, nullptr,
     L"Насосная станция \"%s\" не связана трассой с источником \"%s\" и в расчет не вошла."};
 
 // Appends a line for each object of `objects` the records hold no object of its type for.
@@ -195,6 +200,28 @@ std::vector<CString> ObjectsLeftOut(const CPlanModel& model, const HydroRecords&
     TellLeftOut(built, graph, model.GetSources(), kSourceLines, first, lines);
     TellLeftOut(built, graph, model.GetAbonents(), kConsumerLines, first, lines);
     TellLeftOut(built, graph, model.GetPumpPlants(), kPumpPlantLines, first, lines);
+    return lines;
+}
+
+std::vector<CString> ConsumersConnectedTwice(const HydroRecords& records) {
+    std::map<CString, int> connections;
+    for (const HydroRecord& record : records) {
+        const auto kind = record.find(CZuluObject::ObjTypeKey);
+        const auto named = record.find(L"Name");
+        if (kind != record.end() && named != record.end() &&
+            zuluRunner::TextToInt(kind->second.GetString()) == kConsumerType)
+            ++connections[named->second];
+    }
+    std::vector<CString> lines;
+    for (const auto& [name, count] : connections) {
+        if (count < 2) continue;
+        CString line;
+        line.Format(
+            L"Потребитель \"%s\" подключен к трассе в %d точках, и его нагрузка учтена в "
+            L"расчете в каждой.",
+            name.GetString(), count);
+        lines.push_back(line);
+    }
     return lines;
 }
 

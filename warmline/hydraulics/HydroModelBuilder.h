@@ -44,6 +44,9 @@ private:
 // records, built from the first source, leave out: one on a network of its own, or connected
 // off the trace's vertices, is not calculated, and the calculation says nothing else of it.
 std::vector<CString> ObjectsLeftOut(const CPlanModel& model, const HydroRecords& records);
+// The lines telling the user of each consumer the records hold more than once, in name order:
+// one base-model consumer connected at several points has its load calculated at each.
+std::vector<CString> ConsumersConnectedTwice(const HydroRecords& records);
 
 class CHydroModelBuilder {
 public:

@@ -84,6 +84,8 @@ bool CalculateFromFirstSource(const CPlanModel& model, const wchar_t* noSources,
     }
     for (const CString& line : ObjectsLeftOut(model, records))
         acutPrintf(L"\n%s", line.GetString());
+    for (const CString& line : ConsumersConnectedTwice(records))
+        acutPrintf(L"\n%s", line.GetString());
     zuluRunner::termo::TaskConditions conditions;
     conditions.task = 2;
     conditions.RoObr = 1.0;

@@ -357,6 +357,22 @@ TEST_F(HydroModel, ObjectsTheWalkFromTheFirstSourceMissesAreTold) {
                 L"вошла."}));
 }
 
+// One base-model consumer connected at two branch ends is calculated twice: it is told, a consumer
+// connected once is not.
+TEST_F(HydroModel, AConsumerConnectedAtTwoPointsIsTold) {
+    Model({{0, 0, 100, 0}, {100, 0, 100, 50}, {100, 0, 150, 0}, {150, 0, 150, 50}});
+    Source(0, 0);
+    Consumer(100, 50, consumerName);
+    Consumer(150, 50, consumerName);
+    HydroRecords records;
+    ASSERT_TRUE(Build(records));
+    EXPECT_EQ(wl::ConsumersConnectedTwice(records),
+              std::vector<CString>{L"Потребитель \"" + consumerName +
+                                   L"\" подключен к трассе в 2 точках, и его нагрузка учтена в "
+                                   L"расчете в каждой."});
+    EXPECT_TRUE(wl::ObjectsLeftOut(model, records).empty());
+}
+
 TEST(HydroModelPrevious, TheTypeReadsAsANumberAndTheNameMatchesExactly) {
     const HydroRecords previous = {{{L"ObjType", L"3"}, {L"Name", L"дом"}, {L"n", L"1"}},
                                    {{L"ObjType", L"03"}, {L"Name", L"Дом"}, {L"n", L"2"}},
