@@ -332,26 +332,41 @@ void CPxfModelBuilder::SplitPipesAtSupports() {
         AddNode(rest, last.nodePoint, last.nodeNumber);
         pieces.Split(p);
     };
-    // The first end of the first fitting gathered, in list order, whose corner lies at the point
-    // in plan; null for none. The corners are filed when first asked for: few supports stand on
-    // one.
-    std::optional<CPlanCells> corners;
-    std::vector<std::size_t> atCorner;
+    // The end of the first fitting gathered, in list order, that holds the point in plan: the
+    // end of its leg (from its corner or centre, its second node, to one of the others) nearest
+    // the point, the first on a tie, so that a point on a bend's corner takes its first end; null
+    // for none. The legs are filed when first asked for: few supports stand on a fitting.
+    std::optional<CPlanCells> legs;
+    std::vector<std::size_t> onLeg;
     const auto fittingEndAt = [&](const AcGePoint3d& point) -> const PxfNode* {
-        if (!corners) {
-            corners.emplace(1.0);
+        if (!legs) {
+            legs.emplace(1.0);
             for (std::size_t at = 0; at < gathered; ++at) {
                 const PxfElement& element = m_elements[at];
-                if (element.kindName != pipeKind && element.nodeCount >= 3)
-                    corners->Add(at, m_nodes[element.firstNode + 1].nodePoint);
+                if (element.kindName == pipeKind || element.nodeCount < 3) continue;
+                const AcGePoint3d& centre = m_nodes[element.firstNode + 1].nodePoint;
+                for (std::size_t n = 0; n < element.nodeCount; ++n)
+                    if (n != 1)
+                        legs->Add(at, centre, m_nodes[element.firstNode + n].nodePoint, kOnPipe);
             }
         }
-        corners->Near(point, kAtEnd, atCorner);
-        std::sort(atCorner.begin(), atCorner.end());
-        for (const std::size_t at : atCorner) {
-            const AcGePoint3d& corner = m_nodes[m_elements[at].firstNode + 1].nodePoint;
-            if (!FartherThan(corner.x - point.x, corner.y - point.y, kAtEnd))
-                return &m_nodes[m_elements[at].firstNode];
+        legs->Near(point, onLeg);
+        for (const std::size_t at : onLeg) {
+            const PxfElement& element = m_elements[at];
+            const AcGePoint3d& centre = m_nodes[element.firstNode + 1].nodePoint;
+            const PxfNode* nearest = nullptr;
+            double least = kOnPipe;
+            for (std::size_t n = 0; n < element.nodeCount; ++n) {
+                const PxfNode& end = m_nodes[element.firstNode + n];
+                if (n == 1 || !OnPlanSegment(centre, end.nodePoint, point, kOnPipe)) continue;
+                const AcGePoint3d foot = PointInPlanOn(centre, end.nodePoint, point);
+                const double apart = std::hypot(foot.x - point.x, foot.y - point.y);
+                if (nearest == nullptr || apart < least) {
+                    nearest = &end;
+                    least = apart;
+                }
+            }
+            if (nearest != nullptr) return nearest;
         }
         return nullptr;
     };

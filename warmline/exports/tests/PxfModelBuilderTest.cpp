@@ -280,6 +280,27 @@ TEST_F(PxfModelBuilderTest, ASupportAHairShortOfItsPipesEndStandsOnTheEnd) {
     EXPECT_EQ(Records("AT_SUPPORT", "3000,3007"), "5000,0,101000 2\n");
 }
 
+// A support inside a tee's body in plan, as one drawn by hand by a branch, where the tee took the
+// pipes' ends back from it, stands on the end of the tee's leg it lies on: it kept a node of its
+// own, on no element.
+TEST_F(PxfModelBuilderTest, ASupportInsideATeeStandsOnTheEndOfItsLeg) {
+    GraphMaker net;
+    const std::size_t centre = net.Vertex({10, 0, 0});
+    tracing::PointDevice tee = PointDevice(tracing::TeeInfo::s_DevName, {9, 0, 0},
+                                           {{L"УсловныйД", L"50"}, {L"УсловныйД1", L"50"}});
+    tee.points = {{L"D1", {10, 0, 0}}, {L"D2", {10, 1, 0}}, {L"D3", {11, 0, 0}}};
+    net.AddPointDevice(centre, tee);
+    net.Edge(net.Vertex({0, 0, 0}), centre, Pipe(57, 3)).SetPipeEnd({9, 0, 0});
+    tracing::CNetEdge& east = net.Edge(centre, net.Vertex({20, 0, 0}), Pipe(57, 3));
+    east.SetPipeStart({11, 0, 0});
+    east.AddDeviceOnNet(Support(tracing::SupportInfo::s_DevName, {10.5, 0, 0}));
+    net.Edge(centre, net.Vertex({10, 10, 0}), Pipe(57, 3)).SetPipeStart({10, 1, 0});
+    tracingModel.GetGraphs().emplace(L"Т1", std::move(net.graph));
+    Build();
+    EXPECT_EQ(Records("AT_PIPE", "3000,3007"), "0,0,0 4\n5500,0,0 2\n5000,500,0 3\n");
+    EXPECT_EQ(Records("AT_SUPPORT", "3000,3007"), "5500,0,0 2\n");
+}
+
 // Where the pipe's size changes at a turn the node has a bend and a reducer, and the pipes meet
 // only through both: each is written, the reducer from the larger pipe's end to the bend's.
 TEST_F(PxfModelBuilderTest, ATurnWithAReducerWritesBothFittings) {
