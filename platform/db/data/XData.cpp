@@ -27,6 +27,8 @@ constexpr size_t kMaxChunkBytes = 127;
 // application the object carries, and one of another length is told at once.
 bool SameName(const std::wstring& a, std::wstring_view b) {
     if (a.size() != b.size()) return false;
+    // Names are nearly always spelt as registered: those are told by one comparison.
+    if (std::wstring_view(a) == b) return true;
     for (std::size_t at = 0; at < b.size(); ++at)
         if (a[at] != b[at] && platform::db::FoldedChar(a[at]) != platform::db::FoldedChar(b[at]))
             return false;
