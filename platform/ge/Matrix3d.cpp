@@ -1,6 +1,7 @@
 #include "platform/ge/Matrix3d.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "platform/ge/Plane.h"
 #include "platform/ge/Scale.h"
@@ -38,10 +39,13 @@ AcGeVector3d AcGeArbitraryXAxis(const AcGeVector3d& normal) {
 
 const AcGeMatrix3d AcGeMatrix3d::kIdentity;
 
-AcGeMatrix3d::AcGeMatrix3d() { SetIdentity<4>(entry); }
+// Copied rather than set entry by entry: a drawing's open makes matrices by the thousand.
+constexpr double kIdentityEntries[4][4] = {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}};
+
+AcGeMatrix3d::AcGeMatrix3d() { std::memcpy(entry, kIdentityEntries, sizeof entry); }
 
 AcGeMatrix3d& AcGeMatrix3d::setToIdentity() {
-    SetIdentity<4>(entry);
+    std::memcpy(entry, kIdentityEntries, sizeof entry);
     return *this;
 }
 
