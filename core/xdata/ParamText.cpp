@@ -216,14 +216,16 @@ int TrimString(const CString& text, std::vector<CString>& pieces) {
     return count;
 }
 
-bool XMLStrToMap(const CString& text, CoreMap& map) {
-    if (text.IsEmpty()) return true;
+bool XMLStrToMap(const CString& text, CoreMap& map) { return XMLTextToMap(text.str(), map); }
+
+bool XMLTextToMap(std::wstring_view text, CoreMap& map) {
+    if (text.empty()) return true;
     map.clear();
     // Every object's load reads its map: the writer's own form is read in place.
-    if (ReadPlainElements(text.str(), map)) return true;
+    if (ReadPlainElements(text, map)) return true;
     map.clear();
     CMarkup markup;
-    if (!markup.SetDoc(text)) return false;
+    if (!markup.SetDoc(CString(text))) return false;
     markup.ResetPos();
     while (markup.FindElem()) {
         map[markup.GetTagName()] = ValueOf(markup.GetData(), LeadingInt(markup.GetAttrib(L"type")));

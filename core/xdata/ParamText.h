@@ -4,6 +4,7 @@
 // as content, each element followed by CR LF; no declaration and no root. The text is kept
 // in extended data as pieces of 128 characters.
 
+#include <string_view>
 #include <vector>
 
 #include "core/params/CoreParam.h"
@@ -20,6 +21,8 @@ int TrimString(const CString& text, std::vector<CString>& pieces);
 // An empty text leaves the map alone; any other clears it first. False, the map empty, when
 // the text is not well-formed.
 bool XMLStrToMap(const CString& text, CoreMap& map);
+// As XMLStrToMap, the text read where it lies.
+bool XMLTextToMap(std::wstring_view text, CoreMap& map);
 
 // The map can be written as a text that reads back: every key is an XML name and every
 // value's text holds only characters XML allows.

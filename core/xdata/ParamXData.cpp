@@ -101,6 +101,8 @@ bool LoadParamXData(const AcDbEntity* entity, const CString& application, int ta
                    Acad::eOk &&
                XMLStrToMap(text, map);
     }
+    // Most maps stand in one piece, which is read where the object keeps it.
+    if (count == 1) return XMLTextToMap(xdata.stringAt(tag), map);
     return XMLStrToMap(xdata.joinStrings(tag, count), map);
 }
 

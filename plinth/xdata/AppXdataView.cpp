@@ -73,6 +73,11 @@ bool ArxDbgAppXdataView::getString(int tag, CString& value) const {
     return item != nullptr;
 }
 
+std::wstring_view ArxDbgAppXdataView::stringAt(int tag) const {
+    const GroupValue* item = valueOf(tag, 1000);
+    return item != nullptr ? TextOf(*item) : std::wstring_view();
+}
+
 bool ArxDbgAppXdataView::getHandle(int tag, AcDbHandle& value) const {
     const GroupValue* item = valueOf(tag, 1005);
     if (item != nullptr) value = std::wstring(TextOf(*item)).c_str();

@@ -3,6 +3,7 @@
 // that only read a few items need not copy every object's data into a chain and free it.
 // Items are found under their 16-bit tags as ArxDbgAppXdata finds them.
 
+#include <string_view>
 #include <vector>
 
 #include "platform/base/strings/CString.h"
@@ -19,6 +20,9 @@ public:
     // As the getters of ArxDbgAppXdata: the value of the tag's first item, when of that kind.
     bool getInteger(int tag, int& value) const;
     bool getString(int tag, CString& value) const;
+    // The text of the tag's first item where the object keeps it; empty when that item is no
+    // string.
+    std::wstring_view stringAt(int tag) const;
     bool getHandle(int tag, AcDbHandle& value) const;
     // As ArxDbgAppXdata::joinStrings.
     CString joinStrings(int first, int count) const;

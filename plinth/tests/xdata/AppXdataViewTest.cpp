@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "plinth/tests/XdataTestDrawing.h"
 #include "plinth/xdata/AppXdata.h"
 #include "plinth/xdata/AppXdataView.h"
@@ -20,7 +22,8 @@ void Store(AcDbDatabase* db, const AcDbObjectId& line, resbuf* items) {
 }
 
 // On every shape of data the copying reader takes, the view finds the same integers and
-// joins the same strings, for every tag and run the data names and some it does not.
+// joins the same strings (a single piece found where it lies too), for every tag and run the data
+// names and some it does not.
 TEST_F(AppXdataView, ReadsWhatTheCopyingReaderReads) {
     struct Case {
         const char* what;
@@ -75,6 +78,8 @@ TEST_F(AppXdataView, ReadsWhatTheCopyingReaderReads) {
             EXPECT_EQ(view.getHandle(tag, handleFromView), copied.getHandle(tag, handleFromCopy))
                 << c.what << ", tag " << tag;
             EXPECT_EQ(handleFromView, handleFromCopy) << c.what << ", tag " << tag;
+            EXPECT_EQ(std::wstring(view.stringAt(tag)), copied.joinStrings(tag, 1).str())
+                << c.what << ", tag " << tag;
             for (int count : {-1, 0, 1, 3, 8, 9, 12})
                 EXPECT_STREQ(view.joinStrings(tag, count).GetString(),
                              copied.joinStrings(tag, count).GetString())
