@@ -1,8 +1,8 @@
 #include "warmline/profile-trace/strip/StripObject.h"
 
 #include <array>
-#include <cwchar>
 #include <stdexcept>
+#include <string_view>
 
 #include "core/params/CoreMapAccess.h"
 #include "model/network/HeatingMainType.h"
@@ -19,18 +19,18 @@ using namespace strip_keys;
 
 // A point member read or written as a 2D point of the map.
 template <class Value>
-bool ReadValue(const CoreMap& map, const wchar_t* key, Value& value) {
+bool ReadValue(const CoreMap& map, std::wstring_view key, Value& value) {
     return GetDataFromCoreMap(map, key, value);
 }
 
-bool ReadValue(const CoreMap& map, const wchar_t* key, AcGeVector2d& value) {
+bool ReadValue(const CoreMap& map, std::wstring_view key, AcGeVector2d& value) {
     AcGePoint2d point;
     if (!GetDataFromCoreMap(map, key, point)) return false;
     value = point.asVector();
     return true;
 }
 
-bool ReadValue(const CoreMap& map, const wchar_t* key, AcDbHandle& value) {
+bool ReadValue(const CoreMap& map, std::wstring_view key, AcDbHandle& value) {
     CString text;
     if (!GetDataFromCoreMap(map, key, text)) return false;
     value = utlXData::strToHandle(text);
@@ -38,16 +38,16 @@ bool ReadValue(const CoreMap& map, const wchar_t* key, AcDbHandle& value) {
 }
 
 template <class Value>
-void WriteValue(CoreMap& map, const wchar_t* key, const Value& value) {
+void WriteValue(CoreMap& map, std::wstring_view key, const Value& value) {
     SetDataToCoreMap(map, key, value);
 }
 
-void WriteValue(CoreMap& map, const wchar_t* key, const AcGeVector2d& value) {
+void WriteValue(CoreMap& map, std::wstring_view key, const AcGeVector2d& value) {
     SetDataToCoreMap(map, key, AcGePoint2d(value.x, value.y));
 }
 
 // Every object of a build names the same frame, so the last handle's text serves again.
-void WriteValue(CoreMap& map, const wchar_t* key, const AcDbHandle& value) {
+void WriteValue(CoreMap& map, std::wstring_view key, const AcDbHandle& value) {
     thread_local AcDbHandle last;
     thread_local CString text = utlXData::handleToStr(last);
     if (value != last) {
@@ -57,21 +57,23 @@ void WriteValue(CoreMap& map, const wchar_t* key, const AcDbHandle& value) {
     SetDataToCoreMap(map, key, text);
 }
 
-// Every key of the rows with the member it names.
+// Every key of the rows with the member it names. The key's length is kept with it: every
+// object's load writes and reads its map by these keys.
 struct KeyField {
-    const wchar_t* key;
-    void (*write)(const StripValues&, CoreMap&, const wchar_t*);
-    bool (*read)(StripValues&, const CoreMap&, const wchar_t*);
+    std::wstring_view key;
+    void (*write)(const StripValues&, CoreMap&, std::wstring_view);
+    bool (*read)(StripValues&, const CoreMap&, std::wstring_view);
 };
 
 template <auto Member>
 constexpr KeyField Field(const wchar_t* key) {
-    return {
-        key,
-        [](const StripValues& v, CoreMap& map, const wchar_t* k) { WriteValue(map, k, v.*Member); },
-        [](StripValues& v, const CoreMap& map, const wchar_t* k) {
-            return ReadValue(map, k, v.*Member);
-        }};
+    return {key,
+            [](const StripValues& v, CoreMap& map, std::wstring_view k) {
+                WriteValue(map, k, v.*Member);
+            },
+            [](StripValues& v, const CoreMap& map, std::wstring_view k) {
+                return ReadValue(map, k, v.*Member);
+            }};
 }
 
 const std::array kFields{
@@ -98,9 +100,9 @@ const std::array kFields{
 // text answers for a key spelt elsewhere.
 const KeyField& FieldOf(const wchar_t* key) {
     for (const KeyField& field : kFields)
-        if (field.key == key) return field;
+        if (field.key.data() == key) return field;
     for (const KeyField& field : kFields)
-        if (std::wcscmp(field.key, key) == 0) return field;
+        if (field.key == key) return field;
     throw std::out_of_range("a plan strip key without its member");
 }
 
@@ -176,14 +178,19 @@ void CStripObject::Data2Map(CoreMap& map, DataType part) const {
         if (m_kind->stored.code == kCompensatorCode && typeKey == 0) WriteArms(*this, map);
         return;
     }
-    for (const wchar_t* key : KeysOf(*m_kind, part)) FieldOf(key).write(*this, map, key);
+    for (const wchar_t* key : KeysOf(*m_kind, part)) {
+        const KeyField& field = FieldOf(key);
+        field.write(*this, map, field.key);
+    }
 }
 
 bool CStripObject::Map2Data(const CoreMap& map, DataType part) {
     if (part == eParam)
         return m_kind->stored.code != kCompensatorCode || typeKey != 0 || ReadArms(*this, map);
-    for (const wchar_t* key : KeysOf(*m_kind, part))
-        if (!FieldOf(key).read(*this, map, key)) return false;
+    for (const wchar_t* key : KeysOf(*m_kind, part)) {
+        const KeyField& field = FieldOf(key);
+        if (!field.read(*this, map, field.key)) return false;
+    }
     return true;
 }
 
