@@ -30,10 +30,11 @@ bool ReadValue(const CoreMap& map, std::wstring_view key, AcGeVector2d& value) {
     return true;
 }
 
+// The handle's text is read where the map keeps it.
 bool ReadValue(const CoreMap& map, std::wstring_view key, AcDbHandle& value) {
-    CString text;
-    if (!GetDataFromCoreMap(map, key, text)) return false;
-    value = utlXData::strToHandle(text);
+    const auto found = map.find(key);
+    if (found == map.end()) return false;
+    value = utlXData::strToHandle(found->second.GetStr());
     return true;
 }
 
