@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "common/text/NumberText.h"
@@ -142,6 +143,15 @@ int TypeNumber(std::wstring_view type) {
 
 bool IsBlank(wchar_t c) { return c == L' ' || c == L'\t' || c == L'\r' || c == L'\n'; }
 
+// The key's entry becomes the value whole; a new entry is made holding it.
+void Put(CoreMap& map, std::wstring_view key, CoreParam value) {
+    const auto at = map.lower_bound(key);
+    if (at != map.end() && at->first.str() == key)
+        at->second = std::move(value);
+    else
+        map.emplace_hint(at, CString(key), std::move(value));
+}
+
 // Puts the elements of a text that holds only what the writer writes: `<key type="N">data</key>`
 // or `<key type="N"/>`, blanks between them, key names, data of characters XML allows with no
 // markup, reference or line break, and no blank at its ends; a later element of a key replaces
@@ -166,7 +176,7 @@ bool ReadPlainElements(std::wstring_view text, CoreMap& map) {
             std::wstring_view::npos)
             return false;
         if (text.compare(typeEnd + 1, 2, L"/>"sv) == 0) {
-            CoreMapEntry(map, key) = ValueOf(CString(), TypeNumber(type));
+            Put(map, key, ValueOf(CString(), TypeNumber(type)));
             at = typeEnd + 3;
             continue;
         }
@@ -184,7 +194,7 @@ bool ReadPlainElements(std::wstring_view text, CoreMap& map) {
             text.compare(dataEnd + 2, key.size(), key) != 0 ||
             dataEnd + 2 + key.size() >= text.size() || text[dataEnd + 2 + key.size()] != L'>')
             return false;
-        CoreMapEntry(map, key) = ValueOf(CString(data), TypeNumber(type));
+        Put(map, key, ValueOf(CString(data), TypeNumber(type)));
         at = dataEnd + 3 + key.size();
     }
 }
