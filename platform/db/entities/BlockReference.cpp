@@ -1,6 +1,7 @@
 #include "platform/db/entities/BlockReference.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "platform/db/database/Database.h"
@@ -24,6 +25,15 @@ namespace {
 
 using platform::db::DxfForm;
 using platform::db::DxfOmit;
+
+// A product with the identity gives back, bit for bit, every entry that is finite and not a
+// negative zero: the turn by nothing may be left out of such a matrix.
+bool KeptByIdentity(const AcGeMatrix3d& matrix) {
+    for (const auto& row : matrix.entry)
+        for (const double value : row)
+            if (!std::isfinite(value) || (value == 0.0 && std::signbit(value))) return false;
+    return true;
+}
 
 // The reference as the file has it: the block by name, the position in the coordinate system
 // of the normal. Groups at their default are left out, as other writers leave them out.
@@ -127,7 +137,8 @@ AcGeMatrix3d AcDbBlockReference::blockTransform() const {
     AcGeMatrix3d transform = AcGeMatrix3d::translation(m_position.asVector());
     if (m_normal.x != 0.0 || m_normal.y != 0.0 || m_normal.z != 1.0)
         transform *= AcGeMatrix3d::planeToWorld(m_normal);
-    transform *= AcGeMatrix3d::rotation(m_rotation, AcGeVector3d::kZAxis);
+    if (m_rotation != 0.0 || !KeptByIdentity(transform))
+        transform *= AcGeMatrix3d::rotation(m_rotation, AcGeVector3d::kZAxis);
     if (m_scale.sx != 1.0 || m_scale.sy != 1.0 || m_scale.sz != 1.0)
         transform *= AcGeMatrix3d::scaling(m_scale);
     if (const AcGePoint3d origin = blockOrigin();

@@ -1,4 +1,6 @@
 #include <cmath>
+#include <cstring>
+#include <limits>
 #include <memory>
 
 #include "platform/db/entities/MInsertBlock.h"
@@ -63,6 +65,39 @@ TEST_F(BlockReferences, TheBlockTransformTakesTheBlockOriginToThePosition) {
         EXPECT_NEAR(copy.rotation(), c.rotation, 1e-9);
         EXPECT_TRUE(copy.scaleFactors().isEqualTo(c.scale));
         EXPECT_TRUE(copy.normal().isEqualTo(c.normal));
+    }
+}
+
+// Left out or not, the turn by nothing gives the product's every bit: negative zeros and
+// numbers that are not finite included.
+TEST_F(BlockReferences, AnUnturnedReferencesTransformIsTheWholeProduct) {
+    const double infinite = std::numeric_limits<double>::infinity();
+    const double unknown = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        AcGePoint3d position;
+        AcGeVector3d normal;
+    };
+    const Case cases[] = {
+        {{10, 20, 0}, AcGeVector3d::kZAxis},
+        {{-0.0, 0, -0.0}, AcGeVector3d::kZAxis},
+        {{-5, -0.0, 7}, AcGeVector3d::kZAxis},
+        {{3, 4, 5}, AcGeVector3d(1, 1, 1).normal()},
+        {{-0.0, 4, 5}, AcGeVector3d(0, -1, 1).normal()},
+        {{infinite, 1, 0}, AcGeVector3d::kZAxis},
+        {{1, unknown, 0}, AcGeVector3d(1, 0, 1).normal()},
+    };
+    const AcDbObjectId block = AddBlock(*db, L"B", AcGePoint3d::kOrigin);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(kest::testing::RowOf(cases, c));
+        AcDbBlockReference reference(c.position, block);
+        reference.setNormal(c.normal);
+        const AcGeVector3d normal = reference.normal();
+        AcGeMatrix3d product = AcGeMatrix3d::translation(reference.position().asVector());
+        if (normal.x != 0.0 || normal.y != 0.0 || normal.z != 1.0)
+            product *= AcGeMatrix3d::planeToWorld(normal);
+        product *= AcGeMatrix3d::rotation(0.0, AcGeVector3d::kZAxis);
+        const AcGeMatrix3d transform = reference.blockTransform();
+        EXPECT_EQ(std::memcmp(transform.entry, product.entry, sizeof product.entry), 0);
     }
 }
 
