@@ -187,7 +187,11 @@ template <int Code, StripField... Order>
 class CPlanStripObject : public CStripObject {
 public:
     static int GetCode() { return Code; }
-    static const PlanStripKind& Kind() { return PlanStripKindByCode(Code); }
+    // Found once: every object of the kind is made with its row.
+    static const PlanStripKind& Kind() {
+        static const PlanStripKind& kind = PlanStripKindByCode(Code);
+        return kind;
+    }
 
     // The object of an existing entity, its values empty until its driver reads them.
     explicit CPlanStripObject(const AcDbObjectId& id) : CStripObject(Kind(), id) {}
