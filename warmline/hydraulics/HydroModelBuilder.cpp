@@ -1,6 +1,7 @@
 #include "warmline/hydraulics/HydroModelBuilder.h"
 
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -116,6 +117,15 @@ int Laying(HeatingMainType::LAYING laying, int kept) {
     }
 }
 
+// A record's type (its "ObjType" read as a number) and its "Name"; none without either.
+std::optional<std::pair<long, CString>> TypeAndName(const HydroRecord& record) {
+    const auto kind = record.find(CZuluObject::ObjTypeKey);
+    const auto named = record.find(L"Name");
+    if (kind == record.end() || named == record.end()) return std::nullopt;
+    return std::pair{static_cast<long>(zuluRunner::TextToInt(kind->second.GetString())),
+                     named->second};
+}
+
 }  // namespace
 
 bool GetHydroExchangePath(CString& path) {
@@ -128,13 +138,8 @@ bool GetHydroExchangePath(CString& path) {
 }
 
 CPreviousRecords::CPreviousRecords(HydroRecords records) : m_records(std::move(records)) {
-    for (std::size_t at = 0; at < m_records.size(); ++at) {
-        const HydroRecord& record = m_records[at];
-        const auto kind = record.find(CZuluObject::ObjTypeKey);
-        const auto named = record.find(L"Name");
-        if (kind == record.end() || named == record.end()) continue;
-        m_first.try_emplace({zuluRunner::TextToInt(kind->second.GetString()), named->second}, at);
-    }
+    for (std::size_t at = 0; at < m_records.size(); ++at)
+        if (auto key = TypeAndName(m_records[at])) m_first.try_emplace(std::move(*key), at);
 }
 
 const HydroRecord* CPreviousRecords::Find(const CString& name, long type) const {
@@ -170,13 +175,23 @@ constexpr LeftOutLines kPumpPlantLines{
     kPumpPlantType, nullptr,
     L"Насосная станция \"%s\" не связана трассой с источником \"%s\" и в расчет не вошла."};
 
+// How many records of each type and name the build made.
+using BuiltCounts = std::map<std::pair<long, CString>, int>;
+
+BuiltCounts CountBuilt(const HydroRecords& records) {
+    BuiltCounts counts;
+    for (const HydroRecord& record : records)
+        if (auto key = TypeAndName(record)) ++counts[std::move(*key)];
+    return counts;
+}
+
 // Appends a line for each object of `objects` the records hold no object of its type for.
 template <class Objects>
-void TellLeftOut(const CPreviousRecords& built, const CTraceGraph* graph, const Objects& objects,
+void TellLeftOut(const BuiltCounts& built, const CTraceGraph* graph, const Objects& objects,
                  const LeftOutLines& told, const CString& firstSource,
                  std::vector<CString>& lines) {
     for (const auto& object : objects) {
-        if (built.Find(object.GetName(), told.type) != nullptr) continue;
+        if (built.contains({told.type, CString(object.GetName())})) continue;
         const bool offVertex =
             told.offVertex != nullptr &&
             (graph == nullptr || graph->GetVertex(graph->FindVertex(object.GetPos())) == nullptr);
@@ -194,7 +209,7 @@ void TellLeftOut(const CPreviousRecords& built, const CTraceGraph* graph, const 
 std::vector<CString> ObjectsLeftOut(const CPlanModel& model, const HydroRecords& records) {
     std::vector<CString> lines;
     if (model.GetSources().empty()) return lines;
-    const CPreviousRecords built(records);
+    const BuiltCounts built = CountBuilt(records);
     const CTraceGraph* graph = model.GetTraceGraph();
     const CString first = model.GetSources().front().GetName();
     TellLeftOut(built, graph, model.GetSources(), kSourceLines, first, lines);
@@ -204,17 +219,10 @@ std::vector<CString> ObjectsLeftOut(const CPlanModel& model, const HydroRecords&
 }
 
 std::vector<CString> ConsumersConnectedTwice(const HydroRecords& records) {
-    std::map<CString, int> connections;
-    for (const HydroRecord& record : records) {
-        const auto kind = record.find(CZuluObject::ObjTypeKey);
-        const auto named = record.find(L"Name");
-        if (kind != record.end() && named != record.end() &&
-            zuluRunner::TextToInt(kind->second.GetString()) == kConsumerType)
-            ++connections[named->second];
-    }
     std::vector<CString> lines;
-    for (const auto& [name, count] : connections) {
-        if (count < 2) continue;
+    for (const auto& [key, count] : CountBuilt(records)) {
+        const auto& [type, name] = key;
+        if (type != kConsumerType || count < 2) continue;
         CString line;
         line.Format(
             L"Потребитель \"%s\" подключен к трассе в %d точках, и его нагрузка учтена в "

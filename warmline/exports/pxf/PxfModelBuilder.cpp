@@ -355,7 +355,7 @@ void CPxfModelBuilder::SplitPipesAtSupports() {
             const PxfElement& element = m_elements[at];
             const AcGePoint3d& centre = m_nodes[element.firstNode + 1].nodePoint;
             const PxfNode* nearest = nullptr;
-            double least = kOnPipe;
+            double least = 0.0;
             for (std::size_t n = 0; n < element.nodeCount; ++n) {
                 const PxfNode& end = m_nodes[element.firstNode + n];
                 if (n == 1 || !OnPlanSegment(centre, end.nodePoint, point, kOnPipe)) continue;
@@ -386,8 +386,8 @@ void CPxfModelBuilder::SplitPipesAtSupports() {
         // fitting, may pass beside it in height, and a support at a pipe's end holds its own
         // node. It stands on the pipe under it in plan, as in the START build: inside the first
         // in list order, split there at its plan position; else on the end under it there, the
-        // nearest in height, taking the end's node; else, on a fitting's corner (a bend where
-        // a pipe's grade breaks), on the fitting's first end.
+        // nearest in height, taking the end's node; else, inside a fitting (a bend where a
+        // pipe's grade breaks, a tee by a branch), on the end of the fitting's leg it lies on.
         bool placed = false;
         const PxfNode* under = nullptr;
         double underHeight = 0.0;
