@@ -22,7 +22,11 @@ bool ArrangeSLSupportsFrom(std::size_t vertex) {
         const CEdge* edge = graph->GetEdge(index);
         CTraceSegmentObject* segment =
             edge != nullptr ? traces.FindBySegment(edge->GetSegment()) : nullptr;
-        if (segment == nullptr || !ArrangeSLSupports(segment)) return false;
+        if (segment == nullptr) return false;
+        // A run buried or in a channel has no sliding supports; the runs past it still get
+        // theirs.
+        if (GetSLSupportBlockName(*segment).IsEmpty()) continue;
+        if (!ArrangeSLSupports(segment)) return false;
     }
     return true;
 }

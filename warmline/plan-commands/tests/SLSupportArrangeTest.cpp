@@ -23,6 +23,7 @@ namespace {
 using kest::geometry::CPoint2d;
 using slsuptest::Laid;
 using slsuptest::hmt::kAlongWall;
+using slsuptest::hmt::kChannelless;
 using slsuptest::hmt::kHighSupports;
 using slsuptest::hmt::kLowSupports;
 using slsuptest::hmt::kThroughChannel;
@@ -287,14 +288,19 @@ TEST_F(SLSupportArrange, AStepOfNothingOrLessIsRefusedAndTheSupportsStay) {
     }
 }
 
-TEST_F(SLSupportArrange, AChannelOnThePathStopsTheCommandAndTheSegmentsBeforeKeepTheirs) {
+// A network of buried and overground runs, as most are: the command passes the buried ones.
+TEST_F(SLSupportArrange, RunsWithoutSupportsOnThePathArePassedAndThoseBeyondGetTheirs) {
     Segment({0, 0}, {10, 0}, {kLowSupports});
     Segment({10, 0}, {20, 0}, {kThroughChannel});
     Segment({20, 0}, {30, 0}, {kLowSupports});
+    Segment({30, 0}, {40, 0}, {kChannelless});
+    Segment({40, 0}, {50, 0}, {kLowSupports});
     Command({L"WL_SLSUPPORT_ARRANGE", L"0,0"});
-    EXPECT_NE(CommandLine().find(L"\nОшибка при расстановке опор!"), std::wstring::npos);
-    EXPECT_EQ(On({0, 0}, {10, 0}).size(), 1u);
-    EXPECT_EQ(Supports().GetCount(), 1u);
+    EXPECT_EQ(CommandLine().find(L"Ошибка при расстановке опор"), std::wstring::npos);
+    for (const double x : {0.0, 20.0, 40.0}) EXPECT_EQ(On({x, 0}, {x + 10, 0}).size(), 1u) << x;
+    EXPECT_TRUE(On({10, 0}, {20, 0}).empty());
+    EXPECT_TRUE(On({30, 0}, {40, 0}).empty());
+    EXPECT_EQ(Supports().GetCount(), 3u);
 }
 
 TEST_F(SLSupportArrange, AnAbandonedPickEndsTheCommandWithNothingLaid) {
