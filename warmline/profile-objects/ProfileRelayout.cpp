@@ -32,7 +32,6 @@
 #include "warmline/profile-objects/strip/PlanStrip.h"
 #include "warmline/profile-objects/support/ProfFixedSupportCollection.h"
 #include "warmline/profile-objects/support/ProfSupportCollection.h"
-#include "warmline/profile-objects/support/SupportNotices.h"
 #include "warmline/profile-objects/well/ProfCameraCollection.h"
 #include "warmline/profile-trace/TraceCollection.h"
 #include "warmline/session/WLDraft.h"
@@ -168,10 +167,8 @@ void RelayObjects(CWLDraft& draft, CProfObject& frame, CPlanModel& model) {
     if (!Relay(houses, &frame, buildings, false)) PlaceBuildingsAgain(houses, &frame);
     for (const AbonentInfo& building : buildings)
         (building.IsSource() ? model.GetSources() : model.GetAbonents()).push_back(building);
-    auto& slidingSupports = draft.GetProfSupportCollection();
-    // Left as laid, the supports still tell what placing them tells.
-    if (!Relay(slidingSupports, &frame, model.GetSLSupports(), lay))
-        TellPlacingNotices(slidingSupports, &frame);
+    // Left as just laid, the supports have told what their placing tells already.
+    Relay(draft.GetProfSupportCollection(), &frame, model.GetSLSupports(), lay);
     Relay(draft.GetProfFixedSupportCollection(), &frame, model.GetFixedSupports(), lay);
     draft.GetProfCompensatorCollection().RelayProfileObjects(&frame, model.GetCompensators());
     Relay(draft.GetProfPumpPlantCollection(), &frame, model.GetPumpPlants(), lay);

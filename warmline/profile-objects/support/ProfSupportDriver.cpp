@@ -1,6 +1,4 @@
-#include <algorithm>
 #include <cmath>
-#include <memory>
 
 #include "core/drivers/ActionScope.h"
 #include "platform/db/entities/BlockReference.h"
@@ -15,7 +13,6 @@
 #include "warmline/profile-objects/notes/ProfBuilder.h"
 #include "warmline/profile-objects/notes/ProfileTraces.h"
 #include "warmline/profile-objects/support/ProfSupportCollection.h"
-#include "warmline/profile-objects/support/SupportNotices.h"
 #include "warmline/profile-objects/support/SupportPlacement.h"
 #include "warmline/profile-trace/TraceStations.h"
 
@@ -79,31 +76,6 @@ void GetTraceMarksAtStation(CKestObject* profile, const kest::geometry::CPoint2d
             return;
         marks.push_back(InterpolateY(start, end, position));
     });
-}
-
-void TellPlacingNotices(const CProfSupportCollection& supports, CKestObject* frame) {
-    CProfView* view = FrameView(frame);
-    if (view == nullptr) return;
-    const CProfInfo& profile = view->GetProfInfo();
-    std::vector<std::shared_ptr<CProfSupport>> held;
-    supports.GetProfileObjects(frame, nullptr, &held);
-    for (const auto& support : held) {
-        // Placing stops silently at a block that does not open.
-        if (AcDbObjectPointer<AcDbBlockReference>(support->getObjectId(), AcDb::kForRead)
-                .openStatus() != Acad::eOk)
-            continue;
-        const double station = support->GetStation();
-        AcGePoint2d ground;
-        if (!SupportGround(*view, station, ground)) continue;
-        const double groundMark = profile.GetProfMark(ground);
-        std::vector<double> marks;
-        GetTraceMarksAtStation(frame, kest::geometry::CPoint2d(station, groundMark), marks);
-        if (marks.size() > kMaxTraverses) continue;
-        const double device = DeviceHeight(support->GetInfo());
-        if (std::none_of(marks.begin(), marks.end(),
-                         [&](double mark) { return TakesTraverse(device, groundMark, mark); }))
-            acutPrintf(kNoHeight, station);
-    }
 }
 
 bool CProfSupportDriver::Draw() {

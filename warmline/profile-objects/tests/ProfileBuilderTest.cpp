@@ -1021,9 +1021,9 @@ TEST_F(PlotJacksAndConnections, EveryStoreAfterThePlotLaysThemAtThePresentGeomet
     }
 }
 
-// Sliding supports, one too high above the pipe for a traverse: the plot's store leaves them
-// as laid yet tells the one without a height as a store that places them again does, and a
-// full store after it finds their entities unchanged.
+// Sliding supports, one too high above the pipe for a traverse: the plot tells the one without
+// a height once, as a store that places them again does, its closing store leaves them as
+// laid, and a full store after it finds their entities unchanged.
 class PlotSlidingSupports : public PlotStores {
 protected:
     PlotSlidingSupports() {
@@ -1047,7 +1047,7 @@ protected:
     wltest::ScopedOption<double> deviceDefault{L"slsupport-opt", L"def-support-height", -1.0e6};
 };
 
-TEST_F(PlotSlidingSupports, ThePlotsStoreTellsASupportWithoutHeightAsAFullStoreDoes) {
+TEST_F(PlotSlidingSupports, ThePlotTellsASupportWithoutHeightOnceAsAFullStoreDoes) {
     auto* frame = static_cast<CProfObject*>(Build());
     ASSERT_NE(frame, nullptr);
     std::vector<std::shared_ptr<wl::profile::CProfSupport>> supports;
@@ -1055,8 +1055,8 @@ TEST_F(PlotSlidingSupports, ThePlotsStoreTellsASupportWithoutHeightAsAFullStoreD
     ASSERT_EQ(supports.size(), 2u);
     const std::wstring high = L"\nНе удалось установить высоту опоры в ординате 190.00м";
     const std::wstring low = L"\nНе удалось установить высоту опоры в ординате 60.00м";
-    // Once as the plot places it, once at the plot's store.
-    EXPECT_EQ(Occurrences(platform::ed::commandLineText(), high), 2u)
+    // As the plot places it; its closing store leaves it as laid and says nothing again.
+    EXPECT_EQ(Occurrences(platform::ed::commandLineText(), high), 1u)
         << platform::ed::commandLineText();
     EXPECT_EQ(Occurrences(platform::ed::commandLineText(), low), 0u);
     std::vector<AcDbObjectId> laid;
