@@ -4,9 +4,10 @@ namespace wl {
 
 bool CWLReportCreator::CreateReport() {
     try {
-        if (!CopyTemplate() || !CollectData()) return false;
+        // The rows come first: a report that cannot be made replaces no earlier one.
         ReportGroups groups;
-        if (!FillReport(groups) || !OpenTemplate(m_reportPath.str())) return false;
+        if (!CollectData() || !FillReport(groups)) return false;
+        if (!CopyTemplate() || !OpenTemplate(m_reportPath.str())) return false;
         if (!FillTemplate(groups, m_startRow)) {
             CloseTemplate();
             return false;

@@ -1,6 +1,6 @@
 #pragma once
-// A workbook report of the project: its template copied into the project's attachments, its
-// records collected and turned into rows, the copy filled and handed to the user in the
+// A workbook report of the project: its records collected and turned into rows, its template
+// copied into the project's attachments, the copy filled and handed to the user in the
 // spreadsheet program, unsaved. The kinds give the three steps of their own.
 
 #include "bom/specification/ReportCreator.h"

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/excel/ExcelServer.h"
+#include "platform/testing/FileBytes.h"
 #include "warmline/tests/ProjectSession.h"
 
 namespace {
@@ -35,12 +36,10 @@ TEST_F(ReportScript, ItAsksForTheKindWithTheWholeListAndNoDefault) {
 }
 
 // Free input stands for the keyword it matches, whatever its capitals: the first list of
-// sliding supports is run, and stops at the data folder without its template.
+// sliding supports is run, and stops at the drawing without its 3D model.
 TEST_F(ReportScript, AWordInOtherCapitalsRunsItsKind) {
     const std::string output = Report("скользящиеопоры\n[OK]\n");
-    EXPECT_NE(output.find("Не удалось скопировать файл шаблона отчета по подвижных опорах!"),
-              std::string::npos)
-        << output;
+    EXPECT_NE(output.find("Не удалось найти 3D-модель на чертеже!"), std::string::npos) << output;
     EXPECT_NE(output.find("Не удалось создать отчет!"), std::string::npos) << output;
     EXPECT_EQ(output.find("Команда прервана"), std::string::npos) << output;
 }
@@ -53,8 +52,14 @@ TEST_F(ReportScript, ADrawingOutsideTheProjectsGetsNoReport) {
         << output;
 }
 
-// The test's data folder has no reports location: the kind says so and the run fails.
+// A plan whose points the report reads, and a data folder without the reports location: the
+// kind says so once it has its rows, and the run fails.
 TEST_F(ReportScript, AMissingTemplateFailsTheReport) {
+    SetOptions({"mark-opt/use-dynamic-DTM=false"});
+    const auto written = kest::testing::RunProgram(
+        {"/usr/bin/python3", std::string(KEST_TEST_SCRIPTS) + "/report_plan.py", "write",
+         listed.string()});
+    ASSERT_EQ(written.exitCode, 0) << written.errors;
     const std::string output = Report("Хт\n[OK]\n");
     EXPECT_NE(output.find("Не удалось скопировать файл шаблона отчета по характерным точкам!"),
               std::string::npos)
@@ -132,7 +137,8 @@ TEST_F(ReportScript, TheHeatFlowReportListsTheBaseModelsConsumersFromTheThirdRow
 
 // The reports that read the nets from the trace's cross-sections, on a plan the fixture wrote
 // whose segments name a section no cross-section of the drawing describes, or none: each
-// stops at its own word, a support report naming the support, and the report fails.
+// stops at its own word, a support report naming the support, and the report fails, leaving
+// the report made before as it was, unasked.
 TEST_F(ReportScript, NetAndSupportReportsStopWhereTheCrossSectionIsMissing) {
     ASSERT_TRUE(platform::excel::EnsureExcelServer());
     const struct {
@@ -159,10 +165,14 @@ TEST_F(ReportScript, NetAndSupportReportsStopWhereTheCrossSectionIsMissing) {
         std::filesystem::copy_file(
             std::filesystem::path(KEST_PLAN_DATA) / "Отчеты" / report.workbook,
             data() / "Отчеты" / report.workbook, std::filesystem::copy_options::overwrite_existing);
-        std::filesystem::remove(project / "Прилагаемое" / report.workbook);
+        const std::filesystem::path earlier = project / "Прилагаемое" / report.workbook;
+        std::filesystem::create_directories(earlier.parent_path());
+        kest::testing::WriteBytes(earlier, "the report made the day before");
         const std::string output = Report(std::string(report.keyword) + "\n");
         EXPECT_NE(output.find(report.printed), std::string::npos) << output;
         EXPECT_NE(output.find("Не удалось создать отчет!"), std::string::npos) << output;
+        EXPECT_EQ(output.find("уже существует"), std::string::npos) << output;
+        EXPECT_EQ(kest::testing::ReadBytes(earlier), "the report made the day before");
     }
 }
 

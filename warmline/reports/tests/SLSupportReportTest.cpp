@@ -171,15 +171,15 @@ protected:
     }
 };
 
-TEST_F(SLDeviceReport, EachFailureIsTold) {
-    EXPECT_FALSE(Run());
-    EXPECT_NE(Printed().find("Не удалось скопировать файл шаблона отчета по подвижных опорах!"),
-              std::string::npos)
-        << Printed();
+// Without a drawing the devices are missing, which is told before the template is looked for:
+// the template in its place is not copied.
+TEST_F(SLDeviceReport, MissingDevicesAreToldAndNothingIsCopied) {
     reporttest::WriteBytes(data / "Отчеты" / "Скользящие опоры.xls", "шаблон");
     EXPECT_FALSE(Run());
     EXPECT_NE(Printed().find("Не удалось найти 3D-модель на чертеже!"), std::string::npos)
         << Printed();
+    EXPECT_FALSE(
+        std::filesystem::exists(folder.Path() / "Проект" / "Прилагаемое" / "Скользящие опоры.xls"));
 }
 
 }  // namespace

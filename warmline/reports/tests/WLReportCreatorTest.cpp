@@ -7,6 +7,7 @@
 
 #include "platform/excel/ExcelServer.h"
 #include "platform/testing/ComServerRegistration.h"
+#include "platform/testing/FileBytes.h"
 #include "platform/testing/RunProgram.h"
 #include "platform/testing/SheetDump.h"
 #include "warmline/reports/WLReportCreator.h"
@@ -86,7 +87,9 @@ TEST_F(ReportRun, TheCopyIsFilledFromTheStartRowAndShown) {
     EXPECT_EQ(Cell("B4"), "Труба");
 }
 
-TEST_F(ReportRun, AFailingOrThrowingStepEndsTheRunThere) {
+// Each failing step ends the run there, before the template is copied: the report made
+// before stays as it was.
+TEST_F(ReportRun, AFailingOrThrowingStepEndsTheRunBeforeTheCopy) {
     struct Case {
         bool collects;
         bool throws;
@@ -94,23 +97,28 @@ TEST_F(ReportRun, AFailingOrThrowingStepEndsTheRunThere) {
         int steps;
     };
     for (const Case& c :
-         {Case{false, false, true, 2}, Case{true, true, true, 2}, Case{true, false, false, 3}}) {
-        std::filesystem::remove(Report());
+         {Case{false, false, true, 1}, Case{true, true, true, 1}, Case{true, false, false, 2}}) {
+        SCOPED_TRACE(c.steps);
+        std::filesystem::create_directories(Report().parent_path());
+        kest::testing::WriteBytes(Report(), "the report made before");
         SampleReport report(project);
         report.collects = c.collects;
         report.throws = c.throws;
         report.fills = c.fills;
         EXPECT_FALSE(report.CreateReport());
         EXPECT_EQ(report.steps, c.steps);
+        EXPECT_EQ(kest::testing::ReadBytes(Report()), "the report made before");
+        EXPECT_TRUE(platform::Interaction::instance().ShownMessages().empty());
     }
 }
 
-TEST_F(ReportRun, ACopyThatFailsCollectsNothing) {
+TEST_F(ReportRun, AMissingTemplateIsToldAfterTheRowsAndNothingIsCopied) {
     std::filesystem::remove(data / "Отчеты" / "Отчет.xlsx");
     SampleReport report(project);
     EXPECT_FALSE(report.CreateReport());
-    EXPECT_EQ(report.steps, 1);
+    EXPECT_EQ(report.steps, 3);
     EXPECT_NE(Printed().find("Не удалось открыть файл шаблона"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(Report()));
 }
 
 }  // namespace
