@@ -10,30 +10,18 @@ KeyIdentity NamedKey(const std::wstring& label, const wchar_t* name) {
     return {{label, label}, std::move(names)};
 }
 
-const KeyIdentity& ShortNameRow() {
+}  // namespace
+
+const KeyIdentity& ShortNameIdentity() {
     static const KeyIdentity row = NamedKey(L"Имя объекта", L"ShortName");
     return row;
 }
 
-const KeyIdentity& ShortNameUseRow() {
+const KeyIdentity& ShortNameUseIdentity() {
     static const KeyIdentity row = NamedKey(L"Использовать имя объекта", L"ShortNameUse");
     return row;
 }
 
-}  // namespace
-
-CBaseData::CBaseData() : m_shortName(ShortNameRow()), m_shortNameUse(ShortNameUseRow()) {}
-
 CBaseData::~CBaseData() = default;
-
-bool CBaseData::SetShortName(const std::wstring& name) {
-    m_shortName.Set(name);
-    return true;
-}
-
-bool CBaseData::SetShortNameUse(int use) {
-    m_shortNameUse.Set(use);
-    return true;
-}
 
 }  // namespace start

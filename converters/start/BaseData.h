@@ -8,9 +8,13 @@
 
 namespace start {
 
+// The two base keys' identities, which every element and section shares.
+const KeyIdentity& ShortNameIdentity();
+const KeyIdentity& ShortNameUseIdentity();
+
 class CBaseData {
 public:
-    CBaseData();
+    CBaseData() = default;
     CBaseData(const CBaseData&) = default;
     CBaseData& operator=(const CBaseData&) = default;
     CBaseData(CBaseData&&) noexcept = default;
@@ -19,22 +23,10 @@ public:
 
     virtual void GetItems(std::vector<const CStartTag*>& items) const = 0;
 
-    const std::wstring& GetShortName() const { return m_shortName.GetStr(); }
-    bool SetShortName(const std::wstring& name);
-    int GetShortNameUse() const { return m_shortNameUse.GetInt(); }
-    bool SetShortNameUse(int use);
-
-protected:
-    // Whether either base key holds heap memory of its own.
-    bool BaseKeysOwnMemory() const {
-        return m_shortName.OwnsMemory() || m_shortNameUse.OwnsMemory();
-    }
-    const CStartTag& ShortNameKey() const { return m_shortName; }
-    const CStartTag& ShortNameUseKey() const { return m_shortNameUse; }
-
-private:
-    CStartTag m_shortName;
-    CStartTag m_shortNameUse;
+    virtual const std::wstring& GetShortName() const = 0;
+    virtual bool SetShortName(const std::wstring& name) = 0;
+    virtual int GetShortNameUse() const = 0;
+    virtual bool SetShortNameUse(int use) = 0;
 };
 
 }  // namespace start

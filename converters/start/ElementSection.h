@@ -2,7 +2,7 @@
 // The section pattern: a section keeps copies of the appended elements, at fixed addresses in
 // a linked list, and writes their keys in the kind's writing order, element after element, as
 // they are when written: an element changed in place after it was appended writes its change.
-// The list's nodes, and the keys of the elements made in place, lie in one store of the
+// The list's nodes, and the key values of the elements made in place, lie in one store of the
 // section's (KeyStore.h).
 
 #include <iterator>
@@ -71,7 +71,7 @@ public:
         return true;
     }
 
-    // The copy's keys lie in the section's store, as those of an element made in place, with
+    // The copy's values lie in the section's store, as those of an element made in place, with
     // the keys the last element has made (CKindElement::InStore); a copy that fails leaves the
     // list as it was.
     bool Append(const Element& element) {
@@ -139,16 +139,12 @@ public:
     [[gnu::flatten]] void WriteKeys(const CStartVersion& target, CIniWriter& writer,
                                     KeyNameLines& names) const override {
         std::wstring scratch;
-        VisitElements([&](const Element& element) {
-            element.VisitWritten([&](const CStartTag& key) {
-                key.Write(writer, names, target, scratch);
-                return true;
-            });
-        });
+        VisitElements(
+            [&](const Element& element) { element.WriteKeys(writer, names, target, scratch); });
     }
 
 private:
-    // The elements lie apart in the list; the keys of the next and the node after it are asked
+    // The elements lie apart in the list; the values of the next and the node after it are asked
     // for while one is written.
     template <class Visit>
     void VisitElements(Visit visit) const {

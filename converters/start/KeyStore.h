@@ -1,8 +1,8 @@
 #pragma once
-// Memory for one section's elements and their key blocks, handed out in order and given back
-// all at once when the last holder goes: a model of thousands of elements then asks the heap for
-// a few chunks instead of two blocks per element, and frees them together. Not shared across
-// threads: a section's elements are made on the thread that fills it.
+// Memory for one section's elements and their blocks of key values, handed out in order and
+// given back all at once when the last holder goes: a model of thousands of elements then asks
+// the heap for a few chunks instead of two blocks per element, and frees them together. Not
+// shared across threads: a section's elements are made on the thread that fills it.
 
 #include <algorithm>
 #include <cstddef>
@@ -23,7 +23,7 @@ public:
     // The largest chunks are kept for the thread's next stores (SpareChunks).
     ~KeyStore();
 
-    // Room for `bytes`, aligned for any key; it stays until the store goes.
+    // Room for `bytes`, aligned for any value; it stays until the store goes.
     void* Allocate(std::size_t bytes) {
         bytes = (bytes + kAlignment - 1) & ~(kAlignment - 1);
         if (bytes > m_left) NewChunk(bytes);

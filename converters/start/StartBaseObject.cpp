@@ -5,13 +5,20 @@
 
 namespace start {
 
-CStartBaseObject::CStartBaseObject(START::TYPE type) : m_type(type) {}
+CStartBaseObject::CStartBaseObject(START::TYPE type)
+    : m_shortName(ShortNameIdentity()), m_shortNameUse(ShortNameUseIdentity()), m_type(type) {}
 
 CStartBaseObject::CStartBaseObject(const CStartBaseObject& other)
-    : CBaseData(other), m_type(other.m_type), m_names(other.m_names) {}
+    : CBaseData(other),
+      m_shortName(other.m_shortName),
+      m_shortNameUse(other.m_shortNameUse),
+      m_type(other.m_type),
+      m_names(other.m_names) {}
 
 CStartBaseObject& CStartBaseObject::operator=(const CStartBaseObject& other) {
     CBaseData::operator=(other);
+    m_shortName = other.m_shortName;
+    m_shortNameUse = other.m_shortNameUse;
     m_type = other.m_type;
     m_names = other.m_names;
     return *this;
@@ -20,6 +27,16 @@ CStartBaseObject& CStartBaseObject::operator=(const CStartBaseObject& other) {
 CStartBaseObject::~CStartBaseObject() = default;
 
 void CStartBaseObject::GetItems(std::vector<const CStartTag*>& items) const { items = m_keys; }
+
+bool CStartBaseObject::SetShortName(const std::wstring& name) {
+    m_shortName.Set(name);
+    return true;
+}
+
+bool CStartBaseObject::SetShortNameUse(int use) {
+    m_shortNameUse.Set(use);
+    return true;
+}
 
 void CStartBaseObject::FillSection(std::vector<std::pair<std::wstring, std::wstring>>&, int, int,
                                    const std::wstring&) const {}

@@ -23,6 +23,10 @@ public:
 
     // Replaces the contents of `items` with the key list.
     void GetItems(std::vector<const CStartTag*>& items) const override;
+    const std::wstring& GetShortName() const override { return m_shortName.GetStr(); }
+    bool SetShortName(const std::wstring& name) override;
+    int GetShortNameUse() const override { return m_shortNameUse.GetInt(); }
+    bool SetShortNameUse(int use) override;
     virtual void FillSection(std::vector<std::pair<std::wstring, std::wstring>>& entries, int, int,
                              const std::wstring&) const;
     virtual void LoadSection(const std::vector<std::pair<std::wstring, std::wstring>>& entries, int,
@@ -58,6 +62,8 @@ private:
     template <class Visit>
     bool VisitKeys(Visit visit) const;
 
+    CStartTag m_shortName;
+    CStartTag m_shortNameUse;
     START::TYPE m_type;
     VersionNames m_names;
     std::vector<const CStartTag*> m_keys;

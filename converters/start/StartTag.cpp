@@ -1,7 +1,5 @@
 #include "converters/start/StartTag.h"
 
-#include "converters/start/NumberText.h"
-
 namespace start {
 
 CStartTag::CStartTag(const std::wstring& propName, const std::wstring& description)
@@ -46,10 +44,7 @@ void CStartTag::AddVersionNames(const KeyIdentity& named) {
 }
 
 void CStartTag::Set(int value) {
-    m_value.type = kInteger;
-    m_real = value;
-    char buffer[kNumberTextRoom];
-    m_value.fileText.AssignAscii(IntChars(value, buffer));
+    m_value.Set(value);
     if (std::wstring* text = KeptText()) text->clear();
 }
 
@@ -58,7 +53,7 @@ void CStartTag::Set(double value) { Set(RealText(value)); }
 template <class Text>
 void CStartTag::SetText(Text&& value) {
     m_value.type = kText;
-    m_real = -1.0;
+    m_value.real = -1.0;
     m_value.fileText.Assign(value);
     KeepText(std::forward<Text>(value));
 }
@@ -83,14 +78,7 @@ const std::wstring& CStartTag::MadeText() const {
     static const std::wstring kNone = L"-1";
     if (m_value.type == kUndefined) return kNone;
     std::wstring& text = MadeKeptText();
-    if (m_value.type == kInteger) {
-        text = IntToText(static_cast<int>(m_real));
-    } else if (m_value.type == kReal) {
-        text = DoubleToText(m_real);
-    } else {
-        const std::string_view bytes = m_value.fileText.Bytes();
-        text.assign(bytes.begin(), bytes.end());
-    }
+    text = m_value.Text();
     return text;
 }
 

@@ -2,9 +2,7 @@
 // One key of a START section: a typed value with its text, its property-grid texts and its
 // names per START version.
 
-#include <cmath>
 #include <cstdint>
-#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,6 +11,7 @@
 #include "converters/start/IniWriter.h"
 #include "converters/start/KeyNameLines.h"
 #include "converters/start/KeyText.h"
+#include "converters/start/KeyValue.h"
 #include "converters/start/PropGridItem.h"
 #include "converters/start/RealText.h"
 #include "converters/start/ShortAnsiText.h"
@@ -36,35 +35,30 @@ struct KeyIdentity {
 
 class CStartTag : public IPropGridItem {
 public:
-    enum ValueType { kUndefined = 0, kInteger = 1, kReal = 2, kText = 3 };
+    enum ValueType {
+        kUndefined = KeyValue::kUndefined,
+        kInteger = KeyValue::kInteger,
+        kReal = KeyValue::kReal,
+        kText = KeyValue::kText
+    };
 
     // A key of its own texts.
     CStartTag(const std::wstring& propName, const std::wstring& description);
     // A key of a shared identity, which outlives it.
-    // Inline, as the destructor: an element makes and frees one for each key of its kind.
     explicit CStartTag(const KeyIdentity& shared) : m_identity(&shared) {}
-    // Inline: a build copies whole elements of keys, which rarely hold a text or names of their
-    // own.
+    // A key of a shared identity holding `value`, which spells itself whole (KeyValue::Spells).
+    CStartTag(const KeyIdentity& shared, const KeyValue& value)
+        : m_identity(&shared), m_value(value) {}
+    // Inline: most keys hold neither a text nor names of their own.
     CStartTag(const CStartTag& other)
-        : IPropGridItem(other),
-          m_value(other.m_value),
-          m_identity(other.m_identity),
-          m_real(other.m_real) {
+        : IPropGridItem(other), m_identity(other.m_identity), m_value(other.m_value) {
         if (other.m_owned) CopyOwnedOf(other);
     }
-    // A copy of a key known to own neither a text nor names.
-    enum OwnsNothing { kOwnsNothing };
-    CStartTag(const CStartTag& other, OwnsNothing)
-        : IPropGridItem(other),
-          m_value(other.m_value),
-          m_identity(other.m_identity),
-          m_real(other.m_real) {}
     // Inline for keys that own nothing, as most do.
     CStartTag& operator=(const CStartTag& other) {
         if (m_owned || other.m_owned) return AssignOwned(other);
-        m_value = other.m_value;
         m_identity = other.m_identity;
-        m_real = other.m_real;
+        m_value = other.m_value;
         return *this;
     }
     CStartTag(CStartTag&&) noexcept = default;
@@ -82,25 +76,18 @@ public:
     void Set(std::wstring&& value);
     // The same as setting its text. Inline: a build sets each node's number on several keys.
     void Set(const KeyText& value) {
-        m_value.type = kText;
-        m_value.fileText = value.Bytes();
-        m_real = -1.0;
-        if (KeptText() != nullptr || !m_value.fileText.Plain()) KeepText(value.Text());
+        m_value.Set(value);
+        if (KeptText() != nullptr || !m_value.Spells()) KeepText(value.Text());
     }
 
     // The same as setting its number. Inline: a build sets the same offsets on many pipes.
     void Set(const RealText& value) {
-        m_value.type = kReal;
-        m_real = value.Value();
-        m_value.fileText = value.Bytes();
+        m_value.Set(value);
         if (std::wstring* text = KeptText()) text->clear();
     }
 
-    // Not kept apart: the real of an integer is exact, and otherwise -1 or the real truncated.
-    int GetInt() const {
-        return m_value.type == kReal ? Truncated(m_real) : static_cast<int>(m_real);
-    }
-    double GetDbl() const { return m_real; }
+    int GetInt() const { return m_value.Int(); }
+    double GetDbl() const { return m_value.real; }
     // A number's text is made when first asked for: most are only ever written, from the
     // file's bytes.
     const std::wstring& GetStr() const {
@@ -113,6 +100,7 @@ public:
     // Whether the key holds heap memory of its own: a text, or an identity of its own.
     bool OwnsMemory() const { return m_owned != nullptr; }
     ValueType GetType() const { return static_cast<ValueType>(m_value.type); }
+    const KeyValue& Value() const { return m_value; }
 
     const std::wstring& GetPropName() const override { return m_identity->labels.propName; }
     const std::wstring& GetDescription() const override { return m_identity->labels.description; }
@@ -147,11 +135,6 @@ protected:
     }
 
 private:
-    // Toward zero; a value beyond the int range, or not a number, gives -1.
-    static int Truncated(double value) {
-        if (!(std::fabs(value) < static_cast<double>(std::numeric_limits<int>::max()))) return -1;
-        return static_cast<int>(value);
-    }
     // What a key may own: an identity of its own, and a text. Kept apart, as few keys own
     // either: a key takes 48 bytes, and the keys of an element lie close.
     struct Owned {
@@ -178,17 +161,10 @@ private:
     template <class Text>
     void KeepText(Text&& value);
 
-    // The type and the file's bytes, copied as one.
-    struct Value {
-        std::uint8_t type = kUndefined;
-        ShortAnsiText fileText;
-    };
-
-    // What a save reads comes first, after the table pointer: the type, the bytes, the names.
+    // What a save reads comes first, after the table pointer: the names, the type, the bytes.
     // The number follows, so that a key owning nothing copies as one run of its fields.
-    Value m_value;
     const KeyIdentity* m_identity;
-    double m_real = -1.0;
+    KeyValue m_value;
     // Null while the key owns nothing. Its text is a text's value, or a number's text once
     // asked for; none while the file's bytes spell the value whole (numbers, short ASCII
     // texts).
