@@ -14,18 +14,18 @@ CKindElement::CKindElement(const KindTable& kind, HoldsKeys) : CKindElement(kind
 
 CKindElement::CKindElement(const CKindElement& other)
     : CBaseData(other),
-      m_kind(other.m_kind),
       m_holdsKeys(other.m_holdsKeys),
-      m_named(other.m_named) {
+      m_named(other.m_named),
+      m_kind(other.m_kind) {
     CopyKeysOf(other);
 }
 
 CKindElement::CKindElement(const CKindElement& other, InStore where)
     : CBaseData(other),
-      m_kind(other.m_kind),
+      m_store(Unheld(where.store)),
       m_holdsKeys(other.m_holdsKeys),
       m_named(other.m_named),
-      m_store(Unheld(where.store)) {
+      m_kind(other.m_kind) {
     const bool alongside = where.previous != nullptr && where.previous->m_kind == other.m_kind;
     CopyKeysOf(other, alongside ? where.previous->m_rowsMade : 0);
 }
@@ -43,9 +43,9 @@ CKindElement& CKindElement::operator=(const CKindElement& other) {
 
 CKindElement::CKindElement(CKindElement&& other) noexcept
     : CBaseData(std::move(other)),
-      m_kind(other.m_kind),
       m_holdsKeys(other.m_holdsKeys),
-      m_named(other.m_named) {
+      m_named(other.m_named),
+      m_kind(other.m_kind) {
     TakeKeysOf(other);
 }
 

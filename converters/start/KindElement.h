@@ -151,6 +151,40 @@ protected:
         StoreAside(row, std::forward<T>(value));
         return true;
     }
+    // A value for its row, for StoreEach.
+    template <class T>
+    struct RowValue {
+        std::size_t row;
+        const T& value;
+    };
+    template <class T>
+    static RowValue<T> At(std::size_t row, const T& value) {
+        return {row, value};
+    }
+    // Stores each value as Store does, for a kind whose elements a build gives several values
+    // at once: a value's bytes may be any object's, for all the compiler knows, so each Store
+    // would read the element's slots and blocks again.
+    template <class... T>
+    void StoreEach(const RowValue<T>&... values) {
+        bool inPlace = m_handed == nullptr && !m_holdsKeys;
+        const Slots* const slots = m_slots;
+        KeyValue* const first = m_values;
+        KeyValue* const more = m_moreValues;
+        const std::size_t room = m_firstRoom;
+        const auto store = [&](const auto& given) {
+            if (inPlace) {
+                if (const std::uint8_t slot = (*slots)[given.row]; slot != 0) {
+                    const std::size_t place = slot - 1u;
+                    if (SetValue(place < room ? first[place] : more[place - room], given.value))
+                        return;
+                }
+                // From here on the element's slots and blocks may change.
+                inPlace = false;
+            }
+            Store(given.row, given.value);
+        };
+        (store(values), ...);
+    }
     // A quantity stored as its real number in `Unit`.
     template <class Unit, class Quantity>
     bool StoreIn(std::size_t row, const Quantity& quantity) {
@@ -356,31 +390,34 @@ private:
         return count;
     }
 
-    const KindTable* m_kind;
+    // What FreedWithStore reads comes first, beside the list's link to the next element: a
+    // section's freeing reads nothing else of its elements.
+
+    // Where the blocks lie; null for the heap, block by block. Unheld while the element lies in
+    // its section's list; held once the blocks have moved to an element that may outlive the
+    // list (none is held in the build: no count to keep).
+    std::shared_ptr<KeyStore> m_store;
+    // Null until a key is handed out whole.
+    mutable std::unique_ptr<HandedKeys> m_handed;
     bool m_holdsKeys = false;
     bool m_named = false;
     // The values made, and the first block's room (0 until it is made).
     mutable std::uint8_t m_made = 0;
     mutable std::uint8_t m_firstRoom = 0;
+    // Whether the element alone reads its slots, and may write them.
+    mutable bool m_slotsOwn = false;
+    const KindTable* m_kind;
     // The values in the order first reached. The first block has the room the kind's elements
     // have needed so far; once it is full, the second has room for the rest of the rows.
     // Neither ever grows past its room, so no value moves.
     mutable KeyValue* m_values = nullptr;
     mutable KeyValue* m_moreValues = nullptr;
-    // Where the blocks lie; null for the heap, block by block. Unheld while the element lies in
-    // its section's list; held once the blocks have moved to an element that may outlive the
-    // list (none is held in the build: no count to keep).
-    std::shared_ptr<KeyStore> m_store;
     // The keys written for the rows not reached; null for none. They lie apart from the store's
     // blocks and never change.
     mutable const CKindElement* m_shared = nullptr;
-    // Null until a key is handed out whole.
-    mutable std::unique_ptr<HandedKeys> m_handed;
     // Per row, one more than its value's place in the two blocks together; 0 for none. The
     // elements of a run share those of the one that made them, until one makes a value more.
     mutable const Slots* m_slots = &kNoSlots;
-    // Whether the element alone reads its slots, and may write them.
-    mutable bool m_slotsOwn = false;
     // The rows with a value or a whole key of their own, a bit each.
     mutable std::uint64_t m_rowsMade = 0;
 };
@@ -388,10 +425,10 @@ private:
 // Inline: a build makes thousands of elements over shared keys, and most make only a few keys.
 inline CKindElement::CKindElement(OverShared where)
     : CBaseData(where.shared),
-      m_kind(where.shared.m_kind),
+      m_store(Unheld(where.store)),
       m_holdsKeys(where.shared.m_holdsKeys),
       m_named(where.shared.m_named),
-      m_store(Unheld(where.store)),
+      m_kind(where.shared.m_kind),
       m_shared(&where.shared) {
     const CKindElement* previous = where.previous;
     if (previous == nullptr || previous->m_kind != m_kind || previous->m_shared == nullptr ||
@@ -407,7 +444,9 @@ inline CKindElement::CKindElement(OverShared where)
     // store, and no element writes them once shared.
     const std::uint8_t count = previous->m_made;
     KeyValue* const values = NewBlock(count);
-    for (std::uint8_t at = 0; at < count; ++at) new (values + at) KeyValue();
+    // Copies of one value made once: a value made in place is stored field by field.
+    static constexpr KeyValue kUndefined{};
+    for (std::uint8_t at = 0; at < count; ++at) new (values + at) KeyValue(kUndefined);
     m_values = values;
     m_firstRoom = count;
     m_made = count;

@@ -17,6 +17,13 @@ public:
 
     START_TEXT_KEY(Snode, kSnode)
     START_TEXT_KEY(Enode, kEnode)
+    // The nodes and the offsets between them, as their setters give each: what a build gives
+    // every section.
+    bool SetPlace(const KeyText& start, const KeyText& end, const RealText& x, const RealText& y,
+                  const RealText& z) {
+        StoreEach(At(kSnode, start), At(kEnode, end), At(kX, x), At(kY, y), At(kZ, z));
+        return true;
+    }
     START_REAL_KEY(X, kX)
     START_UNIT_SETTER(X, kX, kest::CLength, kest::CMetr)
     START_REAL_TEXT_SETTER(X, kX)

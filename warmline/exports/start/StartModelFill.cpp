@@ -463,11 +463,8 @@ void CStartModelBuilder::FillPipeLots(start::CSTARTModel& model,
             &values == appended ? sections.AppendAlike() : sections.Append(values);
         appended = &values;
         // Every end has its node by now.
-        lot.SetSnode(numbers[static_cast<std::size_t>(record.startNode) - 1]);
-        lot.SetEnode(numbers[static_cast<std::size_t>(record.endNode) - 1]);
-        lot.SetX(x);
-        lot.SetY(y);
-        lot.SetZ(z);
+        lot.SetPlace(numbers[static_cast<std::size_t>(record.startNode) - 1],
+                     numbers[static_cast<std::size_t>(record.endNode) - 1], x, y, z);
         if (values.buried) {
             if (double level = 0.0; GroundLevel(m_plan, record.start, level))
                 lot.SetZstart(level - record.start.z);
