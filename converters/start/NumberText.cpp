@@ -84,11 +84,6 @@ std::string_view DoubleChars(double x, char* buffer) {
     return text;
 }
 
-std::string_view IntChars(int value, char* buffer) {
-    const auto result = std::to_chars(buffer, buffer + kNumberTextRoom, value);
-    return {buffer, static_cast<std::size_t>(result.ptr - buffer)};
-}
-
 std::wstring DoubleToText(double x) {
     char buffer[kNumberTextRoom];
     return Widened(DoubleChars(x, buffer));

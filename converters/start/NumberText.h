@@ -1,6 +1,7 @@
 #pragma once
 // The text of a real value in the START file.
 
+#include <charconv>
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -22,7 +23,11 @@ std::string_view DoubleChars(double x, char* buffer);
 // The decimal text of an integer, as "%d" writes it; without the C library's formatting, which
 // a model of many elements would run for every key.
 std::wstring IntToText(int value);
-// The same characters written into `buffer`, which has kNumberTextRoom bytes.
-std::string_view IntChars(int value, char* buffer);
+// The same characters written into `buffer`, which has kNumberTextRoom bytes. Inline: a build
+// writes every node's number.
+inline std::string_view IntChars(int value, char* buffer) {
+    const auto result = std::to_chars(buffer, buffer + kNumberTextRoom, value);
+    return {buffer, static_cast<std::size_t>(result.ptr - buffer)};
+}
 
 }  // namespace start

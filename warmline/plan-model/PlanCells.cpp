@@ -17,7 +17,8 @@ constexpr std::size_t kFirstSlots = 64;
 }  // namespace
 
 CPlanCells::CPlanCells(double side, std::size_t filings)
-    : m_side(std::isfinite(side) && side > 0.0 ? side : 1.0),
+    : m_side(std::isfinite(side) && side > 0.0 && std::isfinite(1.0 / side) ? side : 1.0),
+      m_perSide(1.0 / m_side),
       m_reach(4e18 * m_side),
       // At most half the slots are used, and there are no more cells than filings.
       m_slots(std::max(kFirstSlots, std::bit_ceil(2 * filings))) {

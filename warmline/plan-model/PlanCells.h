@@ -21,8 +21,9 @@ namespace wl {
 
 class CPlanCells {
 public:
-    // The cell side in drawing units; a side that is no positive number is taken as 1. Room is
-    // made for that many filings of an item in a cell: a point takes one, a segment a few.
+    // The cell side in drawing units; a side that is no positive number, or too small for its
+    // inverse to be one, is taken as 1. Room is made for that many filings of an item in a cell:
+    // a point takes one, a segment a few.
     explicit CPlanCells(double side, std::size_t filings = 0);
 
     // Files the segment over the cells its plan band, the margin about it, may meet.
@@ -78,8 +79,10 @@ private:
     // coordinate that is not a number or infinite, as for one out of reach.
     bool Indexed(double coordinate) const { return std::fabs(coordinate) < m_reach; }
     // The floor in line, not a library call: the quotient lies well within the integers here.
+    // A product, not a quotient: a division's wait would hold up every look-up. The cells'
+    // bounds are then known to a few units in the last place, which the searches' slack covers.
     std::int64_t Index(double coordinate) const {
-        const double quotient = coordinate / m_side;
+        const double quotient = coordinate * m_perSide;
         const auto truncated = static_cast<std::int64_t>(quotient);
         return quotient < static_cast<double>(truncated) ? truncated - 1 : truncated;
     }
@@ -121,6 +124,7 @@ private:
     }
 
     double m_side;
+    double m_perSide;           // 1 / m_side
     double m_reach;             // the coordinates' bound below which cells have an index
     std::vector<Slot> m_slots;  // a power of two of them, at most half used
     std::size_t m_used = 0;
