@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <memory_resource>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -174,7 +175,9 @@ private:
     // Each entry's stamp, ascending.
     std::vector<Stamped> m_stamps;
     Stamped m_nextStamp = 0;
-    mutable std::unordered_map<AcDbObjectId, Stamped> m_first;
+    // The index's entries come from a pool of its own: a drawing's open files every object.
+    std::pmr::unsynchronized_pool_resource m_pool;
+    mutable std::pmr::unordered_map<AcDbObjectId, Stamped> m_first{&m_pool};
     // Entries whose id an earlier entry already had; while any are counted, an erase of an
     // indexed id reads the list again.
     mutable std::size_t m_duplicates = 0;

@@ -2,8 +2,10 @@
 // Entity ids held once each, in the order they came: a reactor asks for every notification
 // whether it holds an id already, which a plain array answers by a walk of all of them, and
 // an erase of thousands of entities lets go of each, which an array does by moving the rest.
+// The set's entries come from a pool of its own: a session's open files every object once.
 
 #include <cstddef>
+#include <memory_resource>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -70,7 +72,8 @@ private:
         m_order = std::move(held);
     }
 
-    std::unordered_map<AcDbObjectId, std::size_t> m_slots;
+    std::pmr::unsynchronized_pool_resource m_pool;
+    std::pmr::unordered_map<AcDbObjectId, std::size_t> m_slots{&m_pool};
     std::vector<AcDbObjectId> m_order;
 };
 

@@ -26,6 +26,7 @@
 #include "platform/db/objects/Open.h"
 #include "platform/db/objects/OpenedState.h"
 #include "platform/db/objects/Stub.h"
+#include "platform/db/objects/imp/ReactorList.h"
 
 class AcDbObject;
 class AcDbSymbolTable;
@@ -270,7 +271,7 @@ private:
     platform::db::EraseJournal m_erasures;
     std::unique_ptr<platform::db::ReferenceIndex> m_references;
     std::function<Acad::ErrorStatus()> m_writeCheck;
-    mutable std::vector<AcDbDatabaseReactor*> m_reactors;
+    mutable platform::db::ReactorList<AcDbDatabaseReactor> m_reactors;
 };
 
 template <class Table>
@@ -342,7 +343,7 @@ public:
     static void setSaveWarnings(AcDbDatabase& database, std::vector<std::wstring> warnings) {
         database.m_saveWarnings = std::move(warnings);
     }
-    static const std::vector<AcDbDatabaseReactor*>& reactors(const AcDbDatabase& database) {
+    static const ReactorList<AcDbDatabaseReactor>& reactors(const AcDbDatabase& database) {
         return database.m_reactors;
     }
     static ReferenceIndex& references(const AcDbDatabase& database) {

@@ -21,13 +21,9 @@ void AcDbDatabaseReactor::proxyResurrectionCompleted(const AcDbDatabase*, const 
                                                      AcDbObjectIdArray&) {}
 void AcDbDatabaseReactor::goodbye(const AcDbDatabase*) {}
 
-void AcDbDatabase::addReactor(AcDbDatabaseReactor* reactor) const {
-    platform::db::AddReactorOnce(m_reactors, reactor);
-}
+void AcDbDatabase::addReactor(AcDbDatabaseReactor* reactor) const { m_reactors.add(reactor); }
 
-void AcDbDatabase::removeReactor(AcDbDatabaseReactor* reactor) const {
-    std::erase(m_reactors, reactor);
-}
+void AcDbDatabase::removeReactor(AcDbDatabaseReactor* reactor) const { m_reactors.remove(reactor); }
 
 namespace platform::db {
 

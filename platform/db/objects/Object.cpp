@@ -347,7 +347,7 @@ const AcDbVoidPtrArray* AcDbObject::reactors() const {
     view.removeAll();
     for (const AcDbObjectId& id : m_persistentReactors)
         view.append(reinterpret_cast<void*>(reinterpret_cast<Adesk::UIntPtr>(id.stub()) | 1u));
-    for (AcDbObjectReactor* reactor : m_transientReactors) view.append(reactor);
+    m_transientReactors.forEach([&](AcDbObjectReactor* reactor) { view.append(reactor); });
     return &view;
 }
 

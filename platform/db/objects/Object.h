@@ -16,6 +16,7 @@
 #include "platform/db/ids/RxObject.h"
 #include "platform/db/objects/OpenedState.h"
 #include "platform/db/objects/XDataJournal.h"
+#include "platform/db/objects/imp/ReactorList.h"
 #include "platform/ge/Matrix3d.h"
 
 class AcDbDatabase;
@@ -169,7 +170,7 @@ private:
     std::vector<platform::db::XDataApp> m_xdata;
     // Subclasses of other programs the file put among the object's own, written back there.
     std::unique_ptr<platform::db::DxfPairs> m_foreignSubclasses;
-    mutable std::vector<AcDbObjectReactor*> m_transientReactors;
+    mutable platform::db::ReactorList<AcDbObjectReactor> m_transientReactors;
     // Made for the objects asked for their reactors, which are few.
     mutable std::unique_ptr<AcDbVoidPtrArray> m_reactorView;
     bool m_undoing = false;

@@ -1,7 +1,5 @@
 #include "platform/db/objects/ObjectReactor.h"
 
-#include <algorithm>
-
 #include "platform/db/objects/imp/ReactorList.h"
 
 ACDB_DEFINE_ABSTRACT_CLASS(AcDbObjectReactor, AcRxObject)
@@ -22,13 +20,8 @@ void AcDbObjectReactor::objectClosed(const AcDbObjectId) {}
 void AcDbEntityReactor::modifiedGraphics(const AcDbEntity*) {}
 void AcDbEntityReactor::dragCloneToBeDeleted(const AcDbEntity*, const AcDbEntity*) {}
 
-void AcDbObject::addReactor(AcDbObjectReactor* reactor) const {
-    platform::db::AddReactorOnce(m_transientReactors, reactor);
-}
+void AcDbObject::addReactor(AcDbObjectReactor* reactor) const { m_transientReactors.add(reactor); }
 
 Acad::ErrorStatus AcDbObject::removeReactor(AcDbObjectReactor* reactor) const {
-    const auto found = std::find(m_transientReactors.begin(), m_transientReactors.end(), reactor);
-    if (found == m_transientReactors.end()) return Acad::eKeyNotFound;
-    m_transientReactors.erase(found);
-    return Acad::eOk;
+    return m_transientReactors.remove(reactor) ? Acad::eOk : Acad::eKeyNotFound;
 }
