@@ -104,8 +104,11 @@ bool CKestDriver::Serialize(AcDbEntityPointer& entity, bool store) {
     if (has(CKestObject::eParam) && !RunPart(CKestObject::eParam, map, true,
                                              [&] { return SerializeParam(entity, map, store); }))
         return false;
-    if (has(CKestObject::eGrafix) && !RunPart(CKestObject::eGrafix, map, true,
-                                              [&] { return SerializeGrafix(entity, map, store); }))
+    const bool graphicEntries = store || GraphicLoadReadsEntries();
+    if (has(CKestObject::eGrafix) && !RunPart(CKestObject::eGrafix, map, graphicEntries, [&] {
+            if (!graphicEntries) map.clear();
+            return SerializeGrafix(entity, map, store);
+        }))
         return false;
     if (has(CKestObject::eLabel) && !RunPart(CKestObject::eLabel, map, true,
                                              [&] { return SerializeLabel(entity, map, store); }))
@@ -154,6 +157,7 @@ bool CKestDriver::SerializeGrafix(AcDbEntity* entity, CoreMap& map, bool store) 
 
 bool CKestDriver::SerializeGraphicStore(AcDbEntity*, CoreMap&) { return true; }
 bool CKestDriver::SerializeGraphicLoad(AcDbEntity*, CoreMap&) { return true; }
+bool CKestDriver::GraphicLoadReadsEntries() const { return true; }
 
 bool CKestDriver::SerializeLabel(AcDbEntity* entity, CoreMap& map, bool store) {
     return m_labelManager != nullptr &&

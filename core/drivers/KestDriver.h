@@ -55,6 +55,9 @@ protected:
     virtual bool SerializeGrafix(AcDbEntity* entity, CoreMap& map, bool store);
     virtual bool SerializeGraphicStore(AcDbEntity* entity, CoreMap& map);
     virtual bool SerializeGraphicLoad(AcDbEntity* entity, CoreMap& map);
+    // Whether a load gives the graphic part's read the object's own entries of the part first;
+    // a driver whose read writes every key of the part starts from an empty map instead.
+    virtual bool GraphicLoadReadsEntries() const;
     virtual bool SerializeLabel(AcDbEntity* entity, CoreMap& map, bool store);
     virtual bool PrepareToUpdate();
     virtual bool CorrectUpdateGrafix(AcDbEntity* entity);

@@ -9,14 +9,25 @@ namespace {
 
 constexpr double kSamePlace = 1e-6;
 
-CString WorkingDrawingPath() {
-    return cmnAcadDB::getFilePath(acdbHostApplicationServices()->workingDatabase());
+// Each object bound keeps the working drawing's path: the one kept last serves again while
+// the drawing's name reads the same, so a drawing's open shares one text among its objects.
+std::shared_ptr<const CString> WorkingDrawingPath() {
+    thread_local std::shared_ptr<const CString> last = std::make_shared<const CString>();
+    const std::wstring_view path =
+        cmnAcadDB::FilePathView(acdbHostApplicationServices()->workingDatabase());
+    if (last->str() != path) last = std::make_shared<const CString>(path);
+    return last;
 }
 
 }  // namespace
 
 CKestObject::CKestObject(const AcDbObjectId& id)
     : m_handle(id.handle()), m_filePath(WorkingDrawingPath()), m_objectId(id) {}
+
+const std::shared_ptr<const CString>& CKestObject::NoPath() {
+    static const std::shared_ptr<const CString> none = std::make_shared<const CString>();
+    return none;
+}
 
 CString CKestObject::XDataKey() const { return CString(); }
 int CKestObject::Tag() const { return 0; }

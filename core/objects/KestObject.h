@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <map>
+#include <memory>
 
 #include "core/params/CoreParam.h"
 #include "platform/db/ids/ObjectId.h"
@@ -73,8 +74,8 @@ public:
     const AcDbHandle& getHandle() const { return m_handle; }
     // The file path comes from the working drawing, whichever drawing holds the id.
     void setObjectId(const AcDbObjectId& id);
-    const CString& getFilePath() const { return m_filePath; }
-    void setFilePath(const CString& path) { m_filePath = path; }
+    const CString& getFilePath() const { return *m_filePath; }
+    void setFilePath(const CString& path) { m_filePath = std::make_shared<const CString>(path); }
     // One watch at a time, with the watch's own place for the object; null lets it go.
     void SetIdWatch(IKestIdWatch* watch, std::size_t place = 0) {
         m_watch.watch = watch;
@@ -120,9 +121,11 @@ private:
     };
 
     void TellIdChanged(const AcDbObjectId& before) const;
+    static const std::shared_ptr<const CString>& NoPath();
 
     AcDbHandle m_handle;
-    CString m_filePath;
+    // Shared: the objects bound in one drawing name the same path.
+    std::shared_ptr<const CString> m_filePath = NoPath();
     AcDbExtents m_extents;
     AcGePoint2dArray m_insertPositions{0, 8};
     AcDbObjectId m_objectId;

@@ -22,7 +22,7 @@ bool Get(const CoreMap& map, CoreMapKey key, Value& value, Read read) {
 CoreParam& CoreMapEntry(CoreMap& map, CoreMapKey key) {
     const std::wstring_view view = key.view();
     auto at = map.lower_bound(view);
-    if (at == map.end() || at->first.str() != view)
+    if (at == map.end() || !CoreKeyOrder::Same(at->first.str(), view))
         at = map.emplace_hint(at, CString(view), CoreParam());
     return at->second;
 }

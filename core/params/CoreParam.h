@@ -87,15 +87,24 @@ struct CoreKeyOrder {
     static std::wstring_view View(std::wstring_view key) { return key; }
     static std::wstring_view View(const wchar_t* key) { return key != nullptr ? key : L""; }
 
-    // Keys mostly differ in their first letter: that is told here, without a call to compare
-    // the rest.
+    // Keys are a few letters and mostly differ early: they are told apart in line, where the
+    // library calls its comparison of the whole text.
     template <typename A, typename B>
     bool operator()(const A& a, const B& b) const {
         const std::wstring_view left = View(a);
         const std::wstring_view right = View(b);
-        if (!left.empty() && !right.empty() && left.front() != right.front())
-            return left.front() < right.front();
-        return left < right;
+        const std::size_t common = left.size() < right.size() ? left.size() : right.size();
+        for (std::size_t at = 0; at < common; ++at)
+            if (left[at] != right[at]) return left[at] < right[at];
+        return left.size() < right.size();
+    }
+
+    // The same key, told in line as the order tells keys.
+    static bool Same(std::wstring_view left, std::wstring_view right) {
+        if (left.size() != right.size()) return false;
+        for (std::size_t at = 0; at < left.size(); ++at)
+            if (left[at] != right[at]) return false;
+        return true;
     }
 };
 

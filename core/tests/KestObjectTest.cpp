@@ -117,4 +117,23 @@ TEST_F(DrawingObject, TheFilePathComesFromTheWorkingDrawingWhicheverDrawingHolds
     acDocManager->closeAll();
 }
 
+// The objects bound in one drawing share its path's text: a later name of the drawing is the
+// later objects' alone, and an object given a path of its own keeps it apart.
+TEST_F(DrawingObject, ObjectsBoundBeforeTheDrawingsRenameKeepTheNameTheyWereBoundUnder) {
+    AcApDocument* document =
+        acDocManager->addDocument(std::make_unique<AcDbDatabase>(), L"/tmp/первый.dxf");
+    acdbHostApplicationServices()->setWorkingDatabase(document->database());
+    const AcDbObjectId id = add(new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0)), db.get());
+    TestPoint first(id);
+    TestPoint second(id);
+    document->setFileName(L"/tmp/второй.dxf");
+    TestPoint renamed(id);
+    second.setFilePath(L"/tmp/свой.dxf");
+    EXPECT_EQ(first.getFilePath(), L"/tmp/первый.dxf");
+    EXPECT_EQ(second.getFilePath(), L"/tmp/свой.dxf");
+    EXPECT_EQ(renamed.getFilePath(), L"/tmp/второй.dxf");
+    acdbHostApplicationServices()->setWorkingDatabase(db.get());
+    acDocManager->closeAll();
+}
+
 }  // namespace

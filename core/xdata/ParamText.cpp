@@ -143,10 +143,25 @@ int TypeNumber(std::wstring_view type) {
 
 bool IsBlank(wchar_t c) { return c == L' ' || c == L'\t' || c == L'\r' || c == L'\n'; }
 
+// A character of data the writer writes as it is: one XML allows, no markup, reference or
+// carriage return. The writer escapes '>', so its data never holds "]]>"; data that holds a
+// '>' goes to the document.
+bool IsPlain(wchar_t c) {
+    if (c >= L' ' && c < 0xD800) return c != L'<' && c != L'&' && c != L'>';
+    return c != L'\r' &&
+           platform::xml::FindDisallowedChar(std::wstring_view(&c, 1)) == std::wstring_view::npos;
+}
+
+// Whether the part stands in the text from `at`, told in line: every element is checked so
+// four times, where the library calls its comparison.
+bool StandsAt(std::wstring_view text, std::size_t at, std::wstring_view part) {
+    return at <= text.size() && CoreKeyOrder::Same(text.substr(at, part.size()), part);
+}
+
 // The key's entry becomes the value whole; a new entry is made holding it.
 void Put(CoreMap& map, std::wstring_view key, CoreParam value) {
     const auto at = map.lower_bound(key);
-    if (at != map.end() && at->first.str() == key)
+    if (at != map.end() && CoreKeyOrder::Same(at->first.str(), key))
         at->second = std::move(value);
     else
         map.emplace_hint(at, CString(key), std::move(value));
@@ -154,8 +169,8 @@ void Put(CoreMap& map, std::wstring_view key, CoreParam value) {
 
 // Puts the elements of a text that holds only what the writer writes: `<key type="N">data</key>`
 // or `<key type="N"/>`, blanks between them, key names, data of characters XML allows with no
-// markup, reference or line break, and no blank at its ends; a later element of a key replaces
-// the earlier. False at anything else, which a document reads as XML does.
+// markup, '>', reference or carriage return, and no blank at its ends; a later element of a key
+// replaces the earlier. False at anything else, which a document reads as XML does.
 bool ReadPlainElements(std::wstring_view text, CoreMap& map) {
     constexpr std::wstring_view kType = L" type=\"";
     std::size_t at = 0;
@@ -167,31 +182,27 @@ bool ReadPlainElements(std::wstring_view text, CoreMap& map) {
             FindFirst(text, at + 1, [](wchar_t c) { return IsBlank(c) || c == L'/' || c == L'>'; }),
             text.size());
         const std::wstring_view key = text.substr(at + 1, keyEnd - at - 1);
-        if (!IsKeyName(key) || text.compare(keyEnd, kType.size(), kType) != 0) return false;
+        if (!IsKeyName(key) || !StandsAt(text, keyEnd, kType)) return false;
         const std::size_t typeStart = keyEnd + kType.size();
-        const std::size_t typeEnd = text.find(L'"', typeStart);
+        const std::size_t typeEnd = FindFirst(text, typeStart, [](wchar_t c) { return c == L'"'; });
         if (typeEnd == std::wstring_view::npos) return false;
         const std::wstring_view type = text.substr(typeStart, typeEnd - typeStart);
         if (FindFirst(type, 0, [](wchar_t c) { return c == L'<' || c == L'&'; }) !=
             std::wstring_view::npos)
             return false;
-        if (text.compare(typeEnd + 1, 2, L"/>"sv) == 0) {
+        if (StandsAt(text, typeEnd + 1, L"/>"sv)) {
             Put(map, key, ValueOf(CString(), TypeNumber(type)));
             at = typeEnd + 3;
             continue;
         }
         if (typeEnd + 1 >= text.size() || text[typeEnd + 1] != L'>') return false;
         const std::size_t dataStart = typeEnd + 2;
-        const std::size_t dataEnd = FindFirst(
-            text, dataStart, [](wchar_t c) { return c == L'<' || c == L'&' || c == L'\r'; });
+        const std::size_t dataEnd =
+            FindFirst(text, dataStart, [](wchar_t c) { return !IsPlain(c); });
         if (dataEnd == std::wstring_view::npos || text[dataEnd] != L'<') return false;
         const std::wstring_view data = text.substr(dataStart, dataEnd - dataStart);
         if (!data.empty() && (IsBlank(data.front()) || IsBlank(data.back()))) return false;
-        if (data.find(L"]]>"sv) != std::wstring_view::npos ||
-            platform::xml::FindDisallowedChar(data) != std::wstring_view::npos)
-            return false;
-        if (text.compare(dataEnd, 2, L"</"sv) != 0 ||
-            text.compare(dataEnd + 2, key.size(), key) != 0 ||
+        if (!StandsAt(text, dataEnd, L"</"sv) || !StandsAt(text, dataEnd + 2, key) ||
             dataEnd + 2 + key.size() >= text.size() || text[dataEnd + 2 + key.size()] != L'>')
             return false;
         Put(map, key, ValueOf(CString(data), TypeNumber(type)));

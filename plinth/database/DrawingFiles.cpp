@@ -10,24 +10,26 @@ namespace cmnAcadDB {
 
 namespace {
 
-CString OwnFileName(const AcDbDatabase& database) {
+std::wstring_view OwnFileName(const AcDbDatabase& database) {
     const ACHAR* name = nullptr;
-    if (database.getFilename(name) != Acad::eOk || name == nullptr) return CString();
-    return CString(name);
+    if (database.getFilename(name) != Acad::eOk || name == nullptr) return {};
+    return name;
 }
 
 }  // namespace
 
-CString getFilePath(const AcDbDatabase* database) {
-    if (database == nullptr) return CString();
+CString getFilePath(const AcDbDatabase* database) { return CString(FilePathView(database)); }
+
+std::wstring_view FilePathView(const AcDbDatabase* database) {
+    if (database == nullptr) return {};
     if (const AcApDocument* document = acDocManager->document(database))
-        return CString(document->fileName());
+        return document->fileName();
     return OwnFileName(*database);
 }
 
 CString getFilePath(const AcDbObjectId& id) {
     const AcDbDatabase* database = id.database();
-    return database != nullptr ? OwnFileName(*database) : CString();
+    return database != nullptr ? CString(OwnFileName(*database)) : CString();
 }
 
 bool IsSaveCurrentFile() {

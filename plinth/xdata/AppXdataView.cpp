@@ -20,8 +20,12 @@ std::wstring_view TextOf(const GroupValue& item) {
     return text != nullptr ? std::wstring_view(text->c_str()) : std::wstring_view();
 }
 
-bool IsControl(const GroupValue& item, std::wstring_view brace) {
-    return item.code == 1002 && TextOf(item) == brace;
+// A brace is one character, told without measuring the text: every item walked is asked.
+bool IsControl(const GroupValue& item, wchar_t brace) {
+    if (item.code != 1002) return false;
+    const auto* text = std::get_if<std::wstring>(&item.value);
+    return text != nullptr && !text->empty() && text->front() == brace &&
+           (text->size() == 1 || (*text)[1] == L'\0');
 }
 
 }  // namespace
@@ -36,9 +40,9 @@ void ArxDbgAppXdataView::forEachItem(Visit visit) const {
     int depth = 0;
     for (std::size_t at = 0; at < items.size(); ++at) {
         const GroupValue& item = items[at];
-        if (IsControl(item, L"{")) {
+        if (IsControl(item, L'{')) {
             ++depth;
-        } else if (IsControl(item, L"}")) {
+        } else if (IsControl(item, L'}')) {
             --depth;
         } else if (const auto* tag = std::get_if<Adesk::Int16>(&item.value);
                    tag != nullptr && item.code == 1070 && depth == 0) {

@@ -17,6 +17,8 @@ public:
 
 protected:
     CStripObject* Current() const { return dynamic_cast<CStripObject*>(GetObject()); }
+    // Every shape's read writes each graphic key of the kinds drawn as it.
+    bool GraphicLoadReadsEntries() const override { return false; }
 };
 
 // A kind whose Draw dresses its new entity with its options needs no dressing after the store:
