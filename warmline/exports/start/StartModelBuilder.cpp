@@ -184,7 +184,8 @@ void CStartModelBuilder::CollectPipes(const std::vector<const tracing::CNetEdge*
 void CStartModelBuilder::AddPipe(const tracing::CNetEdge& edge) {
     const AcGePoint3d& start = edge.GetStartPoint();
     const AcGePoint3d& end = edge.GetEndPoint();
-    if (start.distanceTo(end) <= 0.001) return;
+    // A piece of no length is left out (isEqualTo within a millimetre, told in line).
+    if (SamePoint(start, end, 0.001)) return;
     StartPipeRecord& pipe = m_pipes.emplace_back();
     pipe.start = start;
     pipe.end = end;
