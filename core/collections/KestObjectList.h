@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "core/objects/KestObject.h"
+#include "platform/base/system/NodePool.h"
 
 template <class T, template <class...> class Container>
 class CKestObjectList : private IKestIdWatch {
@@ -176,7 +177,7 @@ private:
     std::vector<Stamped> m_stamps;
     Stamped m_nextStamp = 0;
     // The index's entries come from a pool of its own: a drawing's open files every object.
-    std::pmr::unsynchronized_pool_resource m_pool;
+    platform::NodePool m_pool;
     mutable std::pmr::unordered_map<AcDbObjectId, Stamped> m_first{&m_pool};
     // Entries whose id an earlier entry already had; while any are counted, an erase of an
     // indexed id reads the list again.

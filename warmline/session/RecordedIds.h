@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/base/system/NodePool.h"
 #include "platform/db/ids/ObjectId.h"
 
 namespace wl {
@@ -72,7 +73,7 @@ private:
         m_order = std::move(held);
     }
 
-    std::pmr::unsynchronized_pool_resource m_pool;
+    platform::NodePool m_pool;
     std::pmr::unordered_map<AcDbObjectId, std::size_t> m_slots{&m_pool};
     std::vector<AcDbObjectId> m_order;
 };
