@@ -14,6 +14,11 @@ namespace start {
 void AppendAnsiLineText(std::string& bytes, std::wstring_view text);
 // WriteAnsiLineText past the text's leading printable ASCII.
 char* WriteUnusualAnsiText(char* out, std::wstring_view text);
+// Whether the text's bytes give it back: it breaks no line and the code page holds every
+// character.
+bool AnsiGivesBack(std::wstring_view text);
+// The text of bytes that give it back.
+std::wstring TextOfAnsi(std::string_view bytes);
 
 // The same bytes written at `out`, which has room for one a character; returns where they end.
 // Inline: a save runs it for every name and value it writes.

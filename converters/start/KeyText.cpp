@@ -1,5 +1,6 @@
 #include "converters/start/KeyText.h"
 
+#include "converters/start/AnsiText.h"
 #include "converters/start/NumberText.h"
 
 namespace start {
@@ -11,13 +12,14 @@ KeyText::KeyText(int number) {
 
 KeyText::KeyText(std::wstring_view text) {
     m_bytes.Assign(text);
-    if (!m_bytes.Plain()) m_text = text;
+    if (!m_bytes.Spelled()) m_text = text;
 }
 
 std::wstring KeyText::Text() const {
-    if (!m_bytes.Plain()) return m_text;
+    if (!m_bytes.Spelled()) return m_text;
     const std::string_view bytes = m_bytes.Bytes();
-    return {bytes.begin(), bytes.end()};
+    if (m_bytes.Plain()) return {bytes.begin(), bytes.end()};
+    return TextOfAnsi(bytes);
 }
 
 }  // namespace start

@@ -1,5 +1,6 @@
 #include "converters/start/KeyValue.h"
 
+#include "converters/start/AnsiText.h"
 #include "converters/start/NumberText.h"
 
 namespace start {
@@ -11,6 +12,16 @@ void KeyValue::Set(int value) {
     fileText.AssignAscii(IntChars(value, buffer));
 }
 
+bool KeyValue::SetText(std::wstring_view text) {
+    ShortAnsiText bytes;
+    bytes.Assign(text);
+    if (!bytes.Spelled()) return false;
+    type = kText;
+    real = -1.0;
+    fileText = bytes;
+    return true;
+}
+
 std::wstring KeyValue::Text() const {
     switch (type) {
         case kInteger:
@@ -19,7 +30,8 @@ std::wstring KeyValue::Text() const {
             return DoubleToText(real);
         case kText: {
             const std::string_view bytes = fileText.Bytes();
-            return {bytes.begin(), bytes.end()};
+            if (fileText.Plain()) return {bytes.begin(), bytes.end()};
+            return TextOfAnsi(bytes);
         }
         default:
             return L"-1";

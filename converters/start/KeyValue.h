@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <string_view>
 
 #include "converters/start/KeyText.h"
 #include "converters/start/RealText.h"
@@ -38,8 +39,10 @@ struct KeyValue {
         real = -1.0;
         fileText = value.Bytes();
     }
+    // A text whose bytes spell it; false, leaving the value as it was, for any other.
+    bool SetText(std::wstring_view text);
     // Whether the bytes held spell the value whole, so that nothing else needs keeping for it.
-    bool Spells() const { return type != kText || fileText.Plain(); }
+    bool Spells() const { return type != kText || fileText.Spelled(); }
 
     // The value's text: a number's as the file writes it, a text's as its bytes spell it; "-1"
     // for none.

@@ -201,15 +201,7 @@ CStartTag* CKindElement::SharedWholeFor(std::size_t row) {
     return &HandOut(row);
 }
 
-bool CKindElement::SetValue(KeyValue& to, const std::wstring& value) {
-    ShortAnsiText bytes;
-    bytes.Assign(value);
-    if (!bytes.Plain()) return false;
-    to.type = KeyValue::kText;
-    to.real = -1.0;
-    to.fileText = bytes;
-    return true;
-}
+bool CKindElement::SetValue(KeyValue& to, const std::wstring& value) { return to.SetText(value); }
 
 void CKindElement::MakeRowsOf(const CKindElement& previous) {
     const CKindElement& shared = *m_shared;

@@ -319,7 +319,7 @@ private:
         return true;
     }
     static bool SetValue(KeyValue& to, const KeyText& value) {
-        if (!value.Bytes().Plain()) return false;
+        if (!value.Bytes().Spelled()) return false;
         to.Set(value);
         return true;
     }

@@ -22,8 +22,12 @@ public:
             return;
         }
         const std::size_t plain = platform::WriteAsciiRun(text, m_bytes.data(), L' ', L'~');
-        if (plain < text.size()) WriteUnusualAnsiText(m_bytes.data() + plain, text.substr(plain));
-        m_size = static_cast<std::uint8_t>(text.size() | (plain == text.size() ? kPlain : 0));
+        std::uint8_t kind = kPlain;
+        if (plain < text.size()) {
+            WriteUnusualAnsiText(m_bytes.data() + plain, text.substr(plain));
+            kind = AnsiGivesBack(text.substr(plain)) ? kSpelled : 0;
+        }
+        m_size = static_cast<std::uint8_t>(text.size() | kind);
     }
     // The same for a text of printable ASCII, such as a number's, given as its bytes.
     void AssignAscii(std::string_view text) {
@@ -37,6 +41,8 @@ public:
     bool Held() const { return m_size != kNotHeld; }
     // True when the text assigned was printable ASCII, so that its bytes spell it whole.
     bool Plain() const { return Held() && (m_size & kPlain) != 0; }
+    // True when the bytes give the text assigned back (TextOfAnsi), as printable ASCII does.
+    bool Spelled() const { return Held() && (m_size & (kPlain | kSpelled)) != 0; }
     std::string_view Bytes() const { return {m_bytes.data(), Size()}; }
     // Copies the bytes to `out`, which has room for kCapacity; returns where they end.
     char* CopyTo(char* out) const {
@@ -47,8 +53,9 @@ public:
 private:
     static constexpr std::uint8_t kNotHeld = 0xFF;
     static constexpr std::uint8_t kPlain = 0x80;
+    static constexpr std::uint8_t kSpelled = 0x40;
 
-    std::size_t Size() const { return m_size & ~kPlain; }
+    std::size_t Size() const { return m_size & ~(kPlain | kSpelled); }
     // Copies `size` bytes, at most kCapacity, in moves of a fixed length that may overlap: a
     // number's few bytes cost less so than through a call for their length.
     static void CopyShort(char* to, const char* from, std::size_t size) {

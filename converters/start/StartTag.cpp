@@ -62,7 +62,7 @@ template <class Text>
 void CStartTag::KeepText(Text&& value) {
     if (std::wstring* text = KeptText()) {
         if (text != &value) *text = std::forward<Text>(value);
-    } else if (!m_value.fileText.Plain()) {
+    } else if (!m_value.Spells()) {
         MadeKeptText() = std::forward<Text>(value);
     }
 }

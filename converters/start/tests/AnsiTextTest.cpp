@@ -44,6 +44,22 @@ TEST(StartAnsiText, EveryOffsetOfALongLineIsConverted) {
     }
 }
 
+// A character gives itself back from its byte exactly when the platform's conversion turns the
+// byte back into it, and the file's line breaks, its blanks for them, never do.
+TEST(StartAnsiText, ABytesTextGivesBackWhatThePlatformGivesBack) {
+    for (wchar_t ch = 1; ch < 0x10000; ++ch) {
+        const std::wstring one(1, ch);
+        std::string byte;
+        start::AppendAnsiLineText(byte, one);
+        const bool back = ch != L'\r' && ch != L'\n' && platform::AnsiToWide(byte) == one;
+        ASSERT_EQ(start::AnsiGivesBack(one), back) << "U+" << std::hex << static_cast<unsigned>(ch);
+        if (back) ASSERT_EQ(start::TextOfAnsi(byte), one);
+    }
+    EXPECT_FALSE(start::AnsiGivesBack(std::wstring(L"a\0b", 3)));
+    EXPECT_TRUE(start::AnsiGivesBack(L"Участок №5 €"));
+    EXPECT_FALSE(start::AnsiGivesBack(L"Участок \u4e2d"));
+}
+
 TEST(StartAnsiText, AppendsBehindWhatIsThere) {
     const struct {
         std::wstring text;
