@@ -53,7 +53,9 @@ TEST(StartAnsiText, ABytesTextGivesBackWhatThePlatformGivesBack) {
         start::AppendAnsiLineText(byte, one);
         const bool back = ch != L'\r' && ch != L'\n' && platform::AnsiToWide(byte) == one;
         ASSERT_EQ(start::AnsiGivesBack(one), back) << "U+" << std::hex << static_cast<unsigned>(ch);
-        if (back) ASSERT_EQ(start::TextOfAnsi(byte), one);
+        if (back) {
+            ASSERT_EQ(start::TextOfAnsi(byte), one);
+        }
     }
     EXPECT_FALSE(start::AnsiGivesBack(std::wstring(L"a\0b", 3)));
     EXPECT_TRUE(start::AnsiGivesBack(L"Участок №5 €"));
