@@ -56,8 +56,10 @@ std::wstring OwnerRecordPath(const std::wstring& drawingPath) {
 
 bool WriteOwnerRecord(const std::wstring& drawingPath) {
     std::wstring error;
-    return platform::ReplaceFile(platform::DiskPath(OwnerRecordPath(drawingPath)),
-                                 UserName() + "\n" + ComputerName() + "\n" + Now() + "\n", error);
+    // Read while this session runs: a crash may lose it, as the session it names is gone then.
+    return platform::ReplaceFileWithoutFlush(
+        platform::DiskPath(OwnerRecordPath(drawingPath)),
+        UserName() + "\n" + ComputerName() + "\n" + Now() + "\n", error);
 }
 
 void RemoveOwnerRecord(const std::wstring& drawingPath) {

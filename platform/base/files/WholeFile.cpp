@@ -179,13 +179,11 @@ bool ReadWholeFile(const std::string& path, std::string& bytes, std::wstring& er
     return true;
 }
 
-bool ReplaceFile(const std::string& path, std::string_view bytes, std::wstring& error) {
-    return ReplaceFile(
-        path, [&](const std::function<bool(std::string_view)>& write) { return write(bytes); },
-        error);
-}
+namespace {
 
-bool ReplaceFile(const std::string& path, const FileProducer& produce, std::wstring& error) {
+// ReplaceFile, with the flush before the rename or without it.
+bool ReplaceWith(const std::string& path, const FileProducer& produce, bool flushed,
+                 std::wstring& error) {
     if (path.empty() || path.back() == '/') {
         error = L"'" + Utf8ToWide(path) + L"' does not name a file";
         return false;
@@ -211,13 +209,13 @@ bool ReplaceFile(const std::string& path, const FileProducer& produce, std::wstr
     // A failed piece fails the whole, whatever the producer answers.
     const bool written = produce([&](std::string_view bytes) {
                              if (!WriteAll(descriptor, bytes)) return failure.Note();
-                             writeback.Written(bytes.size());
+                             if (flushed) writeback.Written(bytes.size());
                              return true;
                          }) &&
                          !failure.failed;
     // A producer that gave up without a failed write has said why.
     if (!written && !failure.failed) return false;
-    if (!written || fsync(descriptor) != 0 || !temporary.Close()) {
+    if (!written || (flushed && fsync(descriptor) != 0) || !temporary.Close()) {
         error = SystemError(L"cannot write", temporary.Path(), written ? errno : failure.error);
         return false;
     }
@@ -228,6 +226,24 @@ bool ReplaceFile(const std::string& path, const FileProducer& produce, std::wstr
     temporary.Renamed();
     RemoveOrphanedTemporaries(path);
     return true;
+}
+
+FileProducer Whole(std::string_view bytes) {
+    return [bytes](const std::function<bool(std::string_view)>& write) { return write(bytes); };
+}
+
+}  // namespace
+
+bool ReplaceFile(const std::string& path, std::string_view bytes, std::wstring& error) {
+    return ReplaceWith(path, Whole(bytes), true, error);
+}
+
+bool ReplaceFile(const std::string& path, const FileProducer& produce, std::wstring& error) {
+    return ReplaceWith(path, produce, true, error);
+}
+
+bool ReplaceFileWithoutFlush(const std::string& path, std::string_view bytes, std::wstring& error) {
+    return ReplaceWith(path, Whole(bytes), false, error);
 }
 
 }  // namespace platform

@@ -44,4 +44,8 @@ bool ReplaceFile(const std::string& path, std::string_view bytes, std::wstring& 
 using FileProducer = std::function<bool(const std::function<bool(std::string_view)>& write)>;
 bool ReplaceFile(const std::string& path, const FileProducer& produce, std::wstring& error);
 
+// Replaces the file as ReplaceFile does, whole for every reader, without waiting for the disk
+// to hold it: for a record other processes read while this one runs, which a crash may lose.
+bool ReplaceFileWithoutFlush(const std::string& path, std::string_view bytes, std::wstring& error);
+
 }  // namespace platform

@@ -27,13 +27,15 @@ bool isCharacterDevice(const char* path) {
     return stat(path, &status) == 0 && S_ISCHR(status.st_mode);
 }
 
-TEST(WholeFile, ReplacedFileReadsBackAndKeepsItsModeWithNoTemporaryLeft) {
+using Replace = bool (*)(const std::string&, std::string_view, std::wstring&);
+
+void ExpectReplacedKeepingModeWithNoTemporaryLeft(Replace replace) {
     const kest::testing::TempFolder folder;
     const std::string path = (folder / "data.bin").string();
     std::wstring error;
-    ASSERT_TRUE(ReplaceFile(path, std::string("old\0bytes", 9), error));
+    ASSERT_TRUE(replace(path, std::string("old\0bytes", 9), error));
     ASSERT_EQ(chmod(path.c_str(), 0640), 0);
-    ASSERT_TRUE(ReplaceFile(path, "new", error));
+    ASSERT_TRUE(replace(path, "new", error));
     std::string bytes;
     ASSERT_TRUE(ReadWholeFile(path, bytes, error));
     EXPECT_EQ(bytes, "new");
@@ -43,6 +45,14 @@ TEST(WholeFile, ReplacedFileReadsBackAndKeepsItsModeWithNoTemporaryLeft) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()),
                             std::filesystem::directory_iterator()),
               1);
+}
+
+TEST(WholeFile, ReplacedFileReadsBackAndKeepsItsModeWithNoTemporaryLeft) {
+    ExpectReplacedKeepingModeWithNoTemporaryLeft(&ReplaceFile);
+}
+
+TEST(WholeFile, AFileReplacedWithoutTheFlushReadsBackAndKeepsItsModeAlike) {
+    ExpectReplacedKeepingModeWithNoTemporaryLeft(&ReplaceFileWithoutFlush);
 }
 
 // Writes two pieces and says it succeeded whatever the writes answered.
