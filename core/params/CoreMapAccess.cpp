@@ -1,6 +1,8 @@
 #include "core/params/CoreMapAccess.h"
 
 #include <string_view>
+#include <tuple>
+#include <utility>
 
 namespace {
 
@@ -23,7 +25,8 @@ CoreParam& CoreMapEntry(CoreMap& map, CoreMapKey key) {
     const std::wstring_view view = key.view();
     auto at = map.lower_bound(view);
     if (at == map.end() || !CoreKeyOrder::Same(at->first.str(), view))
-        at = map.emplace_hint(at, CString(view), CoreParam());
+        at = map.emplace_hint(at, std::piecewise_construct, std::forward_as_tuple(view),
+                              std::forward_as_tuple());
     return at->second;
 }
 

@@ -109,8 +109,8 @@ bool ReadCoordinates(const CString& text, std::size_t count, double (&coordinate
     return true;
 }
 
-CoreParam ValueOf(CString text, int type) {
-    CoreParam value;
+// The value a stored element gives the entry, set over an empty one.
+void ReadValue(CoreParam& value, CString text, int type) {
     double c[3] = {};
     switch (type) {
         case CoreParam::eStr:
@@ -131,7 +131,6 @@ CoreParam ValueOf(CString text, int type) {
         default:
             break;
     }
-    return value;
 }
 
 // The writer writes one digit.
@@ -158,13 +157,13 @@ bool StandsAt(std::wstring_view text, std::size_t at, std::wstring_view part) {
     return at <= text.size() && CoreKeyOrder::Same(text.substr(at, part.size()), part);
 }
 
-// The key's entry becomes the value whole; a new entry is made holding it.
-void Put(CoreMap& map, std::wstring_view key, CoreParam value) {
-    const auto at = map.lower_bound(key);
-    if (at != map.end() && CoreKeyOrder::Same(at->first.str(), key))
-        at->second = std::move(value);
-    else
-        map.emplace_hint(at, CString(key), std::move(value));
+// The key's entry becomes the element's value whole, read straight into it: a later element
+// of a key replaces the earlier.
+void Put(CoreMap& map, std::wstring_view key, CString text, int type) {
+    const std::size_t entries = map.size();
+    CoreParam& value = CoreMapEntry(map, key);
+    if (map.size() == entries) value = CoreParam();
+    ReadValue(value, std::move(text), type);
 }
 
 // Puts the elements of a text that holds only what the writer writes: `<key type="N">data</key>`
@@ -191,7 +190,7 @@ bool ReadPlainElements(std::wstring_view text, CoreMap& map) {
             std::wstring_view::npos)
             return false;
         if (StandsAt(text, typeEnd + 1, L"/>"sv)) {
-            Put(map, key, ValueOf(CString(), TypeNumber(type)));
+            Put(map, key, CString(), TypeNumber(type));
             at = typeEnd + 3;
             continue;
         }
@@ -205,7 +204,7 @@ bool ReadPlainElements(std::wstring_view text, CoreMap& map) {
         if (!StandsAt(text, dataEnd, L"</"sv) || !StandsAt(text, dataEnd + 2, key) ||
             dataEnd + 2 + key.size() >= text.size() || text[dataEnd + 2 + key.size()] != L'>')
             return false;
-        Put(map, key, ValueOf(CString(data), TypeNumber(type)));
+        Put(map, key, CString(data), TypeNumber(type));
         at = dataEnd + 3 + key.size();
     }
 }
@@ -249,7 +248,8 @@ bool XMLTextToMap(std::wstring_view text, CoreMap& map) {
     if (!markup.SetDoc(CString(text))) return false;
     markup.ResetPos();
     while (markup.FindElem()) {
-        map[markup.GetTagName()] = ValueOf(markup.GetData(), LeadingInt(markup.GetAttrib(L"type")));
+        Put(map, markup.GetTagName().str(), markup.GetData(),
+            LeadingInt(markup.GetAttrib(L"type")));
     }
     return true;
 }
