@@ -2,9 +2,9 @@
 // texts and inserts with attributes on ten layers, written by ezdxf) against ezdxf's readfile
 // and saveas of the same file. First the host program's saved file and the peer's are read
 // by ezdxf and compared entity by entity; then prints both times, the ratio, the same for the
-// whole processes (the host program opening and saving it, the peer's from its start to its
-// end), how the times grow with the size, the sizes of the saved files and the peak memory
-// of the host program and of the peer.
+// whole processes (the host program opening and saving it, the median of five runs; the peer's from
+// its start to its end), how the times grow with the size, the sizes of the saved files and the
+// peak memory of the host program and of the peer.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -12,6 +12,7 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -134,17 +135,31 @@ double Megabytes(const std::filesystem::path& file) {
     return error ? 0.0 : size / 1048576.0;
 }
 
-// The host program's run on the drawing, its saved file compared with the peer's.
+// The host program's runs on the drawing, the median's time kept (its save waits for the
+// disk's flush, which swings by tens of milliseconds), its saved file compared with the peer's.
 struct HostRun {
     Child host;
     bool same = false;
 };
 
+constexpr int kHostRuns = 5;
+
+Child MedianHostRun(const std::vector<std::string>& arguments) {
+    std::vector<Child> runs;
+    for (int i = 0; i < kHostRuns; ++i) runs.push_back(Run(arguments));
+    std::sort(runs.begin(), runs.end(),
+              [](const Child& a, const Child& b) { return a.milliseconds < b.milliseconds; });
+    for (const Child& run : runs)
+        if (run.exitCode != 0) return run;
+    return runs[kHostRuns / 2];
+}
+
 HostRun OpenSaveInHost(int entities, const std::string& script) {
     const std::string source = Source(entities);
     const std::string ours = (Folder() / "host.dxf").string();
     const std::string peer = (Folder() / "peer-first.dxf").string();
-    HostRun run{Run({KEST_CADHOST, "--open", source, "--script", script, "--save", ours})};
+    HostRun run{
+        MedianHostRun({KEST_CADHOST, "--open", source, "--script", script, "--save", ours})};
     const Child peerRun = Run({"/usr/bin/python3", KEST_PEER, "opensave", source, peer});
     const Child compared = Run({"/usr/bin/python3", KEST_PEER, "compare", ours, peer});
     run.same = run.host.exitCode == 0 && peerRun.exitCode == 0 && compared.exitCode == 0;
