@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "core/drivers/KestDriver.h"
+#include "platform/base/system/PoolAllocator.h"
+#include "platform/base/system/RunPool.h"
 #include "platform/db/ids/ObjectId.h"
 #include "plinth/database/UndoDisabler.h"
 #include "plinth/view/EntitySearch.h"
@@ -29,9 +31,12 @@ protected:
             ~Loads() { driver.EndLoads(); }
             CKestDriver& driver;
         } const loads(*driver);
+        // The run's objects come from one pool: the heap is asked once a chunk, not once an
+        // object, at every drawing's open.
+        const platform::PoolAllocator<T, platform::RunPool> pool;
         bool all = true;
         for (int i = 0; i < ids.length(); ++i) {
-            auto object = std::make_shared<T>(ids[i]);
+            auto object = std::allocate_shared<T>(pool, ids[i]);
             driver->SetObject(object.get());
             if (driver->Load())
                 objects.push_back(std::move(object));
