@@ -113,9 +113,10 @@ CString getRecordName(const AcDbObjectId& id) {
 
 CString getRecordName(const AcDbSymbolTableRecord* record) {
     if (record == nullptr) return CString();
-    AcString name;
+    // The record's own text, copied once: every block reference's load names its block.
+    const ACHAR* name = nullptr;
     CheckStatus(record->getName(name));
-    return CString(name.constPtr());
+    return CString(name);
 }
 
 bool getBlockRecordName(const AcDbObjectId& id, CString& name) {
