@@ -4,34 +4,25 @@
 // the heap for a few chunks instead of two blocks per element, and frees them together. Not
 // shared across threads: a section's elements are made on the thread that fills it.
 
-#include <algorithm>
 #include <cstddef>
 #include <memory>
 #include <vector>
 
 #include "platform/base/system/PoolAllocator.h"
+#include "platform/base/system/RunPool.h"
 
 namespace start {
 
 // Always owned through a shared_ptr (its allocator makes it), so that an element moved out of
-// its list can hold it.
+// its list can hold it. The kept objects go before the memory.
 class KeyStore : public std::enable_shared_from_this<KeyStore> {
 public:
     KeyStore() = default;
     KeyStore(const KeyStore&) = delete;
     KeyStore& operator=(const KeyStore&) = delete;
-    // The largest chunks are kept for the thread's next stores (SpareChunks).
-    ~KeyStore();
 
     // Room for `bytes`, aligned for any value; it stays until the store goes.
-    void* Allocate(std::size_t bytes) {
-        bytes = (bytes + kAlignment - 1) & ~(kAlignment - 1);
-        if (bytes > m_left) NewChunk(bytes);
-        std::byte* const room = m_free;
-        m_free += bytes;
-        m_left -= bytes;
-        return room;
-    }
+    void* Allocate(std::size_t bytes) { return m_pool.Allocate(bytes); }
     // Nothing is given back before the store goes.
     void Deallocate(void*, std::size_t) noexcept {}
     // Keeps `object` until the store goes, for the elements that share it, which may outlive
@@ -44,19 +35,7 @@ public:
     }
 
 private:
-    static constexpr std::size_t kAlignment = alignof(std::max_align_t);
-    // Chunks grow to a size the heap still serves from its own arena rather than by mapping
-    // fresh pages for each.
-    static constexpr std::size_t kFirstChunk = 4096;
-    static constexpr std::size_t kLargestChunk = 65536;
-
-    void NewChunk(std::size_t bytes);
-
-    std::vector<std::unique_ptr<std::byte[]>> m_chunks;
-    std::vector<std::size_t> m_sizes;
-    std::byte* m_free = nullptr;
-    std::size_t m_left = 0;
-    std::size_t m_nextChunk = kFirstChunk;
+    platform::RunPool m_pool;
     std::vector<std::shared_ptr<const void>> m_kept;
 };
 
