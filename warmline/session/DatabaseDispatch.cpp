@@ -141,10 +141,12 @@ void Dispatch(CWLDraftImpl& draft, const AcDbObject* object, bool modified) {
 }  // namespace
 
 void CWLDraftImpl::objectAppended(const AcDbDatabase*, const AcDbObject* object) {
+    NoteTerrainChange(object);
     Dispatch(*this, object, false);
 }
 
 void CWLDraftImpl::objectModified(const AcDbDatabase*, const AcDbObject* object) {
+    NoteTerrainChange(object);
     Dispatch(*this, object, true);
 }
 
@@ -164,7 +166,7 @@ bool CWLDraftImpl::CMarkCalculator::GetMark(const kest::geometry::CPoint2d& poin
 
 bool CWLDraft::GetMark(const AcGePoint2d& point, double& mark, bool design) {
     if (OptionValue<bool>(L"mark-opt", L"use-dynamic-DTM"))
-        return m_impl->dtm.GetMark(point, mark, design);
+        return m_impl->Terrain().GetMark(point, mark, design);
     // Only a graph built on other requests: asking for a mark builds nothing.
     const CTraceGraph* graph = m_impl->traceGraph;
     if (graph == nullptr) return false;

@@ -259,6 +259,7 @@ bool CWLDraft::SetDtmLayers(const std::vector<CString>& design,
     m_impl->designLayers = design;
     m_impl->existingLayers = existing;
     if (!m_impl->dtm.Load(design, existing)) return false;
+    m_impl->terrainChanged = false;
     // Lists the drawing cannot keep would be lost when it is opened again: say so.
     return m_impl->SerializeDtmLayerData(true);
 }

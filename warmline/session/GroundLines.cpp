@@ -56,7 +56,7 @@ bool CWLDraft::GetGroundLines(const AcGePoint2dArray& path, GroundLines& lines, 
     double distance = 0.0;
     if (OptionValue<bool>(L"mark-opt", L"use-dynamic-DTM")) {
         std::vector<dtm::MarkPoint> marks;
-        if (!m_impl->dtm.GetMark(line, marks, false)) return false;
+        if (!m_impl->Terrain().GetMark(line, marks, false)) return false;
         CGroundLineBuilder builder(lines, scale, CGroundLineBuilder::RunEnd::kLongerThanTolerance);
         for (const dtm::MarkPoint& mark : marks) {
             if (mark.isProject != design) continue;

@@ -30,9 +30,7 @@ dezudi::CDezudiTemplateHolder& CWLDraft::GetDezudiTemplateHolder() {
     return m_impl->dezudiTemplates;
 }
 
-dtm::CDtm& CWLDraft::GetDtm() { return m_impl->dtm; }
-
-const dtm::CDtm& CWLDraft::GetDtm() const { return m_impl->dtm; }
+dtm::CDtm& CWLDraft::GetDtm() { return m_impl->Terrain(); }
 
 CTraceModel& CWLDraft::GetTraceModel() { return m_impl->traceModel; }
 

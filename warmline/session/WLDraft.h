@@ -71,7 +71,6 @@ public:
 
     dezudi::CDezudiTemplateHolder& GetDezudiTemplateHolder();
     dtm::CDtm& GetDtm();
-    const dtm::CDtm& GetDtm() const;
     bool HasDtmLayers() const;
     // Reloads the terrain model from the lists; only then stores them in the drawing. False
     // when the model cannot be read or the drawing cannot keep the lists.

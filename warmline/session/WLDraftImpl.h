@@ -41,6 +41,11 @@ public:
     // Objects of the plug-in that appear without their collection knowing.
     void objectAppended(const AcDbDatabase* database, const AcDbObject* object) override;
     void objectModified(const AcDbDatabase* database, const AcDbObject* object) override;
+    // A 3D face erased, unerased, or taken back or added again by undo and redo.
+    void objectErased(const AcDbDatabase* database, const AcDbObject* object,
+                      Adesk::Boolean erased) override;
+    void objectUnAppended(const AcDbDatabase* database, const AcDbObject* object) override;
+    void objectReAppended(const AcDbDatabase* database, const AcDbObject* object) override;
     // The watched drawing going before its session.
     void goodbye(const AcDbDatabase* database) override;
 
@@ -88,7 +93,12 @@ public:
     std::vector<XRefInfo> externalRefs;
     std::vector<CString> designLayers;
     std::vector<CString> existingLayers;
+    // The terrain model as the surfaces' faces stand: read again at its next use once a face
+    // has changed (`TerrainWatch.cpp`).
+    dtm::CDtm& Terrain();
+    void NoteTerrainChange(const AcDbObject* object);
     dtm::CDtm dtm{false};
+    bool terrainChanged = false;
     // The navigator's tree of the drawing, bound to this session.
     CDraftPart binder = DraftRegistry().MakeTree(owner);
     CTraceModel traceModel;

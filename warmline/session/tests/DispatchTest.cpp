@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,7 @@
 #include "platform/db/entities/Text.h"
 #include "platform/db/objects/ObjectPointer.h"
 #include "platform/db/objects/UndoLog.h"
+#include "platform/ge/Matrix3d.h"
 #include "warmline/options/OptionVariables.h"
 #include "warmline/plan-traces/canal/CanalCollection.h"
 #include "warmline/plan-traces/charpoint/CharPointCollection.h"
@@ -405,6 +408,52 @@ TEST_F(DraftDrawing, TheTraceModelAsksTheSessionForMarks) {
     // No existing surface.
     EXPECT_FALSE(loaded.GetTraceModel().GetMark(at, viaModel, false));
     dynamic = was;
+}
+
+// The terrain model follows its faces as the user's edits and undo leave them: a profile drawn
+// after the survey was moved or changed takes the ground as it stands.
+TEST_F(DraftDrawing, TheTerrainModelFollowsItsFacesAsTheyChange) {
+    OpenNew();
+    // A design surface over (0,0)-(100,100), flat at 10.
+    const AcDbObjectId face =
+        Add(new AcDbFace(AcGePoint3d(0, 0, 10), AcGePoint3d(100, 0, 10), AcGePoint3d(100, 100, 10),
+                         AcGePoint3d(100, 100, 10)));
+    auto& loaded = LoadDraft();
+    ASSERT_TRUE(loaded.SetDtmLayers({L"0"}, {}));
+    const auto markAt = [&](double x) -> std::optional<double> {
+        double mark = 0.0;
+        if (!loaded.GetDtm().GetMark(AcGePoint2d(x, 25), mark, true)) return std::nullopt;
+        return mark;
+    };
+    const auto edit = [&](const std::function<void(AcDbEntity&)>& change) {
+        db->undoLog().beginGroup();
+        {
+            AcDbObjectPointer<AcDbEntity> entity(face, AcDb::kForWrite);
+            ASSERT_EQ(entity.openStatus(), Acad::eOk);
+            change(*entity.object());
+        }
+        db->undoLog().endGroup();
+    };
+    const auto move = [](double x, double z) {
+        return [=](AcDbEntity& entity) {
+            entity.transformBy(AcGeMatrix3d::translation(AcGeVector3d(x, 0, z)));
+        };
+    };
+    EXPECT_EQ(markAt(75), 10.0);
+    edit(move(0, 2));
+    EXPECT_EQ(markAt(75), 12.0);
+    edit(move(200, 0));
+    EXPECT_EQ(markAt(75), std::nullopt);
+    EXPECT_EQ(markAt(275), 12.0);
+    ASSERT_EQ(db->undoLog().undo(), Acad::eOk);
+    EXPECT_EQ(markAt(75), 12.0);
+    edit([](AcDbEntity& entity) { ASSERT_EQ(entity.erase(), Acad::eOk); });
+    EXPECT_EQ(markAt(75), std::nullopt);
+    ASSERT_EQ(db->undoLog().undo(), Acad::eOk);
+    EXPECT_EQ(markAt(75), 12.0);
+    Add(new AcDbFace(AcGePoint3d(400, 0, 30), AcGePoint3d(500, 0, 30), AcGePoint3d(500, 100, 30),
+                     AcGePoint3d(500, 100, 30)));
+    EXPECT_EQ(markAt(475), 30.0);
 }
 
 }  // namespace
