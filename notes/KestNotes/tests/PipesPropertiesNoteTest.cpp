@@ -4,6 +4,8 @@
 #include "notes/KestNotes/tests/NotesModuleTest.h"
 #include "platform/db/tables/HeldOpening.h"
 #include "platform/db/tables/RegAppTable.h"
+#include "platform/ed/selection/SelectionGet.h"
+#include "platform/ed/selection/SelectionSets.h"
 #include "platform/gi/RecordedDraw.h"
 
 namespace {
@@ -94,6 +96,32 @@ TEST_F(PipesNote, ItKeepsItsDataExtendedDataAndErasureThroughTheFile) {
          "CPipesPropertiesNote:70=1", "CPipesPropertiesNote:12=5,12", "CPipesPropertiesNote:90=2",
          "CPipesPropertiesNote:41=2"});
     EXPECT_EQ(oracle.exitCode, 0) << oracle.output;
+}
+
+// It gives no extents of its own: a window takes it by the box of what it draws, as the CAD
+// program's selection does, and a crossing one where that box meets the window.
+TEST_F(PipesNote, AWindowTakesItByWhatItDraws) {
+    add(NewNote());
+    struct Case {
+        const wchar_t* mode;
+        AcGePoint3d first, second;
+        bool taken;
+    };
+    const Case cases[] = {
+        {L"W", {-1, -1, 0}, {100, 100, 0}, true},
+        // The labels stand above 15.
+        {L"W", {-1, -1, 0}, {100, 15, 0}, false},
+        {L"C", {-1, -1, 0}, {2, 2, 0}, true},
+        {L"C", {200, 200, 0}, {300, 300, 0}, false},
+    };
+    for (const Case& c : cases) {
+        ads_name set = {0, 0};
+        const double first[3] = {c.first.x, c.first.y, c.first.z};
+        const double second[3] = {c.second.x, c.second.y, c.second.z};
+        const bool taken = acedSSGet(c.mode, first, second, nullptr, set) == RTNORM;
+        EXPECT_EQ(taken, c.taken) << c.mode << " " << c.second.x << "," << c.second.y;
+        if (taken) acedSSFree(set);
+    }
 }
 
 }  // namespace

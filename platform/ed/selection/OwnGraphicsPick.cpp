@@ -63,15 +63,60 @@ bool Hits(const Primitive& primitive, const AcGePoint3d& at, double tolerance) {
     return false;
 }
 
-}  // namespace
+// The plan corners of a text's box, as `OnText` meets it.
+std::vector<AcGePoint3d> TextCorners(const Primitive& text) {
+    AcGeVector3d along(text.direction.x, text.direction.y, 0.0);
+    if (along.isZeroLength() || text.points.empty()) return text.points;
+    along.normalize();
+    const AcGeVector3d up(-along.y, along.x, 0.0);
+    const platform::db::LineMetrics metrics = platform::db::MeasureLine(text.text, text.height);
+    const AcGePoint3d start = text.points[0];
+    const AcGeVector3d low = up * std::min(metrics.bottom, 0.0);
+    const AcGeVector3d high = up * std::max(metrics.top, text.height);
+    const AcGeVector3d width = along * metrics.width;
+    return {start + low, start + low + width, start + high + width, start + high};
+}
 
-std::optional<bool> HitsOwnGraphics(const AcDbEntity& entity, const AcGePoint3d& at,
-                                    double tolerance) {
+void AddToBox(const Primitive& primitive, AcDbExtents& box) {
+    switch (primitive.kind) {
+        case Primitive::kCircle: {
+            const AcGeVector3d reach(primitive.radius, primitive.radius, 0.0);
+            box.addPoint(primitive.points[0] - reach);
+            box.addPoint(primitive.points[0] + reach);
+            return;
+        }
+        case Primitive::kText:
+            for (const AcGePoint3d& corner : TextCorners(primitive)) box.addPoint(corner);
+            return;
+        case Primitive::kPolyline:
+        case Primitive::kPolygon:
+            for (const AcGePoint3d& point : primitive.points) box.addPoint(point);
+            return;
+    }
+}
+
+std::vector<Primitive> OwnGraphics(const AcDbEntity& entity) {
     platform::gi::RecordedDraw draw(platform::gi::DrawContext(entity.database(), false));
     // Drawing reads the entity only; the call is not const where the CAD program's is not.
     const_cast<AcDbEntity&>(entity).worldDraw(&draw);
-    if (draw.primitives().empty()) return std::nullopt;
-    return std::any_of(draw.primitives().begin(), draw.primitives().end(),
+    return draw.primitives();
+}
+
+}  // namespace
+
+std::optional<AcDbExtents> OwnGraphicsExtents(const AcDbEntity& entity) {
+    const std::vector<Primitive> drawn = OwnGraphics(entity);
+    if (drawn.empty()) return std::nullopt;
+    AcDbExtents box;
+    for (const Primitive& primitive : drawn) AddToBox(primitive, box);
+    return box;
+}
+
+std::optional<bool> HitsOwnGraphics(const AcDbEntity& entity, const AcGePoint3d& at,
+                                    double tolerance) {
+    const std::vector<Primitive> drawn = OwnGraphics(entity);
+    if (drawn.empty()) return std::nullopt;
+    return std::any_of(drawn.begin(), drawn.end(),
                        [&](const Primitive& primitive) { return Hits(primitive, at, tolerance); });
 }
 

@@ -6,6 +6,7 @@
 
 #include "platform/db/entities/Polyline.h"
 #include "platform/ed/CurrentUcs.h"
+#include "platform/ed/selection/OwnGraphicsPick.h"
 
 namespace platform::ed {
 
@@ -29,11 +30,11 @@ bool Meets(const AcDbEntity& entity, const AcDbPolyline& outline) {
     AcGePoint3dArray points;
     const Acad::ErrorStatus met = entity.intersectWith(&outline, AcDb::kOnBothOperands, points);
     if (met == Acad::eOk) return !points.isEmpty();
-    AcDbExtents box;
-    if (entity.getGeomExtents(box) != Acad::eOk) return false;
+    const std::optional<AcDbExtents> box = ExtentsOf(entity);
+    if (!box) return false;
     points.setLogicalLength(0);
-    return Outline(BoxCorners(box), true)->intersectWith(&outline, AcDb::kOnBothOperands, points) ==
-               Acad::eOk &&
+    return Outline(BoxCorners(*box), true)
+                   ->intersectWith(&outline, AcDb::kOnBothOperands, points) == Acad::eOk &&
            !points.isEmpty();
 }
 
@@ -85,8 +86,8 @@ bool CrossesFence(const AcDbEntity& entity, const std::vector<AcGePoint3d>& fenc
 
 std::optional<AcDbExtents> ExtentsOf(const AcDbEntity& entity) {
     AcDbExtents box;
-    if (entity.getGeomExtents(box) != Acad::eOk) return std::nullopt;
-    return box;
+    if (entity.getGeomExtents(box) == Acad::eOk) return box;
+    return OwnGraphicsExtents(entity);
 }
 
 bool InsidePolygon(const AcDbEntity& entity, const std::vector<AcGePoint3d>& polygon) {

@@ -24,7 +24,7 @@ bool CrossesPolygon(const AcDbEntity& entity, const std::optional<AcDbExtents>& 
                     const std::vector<AcGePoint3d>& polygon);
 // The even-odd rule on the plan.
 bool PointInPlanPolygon(const AcGePoint3d& point, const std::vector<AcGePoint3d>& polygon);
-// The entity's extents, nullopt where it has none.
+// The entity's extents, else the box of what it draws of its own; nullopt where it has neither.
 std::optional<AcDbExtents> ExtentsOf(const AcDbEntity& entity);
 // The window of two corners given in the current UCS, as a world polygon.
 std::vector<AcGePoint3d> WindowPolygon(const double* first, const double* second);
