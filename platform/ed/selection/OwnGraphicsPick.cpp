@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "platform/db/entities/TextMetrics.h"
@@ -27,20 +28,36 @@ bool NearChain(const std::vector<AcGePoint3d>& points, bool closed, const AcGePo
     return false;
 }
 
-// A text is met in its box: from its start along its direction as far as its glyphs reach,
+// A text's box on the plan: from its start along its direction as far as its glyphs reach,
 // from its lowest ink to the higher of its ink and its height.
-bool OnText(const Primitive& text, const AcGePoint3d& at, double tolerance) {
+struct TextBox {
+    AcGePoint3d start;
+    AcGeVector3d along, up;
+    double width = 0.0, low = 0.0, high = 0.0;
+};
+
+std::optional<TextBox> BoxOf(const Primitive& text) {
     AcGeVector3d along(text.direction.x, text.direction.y, 0.0);
-    if (along.isZeroLength() || text.points.empty()) return false;
+    if (along.isZeroLength() || text.points.empty()) return std::nullopt;
     along.normalize();
-    const AcGeVector3d up(-along.y, along.x, 0.0);
     const platform::db::LineMetrics metrics = platform::db::MeasureLine(text.text, text.height);
-    const AcGeVector3d offset(at.x - text.points[0].x, at.y - text.points[0].y, 0.0);
-    const double u = offset.dotProduct(along);
-    const double v = offset.dotProduct(up);
-    return u >= -tolerance && u <= metrics.width + tolerance &&
-           v >= std::min(metrics.bottom, 0.0) - tolerance &&
-           v <= std::max(metrics.top, text.height) + tolerance;
+    return TextBox{text.points[0],
+                   along,
+                   AcGeVector3d(-along.y, along.x, 0.0),
+                   metrics.width,
+                   std::min(metrics.bottom, 0.0),
+                   std::max(metrics.top, text.height)};
+}
+
+// A text is met in its box.
+bool OnText(const Primitive& text, const AcGePoint3d& at, double tolerance) {
+    const std::optional<TextBox> box = BoxOf(text);
+    if (!box) return false;
+    const AcGeVector3d offset(at.x - box->start.x, at.y - box->start.y, 0.0);
+    const double u = offset.dotProduct(box->along);
+    const double v = offset.dotProduct(box->up);
+    return u >= -tolerance && u <= box->width + tolerance && v >= box->low - tolerance &&
+           v <= box->high + tolerance;
 }
 
 bool Hits(const Primitive& primitive, const AcGePoint3d& at, double tolerance) {
@@ -63,18 +80,15 @@ bool Hits(const Primitive& primitive, const AcGePoint3d& at, double tolerance) {
     return false;
 }
 
-// The plan corners of a text's box, as `OnText` meets it.
+// The plan corners of a text's box, or its position where it has no direction.
 std::vector<AcGePoint3d> TextCorners(const Primitive& text) {
-    AcGeVector3d along(text.direction.x, text.direction.y, 0.0);
-    if (along.isZeroLength() || text.points.empty()) return text.points;
-    along.normalize();
-    const AcGeVector3d up(-along.y, along.x, 0.0);
-    const platform::db::LineMetrics metrics = platform::db::MeasureLine(text.text, text.height);
-    const AcGePoint3d start = text.points[0];
-    const AcGeVector3d low = up * std::min(metrics.bottom, 0.0);
-    const AcGeVector3d high = up * std::max(metrics.top, text.height);
-    const AcGeVector3d width = along * metrics.width;
-    return {start + low, start + low + width, start + high + width, start + high};
+    const std::optional<TextBox> box = BoxOf(text);
+    if (!box) return text.points;
+    const AcGeVector3d low = box->up * box->low;
+    const AcGeVector3d high = box->up * box->high;
+    const AcGeVector3d width = box->along * box->width;
+    return {box->start + low, box->start + low + width, box->start + high + width,
+            box->start + high};
 }
 
 void AddToBox(const Primitive& primitive, AcDbExtents& box) {
