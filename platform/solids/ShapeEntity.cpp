@@ -51,7 +51,7 @@ Acad::ErrorStatus ShapeEntity::setShape(const Shape& shape) {
 
 Acad::ErrorStatus ShapeEntity::getArea(double& area) const {
     area = 0.0;
-    if (keepsReadData()) return ReadArea(readFacets(), area);
+    if (keepsReadData()) return ReadArea(facetsOfReadBody(), area);
     if (m_shape->body.IsNull()) return Acad::eOk;
     try {
         GProp_GProps properties;
@@ -107,7 +107,7 @@ void ShapeEntity::readMadeBody(AcDbDwgFiler* filer) {
 Acad::ErrorStatus ShapeEntity::subGetGeomExtents(AcDbExtents& extents) const {
     extents = AcDbExtents();
     if (keepsReadData()) {
-        const std::optional<platform::db::FacetedBody> facets = readFacets();
+        const std::optional<platform::db::FacetedBody> facets = facetsOfReadBody();
         if (!facets || facets->points.empty()) return Acad::eInvalidExtents;
         for (const AcGePoint3d& point : facets->points) extents.addPoint(point);
         return Acad::eOk;

@@ -2,6 +2,7 @@
 
 #include "platform/db/database/Database.h"
 #include "platform/db/entities/imp/FacetedBodySat.h"
+#include "platform/db/entities/imp/ModelerBinary.h"
 #include "platform/db/entities/imp/ModelerData.h"
 #include "platform/db/entities/imp/StoredDataMove.h"
 #include "platform/db/filing/imp/DxfFields.h"
@@ -23,6 +24,19 @@ bool ModelerEntity::keepsTextOnly() const {
 std::optional<FacetedBody> ModelerEntity::readFacets() const {
     if (!keepsReadData()) return std::nullopt;
     return FacetsOfModelerData(m_modelerData);
+}
+
+// The store keeps the bytes as read; the body's moves since go with what is read of them.
+std::optional<FacetedBody> ModelerEntity::facetsOfReadBody() const {
+    if (std::optional<FacetedBody> held = readFacets()) return held;
+    if (!keepsReadData() || database() == nullptr) return std::nullopt;
+    const std::optional<std::string> bytes = StoredBytesOf(*database(), objectId().handle());
+    const std::optional<std::string> text =
+        bytes && !bytes->empty() ? SatOfModelerBinary(*bytes) : std::nullopt;
+    std::optional<FacetedBody> facets = text ? FacetsOfModelerText(*text) : std::nullopt;
+    if (facets)
+        for (AcGePoint3d& point : facets->points) point.transformBy(m_storedDataMove);
+    return facets;
 }
 
 Acad::ErrorStatus ModelerEntity::subTransformBy(const AcGeMatrix3d& matrix) {

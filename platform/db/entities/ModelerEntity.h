@@ -31,6 +31,9 @@ public:
     // The body of the data read as plane polygons, when it is a faceted body (as this layer
     // and others write them) held in the entity; none otherwise.
     std::optional<FacetedBody> readFacets() const;
+    // The body read, as plane polygons where it stands now, its data held in the entity or
+    // in the file's store; none when it is no faceted body.
+    std::optional<FacetedBody> facetsOfReadBody() const;
     // The moves since the body was read, which its data in the file's store takes when saved.
     const AcGeMatrix3d& storedDataMove() const { return m_storedDataMove; }
 

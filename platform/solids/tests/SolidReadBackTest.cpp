@@ -98,8 +98,15 @@ TEST_F(ReadBackBodies, SurviveASaveAndAMove) {
     EXPECT_NEAR(after.high[0], before.high[0], 1e-6);
 }
 
-TEST_F(ReadBackBodies, KeepTheirExtentsAndAreaThroughAMove) {
-    saveAndRead(AcDb::kDHL_1024);
+// In the entity (R2004) and in the file's binary store (R2018).
+class ReadBackBodiesOfVersion : public ReadBackBodies,
+                                public testing::WithParamInterface<AcDb::AcDbDwgVersion> {};
+
+INSTANTIATE_TEST_SUITE_P(HeldInEntityOrStore, ReadBackBodiesOfVersion,
+                         testing::Values(AcDb::kDHL_1024, AcDb::kDHL_1032));
+
+TEST_P(ReadBackBodiesOfVersion, KeepTheirExtentsAndAreaThroughAMove) {
+    saveAndRead(GetParam());
     AcDbObjectPointer<AcDb3dSolid> solid(solidId(), AcDb::kForWrite);
     ASSERT_EQ(solid.openStatus(), Acad::eOk);
     double area = 0.0;

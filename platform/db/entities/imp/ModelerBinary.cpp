@@ -1,12 +1,15 @@
 #include "platform/db/entities/imp/ModelerBinary.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <set>
 #include <utility>
 #include <vector>
 
+#include "platform/db/entities/imp/ModelerData.h"
+#include "platform/db/entities/imp/ModelerRecords.h"
 #include "platform/db/entities/imp/ModelerTags.h"
 #include "platform/db/entities/imp/ModelerTransform.h"
 
@@ -75,6 +78,12 @@ public:
         return static_cast<std::int32_t>(bits);
     }
     std::int32_t pointer(const Value& value) const { return int32(value.begin); }
+    double real(size_t at) const {
+        std::uint64_t bits = 0;
+        for (int i = 7; i >= 0; --i)
+            bits = (bits << 8) | static_cast<std::uint8_t>(m_bytes[at + i]);
+        return std::bit_cast<double>(bits);
+    }
     // Where the header keeps the count of records, 0 when it keeps none.
     size_t countAt() const { return m_countAt; }
     // Where the end mark begins, before which added records go.
@@ -177,7 +186,63 @@ std::optional<Value> TransformLiteralOf(const std::vector<Record>& records, std:
     return std::nullopt;
 }
 
+// One record as the text form writes it.
+std::string SatRecordOf(const SabData& sab, const Record& record) {
+    std::string line = record.kind;
+    bool sensed = false;
+    for (const Value& value : record.values) {
+        switch (value.tag) {
+            case kTagInt:
+            case kTagEnum:
+                line += " " + std::to_string(sab.int32(value.begin));
+                break;
+            case kTagPointer:
+                line += " $" + std::to_string(sab.pointer(value));
+                break;
+            case kTagDouble:
+            case kTagDouble2:
+                line += " " + SatNumber(sab.real(value.begin));
+                break;
+            case kTagLocation:
+            case kTagDirection:
+                for (size_t i = 0; i < 3; ++i)
+                    line += " " + SatNumber(sab.real(value.begin + 8 * i));
+                break;
+            case kTagText:
+                line += " @" + std::to_string(value.size) + " " + sab.word(value);
+                break;
+            case kTagLiteral: {
+                const std::string words = sab.word(value);
+                for (const std::string_view word : Words(words)) line += " " + std::string(word);
+                break;
+            }
+            case kTagSet:
+            case kTagUnset: {
+                const bool set = value.tag == kTagSet;
+                line += sensed ? (set ? " set" : " unset") : (set ? " reversed" : " forward");
+                sensed = true;
+                break;
+            }
+            case kTagSubtypeStart:
+                line += " {";
+                break;
+            case kTagSubtypeEnd:
+                line += " }";
+                break;
+        }
+    }
+    return line + " #\n";
+}
+
 }  // namespace
+
+std::optional<std::string> SatOfModelerBinary(std::string_view bytes) {
+    SabData sab(bytes);
+    if (!sab.parse()) return std::nullopt;
+    std::string text = kSatHeader;
+    for (const Record& record : sab.records()) text += SatRecordOf(sab, record);
+    return text + "End-of-ACIS-data \n";
+}
 
 std::optional<std::string> MovedModelerBinary(std::string_view bytes, const AcGeMatrix3d& matrix,
                                               std::wstring& why) {

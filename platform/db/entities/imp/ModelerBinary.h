@@ -16,4 +16,10 @@ namespace platform::db {
 std::optional<std::string> MovedModelerBinary(std::string_view bytes, const AcGeMatrix3d& matrix,
                                               std::wstring& why);
 
+// The records of the bytes as SAT text, for reading the body's shape: pointers, numbers and
+// texts as they stand; of the words, which the binary form holds as a set or an unset tag
+// alone, a record's first one is its sense ("reversed" or "forward"), the others "set" or
+// "unset". None when the bytes are no binary modeler data.
+std::optional<std::string> SatOfModelerBinary(std::string_view bytes);
+
 }  // namespace platform::db

@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "platform/db/entities/Ocs.h"
@@ -535,7 +536,11 @@ std::string ModelerText(const DxfPairs& groups) {
 }
 
 std::optional<FacetedBody> FacetsOfModelerData(const DxfPairs& groups) {
-    SatText sat(ModelerText(groups));
+    return FacetsOfModelerText(ModelerText(groups));
+}
+
+std::optional<FacetedBody> FacetsOfModelerText(std::string text) {
+    SatText sat(std::move(text));
     if (!sat.parse() || !sat.withIds()) return std::nullopt;
     const std::optional<size_t> first = FirstBody(sat);
     FacetReader reader(sat);

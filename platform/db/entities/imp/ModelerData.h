@@ -35,6 +35,8 @@ std::string SatNumber(double value);
 // The body of the groups' SAT text as plane polygons, when every face of it is a plane bounded
 // by one loop of straight edges, as faceted bodies are written; none otherwise.
 std::optional<FacetedBody> FacetsOfModelerData(const DxfPairs& groups);
+// The same of SAT text itself.
+std::optional<FacetedBody> FacetsOfModelerText(std::string text);
 // A region's outline in its plane: the plane's normal, its elevation along it and the
 // segments in the plane's own coordinates.
 struct ModelerOutline {

@@ -150,8 +150,7 @@ void ModelerRecords::add(const std::string& kind, std::vector<ModelerValue> valu
 }
 
 std::string SatOf(const std::vector<ModelerRecord>& records) {
-    std::string text =
-        "700 0 1 0 \n@6 KestDb @12 ACIS 32.0 NT \n1 9.9999999999999995e-007 1e-010 \n";
+    std::string text = kSatHeader;
     for (const ModelerRecord& record : records) text += SatRecord(record);
     return text + "End-of-ACIS-data \n";
 }

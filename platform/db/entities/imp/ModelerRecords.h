@@ -50,6 +50,10 @@ private:
     std::vector<ModelerRecord> m_records;
 };
 
+// The three header lines of the SAT text the layer writes.
+inline constexpr const char* kSatHeader =
+    "700 0 1 0 \n@6 KestDb @12 ACIS 32.0 NT \n1 9.9999999999999995e-007 1e-010 \n";
+
 // The whole text of one body's records.
 std::string SatOf(const std::vector<ModelerRecord>& records);
 // The same records in the binary form, its bytes; `date` is when it was made, as
