@@ -212,4 +212,43 @@ TEST_F(ReadBackBodies, InTheBinaryStoreMoveWithTheirData) {
     EXPECT_NEAR(after.high[0], before.high[0], 1e-6);
 }
 
+// A copy finds no data of its own in the store: it takes the original's, as the original stood,
+// follows its own moves and goes into the store under its own handle.
+TEST_F(ReadBackBodies, CopiedFromTheBinaryStoreCarryTheirData) {
+    saveAndRead(AcDb::kDHL_1032);
+    AcDbObjectId copyId;
+    {
+        AcDbObjectPointer<AcDb3dSolid> solid(solidId(), AcDb::kForWrite);
+        ASSERT_EQ(solid.openStatus(), Acad::eOk);
+        ASSERT_EQ(solid->transformBy(AcGeMatrix3d::translation(AcGeVector3d(0, 0, 50))), Acad::eOk);
+        auto* copy = AcDb3dSolid::cast(solid->clone());
+        ASSERT_NE(copy, nullptr);
+        EXPECT_TRUE(copy->carriesStoreData());
+        ASSERT_EQ(copy->transformBy(AcGeMatrix3d::translation(AcGeVector3d(100, 0, 0))), Acad::eOk);
+        AcDbObjectPointer<AcDbBlockTableRecord> space(read.modelSpaceId(), AcDb::kForWrite);
+        ASSERT_EQ(space->appendAcDbEntity(copyId, copy), Acad::eOk);
+        copy->close();
+    }
+    {
+        AcDbObjectPointer<AcDb3dSolid> copy(copyId, AcDb::kForRead);
+        AcDbExtents extents;
+        ASSERT_EQ(copy->getGeomExtents(extents), Acad::eOk);
+        EXPECT_NEAR(extents.minPoint().z, 50, 1e-9);
+        EXPECT_NEAR(extents.maxPoint().x, 105, 0.05);
+    }
+    const std::filesystem::path older = folder / "older.dxf";
+    EXPECT_NE(read.saveAs(dbtest::Wide(older).c_str(), false, AcDb::kDHL_1024), Acad::eOk)
+        << "an older version would lose the copy's body";
+    ASSERT_EQ(read.saveAs(dbtest::Wide(second).c_str()), Acad::eOk) << read.lastFileError();
+    const auto measures = solidtest::MeasuresOf(second);
+    const solidtest::Measure before = solidtest::MeasuresOf(first).at(solidHandle);
+    ASSERT_TRUE(measures.contains(Narrow(copyId)));
+    const solidtest::Measure copied = measures.at(Narrow(copyId));
+    EXPECT_TRUE(copied.binary);
+    EXPECT_NEAR(copied.volume, before.volume, 1e-3);
+    EXPECT_NEAR(copied.low[0], before.low[0] + 100, 1e-6);
+    EXPECT_NEAR(copied.low[2], before.low[2] + 50, 1e-6);
+    EXPECT_NEAR(measures.at(solidHandle).low[0], before.low[0], 1e-6);
+}
+
 }  // namespace

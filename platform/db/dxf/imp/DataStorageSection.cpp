@@ -145,12 +145,12 @@ void KeepDataStorageEntry(AcDbDatabase& database, const DxfPair* first, const Dx
     if (first < last && first->code == 0 && first->text == "ACDSRECORD")
         for (const DxfPair* pair = first + 1; pair < last; ++pair)
             if (pair->code == kOwnerCode && ParseDxfHandle(pair->text, entry.owner)) break;
-    DatabaseAccess::dataStorage(database).entries.push_back(std::move(entry));
+    DatabaseAccess::dataStorage(database).add(std::move(entry));
 }
 
 std::vector<const DataStorage::Entry*> LiveDataStorage(const AcDbDatabase& database) {
     std::vector<const DataStorage::Entry*> live;
-    for (const DataStorage::Entry& entry : DatabaseAccess::dataStorage(database).entries)
+    for (const DataStorage::Entry& entry : DatabaseAccess::dataStorage(database).entries())
         if (entry.owner.isNull() || LiveObject(database, entry.owner) != nullptr)
             live.push_back(&entry);
     return live;

@@ -209,6 +209,14 @@ std::wstring WhatVersionCannotHold(const AcDbDatabase& database, AcDb::AcDbDwgVe
     if (version >= AcDb::kDHL_1027) return {};
     for (const AcDbObject* object : ObjectsWithStoredData(database))
         lacking[DxfTypeName(*object)].push_back(HandleText(object->objectId().handle()));
+    PerType<bool> isBody;
+    const auto body = [](const AcDbObject& object) {
+        return dynamic_cast<const ModelerEntity*>(&object) != nullptr;
+    };
+    for (const auto& [handle, stub] : PrefetchedStubs(DatabaseAccess::stubs(database)))
+        if (stub.hasObject() && !stub.isErased() && isBody.of(*stub.object(), body) &&
+            static_cast<const ModelerEntity*>(stub.object())->carriesStoreData())
+            lacking[DxfTypeName(*stub.object())].push_back(HandleText(handle));
     return lacking.empty() ? std::wstring() : L"the modeler data of " + Listed(lacking);
 }
 

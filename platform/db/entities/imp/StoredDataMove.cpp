@@ -1,6 +1,5 @@
 #include "platform/db/entities/imp/StoredDataMove.h"
 
-#include <stdexcept>
 #include <string>
 
 #include "platform/db/database/Database.h"
@@ -11,11 +10,7 @@
 namespace platform::db {
 
 std::optional<std::string> StoredBytesOf(const AcDbDatabase& database, AcDbHandle owner) {
-    try {
-        return DatabaseAccess::dataStorage(database).bytesOf(owner);
-    } catch (const std::logic_error&) {
-        return std::string();
-    }
+    return DatabaseAccess::dataStorage(database).bytesOf(owner);
 }
 
 std::optional<Acad::ErrorStatus> MoveStoredData(const AcDbEntity& entity,
