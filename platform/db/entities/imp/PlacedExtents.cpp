@@ -5,6 +5,7 @@
 
 #include "platform/db/entities/Circle.h"
 #include "platform/db/entities/Line.h"
+#include "platform/db/entities/ModelerEntity.h"
 
 namespace platform::db {
 
@@ -35,6 +36,15 @@ bool PlacedCircle(const AcDbCircle& circle, const AcGeMatrix3d& placing, AcDbExt
     return true;
 }
 
+// A body read from a file: its copy would rewrite the modeler data to move it and read the
+// polygons back. The copy gives no extents either where it is no faceted body.
+bool PlacedBody(const FacetedBody& facets, const AcGeMatrix3d& placing, AcDbExtents& box) {
+    if (!placing.isUniScaledOrtho() || facets.points.empty()) return false;
+    box = AcDbExtents();
+    for (const AcGePoint3d& point : facets.points) box.addPoint(placing * point);
+    return true;
+}
+
 }  // namespace
 
 bool PlacedExtents(const AcDbEntity& part, const AcGeMatrix3d& placing, AcDbExtents& box) {
@@ -46,6 +56,12 @@ bool PlacedExtents(const AcDbEntity& part, const AcGeMatrix3d& placing, AcDbExte
         return kind == AcDbLine::desc()
                    ? PlacedLine(static_cast<const AcDbLine&>(part), placing, box)
                    : PlacedCircle(static_cast<const AcDbCircle&>(part), placing, box);
+    }
+    if (const auto* body = dynamic_cast<const ModelerEntity*>(&part);
+        body != nullptr && body->keepsReadData()) {
+        if (!IsFinite(placing)) return false;
+        const std::optional<FacetedBody> facets = body->facetsOfReadBody();
+        return facets && PlacedBody(*facets, placing, box);
     }
     AcDbEntity* placed = nullptr;
     if (part.getTransformedCopy(placing, placed) != Acad::eOk) return false;

@@ -1,8 +1,9 @@
 #pragma once
 // A block's part measured where a reference places it: the extents its copy, transformed,
 // would have. A line or a circle is measured without the copy, through the same arithmetic
-// its own transform and extents use, so both give the same bits; any other kind through the
-// copy.
+// its own transform and extents use, so both give the same bits; a faceted body read from a
+// file by its polygons' corners placed (the copy's extents but for the last bits); any other
+// kind through the copy.
 
 #include "platform/db/entities/Entity.h"
 
