@@ -17,23 +17,11 @@ std::optional<FacetedBody> FacetsOfBinary(std::string_view bytes) {
     return text ? FacetsOfModelerText(*text) : std::nullopt;
 }
 
-void WriteCarriedData(AcDbDwgFiler* filer, const std::string& bytes) {
-    filer->writeUInt32(static_cast<Adesk::UInt32>(bytes.size()));
-    if (!bytes.empty()) filer->writeBytes(bytes.data(), bytes.size());
-}
-
-void ReadCarriedData(AcDbDwgFiler* filer, std::string& bytes) {
-    Adesk::UInt32 size = 0;
-    filer->readUInt32(&size);
-    bytes.assign(filer->filerStatus() == Acad::eOk ? size : 0, '\0');
-    if (!bytes.empty() && filer->readBytes(bytes.data(), bytes.size()) != Acad::eOk) bytes.clear();
-}
-
 }  // namespace
 
 // A faceted body read as text goes to the store of a later version as a body made here.
 std::string ModelerEntity::madeModelerBinary(const std::string& date) const {
-    if (!m_carriedData.empty()) return m_carriedData;
+    if (carriesStoreData()) return m_stored.carried();
     if (!keepsReadData()) return SabOf(FacetedBodyRecords(madeFacets()), date);
     const std::optional<FacetedBody> facets = readFacets();
     return facets ? SabOf(FacetedBodyRecords(*facets), date) : std::string();
@@ -51,7 +39,7 @@ std::optional<FacetedBody> ModelerEntity::readFacets() const {
 // The store keeps the bytes as read; the body's moves since go with what is read of them.
 std::optional<FacetedBody> ModelerEntity::facetsOfReadBody() const {
     if (std::optional<FacetedBody> held = readFacets()) return held;
-    if (!m_carriedData.empty()) return FacetsOfBinary(m_carriedData);
+    if (carriesStoreData()) return FacetsOfBinary(m_stored.carried());
     if (!keepsReadData() || database() == nullptr) return std::nullopt;
     if (!m_storedFacets) {
         const std::optional<std::string> bytes = StoredBytesOf(*database(), objectId().handle());
@@ -61,31 +49,13 @@ std::optional<FacetedBody> ModelerEntity::facetsOfReadBody() const {
     }
     std::optional<FacetedBody> facets = *m_storedFacets;
     if (facets)
-        for (AcGePoint3d& point : facets->points) point.transformBy(m_storedDataMove);
+        for (AcGePoint3d& point : facets->points) point.transformBy(m_stored.move());
     return facets;
-}
-
-std::optional<std::string> ModelerEntity::storeDataToCarry() const {
-    if (!keepsReadData() || database() == nullptr) return std::nullopt;
-    std::optional<std::string> bytes = StoredBytesOf(*database(), objectId().handle());
-    if (!bytes || bytes->empty() || m_storedDataMove.isEqualTo(AcGeMatrix3d::kIdentity))
-        return bytes;
-    std::wstring why;
-    return MovedModelerBinary(*bytes, m_storedDataMove, why);
 }
 
 Acad::ErrorStatus ModelerEntity::subTransformBy(const AcGeMatrix3d& matrix) {
     if (!keepsReadData()) return transformMadeBody(matrix);
-    if (!m_carriedData.empty()) {
-        if (!matrix.isUniScaledOrtho()) return Acad::eCannotScaleNonUniformly;
-        std::wstring why;
-        std::optional<std::string> moved = MovedModelerBinary(m_carriedData, matrix, why);
-        if (!moved) return Acad::eNotApplicable;
-        m_carriedData = std::move(*moved);
-        return Acad::eOk;
-    }
-    if (const std::optional<Acad::ErrorStatus> stored =
-            MoveStoredData(*this, matrix, m_storedDataMove))
+    if (const std::optional<Acad::ErrorStatus> stored = m_stored.transformBy(*this, matrix))
         return *stored;
     DxfPairs data = m_modelerData;
     std::wstring why;
@@ -95,15 +65,10 @@ Acad::ErrorStatus ModelerEntity::subTransformBy(const AcGeMatrix3d& matrix) {
     return Acad::eOk;
 }
 
-// A copy would find no data of its own in the store: it takes the store's along.
 Acad::ErrorStatus ModelerEntity::dwgOutFields(AcDbDwgFiler* filer) const {
     AcDbEntity::dwgOutFields(filer);
     WritePairs(filer, m_modelerData);
-    const std::optional<std::string> carried =
-        filer->filerType() == AcDb::kCopyFiler && m_carriedData.empty() ? storeDataToCarry()
-                                                                        : std::nullopt;
-    WriteStoredDataMove(filer, carried ? AcGeMatrix3d::kIdentity : m_storedDataMove);
-    WriteCarriedData(filer, carried ? *carried : m_carriedData);
+    m_stored.write(filer, *this);
     if (!keepsReadData()) writeMadeBody(filer);
     return filer->filerStatus();
 }
@@ -111,8 +76,7 @@ Acad::ErrorStatus ModelerEntity::dwgOutFields(AcDbDwgFiler* filer) const {
 Acad::ErrorStatus ModelerEntity::dwgInFields(AcDbDwgFiler* filer) {
     AcDbEntity::dwgInFields(filer);
     ReadPairs(filer, m_modelerData);
-    ReadStoredDataMove(filer, m_storedDataMove);
-    ReadCarriedData(filer, m_carriedData);
+    m_stored.read(filer);
     if (!keepsReadData()) readMadeBody(filer);
     return filer->filerStatus();
 }
@@ -120,8 +84,7 @@ Acad::ErrorStatus ModelerEntity::dwgInFields(AcDbDwgFiler* filer) {
 Acad::ErrorStatus ModelerEntity::dxfInFields(AcDbDxfFiler* filer) {
     const Acad::ErrorStatus es = AcDbEntity::dxfInFields(filer);
     m_modelerData.clear();
-    m_storedDataMove.setToIdentity();
-    m_carriedData.clear();
+    m_stored.clear();
     KeepRemaining(filer, m_modelerData);
     return es == Acad::eOk ? filer->filerStatus() : es;
 }

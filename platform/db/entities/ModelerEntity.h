@@ -10,6 +10,7 @@
 
 #include "platform/db/entities/Entity.h"
 #include "platform/db/entities/FacetedBody.h"
+#include "platform/db/entities/imp/StoredDataMove.h"
 #include "platform/db/filing/DxfPair.h"
 
 namespace platform::db {
@@ -35,10 +36,10 @@ public:
     // in the file's store; none when it is no faceted body.
     std::optional<FacetedBody> facetsOfReadBody() const;
     // The moves since the body was read, which its data in the file's store takes when saved.
-    const AcGeMatrix3d& storedDataMove() const { return m_storedDataMove; }
+    const AcGeMatrix3d& storedDataMove() const { return m_stored.move(); }
     // A copy of a body whose data is in the file's store carries that data itself, moved as
     // the body stood; the save puts it in the store under the copy's handle.
-    bool carriesStoreData() const { return !m_carriedData.empty(); }
+    bool carriesStoreData() const { return !m_stored.carried().empty(); }
 
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
@@ -57,7 +58,7 @@ protected:
     // A body made anew replaces the data read.
     void forgetReadData() {
         m_modelerData.clear();
-        m_carriedData.clear();
+        m_stored.dropCarried();
     }
 
     Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& matrix) override;
@@ -65,15 +66,10 @@ protected:
 private:
     // The groups after the entity's own, from the modeler's subclass on.
     DxfPairs m_modelerData;
-    AcGeMatrix3d m_storedDataMove;
+    StoredDataTrack m_stored;
     // The body of the file's store as read, once it has been read: the store keeps its bytes
     // as read, and a window over a 3D model asks every body for its extents more than once.
     mutable std::optional<std::optional<FacetedBody>> m_storedFacets;
-    // The store's bytes a copy took along, moved with the copy since.
-    std::string m_carriedData;
-    // The bytes of the store for a copy: moved as the body stands; none when the store holds
-    // none of the body or they cannot follow its moves.
-    std::optional<std::string> storeDataToCarry() const;
 };
 
 }  // namespace platform::db

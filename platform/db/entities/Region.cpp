@@ -223,8 +223,7 @@ Acad::ErrorStatus AcDbRegion::subGetGeomExtents(AcDbExtents& extents) const {
 
 Acad::ErrorStatus AcDbRegion::subTransformBy(const AcGeMatrix3d& matrix) {
     if (!matrix.isUniScaledOrtho()) return Acad::eCannotScaleNonUniformly;
-    if (const std::optional<Acad::ErrorStatus> stored =
-            platform::db::MoveStoredData(*this, matrix, m_storedDataMove))
+    if (const std::optional<Acad::ErrorStatus> stored = m_stored.transformBy(*this, matrix))
         return *stored;
     platform::db::DxfPairs data = m_modelerData;
     std::wstring why;
@@ -272,7 +271,7 @@ Acad::ErrorStatus AcDbRegion::dwgOutFields(AcDbDwgFiler* filer) const {
         filer->writeDouble(bulge);
     }
     platform::db::WritePairs(filer, m_modelerData);
-    platform::db::WriteStoredDataMove(filer, m_storedDataMove);
+    m_stored.write(filer, *this);
     return filer->filerStatus();
 }
 
@@ -292,14 +291,14 @@ Acad::ErrorStatus AcDbRegion::dwgInFields(AcDbDwgFiler* filer) {
         m_outline.emplace_back(from, to, bulge);
     }
     platform::db::ReadPairs(filer, m_modelerData);
-    platform::db::ReadStoredDataMove(filer, m_storedDataMove);
+    m_stored.read(filer);
     return filer->filerStatus();
 }
 
 Acad::ErrorStatus AcDbRegion::dxfInFields(AcDbDxfFiler* filer) {
     const Acad::ErrorStatus es = AcDbEntity::dxfInFields(filer);
     m_modelerData.clear();
-    m_storedDataMove.setToIdentity();
+    m_stored.clear();
     platform::db::KeepRemaining(filer, m_modelerData);
     std::optional<platform::db::ModelerOutline> read =
         platform::db::OutlineOfModelerData(m_modelerData);
@@ -317,6 +316,7 @@ bool AcDbRegion::keepsTextOnly() const {
 // A region read as text goes to the store of a later version as one made here, by its outline
 // or, for one of plane polygons, as a faceted body.
 std::string AcDbRegion::madeModelerBinary(const std::string& date) const {
+    if (carriesStoreData()) return m_stored.carried();
     if (!m_outline.empty())
         return platform::db::RegionSab(CounterClockwise(m_outline), m_normal, m_elevation, date);
     if (platform::db::ModelerText(m_modelerData).empty()) return {};

@@ -13,6 +13,7 @@
 
 #include "platform/db/entities/Entity.h"
 #include "platform/db/entities/imp/PlanSegment.h"
+#include "platform/db/entities/imp/StoredDataMove.h"
 #include "platform/db/filing/DxfPair.h"
 
 class AcDbRegion : public AcDbEntity {
@@ -38,7 +39,9 @@ public:
     // text whose outline or plane polygons were understood; empty for other data read.
     std::string madeModelerBinary(const std::string& date) const;
     // The moves since the region was read, which its data in the file's store takes when saved.
-    const AcGeMatrix3d& storedDataMove() const { return m_storedDataMove; }
+    const AcGeMatrix3d& storedDataMove() const { return m_stored.move(); }
+    // A copy of a region whose data is in the file's store carries that data itself.
+    bool carriesStoreData() const { return !m_stored.carried().empty(); }
     // The data was read as SAT text that has no binary form here: R2013 and later readers
     // would not find it.
     bool keepsTextOnly() const;
@@ -63,5 +66,5 @@ private:
     double m_elevation = 0.0;
     // The groups after the entity's own, from the modeler's subclass on.
     platform::db::DxfPairs m_modelerData;
-    AcGeMatrix3d m_storedDataMove;
+    platform::db::StoredDataTrack m_stored;
 };

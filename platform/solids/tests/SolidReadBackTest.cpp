@@ -9,11 +9,11 @@
 #include <memory>
 #include <numbers>
 
+#include "platform/db/entities/BlockReference.h"
 #include "platform/db/entities/Circle.h"
 #include "platform/db/entities/Line.h"
 #include "platform/db/entities/ModelerEntity.h"
 #include "platform/db/entities/Region.h"
-#include "platform/db/entities/imp/PlacedExtents.h"
 #include "platform/db/objects/ObjectPointer.h"
 #include "platform/db/tables/BlockTable.h"
 #include "platform/db/testing/DbTestSupport.h"
@@ -141,28 +141,37 @@ TEST_F(ReadBackBodies, GoIntoTheStoreOfALaterVersion) {
     }
 }
 
-// As a block's part, where an oblique reference places it.
-TEST_P(ReadBackBodiesOfVersion, MeasureWherePlacedAsTheirCopiesDo) {
+// As a block's part, where an oblique reference places it: as its copy placed so measures.
+TEST_P(ReadBackBodiesOfVersion, MeasureWhereAReferencePlacesThem) {
     saveAndRead(GetParam());
-    AcDbObjectPointer<AcDb3dSolid> solid(solidId(), AcDb::kForRead);
-    ASSERT_EQ(solid.openStatus(), Acad::eOk);
-    const AcGeMatrix3d placing =
-        AcGeMatrix3d::translation(AcGeVector3d(100, -20, 7)) *
-        AcGeMatrix3d::rotation(0.7, AcGeVector3d(1, 2, 3).normal(), AcGePoint3d(1, 1, 0)) *
-        AcGeMatrix3d::scaling(2.0);
+    AcDbObjectId blockId;
+    {
+        AcDbObjectPointer<AcDb3dSolid> solid(solidId(), AcDb::kForRead);
+        ASSERT_EQ(solid.openStatus(), Acad::eOk);
+        AcDbObjectPointer<AcDbBlockTable> table(read.blockTableId(), AcDb::kForWrite);
+        AcDbObjectPointer<AcDbBlockTableRecord> block;
+        block.create();
+        block->setName(L"BODY");
+        ASSERT_EQ(table->add(blockId, block.object()), Acad::eOk);
+        AcDbEntity* part = AcDbEntity::cast(solid->clone());
+        ASSERT_NE(part, nullptr);
+        ASSERT_EQ(block->appendAcDbEntity(part), Acad::eOk);
+        part->close();
+    }
+    AcDbBlockReference reference(AcGePoint3d(100, -20, 7), blockId);
+    reference.setNormal(AcGeVector3d(1, 2, 3).normal());
+    reference.setRotation(0.7);
+    reference.setScaleFactors(AcGeScale3d(2.0));
     AcDbExtents placed;
-    ASSERT_TRUE(platform::db::PlacedExtents(*solid, placing, placed));
+    ASSERT_EQ(reference.getGeomExtents(placed), Acad::eOk);
+    AcDbObjectPointer<AcDb3dSolid> solid(solidId(), AcDb::kForRead);
     AcDbEntity* copied = nullptr;
-    ASSERT_EQ(solid->getTransformedCopy(placing, copied), Acad::eOk);
+    ASSERT_EQ(solid->getTransformedCopy(reference.blockTransform(), copied), Acad::eOk);
     const std::unique_ptr<AcDbEntity> copy(copied);
     AcDbExtents expected;
     ASSERT_EQ(copy->getGeomExtents(expected), Acad::eOk);
     EXPECT_NEAR(placed.minPoint().distanceTo(expected.minPoint()), 0.0, 1e-9);
     EXPECT_NEAR(placed.maxPoint().distanceTo(expected.maxPoint()), 0.0, 1e-9);
-    AcGeMatrix3d stretched;
-    stretched(1, 1) = 2.0;
-    EXPECT_FALSE(platform::db::PlacedExtents(*solid, stretched, placed))
-        << "a body takes no scaling that differs by direction";
 }
 
 // Another program's faceted body: ezdxf's of a mesh, placed by a transform of its own.

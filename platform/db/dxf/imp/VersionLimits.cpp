@@ -16,6 +16,7 @@
 #include "platform/db/entities/ModelerEntity.h"
 #include "platform/db/entities/Region.h"
 #include "platform/db/entities/imp/ModelerData.h"
+#include "platform/db/entities/imp/StoredDataMove.h"
 #include "platform/db/ids/Handle.h"
 #include "platform/db/objects/PerType.h"
 #include "platform/db/objects/Stub.h"
@@ -209,13 +210,14 @@ std::wstring WhatVersionCannotHold(const AcDbDatabase& database, AcDb::AcDbDwgVe
     if (version >= AcDb::kDHL_1027) return {};
     for (const AcDbObject* object : ObjectsWithStoredData(database))
         lacking[DxfTypeName(*object)].push_back(HandleText(object->objectId().handle()));
-    PerType<bool> isBody;
-    const auto body = [](const AcDbObject& object) {
-        return dynamic_cast<const ModelerEntity*>(&object) != nullptr;
+    PerType<bool> mayCarry;
+    const auto modeler = [](const AcDbObject& object) {
+        return AcDbRegion::cast(&object) != nullptr ||
+               dynamic_cast<const ModelerEntity*>(&object) != nullptr;
     };
     for (const auto& [handle, stub] : PrefetchedStubs(DatabaseAccess::stubs(database)))
-        if (stub.hasObject() && !stub.isErased() && isBody.of(*stub.object(), body) &&
-            static_cast<const ModelerEntity*>(stub.object())->carriesStoreData())
+        if (stub.hasObject() && !stub.isErased() && mayCarry.of(*stub.object(), modeler) &&
+            CarriesStoredData(*stub.object()))
             lacking[DxfTypeName(*stub.object())].push_back(HandleText(handle));
     return lacking.empty() ? std::wstring() : L"the modeler data of " + Listed(lacking);
 }

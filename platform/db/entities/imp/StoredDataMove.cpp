@@ -1,6 +1,7 @@
 #include "platform/db/entities/imp/StoredDataMove.h"
 
 #include <string>
+#include <utility>
 
 #include "platform/db/database/Database.h"
 #include "platform/db/entities/ModelerEntity.h"
@@ -9,22 +10,79 @@
 
 namespace platform::db {
 
+namespace {
+
+std::optional<std::string> StoredBytesOfEntity(const AcDbEntity& entity) {
+    if (entity.database() == nullptr) return std::nullopt;
+    return StoredBytesOf(*entity.database(), entity.objectId().handle());
+}
+
+void WriteMove(AcDbDwgFiler* filer, const AcGeMatrix3d& moved) {
+    for (unsigned row = 0; row < 4; ++row)
+        for (unsigned column = 0; column < 4; ++column) filer->writeDouble(moved(row, column));
+}
+
+void ReadMove(AcDbDwgFiler* filer, AcGeMatrix3d& moved) {
+    for (unsigned row = 0; row < 4; ++row)
+        for (unsigned column = 0; column < 4; ++column) filer->readDouble(&moved(row, column));
+}
+
+void WriteBytes(AcDbDwgFiler* filer, const std::string& bytes) {
+    filer->writeUInt32(static_cast<Adesk::UInt32>(bytes.size()));
+    if (!bytes.empty()) filer->writeBytes(bytes.data(), bytes.size());
+}
+
+void ReadBytes(AcDbDwgFiler* filer, std::string& bytes) {
+    Adesk::UInt32 size = 0;
+    filer->readUInt32(&size);
+    bytes.assign(filer->filerStatus() == Acad::eOk ? size : 0, '\0');
+    if (!bytes.empty() && filer->readBytes(bytes.data(), bytes.size()) != Acad::eOk) bytes.clear();
+}
+
+}  // namespace
+
 std::optional<std::string> StoredBytesOf(const AcDbDatabase& database, AcDbHandle owner) {
     return DatabaseAccess::dataStorage(database).bytesOf(owner);
 }
 
-std::optional<Acad::ErrorStatus> MoveStoredData(const AcDbEntity& entity,
-                                                const AcGeMatrix3d& matrix, AcGeMatrix3d& moved) {
-    if (entity.database() == nullptr) return std::nullopt;
+std::optional<std::string> StoredDataTrack::bytesNow(const AcDbEntity& entity) const {
+    if (!m_carried.empty()) return m_carried;
+    std::optional<std::string> bytes = StoredBytesOfEntity(entity);
+    if (!bytes || bytes->empty() || m_move.isEqualTo(AcGeMatrix3d::kIdentity)) return bytes;
+    std::wstring why;
+    return MovedModelerBinary(*bytes, m_move, why);
+}
+
+std::optional<Acad::ErrorStatus> StoredDataTrack::transformBy(const AcDbEntity& entity,
+                                                              const AcGeMatrix3d& matrix) {
     const std::optional<std::string> bytes =
-        StoredBytesOf(*entity.database(), entity.objectId().handle());
+        m_carried.empty() ? StoredBytesOfEntity(entity) : m_carried;
     if (!bytes) return std::nullopt;
     if (!matrix.isUniScaledOrtho()) return Acad::eCannotScaleNonUniformly;
-    const AcGeMatrix3d after = matrix * moved;
     std::wstring why;
+    if (!m_carried.empty()) {
+        std::optional<std::string> moved = MovedModelerBinary(m_carried, matrix, why);
+        if (!moved) return Acad::eNotApplicable;
+        m_carried = std::move(*moved);
+        return Acad::eOk;
+    }
+    const AcGeMatrix3d after = matrix * m_move;
     if (!MovedModelerBinary(*bytes, after, why)) return Acad::eNotApplicable;
-    moved = after;
+    m_move = after;
     return Acad::eOk;
+}
+
+void StoredDataTrack::write(AcDbDwgFiler* filer, const AcDbEntity& entity) const {
+    const std::optional<std::string> taken =
+        m_carried.empty() && filer->filerType() == AcDb::kCopyFiler ? bytesNow(entity)
+                                                                    : std::nullopt;
+    WriteMove(filer, taken ? AcGeMatrix3d::kIdentity : m_move);
+    WriteBytes(filer, taken ? *taken : m_carried);
+}
+
+void StoredDataTrack::read(AcDbDwgFiler* filer) {
+    ReadMove(filer, m_move);
+    ReadBytes(filer, m_carried);
 }
 
 std::optional<AcGeMatrix3d> StoredDataMoveOf(const AcDbObject& object) {
@@ -37,14 +95,10 @@ std::optional<AcGeMatrix3d> StoredDataMoveOf(const AcDbObject& object) {
     return *moved;
 }
 
-void WriteStoredDataMove(AcDbDwgFiler* filer, const AcGeMatrix3d& moved) {
-    for (unsigned row = 0; row < 4; ++row)
-        for (unsigned column = 0; column < 4; ++column) filer->writeDouble(moved(row, column));
-}
-
-void ReadStoredDataMove(AcDbDwgFiler* filer, AcGeMatrix3d& moved) {
-    for (unsigned row = 0; row < 4; ++row)
-        for (unsigned column = 0; column < 4; ++column) filer->readDouble(&moved(row, column));
+bool CarriesStoredData(const AcDbObject& object) {
+    if (const auto* region = AcDbRegion::cast(&object)) return region->carriesStoreData();
+    const auto* body = dynamic_cast<const ModelerEntity*>(&object);
+    return body != nullptr && body->carriesStoreData();
 }
 
 }  // namespace platform::db

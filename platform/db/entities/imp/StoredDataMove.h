@@ -1,7 +1,8 @@
 #pragma once
-// The moves of a region or body since it was read from a file whose binary store holds its
-// modeler data: the store keeps the bytes as read, and the save writes them moved by the
-// entity's move, as MOVE and the other edits left it.
+// A region or body read from a file whose binary store holds its modeler data: the store keeps
+// the bytes as read, and the save writes them moved by the entity's move, as MOVE and the
+// other edits left it. A copy, of which the store holds nothing, takes the bytes along and moves
+// them itself; the save puts them in the store under the copy's handle.
 
 #include <optional>
 #include <string>
@@ -12,17 +13,41 @@
 
 namespace platform::db {
 
-// Takes the matrix into `moved` when the drawing's store holds the entity's data: eOk, or the
-// refusal when the data cannot follow; none when the store holds nothing of the entity.
-std::optional<Acad::ErrorStatus> MoveStoredData(const AcDbEntity& entity,
-                                                const AcGeMatrix3d& matrix, AcGeMatrix3d& moved);
+class StoredDataTrack {
+public:
+    // The moves since the read, which the store's bytes take when saved.
+    const AcGeMatrix3d& move() const { return m_move; }
+    // A copy's bytes, moved as it has moved; empty for the entity the store's record is of.
+    const std::string& carried() const { return m_carried; }
+    // The entity's bytes where it stands now: those it carries, or the store's moved; none
+    // when there are none or they cannot follow its moves.
+    std::optional<std::string> bytesNow(const AcDbEntity& entity) const;
+    // Follows the matrix, which must scale uniformly: eOk or the refusal; none when the entity
+    // has no data in the store nor carries any.
+    std::optional<Acad::ErrorStatus> transformBy(const AcDbEntity& entity,
+                                                 const AcGeMatrix3d& matrix);
+    // For copies and undo; a copy takes the store's bytes along.
+    void write(AcDbDwgFiler* filer, const AcDbEntity& entity) const;
+    void read(AcDbDwgFiler* filer);
+    // Data read anew from a file.
+    void clear() {
+        m_move.setToIdentity();
+        m_carried.clear();
+    }
+    // A body made anew carries nothing.
+    void dropCarried() { m_carried.clear(); }
+
+private:
+    AcGeMatrix3d m_move;
+    std::string m_carried;
+};
+
 // The bytes of the store's record of the owner's data; none when no record holds it, empty when
 // its digits are no hex digits.
 std::optional<std::string> StoredBytesOf(const AcDbDatabase& database, AcDbHandle owner);
 // The move of the object, when it is a region or body that has moved since it was read.
 std::optional<AcGeMatrix3d> StoredDataMoveOf(const AcDbObject& object);
-// The move, for copies and undo.
-void WriteStoredDataMove(AcDbDwgFiler* filer, const AcGeMatrix3d& moved);
-void ReadStoredDataMove(AcDbDwgFiler* filer, AcGeMatrix3d& moved);
+// The object is a region or body that carries the store's bytes of its original.
+bool CarriesStoredData(const AcDbObject& object);
 
 }  // namespace platform::db

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <sstream>
 #include <string>
 
 #include "platform/base/strings/Utf8.h"
@@ -80,6 +82,33 @@ TEST_P(StoredModelerData, KeepsItsRegionWhereItWas) {
     ASSERT_EQ(region.openStatus(), Acad::eOk);
     EXPECT_EQ(region->transformBy(AcGeMatrix3d::translation(AcGeVector3d(10, 0, 0))),
               Acad::eNotApplicable);
+}
+
+// A copy finds nothing of its own in the store: it takes its original's data along.
+TEST_P(StoredModelerData, GoesWithACopyOfItsObject) {
+    const AcDbObjectId original = entityOf(AcDbRegion::desc());
+    AcDbObjectId copied;
+    {
+        AcDbObjectPointer<AcDbRegion> region(original, AcDb::kForRead);
+        ASSERT_EQ(region.openStatus(), Acad::eOk);
+        auto* copy = AcDbRegion::cast(region->clone());
+        ASSERT_NE(copy, nullptr);
+        EXPECT_TRUE(copy->carriesStoreData());
+        AcDbObjectPointer<AcDbBlockTableRecord> space(database.modelSpaceId(), AcDb::kForWrite);
+        ASSERT_EQ(space->appendAcDbEntity(copied, copy), Acad::eOk);
+        copy->close();
+    }
+    ASSERT_EQ(database.saveAs(dbtest::Wide(saved).c_str()), Acad::eOk) << database.lastFileError();
+    std::map<std::string, std::string> dataByHandle;
+    std::istringstream lines(StoredData(saved));
+    for (std::string handle, kind, data; lines >> handle >> kind >> data;)
+        dataByHandle[handle] = data;
+    const auto handle = [](const AcDbObjectId& id) {
+        return platform::WideToUtf8(platform::db::HandleText(id.handle()));
+    };
+    ASSERT_TRUE(dataByHandle.contains(handle(copied)));
+    EXPECT_NE(dataByHandle[handle(copied)], "");
+    EXPECT_EQ(dataByHandle[handle(copied)], dataByHandle[handle(original)]);
 }
 
 INSTANTIATE_TEST_SUITE_P(Versions, StoredModelerData, ::testing::Values("R2013", "R2018"));
