@@ -38,16 +38,22 @@ std::optional<FacetedBody> ModelerEntity::readFacets() const {
 
 // The store keeps the bytes as read; the body's moves since go with what is read of them.
 std::optional<FacetedBody> ModelerEntity::facetsOfReadBody() const {
-    if (std::optional<FacetedBody> held = readFacets()) return held;
-    if (carriesStoreData()) return FacetsOfBinary(m_stored.carried());
-    if (!keepsReadData() || database() == nullptr) return std::nullopt;
-    if (!m_storedFacets) {
-        const std::optional<std::string> bytes = StoredBytesOf(*database(), objectId().handle());
-        // Not kept before the store is read with the rest of the file.
-        if (!bytes) return std::nullopt;
-        m_storedFacets = FacetsOfBinary(*bytes);
+    if (!keepsReadData()) return std::nullopt;
+    if (!m_heldFacets) {
+        if (!ModelerText(m_modelerData).empty()) {
+            m_heldFacets = FacetsOfModelerData(m_modelerData);
+        } else if (carriesStoreData()) {
+            m_heldFacets = FacetsOfBinary(m_stored.carried());
+        } else {
+            const std::optional<std::string> bytes =
+                database() != nullptr ? StoredBytesOf(*database(), objectId().handle())
+                                      : std::nullopt;
+            // Not kept before the store is read with the rest of the file.
+            if (!bytes) return std::nullopt;
+            m_heldFacets = FacetsOfBinary(*bytes);
+        }
     }
-    std::optional<FacetedBody> facets = *m_storedFacets;
+    std::optional<FacetedBody> facets = *m_heldFacets;
     if (facets)
         for (AcGePoint3d& point : facets->points) point.transformBy(m_stored.move());
     return facets;
@@ -55,6 +61,7 @@ std::optional<FacetedBody> ModelerEntity::facetsOfReadBody() const {
 
 Acad::ErrorStatus ModelerEntity::subTransformBy(const AcGeMatrix3d& matrix) {
     if (!keepsReadData()) return transformMadeBody(matrix);
+    m_heldFacets.reset();
     if (const std::optional<Acad::ErrorStatus> stored = m_stored.transformBy(*this, matrix))
         return *stored;
     DxfPairs data = m_modelerData;
@@ -75,6 +82,7 @@ Acad::ErrorStatus ModelerEntity::dwgOutFields(AcDbDwgFiler* filer) const {
 
 Acad::ErrorStatus ModelerEntity::dwgInFields(AcDbDwgFiler* filer) {
     AcDbEntity::dwgInFields(filer);
+    m_heldFacets.reset();
     ReadPairs(filer, m_modelerData);
     m_stored.read(filer);
     if (!keepsReadData()) readMadeBody(filer);
@@ -84,6 +92,7 @@ Acad::ErrorStatus ModelerEntity::dwgInFields(AcDbDwgFiler* filer) {
 Acad::ErrorStatus ModelerEntity::dxfInFields(AcDbDxfFiler* filer) {
     const Acad::ErrorStatus es = AcDbEntity::dxfInFields(filer);
     m_modelerData.clear();
+    m_heldFacets.reset();
     m_stored.clear();
     KeepRemaining(filer, m_modelerData);
     return es == Acad::eOk ? filer->filerStatus() : es;

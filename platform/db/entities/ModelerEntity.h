@@ -58,6 +58,7 @@ protected:
     // A body made anew replaces the data read.
     void forgetReadData() {
         m_modelerData.clear();
+        m_heldFacets.reset();
         m_stored.dropCarried();
     }
 
@@ -67,9 +68,10 @@ private:
     // The groups after the entity's own, from the modeler's subclass on.
     DxfPairs m_modelerData;
     StoredDataTrack m_stored;
-    // The body of the file's store as read, once it has been read: the store keeps its bytes
-    // as read, and a window over a 3D model asks every body for its extents more than once.
-    mutable std::optional<std::optional<FacetedBody>> m_storedFacets;
+    // The body of the data read as the entity holds it (the store's bytes without the moves
+    // since), once read: a window over a 3D model asks every body for its extents more than
+    // once. Forgotten at every change of the data.
+    mutable std::optional<std::optional<FacetedBody>> m_heldFacets;
 };
 
 }  // namespace platform::db
