@@ -75,7 +75,7 @@ Acad::ErrorStatus ModelerEntity::subTransformBy(const AcGeMatrix3d& matrix) {
 Acad::ErrorStatus ModelerEntity::dwgOutFields(AcDbDwgFiler* filer) const {
     AcDbEntity::dwgOutFields(filer);
     WritePairs(filer, m_modelerData);
-    m_stored.write(filer, *this);
+    m_stored.write(filer, *this, keepsReadData());
     if (!keepsReadData()) writeMadeBody(filer);
     return filer->filerStatus();
 }

@@ -271,7 +271,7 @@ Acad::ErrorStatus AcDbRegion::dwgOutFields(AcDbDwgFiler* filer) const {
         filer->writeDouble(bulge);
     }
     platform::db::WritePairs(filer, m_modelerData);
-    m_stored.write(filer, *this);
+    m_stored.write(filer, *this, !m_modelerData.empty());
     return filer->filerStatus();
 }
 

@@ -141,6 +141,20 @@ TEST_F(ReadBackBodies, GoIntoTheStoreOfALaterVersion) {
     }
 }
 
+// A body made anew in place of the one read has no more to do with the store's record.
+TEST_F(ReadBackBodies, MadeAnewLeaveTheStoresDataToCopies) {
+    saveAndRead(AcDb::kDHL_1032);
+    AcDbObjectPointer<AcDb3dSolid> solid(solidId(), AcDb::kForWrite);
+    ASSERT_EQ(solid.openStatus(), Acad::eOk);
+    ASSERT_EQ(solid->createSphere(3.0), Acad::eOk);
+    const std::unique_ptr<AcDb3dSolid> copy(AcDb3dSolid::cast(solid->clone()));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_FALSE(copy->carriesStoreData());
+    AcDbExtents extents;
+    ASSERT_EQ(copy->getGeomExtents(extents), Acad::eOk);
+    EXPECT_NEAR(extents.maxPoint().z, 3.0, 0.05) << "the sphere's, not the cylinder's";
+}
+
 // As a block's part, where an oblique reference places it: as its copy placed so measures.
 TEST_P(ReadBackBodiesOfVersion, MeasureWhereAReferencePlacesThem) {
     saveAndRead(GetParam());

@@ -72,10 +72,10 @@ std::optional<Acad::ErrorStatus> StoredDataTrack::transformBy(const AcDbEntity& 
     return Acad::eOk;
 }
 
-void StoredDataTrack::write(AcDbDwgFiler* filer, const AcDbEntity& entity) const {
+void StoredDataTrack::write(AcDbDwgFiler* filer, const AcDbEntity& entity, bool readData) const {
     const std::optional<std::string> taken =
-        m_carried.empty() && filer->filerType() == AcDb::kCopyFiler ? bytesNow(entity)
-                                                                    : std::nullopt;
+        readData && m_carried.empty() && filer->filerType() == AcDb::kCopyFiler ? bytesNow(entity)
+                                                                                : std::nullopt;
     WriteMove(filer, taken ? AcGeMatrix3d::kIdentity : m_move);
     WriteBytes(filer, taken ? *taken : m_carried);
 }

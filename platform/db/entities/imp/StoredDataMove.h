@@ -26,8 +26,8 @@ public:
     // has no data in the store nor carries any.
     std::optional<Acad::ErrorStatus> transformBy(const AcDbEntity& entity,
                                                  const AcGeMatrix3d& matrix);
-    // For copies and undo; a copy takes the store's bytes along.
-    void write(AcDbDwgFiler* filer, const AcDbEntity& entity) const;
+    // For copies and undo; a copy of data read (`readData`) takes the store's bytes along.
+    void write(AcDbDwgFiler* filer, const AcDbEntity& entity, bool readData) const;
     void read(AcDbDwgFiler* filer);
     // Data read anew from a file.
     void clear() {
