@@ -12,6 +12,7 @@
 #include <sstream>
 #include <string>
 
+#include "platform/db/filing/FilerHelpers.h"
 #include "platform/solids/imp/GeometryBridge.h"
 #include "platform/solids/imp/Shape.h"
 #include "platform/solids/imp/ShapeFacets.h"
@@ -83,18 +84,14 @@ Acad::ErrorStatus ShapeEntity::transformMadeBody(const AcGeMatrix3d& matrix) {
 void ShapeEntity::writeMadeBody(AcDbDwgFiler* filer) const {
     std::ostringstream text;
     if (!m_shape->body.IsNull()) BRepTools::Write(m_shape->body, text);
-    const std::string bytes = text.str();
-    filer->writeUInt32(static_cast<Adesk::UInt32>(bytes.size()));
-    filer->writeBytes(bytes.data(), bytes.size());
+    platform::db::WriteSizedBytes(filer, text.str());
 }
 
 void ShapeEntity::readMadeBody(AcDbDwgFiler* filer) {
-    Adesk::UInt32 size = 0;
-    filer->readUInt32(&size);
+    std::string bytes;
+    platform::db::ReadSizedBytes(filer, bytes);
     m_shape->body.Nullify();
-    if (size == 0 || filer->filerStatus() != Acad::eOk) return;
-    std::string bytes(size, '\0');
-    if (filer->readBytes(bytes.data(), size) != Acad::eOk) return;
+    if (bytes.empty()) return;
     std::istringstream text(bytes);
     BRep_Builder builder;
     try {

@@ -42,12 +42,8 @@ std::optional<FacetedBody> ModelerEntity::facetsOfReadBody() const {
     if (!m_heldFacets) {
         if (!ModelerText(m_modelerData).empty()) {
             m_heldFacets = FacetsOfModelerData(m_modelerData);
-        } else if (carriesStoreData()) {
-            m_heldFacets = FacetsOfBinary(m_stored.carried());
         } else {
-            const std::optional<std::string> bytes =
-                database() != nullptr ? StoredBytesOf(*database(), objectId().handle())
-                                      : std::nullopt;
+            const std::optional<std::string> bytes = m_stored.heldBytes(*this);
             // Not kept before the store is read with the rest of the file.
             if (!bytes) return std::nullopt;
             m_heldFacets = FacetsOfBinary(*bytes);

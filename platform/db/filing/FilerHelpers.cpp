@@ -10,6 +10,18 @@
 
 namespace platform::db {
 
+void WriteSizedBytes(AcDbDwgFiler* filer, std::string_view bytes) {
+    filer->writeUInt32(static_cast<Adesk::UInt32>(bytes.size()));
+    if (!bytes.empty()) filer->writeBytes(bytes.data(), bytes.size());
+}
+
+void ReadSizedBytes(AcDbDwgFiler* filer, std::string& bytes) {
+    Adesk::UInt32 size = 0;
+    filer->readUInt32(&size);
+    bytes.assign(filer->filerStatus() == Acad::eOk ? size : 0, '\0');
+    if (!bytes.empty() && filer->readBytes(bytes.data(), bytes.size()) != Acad::eOk) bytes.clear();
+}
+
 void WriteColor(AcDbDwgFiler* filer, const AcCmColor& color) {
     filer->writeUInt8(static_cast<Adesk::UInt8>(color.colorMethod()));
     // A true colour keeps the palette index its file gave beside it.

@@ -1,5 +1,5 @@
 #pragma once
-// How colours, transparencies and references by name pass through the filers.
+// How colours, transparencies, references by name and counted bytes pass through the filers.
 
 #include <string>
 #include <string_view>
@@ -20,6 +20,10 @@ enum class TableKind {
     kDimStyle,
     kViewport
 };
+
+// Bytes after their count, for copies and undo; a failed read leaves `bytes` empty.
+void WriteSizedBytes(AcDbDwgFiler* filer, std::string_view bytes);
+void ReadSizedBytes(AcDbDwgFiler* filer, std::string& bytes);
 
 void WriteColor(AcDbDwgFiler* filer, const AcCmColor& color);
 void ReadColor(AcDbDwgFiler* filer, AcCmColor& color);

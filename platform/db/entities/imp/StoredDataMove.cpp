@@ -7,6 +7,7 @@
 #include "platform/db/entities/ModelerEntity.h"
 #include "platform/db/entities/Region.h"
 #include "platform/db/entities/imp/ModelerBinary.h"
+#include "platform/db/filing/FilerHelpers.h"
 
 namespace platform::db {
 
@@ -27,27 +28,19 @@ void ReadMove(AcDbDwgFiler* filer, AcGeMatrix3d& moved) {
         for (unsigned column = 0; column < 4; ++column) filer->readDouble(&moved(row, column));
 }
 
-void WriteBytes(AcDbDwgFiler* filer, const std::string& bytes) {
-    filer->writeUInt32(static_cast<Adesk::UInt32>(bytes.size()));
-    if (!bytes.empty()) filer->writeBytes(bytes.data(), bytes.size());
-}
-
-void ReadBytes(AcDbDwgFiler* filer, std::string& bytes) {
-    Adesk::UInt32 size = 0;
-    filer->readUInt32(&size);
-    bytes.assign(filer->filerStatus() == Acad::eOk ? size : 0, '\0');
-    if (!bytes.empty() && filer->readBytes(bytes.data(), bytes.size()) != Acad::eOk) bytes.clear();
-}
-
 }  // namespace
 
 std::optional<std::string> StoredBytesOf(const AcDbDatabase& database, AcDbHandle owner) {
     return DatabaseAccess::dataStorage(database).bytesOf(owner);
 }
 
-std::optional<std::string> StoredDataTrack::bytesNow(const AcDbEntity& entity) const {
+std::optional<std::string> StoredDataTrack::heldBytes(const AcDbEntity& entity) const {
     if (!m_carried.empty()) return m_carried;
-    std::optional<std::string> bytes = StoredBytesOfEntity(entity);
+    return StoredBytesOfEntity(entity);
+}
+
+std::optional<std::string> StoredDataTrack::bytesNow(const AcDbEntity& entity) const {
+    std::optional<std::string> bytes = heldBytes(entity);
     if (!bytes || bytes->empty() || m_move.isEqualTo(AcGeMatrix3d::kIdentity)) return bytes;
     std::wstring why;
     return MovedModelerBinary(*bytes, m_move, why);
@@ -55,19 +48,19 @@ std::optional<std::string> StoredDataTrack::bytesNow(const AcDbEntity& entity) c
 
 std::optional<Acad::ErrorStatus> StoredDataTrack::transformBy(const AcDbEntity& entity,
                                                               const AcGeMatrix3d& matrix) {
-    const std::optional<std::string> bytes =
-        m_carried.empty() ? StoredBytesOfEntity(entity) : m_carried;
-    if (!bytes) return std::nullopt;
+    const bool carrying = !m_carried.empty();
+    const std::optional<std::string> stored = carrying ? std::nullopt : StoredBytesOfEntity(entity);
+    if (!carrying && !stored) return std::nullopt;
     if (!matrix.isUniScaledOrtho()) return Acad::eCannotScaleNonUniformly;
     std::wstring why;
-    if (!m_carried.empty()) {
+    if (carrying) {
         std::optional<std::string> moved = MovedModelerBinary(m_carried, matrix, why);
         if (!moved) return Acad::eNotApplicable;
         m_carried = std::move(*moved);
         return Acad::eOk;
     }
     const AcGeMatrix3d after = matrix * m_move;
-    if (!MovedModelerBinary(*bytes, after, why)) return Acad::eNotApplicable;
+    if (!MovedModelerBinary(*stored, after, why)) return Acad::eNotApplicable;
     m_move = after;
     return Acad::eOk;
 }
@@ -77,12 +70,12 @@ void StoredDataTrack::write(AcDbDwgFiler* filer, const AcDbEntity& entity, bool 
         readData && m_carried.empty() && filer->filerType() == AcDb::kCopyFiler ? bytesNow(entity)
                                                                                 : std::nullopt;
     WriteMove(filer, taken ? AcGeMatrix3d::kIdentity : m_move);
-    WriteBytes(filer, taken ? *taken : m_carried);
+    WriteSizedBytes(filer, taken ? *taken : m_carried);
 }
 
 void StoredDataTrack::read(AcDbDwgFiler* filer) {
     ReadMove(filer, m_move);
-    ReadBytes(filer, m_carried);
+    ReadSizedBytes(filer, m_carried);
 }
 
 std::optional<AcGeMatrix3d> StoredDataMoveOf(const AcDbObject& object) {

@@ -19,8 +19,10 @@ public:
     const AcGeMatrix3d& move() const { return m_move; }
     // A copy's bytes, moved as it has moved; empty for the entity the store's record is of.
     const std::string& carried() const { return m_carried; }
-    // The entity's bytes where it stands now: those it carries, or the store's moved; none
-    // when there are none or they cannot follow its moves.
+    // The entity's bytes as it holds them: those it carries, or the store's without the moves
+    // since; none when there are none.
+    std::optional<std::string> heldBytes(const AcDbEntity& entity) const;
+    // The same where the entity stands now: none also when they cannot follow its moves.
     std::optional<std::string> bytesNow(const AcDbEntity& entity) const;
     // Follows the matrix, which must scale uniformly: eOk or the refusal; none when the entity
     // has no data in the store nor carries any.
