@@ -11,6 +11,7 @@
 #include "platform/db/entities/Ocs.h"
 #include "platform/db/entities/Polyline.h"
 #include "platform/db/entities/imp/FacetedBodySat.h"
+#include "platform/db/entities/imp/ModelerBinary.h"
 #include "platform/db/entities/imp/ModelerData.h"
 #include "platform/db/entities/imp/ModelerRecords.h"
 #include "platform/db/entities/imp/PlanShadow.h"
@@ -206,50 +207,66 @@ Acad::ErrorStatus AcDbRegion::createFromCurves(const AcDbVoidPtrArray& curveSegm
     return Acad::eOk;
 }
 
+const platform::db::ModelerOutline* AcDbRegion::storedOutline() const {
+    if (!m_outline.empty() || m_modelerData.empty()) return nullptr;
+    if (!m_storedOutline) {
+        const std::optional<std::string> bytes = m_stored.heldBytes(*this);
+        // Not kept before the store is read with the rest of the file.
+        if (!bytes) return nullptr;
+        const std::optional<std::string> text = platform::db::SatOfModelerBinary(*bytes);
+        std::optional<platform::db::ModelerOutline> read =
+            text ? platform::db::OutlineOfModelerText(*text) : std::nullopt;
+        if (read) *read = platform::db::MovedOutline(*read, m_stored.move());
+        m_storedOutline = std::move(read);
+    }
+    return m_storedOutline->has_value() ? &**m_storedOutline : nullptr;
+}
+
+const std::vector<PlanSegment>& AcDbRegion::outline() const {
+    const platform::db::ModelerOutline* stored = storedOutline();
+    return stored != nullptr ? stored->outline : m_outline;
+}
+
+AcGeVector3d AcDbRegion::normal() const {
+    const platform::db::ModelerOutline* stored = storedOutline();
+    return stored != nullptr ? stored->normal : m_normal;
+}
+
+double AcDbRegion::elevation() const {
+    const platform::db::ModelerOutline* stored = storedOutline();
+    return stored != nullptr ? stored->elevation : m_elevation;
+}
+
 Acad::ErrorStatus AcDbRegion::getArea(double& area) const {
-    area = std::fabs(SignedArea(m_outline));
+    area = std::fabs(SignedArea(outline()));
     return Acad::eOk;
 }
 
 Acad::ErrorStatus AcDbRegion::subGetGeomExtents(AcDbExtents& extents) const {
     extents = AcDbExtents();
-    if (m_outline.empty()) return Acad::eInvalidExtents;
-    for (const PlanSegment& piece : m_outline)
+    const std::vector<PlanSegment>& pieces = outline();
+    if (pieces.empty()) return Acad::eInvalidExtents;
+    const AcGeVector3d plane = normal();
+    const double height = elevation();
+    for (const PlanSegment& piece : pieces)
         for (const AcGePoint2d& point : piece.boundingPoints())
-            extents.addPoint(
-                platform::db::OcsToWcs(AcGePoint3d(point.x, point.y, m_elevation), m_normal));
+            extents.addPoint(platform::db::OcsToWcs(AcGePoint3d(point.x, point.y, height), plane));
     return Acad::eOk;
 }
 
 Acad::ErrorStatus AcDbRegion::subTransformBy(const AcGeMatrix3d& matrix) {
     if (!matrix.isUniScaledOrtho()) return Acad::eCannotScaleNonUniformly;
+    m_storedOutline.reset();
     if (const std::optional<Acad::ErrorStatus> stored = m_stored.transformBy(*this, matrix))
         return *stored;
     platform::db::DxfPairs data = m_modelerData;
     std::wstring why;
     if (!platform::db::TransformModelerData(data, matrix, why)) return Acad::eNotApplicable;
-    const bool mirrored = platform::db::LinearDeterminant(matrix) < 0.0;
-    // A mirror turns the plane over: seen from the other side the outline runs as before.
-    AcGeVector3d normal = m_normal;
-    normal.transformBy(matrix).normalize();
-    if (mirrored) normal.negate();
-    const auto moved = [&](const AcGePoint2d& point) {
-        AcGePoint3d world =
-            platform::db::OcsToWcs(AcGePoint3d(point.x, point.y, m_elevation), m_normal);
-        const AcGePoint3d ocs = platform::db::WcsToOcs(world.transformBy(matrix), normal);
-        return ocs;
-    };
-    std::vector<PlanSegment> outline;
-    double elevation = m_elevation;
-    for (const PlanSegment& piece : m_outline) {
-        const AcGePoint3d from = moved(piece.line().startPoint());
-        const AcGePoint3d to = moved(piece.line().endPoint());
-        elevation = from.z;
-        outline.emplace_back(AcGePoint2d(from.x, from.y), AcGePoint2d(to.x, to.y), piece.bulge());
-    }
-    m_outline = std::move(outline);
-    m_normal = normal;
-    m_elevation = elevation;
+    platform::db::ModelerOutline moved =
+        platform::db::MovedOutline({m_outline, m_normal, m_elevation}, matrix);
+    m_outline = std::move(moved.outline);
+    m_normal = moved.normal;
+    m_elevation = moved.elevation;
     m_modelerData = std::move(data);
     return Acad::eOk;
 }
@@ -277,6 +294,7 @@ Acad::ErrorStatus AcDbRegion::dwgOutFields(AcDbDwgFiler* filer) const {
 
 Acad::ErrorStatus AcDbRegion::dwgInFields(AcDbDwgFiler* filer) {
     AcDbEntity::dwgInFields(filer);
+    m_storedOutline.reset();
     filer->readVector3d(&m_normal);
     filer->readDouble(&m_elevation);
     Adesk::UInt32 count = 0;
@@ -299,6 +317,7 @@ Acad::ErrorStatus AcDbRegion::dxfInFields(AcDbDxfFiler* filer) {
     const Acad::ErrorStatus es = AcDbEntity::dxfInFields(filer);
     m_modelerData.clear();
     m_stored.clear();
+    m_storedOutline.reset();
     platform::db::KeepRemaining(filer, m_modelerData);
     std::optional<platform::db::ModelerOutline> read =
         platform::db::OutlineOfModelerData(m_modelerData);

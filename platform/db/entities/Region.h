@@ -4,14 +4,17 @@
 // A region read from a file keeps the boundary data of its modeler as it was read (the ACIS
 // text) and writes it back, and takes its outline from it where it is one plane face. R2013 and
 // later files hold that data in their binary store instead, which keeps it as read: the
-// region notes its moves, and the save moves the data. A region made in the drawing makes its data
+// region notes its moves, and the save moves the data; its outline is read from the store when
+// first asked for, the file being read by then. A region made in the drawing makes its data
 // from the outline, in the form the version holds.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/db/entities/Entity.h"
+#include "platform/db/entities/imp/ModelerData.h"
 #include "platform/db/entities/imp/PlanSegment.h"
 #include "platform/db/entities/imp/StoredDataMove.h"
 #include "platform/db/filing/DxfPair.h"
@@ -29,10 +32,10 @@ public:
     static Acad::ErrorStatus createFromCurves(const AcDbVoidPtrArray& curveSegments,
                                               AcDbVoidPtrArray& regions);
 
-    bool isNull() const { return m_outline.empty(); }
-    const std::vector<platform::db::PlanSegment>& outline() const { return m_outline; }
-    AcGeVector3d normal() const { return m_normal; }
-    double elevation() const { return m_elevation; }
+    bool isNull() const { return m_outline.empty() && storedOutline() == nullptr; }
+    const std::vector<platform::db::PlanSegment>& outline() const;
+    AcGeVector3d normal() const;
+    double elevation() const;
     Acad::ErrorStatus getArea(double& area) const;
     // The modeler data in the binary form R2013 and later files keep in their data store,
     // made at `date` ("Sun Dec 20 06:44:02 2026"), of a region made in the drawing or read as
@@ -57,6 +60,10 @@ protected:
     Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& matrix) override;
 
 private:
+    // The outline of the data the file's store holds, where the region stands now; null when
+    // the region holds its outline itself, or the data is no plane face bounded by one loop.
+    const platform::db::ModelerOutline* storedOutline() const;
+
     static std::unique_ptr<AcDbRegion> madeOf(std::vector<platform::db::PlanSegment> outline,
                                               const AcGeVector3d& normal, double elevation,
                                               const AcDbEntity& from);
@@ -67,4 +74,7 @@ private:
     // The groups after the entity's own, from the modeler's subclass on.
     platform::db::DxfPairs m_modelerData;
     platform::db::StoredDataTrack m_stored;
+    // Read once, until the region moves or is read again: a window asks every entity more than
+    // once.
+    mutable std::optional<std::optional<platform::db::ModelerOutline>> m_storedOutline;
 };

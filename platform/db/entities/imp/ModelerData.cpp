@@ -551,10 +551,34 @@ std::optional<FacetedBody> FacetsOfModelerText(std::string text) {
 }
 
 std::optional<ModelerOutline> OutlineOfModelerData(const DxfPairs& groups) {
-    SatText sat(ModelerText(groups));
+    return OutlineOfModelerText(ModelerText(groups));
+}
+
+std::optional<ModelerOutline> OutlineOfModelerText(std::string text) {
+    SatText sat(std::move(text));
     if (!sat.parse() || !sat.withIds()) return std::nullopt;
     const std::optional<size_t> first = FirstBody(sat);
     return first ? OutlineReader(sat).body(*first) : std::nullopt;
+}
+
+ModelerOutline MovedOutline(const ModelerOutline& shape, const AcGeMatrix3d& matrix) {
+    // A mirror turns the plane over: seen from the other side the outline runs as before.
+    AcGeVector3d normal = shape.normal;
+    normal.transformBy(matrix).normalize();
+    if (LinearDeterminant(matrix) < 0.0) normal.negate();
+    const auto moved = [&](const AcGePoint2d& point) {
+        AcGePoint3d world = OcsToWcs(AcGePoint3d(point.x, point.y, shape.elevation), shape.normal);
+        return WcsToOcs(world.transformBy(matrix), normal);
+    };
+    ModelerOutline result{{}, normal, shape.elevation};
+    for (const PlanSegment& piece : shape.outline) {
+        const AcGePoint3d from = moved(piece.line().startPoint());
+        const AcGePoint3d to = moved(piece.line().endPoint());
+        result.elevation = from.z;
+        result.outline.emplace_back(AcGePoint2d(from.x, from.y), AcGePoint2d(to.x, to.y),
+                                    piece.bulge());
+    }
+    return result;
 }
 
 DxfPairs WithoutModelerText(const DxfPairs& read) {

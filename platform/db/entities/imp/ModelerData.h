@@ -47,6 +47,10 @@ struct ModelerOutline {
 // The outline of the groups' SAT text, when it is a body of one plane face bounded by one
 // loop of straight edges and circular arcs in its plane, as regions are; none otherwise.
 std::optional<ModelerOutline> OutlineOfModelerData(const DxfPairs& groups);
+// The same of SAT text itself.
+std::optional<ModelerOutline> OutlineOfModelerText(std::string text);
+// The outline moved by the matrix, which must scale uniformly.
+ModelerOutline MovedOutline(const ModelerOutline& shape, const AcGeMatrix3d& matrix);
 // The groups read with their SAT text taken out, for a version that keeps the data in the
 // file's store: after the modeler's version come no history and a null identity instead.
 DxfPairs WithoutModelerText(const DxfPairs& read);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <numbers>
 #include <string>
 #include <utility>
@@ -195,6 +196,50 @@ TEST_F(RegionBoundary, MovesWithItsDataInTheDataStore) {
     const auto again = folder / "again.dxf";
     ASSERT_EQ(back.saveAs(dbtest::Wide(again).c_str()), Acad::eOk);
     EXPECT_EQ(BoundaryGroups(again), BoundaryGroups(file));
+}
+
+void ExpectSameExtents(const AcDbExtents& a, const AcDbExtents& b) {
+    EXPECT_TRUE(a.minPoint().isEqualTo(b.minPoint()))
+        << Point(a.minPoint()) << " " << Point(b.minPoint());
+    EXPECT_TRUE(a.maxPoint().isEqualTo(b.maxPoint()))
+        << Point(a.maxPoint()) << " " << Point(b.maxPoint());
+}
+
+// Read back in any version, wherever the version keeps the data, a region has the area and
+// extents it was saved with, moves with them, and a copy has them too: a window and MOVE find
+// it by them.
+TEST_P(RegionBoundary, ReadBackKeepsItsAreaAndExtentsThroughAMoveAndACopy) {
+    const AcDbObjectId made = addRegion();
+    dbtest::TempFolder folder;
+    const auto file = folder / "region.dxf";
+    ASSERT_EQ(db->saveAs(dbtest::Wide(file).c_str(), false, GetParam().version), Acad::eOk);
+    AcDbDatabase back(false);
+    ASSERT_EQ(back.readDwgFile(dbtest::Wide(file).c_str()), Acad::eOk);
+    AcDbObjectPointer<AcDbRegion> original(made, AcDb::kForWrite);
+    AcDbObjectPointer<AcDbRegion> read(IdIn(back, made), AcDb::kForWrite);
+    ASSERT_EQ(read.openStatus(), Acad::eOk);
+    const AcGeMatrix3d turned =
+        AcGeMatrix3d::translation(AcGeVector3d(10, 0, 5)) *
+        AcGeMatrix3d::rotation(std::numbers::pi / 3, AcGeVector3d(1, 1, 0), AcGePoint3d::kOrigin);
+    for (const AcGeMatrix3d& move : {AcGeMatrix3d::kIdentity, turned}) {
+        ASSERT_EQ(original->transformBy(move), Acad::eOk);
+        ASSERT_EQ(read->transformBy(move), Acad::eOk);
+        AcDbExtents expected;
+        ASSERT_EQ(original->getGeomExtents(expected), Acad::eOk);
+        double area = 0.0;
+        ASSERT_EQ(original->getArea(area), Acad::eOk);
+        AcDbExtents found;
+        ASSERT_EQ(read->getGeomExtents(found), Acad::eOk);
+        ExpectSameExtents(found, expected);
+        double readArea = 0.0;
+        EXPECT_EQ(read->getArea(readArea), Acad::eOk);
+        EXPECT_NEAR(readArea, area, 1e-9);
+        EXPECT_FALSE(read->isNull());
+        const std::unique_ptr<AcDbRegion> copy(AcDbRegion::cast(read->clone()));
+        ASSERT_NE(copy, nullptr);
+        ASSERT_EQ(copy->getGeomExtents(found), Acad::eOk);
+        ExpectSameExtents(found, expected);
+    }
 }
 
 // A non-uniform scale has no form in the modeler's transform: refused, the data as it was.
