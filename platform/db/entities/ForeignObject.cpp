@@ -156,6 +156,20 @@ Acad::ErrorStatus ForeignEntity::subTransformBy(const AcGeMatrix3d& matrix) {
     return m_members != nullptr ? m_members->transformBy(matrix) : Acad::eOk;
 }
 
+Acad::ErrorStatus ForeignEntity::subGetGeomExtents(AcDbExtents& extents) const {
+    extents = AcDbExtents();
+    bool found = ForeignGroupsExtents(m_groups.dxfName, m_groups.pairs, extents);
+    // A polyface's header holds no point: its vertices bound it.
+    if (m_members != nullptr)
+        m_members->forEach([&](const AcDbEntity& member) {
+            AcDbExtents part;
+            if (member.getGeomExtents(part) != Acad::eOk) return;
+            extents.addExt(part);
+            found = true;
+        });
+    return found ? Acad::eOk : Acad::eInvalidExtents;
+}
+
 void ForeignEntity::ownedObjects(std::vector<AcDbObjectId>& owned) const {
     AcDbEntity::ownedObjects(owned);
     if (m_members != nullptr)

@@ -62,6 +62,8 @@ protected:
     void ownedObjects(std::vector<AcDbObjectId>& owned) const override;
     // Kinds whose points the layer knows move; the others say they cannot.
     Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& matrix) override;
+    // The box of those points and of the members' extents, where they bound the entity.
+    Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override;
 
 private:
     bool announcesMembers() const;

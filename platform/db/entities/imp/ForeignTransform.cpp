@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <optional>
 
 #include "platform/db/entities/Ocs.h"
 
@@ -32,10 +33,16 @@ struct Group {
 // How far a kind can follow: its other groups (angles, lengths, knots) limit the transforms.
 enum class Follows { kMove, kRigid, kUniformScale, kAny };
 
+// What the kind's points tell of its extents: their box (corners, vertices, a spline's control
+// points, whose hull holds the curve); for a multiline, the ends of its elements at each vertex;
+// nothing where its points are no bound (a hatch's arc centres).
+enum class Bounds { kNone, kPoints, kMultilineElements };
+
 struct Layout {
     const wchar_t* kind;
     Follows follows;
     std::initializer_list<Group> groups;
+    Bounds bounds = Bounds::kPoints;
 };
 
 const Layout kLayouts[] = {
@@ -53,7 +60,8 @@ const Layout kLayouts[] = {
      {{10, Role::kOcsPoint},
       {11, Role::kHatchEdgeEnd},
       {12, Role::kWorldVector},
-      {13, Role::kWorldVector}}},
+      {13, Role::kWorldVector}},
+     Bounds::kNone},
     {L"MLINE",
      Follows::kUniformScale,
      {{10, Role::kWorldPoint},
@@ -62,7 +70,8 @@ const Layout kLayouts[] = {
       {13, Role::kWorldDirection},
       {40, Role::kLength},
       {41, Role::kLength},
-      {42, Role::kLength}}},
+      {42, Role::kLength}},
+     Bounds::kMultilineElements},
     {L"MESH", Follows::kAny, {{10, Role::kWorldPoint}}},
     // Its spline's knots share group 40 with the helix's radius, so it only turns.
     {L"HELIX",
@@ -136,13 +145,76 @@ Coordinates Read(const DxfPairs& groups, size_t at) {
     return read;
 }
 
+const Layout* LayoutOf(const std::wstring& kind) {
+    const auto layout = std::find_if(std::begin(kLayouts), std::end(kLayouts),
+                                     [&](const Layout& l) { return kind == l.kind; });
+    return layout != std::end(kLayouts) ? layout : nullptr;
+}
+
+const Group* GroupOf(const Layout& layout, int code) {
+    const auto group = std::find_if(layout.groups.begin(), layout.groups.end(),
+                                    [&](const Group& g) { return g.code == code; });
+    return group != layout.groups.end() ? group : nullptr;
+}
+
+// Each element of a multiline runs through its vertices at its offset along the vertex's miter,
+// the first of the element's parameters there (41, after their count in 74).
+bool MultilineExtents(const DxfPairs& groups, AcDbExtents& extents) {
+    std::optional<AcGePoint3d> vertex;
+    AcGeVector3d miter;
+    bool offsetNext = false;
+    bool found = false;
+    for (size_t i = 0; i < groups.size(); ++i) {
+        const int code = groups[i].code;
+        if (code == 11 || code == 13) {
+            const Coordinates at = Read(groups, i);
+            if (code == 11)
+                vertex = at.count == 3 ? std::optional(at.point) : std::nullopt;
+            else
+                miter = at.point.asVector();
+            i += at.count > 0 ? at.count - 1 : 0;
+        } else if (code == 74) {
+            long long count = 0;
+            offsetNext = ParseInteger(groups[i].text, count) && count > 0;
+        } else if (code == 41 && offsetNext) {
+            offsetNext = false;
+            double offset = 0.0;
+            if (vertex && ParseReal(groups[i].text, offset)) {
+                extents.addPoint(*vertex + miter * offset);
+                found = true;
+            }
+        }
+    }
+    return found;
+}
+
 }  // namespace
+
+bool ForeignGroupsExtents(const std::wstring& kind, const DxfPairs& groups, AcDbExtents& extents) {
+    const Layout* layout = LayoutOf(kind);
+    if (layout == nullptr || layout->bounds == Bounds::kNone || IsFaceRecord(kind, groups))
+        return false;
+    if (layout->bounds == Bounds::kMultilineElements) return MultilineExtents(groups, extents);
+    const AcGeVector3d normal = NormalOf(groups);
+    bool found = false;
+    for (size_t i = 0; i < groups.size(); ++i) {
+        const Group* group = GroupOf(*layout, groups[i].code);
+        if (group == nullptr ||
+            (group->role != Role::kWorldPoint && group->role != Role::kOcsPoint))
+            continue;
+        const Coordinates at = Read(groups, i);
+        if (at.count < 2) continue;
+        extents.addPoint(group->role == Role::kOcsPoint ? OcsToWcs(at.point, normal) : at.point);
+        found = true;
+        i += at.count - 1;
+    }
+    return found;
+}
 
 bool TransformForeignGroups(const std::wstring& kind, DxfPairs& groups,
                             const AcGeMatrix3d& matrix) {
-    const auto layout = std::find_if(std::begin(kLayouts), std::end(kLayouts),
-                                     [&](const Layout& l) { return kind == l.kind; });
-    if (layout == std::end(kLayouts) || !CanFollow(layout->follows, matrix)) return false;
+    const Layout* layout = LayoutOf(kind);
+    if (layout == nullptr || !CanFollow(layout->follows, matrix)) return false;
     if (IsFaceRecord(kind, groups)) return true;
     const AcGeVector3d normal = NormalOf(groups);
     AcGeVector3d movedNormal = normal;
@@ -158,9 +230,8 @@ bool TransformForeignGroups(const std::wstring& kind, DxfPairs& groups,
             ParseInteger(moved[i].text, value);
             edgeType = static_cast<int>(value);
         }
-        const auto group = std::find_if(layout->groups.begin(), layout->groups.end(),
-                                        [&](const Group& g) { return g.code == moved[i].code; });
-        if (group == layout->groups.end()) continue;
+        const Group* group = GroupOf(*layout, moved[i].code);
+        if (group == nullptr) continue;
         if (group->role == Role::kLength) {
             double length = 0;
             if (ParseReal(moved[i].text, length))
