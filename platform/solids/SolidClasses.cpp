@@ -1,5 +1,6 @@
 #include "platform/solids/SolidClasses.h"
 
+#include "platform/solids/Body.h"
 #include "platform/solids/Solid3d.h"
 #include "platform/solids/Surfaces.h"
 
@@ -8,6 +9,7 @@ namespace platform::solids {
 void RegisterSolidClasses() {
     static const bool registered = [] {
         AcDb3dSolid::desc();
+        AcDbBody::desc();
         // Kinds without a fixed type number in the drawing format are listed in a file's
         // class section.
         for (AcRxClass* listed :

@@ -17,8 +17,8 @@ namespace platform::db {
 
 // The DXF names of the kinds the modeler's module (`platform/solids/`) makes, for a program
 // that loads that module only for a drawing that holds one of them.
-inline constexpr const wchar_t* kModelerDxfNames[] = {L"3DSOLID", L"SURFACE", L"EXTRUDEDSURFACE",
-                                                      L"REVOLVEDSURFACE"};
+inline constexpr const wchar_t* kModelerDxfNames[] = {L"3DSOLID", L"BODY", L"SURFACE",
+                                                      L"EXTRUDEDSURFACE", L"REVOLVEDSURFACE"};
 
 class ModelerEntity : public AcDbEntity {
 public:

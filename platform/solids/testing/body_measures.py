@@ -1,7 +1,7 @@
-"""What ezdxf reads of the modeler bodies in a drawing: for each 3DSOLID and surface of model
-space, its handle, kind, the volume its faceted mesh encloses, its bounding box, and whether
-its data is binary (in the file's store). Fails when
-ezdxf's audit finds errors in the drawing.
+"""What ezdxf reads of the modeler bodies in a drawing: for each 3DSOLID, BODY and surface of
+model space, its handle, kind, the volume its faceted mesh encloses, its bounding box, and
+whether its data is binary (in the file's store). Fails when ezdxf's audit finds errors in the
+drawing.
 
     body_measures.py FILE    one body a line:
                              handle kind volume xmin ymin zmin xmax ymax zmax binary
@@ -31,7 +31,8 @@ def main(path):
     for error in errors:
         print(f"audit error {error.code}: {error.message}", file=sys.stderr)
     for entity in doc.modelspace():
-        if entity.dxftype() not in ("3DSOLID", "SURFACE", "EXTRUDEDSURFACE", "REVOLVEDSURFACE"):
+        if entity.dxftype() not in ("3DSOLID", "BODY", "SURFACE", "EXTRUDEDSURFACE",
+                                    "REVOLVEDSURFACE"):
             continue
         bodies = acis.load_dxf(entity)
         meshes = [m for body in bodies for m in acis.mesh_from_body(body)]

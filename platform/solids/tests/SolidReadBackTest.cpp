@@ -8,6 +8,7 @@
 #include <fstream>
 #include <memory>
 #include <numbers>
+#include <ostream>
 
 #include "platform/db/entities/BlockReference.h"
 #include "platform/db/entities/Circle.h"
@@ -17,6 +18,7 @@
 #include "platform/db/objects/ObjectPointer.h"
 #include "platform/db/tables/BlockTable.h"
 #include "platform/db/testing/DbTestSupport.h"
+#include "platform/solids/Body.h"
 #include "platform/solids/Solid3d.h"
 #include "platform/solids/Surfaces.h"
 #include "platform/solids/testing/BodyMeasures.h"
@@ -188,26 +190,68 @@ TEST_P(ReadBackBodiesOfVersion, MeasureWhereAReferencePlacesThem) {
     EXPECT_NEAR(placed.maxPoint().distanceTo(expected.maxPoint()), 0.0, 1e-9);
 }
 
-// Another program's faceted body: ezdxf's of a mesh, placed by a transform of its own.
-TEST(ReadMeshBody, HasTheAreaAndExtentsOfItsFaces) {
+// Another program's faceted body: ezdxf's of a mesh, placed by a transform of its own, as a
+// solid or as a body, its data in the entity or in the file's store; moved in the host program,
+// it is where ezdxf reads it.
+struct MeshBodyCase {
+    const char* kind;
+    const char* version;
+};
+
+void PrintTo(const MeshBodyCase& c, std::ostream* out) { *out << c.kind << " " << c.version; }
+
+class ReadMeshBody : public ::testing::TestWithParam<MeshBodyCase> {};
+
+TEST_P(ReadMeshBody, HasTheAreaAndExtentsOfItsFacesAndMovesWithThem) {
     dbtest::TempFolder folder;
     const std::filesystem::path made = folder / "mesh.dxf";
-    const dbtest::ProgramResult run = dbtest::RunScript("mesh_solid.py", {made.string()});
+    const dbtest::ProgramResult run =
+        dbtest::RunScript("mesh_solid.py", {made.string(), GetParam().kind, GetParam().version});
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    AcDbDatabase read(false);
-    ASSERT_EQ(read.readDwgFile(dbtest::Wide(made).c_str()), Acad::eOk) << read.lastFileError();
-    AcDbObjectPointer<AcDbBlockTableRecord> space(read.modelSpaceId(), AcDb::kForRead);
-    ASSERT_EQ(space->entityIds().size(), 1u);
-    AcDbObjectPointer<AcDb3dSolid> solid(space->entityIds().front(), AcDb::kForRead);
-    ASSERT_EQ(solid.openStatus(), Acad::eOk);
-    double area = 0.0;
-    ASSERT_EQ(solid->getArea(area), Acad::eOk);
-    EXPECT_NEAR(area, 2 * (2 * 3 + 3 * 4 + 2 * 4), 1e-9);
-    AcDbExtents extents;
-    ASSERT_EQ(solid->getGeomExtents(extents), Acad::eOk);
-    EXPECT_TRUE(extents.minPoint().isEqualTo(AcGePoint3d(1, 1, 1)));
-    EXPECT_TRUE(extents.maxPoint().isEqualTo(AcGePoint3d(3, 4, 5)));
+    {
+        AcDbDatabase read(false);
+        ASSERT_EQ(read.readDwgFile(dbtest::Wide(made).c_str()), Acad::eOk) << read.lastFileError();
+        AcDbObjectPointer<AcDbBlockTableRecord> space(read.modelSpaceId(), AcDb::kForRead);
+        ASSERT_EQ(space->entityIds().size(), 1u);
+        AcDbObjectPointer<AcDbEntity> body(space->entityIds().front(), AcDb::kForRead);
+        ASSERT_EQ(body.openStatus(), Acad::eOk);
+        EXPECT_EQ(platform::WideToUtf8(body->isA()->dxfName()), GetParam().kind);
+        const auto* modeled = dynamic_cast<const platform::solids::ShapeEntity*>(body.object());
+        ASSERT_NE(modeled, nullptr);
+        double area = 0.0;
+        ASSERT_EQ(modeled->getArea(area), Acad::eOk);
+        EXPECT_NEAR(area, 2 * (2 * 3 + 3 * 4 + 2 * 4), 1e-9);
+        AcDbExtents extents;
+        ASSERT_EQ(body->getGeomExtents(extents), Acad::eOk);
+        EXPECT_TRUE(extents.minPoint().isEqualTo(AcGePoint3d(1, 1, 1)));
+        EXPECT_TRUE(extents.maxPoint().isEqualTo(AcGePoint3d(3, 4, 5)));
+    }
+    const std::filesystem::path script = folder / "move.scr";
+    std::ofstream(script) << "MOVE\nW\n0,0\n4,5\n\n0,0,0\n10,0,0\n";
+    const std::filesystem::path moved = folder / "moved.dxf";
+    const dbtest::ProgramResult host =
+        dbtest::RunProgram({KEST_CADHOST, "--open", made.string(), "--script", script.string(),
+                            "--save", moved.string()},
+                           std::chrono::seconds(120));
+    ASSERT_EQ(host.exitCode, 0) << host.output << host.errors;
+    const auto measures = solidtest::MeasuresOf(moved);
+    ASSERT_EQ(measures.size(), 1u);
+    const solidtest::Measure& measure = measures.begin()->second;
+    EXPECT_EQ(measure.kind, GetParam().kind);
+    EXPECT_NEAR(measure.low[0], 11, 1e-6);
+    EXPECT_NEAR(measure.high[0], 13, 1e-6);
+    EXPECT_NEAR(measure.high[2], 5, 1e-6);
 }
+
+INSTANTIATE_TEST_SUITE_P(Kinds, ReadMeshBody,
+                         ::testing::Values(MeshBodyCase{"3DSOLID", "R2000"},
+                                           MeshBodyCase{"BODY", "R2000"},
+                                           MeshBodyCase{"BODY", "R2018"}),
+                         [](const auto& info) {
+                             return std::string(info.param.kind == std::string("BODY") ? "Body"
+                                                                                       : "Solid") +
+                                    info.param.version;
+                         });
 
 TEST_F(ReadBackBodies, MoveInTheSessionWithTheirData) {
     ASSERT_EQ(db->saveAs(dbtest::Wide(first).c_str(), false, AcDb::kDHL_1024), Acad::eOk);
@@ -235,8 +279,8 @@ TEST_F(ReadBackBodies, MoveInTheSessionWithTheirData) {
 
 // A program that loads the module on demand names every kind it makes.
 TEST(ModelerKinds, AreAllNamedForLoadingOnDemand) {
-    for (AcRxClass* kind : {AcDb3dSolid::desc(), AcDbSurface::desc(), AcDbExtrudedSurface::desc(),
-                            AcDbRevolvedSurface::desc()})
+    for (AcRxClass* kind : {AcDb3dSolid::desc(), AcDbBody::desc(), AcDbSurface::desc(),
+                            AcDbExtrudedSurface::desc(), AcDbRevolvedSurface::desc()})
         EXPECT_NE(
             std::find(std::begin(platform::db::kModelerDxfNames),
                       std::end(platform::db::kModelerDxfNames), std::wstring(kind->dxfName())),
