@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
-#include <fstream>
 #include <memory>
 #include <numbers>
 #include <ostream>
@@ -22,6 +20,7 @@
 #include "platform/solids/Solid3d.h"
 #include "platform/solids/Surfaces.h"
 #include "platform/solids/testing/BodyMeasures.h"
+#include "platform/solids/testing/HostRun.h"
 #include "platform/solids/testing/SolidShapes.h"
 
 namespace {
@@ -226,13 +225,8 @@ TEST_P(ReadMeshBody, HasTheAreaAndExtentsOfItsFacesAndMovesWithThem) {
         EXPECT_TRUE(extents.minPoint().isEqualTo(AcGePoint3d(1, 1, 1)));
         EXPECT_TRUE(extents.maxPoint().isEqualTo(AcGePoint3d(3, 4, 5)));
     }
-    const std::filesystem::path script = folder / "move.scr";
-    std::ofstream(script) << "MOVE\nW\n0,0\n4,5\n\n0,0,0\n10,0,0\n";
     const std::filesystem::path moved = folder / "moved.dxf";
-    const dbtest::ProgramResult host =
-        dbtest::RunProgram({KEST_CADHOST, "--open", made.string(), "--script", script.string(),
-                            "--save", moved.string()},
-                           std::chrono::seconds(120));
+    const auto host = solidtest::RunHost(made, "MOVE\nW\n0,0\n4,5\n\n0,0,0\n10,0,0\n", moved);
     ASSERT_EQ(host.exitCode, 0) << host.output << host.errors;
     const auto measures = solidtest::MeasuresOf(moved);
     ASSERT_EQ(measures.size(), 1u);
@@ -255,12 +249,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, ReadMeshBody,
 
 TEST_F(ReadBackBodies, MoveInTheSessionWithTheirData) {
     ASSERT_EQ(db->saveAs(dbtest::Wide(first).c_str(), false, AcDb::kDHL_1024), Acad::eOk);
-    const std::filesystem::path script = folder / "move.scr";
-    std::ofstream(script) << "MOVE\nALL\n\n0,0,0\n0,0,50\n";
-    const dbtest::ProgramResult moved =
-        dbtest::RunProgram({KEST_CADHOST, "--open", first.string(), "--script", script.string(),
-                            "--save", second.string()},
-                           std::chrono::seconds(120));
+    const auto moved = solidtest::RunHost(first, "MOVE\nALL\n\n0,0,0\n0,0,50\n", second);
     ASSERT_EQ(moved.exitCode, 0) << moved.output << moved.errors;
     const auto before = solidtest::MeasuresOf(first);
     const auto after = solidtest::MeasuresOf(second);

@@ -5,14 +5,13 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <fstream>
 #include <sstream>
 
 #include "platform/db/entities/Region.h"
 #include "platform/db/objects/ObjectPointer.h"
 #include "platform/db/tables/BlockTable.h"
 #include "platform/db/testing/DbTestSupport.h"
+#include "platform/solids/testing/HostRun.h"
 
 namespace {
 
@@ -30,12 +29,7 @@ protected:
 
     dbtest::ProgramResult saveAs(const std::filesystem::path& from, const std::filesystem::path& to,
                                  const char* version) {
-        const std::filesystem::path script = folder / "save.scr";
-        std::ofstream(script) << "; nothing but a save\n";
-        return dbtest::RunProgram(
-            {KEST_CADHOST, "--open", from.string(), "--script", script.string(), "--save",
-             to.string(), "--save-version", version},
-            std::chrono::seconds(120));
+        return solidtest::RunHost(from, "; nothing but a save\n", to, {"--save-version", version});
     }
 
     dbtest::TempFolder folder;
