@@ -70,6 +70,8 @@ def make(out):
     for m in range(2):
         for n in range(3):
             mesh.set_mesh_vertex((m, n), (m * 3, n * 2, m + n))
+    helix = msp.add_helix(radius=2, pitch=1.5, turns=3)
+    helix.dxf.axis_base_point = (0, 0, 0)
     well = doc.blocks.new("Колодец", base_point=(1, 0, 0))
     well.add_circle((1, 0), 0.5)
     msp.add_blockref("Колодец", (5, 3), dxfattribs={"rotation": 20, "xscale": 2}).grid(
@@ -115,7 +117,8 @@ class Comparer:
         for key, value in wanted.dxfattribs().items():
             if key in IGNORED:
                 continue
-            if key == "leader_length":
+            # ezdxf leaves a helix's turn height; it scales with the helix.
+            if key in ("leader_length", "turn_height"):
                 value *= self.scale
             found_value = found.dxf.get(key, found.dxf.get_default(key))
             if key == "extrusion":
@@ -128,7 +131,7 @@ class Comparer:
                             % 360, 0)
             else:
                 self.expect(f"{what} {key}", found_value, value)
-        if kind == "SPLINE":
+        if kind in ("SPLINE", "HELIX"):
             self.points(f"{what} control points", found.control_points, wanted.control_points)
             self.points(f"{what} fit points", found.fit_points, wanted.fit_points)
             self.expect(f"{what} knots", list(found.knots), list(wanted.knots))

@@ -4,8 +4,10 @@
 #include <cmath>
 #include <initializer_list>
 #include <optional>
+#include <string>
 
 #include "platform/db/entities/Ocs.h"
+#include "platform/db/ids/AcDb.h"
 
 namespace platform::db {
 
@@ -28,6 +30,8 @@ enum class Role {
 struct Group {
     int code;
     Role role;
+    // The subclass the group has its role in; any where none is named.
+    const char* subclass = nullptr;
 };
 
 // How far a kind can follow: its other groups (angles, lengths, knots) limit the transforms.
@@ -73,13 +77,15 @@ const Layout kLayouts[] = {
       {42, Role::kLength}},
      Bounds::kMultilineElements},
     {L"MESH", Follows::kAny, {{10, Role::kWorldPoint}}},
-    // Its spline's knots share group 40 with the helix's radius, so it only turns.
+    // Its spline's knots share group 40 with the helix's radius: only the helix's own scales.
     {L"HELIX",
-     Follows::kRigid,
+     Follows::kUniformScale,
      {{10, Role::kWorldPoint},
       {11, Role::kWorldPoint},
       {12, Role::kWorldVector},
-      {13, Role::kWorldVector}}},
+      {13, Role::kWorldVector},
+      {40, Role::kLength, "AcDbHelix"},
+      {42, Role::kLength, "AcDbHelix"}}},
     // Polyface and polygon-mesh polylines: the header holds no point, the vertices are in the
     // world.
     {L"POLYLINE", Follows::kAny, {}},
@@ -151,9 +157,12 @@ const Layout* LayoutOf(const std::wstring& kind) {
     return layout != std::end(kLayouts) ? layout : nullptr;
 }
 
-const Group* GroupOf(const Layout& layout, int code) {
-    const auto group = std::find_if(layout.groups.begin(), layout.groups.end(),
-                                    [&](const Group& g) { return g.code == code; });
+// The role of the group with the code in the subclass the groups have reached.
+const Group* GroupOf(const Layout& layout, int code, const std::string& subclass) {
+    const auto group =
+        std::find_if(layout.groups.begin(), layout.groups.end(), [&](const Group& g) {
+            return g.code == code && (g.subclass == nullptr || subclass == g.subclass);
+        });
     return group != layout.groups.end() ? group : nullptr;
 }
 
@@ -197,8 +206,10 @@ bool ForeignGroupsExtents(const std::wstring& kind, const DxfPairs& groups, AcDb
     if (layout->bounds == Bounds::kMultilineElements) return MultilineExtents(groups, extents);
     const AcGeVector3d normal = NormalOf(groups);
     bool found = false;
+    std::string subclass;
     for (size_t i = 0; i < groups.size(); ++i) {
-        const Group* group = GroupOf(*layout, groups[i].code);
+        if (groups[i].code == AcDb::kDxfSubclass) subclass = groups[i].text;
+        const Group* group = GroupOf(*layout, groups[i].code, subclass);
         if (group == nullptr ||
             (group->role != Role::kWorldPoint && group->role != Role::kOcsPoint))
             continue;
@@ -224,13 +235,15 @@ bool TransformForeignGroups(const std::wstring& kind, DxfPairs& groups,
     DxfPairs moved = groups;
     bool elevationSeen = false;
     int edgeType = 0;
+    std::string subclass;
     for (size_t i = 0; i < moved.size(); ++i) {
         if (moved[i].code == 72) {
             long long value = 0;
             ParseInteger(moved[i].text, value);
             edgeType = static_cast<int>(value);
         }
-        const Group* group = GroupOf(*layout, moved[i].code);
+        if (moved[i].code == AcDb::kDxfSubclass) subclass = moved[i].text;
+        const Group* group = GroupOf(*layout, moved[i].code, subclass);
         if (group == nullptr) continue;
         if (group->role == Role::kLength) {
             double length = 0;
