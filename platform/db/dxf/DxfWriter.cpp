@@ -34,6 +34,7 @@
 #include "platform/db/entities/ForeignObject.h"
 #include "platform/db/entities/ModelerEntity.h"
 #include "platform/db/entities/Region.h"
+#include "platform/db/entities/imp/StoredDataMove.h"
 #include "platform/db/entities/imp/Subentities.h"
 #include "platform/db/filing/DxfPairFiler.h"
 #include "platform/db/filing/FilerHelpers.h"
@@ -340,9 +341,7 @@ private:
         bool tableOrRecord = false;
     };
     static SurveyedKind KindOf(const AcDbObject& object) {
-        return {IsEntity(object),
-                AcDbRegion::cast(&object) != nullptr ||
-                    dynamic_cast<const ModelerEntity*>(&object) != nullptr,
+        return {IsEntity(object), IsModelerKind(object),
                 object.isKindOf(AcDbSymbolTable::desc()) ||
                     object.isKindOf(AcDbSymbolTableRecord::desc())};
     }

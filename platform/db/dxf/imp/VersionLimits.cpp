@@ -79,8 +79,7 @@ bool IsStandardRecord(const AcDbObject& object) {
 
 // Regions, bodies and entities of kinds the layer does not know, which may keep modeler text.
 bool MayKeepModelerText(const AcDbObject& object) {
-    return AcDbRegion::cast(&object) != nullptr || ForeignEntity::cast(&object) != nullptr ||
-           dynamic_cast<const ModelerEntity*>(&object) != nullptr;
+    return IsModelerKind(object) || ForeignEntity::cast(&object) != nullptr;
 }
 
 // Modeler text of a region or body with no binary form here, or of an entity of a kind the
@@ -211,12 +210,8 @@ std::wstring WhatVersionCannotHold(const AcDbDatabase& database, AcDb::AcDbDwgVe
     for (const AcDbObject* object : ObjectsWithStoredData(database))
         lacking[DxfTypeName(*object)].push_back(HandleText(object->objectId().handle()));
     PerType<bool> mayCarry;
-    const auto modeler = [](const AcDbObject& object) {
-        return AcDbRegion::cast(&object) != nullptr ||
-               dynamic_cast<const ModelerEntity*>(&object) != nullptr;
-    };
     for (const auto& [handle, stub] : PrefetchedStubs(DatabaseAccess::stubs(database)))
-        if (stub.hasObject() && !stub.isErased() && mayCarry.of(*stub.object(), modeler) &&
+        if (stub.hasObject() && !stub.isErased() && mayCarry.of(*stub.object(), IsModelerKind) &&
             CarriesStoredData(*stub.object()))
             lacking[DxfTypeName(*stub.object())].push_back(HandleText(handle));
     return lacking.empty() ? std::wstring() : L"the modeler data of " + Listed(lacking);

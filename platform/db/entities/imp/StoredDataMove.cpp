@@ -78,6 +78,11 @@ void StoredDataTrack::read(AcDbDwgFiler* filer) {
     ReadSizedBytes(filer, m_carried);
 }
 
+bool IsModelerKind(const AcDbObject& object) {
+    return AcDbRegion::cast(&object) != nullptr ||
+           dynamic_cast<const ModelerEntity*>(&object) != nullptr;
+}
+
 std::optional<AcGeMatrix3d> StoredDataMoveOf(const AcDbObject& object) {
     const AcGeMatrix3d* moved = nullptr;
     if (const auto* region = AcDbRegion::cast(&object))

@@ -47,6 +47,8 @@ private:
 // The bytes of the store's record of the owner's data; none when no record holds it, empty when
 // its digits are no hex digits.
 std::optional<std::string> StoredBytesOf(const AcDbDatabase& database, AcDbHandle owner);
+// A region or a body of the modeler: the kinds whose data a file may keep in its binary store.
+bool IsModelerKind(const AcDbObject& object);
 // The move of the object, when it is a region or body that has moved since it was read.
 std::optional<AcGeMatrix3d> StoredDataMoveOf(const AcDbObject& object);
 // The object is a region or body that carries the store's bytes of its original.
