@@ -9,6 +9,8 @@ import sys
 
 import ezdxf
 from ezdxf import bbox
+from ezdxf.math import Vec2
+from ezdxf.render import mleader
 
 
 def make(out):
@@ -32,6 +34,11 @@ def make(out):
             grid.set_mesh_vertex((m, n), (20 + m * 3, 20 + n * 2, m + n))
     helix = msp.add_helix(radius=2, pitch=1, turns=3)
     helix.dxf.axis_base_point = (40, 0, 0)
+    callout = msp.add_multileader_mtext("Standard")
+    callout.set_content("Колодец 3\nК-3", char_height=2.5)
+    callout.add_leader_line(mleader.ConnectionSide.left, [Vec2(40, 20), Vec2(45, 28)])
+    callout.add_leader_line(mleader.ConnectionSide.right, [Vec2(80, 22)])
+    callout.build(insert=Vec2(55, 30), rotation=10)
     doc.saveas(out)
 
 

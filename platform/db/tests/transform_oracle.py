@@ -14,6 +14,7 @@ import sys
 
 import ezdxf
 from ezdxf.math import Matrix44, OCSTransform, Vec2, Vec3
+from ezdxf.render import mleader
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from dxf_oracle import plain, same  # noqa: E402
@@ -76,6 +77,15 @@ def make(out):
     well.add_circle((1, 0), 0.5)
     msp.add_blockref("Колодец", (5, 3), dxfattribs={"rotation": 20, "xscale": 2}).grid(
         size=(2, 3), spacing=(-1.5, 4))
+    callout = msp.add_multileader_mtext("Standard")
+    callout.set_content("Колодец 3\nК-3", char_height=2.5)
+    callout.add_leader_line(mleader.ConnectionSide.left, [Vec2(40, 20), Vec2(45, 28)])
+    callout.add_leader_line(mleader.ConnectionSide.right, [Vec2(80, 22)])
+    callout.build(insert=Vec2(55, 30), rotation=10)
+    marker = msp.add_multileader_block(style="Standard")
+    marker.set_content(name="Колодец", scale=2)
+    marker.add_leader_line(mleader.ConnectionSide.left, [Vec2(0, -10)])
+    marker.build(insert=Vec2(10, 5), rotation=-20)
     doc.saveas(out)
 
 
@@ -129,6 +139,8 @@ class Comparer:
             elif isinstance(value, float) and key in ("angle", "horizontal_direction", "rotation"):
                 self.expect(f"{what} {key}", round(math.fmod(found_value - value + 720, 360), 7)
                             % 360, 0)
+            elif key == "block_rotation":
+                self.expect(f"{what} {key}", radians(found_value), radians(value))
             else:
                 self.expect(f"{what} {key}", found_value, value)
         if kind in ("SPLINE", "HELIX"):
@@ -155,6 +167,8 @@ class Comparer:
             # ezdxf leaves a grid's spacings; where its copies stand is what counts.
             self.points(f"{what} grid", [i.dxf.insert for i in found.multi_insert()],
                         [i.dxf.insert for i in self.grids[wanted.dxf.handle]])
+        elif kind == "MULTILEADER":
+            self.expect(f"{what} context", leader_data(found), leader_data(wanted))
         elif kind == "IMAGE":
             self.expect(f"{what} clip", [list(v) for v in found.boundary_path],
                         [list(v) for v in wanted.boundary_path])
@@ -203,6 +217,33 @@ def rounded(points):
 
 def angle(value):
     return round(value % 360, 7) % 360
+
+
+def radians(value):
+    return round(value % math.tau, 7) % round(math.tau, 7)
+
+
+# A multileader's content, its plane and its leaders.
+def leader_data(entity):
+    context = entity.context
+    data = [rounded([context.base_point, context.plane_origin, context.plane_x_axis,
+                     context.plane_y_axis]),
+            [round(v, 9) for v in (context.scale, context.char_height, context.arrow_head_size,
+                                   context.landing_gap_size)]]
+    for leader in context.leaders:
+        data.append([rounded([leader.last_leader_point, leader.dogleg_vector, *leader.breaks]),
+                     round(leader.dogleg_length, 9),
+                     [rounded(line.vertices) for line in leader.lines]])
+    text = context.mtext
+    if text is not None:
+        data.append([rounded([text.insert, text.text_direction, text.extrusion]),
+                     radians(text.rotation), round(text.width, 9), round(text.defined_height, 9)])
+    block = context.block
+    if block is not None:
+        data.append([rounded([block.insert, block.scale, block.extrusion]),
+                     radians(block.rotation),
+                     [round(v, 9) + 0.0 for row in block.matrix44.rows() for v in row]])
+    return data
 
 
 def path_data(path):

@@ -1,6 +1,6 @@
 // Entities the layer keeps as another program's groups (solids, traces, multilines, meshes,
-// polyface and polygon-mesh polylines, helices) have the extents that program measures, so a
-// window takes them and a MOVE of what it took takes them along.
+// polyface and polygon-mesh polylines, helices, multileaders) have the extents that program
+// measures, so a window takes them and a MOVE of what it took takes them along.
 
 #include <gtest/gtest.h>
 
@@ -39,14 +39,16 @@ std::map<std::string, Box> MeasuredByTheOtherProgram(const std::string& source) 
 
 bool Near(const AcGePoint3d& a, const AcGePoint3d& b) { return a.distanceTo(b) < 1e-9; }
 
-bool Holds(const AcDbExtents& outer, const Box& inner) {
+bool Holds(const Box& outer, const Box& inner) {
     constexpr double kSlack = 1e-9;
-    return outer.minPoint().x <= inner.min.x + kSlack &&
-           outer.minPoint().y <= inner.min.y + kSlack &&
-           outer.minPoint().z <= inner.min.z + kSlack &&
-           outer.maxPoint().x >= inner.max.x - kSlack &&
-           outer.maxPoint().y >= inner.max.y - kSlack && outer.maxPoint().z >= inner.max.z - kSlack;
+    return outer.min.x <= inner.min.x + kSlack && outer.min.y <= inner.min.y + kSlack &&
+           outer.min.z <= inner.min.z + kSlack && outer.max.x >= inner.max.x - kSlack &&
+           outer.max.y >= inner.max.y - kSlack && outer.max.z >= inner.max.z - kSlack;
 }
+
+Box BoxOf(const AcDbExtents& extents) { return {"", extents.minPoint(), extents.maxPoint()}; }
+bool Holds(const AcDbExtents& outer, const Box& inner) { return Holds(BoxOf(outer), inner); }
+bool Holds(const Box& outer, const AcDbExtents& inner) { return Holds(outer, BoxOf(inner)); }
 
 TEST(ForeignEntityExtents, AreTheBoxesTheOtherProgramMeasures) {
     dbtest::TempFolder folder;
@@ -75,11 +77,19 @@ TEST(ForeignEntityExtents, AreTheBoxesTheOtherProgramMeasures) {
             EXPECT_TRUE(Holds(ours, box));
             continue;
         }
+        // A multileader by its content's place and its leaders: inside what the other program
+        // draws of it (arrowheads and text too), and holding its leader lines' vertices.
+        if (box.kind == "MULTILEADER") {
+            EXPECT_TRUE(Holds(box, ours));
+            EXPECT_TRUE(Holds(ours, Box{"", {40, 20, 0}, {80, 28, 0}}));
+            continue;
+        }
         EXPECT_TRUE(Near(ours.minPoint(), box.min) && Near(ours.maxPoint(), box.max))
             << box.kind << " " << handle;
     }
-    EXPECT_EQ(measured, (std::multiset<std::string>{"HELIX", "MESH", "MLINE", "MLINE", "POLYLINE",
-                                                    "POLYLINE", "SOLID", "SOLID", "TRACE"}));
+    EXPECT_EQ(measured,
+              (std::multiset<std::string>{"HELIX", "MESH", "MLINE", "MLINE", "MULTILEADER",
+                                          "POLYLINE", "POLYLINE", "SOLID", "SOLID", "TRACE"}));
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
-// Ellipses, splines, helices, leaders, images, dimensions, multilines, meshes and grids of
-// references written by another DXF program, read, transformed and saved: that program,
-// transforming its own copy the same way, must find the same entities in the saved file, and its
-// audit nothing wrong.
+// Ellipses, splines, helices, leaders and multileaders, images, dimensions, multilines, meshes
+// and grids of references written by another DXF program, read, transformed and saved: that
+// program, transforming its own copy the same way, must find the same entities in the saved file,
+// and its audit nothing wrong.
 
 #include <gtest/gtest.h>
 
@@ -92,7 +92,7 @@ void TransformAndCompare(const AcGeMatrix3d& matrix, const std::vector<std::stri
 class TransformedKinds : public ::testing::TestWithParam<Transform> {};
 
 TEST_P(TransformedKinds, AreWhereTheOtherProgramPutsThem) {
-    TransformAndCompare(GetParam().matrix, {}, 24);
+    TransformAndCompare(GetParam().matrix, {}, 26);
 }
 
 INSTANTIATE_TEST_SUITE_P(EzdxfWritten, TransformedKinds, ::testing::ValuesIn(kTransforms),
