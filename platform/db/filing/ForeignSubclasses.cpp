@@ -21,6 +21,12 @@ bool IsOwnMarker(std::string_view text) {
 
 namespace {
 
+// The place of the groups that stood before all of an object's markers: they go back before
+// the first the writer writes, which need not be the first the file had (a file may leave out
+// the entity's own), or the next read would find them inside a subclass that keeps no group
+// it does not know.
+constexpr std::string_view kBeforeEveryMarker = "*";
+
 // A marker of the CAD program's own prefix naming no class the layer knows is a subclass of
 // a later version or another program: between the object's own it stands where it stood.
 bool NamesNoKnownClass(const std::string& marker) {
@@ -101,7 +107,7 @@ void DxfPairFiler::keepGroupsBeforeMarkers() {
     bool placed = false;
     for (size_t i = 0; i < m_beforeMarkers.size(); ++i) {
         if (m_beforeMarkersTaken[i]) continue;
-        if (!placed) m_foreignRead.push_back({kPlaceCode, marker->text});
+        if (!placed) m_foreignRead.push_back({kPlaceCode, std::string(kBeforeEveryMarker)});
         placed = true;
         const DxfPair* const next =
             i + 1 < m_beforeMarkers.size() ? m_beforeMarkers[i + 1] : marker;
@@ -133,7 +139,8 @@ void DxfPairFiler::placeForeign(const DxfPairs& foreign) {
 
 void DxfPairFiler::writeForeignBefore(std::wstring_view marker) {
     for (ForeignRun& run : m_foreignPlacing) {
-        if (run.written || run.marker->text.empty() || !SameDxfText(run.marker->text, marker))
+        if (run.written || run.marker->text.empty() ||
+            (run.marker->text != kBeforeEveryMarker && !SameDxfText(run.marker->text, marker)))
             continue;
         run.written = true;
         for (const DxfPair* pair = run.first; pair != run.last; ++pair)

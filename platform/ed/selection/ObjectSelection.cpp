@@ -75,6 +75,7 @@ bool AskWindow(bool crossing, SelectionCandidates& candidates, std::vector<AcDbO
         acedGetPoint(first, L"\nSpecify opposite corner: ", second) != RTNORM)
         return false;
     found = candidates.InWindow(WindowPolygon(first, second), crossing);
+    if (found.empty()) acutPrintf(L"\n0 found");
     return true;
 }
 

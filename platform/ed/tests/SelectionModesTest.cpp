@@ -131,6 +131,16 @@ TEST_F(SelectionModes, WindowAndCrossingAtThePromptTakeTheirCorners) {
     EXPECT_EQ(Select(L"_"), Ids{slant});
 }
 
+// A window that takes nothing says so, as a point does, and the prompt asks again.
+TEST_F(SelectionModes, AWindowThatTakesNothingSaysSo) {
+    platform::ed::clearCommandLine();
+    Answer({L"W", L"30,30", L"31,31", L"C", L"30,30", L"31,31", L"W", L"-1,-1", L"11,1", L""});
+    ::testing::internal::CaptureStdout();
+    EXPECT_EQ(Select(L"_"), Ids{along});
+    ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(platform::ed::commandLineText(), L"\n0 found\n0 found\n1 found");
+}
+
 // Each window of one choice is tested on its own, whatever the windows before it took.
 TEST_F(SelectionModes, CrossingWindowsAtThePromptTakeWhatTouchesTheirEdges) {
     Answer({L"C", L"10,-1", L"12,1", L""});

@@ -1079,6 +1079,12 @@ const Case kCases[] = {
      "ENTITIES",
      {{0, "LINE"}, {5, "A"}, {1, "пометка"}, {100, "AcDbEntity"}, {8, "0"}, {100, "AcDbLine"}},
      {{1, "пометка"}, {100, "AcDbEntity"}}},
+    // So it does when the file leaves out the entity's own marker, which the save writes first:
+    // after it, the group would read back inside a subclass that keeps nothing it does not know.
+    {"LineKeepingAGroupBeforeItsOnlyMarker",
+     "ENTITIES",
+     {{0, "LINE"}, {5, "A"}, {7, "пометка"}, {8, "0"}, {100, "AcDbLine"}},
+     {{7, "пометка"}, {100, "AcDbEntity"}, {8, "0"}, {100, "AcDbLine"}}},
     // A subclass of the CAD program's prefix that names no known class, between the
     // object's own, stays where it stood, and the object's own subclasses are read past it.
     {"LineWithAnUnknownSubclassOfTheOwnPrefixBetweenItsOwn",
