@@ -4,6 +4,7 @@
 
 #include "platform/base/strings/CString.h"
 #include "platform/base/strings/Utf8.h"
+#include "platform/db/data/GroupCodes.h"
 #include "platform/db/database/Database.h"
 #include "platform/db/filing/DxfGroupReader.h"
 #include "platform/db/filing/DxfPairFiler.h"
@@ -141,7 +142,12 @@ void AcDbSymbolTableRecord::keepRepeatedFlags(AcDbDxfFiler* filer, const ACHAR* 
     auto* reader = platform::db::AsPairFiler(filer);
     if (reader == nullptr || reader->lastItem() == nullptr) return;
     const int after = reader->codeKeptAfter(m_kept);
-    if (inKindsSubclass && (after == AcDb::kDxfInt16 || isField(after)))
+    // A point is written whole: a group kept after its first coordinate follows its last.
+    const auto pointField = [isField](int first) {
+        return platform::db::IsDxfPointCode(first) && isField(first);
+    };
+    const bool afterAField = isField(after) || pointField(after - 10) || pointField(after - 20);
+    if (inKindsSubclass && (after == AcDb::kDxfInt16 || afterAField))
         reader->keepInPlace(m_kept);
     else
         reader->keepAfterFirst(m_kept, AcDb::kDxfInt16, platform::WideToUtf8(subclass));

@@ -986,6 +986,16 @@ const Case kCases[] = {
          "VPORT", "8", "23",
          {{100, "AcDbViewportTableRecord"}, {70, "0"}, {2, "*Active"}, {1, "x"}, {70, "1"}}),
      {{100, "AcDbViewportTableRecord"}, {2, "*Active"}, {1, "x"}, {70, "0"}, {70, "1"}}},
+    // After a point they stay after it, where the next read finds them after a field of the
+    // kind again; a point given without its y is written whole, and they follow it there.
+    {"ViewportFlagsGivenAgainAfterAPoint",
+     "TABLES",
+     ActiveViewport({{11, "1"}, {21, "1"}, {70, "1"}}),
+     {{11, "1.0"}, {21, "1.0"}, {70, "1"}}},
+    {"ViewportFlagsGivenAgainAfterAPointWithoutItsY",
+     "TABLES",
+     ActiveViewport({{11, "1"}, {70, "1"}}),
+     {{11, "1.0"}, {21, "0.0"}, {70, "1"}}},
     // Kept after a marker read as the subclass's, they go back after the subclass's marker.
     {"LightweightPolylineKeepingGroupsAfterAMarkerOfAnotherName",
      "ENTITIES",
