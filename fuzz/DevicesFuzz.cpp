@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "bom/catalogue/CatalogueCache.h"
 #include "bom/construction/ConstructRecords.h"
@@ -55,11 +56,19 @@ void ReadDeviceList(const Path& file) {
         });
 }
 
+// The cache's format drops, when read, a table written without rows: one whose rows were all
+// dropped on the first read is written so, so the round trip goes without such tables.
 void ReadCatalogueCache(const Path& file) {
     CheckRoundTrip<spec::DevicesMap>(
         file, "cache.xml",
         [](spec::DevicesMap& devices, const Path& from) {
-            return spec::LoadCatalogueCache(WidePath(from), devices);
+            if (!spec::LoadCatalogueCache(WidePath(from), devices)) return false;
+            for (auto& [kind, documents] : devices)
+                for (auto& [key, document] : documents)
+                    std::erase_if(document.tables, [](const spec::StrTablePair& table) {
+                        return table.rows.empty();
+                    });
+            return true;
         },
         [](const spec::DevicesMap& devices, const Path& to) {
             return spec::SaveCatalogueCache(WidePath(to), devices);
