@@ -9,7 +9,18 @@ import ezdxf
 from ezdxf.acis import api as acis
 from ezdxf.acis.sab import parse_sab
 from ezdxf.acis.sat import parse_sat
-from ezdxf.math import OCS, UCS, Matrix44, Vec3
+from ezdxf.math import OCS, UCS, Matrix44, Vec2, Vec3
+from ezdxf.render import mleader
+
+
+def add_callout(msp):
+    """A text multileader of two leaders, one of two vertices (40, 20) and (45, 28), the other
+    ending at (80, 22), its text at (55, 30) turned by 10 degrees."""
+    callout = msp.add_multileader_mtext("Standard")
+    callout.set_content("Колодец 3\nК-3", char_height=2.5)
+    callout.add_leader_line(mleader.ConnectionSide.left, [Vec2(40, 20), Vec2(45, 28)])
+    callout.add_leader_line(mleader.ConnectionSide.right, [Vec2(80, 22)])
+    callout.build(insert=Vec2(55, 30), rotation=10)
 
 
 def caret_decoded(text):

@@ -5,12 +5,14 @@ boxes ezdxf measures for them.
   measure IN    prints each model-space entity's handle, kind and box (min x y z, max x y z),
                 one line each"""
 
+import os
 import sys
 
 import ezdxf
 from ezdxf import bbox
-from ezdxf.math import Vec2
-from ezdxf.render import mleader
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from dxf_oracle import add_callout  # noqa: E402
 
 
 def make(out):
@@ -34,11 +36,7 @@ def make(out):
             grid.set_mesh_vertex((m, n), (20 + m * 3, 20 + n * 2, m + n))
     helix = msp.add_helix(radius=2, pitch=1, turns=3)
     helix.dxf.axis_base_point = (40, 0, 0)
-    callout = msp.add_multileader_mtext("Standard")
-    callout.set_content("Колодец 3\nК-3", char_height=2.5)
-    callout.add_leader_line(mleader.ConnectionSide.left, [Vec2(40, 20), Vec2(45, 28)])
-    callout.add_leader_line(mleader.ConnectionSide.right, [Vec2(80, 22)])
-    callout.build(insert=Vec2(55, 30), rotation=10)
+    add_callout(msp)
     doc.saveas(out)
 
 

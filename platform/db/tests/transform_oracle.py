@@ -17,7 +17,7 @@ from ezdxf.math import Matrix44, OCSTransform, Vec2, Vec3
 from ezdxf.render import mleader
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from dxf_oracle import plain, same  # noqa: E402
+from dxf_oracle import add_callout, plain, same  # noqa: E402
 
 
 def make(out):
@@ -77,11 +77,7 @@ def make(out):
     well.add_circle((1, 0), 0.5)
     msp.add_blockref("Колодец", (5, 3), dxfattribs={"rotation": 20, "xscale": 2}).grid(
         size=(2, 3), spacing=(-1.5, 4))
-    callout = msp.add_multileader_mtext("Standard")
-    callout.set_content("Колодец 3\nК-3", char_height=2.5)
-    callout.add_leader_line(mleader.ConnectionSide.left, [Vec2(40, 20), Vec2(45, 28)])
-    callout.add_leader_line(mleader.ConnectionSide.right, [Vec2(80, 22)])
-    callout.build(insert=Vec2(55, 30), rotation=10)
+    add_callout(msp)
     marker = msp.add_multileader_block(style="Standard")
     marker.set_content(name="Колодец", scale=2)
     marker.add_leader_line(mleader.ConnectionSide.left, [Vec2(0, -10)])

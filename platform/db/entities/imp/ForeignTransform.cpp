@@ -374,15 +374,16 @@ bool TransformForeignGroups(const std::wstring& kind, DxfPairs& groups,
         const Group* group = GroupOf(*layout, moved[i].code, subclass, sections.current());
         if (group == nullptr) continue;
         if (group->role == Role::kLength || group->role == Role::kOcsAngle) {
-            const auto frame = frames.find(group->frame);
             double value = 0;
-            if (ParseReal(moved[i].text, value))
-                moved[i].text = FormatReal(
-                    group->role == Role::kLength
-                        ? value * matrix.scale()
-                        : MovedAngle(value,
-                                     frame != frames.end() ? frame->second : AcGeVector3d::kZAxis,
-                                     matrix));
+            if (!ParseReal(moved[i].text, value)) continue;
+            if (group->role == Role::kLength) {
+                value *= matrix.scale();
+            } else {
+                const auto frame = frames.find(group->frame);
+                value = MovedAngle(
+                    value, frame != frames.end() ? frame->second : AcGeVector3d::kZAxis, matrix);
+            }
+            moved[i].text = FormatReal(value);
             continue;
         }
         if (group->role == Role::kContentMatrix) {
